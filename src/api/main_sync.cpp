@@ -7,6 +7,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace zev
@@ -144,15 +145,21 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
         ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
     StopRoutine("RefreshTime");
     const Text playerId = r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text();
+    const bool samePlayer = !playerId.IsNullOrEmpty() && playerId == state.currentPlayerId();
     // Windows hold generals through a sync of the same player: the refilled cache takes their objects back.
     std::unordered_map<Text, Ref<WuJiangBase>> held;
-    if (!playerId.IsNullOrEmpty() && playerId == state.currentPlayerId())
+    if (samePlayer)
         for (const Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
             if (general && !general->name.IsNull())
                 held.emplace(general->name, general);
+    std::optional<List<Ref<ZevTaskContent>>> arrivingTasks;
+    if (!samePlayer)
+        arrivingTasks = TakeArrivingTasks(); // the leaving player keeps the list it had
     ZevClear();
     SwitchPlayerFields(playerId);
     state.LoadMainData(reply); // the caches, with their own per-player keeping
+    if (arrivingTasks)
+        state.taskCache->ZevAddTaskContents(*arrivingTasks);
     if (!held.empty())
         for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
         {

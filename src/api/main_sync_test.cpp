@@ -326,4 +326,48 @@ TEST_F(MainSyncTest, ThePreActionChecksReadTheFacadesPlayerStateUntilItIsDestroy
     EXPECT_EQ(ZevCheckStatusHelper::state, nullptr);
     EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(1));
 }
+/// A player's sync whose envelope carries its daily tasks (none: the envelope says nothing of them).
+Ref<ZevObjPackage<ZevMainPBRespExt>> SyncWithTasks(const char* playerId, std::vector<const char*> taskIds)
+{
+    auto envelope = MakeRef<ZevObjPackage<ZevMainPBRespExt>>();
+    envelope->obj = MainDataOf(playerId);
+    envelope->finishTask = !taskIds.empty();
+    envelope->taskContents = List<Ref<ZevTaskContent>>::New();
+    for (const char* id : taskIds)
+    {
+        auto task = MakeRef<ZevTaskContent>();
+        task->taskId = Text(id);
+        envelope->taskContents.Add(task);
+    }
+    return envelope;
+}
+
+std::vector<std::string> TaskIds(const ZevHttpWrapper& w)
+{
+    std::vector<std::string> ids;
+    for (const Ref<ZevTaskContent>& task : w.state.taskCache->taskContents)
+        ids.push_back(task->taskId.str());
+    return ids;
+}
+
+TEST_F(MainSyncTest, TheTasksASyncBringsInItsEnvelopeBelongToThePlayerItSyncs)
+{
+    const auto sync = [this](const Ref<ZevObjPackage<ZevMainPBRespExt>>& envelope)
+    {
+        wrapper->ZevLoadMain([](const Ref<ZevMainPBResponse>&) {}, nullptr);
+        ASSERT_TRUE(server->Open("syncMainInfo"));
+        server->Reply<ZevMainPBRespExt>("syncMainInfo", envelope);
+    };
+    sync(SyncWithTasks("p1", {"login", "stage"}));
+    EXPECT_EQ(TaskIds(*wrapper), (std::vector<std::string>{"login", "stage"})) << "the session's first sync";
+
+    wrapper->ZevClear(); // a logout; the next sync is another player's
+    sync(SyncWithTasks("p2", {"arena"}));
+    EXPECT_EQ(TaskIds(*wrapper), std::vector<std::string>{"arena"});
+
+    wrapper->ZevClear();
+    sync(SyncWithTasks("p1", {}));
+    EXPECT_EQ(TaskIds(*wrapper), (std::vector<std::string>{"login", "stage"})) << "the first player's own list";
+}
+
 } // namespace zev::testing

@@ -162,7 +162,9 @@ void ZevHttpWrapper::OnReply(const std::shared_ptr<Pending>& pending, const Text
     const ApiRequest& request = keep->request;
     if (httpErr.IsNull())
     {
+        tasksBeforeEnvelope.reset();
         request.deliver(envelope, *this);
+        tasksBeforeEnvelope.reset();
         return;
     }
     if (httpErr == SilentDrop)
@@ -223,13 +225,43 @@ void ZevHttpWrapper::DropWaitingRequests()
 
 // Envelope side data.
 
+namespace
+{
+List<Ref<ZevTaskContent>> CopyOfTasks(const List<Ref<ZevTaskContent>>& tasks)
+{
+    auto copy = List<Ref<ZevTaskContent>>::New();
+    if (!tasks.IsNull())
+        for (const Ref<ZevTaskContent>& task : tasks)
+            copy.Add(task);
+    return copy;
+}
+} // namespace
+
+void ZevHttpWrapper::KeepTasksBeforeEnvelope()
+{
+    if (!tasksBeforeEnvelope)
+        tasksBeforeEnvelope = CopyOfTasks(state.taskCache->taskContents);
+}
+
+std::optional<List<Ref<ZevTaskContent>>> ZevHttpWrapper::TakeArrivingTasks()
+{
+    if (!tasksBeforeEnvelope)
+        return std::nullopt;
+    List<Ref<ZevTaskContent>> arriving = CopyOfTasks(state.taskCache->taskContents);
+    state.taskCache->ZevAddTaskContents(*tasksBeforeEnvelope);
+    tasksBeforeEnvelope.reset();
+    return arriving;
+}
+
 void ZevHttpWrapper::MergeTaskContents(const List<Ref<ZevTaskContent>>& contents)
 {
+    KeepTasksBeforeEnvelope();
     state.taskCache->ZevAddTaskContents(contents);
 }
 
 void ZevHttpWrapper::ClearTaskContents()
 {
+    KeepTasksBeforeEnvelope();
     state.taskCache->Clear();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -382,6 +383,11 @@ private:
     /// Moves the leaving player's own fields aside and brings back those of the arriving one.
     void SwitchPlayerFields(const Text& id);
 
+    /// Before the reply being delivered replaces the task list from its envelope, the list as it stood.
+    void KeepTasksBeforeEnvelope();
+    /// A sync of another player: the envelope's tasks are the arriving player's, not the leaving one's.
+    [[nodiscard]] std::optional<List<Ref<ZevTaskContent>>> TakeArrivingTasks();
+
     // EnvelopeSink
     void MergeTaskContents(const List<Ref<ZevTaskContent>>& contents) override;
     void ClearTaskContents() override;
@@ -392,6 +398,7 @@ private:
     std::unique_ptr<RequestTransport> transport;
     std::unique_ptr<FacadeWuJiangSource> wuJiangSource; ///< also the general cache's sort key
     std::shared_ptr<Pending> holder;                    ///< the request in flight that holds the guard
+    std::optional<List<Ref<ZevTaskContent>>> tasksBeforeEnvelope; ///< set while a reply's envelope changed them
     int32_t waiting = 0;
     int64_t session = 0; ///< raised by each logout reset
     double clockStart = 0; ///< startTime at double precision

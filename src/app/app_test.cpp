@@ -117,9 +117,7 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"CityHooks.chatWindowOverCity", "chat window"},
     {"SysDelegate.ShowChatWindow", "chat window"},
-    {"SysDelegate.HideChatWindow", "chat window"},
     {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
@@ -129,7 +127,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
     {"ScriptValueHooks.formation", "script formation screens (script host)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
-    {"StateHooks.openWindow", "pay and consumable purchase windows (shop)"},
     {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
     {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},

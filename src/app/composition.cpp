@@ -15,6 +15,7 @@
 #include "guide/zev_new_guide_controller.h"
 #include "modes/modes_install.h"
 #include "nationwar/nation_war_hooks.h"
+#include "shop/shop_install.h"
 #include "ui/ui_hooks.h"
 
 namespace zev
@@ -35,6 +36,7 @@ void ComposeProgram()
     RegisterBattleEndDetailLinks();
     RegisterNationWarHooks();
     InstallModes();
+    InstallShopHooks();
     // The guide sits above the city and links none of it: the program ties the city's questions to it.
     CityHooks::guideIsHinting = []
     {

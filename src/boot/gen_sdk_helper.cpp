@@ -289,6 +289,14 @@ void GenSDKHelper::consume(const SdkRole& role, int32_t amount, const Text& reas
 {
     activity.CallWith("consume", RoleArgs(role, {amount, Boxed(reason), balance, int32_t{1}}));
 }
+void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
+                          const Text& playerName, int32_t level, int32_t vipLevel)
+{
+    isInSubmit = true;
+    activity.CallWith("pay3rd", {Boxed(serverId), Boxed(serverName), Boxed(userId), Boxed(playerIdValue),
+                                 Boxed(playerName), Variant(level), Variant(vipLevel), Boxed(ip)});
+}
+void GenSDKHelper::getItem(const SdkRole&, const Text&, const Text&, const Text&, int32_t, int32_t) const {}
 void GenSDKHelper::useItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
                            int32_t amount)
 {

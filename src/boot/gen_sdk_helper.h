@@ -147,6 +147,13 @@ public:
     /// Opens the SDK's own recharge page for the player of that level and VIP level.
     void submit(const SdkRole& role, int32_t level, int32_t vipLevel);
     void consume(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
+    /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,
+    /// the player, the levels and the address; nothing is called back.
+    void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
+                int32_t level, int32_t vipLevel);
+    /// The store purchase report (category, item, unit price, units): nothing is sent in this build.
+    void getItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName, int32_t price,
+                 int32_t amount) const;
     /// The item-use statistics: the category, the item's id and name, and the amount used.
     void useItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName, int32_t amount);
     void task(const SdkRole& role, int32_t taskType, const Text& taskId, const Text& taskName, int32_t taskState);

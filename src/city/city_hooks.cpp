@@ -24,7 +24,8 @@ Component* FindWindowFx(GameObject& object)
 auto CityHooks::Members()
 {
     return ZEV_HOOKS(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
-                     isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
+                     isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx,
+                     initChatInfo);
 }
 
 void CityHooks::Clear()

@@ -38,6 +38,8 @@ struct CityHooks final
     inline static Hook<int32_t()> guideCurrentId;
     /// Whether the chat window is open over the main city.
     inline static Hook<bool()> chatWindowOverCity;
+    /// The chat overlay's start after a main-data load (once the player may chat).
+    inline static Hook<void()> initChatInfo;
     /// Whether payments go through the platform SDK (the VIP-rights route needs it).
     inline static Hook<bool()> isPlatformSubmit;
     /// The SDK's achievement hook for an obtained item.

@@ -6,15 +6,24 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/chat_bridge.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/paid_chat_handlers.h"
 #include "engine/game_object.h"
 #include "loopback_fixture.h"
 #include "protocol/codec.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/chat.h"
 #include "protocol/messages/chat_bus.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <arpa/inet.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -142,7 +151,26 @@ protected:
         return RunUntil([&] { return done; }) && !lastPlayerId.empty();
     }
 
+    /// One request over the current session; its reply, or null (with the error text in lastError).
+    template <class Req, class Resp> Ref<Resp> Ask(std::string_view url, Ref<Req> request)
+    {
+        bool done = false;
+        Ref<Resp> answer;
+        http->Request<Req, Resp>(
+            Text(url), std::move(request),
+            [&](const Text& error, const Ref<Resp>& reply)
+            {
+                done = true;
+                answer = reply;
+                lastError = error.str();
+            },
+            true, true, false, false, false, false);
+        EXPECT_TRUE(RunUntil([&] { return done; })) << url;
+        return answer;
+    }
+
     std::string lastPlayerId;
+    std::string lastError;
 };
 
 TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheServersBridge)
@@ -183,10 +211,16 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     EXPECT_EQ(chat->uid().str(), devserver::ChatBridge::UidOf("s1", liuId));
 
-    // A zone line from the bare client, its forged name replaced by the server's record.
+    // A zone line from the bare client, its forged name replaced by the server's record. Without a paid check
+    // the game server accepted ("DoNewChat"), the bridge refuses it.
     ChatZoneReq forged;
     forged.nickName = Text("Cao Cao");
     forged.content = Text("to arms");
+    guan.Envelope("send", "chatZone", Payload(forged));
+    auto unpaid = guan.Read();
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ((*unpaid)["type"], "err") << unpaid->dump();
+    server->PaidChat().Grant("s1", guanId, ChatGroup::ChatGroup_Zone);
     guan.Envelope("send", "chatZone", Payload(forged));
     auto echo = guan.Read(); // the bare client listens on the zone too
     ASSERT_TRUE(echo);
@@ -200,6 +234,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     EXPECT_FALSE(heard->content->nickName.IsNullOrEmpty());
 
     // The client's zone line reaches the bare client.
+    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("hold the pass"));
     auto zoneLine = guan.Read();
     ASSERT_TRUE(zoneLine);
@@ -245,10 +280,109 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     // The backlog of the new login holds the zone lines and both private lines.
     EXPECT_GE(chat->chatItems.size(), 4u);
+    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("still here"));
     auto again = guan.Read();
     ASSERT_TRUE(again);
     EXPECT_EQ(ContentOf(*again).content, "still here");
+}
+
+TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheOtherPlayer)
+{
+    StartLoopback(
+        "paid-chat-device", [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+        [](devserver::DevServer& s) { RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState&) {}); });
+    const std::string guanId = EnterZone("guan");
+    ASSERT_TRUE(Grant()); // the zone keeps his state: another player can look him up
+    const std::string liuId = EnterZone("liu");
+    ASSERT_FALSE(guanId.empty());
+
+    // The trumpet comes by mail; collecting it stores it in the player's stock.
+    devserver::MailToSend mail;
+    mail.title = "trumpets";
+    mail.itemId = "item_xiaohao_xiaolaba";
+    mail.itemCount = 2;
+    auto mailId = server->SendMail("liu", mail);
+    ASSERT_TRUE(mailId);
+    auto collect = MakeRef<ZevMailReq>();
+    collect->isPersonal = true;
+    collect->mailId = *mailId;
+    ASSERT_TRUE((Ask<ZevMailReq, ZevClickMailAttachementResp>("clickMailAttachement", collect)));
+
+    BareClient guan(server->ChatPort());
+    ASSERT_TRUE(guan.connected);
+    LoginChatReq login;
+    login.channel = Text("chat");
+    login.zone = Text("s1");
+    login.playerId = Text(guanId);
+    guan.Envelope("send", "registerChat", Payload(login), "r-login");
+    ASSERT_TRUE(guan.Read());
+    guan.Envelope("register", "chatZone.chat.s1");
+    guan.Envelope("send", "p", "{}", "sync");
+    ASSERT_TRUE(guan.Read());
+
+    ChatManager::SetBridgeOverride(std::pair<std::string, int32_t>("127.0.0.1", server->ChatPort()));
+    auto* chat = &engine.CreateObject("chatManager").AddComponent<ChatManager>();
+    bool finished = false;
+    chat->_onFinished = [&] { finished = true; };
+    chat->enterGame(Text("s1"), Text("0"), Text(liuId), Text("Liu Bei"), 0);
+    VertxBehaviour& bus = *chat->eventBus();
+    ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
+
+    // Without the server's check the bus send is refused and reaches nobody.
+    chat->chatZone(ChatType::chatType_msg, Text("unpaid"));
+    // The paid check spends one trumpet, and the line it allows goes out.
+    auto say = MakeRef<ZevDoChatReq>();
+    say->chatType = ChatGroup::ChatGroup_Zone;
+    say->content = Text("paid");
+    auto checked = Ask<ZevDoChatReq, ZevChatInfo>("DoNewChat", say);
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(checked->success);
+    EXPECT_EQ(checked->num_xiaolaba, 1);
+    chat->chatZone(ChatType::chatType_msg, Text("paid"));
+    auto heard = guan.Read();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(ContentOf(*heard).content, "paid"); // the unpaid line never came
+    // The grant was used up: the same send again is refused.
+    chat->chatZone(ChatType::chatType_msg, Text("again"));
+    auto last = MakeRef<ZevDoChatReq>();
+    last->chatType = ChatGroup::ChatGroup_Zone;
+    last->content = Text("last");
+    auto second = Ask<ZevDoChatReq, ZevChatInfo>("DoNewChat", last);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->num_xiaolaba, 0);
+    chat->chatZone(ChatType::chatType_msg, Text("last"));
+    auto next = guan.Read();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(ContentOf(*next).content, "last");
+
+    // Out of trumpets: refused, nothing granted.
+    auto broke = Ask<ZevDoChatReq, ZevChatInfo>("DoNewChat", last);
+    ASSERT_TRUE(broke);
+    EXPECT_FALSE(broke->success);
+
+    // Blocking the other player is kept and comes back with the chat's start-up answer.
+    auto block = MakeRef<ZevBlockPlayerReq>();
+    block->playerId = Text(guanId);
+    block->serverId = Text("s1");
+    ASSERT_TRUE((Ask<ZevBlockPlayerReq, ZevBlockPlayerResp>("BlockPlayer", block)));
+    auto init = Ask<ServerAccept, ZevChatInitInfo>("chatInitInfo", MakeRef<ServerAccept>());
+    ASSERT_TRUE(init);
+    ASSERT_EQ(init->blockPlayers.Count(), 1u);
+    EXPECT_EQ(init->blockPlayers[0]->playerID.str(), guanId);
+    ASSERT_TRUE(init->playerInfo);
+    EXPECT_EQ(init->playerInfo->playerID.str(), liuId);
+
+    // The duel preview's data: the other player's profile, and his duel level.
+    auto target = MakeRef<ZevSingleReq>();
+    target->playerId = Text(guanId);
+    auto profile = Ask<ZevSingleReq, ZevPlayerBaseInfo>("FriendDetail", target);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->playerID.str(), guanId);
+    EXPECT_TRUE((Ask<ZevSingleReq, LevelInfo>("FriendBattle", target)));
+    auto nobody = MakeRef<ZevSingleReq>();
+    nobody->playerId = Text("1");
+    EXPECT_FALSE((Ask<ZevSingleReq, LevelInfo>("FriendBattle", nobody)));
 }
 } // namespace
 } // namespace zev::testing

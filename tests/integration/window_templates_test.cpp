@@ -25,6 +25,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "social/friends/friend_battle_window.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
@@ -138,6 +139,12 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
         mode->wuJiangCount = 3;
         pars.Add(Variant::Shared(facade.state.wuJCache->formation));
         pars.Add(Variant::Shared(mode));
+    }
+    if (window == "ui_win_friendbattle")
+    {
+        pars.Add(Variant::Shared(MakeRef<ZevPlayerBaseInfo>()));
+        pars.Add(Variant::Shared(MakeRef<ZevPlayerBaseInfo>()));
+        pars.Add(friendbattleZevUIManager::BattlePar([](const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&) {}));
     }
     if (window == "ui_win_CountryWarCityDetail")
     {

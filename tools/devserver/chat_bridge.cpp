@@ -82,6 +82,7 @@ struct ChatBridge::Impl
     ChatDirectory directory;
     std::string channel;
     mutable std::mutex mutex; // everything below
+    ChatLineGate lineGate;
     int listener = -1;
     int port = 0;
     std::atomic<bool> stopping{false};
@@ -310,10 +311,13 @@ struct ChatBridge::Impl
                 contentType = m->contentType;
                 text = m->content;
             }
-            ChatContent content = Stamped(l, contentType, text);
             const int32_t group = address == "chatZone"  ? ChatGroup::ChatGroup_Zone
                                   : address == "chatAll" ? ChatGroup::ChatGroup_AllZone
                                                          : ChatGroup::ChatGroup_Vip;
+            // A paid line goes out only against a check the game server accepted for it.
+            if (lineGate && !lineGate(l.zone, l.playerId, group))
+                return Refuse(c, address, "no accepted paid line");
+            ChatContent content = Stamped(l, contentType, text);
             Keep(group, content);
             const std::string target =
                 address == "chatZone" ? "chatZone." + channel + "." + l.zone : address + "." + channel;
@@ -543,6 +547,12 @@ void ChatBridge::SetFaults(const ChatBridgeFaults& faults)
 {
     std::lock_guard lock(impl->mutex);
     impl->faults = faults;
+}
+
+void ChatBridge::SetLineGate(ChatLineGate gate)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->lineGate = std::move(gate);
 }
 
 int32_t ChatBridge::ConnectionCount() const

@@ -24,6 +24,10 @@ struct ChatPlayer
 /// with the bridge's lock held (for the development server, the server's own lock is taken inside).
 using ChatDirectory = std::function<std::optional<ChatPlayer>(const std::string& zone, const std::string& playerId)>;
 
+/// Whether a zone, all-zones or VIP line of a player may go out (the paid check it has passed, taken once).
+/// Called with the bridge's lock held; it must not call back into the bridge.
+using ChatLineGate = std::function<bool(const std::string& zone, const std::string& playerId, int32_t group)>;
+
 /// Faults the tests switch on, for every connection from then on.
 struct ChatBridgeFaults
 {
@@ -55,6 +59,8 @@ public:
     /// Test hook: a system line to the zone's system address (all zones when zone is empty), in that language.
     void PublishSystem(const std::string& zone, const std::string& language, const std::string& text);
     void SetFaults(const ChatBridgeFaults& faults);
+    /// From then on every zone, all-zones and VIP line passes the gate first; a refused one is not published.
+    void SetLineGate(ChatLineGate gate);
     /// The stable chat identity of a player in a zone.
     [[nodiscard]] static std::string UidOf(const std::string& zone, const std::string& playerId);
     /// How many connections are open now.

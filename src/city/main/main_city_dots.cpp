@@ -72,11 +72,10 @@ bool mainZevUIManager::ZevLoginRewardHint()
     return facade && facade->ZevHasLoginReward();
 }
 
-// The reward centre, the VIP level gifts, the cumulative login gift, the condition gifts and the first-pay gift
-// have no red-dot check in the facade yet; their dots stay hidden until it answers them.
 bool mainZevUIManager::ZevJiangLiHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevHasJiangLi(*facade);
 }
 
 bool mainZevUIManager::ZevhasVipReward()

@@ -5,6 +5,7 @@
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
 
 namespace zev::testing
 {
@@ -149,5 +150,31 @@ TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
     main->LoadHint();
     EXPECT_FALSE(main->firstPayHint->activeSelf());
     EXPECT_FALSE(main->conditionGiftHint->activeSelf());
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityDotsTest, TheRewardCentreDotFollowsItsClaimChecks)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    ASSERT_TRUE(main->jiangLiHint);
+    // A fund bought and all taken: nothing of the reward centre waits.
+    auto fund = MakeRef<ZevGrowthFundResp>();
+    fund->isBought = true;
+    facade->state.payCache->growthFundResps.Add(fund);
+    facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    facade->state.payCache->firstPayGift->ReceivedStatus = 1; // has its own entry
+    main->jiangLiHint->SetActive(true);
+    main->LoadHint();
+    EXPECT_FALSE(main->jiangLiHint->activeSelf());
+
+    auto day = MakeRef<ZevLoginGiftItem>();
+    day->status = 1;
+    facade->state.payCache->loginGiftResp = MakeRef<ZevLoginGiftResp>();
+    facade->state.payCache->loginGiftResp->items.Add(day);
+    main->LoadHint();
+    EXPECT_TRUE(main->jiangLiHint->activeSelf());
 }
 } // namespace zev::testing

@@ -1,7 +1,9 @@
 #include "gamedata/prefs/zev_orders.h"
 
 #include "engine/base/log.h"
+#include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_player_data.h"
+#include "gamedata/prefs/local_prefs.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -43,17 +45,28 @@ bool ZevOrders::FromJson(std::string_view text, ZevOrders& into)
 
 ZevOrders ZevOrders::loadOrders()
 {
-    const std::string stored = LocalPlayerData::GetString(Key, "");
     ZevOrders orders;
-    if (stored.empty() || FromJson(stored, orders))
+    std::string stored = LocalPlayerData::GetString(Key, "");
+    const char* why = "does not parse";
+    if (stored.empty())
+    {
+        // A text whose tamper check fails reads as empty; it may still hold purchases the server has not
+        // confirmed, so it is kept aside like one that does not parse rather than overwritten by the next save.
+        const std::string fullKey = LocalPlayerData::GetKey(Key);
+        if (!Prefs::HasKey(fullKey) || Prefs::GetString(fullKey).empty())
+            return orders;
+        stored = Prefs::GetString(fullKey);
+        why = "fails its check";
+    }
+    else if (FromJson(stored, orders))
         return orders;
     std::string kept = LocalPlayerData::GetString(UnreadableKey, "");
     kept += kept.empty() ? stored : "\n" + stored;
     LocalPlayerData::SetString(UnreadableKey, Text(kept));
     LocalPlayerData::DeleteKey(Key);
     LocalPlayerData::SaveToDisk();
-    LogError("ZevOrders: the stored order list does not parse; it is kept under \"" + std::string(UnreadableKey) +
-             "\" and an empty list is used");
+    LogError(std::string("ZevOrders: the stored order list ") + why + "; it is kept under \"" +
+             std::string(UnreadableKey) + "\" and an empty list is used");
     return orders;
 }
 
@@ -77,5 +90,12 @@ void ZevOrders::deleteOrder(const Text& receipt)
                                  [&](const ZevOneOrder& order) { return order.receipt == receipt; });
     if (it != allOrders.end())
         allOrders.erase(it);
+}
+std::optional<ZevOneOrder> ZevOrders::findOrder(const Text& receipt) const
+{
+    for (const ZevOneOrder& order : allOrders)
+        if (order.receipt == receipt)
+            return order;
+    return std::nullopt;
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,15 @@ class ZevOrders final
 {
 public:
     static constexpr std::string_view Key = "Order";
-    /// Where a stored text that does not parse is kept: its receipts may be unconfirmed purchases.
+    /// Where a stored text that does not parse, or fails its tamper check, is kept: its receipts may be
+    /// unconfirmed purchases.
     static constexpr std::string_view UnreadableKey = "OrderUnreadable";
 
     std::vector<ZevOneOrder> allOrders;
 
-    /// The stored orders; an empty store when nothing is stored. A stored text that does not parse is moved
-    /// under UnreadableKey (added to what is kept there) and reported, then an empty store is answered.
+    /// The stored orders; an empty store when nothing is stored. A stored text that does not parse or fails
+    /// its tamper check is moved under UnreadableKey (added to what is kept there) and reported, then an
+    /// empty store is answered.
     [[nodiscard]] static ZevOrders loadOrders();
     /// Writes the store under "Order" and saves the preferences to disk.
     static void save(const ZevOrders& orders);
@@ -37,6 +40,8 @@ public:
     void addOrder(const Text& orderSN, const Text& receipt);
     /// Removes the first order with that receipt; nothing when there is none.
     void deleteOrder(const Text& receipt);
+    /// The first order with exactly that receipt, or none.
+    [[nodiscard]] std::optional<ZevOneOrder> findOrder(const Text& receipt) const;
 
     [[nodiscard]] std::string ToJson() const;
     /// False when the text is not an object whose "allOrders" is an array of such objects.

@@ -264,7 +264,8 @@ void playerdetailZevUIManager::ZevLoadValue()
 
 void playerdetailZevUIManager::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals)
 {
-    const size_t count = generals.Count();
+    // A larger team has no pose of its own: its first five stand as a team of five.
+    const size_t count = std::min(generals.Count(), SlotCount);
     const std::vector<Pose> poses = Poses(count);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll3DModel();

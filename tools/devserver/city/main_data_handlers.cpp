@@ -13,6 +13,8 @@
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -32,7 +34,9 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
+#include "protocol/messages/envelope.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
 
 #include <chrono>
 #include <string>
@@ -114,10 +118,15 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
-    return HandlerReply::Message(*ext);
+    HandlerReply reply = HandlerReply::Message(*ext);
+    if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
+        reply.side = Serialize(*tasks);
+    else
+        LogError("devserver: syncMainInfo: " + tasks.error().message);
+    return reply;
 }
 } // namespace
 

@@ -68,6 +68,7 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
     {
         ext.sysInfo->maxWuJiangLevel = GeneralRules::MaxLevel; // the levelling handlers' top
         ext.sysInfo->maxWuJiangStar = GeneralRules::MaxStar;
+        ext.sysInfo->zlzyWuJiangMaxTitle = 4; // the conquest title handlers' top
     }
     if (ext.wuJiangs.Count() >= 2 && ext.sysInfo)
     {

@@ -1,4 +1,5 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -181,7 +182,10 @@ Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountI
     auto progress = Load(database, accountId, zone);
     if (!progress)
         return progress.error();
-    return StateOf(*progress, state);
+    Ref<ZevStateFull> full = StateOf(*progress, state);
+    if (auto titled = AddConquestTitles(database, accountId, zone, *full); !titled)
+        return titled.error();
+    return full;
 }
 
 Result<int32_t> ConquestOpenStates(Database& database, int64_t accountId, const std::string& zone)
@@ -218,7 +222,13 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                           ZevConquerSummaryInfo reply;
                           const int32_t open = OpenStates(*progress);
                           for (int32_t s = 1; s <= open; ++s)
+                          {
                               reply.states.Add(StateOf(*progress, s));
+                              if (auto titled = AddConquestTitles(c.database, p.accountId, p.zone,
+                                                                  *reply.states[reply.states.Count() - 1]);
+                                  !titled)
+                                  return titled.error();
+                          }
                           if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
                               reply.fightLimit = *limit;
                           else

@@ -2,6 +2,7 @@
 
 #include "devserver/city/inventory_stock.h"
 #include "devserver/generals/develop_state.h"
+#include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -367,6 +368,8 @@ Result<Ref<CountryWarBattleEndResp>> Fight(Database& db, PlayerScope& p, int32_t
     auto box = AddStack(db, p, FightBoxId, 1);
     if (!box)
         return box.error();
+    if (auto recorded = RecordCountryWarFight(db, p, isWin, "", SystemMs()); !recorded)
+        return recorded.error();
     end->packageItemInfo = *box;
     end->reward = MakeRef<ZevRewardItem>();
     end->reward->itemName = Text(std::string(FightBoxId));
@@ -599,6 +602,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                           reply.attackNeedArmyToken = 1;
                           reply.reviveNeedGold = ReviveGold;
                           reply.refreshSeconds = RefreshSeconds;
+                          reply.fightBoxIds.Add(Text(std::string(FightBoxId)));
                           if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
                               return saved.error();
                           return HandlerReply::Message(reply);
@@ -686,6 +690,8 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                                                  now + NeighborCityMoveMs);
                                        !started)
                                        return started.error();
+                                   if (auto counted = RecordCountryWarMove(db, p); !counted)
+                                       return counted.error();
                                    (*team)->status = 1;
                                    (*team)->nextCity = req.targetCityId;
                                    (*team)->nextCityTime = NeighborCityMoveMs;

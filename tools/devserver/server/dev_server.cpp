@@ -12,6 +12,8 @@
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
@@ -53,6 +55,7 @@
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
+#include "devserver/shop/horse_soul_count_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -66,10 +69,14 @@
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/nationwar/country_task_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/friend_handlers.h"
+#include "devserver/social/paid_chat_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -253,6 +260,13 @@ struct DevServer::Impl
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterMeleeHandlers(table);
+        RegisterHorseSoulCountHandlers(table);
+        RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
+        RegisterEventHandlers(table);
+        RegisterTaskHandlers(table);
+        RegisterConquestTitleHandlers(table); // after the conquest state handlers
+        RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
+        RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
@@ -336,6 +350,7 @@ struct DevServer::Impl
         if (IsTrue(header("IncludeOther")))
         {
             out = Wire::WrapInEnvelope(out);
+            out.insert(out.end(), reply.side.begin(), reply.side.end()); // later fields win over the unset ones
             if (next)
             {
                 const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones
@@ -388,6 +403,7 @@ struct DevServer::Impl
     std::atomic<int> port{0};
     // Made first thing in the constructor body, stopped in Stop (and by its own destructor before the rest goes).
     std::unique_ptr<ChatBridge> chat;
+    std::shared_ptr<ChatGrants> chatGrants = std::make_shared<ChatGrants>();
 };
 
 DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options)))
@@ -395,6 +411,8 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
     Impl* self = impl.get();
     impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
                                               { return self->ChatPlayerOf(zone, playerId); });
+    impl->chat->SetLineGate([grants = impl->chatGrants](const std::string& zone, const std::string& playerId,
+                                                        int32_t group) { return grants->Take(zone, playerId, group); });
 }
 
 DevServer::~DevServer()
@@ -528,6 +546,11 @@ int DevServer::Port() const
 int DevServer::ChatPort() const
 {
     return IsRunning() ? impl->chat->Port() : 0;
+}
+
+ChatGrants& DevServer::PaidChat()
+{
+    return *impl->chatGrants;
 }
 
 ChatBridge& DevServer::Chat()

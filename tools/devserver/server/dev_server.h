@@ -23,6 +23,7 @@ namespace zev::devserver
 {
 class ResourceStore;
 class ChatBridge;
+class ChatGrants;
 
 /// How a development server is set up; read once, on the thread that makes the server.
 struct DevServerOptions
@@ -144,6 +145,8 @@ public:
     [[nodiscard]] int ChatPort() const;
     /// The chat bridge itself (its test hooks); it lives as long as the server.
     [[nodiscard]] ChatBridge& Chat();
+    /// The paid chat lines accepted for the bridge and the silenced players (its test hooks).
+    [[nodiscard]] ChatGrants& PaidChat();
     /// Test hook: the payment platform reports the order of that serial number paid (the server must be started).
     [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
     /// Test hook: the store platform accepts that receipt for the product (the server must be started).

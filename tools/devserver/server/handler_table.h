@@ -30,6 +30,7 @@ struct HandlerReply
     std::vector<uint8_t> message;
     std::string text;
     bool scriptReplyReady = false; // message is a script request's reply already: not wrapped again
+    std::vector<uint8_t> side;     // envelope fields after the reply proper (a serialised envelope without it)
 
     template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
     {

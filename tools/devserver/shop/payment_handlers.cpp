@@ -75,6 +75,8 @@ Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
     info->VipLevel = static_cast<int32_t>(vipPoints / VipPointsPerLevel);
+    info->currentMoney = static_cast<int32_t>(vipPoints);
+    info->nextVipNeedMoney = (info->VipLevel + 1) * VipPointsPerLevel;
     return info;
 }
 
@@ -96,6 +98,7 @@ Result<Ref<ZevCheckOrderResp>> Credit(RequestContext& context, Player& p, const 
     if (!points)
         return points.error();
     auto reply = MakeRef<ZevCheckOrderResp>();
+    reply->oldLevel = static_cast<int32_t>(*points / VipPointsPerLevel);
     int32_t gold = 0;
     for (const PayProduct* product : bought)
     {

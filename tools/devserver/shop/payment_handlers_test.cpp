@@ -77,9 +77,13 @@ TEST_F(PaymentHandlersTest, TheReceiptCheckListsOnlyTheReceiptsItConfirmsAndCred
     EXPECT_TRUE(first.resp->success);
     EXPECT_EQ(first.resp->playerInfo->gold, 310);
     EXPECT_EQ(first.resp->playerInfo->VipLevel, 3);
+    EXPECT_EQ(first.resp->oldLevel, 0); // the level before this credit
+    EXPECT_EQ(first.resp->playerInfo->currentMoney, 300);
+    EXPECT_EQ(first.resp->playerInfo->nextVipNeedMoney, 400);
     const auto second = Ask<ZevCheckOrderIosResp>("checkReceiptOrder", req);
     EXPECT_EQ(second.receipts.Count(), 1u); // confirmed again, not credited again
     EXPECT_EQ(second.resp->playerInfo->gold, 310);
+    EXPECT_EQ(second.resp->oldLevel, 3);
 }
 
 TEST_F(PaymentHandlersTest, TheWebOrdersAnswerOnlyTheSessionsOwnOrders)

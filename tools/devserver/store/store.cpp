@@ -593,7 +593,59 @@ CREATE TABLE IF NOT EXISTS melee_horses (
 )sql");
 }
 
-// Version 23: each player's melee match: joins, grade, score, the day's battles, the opponent and the match's fights.
+// Version 23: the country tasks' claims (chests and daily tasks) and what counts for them: each player's marches
+// and nation-war fights.
+Result<void> AddCountryTasks(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_task_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, claim TEXT NOT NULL, PRIMARY KEY (account_id, zone, claim));
+CREATE TABLE IF NOT EXISTS country_war_moves (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, moves INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS country_war_fights (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, ms INTEGER NOT NULL, is_win INTEGER NOT NULL,
+    enemy TEXT NOT NULL);
+)sql");
+}
+
+// Version 24: the signed days, the daily tasks' taken rewards, the gift codes and the roulette and dice boards.
+Result<void> AddEventsAndTasks(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_signs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, month, day));
+CREATE TABLE IF NOT EXISTS player_tasks (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, task_id TEXT NOT NULL, progress INTEGER NOT NULL,
+    taken INTEGER NOT NULL, PRIMARY KEY (account_id, zone, task_id));
+CREATE TABLE IF NOT EXISTS gift_codes (
+    code TEXT PRIMARY KEY, gold INTEGER NOT NULL, account_id INTEGER, zone TEXT);
+INSERT OR IGNORE INTO gift_codes (code, gold) VALUES ('WELCOME100', 100), ('SPRING200', 200), ('DEV500', 500);
+CREATE TABLE IF NOT EXISTS player_boards (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, board TEXT NOT NULL, throws INTEGER NOT NULL,
+    pos INTEGER NOT NULL, laps INTEGER NOT NULL, PRIMARY KEY (account_id, zone, board));
+)sql");
+}
+
+// Version 25: the conquest title step and country of each general a player owns.
+Result<void> AddConquestTitleSteps(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_titles (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, wujiang TEXT NOT NULL, title_step INTEGER NOT NULL,
+    country INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, wujiang));
+)sql");
+}
+
+Result<void> AddFriendApplications(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS friend_applications (
+    zone TEXT NOT NULL, from_player TEXT NOT NULL, to_player TEXT NOT NULL,
+    PRIMARY KEY (zone, from_player, to_player));
+
+// Version 27: each player's melee match: joins, grade, score, the day's battles, the opponent and the match's fights.
 Result<void> AddMeleeMatches(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -636,7 +688,11 @@ constexpr Migration Migrations[] = {
     {20, &AddEscortRobberies},
     {21, &AddConquestFights},
     {22, &AddMeleeEquipment},
-    {23, &AddMeleeMatches},
+    {23, &AddCountryTasks},
+    {24, &AddEventsAndTasks},
+    {25, &AddConquestTitleSteps},
+    {26, &AddFriendApplications},
+    {27, &AddMeleeMatches},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -65,6 +65,7 @@ TEST_F(PlayerDetailTest, CardsStandByTeamSizeAndTheFightIsSummed)
         {{100, 200}, {-160, 160}, "300"},
         {{100, 200, 300}, {-320, 0, 320}, "600"},
         {{1, 2, 3, 4, 5}, {-400, -200, 0, 200, 400}, "15"},
+        {{1, 2, 3, 4, 5, 6}, {-400, -200, 0, 200, 400}, "21"},
     };
     for (const Case& c : cases)
     {

@@ -1,0 +1,498 @@
+// The centre's generals page: the titled generals by country, a general's title and bonuses, and the title
+// level-up with its success panel and fight gain. Methods of ConquerCenterDetailZevUIManager.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/anim/my_tween.h"
+#include "core/format.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
+#include "nationwar/conquest/zev_centre_detail_rows.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Window = ConquerCenterDetailZevUIManager;
+
+namespace
+{
+// Label places.
+constexpr std::size_t WujiangName = 2;
+constexpr std::size_t Manager = 3;
+constexpr std::size_t WujiangAttribute = 4;
+constexpr std::size_t WujiangLevel = 5;
+constexpr std::size_t Prosperous = 6;
+constexpr std::size_t FromtTitel = 22;
+constexpr std::size_t ToTitel = 23;
+constexpr std::size_t Attribute1 = 24; // name, from, to; three rows
+constexpr std::size_t FightAddLabel = 33;
+// Sprite places.
+constexpr std::size_t FrameFrom = 0;
+constexpr std::size_t IconFrom = 1;
+constexpr std::size_t FrameTo = 2;
+constexpr std::size_t IconTo = 3;
+constexpr std::size_t Stretch = 6;
+constexpr std::size_t AttributeJiantou1 = 11;
+
+using Member = int32_t ZevWuJiangTeamAttribute::*;
+struct Named
+{
+    const char* name;
+    Member member;
+};
+constexpr Named TitleBonuses[] = {
+    {"teamPhyAtk", &ZevWuJiangTeamAttribute::teamPhyAtk},
+    {"teamMogAtk", &ZevWuJiangTeamAttribute::teamMogAtk},
+    {"teamHp", &ZevWuJiangTeamAttribute::teamHp},
+    {"teamHit", &ZevWuJiangTeamAttribute::teamHit},
+    {"teamDodge", &ZevWuJiangTeamAttribute::teamDodge},
+    {"teamCrit", &ZevWuJiangTeamAttribute::teamCrit},
+    {"teamPhyAtkPercent", &ZevWuJiangTeamAttribute::teamPhyAtkPercent},
+    {"teamMogAtkPercent", &ZevWuJiangTeamAttribute::teamMogAtkPercent},
+    {"teamHpPercent", &ZevWuJiangTeamAttribute::teamHpPercent},
+};
+
+Text Cell(const char* table, const std::string& row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
+}
+
+Text TitleCell(int32_t step, const char* column)
+{
+    return Cell("ConquerPve_wuJiang", std::to_string(step), column);
+}
+
+std::string Fill(const Text& format, const FormatArg& arg)
+{
+    return Format(format, {arg});
+}
+
+int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& r)
+{
+    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->titleSid : 0;
+}
+
+int32_t TitleIdOf(const Ref<ZevWujiangTeamInfo>& r)
+{
+    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->id : 0;
+}
+
+Text NameOf(const Ref<ZevWujiangTeamInfo>& r)
+{
+    return r && r->wuJiangTeamAttribute ? r->wuJiangTeamAttribute->name : Text("");
+}
+
+bool Ready(const Ref<ZevWujiangTeamInfo>& r)
+{
+    return r->currentJiangLing >= r->neddJiangLing;
+}
+
+int32_t MaxTitle()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
+}
+
+/// Leading and trailing white space removed.
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+void Show(const Handle<GameObject>& o, bool shown)
+{
+    services::SetShown(o, shown);
+}
+
+} // namespace
+
+void Window::ZevloadAllWujiang()
+{
+    if (wujiangTeamInfos)
+        ZevSortWujiang(wujiangTeamInfos->WujiangTeamInfos);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->Check(1, false);
+}
+
+void Window::ZevSortWujiang(List<Ref<ZevWujiangTeamInfo>>& list)
+{
+    if (!list)
+        return;
+    std::stable_sort(list->begin(), list->end(),
+                     [](const Ref<ZevWujiangTeamInfo>& a, const Ref<ZevWujiangTeamInfo>& b)
+                     {
+                         if (TitleOf(a) != TitleOf(b))
+                             return TitleOf(a) > TitleOf(b);
+                         return TitleIdOf(a) > TitleIdOf(b);
+                     });
+}
+
+void Window::SortWujiangInfo(std::vector<Ref<ZevWujiangTeamInfo>>& list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Ref<ZevWujiangTeamInfo>& a, const Ref<ZevWujiangTeamInfo>& b)
+                     {
+                         if (Ready(a) != Ready(b))
+                             return Ready(a);
+                         return TitleOf(a) > TitleOf(b);
+                     });
+}
+
+List<Ref<ZevWujiangTeamInfo>> Window::ZevSelectWujiangInCountry(const List<Ref<ZevWujiangTeamInfo>>& list,
+                                                                int32_t index)
+{
+    const int32_t country = index == 3 ? 0 : index == 4 ? 1 : index == 5 ? 2 : 3;
+    std::vector<Ref<ZevWujiangTeamInfo>> picked;
+    if (list)
+        for (const Ref<ZevWujiangTeamInfo>& r : list)
+            if (r && r->countryId == country)
+                picked.push_back(r);
+    SortWujiangInfo(picked);
+    auto out = List<Ref<ZevWujiangTeamInfo>>::New();
+    for (Ref<ZevWujiangTeamInfo>& r : picked)
+        out.Add(std::move(r));
+    return out;
+}
+
+bool Window::ZevIsWujiangNotMaxTitle() const
+{
+    return TitleOf(currentWujiangTeamInfo) < MaxTitle();
+}
+
+void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
+{
+    if (index != 1)
+    {
+        // The states page.
+        if (ui::Sprite* stretch = SpriteAt(Stretch).Get())
+            stretch->alpha = 0;
+        stateItems = ZevgetStateInfo();
+        bool anyPassed = false;
+        if (conquerSummaryInfo)
+            for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
+                anyPassed = anyPassed || (full && full->stateDeo && full->stateDeo->isPass);
+        ZevStatesManagerList* list = statesList.Get();
+        if (anyPassed)
+        {
+            Show(cityInfo, true);
+            Show(wujiangInfo, false);
+            if (list)
+            {
+                list->UpdateList(stateItems, 0, false);
+                list->SetZevCheckedValue(nullptr);
+                if (stateItems.Count() > 0)
+                {
+                    list->SetZevCheckedValue(stateItems[0]);
+                    if (stateItems[0]->state)
+                        currentStateID = stateItems[0]->state->id;
+                }
+                list->Reposition();
+            }
+        }
+        else
+        {
+            if (list)
+            {
+                list->UpdateList(stateItems, 0, false);
+                list->Reposition();
+            }
+            CityToast(CityLoc("conquerState_NoPass"));
+        }
+        return;
+    }
+    Show(cityInfo, false);
+    if (ui::TextureWidget* icon = cityIcon.Get())
+        icon->gameObject().SetActive(false);
+    Show(wujiangInfo, true);
+    if (ui::Sprite* stretch = SpriteAt(Stretch).Get())
+        stretch->alpha = 0;
+    const List<Ref<ZevWujiangTeamInfo>> all =
+        wujiangTeamInfos ? wujiangTeamInfos->WujiangTeamInfos : List<Ref<ZevWujiangTeamInfo>>::New();
+    bool countryZero = false;
+    for (const Ref<ZevWujiangTeamInfo>& r : all)
+        countryZero = countryZero || (r && r->countryId == 0);
+    int32_t tab = 3;
+    // With no titled general the page opens on the first country, empty.
+    if (!countryZero && all.Count() > 0 && all[0])
+        tab = all[0]->countryId + 3;
+    if (!currentWujiangTeamInfo)
+        ZevUpdateWujiangDetailInfo(nullptr);
+    if (UIPageTable* tabs = countryPageTable.Get())
+        tabs->Check(tab, false);
+}
+
+void Window::ZevDoOnCountrierPageShow(int32_t index, const Handle<GameObject>&)
+{
+    currentCountyIndex = index;
+    const List<Ref<ZevWujiangTeamInfo>> shown = ZevSelectWujiangInCountry(
+        wujiangTeamInfos ? wujiangTeamInfos->WujiangTeamInfos : List<Ref<ZevWujiangTeamInfo>>::New(), index);
+    ZevCityWujiangScrollList* list = wujiangList.Get();
+    if (!list)
+        return;
+    list->UpdateList(shown, 0, false);
+    list->Reposition();
+    if (shown.Count() > 0)
+    {
+        list->SetZevCheckedValue(nullptr);
+        list->SetZevCheckedValue(shown[0]);
+    }
+}
+
+void Window::OnWujiangZevClick(const Ref<ZevWujiangTeamInfo>& info)
+{
+    curWujiangName = NameOf(info);
+    ZevUpdateWujiangDetailInfo(info);
+}
+
+void Window::ZevUpdateWujiangDetailInfo(const Ref<ZevWujiangTeamInfo>& info)
+{
+    currentWujiangTeamInfo = info;
+    if (!info || !info->wuJiangTeamAttribute)
+    {
+        // No titled general: an empty detail and no level-up.
+        for (std::size_t i : {WujiangName, Manager, WujiangAttribute, WujiangLevel, Prosperous})
+            SetLabel(i, Text(""));
+        if (ui::Slider* slider = wujiangLevelSlider.Get())
+            slider->SetValue(0);
+        ZevButtonHelper::ZevSetButtonEnabled(levelUpBtn.Get(), false, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
+                                             false);
+        return;
+    }
+    const ZevWuJiangTeamAttribute& title = *info->wuJiangTeamAttribute;
+    SetLabel(WujiangName, ZevDropHelper::ZevDropTitle(title.name));
+    SetLabel(Manager, info->citySid < 1 ? CityLoc("conquerWujiang_NoAppoint")
+                                        : Text(Cell("ConquerPve", std::to_string(info->citySid), "CityName").str() +
+                                               "太守"));
+    SetLabel(WujiangLevel,
+             Text(TitleCell(title.titleSid, "des").str() + "【" + TitleCell(title.titleSid, "titleName").str() + "】"));
+    std::string text;
+    for (const Named& b : TitleBonuses)
+        if (title.*b.member > 0)
+            text += Fill(Cell("ConquerPve_Team", b.name, "des"), FormatArg(title.*b.member)) + "\n";
+    if (const Ref<ZevWuJiangTeamAttribute>& next = info->nextWuJiangTeamAttribute)
+    {
+        const std::string note =
+            Fill(CityLoc("conquerstate_unlockTitle"),
+                 FormatArg(TitleCell(next->titleSid, "titleName").str() + TitleCell(next->titleSid, "des").str()));
+        for (const Named& b : std::span(TitleBonuses).subspan(6))
+            if (next.get()->*b.member > 0)
+                text += Fill(Cell("ConquerPve_Team", b.name, "des1"), FormatArg(next.get()->*b.member)) + "\n" + note +
+                        "\n";
+    }
+    if (!text.empty() && (text.front() == '\n' || text.back() == '\n'))
+        text = Trimmed(text);
+    SetLabel(WujiangAttribute, Text(text));
+    const bool belowTop = ZevIsWujiangNotMaxTitle();
+    if (ui::Slider* slider = wujiangLevelSlider.Get())
+    {
+        // No tokens needed below the top counts as full.
+        const float fill = !belowTop               ? 0.0f
+                           : info->neddJiangLing <= 0 ? 1.0f
+                                                      : static_cast<float>(info->currentJiangLing) /
+                                                            static_cast<float>(info->neddJiangLing);
+        slider->SetValue(fill);
+    }
+    SetLabel(Prosperous, belowTop ? Text(std::to_string(info->currentJiangLing) + "/" +
+                                         std::to_string(info->neddJiangLing))
+                                  : Text(""));
+    const bool canRise = Ready(info) && belowTop;
+    ZevButtonHelper::ZevSetButtonEnabled(levelUpBtn.Get(), canRise, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
+                                         false);
+    if (GameObject* button = levelUpBtn.Get())
+        if (auto* caption = button->GetComponentInChildren<ui::Label>(true))
+            caption->SetText(CityLoc(belowTop ? "conquerWujiang_levelup" : "conquerWuJiang_titleMax").str());
+}
+
+void Window::OnlevelUpZevClick(const Variant&)
+{
+    const ui::Slider* slider = wujiangLevelSlider.Get();
+    if (!slider || slider->value() < 1 || !currentWujiangTeamInfo)
+    {
+        CityToast(CityLoc("conquerNotEnoughJiangling"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const int64_t oldFight = facade->ZevTopFight();
+    auto req = MakeRef<ZevReqWujiangUpTitle>();
+    req->wujiangName = NameOf(currentWujiangTeamInfo);
+    const Handle<Window> self(*this);
+    const Text asked = req->wujiangName;
+    facade->ZevHttpRequest<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
+        Text(std::string(RequestName::ReqWuJiangUpTitle)), req,
+        [self, oldFight, asked](const Ref<ZevRespWujiangUpTitle>& reply)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            if (!w || !f || !reply || !reply->success || !reply->wujiangTeamInfo)
+                return;
+            f->ZevUpdateWuJiangs(reply->wujiangs);
+            if (!reply->wujiangdetial.IsNull())
+                for (const Ref<ZevWuJiang>& detail : reply->wujiangdetial)
+                    if (detail && detail->name == asked)
+                    {
+                        f->ZevupdateWuJiang(detail);
+                        break;
+                    }
+            // Read after storing the reply's generals, so a rise that they carry shows.
+            const int64_t newFight = f->ZevTopFight();
+            if (newFight > oldFight)
+                w->StartRoutine("FightAdd", w->FightAdd(oldFight, newFight));
+            w->ZevShowWujiangLevelUp(w->currentWujiangTeamInfo, reply->wujiangTeamInfo);
+            if (w->currentWujiangTeamInfo)
+                w->currentWujiangTeamInfo->CopyFrom(reply->wujiangTeamInfo);
+            w->ZevUpdateWujiangDetailInfo(reply->wujiangTeamInfo);
+            const Ref<ZevWujiangTeamInfo> grown = reply->wujiangTeamInfo;
+            w->ZevUpdateConquerSummaryInfo(
+                [self, grown]
+                {
+                    Window* win = self.Get();
+                    if (!win)
+                        return;
+                    win->ZevBindTeamAtrribute();
+                    List<Ref<ZevWujiangTeamInfo>>& all = win->wujiangTeamInfos->WujiangTeamInfos;
+                    for (const Ref<ZevWujiangTeamInfo>& r : all)
+                        if (r && r != grown && NameOf(r) == NameOf(grown))
+                            r->CopyFrom(grown);
+                    ZevSortWujiang(all);
+                    if (ZevCityWujiangScrollList* list = win->wujiangList.Get())
+                    {
+                        list->UpdateList(ZevSelectWujiangInCountry(all, win->currentCountyIndex), 0, false);
+                        list->Reposition();
+                        list->ZevRefresh();
+                    }
+                });
+        },
+        nullptr, true, true, true, true);
+}
+
+std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,
+                                                     const Ref<ZevWujiangTeamInfo>& toValue)
+{
+    std::vector<ZevAttributeChange> grown;
+    if (!fromValue || !toValue || !fromValue->wuJiangTeamAttribute || !toValue->wuJiangTeamAttribute)
+        return grown;
+    const ZevWuJiangTeamAttribute& from = *fromValue->wuJiangTeamAttribute;
+    const ZevWuJiangTeamAttribute& to = *toValue->wuJiangTeamAttribute;
+    for (const Named& b : TitleBonuses)
+        if (to.*b.member > 0 && from.*b.member < to.*b.member)
+            grown.push_back(ZevAttributeChange{Text(b.name), from.*b.member, to.*b.member});
+    return grown;
+}
+
+void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, const Ref<ZevWujiangTeamInfo>& toValue)
+{
+    Show(levelUpSuccessObj, true);
+    if (SkeletonPlayer* player = fx.Get())
+        player->Play(0, player->animationName, false);
+    SetLabel(FromtTitel, TitleCell(TitleOf(fromValue), "des"));
+    SetLabel(ToTitel, TitleCell(TitleOf(toValue), "des"));
+    const std::vector<ZevAttributeChange> grown = GrownBonuses(fromValue, toValue);
+    // With nothing grown the rows keep what they showed.
+    if (!grown.empty())
+        for (std::size_t row = 0; row < 3; ++row)
+        {
+            const std::size_t at = Attribute1 + row * 3;
+            ui::Sprite* arrow = SpriteAt(AttributeJiantou1 + row).Get();
+            if (row < grown.size())
+            {
+                const ZevAttributeChange& c = grown[row];
+                SetLabel(at, CityLoc(c.attrbuteName.str().c_str()));
+                const bool percent = c.attrbuteName.str().find("Percent") != std::string::npos;
+                const auto shown = [percent](int32_t v)
+                { return percent ? Fill(CityLoc("conquerTeamAttributeValue"), FormatArg(v)) : std::to_string(v); };
+                SetLabel(at + 1, Text(shown(c.fromValue)));
+                SetLabel(at + 2, Text(shown(c.toValue)));
+                if (arrow)
+                    arrow->gameObject().SetActive(true);
+            }
+            else
+            {
+                for (std::size_t k = 0; k < 3; ++k)
+                    SetLabel(at + k, Text(""));
+                if (arrow)
+                    arrow->gameObject().SetActive(false);
+            }
+        }
+    ZevAtlasHelper::ZevBindDropSprite(SpriteAt(IconFrom).Get(), NameOf(fromValue), false);
+    ZevAtlasHelper::ZevBindDropSprite(SpriteAt(IconTo).Get(), NameOf(toValue), false);
+    ZevAtlasHelper::ZevBindSprite(SpriteAt(FrameFrom).Get(), TitleCell(TitleOf(fromValue), "Atlas"),
+                                  TitleCell(TitleOf(fromValue), "headFrame"), true);
+    ZevAtlasHelper::ZevBindSprite(SpriteAt(FrameTo).Get(), TitleCell(TitleOf(toValue), "Atlas"),
+                                  TitleCell(TitleOf(toValue), "headFrame"), true);
+}
+
+Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
+{
+    const Handle<GameObject> panel = fightAddPanel;
+    Show(panel, true);
+    SetLabel(FightAddLabel, Text("+" + std::to_string(finalVal - oldVal)));
+    const double start = Time::realTimeAsDouble();
+    while (true)
+    {
+        const double elapsed = Time::realTimeAsDouble() - start;
+        GameObject* o = panel.Get();
+        if (!o)
+            co_return;
+        if (elapsed >= FightAddTime)
+            break;
+        o->transform().SetLocalPosition(Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, static_cast<float>(elapsed)), 0});
+        co_await NextFrame();
+    }
+    Show(panel, false);
+}
+
+void Window::OnGetJianglingBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant("jiangling_" + curWujiangName.str()));
+    pars.Add(Variant(int32_t{0}));
+    const Handle<Window> self(*this);
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevUpdateValue();
+        }));
+    pars.Add(Variant(curWujiangName.str()));
+    ZevShowWindow(Self(), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void Window::OnshadowSuccessZevClick(const Variant&)
+{
+    Show(levelUpSuccessObj, false);
+}
+
+void Window::OnWujiangDetailZevPress(const Variant&)
+{
+    Show(wujiangdetailObj, true);
+}
+
+void Window::OnWujiangDetailZevRelease(const Variant&)
+{
+    Show(wujiangdetailObj, false);
+}
+} // namespace zev

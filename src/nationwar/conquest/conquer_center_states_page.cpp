@@ -1,0 +1,362 @@
+// The centre's states page: the passed states with their bonuses in force and still locked, the four cities
+// with their governors, and appointing one city or all of them. Methods of ConquerCenterDetailZevUIManager.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/zev_centre_detail_rows.h"
+#include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/sys_info.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Window = ConquerCenterDetailZevUIManager;
+
+namespace
+{
+constexpr std::size_t CityName = 0;
+constexpr std::size_t CityAttribute = 1;
+constexpr std::size_t AppointText = 34;
+
+using Member = int32_t ZevStateAttribute::*;
+struct Named
+{
+    const char* name;
+    Member member;
+};
+constexpr std::array<Named, 9> StateBonuses{{
+    {"atkShu", &ZevStateAttribute::atkShu},
+    {"defShu", &ZevStateAttribute::defShu},
+    {"atkWei", &ZevStateAttribute::atkWei},
+    {"defWei", &ZevStateAttribute::defWei},
+    {"atkWu", &ZevStateAttribute::atkWu},
+    {"defWu", &ZevStateAttribute::defWu},
+    {"atkQun", &ZevStateAttribute::atkQun},
+    {"defQun", &ZevStateAttribute::defQun},
+    {"defBao", &ZevStateAttribute::defBao},
+}};
+
+Text Cell(const char* table, const std::string& row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(row), Text(column));
+}
+
+std::string Fill(const Text& format, const FormatArg& arg)
+{
+    return Format(format, {arg});
+}
+
+std::string Trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return "";
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+bool HasGovernor(const Ref<ZevStateDso>& dso)
+{
+    if (!dso || dso->cityInfos.IsNull())
+        return false;
+    for (const Ref<ZevCityDso>& city : dso->cityInfos)
+        if (city && !city->wuJiangName.IsNullOrEmpty())
+            return true;
+    return false;
+}
+
+int32_t MaxTitle()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
+}
+} // namespace
+
+List<Ref<ZevStateItem>> Window::ZevgetStateInfo() const
+{
+    auto out = List<Ref<ZevStateItem>>::New();
+    if (!conquerConfigInfo)
+        return out;
+    for (const Ref<ZevState>& state : conquerConfigInfo->states)
+    {
+        if (!state)
+            continue;
+        auto item = MakeRef<ZevStateItem>();
+        item->state = state;
+        if (conquerSummaryInfo)
+            for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
+                if (full && full->stateDeo && full->stateDeo->stateSid == state->id)
+                {
+                    item->stateFull = full;
+                    break;
+                }
+        out.Add(item);
+    }
+    return out;
+}
+
+void Window::OnStateZevClick(const Ref<ZevStateItem>& stateItem)
+{
+    if (!stateItem || !stateItem->state || !stateItem->stateFull || !stateItem->stateFull->stateDeo ||
+        !stateItem->stateFull->stateDeo->isPass)
+    {
+        CityToast(CityLoc("conquerstate_NotPass"));
+        return;
+    }
+    ZevUpdateStateDetailInfo(stateItem);
+    ZevSetStatePos(currentStateID);
+    ZevShowAppointCity(stateItem->state->id);
+    if (ZevStatesManagerList* list = statesList.Get())
+        list->ZevRefresh();
+}
+
+void Window::ZevSetStatePos(int32_t stateID)
+{
+    ConquerZevUIManager* map = conquerUIManager.Get();
+    if (!map)
+        return;
+    Ref<ZevState> state;
+    Ref<ZevStateDso> dso;
+    for (const Ref<ZevStateItem>& item : stateItems)
+        if (item && item->state && item->state->id == stateID)
+        {
+            state = item->state;
+            dso = item->stateFull ? item->stateFull->stateDeo : nullptr;
+        }
+    map->OnStateZevClick(state, dso);
+    services::SetShown(map->stateDetailInfoObj, false);
+}
+
+void Window::ZevShowAppointCity(int32_t stateID)
+{
+    ui::TextureWidget* icon = cityIcon.Get();
+    if (!icon)
+        return;
+    icon->gameObject().SetActive(true);
+    icon->SetTextureName(Cell("ConquerPve_State", std::to_string(stateID), "texture").str());
+}
+
+void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
+{
+    const ZevState& state = *stateItem->state;
+    const Ref<ZevStateDso>& dso = stateItem->stateFull->stateDeo;
+    SetLabel(CityName, state.name);
+    currentStateID = state.id;
+    SetLabel(AppointText, CityLoc(HasGovernor(dso) ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
+
+    const List<Ref<ZevStateAttribute>>& entries = stateItem->stateFull->stateAttribute;
+    if (entries.IsNull() || entries.Count() == 0)
+        SetLabel(CityAttribute, Text("")); // not the previous state's text under this state's name
+    else
+    {
+        std::array<int32_t, 9> inForce{};
+        std::string locked;
+        for (const Ref<ZevStateAttribute>& entry : entries)
+        {
+            if (!entry)
+                continue;
+            const std::string step = std::to_string(entry->titleSid);
+            const std::string note =
+                Fill(CityLoc("conquerstate_unlockTitle"),
+                     FormatArg(Cell("ConquerPve_wuJiang", step, "titleName").str() +
+                               Cell("ConquerPve_wuJiang", step, "des").str())) +
+                "\n";
+            const bool isLocked = entry->titleSid > dso->stateArrtributeSid;
+            for (std::size_t i = 0; i < StateBonuses.size(); ++i)
+            {
+                const int32_t value = entry.get()->*StateBonuses[i].member;
+                if (value <= 0)
+                    continue;
+                if (isLocked)
+                    locked += "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des1"), FormatArg(value)) +
+                              note;
+                else
+                    inForce[i] = value;
+            }
+        }
+        std::string text;
+        for (std::size_t i = 0; i < StateBonuses.size(); ++i)
+            if (inForce[i] > 0)
+                text += "\n" + Fill(Cell("ConquerPve_Team", StateBonuses[i].name, "des"), FormatArg(inForce[i])) + "\n";
+        text += locked;
+        if (!text.empty() && text.front() == '\n')
+            text = Trimmed(text);
+        SetLabel(CityAttribute, Text(text));
+        if (ui::Label* label = LabelAt(CityAttribute).Get())
+        {
+            const bool top = dso->stateArrtributeSid == MaxTitle();
+            label->SetFontSize(top ? 28 : 18);
+            label->gameObject().transform().SetLocalPosition(top ? Vector3{0, 20, 0} : Vector3{0, 40, 0});
+            if (auto* collider = label->gameObject().GetComponent<ui::BoxCollider>())
+            {
+                collider->size = Vector3{static_cast<float>(label->width()), static_cast<float>(label->height()), 0};
+                collider->center = Vector3{0, static_cast<float>(-(label->height() / 2)), 0};
+            }
+            if (GameObject* parent = label->gameObject().transform().parent()
+                                         ? &label->gameObject().transform().parent()->gameObject()
+                                         : nullptr)
+                if (auto* scroll = parent->GetComponentInParent<ui::ScrollView>(true))
+                    scroll->ResetToStart();
+        }
+    }
+
+    int32_t passed = 0;
+    const std::size_t infos = dso->cityInfos.IsNull() ? 0 : dso->cityInfos.Count();
+    for (std::size_t i = 0; i < infos; ++i)
+        passed += dso->cityInfos[i] && dso->cityInfos[i]->isPass ? 1 : 0;
+    std::vector<int32_t> cities;
+    if (conquerConfigInfo)
+        for (const Ref<ZevCity>& city : conquerConfigInfo->cities)
+            if (city && city->stateSid == state.id)
+                cities.push_back(city->id);
+    const Handle<Window> self(*this);
+    auto onCity = [self](int32_t cityID, bool isExitWujiang)
+    {
+        if (Window* w = self.Get())
+            w->ZevOnCityManager(cityID, isExitWujiang);
+    };
+    for (std::size_t i = 0; i < cityWujiangItem.size(); ++i)
+    {
+        ZevConquerCityWujiangItem* row = cityWujiangItem[i].Get();
+        if (!row)
+            continue;
+        // A state with fewer configured cities hides the rows it cannot fill.
+        row->gameObject().SetActive(i < cities.size());
+        if (i >= cities.size())
+            continue;
+        if (static_cast<int32_t>(i) < passed && i < infos && dso->cityInfos[i])
+            row->ZevBindValue(cities[i], dso->cityInfos[i]->wuJiangName, dso->cityInfos[i]->titleLevel, true, onCity);
+        else
+            row->ZevBindValue(cities[i], Text(""), -1, false, onCity);
+    }
+}
+
+void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
+{
+    int32_t banned = 0;
+    if (conquerConfigInfo)
+        for (const Ref<ZevState>& s : conquerConfigInfo->states)
+            if (s && s->id == currentStateID)
+                banned = s->banCountry;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevGetWujiangTeamInfo(
+        [self, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->wujiangTeamInfos = reply;
+            Pars pars = Pars::New();
+            pars.Add(Variant(w->currentStateID));
+            pars.Add(Variant(cityID));
+            pars.Add(Variant(banned));
+            pars.Add(Variant::Shared(reply));
+            pars.Add(ConquerZevUIManager::RefreshPar(
+                [self](int32_t stateSid)
+                {
+                    if (Window* win = self.Get())
+                        win->ZevrefreshAppointInfo(stateSid);
+                }));
+            pars.Add(Variant(isExitWujiang));
+            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
+        });
+}
+
+void Window::OnQuickAppointTipBtnZevClick(const Variant&)
+{
+    Ref<ZevState> state;
+    if (conquerConfigInfo)
+        for (const Ref<ZevState>& s : conquerConfigInfo->states)
+            if (s && s->id == currentStateID)
+                state = s;
+    Ref<ZevStateDso> dso;
+    if (state && conquerSummaryInfo)
+        for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
+            if (full && full->stateDeo && full->stateDeo->stateSid == state->id)
+                dso = full->stateDeo;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!state || !dso || !facade)
+        return;
+    auto req = MakeRef<ZevQuickAppointReq>();
+    req->isAppoint = !HasGovernor(dso);
+    req->stateId = state->id;
+    const bool appointing = req->isAppoint;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevQuickAppointReq, ZevRespAppointedManager>(
+        Text(std::string(RequestName::OneKeyAppointOrRemove)), req,
+        [self, appointing](const Ref<ZevRespAppointedManager>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (!reply->result || !reply->stateDso)
+            {
+                CityToast(CityLoc(appointing ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
+                return;
+            }
+            if (appointing)
+            {
+                bool empty = false;
+                if (!reply->stateDso->cityInfos.IsNull())
+                    for (const Ref<ZevCityDso>& city : reply->stateDso->cityInfos)
+                        empty = empty || !city || city->wuJiangName.IsNullOrEmpty();
+                CityToast(CityLoc(empty ? "conquerAppoint_notEnough" : "conquerAppoint_enough"));
+            }
+            else
+                CityToast(CityLoc("conquerAppoint_unLoadSucc"));
+            w->ZevrefreshAppointInfo(reply->stateDso->stateSid);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::ZevrefreshAppointInfo(int32_t stateId)
+{
+    const Handle<Window> self(*this);
+    ZevUpdateConquerSummaryInfo(
+        [self, stateId]
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            if (ZevStatesManagerList* list = w->statesList.Get())
+            {
+                list->UpdateList(w->stateItems, 0, false);
+                list->Reposition();
+                for (const Ref<ZevStateItem>& item : w->stateItems)
+                    if (item && item->state && item->state->id == stateId)
+                    {
+                        list->SetZevCheckedValue(item);
+                        break;
+                    }
+            }
+            w->ZevBindTeamAtrribute();
+        });
+}
+
+void Window::OnStateDetailZevPress(const Variant&)
+{
+    services::SetShown(statedetailObj, true);
+}
+
+void Window::OnStateDetailZevRelease(const Variant&)
+{
+    services::SetShown(statedetailObj, false);
+}
+} // namespace zev

@@ -1,0 +1,340 @@
+#include "nationwar/tasks/country_daily_task_window.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/general_sdk_def.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/zev_vitality_box_reward_prop.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/situation_widgets.h"
+#include "nationwar/tasks/vitality_bar.h"
+#include "protocol/messages/nation_war_task.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/signin.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+using Window = CountryDailyTaskZevUIManager;
+using namespace situation;
+
+namespace
+{
+constexpr const char* BoxTemplate = "ui_item_TaskReward";
+
+std::string Trim(const std::string& s)
+{
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+int32_t PlayerGold()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+List<Text> WuJiangNames()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+}
+
+void StatusToast(int32_t status)
+{
+    Toast(Loc("z" + std::to_string(status)));
+}
+} // namespace
+
+// ---- Task rows ----
+
+void ZevCountryDailyTaskItem::Awake()
+{
+    const GameObject& root = gameObject();
+    title = LabelAt(root, 0);
+    desc = LabelAt(root, 1);
+    time = LabelAt(root, 2);
+    rewardLabel = LabelAt(root, 3);
+    activityPower = LabelAt(root, 4);
+    lingjiangObj = ObjectAt(root, 0);
+    gotoObj = ObjectAt(root, 1);
+    onBtnZevClick = ClickAt(root, 0);
+}
+
+Text ZevCountryDailyTaskItem::GetRewardDesp(const Ref<ZevTaskContent::ZevReward>& reward)
+{
+    if (!reward)
+        return Text("");
+    return LocFormat("CountryWar_TaskReward",
+                     {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
+}
+
+void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
+{
+    if (!val)
+        return;
+    const Text table("CountryTask");
+    SetText(title, ResTableFullNameWrapper::GetItem(table, val->taskId, Text("title")));
+    SetText(desc, Text(Format(ResTableFullNameWrapper::GetItem(table, val->taskId, Text("desc")),
+                              {FormatArg(val->totalTime)})));
+    SetText(activityPower,
+            val->activityPower < 1 ? Text("") : Text(Loc("activityPower").str() + std::to_string(val->activityPower)));
+    std::string rewardsText;
+    if (val->rewards)
+        for (const auto& reward : val->rewards)
+            rewardsText += GetRewardDesp(reward).str() + "  ";
+    SetText(rewardLabel, Text(Trim(rewardsText)));
+    SetActive(gotoObj, false);
+    const bool running = val->curTime < val->totalTime;
+    if (running)
+        SetText(time,
+                Text(Format("[ffe5d2][ff3917]{0}[-]/{1}[-]", {FormatArg(val->curTime), FormatArg(val->totalTime)})));
+    SetActive(time, running);
+    SetActive(lingjiangObj, !running);
+}
+
+Component& ZevCountryDailyTaskList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevCountryDailyTaskItem>())
+        return *item;
+    return row.AddComponent<ZevCountryDailyTaskItem>();
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    ShowShadow = true;
+    dailyTaskList = Ensure<ZevCountryDailyTaskList>(ObjectAt(root, 0));
+    rewardsParent = ObjectAt(root, 1);
+    activityPower = LabelAt(root, 0);
+    progress = SpriteAt(root, 0);
+    const Handle<Window> self(*this);
+    if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
+        list->SetOnBtnZevClick(
+            [self](Ref<ZevTaskContent> task)
+            {
+                if (Window* w = self.Get())
+                    w->onLingjiangZevClick(task);
+            });
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnReturnBackZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    // A failed load never calls back: the framework's opening time-out then discards the window.
+    ZevInitContryDailyTaskInfo(*facade,
+                               [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
+                               {
+                                   Window* w = self.Get();
+                                   if (!w || !reply)
+                                       return;
+                                   w->initDailyTask = reply;
+                                   auto loaded = [self, onFinished]
+                                   {
+                                       if (onFinished)
+                                           onFinished();
+                                       if (Window* owner = self.Get(); owner && owner->initDailyTask)
+                                       {
+                                           owner->ZevLoadTaskList(owner->initDailyTask->tasks);
+                                           owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
+                                       }
+                                   };
+                                   if (ObjectCache* cache = ObjectCache::instance())
+                                       cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                          {BoxTemplate, "ui_win_receiveditemview",
+                                                           "ui_item_receiveditem", "ui_item_CountryDailyTask"});
+                                   else
+                                       loaded();
+                               });
+}
+
+void Window::OnReturnBackZevClick(const Variant&)
+{
+    CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::ZevLoadTaskList(const List<Ref<ZevTaskContent>>& tasks)
+{
+    if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
+    {
+        list->UpdateList(tasks ? tasks : List<Ref<ZevTaskContent>>::New(), 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::SetVitalityBoxReward(const Ref<ZevInitTaskVitalityBox>& box)
+{
+    if (!box)
+        return;
+    SetText(activityPower, Text(std::to_string(box->curVitality)));
+    ZevBindProgress(box);
+    const auto n = static_cast<int32_t>(box->dailyTaskVitalityBoxes ? box->dailyTaskVitalityBoxes.Count() : 0);
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* under = rewardsParent.Get();
+    if (rewards.empty() && cache && under)
+        for (int32_t i = 0; i < n; ++i)
+        {
+            GameObject* object = cache->CreateObject(BoxTemplate, true, &under->transform());
+            if (!object)
+                continue;
+            object->transform().SetLocalPosition({GetBoxPos(n, i), 0, 0});
+            auto* prop = object->GetComponent<ZevVitalityBoxRewardProp>();
+            rewards.emplace_back(prop ? *prop : object->AddComponent<ZevVitalityBoxRewardProp>());
+        }
+    ZevShowBoxReward(box->dailyTaskVitalityBoxes);
+}
+
+void Window::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
+{
+    if (!box)
+        return;
+    if (ui::Sprite* bar = progress.Get())
+        bar->SetFillAmount(tasks::BarFill<int32_t>(box->dailyTaskVitalityBoxes, box->curVitality));
+}
+
+void Window::ZevShowBoxReward(const List<Ref<ZevDailyTaskVitalityBox>>& boxes)
+{
+    const Handle<Window> self(*this);
+    for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
+        if (ZevVitalityBoxRewardProp* prop = rewards[i].Get())
+            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i],
+                               [self](const Ref<ZevDailyTaskVitalityBox>& val)
+                               {
+                                   if (Window* w = self.Get())
+                                       w->OnDailyTaskBoxRewardZevClick(val);
+                               });
+}
+
+float Window::GetBoxPos(int32_t count, int32_t index) const
+{
+    const ui::Sprite* bar = progress.Get();
+    return tasks::GetBoxPos(bar ? static_cast<float>(bar->width()) : 0.0f, count, index);
+}
+
+std::vector<float> Window::GetProgressVals(int32_t count)
+{
+    return tasks::GetProgressVals(count);
+}
+
+void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!box || box->status != 1 || !facade)
+        return;
+    const List<Text> names = WuJiangNames();
+    const Handle<Window> self(*this);
+    ZevCountryDailyVitalityBoxreWard(
+        *facade, box->boxId,
+        [self, box, names](const Ref<ZevCountryDailyTaskVitalityRewardResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != 0)
+            {
+                StatusToast(reply->status);
+                return;
+            }
+            if (!w->initDailyTask)
+                return;
+            if (!w->initDailyTask->myBoxInfo)
+                w->initDailyTask->myBoxInfo = MakeRef<ZevInitTaskVitalityBox>();
+            w->initDailyTask->myBoxInfo->CopyFrom(reply->boxInfo);
+            w->SetVitalityBoxReward(w->initDailyTask->myBoxInfo);
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->UpdateValue();
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj, box->items, names,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* owner = self.Get(); owner && view)
+                        owner->viewObj = view;
+                },
+                true);
+        },
+        nullptr);
+}
+
+void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!task || !facade)
+        return;
+    const List<Text> names = WuJiangNames();
+    const int32_t goldBefore = PlayerGold();
+    const Handle<Window> self(*this);
+    ZevContryDailyTaskReward(
+        *facade, task->taskId,
+        [self, names, goldBefore](const Ref<CountryDailyTaskResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != 0)
+            {
+                StatusToast(reply->status);
+                return;
+            }
+            const int32_t gold = PlayerGold();
+            if (gold > goldBefore)
+                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text(GeneralSDKDef::DailyTask), gold);
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj,
+                reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* owner = self.Get(); owner && view)
+                        owner->viewObj = view;
+                },
+                false);
+            if (!w->initDailyTask)
+                w->initDailyTask = MakeRef<ZevInitCountryDailyTask>();
+            w->initDailyTask->CopyFrom(reply->dailyTaskInfo);
+            w->ZevLoadTaskList(w->initDailyTask->tasks);
+            w->SetVitalityBoxReward(w->initDailyTask->myBoxInfo);
+        },
+        nullptr);
+}
+
+void Window::onGotoZevClick(const Ref<ZevTaskContent>&)
+{
+    // Daily rows offer no navigation.
+}
+
+ZEV_REGISTER_TYPE(ZevCountryDailyTaskItem);
+ZEV_REGISTER_TYPE(ZevCountryDailyTaskList);
+ZEV_REGISTER_TYPE(CountryDailyTaskZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnReturnBackZevClick", &CountryDailyTaskZevUIManager::OnReturnBackZevClick);
+} // namespace zev

@@ -1,0 +1,374 @@
+#include "shop/store/store_rows.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/ui/color.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/shop.h"
+#include "protocol/messages/generals.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/items/zev_wise_skill_chip.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace zev
+{
+namespace
+{
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+template <class W> void Show(const Handle<W>& widget, bool shown)
+{
+    if (W* w = widget.Get())
+    {
+        if constexpr (std::is_same_v<W, GameObject>)
+            w->SetActive(shown);
+        else
+            w->gameObject().SetActive(shown);
+    }
+}
+
+Handle<ui::Sprite> ChildSprite(const Handle<GameObject>& parent, std::size_t index)
+{
+    GameObject* p = parent.Get();
+    if (!p || index >= p->transform().children().size())
+        return {};
+    auto* sprite = p->transform().children()[index]->gameObject().GetComponent<ui::Sprite>();
+    return sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
+}
+
+void SetCurrency(const Handle<ui::Sprite>& sprite, const Text& key)
+{
+    if (ui::Sprite* s = sprite.Get())
+    {
+        s->spriteName = StoreCurrencySprite(key).str();
+        s->MakePixelPerfect();
+    }
+}
+
+bool Starts(const Text& id, std::string_view prefix)
+{
+    return id.view().starts_with(prefix);
+}
+
+void ShowStars(const StoreGoodView& view, const Text& id)
+{
+    const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), id, Text("initialstar"));
+    const ui::Sprite* frame = view.frame.Get();
+    ZevStarHelper::ZevShowStar(view.starRoot.Get(), stars, frame ? frame->depth + 1 : 1, Vector3{0, 0, 0},
+                               Vector3{12, 0, 0}, 13, true, true);
+}
+
+/// Binds a fight soul's icon and coloured name; false for any other good.
+bool BindFightSoul(const StoreGoodView& view, const Text& id, const Handle<ui::Label>& name)
+{
+    if (!Starts(id, "fightsoul_"))
+        return false;
+    Show(view.itemView, false);
+    Show(view.fightSoulView, true);
+    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
+    ZevFightSoulHelper::BindIconSprite(view.fightSoulIcon.Get(), type, star, subType, false);
+    if (ui::Label* label = name.Get())
+    {
+        label->SetText(Localization::Localize(Text(Format("fightsoul_{0}_{1}", {FormatArg(type), FormatArg(subType)}))).str());
+        label->color = ZevFightSoulHelper::ZevStarColor(star, true);
+    }
+    return true;
+}
+
+void TakeItemView(StoreGoodView& view, const Handle<GameObject>& itemView, bool withPositionMark)
+{
+    view.itemView = itemView;
+    view.icon = ChildSprite(itemView, 0);
+    view.frame = ChildSprite(itemView, 1);
+    view.fragmentMark = ChildSprite(itemView, 2);
+    if (withPositionMark)
+    {
+        view.positionMark = ChildSprite(itemView, 3);
+        view.spiritMark = ChildSprite(itemView, 4);
+    }
+    else
+        view.spiritMark = ChildSprite(itemView, 3);
+}
+} // namespace
+
+Text StoreCurrencySprite(const Text& key)
+{
+    return ResTableFullNameWrapper::GetItem(Text("Store"), key, Text("currencySpriteName"));
+}
+
+int32_t StoreCurrentLevelId()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->CurrentLevelId() : 0;
+}
+
+// ---- Tabs ----
+
+void StoreTabItem::Awake()
+{
+    GameObject& root = gameObject();
+    tabName = services::LabelAt(root, 0);
+    checkObj = services::ObjectAt(root, 0);
+    if (const auto* clicks = root.GetComponent<OnClickContainer>(); clicks && !clicks->onClickWrappers.empty())
+        onDetailZevClick = clicks->onClickWrappers[0];
+}
+
+void StoreTabItem::ZevDoBindValue(const Text& key)
+{
+    SetText(tabName, ResTableFullNameWrapper::GetItem(Text("Store"), key, Text("tabName")).str());
+}
+
+Component& StoreTabList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<StoreTabItem>())
+        return *item;
+    return row.AddComponent<StoreTabItem>();
+}
+
+// ---- Goods ----
+
+void ZevStoreItemProp::Awake()
+{
+    GameObject& root = gameObject();
+    if (const auto* clicks = root.GetComponent<OnClickContainer>(); clicks && !clicks->onClickWrappers.empty())
+        onDetailZevClick = clicks->onClickWrappers[0];
+    TakeItemView(view, services::ObjectAt(root, 0), true);
+    view.fightSoulView = services::ObjectAt(root, 1);
+    view.fightSoulIcon = ChildSprite(view.fightSoulView, 1);
+    soldOut = services::ObjectAt(root, 2);
+    view.starRoot = services::ObjectAt(root, 3);
+    nameLabel = services::LabelAt(root, 0);
+    priceLabel = services::LabelAt(root, 1);
+    countLabel = services::LabelAt(root, 2);
+    currency = services::SpriteAt(root, 0);
+    discount = services::SpriteAt(root, 1);
+    lockMark = services::SpriteAt(root, 2);
+}
+
+void ZevStoreItemProp::ZevDoBindValue(const Ref<StoreItem>& good)
+{
+    ZevStarHelper::ZevClearStar(view.starRoot.Get());
+    if (!good)
+    {
+        Show(view.itemView, false);
+        Show(view.fightSoulView, false);
+        Show(currency, false);
+        Show(soldOut, false);
+        Show(discount, false);
+        Show(lockMark, false);
+        SetText(nameLabel, "");
+        SetText(countLabel, "");
+        SetText(priceLabel, "");
+        return;
+    }
+    Show(currency, true);
+    const Text& id = good->itemId;
+    if (BindFightSoul(view, id, nameLabel))
+        SetText(countLabel, "");
+    else
+    {
+        Show(view.itemView, true);
+        Show(view.fightSoulView, false);
+        ZevWiseSkillChip::LoadWiseskillChip(view.fragmentMark ? &view.fragmentMark->gameObject() : nullptr, id,
+                                            view.frame.Get(), true);
+        bool fragment = false, position = false, spirit = false;
+        if (Starts(id, "soul_"))
+        {
+            ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
+            fragment = position = true;
+            const Text general(std::string(id.view().substr(5)));
+            const int32_t posType = ResTableFullNameWrapper::GetIntItem(Text("actor"), general, Text("posType"));
+            if (ui::Sprite* mark = view.positionMark.Get())
+                mark->spriteName = posType == 0 ? "ui_com_qian1" : "ui_com_hou1";
+        }
+        else if (Starts(id, "jiangling_"))
+        {
+            ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 14);
+            spirit = true;
+        }
+        else
+        {
+            ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
+            fragment = Starts(id, "chip_") || Starts(id, "wiseskillChip_");
+            if (Starts(id, "wujiang_"))
+                ShowStars(view, id);
+        }
+        Show(view.fragmentMark, fragment);
+        Show(view.positionMark, position);
+        Show(view.spiritMark, spirit);
+        SetText(nameLabel, ZevDropHelper::ZevDropTitle(id).str());
+        ZevAtlasHelper::ZevBindDropSprite(view.icon.Get(), id, true);
+        SetText(countLabel, "x" + std::to_string(good->count));
+    }
+    SetText(priceLabel, std::to_string(static_cast<int64_t>(good->price) * good->count));
+    SetCurrency(currency, good->typeId);
+    Show(discount, good->disCount > 0);
+    Show(soldOut, good->isBought);
+    Show(lockMark, !good->isBought && good->levelId >= StoreCurrentLevelId());
+}
+
+Component& ZevStoreItemList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevStoreItemProp>())
+        return *item;
+    return row.AddComponent<ZevStoreItemProp>();
+}
+
+// ---- Detail ----
+
+void ZevStoreDetailProp::Awake()
+{
+    GameObject& root = gameObject();
+    TakeItemView(view, services::ObjectAt(root, 0), false);
+    content = services::ObjectAt(root, 1);
+    skillPanel = services::ObjectAt(root, 2);
+    closeBtn = services::ObjectAt(root, 3);
+    view.fightSoulView = services::ObjectAt(root, 8);
+    view.fightSoulIcon = ChildSprite(view.fightSoulView, 1);
+    view.starRoot = services::ObjectAt(root, 9);
+    nameLabel = services::LabelAt(root, 0);
+    haveLabel = services::LabelAt(root, 1);
+    descLabel = services::LabelAt(root, 2);
+    totalLabel = services::LabelAt(root, 3);
+    unitsLabel = services::LabelAt(root, 4);
+    unitPriceLabel = services::LabelAt(root, 5);
+    totalCurrency = services::SpriteAt(root, 0);
+    unitCurrency = services::SpriteAt(root, 1);
+}
+
+void ZevStoreDetailProp::ShowHeld(int32_t count)
+{
+    SetText(haveLabel, Format(Localization::Localize(Text("storehavecount")), {FormatArg(count)}));
+}
+
+void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
+{
+    good = item;
+    if (!item)
+        return;
+    ZevStarHelper::ZevClearStar(view.starRoot.Get());
+    const Text& id = item->itemId;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    bool general = false;
+    if (BindFightSoul(view, id, nameLabel))
+    {
+        const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
+        if (GameObject* fs = view.fightSoulView.Get(); fs && !fs->transform().children().empty())
+            if (auto* frameSprite = fs->transform().children()[0]->gameObject().GetComponent<ui::Sprite>())
+                frameSprite->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
+        SetText(descLabel, "");
+        ShowHeld(facade ? facade->ZevZevFightSoulCount(type, star, subType) : 0);
+    }
+    else
+    {
+        Show(view.itemView, true);
+        Show(view.fightSoulView, false);
+        if (Starts(id, "soul_") || Starts(id, "wujiang_"))
+        {
+            general = true;
+            Show(view.spiritMark, false);
+            if (Starts(id, "soul_"))
+            {
+                ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
+                Show(view.fragmentMark, true);
+                const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
+                ShowHeld(held ? held->soulCount : 0);
+            }
+            else
+            {
+                ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
+                Show(view.fragmentMark, false);
+                SetText(haveLabel, "");
+                ShowStars(view, id);
+            }
+        }
+        else if (Starts(id, "jiangling_"))
+        {
+            ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 14);
+            Show(view.fragmentMark, false);
+            Show(view.spiritMark, true);
+            const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(10)))) : nullptr;
+            ShowHeld(held ? held->jianglingCount : 0);
+        }
+        else if (Starts(id, "chip_"))
+        {
+            ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
+            Show(view.fragmentMark, true);
+            Show(view.spiritMark, false);
+            SetText(haveLabel, "");
+            if (facade)
+            {
+                auto req = MakeRef<ZevHorseSoulCountReq>();
+                req->horseName = Text(std::string(id.view().substr(5)));
+                const Handle<ZevStoreDetailProp> self(*this);
+                const Ref<StoreItem> asked = item;
+                facade->ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
+                    Text("checkHorseSoulCount"), req,
+                    [self, asked](const Ref<ZevHorseSoulCountResp>& resp)
+                    {
+                        ZevStoreDetailProp* panel = self.Get();
+                        if (panel && panel->good == asked && resp)
+                            panel->ShowHeld(resp->count);
+                    },
+                    nullptr, true, true, true, true);
+            }
+        }
+        else
+        {
+            ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
+            Show(view.fragmentMark, false);
+            Show(view.spiritMark, false);
+            const Ref<ZevPackageItemInfo> held = facade ? facade->ZevGetPackageItem(id) : nullptr;
+            ShowHeld(held ? held->count : 0);
+        }
+        if (ui::Label* label = nameLabel.Get())
+        {
+            label->SetText(ZevDropHelper::ZevDropTitle(id).str());
+            label->color = ui::Color(226 / 255.f, 201 / 255.f, 183 / 255.f);
+        }
+        ZevAtlasHelper::ZevBindDropSprite(view.icon.Get(), id, true);
+        SetText(descLabel, ZevDropHelper::ZevDropDescription(id).str());
+    }
+    const auto place = [](const Handle<GameObject>& object, float x)
+    {
+        if (GameObject* o = object.Get())
+        {
+            Vector3 at = o->transform().localPosition();
+            at.x = x;
+            o->transform().SetLocalPosition(at);
+        }
+    };
+    place(content, general ? -50.f : 30.f);
+    place(skillPanel, 193.f);
+    Show(skillPanel, general);
+    place(closeBtn, general ? 330.f : 145.f);
+    SetText(totalLabel, std::to_string(static_cast<int64_t>(item->price) * item->count));
+    SetText(unitsLabel, std::to_string(item->count));
+    SetText(unitPriceLabel, std::to_string(item->price));
+    SetCurrency(totalCurrency, item->typeId);
+    SetCurrency(unitCurrency, item->typeId);
+}
+
+ZEV_REGISTER_TYPE(StoreTabItem);
+ZEV_REGISTER_TYPE(StoreTabList);
+ZEV_REGISTER_TYPE(ZevStoreItemProp);
+ZEV_REGISTER_TYPE(ZevStoreItemList);
+ZEV_REGISTER_TYPE(ZevStoreDetailProp);
+} // namespace zev

@@ -1,0 +1,787 @@
+#include "devserver/events/event_handlers.h"
+
+#include "devserver/events/event_claims.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "engine/base/log.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int32_t Reached = 1;
+constexpr int32_t Taken = 2;
+
+// ---- Activity gifts ----
+
+struct GiftStep
+{
+    int32_t id;
+    int32_t count; // the progress the server gives the player
+    int32_t needCount;
+    int32_t gold;
+};
+constexpr std::array<GiftStep, 2> GiftSteps{{{1, 1, 1, 30}, {2, 1, 10, 80}}};
+constexpr int32_t LookForActivity = 12;
+constexpr int32_t HuntSoulActivity = 13;
+
+HandlerReply Failure(std::string_view name, const std::string& what)
+{
+    return ModeFailure(name, what);
+}
+
+Ref<ZevRewardItem> Gold(int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text("gold");
+    item->count = count;
+    return item;
+}
+
+Ref<ZevHuoDongGift> GiftOf(const GiftStep& step, bool taken)
+{
+    auto gift = MakeRef<ZevHuoDongGift>();
+    gift->id = step.id;
+    gift->count = step.count;
+    gift->needCount = step.needCount;
+    gift->ReceivedStatus = taken ? Taken : (step.count >= step.needCount ? Reached : 0);
+    gift->rewarItemList.Add(Gold(step.gold));
+    return gift;
+}
+
+template <class State>
+Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::string& zone, std::string_view claim,
+                                 int32_t activityId)
+{
+    auto state = MakeRef<State>();
+    state->timesup = true;
+    state->activityID = activityId;
+    for (const GiftStep& step : GiftSteps)
+    {
+        auto taken = EventClaimed(db, accountId, zone, claim, std::to_string(step.id));
+        if (!taken)
+            return taken.error();
+        state->huoDongGifts.Add(GiftOf(step, *taken));
+    }
+    return state;
+}
+
+template <class State> void RegisterActivity(HandlerTable& table, const char* load, const char* claim, int32_t activity)
+{
+    table.RegisterTyped<ServerAccept>(load,
+                                      [claim, activity](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto state = ActivityState<State>(context.database, p->accountId, p->zone,
+                                                                            claim, activity);
+                                          if (!state)
+                                              return Failure(context.name, state.error().message);
+                                          return HandlerReply::Message(**state);
+                                      });
+    table.RegisterTyped<ZevGetHuoDongGiftReq>(
+        claim,
+        [activity](ZevGetHuoDongGiftReq& request, RequestContext& context)
+        {
+            if (request.activityID != activity)
+                return BadRequestReply(context, "no such activity");
+            const GiftStep* step = nullptr;
+            for (const GiftStep& s : GiftSteps)
+                if (s.id == request.giftID)
+                    step = &s;
+            if (!step)
+                return BadRequestReply(context, "no such gift");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            ZevGetHuoDongGiftResp reply;
+            bool took = false;
+            if (step->count >= step->needCount)
+            {
+                auto claimed = TakeEventClaim(context.database, *p, context.name, std::to_string(step->id));
+                if (!claimed)
+                    return Failure(context.name, claimed.error().message);
+                took = *claimed;
+            }
+            auto taken = EventClaimed(context.database, *p, context.name, std::to_string(step->id));
+            if (!taken)
+                return Failure(context.name, taken.error().message);
+            if (took)
+            {
+                p->state.gold += step->gold;
+                if (auto saved = p->Save(context); !saved)
+                    return Failure(context.name, saved.error().message);
+            }
+            reply.success = took;
+            reply.gift = GiftOf(*step, *taken);
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+}
+
+// ---- One-off gifts: taken once, each paying gold ----
+
+struct OnceGift
+{
+    const char* claim;
+    int32_t gold;
+};
+constexpr OnceGift CallOut{"hanHuarewards", 50};
+constexpr OnceGift Online{"GetOnlineGift", 20};
+constexpr OnceGift CreateRole{"GetCreateRoleGift", 100};
+constexpr int32_t CallOutGiftId = 7;
+
+Result<bool> Took(Database& db, int64_t accountId, const std::string& zone, const OnceGift& gift)
+{
+    return EventClaimed(db, accountId, zone, gift.claim, "");
+}
+
+// Takes the gift for the player, paying its gold: true the first time.
+Result<bool> TakeOnce(RequestContext& context, PlayerScope& p, const OnceGift& gift)
+{
+    auto took = TakeEventClaim(context.database, p, gift.claim, "");
+    if (!took)
+        return took.error();
+    if (*took)
+    {
+        p.state.gold += gift.gold;
+        if (auto saved = p.Save(context); !saved)
+            return saved.error();
+    }
+    return *took;
+}
+
+Ref<ZevCallOutGiftResp> CallOutState(bool taken)
+{
+    auto state = MakeRef<ZevCallOutGiftResp>();
+    state->giftId = CallOutGiftId;
+    state->timesup = true;
+    state->status = taken ? Taken : Reached;
+    state->rewardItemList.Add(Gold(CallOut.gold));
+    return state;
+}
+
+Ref<ZevOnlineGiftResp> OnlineState(bool taken)
+{
+    auto state = MakeRef<ZevOnlineGiftResp>();
+    state->allRecieved = taken;
+    if (!taken)
+        state->rewarItemList.Add(Gold(Online.gold));
+    return state;
+}
+
+Ref<CreateRoleRewardResp> CreateRoleState(bool taken)
+{
+    auto state = MakeRef<CreateRoleRewardResp>();
+    state->allRecieved = taken;
+    if (!taken)
+        state->rewarItemList.Add(Gold(CreateRole.gold));
+    return state;
+}
+
+// ---- Cai-shen and ju-bao-pen: pay the needed gold once, get twice as much back ----
+
+constexpr int32_t NeedGold = 10;
+
+template <class State> Ref<State> BowlState(bool taken)
+{
+    auto state = MakeRef<State>();
+    state->timesup = true;
+    state->allRecieved = taken;
+    state->needGold = NeedGold;
+    state->vipLevel = 0;
+    return state;
+}
+
+template <class State, class Reply> void RegisterBowl(HandlerTable& table, const char* refresh, const char* reward)
+{
+    table.RegisterTyped<ServerAccept>(refresh,
+                                      [reward](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto taken = EventClaimed(context.database, *p, reward, "");
+                                          if (!taken)
+                                              return Failure(context.name, taken.error().message);
+                                          return HandlerReply::Message(*BowlState<State>(*taken));
+                                      });
+    table.RegisterTyped<ServerAccept>(reward,
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          Reply reply;
+                                          if (p->state.gold >= NeedGold)
+                                          {
+                                              auto took = TakeEventClaim(context.database, *p, context.name, "");
+                                              if (!took)
+                                                  return Failure(context.name, took.error().message);
+                                              if (*took)
+                                              {
+                                                  p->state.gold += NeedGold; // paid NeedGold, got 2 x NeedGold
+                                                  reply.rewardGold = 2 * NeedGold;
+                                                  if (auto saved = p->Save(context); !saved)
+                                                      return Failure(context.name, saved.error().message);
+                                              }
+                                              reply.success = *took;
+                                          }
+                                          auto taken = EventClaimed(context.database, *p, context.name, "");
+                                          if (!taken)
+                                              return Failure(context.name, taken.error().message);
+                                          reply.resp = BowlState<State>(*taken);
+                                          reply.playerInfo = PlayerRecordOf(*p);
+                                          return HandlerReply::Message(reply);
+                                      });
+}
+
+// ---- Free power ----
+
+constexpr int32_t FreePowerId = 1;
+constexpr int32_t FreePowerGain = 50;
+
+Ref<ZevFreePowerResp> FreePowerState(bool taken)
+{
+    auto state = MakeRef<ZevFreePowerResp>();
+    state->id = FreePowerId;
+    state->timesup = !taken;
+    state->freePowerType = 1;
+    auto time = MakeRef<ZevFreePowerTime>();
+    time->id = FreePowerId;
+    time->received = taken;
+    time->freePowerType = 1;
+    state->times.Add(time);
+    return state;
+}
+
+// ---- The roulette and the dice board ----
+
+struct Prize
+{
+    const char* item;
+    int32_t count;
+    bool senior;
+};
+constexpr std::array<Prize, 8> RoulettePrizes{{{"silver", 5000, false},
+                                               {"gold", 20, false},
+                                               {"item_exp_small", 2, false},
+                                               {"silver", 20000, false},
+                                               {"gold", 100, true},
+                                               {"item_exp_big", 1, true},
+                                               {"item_exp_small", 5, false},
+                                               {"silver", 8000, false}}};
+constexpr int32_t SpinCost = 10;
+constexpr int32_t TenSpinCost = 90;
+constexpr int32_t RefreshCost = 20;
+constexpr std::array<int32_t, 3> RouletteBoxes{10, 30, 50};
+constexpr int32_t BoardCells = 24;
+constexpr int32_t DiceCost = 10;
+
+struct Board
+{
+    int32_t throws = 0;
+    int32_t pos = 0;
+    int32_t laps = 0;
+};
+
+Result<Board> LoadBoard(Database& db, int64_t accountId, const std::string& zone, const char* board)
+{
+    auto rows = db.Query("SELECT throws, pos, laps FROM player_boards WHERE account_id = ? AND zone = ? AND board = ?",
+                         {accountId, zone, std::string(board)});
+    if (!rows)
+        return rows.error();
+    Board b;
+    if (!rows->empty())
+    {
+        b.throws = static_cast<int32_t>(SqlInt(rows->front().at(0)));
+        b.pos = static_cast<int32_t>(SqlInt(rows->front().at(1)));
+        b.laps = static_cast<int32_t>(SqlInt(rows->front().at(2)));
+    }
+    return b;
+}
+
+Result<void> SaveBoard(Database& db, const PlayerScope& p, const char* board, const Board& b)
+{
+    return db.Execute("INSERT OR REPLACE INTO player_boards (account_id, zone, board, throws, pos, laps) "
+                      "VALUES (?, ?, ?, ?, ?, ?)",
+                      {p.accountId, p.zone, std::string(board), int64_t{b.throws}, int64_t{b.pos}, int64_t{b.laps}});
+}
+
+// The draw of a player's n-th throw: the same player and throw always draw the same.
+uint32_t Draw(int64_t accountId, int32_t throwIndex)
+{
+    std::mt19937 generator(static_cast<uint32_t>(accountId * 7919 + throwIndex));
+    return generator();
+}
+
+Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, const std::string& zone,
+                                           const Board& board)
+{
+    auto state = MakeRef<ZevRouletteResp>();
+    state->timesup = true;
+    state->leaveTime = 7LL * 24 * 3600 * 1000;
+    state->isFree = board.throws == 0;
+    state->money = SpinCost;
+    state->tenMoney = TenSpinCost;
+    state->refreshCount = board.laps; // the roulette keeps its refreshes in the laps column
+    state->refreshMoney = RefreshCost;
+    state->rouletteCount = board.throws;
+    for (std::size_t i = 0; i < RoulettePrizes.size(); ++i)
+    {
+        auto item = MakeRef<ZevRouletteItem>();
+        item->id = static_cast<int32_t>(i + 1);
+        item->itemName = Text(RoulettePrizes[i].item);
+        item->count = RoulettePrizes[i].count;
+        item->isSenior = RoulettePrizes[i].senior;
+        state->items.Add(item);
+    }
+    for (const int32_t need : RouletteBoxes)
+    {
+        auto taken = EventClaimed(db, accountId, zone, "RewardRoulette", std::to_string(need));
+        if (!taken)
+            return taken.error();
+        auto box = MakeRef<ZevBoxRewardItem>();
+        box->needCount = need;
+        box->count = board.throws;
+        box->status = *taken ? Taken : (board.throws >= need ? Reached : 0);
+        box->rewardItems.Add(Gold(need));
+        state->rewards.Add(box);
+    }
+    return state;
+}
+
+Ref<ZevDiceResp> DiceState(const Board& board, bool lapTaken)
+{
+    auto state = MakeRef<ZevDiceResp>();
+    state->timesup = true;
+    state->leaveTime = 7LL * 24 * 3600 * 1000;
+    state->laps = board.laps;
+    state->pos = board.pos;
+    state->diceCount = board.throws;
+    state->diceNeedGold = DiceCost;
+    state->unlockLevel = 1;
+    for (int32_t cell = 0; cell < BoardCells; ++cell)
+    {
+        auto item = MakeRef<ZevZevDiceItem>();
+        item->id = cell;
+        item->itemName = Text(cell % 3 == 0 ? "gold" : "silver");
+        item->count = cell % 3 == 0 ? 5 : 1000;
+        state->items.Add(item);
+    }
+    state->lapRewardItem = MakeRef<ZevBoxRewardItem>();
+    state->lapRewardItem->needCount = board.laps + (lapTaken ? 1 : 0);
+    state->lapRewardItem->count = board.laps;
+    state->lapRewardItem->status = lapTaken ? 0 : (board.laps > 0 ? Reached : 0);
+    state->lapRewardItem->rewardItems.Add(Gold(30));
+    return state;
+}
+
+Result<bool> LapTaken(Database& db, int64_t accountId, const std::string& zone, const Board& board)
+{
+    if (board.laps == 0)
+        return false;
+    return EventClaimed(db, accountId, zone, "RewardDiceLap", std::to_string(board.laps));
+}
+
+HandlerReply ThrowDice(RequestContext& context, int32_t throws)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
+    if (!board)
+        return Failure(context.name, board.error().message);
+    ZevStartDiceResp reply;
+    reply.stepsList = List<int32_t>::New();
+    reply.sixRewardItems = List<Ref<ZevRewardItem>>::New();
+    const int32_t cost = DiceCost * throws;
+    if (p->state.gold >= cost)
+    {
+        p->state.gold -= cost;
+        for (int32_t i = 0; i < throws; ++i)
+        {
+            const int32_t steps = static_cast<int32_t>(Draw(p->accountId, board->throws) % 6) + 1;
+            ++board->throws;
+            reply.stepsList.Add(steps);
+            reply.steps = steps;
+            board->pos += steps;
+            if (board->pos >= BoardCells)
+            {
+                board->pos -= BoardCells;
+                ++board->laps;
+            }
+            auto landed = MakeRef<ZevZevDiceItem>();
+            landed->id = board->pos;
+            landed->itemName = Text(board->pos % 3 == 0 ? "gold" : "silver");
+            landed->count = board->pos % 3 == 0 ? 5 : 1000;
+            if (board->pos % 3 == 0)
+                p->state.gold += landed->count;
+            else
+                p->state.silver += landed->count;
+            reply.resultItems.Add(landed);
+        }
+        if (auto saved = SaveBoard(context.database, *p, "dice", *board); !saved)
+            return Failure(context.name, saved.error().message);
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+        reply.success = true;
+    }
+    auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    reply.resp = DiceState(*board, *taken);
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+    if (!board)
+        return Failure(context.name, board.error().message);
+    const int32_t spins = request.isOne ? 1 : 10;
+    const int32_t cost = request.isOne ? (board->throws == 0 ? 0 : SpinCost) : TenSpinCost;
+    ZevStartRouletteResp reply;
+    if (p->state.gold >= cost)
+    {
+        p->state.gold -= cost;
+        for (int32_t i = 0; i < spins; ++i)
+        {
+            const std::size_t at = Draw(p->accountId, board->throws) % RoulettePrizes.size();
+            ++board->throws;
+            const Prize& prize = RoulettePrizes[at];
+            auto item = MakeRef<ZevRouletteItem>();
+            item->id = static_cast<int32_t>(at + 1);
+            item->itemName = Text(prize.item);
+            item->count = prize.count;
+            item->isSenior = prize.senior;
+            reply.resultItems.Add(item);
+            if (std::string_view(prize.item) == "gold")
+                p->state.gold += prize.count;
+            else if (std::string_view(prize.item) == "silver")
+                p->state.silver += prize.count;
+        }
+        if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
+            return Failure(context.name, saved.error().message);
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+        reply.success = true;
+    }
+    auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+    if (!state)
+        return Failure(context.name, state.error().message);
+    reply.resp = *state;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+// ---- Gift codes ----
+
+constexpr int32_t CodeSuccess = 0;
+constexpr int32_t CodeNotExist = 1;
+constexpr int32_t CodeUsed = 3;
+
+HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    // Bound, never spliced: the code is the player's text.
+    auto rows = context.database.Query("SELECT gold, account_id FROM gift_codes WHERE code = ?", {request.code.str()});
+    if (!rows)
+        return Failure(context.name, rows.error().message);
+    ZevGiftCodeResp reply;
+    if (rows->empty())
+        reply.status = CodeNotExist;
+    else if (!std::holds_alternative<std::monostate>(rows->front().at(1)))
+        reply.status = CodeUsed;
+    else
+    {
+        const int32_t gold = static_cast<int32_t>(SqlInt(rows->front().at(0)));
+        if (auto used = context.database.Execute("UPDATE gift_codes SET account_id = ?, zone = ? WHERE code = ?",
+                                                 {p->accountId, p->zone, request.code.str()});
+            !used)
+            return Failure(context.name, used.error().message);
+        p->state.gold += gold;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+        reply.status = CodeSuccess;
+        reply.items.Add(Gold(gold));
+    }
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterEventHandlers(HandlerTable& table)
+{
+    RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
+    RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
+    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit",
+                                               [](CallOutGiftRewardsReq&, RequestContext& context)
+                                               {
+                                                   auto p = PlayerScope::Load(context);
+                                                   if (!p)
+                                                       return Failure(context.name, p.error().message);
+                                                   auto taken = Took(context.database, p->accountId, p->zone, CallOut);
+                                                   if (!taken)
+                                                       return Failure(context.name, taken.error().message);
+                                                   return HandlerReply::Message(*CallOutState(*taken));
+                                               });
+    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuarewards",
+                                               [](CallOutGiftRewardsReq& request, RequestContext& context)
+                                               {
+                                                   if (request.giftId != CallOutGiftId)
+                                                       return BadRequestReply(context, "no such call-out gift");
+                                                   auto p = PlayerScope::Load(context);
+                                                   if (!p)
+                                                       return Failure(context.name, p.error().message);
+                                                   auto took = TakeOnce(context, *p, CallOut);
+                                                   if (!took)
+                                                       return Failure(context.name, took.error().message);
+                                                   ZevRewardCallOutGiftResp reply;
+                                                   reply.success = *took;
+                                                   reply.status = Taken;
+                                                   reply.playerInfo = PlayerRecordOf(*p);
+                                                   return HandlerReply::Message(reply);
+                                               });
+    table.RegisterTyped<ServerAccept>("GetOnlineGift",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto took = TakeOnce(context, *p, Online);
+                                          if (!took)
+                                              return Failure(context.name, took.error().message);
+                                          ZevGetOnlineGiftResp reply;
+                                          reply.success = *took;
+                                          reply.resp = OnlineState(true);
+                                          reply.playerInfo = PlayerRecordOf(*p);
+                                          return HandlerReply::Message(reply);
+                                      });
+    table.RegisterTyped<ServerAccept>("GetCreateRoleGift",
+                                      [](ServerAccept& request, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          if (request.accStr.str() != PlayerIdOf(p->accountId))
+                                              return BadRequestReply(context, "not the caller's role");
+                                          auto took = TakeOnce(context, *p, CreateRole);
+                                          if (!took)
+                                              return Failure(context.name, took.error().message);
+                                          GetCreateRoleRewardResp reply;
+                                          reply.success = *took;
+                                          reply.resp = CreateRoleState(true);
+                                          reply.playerInfo = PlayerRecordOf(*p);
+                                          return HandlerReply::Message(reply);
+                                      });
+    RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, "RefreshCaiShen", "RewardCaiShen");
+    RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, "RefreshJuBaoPen", "RewardJuBaoPen");
+    table.RegisterTyped<ZevGetFreePowerReq>(
+        "GetFreePower",
+        [](ZevGetFreePowerReq& request, RequestContext& context)
+        {
+            if (request.id != FreePowerId)
+                return BadRequestReply(context, "no such free power");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.id));
+            if (!took)
+                return Failure(context.name, took.error().message);
+            ZevGetFreePowerResp reply;
+            if (*took)
+            {
+                p->state.power += FreePowerGain;
+                reply.addPower = FreePowerGain;
+                if (auto saved = p->Save(context); !saved)
+                    return Failure(context.name, saved.error().message);
+            }
+            reply.success = *took;
+            reply.freePowerResp = FreePowerState(true);
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ServerAccept>("InitRoulette",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+                                          if (!board)
+                                              return Failure(context.name, board.error().message);
+                                          auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+                                          if (!state)
+                                              return Failure(context.name, state.error().message);
+                                          return HandlerReply::Message(**state);
+                                      });
+    table.RegisterTyped<ServerAccept>("RefreshRoulette",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+                                          if (!board)
+                                              return Failure(context.name, board.error().message);
+                                          ZevRouletteRefreshResp reply;
+                                          if (p->state.gold >= RefreshCost)
+                                          {
+                                              p->state.gold -= RefreshCost;
+                                              ++board->laps;
+                                              if (auto saved = SaveBoard(context.database, *p, "roulette", *board);
+                                                  !saved)
+                                                  return Failure(context.name, saved.error().message);
+                                              if (auto saved = p->Save(context); !saved)
+                                                  return Failure(context.name, saved.error().message);
+                                              reply.success = true;
+                                          }
+                                          auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+                                          if (!state)
+                                              return Failure(context.name, state.error().message);
+                                          reply.resp = *state;
+                                          reply.playerInfo = PlayerRecordOf(*p);
+                                          return HandlerReply::Message(reply);
+                                      });
+    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette", &Spin);
+    table.RegisterTyped<ZevRewardRouletteReq>(
+        "RewardRoulette",
+        [](ZevRewardRouletteReq& request, RequestContext& context)
+        {
+            if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
+                return BadRequestReply(context, "no such box");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+            if (!board)
+                return Failure(context.name, board.error().message);
+            ZevRewardRouletteResp reply;
+            if (board->throws >= request.rouletteCount)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.rouletteCount));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                {
+                    p->state.gold += request.rouletteCount;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error().message);
+                }
+                reply.success = *took;
+            }
+            auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+            if (!state)
+                return Failure(context.name, state.error().message);
+            for (const auto& box : (*state)->rewards)
+                if (box->needCount == request.rouletteCount)
+                    reply.item = box;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ServerAccept>("InitDice",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
+                                          if (!board)
+                                              return Failure(context.name, board.error().message);
+                                          auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
+                                          if (!taken)
+                                              return Failure(context.name, taken.error().message);
+                                          return HandlerReply::Message(*DiceState(*board, *taken));
+                                      });
+    table.RegisterTyped<ServerAccept>("StartDice",
+                                      [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
+    table.RegisterTyped<ServerAccept>("StartTenDices",
+                                      [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 10); });
+    table.RegisterTyped<ServerAccept>(
+        "RewardDiceLap",
+        [](ServerAccept&, RequestContext& context)
+        {
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
+            if (!board)
+                return Failure(context.name, board.error().message);
+            ZevRewardDiceResp reply;
+            if (board->laps > 0)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(board->laps));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                {
+                    p->state.gold += 30;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error().message);
+                }
+                reply.success = *took;
+            }
+            auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
+            if (!taken)
+                return Failure(context.name, taken.error().message);
+            reply.item = DiceState(*board, *taken)->lapRewardItem;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
+}
+
+Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                              ZevMainPBRespExt& ext)
+{
+    auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
+    if (!lookFor)
+        return lookFor.error();
+    auto hunt = ActivityState<ZevHuntSoulGiftResp>(database, accountId, zone, "GetHuntSoulGift", HuntSoulActivity);
+    if (!hunt)
+        return hunt.error();
+    auto callOut = Took(database, accountId, zone, CallOut);
+    auto online = Took(database, accountId, zone, Online);
+    auto role = Took(database, accountId, zone, CreateRole);
+    auto caiShen = EventClaimed(database, accountId, zone, "RewardCaiShen", "");
+    for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
+        if (!*read)
+            return read->error();
+    ext.lookForGiftResp = *lookFor;
+    ext.huntSoulGiftResp = *hunt;
+    ext.callOutGiftResp = CallOutState(*callOut);
+    ext.onlineGiftResp = OnlineState(*online);
+    ext.createRoleGiftResp = CreateRoleState(*role);
+    ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen);
+    // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
+    return {};
+}
+} // namespace zev::devserver

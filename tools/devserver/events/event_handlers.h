@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
+/// not), the call-out, online and role-creation gifts, cai-shen and ju-bao-pen (pay the needed gold, get back
+/// twice as much) and free power, each taken once (table player_claims); the roulette and the dice board on
+/// table player_boards, drawn from fixed tables with a generator seeded by the player and his throws; and the
+/// gift codes of table gift_codes, each paying its gold once and then answering status 3.
+void RegisterEventHandlers(HandlerTable& table);
+
+/// The event states of the main data, with what the player took of them.
+[[nodiscard]] Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone,
+                                            const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver

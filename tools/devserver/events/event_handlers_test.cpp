@@ -1,0 +1,162 @@
+#include "devserver/events/event_handlers.h"
+#include "devserver/server/handler_testing.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/signin.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+class EventHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("zhou");
+        RegisterEventHandlers(table);
+        session.zone = "zone1";
+    }
+    int32_t Gold()
+    {
+        return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold;
+    }
+    static ZevGiftCodeReq Code(const char* code)
+    {
+        ZevGiftCodeReq req;
+        req.code = Text(code);
+        return req;
+    }
+};
+
+TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
+{
+    const struct
+    {
+        const char* code;
+        int32_t status;
+        int32_t gold;
+    } cases[] = {
+        {"WELCOME100", 0, 100},
+        {"WELCOME100", 3, 100},
+        {"nope", 1, 100},
+        {"x' OR '1'='1", 1, 100}, // the code is data, never part of the statement
+        {"DEV500", 0, 600},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        const auto reply = Ask<ZevGiftCodeResp>("RewardGiftCode", Code(c.code));
+        EXPECT_EQ(reply.status, c.status);
+        ASSERT_TRUE(reply.playerInfo);
+        EXPECT_EQ(reply.playerInfo->gold, c.gold);
+        EXPECT_EQ(reply.items.Count(), c.status == 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(EventHandlersTest, TheFirstSpinIsFreeAndABoxOpensOnceItsSpinsAreReached)
+{
+    ZevStartRouletteReq one;
+    one.isOne = true;
+    const auto first = Ask<ZevStartRouletteResp>("StartRoulette", one); // the first spin is free
+    ASSERT_TRUE(first.success);
+    ASSERT_EQ(first.resultItems.Count(), 1u);
+    ASSERT_TRUE(first.resp);
+    EXPECT_EQ(first.resp->rouletteCount, 1);
+    EXPECT_FALSE(first.resp->isFree);
+
+    ZevRewardRouletteReq box;
+    box.rouletteCount = 10;
+    EXPECT_FALSE(Ask<ZevRewardRouletteResp>("RewardRoulette", box).success); // one spin of ten
+    ASSERT_TRUE(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("SPRING200")).status == 0);
+    ZevStartRouletteReq ten;
+    ten.isOne = false;
+    const auto tenSpins = Ask<ZevStartRouletteResp>("StartRoulette", ten);
+    EXPECT_TRUE(tenSpins.success);
+    EXPECT_EQ(tenSpins.resultItems.Count(), 10u);
+    const auto opened = Ask<ZevRewardRouletteResp>("RewardRoulette", box);
+    EXPECT_TRUE(opened.success);
+    ASSERT_TRUE(opened.item);
+    EXPECT_EQ(opened.item->status, 2);
+    EXPECT_FALSE(Ask<ZevRewardRouletteResp>("RewardRoulette", box).success);
+}
+
+TEST_F(EventHandlersTest, ThrowsWithoutTheGoldMoveNothing)
+{
+    const auto thrown = Ask<ZevStartDiceResp>("StartDice", ServerAccept{});
+    EXPECT_FALSE(thrown.success);
+    ASSERT_TRUE(thrown.resp);
+    EXPECT_EQ(thrown.resp->pos, 0);
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    const auto moved = Ask<ZevStartDiceResp>("StartDice", ServerAccept{});
+    EXPECT_TRUE(moved.success);
+    ASSERT_EQ(moved.stepsList.Count(), 1u);
+    EXPECT_EQ(moved.resp->pos, moved.steps);
+    EXPECT_EQ(Ask<ZevDiceResp>("InitDice", ServerAccept{}).pos, moved.steps);
+}
+
+TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShowsIt)
+{
+    ZevGetHuoDongGiftReq req;
+    req.activityID = 12;
+    req.giftID = 1;
+    const auto taken = Ask<ZevGetHuoDongGiftResp>("GetLookForGift", req);
+    EXPECT_TRUE(taken.success);
+    EXPECT_EQ(taken.gift->ReceivedStatus, 2);
+    EXPECT_FALSE(Ask<ZevGetHuoDongGiftResp>("GetLookForGift", req).success);
+    req.giftID = 2; // not reached
+    const auto open = Ask<ZevGetHuoDongGiftResp>("GetLookForGift", req);
+    EXPECT_FALSE(open.success);
+    EXPECT_EQ(open.gift->ReceivedStatus, 0);
+    req.activityID = 99;
+    EXPECT_NE(Refused("GetLookForGift", req), 0);
+
+    const auto state = Ask<ZevLookForGiftResp>("LoadLookForGift", ServerAccept{});
+    ASSERT_EQ(state.huoDongGifts.Count(), 2u);
+    EXPECT_EQ(state.huoDongGifts[0]->ReceivedStatus, 2);
+
+    // The step's 30 gold pays cai-shen's 10, which gives back 20 once.
+    const auto caiShen = Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{});
+    EXPECT_TRUE(caiShen.success);
+    EXPECT_EQ(caiShen.rewardGold, 20);
+    ASSERT_TRUE(caiShen.playerInfo && caiShen.resp);
+    EXPECT_EQ(caiShen.playerInfo->gold, 40);
+    EXPECT_TRUE(caiShen.resp->allRecieved);
+    EXPECT_FALSE(Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{}).success);
+    ZevMainPBRespExt ext;
+    ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
+    ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
+    EXPECT_EQ(ext.lookForGiftResp->huoDongGifts[0]->ReceivedStatus, 2);
+    EXPECT_EQ(ext.callOutGiftResp->status, 1);
+}
+
+TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
+{
+    CallOutGiftRewardsReq callOut;
+    callOut.giftId = 7;
+    EXPECT_TRUE(Ask<ZevRewardCallOutGiftResp>("hanHuarewards", callOut).success);
+    EXPECT_FALSE(Ask<ZevRewardCallOutGiftResp>("hanHuarewards", callOut).success);
+    EXPECT_EQ(Ask<ZevCallOutGiftResp>("hanHuaInit", CallOutGiftRewardsReq{}).status, 2);
+    EXPECT_TRUE(Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{}).success);
+    EXPECT_FALSE(Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{}).success);
+    ZevGetFreePowerReq power;
+    power.id = 1;
+    const auto got = Ask<ZevGetFreePowerResp>("GetFreePower", power);
+    EXPECT_TRUE(got.success);
+    EXPECT_EQ(got.addPower, 50);
+    EXPECT_FALSE(Ask<ZevGetFreePowerResp>("GetFreePower", power).success);
+    ServerAccept other;
+    other.accStr = Text("someone_else");
+    EXPECT_NE(Refused("GetCreateRoleGift", other), 0);
+    EXPECT_EQ(Gold(), 70); // call-out 50, online 20
+}
+} // namespace
+} // namespace zev::devserver

@@ -1,0 +1,705 @@
+#include "devserver/events/task_handlers.h"
+
+#include "devserver/events/event_claims.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int32_t Reached = 1;
+constexpr int32_t Taken = 2;
+
+HandlerReply Failure(std::string_view name, const std::string& what)
+{
+    return ModeFailure(name, what);
+}
+
+Ref<ZevRewardItem> Gold(int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text("gold");
+    item->count = count;
+    return item;
+}
+
+// Pays the player `gold` and stores him.
+Result<void> Pay(RequestContext& context, PlayerScope& p, int32_t gold)
+{
+    p.state.gold += gold;
+    return p.Save(context);
+}
+
+// ---- Sign-in ----
+
+constexpr int32_t SignMonth = 1; // the development server's month never turns
+constexpr int32_t MonthDays = 30;
+constexpr int32_t TotalSignDays = 7;
+constexpr int32_t TotalSignGold = 100;
+
+int32_t SignGold(int32_t day)
+{
+    return 10 + day;
+}
+
+Result<int32_t> SignedDays(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows = db.Query("SELECT COUNT(*) FROM player_signs WHERE account_id = ? AND zone = ? AND month = ?",
+                         {accountId, zone, int64_t{SignMonth}});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt(rows->front().at(0)));
+}
+
+Result<Ref<TotalSignReward>> TotalReward(Database& db, int64_t accountId, const std::string& zone, int32_t signedDays)
+{
+    auto taken = EventClaimed(db, accountId, zone, "GetTotalSignReward", std::to_string(SignMonth));
+    if (!taken)
+        return taken.error();
+    auto total = MakeRef<TotalSignReward>();
+    total->currentDay = signedDays;
+    total->needDay = TotalSignDays;
+    total->status = *taken ? Taken : (signedDays >= TotalSignDays ? Reached : 0);
+    total->rewarItemList.Add(Gold(TotalSignGold));
+    return total;
+}
+
+Result<Ref<SignInitResp>> SignState(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto signedDays = SignedDays(db, accountId, zone);
+    if (!signedDays)
+        return signedDays.error();
+    auto state = MakeRef<SignInitResp>();
+    state->month = SignMonth;
+    state->monthSignTotal = *signedDays;
+    for (int32_t day = 1; day <= MonthDays; ++day)
+    {
+        auto reward = MakeRef<SignReward>();
+        reward->day = day;
+        reward->signStatus = day <= *signedDays ? ESignStatus::SIGNED
+                                                : (day == *signedDays + 1 ? ESignStatus::CAN_SIGN : ESignStatus::CANNOT_SIGN);
+        reward->rewardItem = Gold(SignGold(day));
+        state->signRewards.Add(reward);
+    }
+    auto total = TotalReward(db, accountId, zone, *signedDays);
+    if (!total)
+        return total.error();
+    state->totalSignReward = *total;
+    return state;
+}
+
+HandlerReply SignToday(SignReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto signedDays = SignedDays(context.database, p->accountId, p->zone);
+    if (!signedDays)
+        return Failure(context.name, signedDays.error().message);
+    SignResp reply;
+    // Only the month's next day can be signed; any other answers no success and changes nothing.
+    if (request.day == *signedDays + 1 && request.day <= MonthDays)
+    {
+        if (auto kept = context.database.Execute(
+                "INSERT INTO player_signs (account_id, zone, month, day) VALUES (?, ?, ?, ?)",
+                {p->accountId, p->zone, int64_t{SignMonth}, int64_t{request.day}});
+            !kept)
+            return Failure(context.name, kept.error().message);
+        if (auto paid = Pay(context, *p, SignGold(request.day)); !paid)
+            return Failure(context.name, paid.error().message);
+        reply.success = true;
+        ++*signedDays;
+    }
+    reply.signStatus = request.day <= *signedDays ? ESignStatus::SIGNED : ESignStatus::CANNOT_SIGN;
+    reply.monthSignTotal = *signedDays;
+    reply.playerInfo = PlayerRecordOf(*p);
+    auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
+    if (!total)
+        return Failure(context.name, total.error().message);
+    reply.totalSignReward = *total;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetTotalSignReward(ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto signedDays = SignedDays(context.database, p->accountId, p->zone);
+    if (!signedDays)
+        return Failure(context.name, signedDays.error().message);
+    GetTotalSignRewardResp reply;
+    if (*signedDays >= TotalSignDays)
+    {
+        auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(SignMonth));
+        if (!took)
+            return Failure(context.name, took.error().message);
+        if (*took)
+            if (auto paid = Pay(context, *p, TotalSignGold); !paid)
+                return Failure(context.name, paid.error().message);
+        reply.success = *took;
+    }
+    auto total = TotalReward(context.database, p->accountId, p->zone, *signedDays);
+    if (!total)
+        return Failure(context.name, total.error().message);
+    reply.totalSignReward = *total;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+// ---- Daily tasks and their chests ----
+
+struct DailyTask
+{
+    const char* id;
+    int32_t type;
+    int32_t total;
+    int32_t progress; // what the server counts the player as having done today
+    int32_t power;
+    int32_t gold;
+};
+constexpr std::array<DailyTask, 3> DailyTasks{{{"dailytask_login", 1, 1, 1, 20, 10},
+                                              {"dailytask_recruit", 0, 1, 1, 20, 10},
+                                              {"dailytask_battle", 2, 3, 0, 30, 20}}};
+
+struct Chest
+{
+    const char* id;
+    int32_t vitality;
+    int32_t gold;
+};
+constexpr std::array<Chest, 3> Chests{{{"box_1", 20, 20}, {"box_2", 40, 40}, {"box_3", 70, 80}}};
+
+Result<std::vector<std::string>> TakenTasks(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows =
+        db.Query("SELECT task_id FROM player_tasks WHERE account_id = ? AND zone = ? AND taken = 1", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    std::vector<std::string> taken;
+    for (const SqlRow& row : *rows)
+        taken.push_back(SqlText(row.at(0)));
+    return taken;
+}
+
+bool Contains(const std::vector<std::string>& ids, std::string_view id)
+{
+    for (const std::string& i : ids)
+        if (i == id)
+            return true;
+    return false;
+}
+
+int32_t Vitality(const std::vector<std::string>& taken)
+{
+    int32_t vitality = 0;
+    for (const DailyTask& task : DailyTasks)
+        if (Contains(taken, task.id))
+            vitality += task.power;
+    return vitality;
+}
+
+Result<List<Ref<ZevDailyTaskVitalityBox>>> ChestStates(Database& db, int64_t accountId, const std::string& zone,
+                                                        int32_t vitality)
+{
+    auto boxes = List<Ref<ZevDailyTaskVitalityBox>>::New();
+    for (const Chest& chest : Chests)
+    {
+        auto opened = EventClaimed(db, accountId, zone, "getVitalityBoxreWard", chest.id);
+        if (!opened)
+            return opened.error();
+        auto box = MakeRef<ZevDailyTaskVitalityBox>();
+        box->boxId = Text(chest.id);
+        box->vitality = chest.vitality;
+        box->status = *opened ? EDailyTaskBoxType::RECEIVED
+                              : (vitality >= chest.vitality ? EDailyTaskBoxType::CAN_RECEIVE
+                                                            : EDailyTaskBoxType::CAN_NOT_RECEIVE);
+        box->items.Add(Gold(chest.gold));
+        boxes.Add(box);
+    }
+    return boxes;
+}
+
+List<Ref<ZevTaskContent>> TaskContents(const std::vector<std::string>& taken)
+{
+    auto tasks = List<Ref<ZevTaskContent>>::New();
+    for (const DailyTask& task : DailyTasks)
+    {
+        auto content = MakeRef<ZevTaskContent>();
+        content->taskId = Text(task.id);
+        content->taskType = task.type;
+        content->totalTime = task.total;
+        content->curTime = task.progress;
+        content->clickReward = Contains(taken, task.id);
+        content->activityPower = task.power;
+        tasks.Add(content);
+    }
+    return tasks;
+}
+
+HandlerReply ClickReward(ServerAccept& request, RequestContext& context)
+{
+    const DailyTask* task = nullptr;
+    for (const DailyTask& t : DailyTasks)
+        if (request.accStr.str() == t.id)
+            task = &t;
+    if (!task)
+        return BadRequestReply(context, "no such daily task");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto taken = TakenTasks(context.database, p->accountId, p->zone);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    DailyTaskResp reply;
+    if (task->progress >= task->total && !Contains(*taken, task->id))
+    {
+        if (auto kept = context.database.Execute(
+                "INSERT OR REPLACE INTO player_tasks (account_id, zone, task_id, progress, taken) VALUES (?, ?, ?, ?, 1)",
+                {p->accountId, p->zone, std::string(task->id), int64_t{task->progress}});
+            !kept)
+            return Failure(context.name, kept.error().message);
+        if (auto paid = Pay(context, *p, task->gold); !paid)
+            return Failure(context.name, paid.error().message);
+        taken->push_back(task->id);
+        reply.success = true;
+        reply.activityPower = task->power;
+    }
+    auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
+    if (!chests)
+        return Failure(context.name, chests.error().message);
+    reply.dailyTaskVitalityBoxes = *chests;
+    reply.playerInfo = PlayerRecordOf(*p);
+    HandlerReply answer = HandlerReply::Message(reply);
+    ZevObjPackage<ServerAccept> side;
+    side.finishTask = true;
+    side.taskContents = TaskContents(*taken);
+    answer.side = Serialize(side);
+    return answer;
+}
+
+HandlerReply OpenChest(ServerAccept& request, RequestContext& context)
+{
+    const Chest* chest = nullptr;
+    for (const Chest& c : Chests)
+        if (request.accStr.str() == c.id)
+            chest = &c;
+    if (!chest)
+        return BadRequestReply(context, "no such chest");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto taken = TakenTasks(context.database, p->accountId, p->zone);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    ZevDailyTaskVitalityRewardResp reply;
+    if (Vitality(*taken) >= chest->vitality)
+    {
+        auto opened = TakeEventClaim(context.database, *p, context.name, chest->id);
+        if (!opened)
+            return Failure(context.name, opened.error().message);
+        if (*opened)
+        {
+            if (auto paid = Pay(context, *p, chest->gold); !paid)
+                return Failure(context.name, paid.error().message);
+            reply.items.Add(Gold(chest->gold));
+        }
+        reply.success = *opened;
+    }
+    auto chests = ChestStates(context.database, p->accountId, p->zone, Vitality(*taken));
+    if (!chests)
+        return Failure(context.name, chests.error().message);
+    reply.dailyTaskVitalityBoxes = *chests;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+// ---- Goal tasks ----
+
+struct GoalTask
+{
+    int32_t day;
+    const char* id;
+    int32_t need;
+    bool byLevel; // the player's level is the progress; else the task counts as done
+    int32_t gold;
+};
+constexpr std::array<GoalTask, 3> GoalTasks{
+    {{1, "goal_login", 1, false, 20}, {1, "goal_level", 10, true, 30}, {2, "goal_level_20", 20, true, 50}}};
+constexpr int32_t GoalTotalGold = 200;
+
+Result<Ref<ZevGoalTaskItem>> GoalItem(Database& db, const PlayerScope& p, const GoalTask& task)
+{
+    auto taken = EventClaimed(db, p, "RewardGoalTask", task.id);
+    if (!taken)
+        return taken.error();
+    auto item = MakeRef<ZevGoalTaskItem>();
+    item->day = task.day;
+    item->taskId = Text(task.id);
+    item->taskType = Text(task.byLevel ? "level" : "login");
+    item->needCount = task.need;
+    item->currentCount = task.byLevel ? p.state.level : task.need;
+    item->status = *taken ? ZevEGoalTaskStatus::Received
+                          : (item->currentCount >= task.need ? ZevEGoalTaskStatus::Completed
+                                                             : ZevEGoalTaskStatus::UnFinished);
+    item->rewards.Add(Gold(task.gold));
+    return item;
+}
+
+Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
+{
+    auto state = MakeRef<ZevGoalTaskResp>();
+    state->currentDay = 1;
+    state->totalDay = 7;
+    for (const GoalTask& task : GoalTasks)
+    {
+        auto item = GoalItem(db, p, task);
+        if (!item)
+            return item.error();
+        if ((*item)->status == ZevEGoalTaskStatus::Received)
+            ++state->total;
+        state->tasks.Add(*item);
+    }
+    auto total = EventClaimed(db, p, "RewardGoalTaskTotal", "");
+    if (!total)
+        return total.error();
+    state->totalReceived = *total;
+    state->totalRewards.Add(Gold(GoalTotalGold));
+    return state;
+}
+
+// ---- Level, login and accumulated-login gifts ----
+
+constexpr std::array<int32_t, 3> GiftLevels{10, 20, 30};
+constexpr int32_t LoginDays = 7;
+constexpr int32_t LoggedDays = 1; // the development server counts one day of login
+
+struct AccItem
+{
+    int32_t type;
+    int32_t id;
+    int32_t totalDays;
+    int32_t gold;
+};
+constexpr std::array<AccItem, 3> AccItems{{{0, 1, 1, 30}, {0, 2, 3, 60}, {1, 1, 1, 50}}};
+
+Result<Ref<ZevLevelGiftResp>> LevelGifts(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto gifts = MakeRef<ZevLevelGiftResp>();
+    gifts->allReceived = true;
+    for (const int32_t level : GiftLevels)
+    {
+        auto taken = EventClaimed(db, accountId, zone, "RewardLevelGift", std::to_string(level));
+        if (!taken)
+            return taken.error();
+        auto item = MakeRef<ZevLevelGiftItem>();
+        item->level = level;
+        item->received = *taken;
+        item->rewardItems.Add(Gold(level * 2));
+        gifts->allReceived = gifts->allReceived && *taken;
+        gifts->items.Add(item);
+    }
+    return gifts;
+}
+
+Result<Ref<ZevLoginGiftItem>> LoginItem(Database& db, int64_t accountId, const std::string& zone, int32_t day)
+{
+    auto taken = EventClaimed(db, accountId, zone, "RewardLoginGift", std::to_string(day));
+    if (!taken)
+        return taken.error();
+    auto item = MakeRef<ZevLoginGiftItem>();
+    item->day = day;
+    item->status = *taken ? Taken : (day <= LoggedDays ? Reached : 0);
+    item->rewardItems.Add(Gold(day * 10));
+    return item;
+}
+
+Result<Ref<ZevLoginGiftResp>> LoginGifts(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto gifts = MakeRef<ZevLoginGiftResp>();
+    gifts->allReceived = true;
+    for (int32_t day = 1; day <= LoginDays; ++day)
+    {
+        auto item = LoginItem(db, accountId, zone, day);
+        if (!item)
+            return item.error();
+        gifts->allReceived = gifts->allReceived && (*item)->status == Taken;
+        gifts->items.Add(*item);
+    }
+    return gifts;
+}
+
+std::string AccKey(int32_t type, int32_t id)
+{
+    return std::to_string(type) + "/" + std::to_string(id);
+}
+
+Result<Ref<ZevLeiJiLoginGiftResp>> AccGifts(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto gifts = MakeRef<ZevLeiJiLoginGiftResp>();
+    for (const int32_t type : {ZevLeiJiLoginGiftRewardType::Normal, ZevLeiJiLoginGiftRewardType::Vip})
+    {
+        auto tab = MakeRef<ZevLeiJiLoginTab>();
+        tab->tabType = type;
+        for (const AccItem& acc : AccItems)
+        {
+            if (acc.type != type)
+                continue;
+            auto taken = EventClaimed(db, accountId, zone, "getAccLoginGift", AccKey(acc.type, acc.id));
+            if (!taken)
+                return taken.error();
+            auto item = MakeRef<ZevLeiJiLoginGiftItem>();
+            item->id = acc.id;
+            item->curDays = LoggedDays;
+            item->totalDays = acc.totalDays;
+            item->status = *taken ? Taken : (LoggedDays >= acc.totalDays ? Reached : 0);
+            item->rewardItems.Add(Gold(acc.gold));
+            tab->leiJiItems.Add(item);
+        }
+        gifts->tabs.Add(tab);
+    }
+    return gifts;
+}
+
+void RegisterGoalHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ServerAccept>("InitGoalTask",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto state = GoalState(context.database, *p);
+                                          if (!state)
+                                              return Failure(context.name, state.error().message);
+                                          return HandlerReply::Message(**state);
+                                      });
+    table.RegisterTyped<ZevRewardGoalTaskReq>(
+        "RewardGoalTask",
+        [](ZevRewardGoalTaskReq& request, RequestContext& context)
+        {
+            const GoalTask* task = nullptr;
+            for (const GoalTask& t : GoalTasks)
+                if (request.taskId.str() == t.id)
+                    task = &t;
+            if (!task)
+                return BadRequestReply(context, "no such goal task");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto before = GoalItem(context.database, *p, *task);
+            if (!before)
+                return Failure(context.name, before.error().message);
+            ZevRewardGoalTaskResp reply;
+            if ((*before)->status == ZevEGoalTaskStatus::Completed)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, task->id);
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (auto paid = Pay(context, *p, task->gold); !paid)
+                    return Failure(context.name, paid.error().message);
+                reply.success = *took;
+            }
+            auto state = GoalState(context.database, *p);
+            if (!state)
+                return Failure(context.name, state.error().message);
+            for (const auto& item : (*state)->tasks)
+                if (item->taskId == request.taskId)
+                    reply.item = item;
+            reply.total = (*state)->total;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ServerAccept>("RewardGoalTaskTotal",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return Failure(context.name, p.error().message);
+                                          auto state = GoalState(context.database, *p);
+                                          if (!state)
+                                              return Failure(context.name, state.error().message);
+                                          ZevRewardGoalTaskTotalResp reply;
+                                          const bool allDone = (*state)->total == static_cast<int32_t>(GoalTasks.size());
+                                          if (allDone && !(*state)->totalReceived)
+                                          {
+                                              auto took = TakeEventClaim(context.database, *p, context.name, "");
+                                              if (!took)
+                                                  return Failure(context.name, took.error().message);
+                                              if (auto paid = Pay(context, *p, GoalTotalGold); !paid)
+                                                  return Failure(context.name, paid.error().message);
+                                              reply.success = *took;
+                                              reply.rewardItem = Gold(GoalTotalGold);
+                                          }
+                                          reply.totalReceived = reply.success || (*state)->totalReceived;
+                                          reply.isCloseInterFace = reply.totalReceived;
+                                          reply.playerInfo = PlayerRecordOf(*p);
+                                          return HandlerReply::Message(reply);
+                                      });
+}
+
+void RegisterGiftHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevRewardLevelGiftReq>(
+        "RewardLevelGift",
+        [](ZevRewardLevelGiftReq& request, RequestContext& context)
+        {
+            if (std::find(GiftLevels.begin(), GiftLevels.end(), request.Level) == GiftLevels.end())
+                return BadRequestReply(context, "no gift at that level");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            ZevRewardLevelGiftResp reply;
+            if (p->state.level >= request.Level)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.Level));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                    if (auto paid = Pay(context, *p, request.Level * 2); !paid)
+                        return Failure(context.name, paid.error().message);
+                reply.success = *took;
+            }
+            auto gifts = LevelGifts(context.database, p->accountId, p->zone);
+            if (!gifts)
+                return Failure(context.name, gifts.error().message);
+            for (const auto& item : (*gifts)->items)
+                if (item->level == request.Level)
+                    reply.item = item;
+            reply.allReceived = (*gifts)->allReceived;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ZevRewardLoginGiftReq>(
+        "RewardLoginGift",
+        [](ZevRewardLoginGiftReq& request, RequestContext& context)
+        {
+            if (request.day < 1 || request.day > LoginDays)
+                return BadRequestReply(context, "no gift on that day");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            ZevRewardLoginGiftResp reply;
+            if (request.day <= LoggedDays)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.day));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                    if (auto paid = Pay(context, *p, request.day * 10); !paid)
+                        return Failure(context.name, paid.error().message);
+                reply.success = *took;
+            }
+            auto item = LoginItem(context.database, p->accountId, p->zone, request.day);
+            auto gifts = LoginGifts(context.database, p->accountId, p->zone);
+            if (!item || !gifts)
+                return Failure(context.name, "the login gifts cannot be read");
+            reply.item = *item;
+            reply.allReceived = (*gifts)->allReceived;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ZevLeiJiLoginGiftReq>(
+        "getAccLoginGift",
+        [](ZevLeiJiLoginGiftReq& request, RequestContext& context)
+        {
+            const AccItem* acc = nullptr;
+            for (const AccItem& a : AccItems)
+                if (a.type == request.type && a.id == request.id)
+                    acc = &a;
+            if (!acc)
+                return BadRequestReply(context, "no such accumulated-login gift");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            LeiJiLoginGiftRewardResp reply;
+            reply.infos = List<Ref<WuJiangBase>>::New();
+            reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+            if (LoggedDays >= acc->totalDays)
+            {
+                auto took = TakeEventClaim(context.database, *p, context.name, AccKey(acc->type, acc->id));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                    if (auto paid = Pay(context, *p, acc->gold); !paid)
+                        return Failure(context.name, paid.error().message);
+                reply.success = *took;
+            }
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+}
+} // namespace
+
+void RegisterTaskHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<SignReq>("SignToday", &SignToday);
+    table.RegisterTyped<ServerAccept>("GetTotalSignReward", &GetTotalSignReward);
+    table.RegisterTyped<ServerAccept>("clickReward", &ClickReward);
+    table.RegisterTyped<ServerAccept>("getVitalityBoxreWard", &OpenChest);
+    RegisterGoalHandlers(table);
+    RegisterGiftHandlers(table);
+}
+
+Result<void> AddTaskMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                             ZevMainPBRespExt& ext)
+{
+    auto sign = SignState(database, accountId, zone);
+    if (!sign)
+        return sign.error();
+    auto taken = TakenTasks(database, accountId, zone);
+    if (!taken)
+        return taken.error();
+    auto chests = ChestStates(database, accountId, zone, Vitality(*taken));
+    if (!chests)
+        return chests.error();
+    auto level = LevelGifts(database, accountId, zone);
+    if (!level)
+        return level.error();
+    auto login = LoginGifts(database, accountId, zone);
+    if (!login)
+        return login.error();
+    auto acc = AccGifts(database, accountId, zone);
+    if (!acc)
+        return acc.error();
+    auto goalTotal = EventClaimed(database, accountId, zone, "RewardGoalTaskTotal", "");
+    if (!goalTotal)
+        return goalTotal.error();
+    ext.signInitResp = *sign;
+    ext.boxInfo = MakeRef<ZevInitTaskVitalityBox>();
+    ext.boxInfo->curVitality = Vitality(*taken);
+    ext.boxInfo->dailyTaskVitalityBoxes = *chests;
+    ext.levelGiftResp = *level;
+    ext.loginGiftResp = *login;
+    ext.leiJiLoginGiftResp = *acc;
+    ext.showGoalTask = !*goalTotal;
+    return {};
+}
+
+Result<ZevObjPackage<ServerAccept>> DailyTaskSide(Database& database, int64_t accountId, const std::string& zone)
+{
+    auto taken = TakenTasks(database, accountId, zone);
+    if (!taken)
+        return taken.error();
+    ZevObjPackage<ServerAccept> side;
+    side.finishTask = true;
+    side.taskContents = TaskContents(*taken);
+    return side;
+}
+} // namespace zev::devserver

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zev
+{
+struct ServerAccept;
+struct ZevMainPBRespExt;
+template <class T> struct ZevObjPackage;
+}
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// The recurring rewards on the player's stored state: "SignToday" signs the month's next day and
+/// "GetTotalSignReward" pays once seven days are signed (table player_signs); "clickReward" takes a finished
+/// daily task's reward (table player_tasks), adds its vitality and answers the tasks in the envelope;
+/// "getVitalityBoxreWard" opens a chest the vitality reaches; "InitGoalTask", "RewardGoalTask" and
+/// "RewardGoalTaskTotal" the goal tasks; "RewardLevelGift", "RewardLoginGift" and "getAccLoginGift" the level,
+/// login and accumulated-login gifts. Each reward is taken once (table player_claims) and pays gold.
+void RegisterTaskHandlers(HandlerTable& table);
+
+/// The sign-in, the chests and the level, login and accumulated-login gifts of the main data.
+[[nodiscard]] Result<void> AddTaskMainData(Database& database, int64_t accountId, const std::string& zone,
+                                           const PlayerState& state, ZevMainPBRespExt& ext);
+
+/// The player's daily tasks as an envelope's side data: they replace the client's task list.
+[[nodiscard]] Result<ZevObjPackage<ServerAccept>> DailyTaskSide(Database& database, int64_t accountId,
+                                                                const std::string& zone);
+} // namespace zev::devserver

@@ -1,0 +1,34 @@
+#include "devserver/shop/horse_soul_count_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/shop.h"
+
+namespace zev::devserver
+{
+namespace
+{
+HandlerReply CheckHorseSoulCount(ZevHorseSoulCountReq& request, RequestContext& context)
+{
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto souls = StockHorseSouls(context.database, *p);
+    if (!souls)
+        return StockFailure(context.name, souls.error());
+    ZevHorseSoulCountResp reply;
+    for (const Ref<ZevHorseSoul>& soul : *souls)
+        if (soul && soul->horseName == request.horseName)
+            reply.count += soul->count;
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterHorseSoulCountHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevHorseSoulCountReq>("checkHorseSoulCount", &CheckHorseSoulCount);
+}
+} // namespace zev::devserver
