@@ -644,6 +644,8 @@ Result<void> AddFriendApplications(Database& database)
 CREATE TABLE IF NOT EXISTS friend_applications (
     zone TEXT NOT NULL, from_player TEXT NOT NULL, to_player TEXT NOT NULL,
     PRIMARY KEY (zone, from_player, to_player));
+)sql");
+}
 
 // Version 27: each player's melee match: joins, grade, score, the day's battles, the opponent and the match's fights.
 Result<void> AddMeleeMatches(Database& database)
