@@ -5,8 +5,88 @@
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
+
 namespace zev
 {
+namespace
+{
+template <class T, class Pred> Ref<T> FirstWhere(const List<Ref<T>>& list, Pred pred)
+{
+    for (const auto& e : list)
+        if (e && pred(*e))
+            return e;
+    return nullptr;
+}
+
+template <class T, class Pred> bool AnyWhere(const List<Ref<T>>& list, Pred pred)
+{
+    return static_cast<bool>(FirstWhere(list, pred));
+}
+
+template <class T> Ref<T> ByActivityId(const List<Ref<T>>& list, int32_t activityId)
+{
+    return FirstWhere(list, [activityId](const T& e) { return e.activityID == activityId; });
+}
+
+template <class T> Ref<T> ByGiftId(const List<Ref<T>>& list, int32_t giftID)
+{
+    return FirstWhere(list, [giftID](const T& e) { return e.giftID == giftID; });
+}
+
+Ref<DuiHuanHorse> ByName(const List<Ref<DuiHuanHorse>>& list, const Text& name)
+{
+    return FirstWhere(list, [&name](const DuiHuanHorse& e) { return e.name == name; });
+}
+} // namespace
+
+bool FirstSingleActivity::IsGet() const { return ReceivedStatus == 1; }
+bool FifthSingleActivity::IsGet() const { return ReceivedStatus == 1; }
+
+Ref<FirstSingleActivity> FirstActivity::FindFirstSingleActivity(int32_t giftID) const { return ByGiftId(firstsinglelist, giftID); }
+bool FirstActivity::IsGet() const
+{
+    return AnyWhere(firstsinglelist, [](const FirstSingleActivity& e) { return e.IsGet(); });
+}
+
+Ref<ThirdSingleActivity> ThirdActivity::FindThirdSingleActivity(int32_t giftID) const { return ByGiftId(thirdsinglelist, giftID); }
+bool ThirdActivity::IsGet() const
+{
+    return AnyWhere(thirdsinglelist, [](const ThirdSingleActivity& e) { return e.isCan; });
+}
+
+Ref<FourthSingleActivity> FourthActivity::FindFourthSingleActivity(int32_t giftID) const
+{
+    return ByGiftId(fourthsinglelist, giftID);
+}
+bool FourthActivity::IsBuy() const
+{
+    return AnyWhere(fourthsinglelist, [](const FourthSingleActivity& e) { return e.isBuy; });
+}
+
+Ref<FifthSingleActivity> FifthActivity::FindFifthSingleActivity(int32_t giftID, int32_t subGift) const
+{
+    return FirstWhere(fifthSinglelist, [giftID, subGift](const FifthSingleActivity& e)
+                      { return e.taskType == giftID && e.subTaskType == subGift; });
+}
+
+void DuiHuanGift::CopyFrom(const Ref<DuiHuanGift>& gift)
+{
+    if (!CopySourcePresent(gift.get(), "DuiHuanGift"))
+        return;
+    id = gift->id;
+    itemWord = gift->itemWord;
+    status = gift->status;
+    rewardItemList = gift->rewardItemList;
+}
+
+Ref<FirstActivity> RightData::FindFirstActivity(int32_t activityId) const { return ByActivityId(firstactivitylist, activityId); }
+Ref<SecondActivity> RightData::FindSecondActivity(int32_t activityId) const { return ByActivityId(secondactivitylist, activityId); }
+Ref<ThirdActivity> RightData::FindThirdActivity(int32_t activityId) const { return ByActivityId(thirdactivitylist, activityId); }
+Ref<FourthActivity> RightData::FindFourthActivity(int32_t activityId) const { return ByActivityId(fourthactivitylist, activityId); }
+Ref<FifthActivity> RightData::FindFifthActivity(int32_t activityId) const { return ByActivityId(fifthSingleActivity, activityId); }
+Ref<DuiHuanHorse> RightData::FindHorse(const Text& name) const { return ByName(horses, name); }
+Ref<DuiHuanHorse> RightData::FindFood(const Text& name) const { return ByName(horsesFood, name); }
+
 const MessageInfo& LeftSingledata::Info()
 {
     using M = LeftSingledata;

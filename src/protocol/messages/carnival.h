@@ -99,6 +99,8 @@ struct FirstSingleActivity final : MessageBase
     bool isSlider = true; // client-only: the row's reward cells pass drags to the list
 
     static const MessageInfo& Info();
+    /// Claimable now.
+    [[nodiscard]] bool IsGet() const;
 };
 
 /// A goal activity (recharge, spend and login goals).
@@ -108,6 +110,10 @@ struct FirstActivity final : MessageBase
     List<Ref<FirstSingleActivity>> firstsinglelist = List<Ref<FirstSingleActivity>>::New();
 
     static const MessageInfo& Info();
+    /// The first row with that id, or none.
+    [[nodiscard]] Ref<FirstSingleActivity> FindFirstSingleActivity(int32_t giftID) const;
+    /// Some row is claimable.
+    [[nodiscard]] bool IsGet() const;
 };
 
 /// One row of a ranking activity.
@@ -155,6 +161,9 @@ struct ThirdActivity final : MessageBase
     List<Ref<ThirdSingleActivity>> thirdsinglelist = List<Ref<ThirdSingleActivity>>::New();
 
     static const MessageInfo& Info();
+    [[nodiscard]] Ref<ThirdSingleActivity> FindThirdSingleActivity(int32_t giftID) const;
+    /// Some row may be exchanged now.
+    [[nodiscard]] bool IsGet() const;
     /// `activityID`, then the rows in place when the counts agree, else new copies.
     void CopyFrom(const Ref<ThirdActivity>& source);
 };
@@ -182,6 +191,9 @@ struct FourthActivity final : MessageBase
     List<Ref<FourthSingleActivity>> fourthsinglelist = List<Ref<FourthSingleActivity>>::New();
 
     static const MessageInfo& Info();
+    [[nodiscard]] Ref<FourthSingleActivity> FindFourthSingleActivity(int32_t giftID) const;
+    /// Some offer can still be bought.
+    [[nodiscard]] bool IsBuy() const;
 };
 
 /// One task row of a task activity.
@@ -196,6 +208,7 @@ struct FifthSingleActivity final : MessageBase
     List<Ref<ZevRewardItem>> rewarItemList = List<Ref<ZevRewardItem>>::New();
 
     static const MessageInfo& Info();
+    [[nodiscard]] bool IsGet() const;
 };
 
 /// A task activity.
@@ -205,6 +218,8 @@ struct FifthActivity final : MessageBase
     List<Ref<FifthSingleActivity>> fifthSinglelist = List<Ref<FifthSingleActivity>>::New();
 
     static const MessageInfo& Info();
+    /// Task type and sub-type both match: one task type spans several rows.
+    [[nodiscard]] Ref<FifthSingleActivity> FindFifthSingleActivity(int32_t giftID, int32_t subGift) const;
 };
 
 /// A horse or horse food offered in an exchange.
@@ -225,6 +240,8 @@ struct DuiHuanGift final : MessageBase
     List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
 
     static const MessageInfo& Info();
+    /// The four members, `rewardItemList` shared.
+    void CopyFrom(const Ref<DuiHuanGift>& gift);
 };
 
 /// The left half of the carnival activity list.
@@ -257,6 +274,15 @@ struct RightData final : MessageBase
     List<Ref<SixthActivity>> sixthActivity = List<Ref<SixthActivity>>::New();
 
     static const MessageInfo& Info();
+    // The first record of that kind with the activity id, or none.
+    [[nodiscard]] Ref<FirstActivity> FindFirstActivity(int32_t activityId) const;
+    [[nodiscard]] Ref<SecondActivity> FindSecondActivity(int32_t activityId) const;
+    [[nodiscard]] Ref<ThirdActivity> FindThirdActivity(int32_t activityId) const;
+    [[nodiscard]] Ref<FourthActivity> FindFourthActivity(int32_t activityId) const;
+    [[nodiscard]] Ref<FifthActivity> FindFifthActivity(int32_t activityId) const;
+    /// The player's horse, respectively forage item, of that item id, or none.
+    [[nodiscard]] Ref<DuiHuanHorse> FindHorse(const Text& name) const;
+    [[nodiscard]] Ref<DuiHuanHorse> FindFood(const Text& name) const;
 };
 
 /// A donation of the arrow event and what it gives.

@@ -400,5 +400,162 @@ TEST(CarnivalMessagesTest, DiceStateCopySharesItsListsAndRecords)
     EXPECT_EQ(receiver.singleRankResp, source->singleRankResp);
 }
 
+Ref<FifthSingleActivity> Task(int32_t type, int32_t sub)
+{
+    auto row = MakeRef<FifthSingleActivity>();
+    row->taskType = type;
+    row->subTaskType = sub;
+    return row;
+}
+
+TEST(CarnivalRecordsTest, TaskFinderTellsSubTypesApart)
+{
+    FifthActivity activity;
+    const auto first = Task(4, 1);
+    const auto second = Task(4, 2);
+    activity.fifthSinglelist.Add(first);
+    activity.fifthSinglelist.Add(second);
+    activity.fifthSinglelist.Add(Task(4, 2));
+    EXPECT_EQ(activity.FindFifthSingleActivity(4, 2), second);
+    EXPECT_EQ(activity.FindFifthSingleActivity(4, 1), first);
+    EXPECT_EQ(activity.FindFifthSingleActivity(2, 4), nullptr);
+}
+
+TEST(CarnivalRecordsTest, FindersGiveTheFirstMatchOrNone)
+{
+    RightData data;
+    auto a = MakeRef<FirstActivity>();
+    a->activityID = 7;
+    auto b = MakeRef<FirstActivity>();
+    b->activityID = 7;
+    data.firstactivitylist.Add(a);
+    data.firstactivitylist.Add(b);
+    auto exchange = MakeRef<ThirdActivity>();
+    exchange->activityID = 11;
+    data.thirdactivitylist.Add(exchange);
+    auto offer = MakeRef<FourthActivity>();
+    offer->activityID = 17;
+    data.fourthactivitylist.Add(offer);
+    auto rank = MakeRef<SecondActivity>();
+    rank->activityID = 9;
+    data.secondactivitylist.Add(rank);
+    auto tasks = MakeRef<FifthActivity>();
+    tasks->activityID = 18;
+    data.fifthSingleActivity.Add(tasks);
+    auto horse = MakeRef<DuiHuanHorse>();
+    horse->name = "horse_1";
+    data.horses.Add(horse);
+    auto food = MakeRef<DuiHuanHorse>();
+    food->name = "forage_1";
+    data.horsesFood.Add(food);
+
+    EXPECT_EQ(data.FindFirstActivity(7), a);
+    EXPECT_EQ(data.FindFirstActivity(11), nullptr);
+    EXPECT_EQ(data.FindSecondActivity(9), rank);
+    EXPECT_EQ(data.FindThirdActivity(11), exchange);
+    EXPECT_EQ(data.FindThirdActivity(7), nullptr);
+    EXPECT_EQ(data.FindFourthActivity(17), offer);
+    EXPECT_EQ(data.FindFifthActivity(18), tasks);
+    EXPECT_EQ(data.FindHorse("horse_1"), horse);
+    EXPECT_EQ(data.FindHorse("forage_1"), nullptr); // the two lists are apart
+    EXPECT_EQ(data.FindFood("forage_1"), food);
+
+    auto row = MakeRef<ThirdSingleActivity>();
+    row->giftID = 3;
+    exchange->thirdsinglelist.Add(row);
+    EXPECT_EQ(exchange->FindThirdSingleActivity(3), row);
+    EXPECT_EQ(exchange->FindThirdSingleActivity(4), nullptr);
+    auto goal = MakeRef<FirstSingleActivity>();
+    goal->giftID = 5;
+    a->firstsinglelist.Add(goal);
+    EXPECT_EQ(a->FindFirstSingleActivity(5), goal);
+    auto buy = MakeRef<FourthSingleActivity>();
+    buy->giftID = 6;
+    offer->fourthsinglelist.Add(buy);
+    EXPECT_EQ(offer->FindFourthSingleActivity(6), buy);
+    EXPECT_EQ(offer->FindFourthSingleActivity(5), nullptr);
+}
+
+TEST(CarnivalRecordsTest, ClaimAndBuyChecks)
+{
+    FirstActivity goals;
+    auto received = MakeRef<FirstSingleActivity>();
+    received->ReceivedStatus = 2;
+    goals.firstsinglelist.Add(received);
+    EXPECT_FALSE(received->IsGet());
+    EXPECT_FALSE(goals.IsGet());
+    auto claimable = MakeRef<FirstSingleActivity>();
+    claimable->ReceivedStatus = 1;
+    goals.firstsinglelist.Add(claimable);
+    EXPECT_TRUE(goals.IsGet());
+
+    ThirdActivity exchange;
+    exchange.thirdsinglelist.Add(MakeRef<ThirdSingleActivity>());
+    EXPECT_FALSE(exchange.IsGet());
+    exchange.thirdsinglelist[0]->isCan = true;
+    EXPECT_TRUE(exchange.IsGet());
+
+    FourthActivity offers;
+    offers.fourthsinglelist.Add(MakeRef<FourthSingleActivity>());
+    EXPECT_FALSE(offers.IsBuy());
+    offers.fourthsinglelist[0]->isBuy = true;
+    EXPECT_TRUE(offers.IsBuy());
+
+    FifthSingleActivity task;
+    task.ReceivedStatus = 0;
+    EXPECT_FALSE(task.IsGet());
+    task.ReceivedStatus = 1;
+    EXPECT_TRUE(task.IsGet());
+}
+
+Ref<ThirdSingleActivity> ExchangeRow(int32_t giftID, const char* word)
+{
+    auto row = MakeRef<ThirdSingleActivity>();
+    row->giftID = giftID;
+    row->itemWord = word;
+    return row;
+}
+
+TEST(CarnivalRecordsTest, ExchangeCopyKeepsItsRowsWhenTheCountsAgree)
+{
+    ThirdActivity shown;
+    const auto kept = ExchangeRow(1, "old");
+    shown.thirdsinglelist.Add(kept);
+    auto source = MakeRef<ThirdActivity>();
+    source->activityID = 11;
+    const auto fresh = ExchangeRow(2, "new");
+    fresh->isCan = true;
+    source->thirdsinglelist.Add(fresh);
+
+    shown.CopyFrom(source);
+    EXPECT_EQ(shown.activityID, 11);
+    ASSERT_EQ(shown.thirdsinglelist.Count(), 1u);
+    EXPECT_EQ(shown.thirdsinglelist[0], kept); // a list bound to the row shows the new values
+    EXPECT_EQ(kept->itemWord, "new");
+    EXPECT_TRUE(kept->isCan);
+    EXPECT_TRUE(kept->rewardItemList.SameAs(fresh->rewardItemList));
+
+    source->thirdsinglelist.Add(ExchangeRow(3, "more"));
+    shown.CopyFrom(source);
+    ASSERT_EQ(shown.thirdsinglelist.Count(), 2u);
+    EXPECT_NE(shown.thirdsinglelist[0], kept);
+    EXPECT_NE(shown.thirdsinglelist[0], fresh); // copies, not the source's rows
+    EXPECT_EQ(shown.thirdsinglelist[1]->giftID, 3);
+}
+
+TEST(CarnivalRecordsTest, ExchangeGiftCopySharesTheRewards)
+{
+    auto source = MakeRef<DuiHuanGift>();
+    source->id = 4;
+    source->itemWord = "2 left";
+    source->status = true;
+    DuiHuanGift receiver;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.id, 4);
+    EXPECT_EQ(receiver.itemWord, "2 left");
+    EXPECT_TRUE(receiver.status);
+    EXPECT_TRUE(receiver.rewardItemList.SameAs(source->rewardItemList));
+}
+
 } // namespace
 } // namespace zev

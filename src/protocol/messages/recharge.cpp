@@ -22,7 +22,25 @@ const MessageInfo& ZevWelfareItem::Info()
 
 void ZevWelfareItem::CopyFrom(const Ref<ZevWelfareItem>& sou)
 {
-    CopyEveryMember(*this, sou);
+    if (!CopySourcePresent(sou.get(), "ZevWelfareItem"))
+        return;
+    status = sou->status;
+    curCount = sou->curCount;
+    needCount = sou->needCount;
+    id = sou->id;
+    CopyUnknownFields(*this, *sou);
+    if (sou.get() == this)
+        return;
+    // Own copies: the month-card panel changes its records without touching the reply's.
+    if (items.IsNull())
+        items = List<Ref<ZevRewardItem>>::New();
+    for (const auto& item : sou->items)
+    {
+        auto copy = MakeRef<ZevRewardItem>();
+        if (item)
+            copy->CopyFrom(item);
+        items.Add(std::move(copy));
+    }
 }
 
 const MessageInfo& ZevFirstPayGiftResp::Info()

@@ -480,5 +480,31 @@ TEST(RechargeMessagesTest, ConditionalRewardReplyWithoutEntriesKeepsItsListsAbse
     EXPECT_TRUE((*resp)->packageItems.IsNull());
 }
 
+TEST(RechargeMessagesTest, WelfareCopyAppendsCopiesOfTheRewards)
+{
+    auto source = MakeRef<ZevWelfareItem>();
+    source->status = 1;
+    source->curCount = 3;
+    source->needCount = 5;
+    source->id = 9;
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = "money_gold";
+    item->count = 20;
+    source->items.Add(item);
+    ZevWelfareItem receiver;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.status, 1);
+    EXPECT_EQ(receiver.curCount, 3);
+    EXPECT_EQ(receiver.needCount, 5);
+    EXPECT_EQ(receiver.id, 9);
+    ASSERT_EQ(receiver.items.Count(), 1u);
+    EXPECT_FALSE(receiver.items.SameAs(source->items));
+    EXPECT_NE(receiver.items[0], item);
+    EXPECT_EQ(receiver.items[0]->itemName, "money_gold");
+    EXPECT_EQ(receiver.items[0]->count, 20);
+    receiver.items[0]->count = 1;
+    EXPECT_EQ(item->count, 20);
+}
+
 } // namespace
 } // namespace zev

@@ -71,6 +71,7 @@
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/nationwar/conquest_title_handlers.h"
+#include "devserver/nationwar/conquest_visit_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -268,6 +269,10 @@ struct DevServer::Impl
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
         RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
+<<<<<<< HEAD
+=======
+        RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
+>>>>>>> main
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -80,6 +80,9 @@ struct DevServerOptions
     /// first visit the melee mode opens (0: at once).
     std::function<int64_t()> meleeClock;
     int64_t meleeOpenDelayMs = 0;
+    /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
+    /// system clock when empty).
+    std::function<int64_t()> conquestClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

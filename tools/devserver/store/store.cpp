@@ -660,6 +660,21 @@ CREATE TABLE IF NOT EXISTS melee_matches (
 )sql");
 }
 
+Result<void> AddConquestVisits(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_visits (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_day INTEGER NOT NULL, gold_used INTEGER NOT NULL,
+    patrol_status INTEGER NOT NULL, patrol_end INTEGER NOT NULL, patrol_from INTEGER NOT NULL,
+    patrol_to INTEGER NOT NULL, events_end INTEGER NOT NULL, events_round INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS conquest_random_events (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, pos_id INTEGER NOT NULL, type INTEGER NOT NULL,
+    question_id INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, pos_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -695,6 +710,7 @@ constexpr Migration Migrations[] = {
     {25, &AddConquestTitleSteps},
     {26, &AddFriendApplications},
     {27, &AddMeleeMatches},
+    {28, &AddConquestVisits},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+// The small widget steps the event rows share: parts taken by position from the row's containers, and texts,
+// sprites and visibility set on parts that may be missing from an older template.
+
+#include "city/services/services_widgets.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "ui/template_containers.h"
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+
+namespace zev::events
+{
+inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
+{
+    return services::At(root, &OnClickContainer::onClickWrappers, i);
+}
+inline Handle<ui::Button> ButtonAt(GameObject& root, std::size_t i)
+{
+    return services::At(root, &UIButtonContainer::buttons, i);
+}
+
+inline void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+inline void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    SetText(label, text.str());
+}
+inline void SetText(const Handle<ui::Label>& label, const char* text)
+{
+    SetText(label, std::string(text));
+}
+
+template <class W> void Show(const Handle<W>& widget, bool shown)
+{
+    if (W* w = widget.Get())
+    {
+        if constexpr (std::is_same_v<W, GameObject>)
+            w->SetActive(shown);
+        else
+            w->gameObject().SetActive(shown);
+    }
+}
+
+/// The sprite's name, then its image size when `natural`.
+inline void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name, bool natural)
+{
+    if (ui::Sprite* s = sprite.Get())
+    {
+        s->spriteName = name;
+        if (natural)
+            s->MakePixelPerfect();
+    }
+}
+
+/// The button's own enabled state.
+void SetButton(const Handle<ui::Button>& button, bool enabled);
+
+/// The localized text of a key (the key itself without one).
+[[nodiscard]] Text Localized(const std::string& key);
+} // namespace zev::events

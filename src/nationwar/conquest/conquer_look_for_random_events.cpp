@@ -1,0 +1,201 @@
+// The random events of the conquest visit window: the event list with its refresh countdown, the chests and the
+// questions.
+#include "api/conquest_escort_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/debuger.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
+#include "nationwar/conquest/zev_random_event_manager.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+
+#include <string>
+
+namespace zev
+{
+using Window = ConquerLookForZevUIManager;
+
+namespace
+{
+constexpr int32_t Chest = 1;
+constexpr int32_t Question = 2;
+constexpr std::size_t JianglingPrefix = 10; // "jiangling_"
+
+Text QuestionCell(int32_t questionID, const std::string& column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(Window::QuestionTable), Text(std::to_string(questionID)),
+                                            Text(column));
+}
+} // namespace
+
+void Window::GetRandomEvent()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ServerAccept>();
+    const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
+    req->accStr = player ? player->playerId : Text("");
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevRespRandomEventItem>(
+        Text(std::string(RequestName::ZlzyRandomEvent)), req,
+        [self](const Ref<ZevRespRandomEventItem>& reply)
+        {
+            if (Window* w = self.Get())
+                w->OnRandomEvents(reply);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)
+{
+    if (!reply)
+        return;
+    randomEventInfo = reply;
+    const Handle<Window> self(*this);
+    if (ZevRandomEventManager* markers = randomEventList.Get())
+        markers->ZevBindValue(reply->randomEventList,
+                              [self](const Ref<ZevRandomEventItem>& item)
+                              {
+                                  if (Window* w = self.Get())
+                                      w->OnRandomEventZevClick(item);
+                              });
+    StopRoutine("ShowRandomEventTime");
+    StartRoutine("ShowRandomEventTime", ShowRandomEventTime(self));
+}
+
+Routine Window::ShowRandomEventTime(Handle<Window> self)
+{
+    if (!self || !self->randomEventInfo || self->randomEventInfo->nextTime <= 0)
+        co_return;
+    const Ref<ZevRespRandomEventItem> info = self->randomEventInfo;
+    while (true)
+    {
+        info->nextTime -= 1000;
+        co_await WaitRealSeconds(1.0f);
+        if (!self)
+            co_return;
+        if (info->nextTime <= 0)
+        {
+            self->GetRandomEvent();
+            co_return;
+        }
+    }
+}
+
+void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
+{
+    if (!val)
+        return;
+    curEventItem = val;
+    if (val->type == Question)
+    {
+        const Text question = QuestionCell(val->questionID, "questionDes");
+        if (question.IsNullOrEmpty())
+        {
+            Debuger::Log(FormatArg("题库未找到该题目"), LogLevel::Warning);
+            return;
+        }
+        if (GameObject* panel = querstionPanel.Get())
+            panel->SetActive(true);
+        SetLabel(questionlabel, question);
+        for (const Ref<ZevRewardItem>& reward : val->rewards)
+            if (reward && reward->itemName.str().starts_with("jiangling_"))
+            {
+                ZevAtlasHelper::ZevBindDropSprite(questioner.Get(),
+                                                  Text(reward->itemName.str().substr(JianglingPrefix)), false);
+                break;
+            }
+        const Handle<Window> self(*this);
+        for (std::size_t i = 0; i < answerItems.size(); ++i)
+            if (ZevLookForAnswerItem* row = answerItems[i].Get())
+            {
+                const int32_t id = static_cast<int32_t>(i) + 1;
+                row->ZevBindValue(id, QuestionCell(val->questionID, "answerID_" + std::to_string(id)),
+                                  [self](int32_t answerID)
+                                  {
+                                      if (Window* w = self.Get())
+                                          w->OnAnswerZevClick(answerID);
+                                  });
+            }
+        return;
+    }
+    if (val->type != Chest)
+        return;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    allWuJiangs = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    ZevGetRandomEventReward(
+        *facade, val->posID, val->type,
+        [self](const Ref<ZevRespRandomEventReward>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->success)
+                w->ShowEventRewards(reply->rewards);
+            else
+                CityToast(CityLoc("conquerReward_failure"));
+            w->GetRandomEvent();
+        },
+        nullptr);
+}
+
+void Window::OnAnswerZevClick(int32_t answerID)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !curEventItem)
+        return;
+    allWuJiangs = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    ZevGetRandomEventQuestionReward(
+        *facade, curEventItem->posID, curEventItem->questionID, Question, answerID,
+        [self](const Ref<ZevRespRandomEventQuestion>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (GameObject* panel = w->querstionPanel.Get())
+                panel->SetActive(false);
+            if (reply->isCorrect)
+                w->ShowEventRewards(reply->rewards);
+            else
+                CityToast(CityLoc("conquerVisit_randomQuestionFalse"));
+            w->GetRandomEvent();
+        },
+        nullptr);
+}
+
+void Window::ShowEventRewards(const List<Ref<ZevRewardItem>>& rewards)
+{
+    const Handle<Window> self(*this);
+    ShowReceivedItems(
+        Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get())
+                w->viewObj = view;
+        },
+        false);
+}
+
+void Window::OnCloseQuestionZevClick(const Variant&)
+{
+    if (GameObject* panel = querstionPanel.Get())
+        panel->SetActive(false);
+}
+
+void Window::ZevCloesQuestionPanel(Handle<GameObject>)
+{
+    if (GameObject* panel = querstionPanel.Get())
+        panel->SetActive(false);
+}
+} // namespace zev

@@ -1,0 +1,836 @@
+#include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
+
+#include "api/conquest_escort_api.h"
+#include "api/reply_folding.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "city/services/services_widgets.h"
+#include "core/anim/my_tween.h"
+#include "core/debuger.h"
+#include "core/format.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/zev_random_event_manager.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Window = ConquerLookForZevUIManager;
+
+namespace
+{
+constexpr std::size_t AnswerCount = 4;
+constexpr std::size_t FirstAnswerObject = 10;
+constexpr int32_t FightSoulListFrom = 5;
+constexpr int64_t FullPatrol = int64_t{Window::LookForTotalTime} * 3600000;
+constexpr float RevealSeconds = 0.2f;
+constexpr float DragonSeconds = 2.0f;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Ref<ZevPlayerInfo> Player()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->ZevPlayerInfo() : nullptr;
+}
+
+Ref<ServerAccept> PlayerAccept()
+{
+    auto req = MakeRef<ServerAccept>();
+    const Ref<ZevPlayerInfo> player = Player();
+    req->accStr = player ? player->playerId : Text("");
+    return req;
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& host)
+{
+    GameObject* o = host.Get();
+    if (!o)
+        return Handle<T>();
+    T* c = o->GetComponent<T>();
+    return Handle<T>(c ? *c : o->AddComponent<T>());
+}
+
+template <class T> Handle<T> Part(const Handle<GameObject>& host)
+{
+    GameObject* o = host.Get();
+    T* c = o ? o->GetComponent<T>() : nullptr;
+    return c ? Handle<T>(*c) : Handle<T>();
+}
+
+void Shown(const Handle<GameObject>& o, bool show)
+{
+    if (GameObject* g = o.Get())
+        g->SetActive(show);
+}
+
+bool StartsWith(const Text& text, std::string_view prefix)
+{
+    return text.str().starts_with(prefix);
+}
+
+std::optional<float> Decimal(const Text& cell)
+{
+    const std::string& s = cell.str();
+    float value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Vector3> RoutePoint(int32_t stateID)
+{
+    const Text row(std::to_string(stateID));
+    const auto x = Decimal(ResTableFullNameWrapper::GetItem(Text(Window::StateTable), row, Text("routePos_x")));
+    const auto y = Decimal(ResTableFullNameWrapper::GetItem(Text(Window::StateTable), row, Text("routePos_y")));
+    if (!x || !y)
+        return std::nullopt;
+    return Vector3{*x, *y, 0};
+}
+
+Text Keyed(const char* prefix, int32_t number)
+{
+    const std::string key = prefix + std::to_string(number);
+    return CityLoc(key.c_str());
+}
+
+std::string TwoDigits(int64_t v)
+{
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+Ref<ZevSpendMat> MatAt(const Ref<ZevSilverLookFor>& silver, std::size_t index)
+{
+    if (!silver || silver->horesSpend.IsNull() || index >= silver->horesSpend.Count())
+        return nullptr;
+    return silver->horesSpend[index];
+}
+
+int32_t BagCount(const Ref<ZevSpendMat>& mat)
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && mat ? facade->ZevGetPackageItemNum(mat->name) : 0;
+}
+
+bool EnoughGold(int32_t need)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        return bar->CheckGold(need);
+    const Ref<ZevPlayerInfo> player = Player();
+    return player && player->gold >= need;
+}
+
+bool EnoughSilver(int32_t need)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        return bar->CheckSilver(need);
+    const Ref<ZevPlayerInfo> player = Player();
+    return player && player->silver >= need;
+}
+
+void ReportGold(int32_t amount, const char* reason, int32_t balance)
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), balance);
+}
+
+void ReportUse(const Text& item, int32_t amount)
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), item, Text(""), amount);
+}
+
+int32_t GoldNow()
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    return player ? player->gold : 0;
+}
+} // namespace
+
+Handle<ui::Label> Window::LabelAt(std::size_t index) const
+{
+    return index < labels.size() ? labels[index] : Handle<ui::Label>();
+}
+
+void Window::SetLabel(std::size_t index, const Text& text) const
+{
+    if (ui::Label* l = LabelAt(index).Get())
+        l->SetText(text.str());
+}
+
+Handle<GameObject> Window::Self()
+{
+    return Handle<GameObject>(gameObject());
+}
+
+List<Text> Window::OwnedNames() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+}
+
+int32_t Window::ZevCalculateSpendGold(int32_t minutes)
+{
+    const int64_t scaled = int64_t{minutes} * 200;
+    if (scaled < 15840)
+        return 10;
+    return static_cast<int32_t>(scaled / 1440);
+}
+
+Text Window::ZevTimeText(int64_t milliseconds)
+{
+    const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
+    return Text(Format("{0}:{1}:{2}", {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
+                                       FormatArg(TwoDigits(seconds % 60))}));
+}
+
+// ---- Lifecycle ----
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    silverLookForBtn = services::ObjectAt(root, 0);
+    LookForObj = services::ObjectAt(root, 1);
+    timeObj = services::ObjectAt(root, 2);
+    rewardPanel = services::ObjectAt(root, 3);
+    itemList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 4));
+    fightSoulList = Ensure<ZevReceivedItemScrollList>(services::ObjectAt(root, 5));
+    routeObj = services::ObjectAt(root, 6);
+    restTimeObj = services::ObjectAt(root, 7);
+    randomEventObj = services::ObjectAt(root, 8);
+    randomEventList = Ensure<ZevRandomEventManager>(randomEventObj);
+    querstionPanel = services::ObjectAt(root, 9);
+    answerItems.clear();
+    for (std::size_t i = 0; i < AnswerCount; ++i)
+        answerItems.push_back(Ensure<ZevLookForAnswerItem>(services::ObjectAt(root, FirstAnswerObject + i)));
+    silverObj = services::ObjectAt(root, 14);
+    silverLookForFx = Part<SkeletonPlayer>(services::ObjectAt(root, 15));
+    GoldRewardFx = Part<SkeletonPlayer>(services::ObjectAt(root, 16));
+    labels.clear();
+    for (std::size_t i = 0; i < LabelCount; ++i)
+        labels.push_back(services::LabelAt(root, i));
+    questioner = services::SpriteAt(root, 0);
+    tenglong = services::At(root, &UI3DFxContainer::ui3dFx, 0);
+
+    using Click = void (Window::*)(Handle<GameObject>);
+    static constexpr Click Actions[] = {
+        &Window::ZevCloseReward,        &Window::ZevCloseReward,       &Window::ReLoadLookForClick,
+        &Window::UpSpeedFive,           &Window::UpSpeedTen,           &Window::UpSpeedNow,
+        &Window::ZevCloseRestTimePanel, &Window::ZevCloesQuestionPanel};
+    clicks.clear();
+    const Handle<Window> self(*this);
+    for (std::size_t i = 0; i < std::size(Actions); ++i)
+    {
+        const Handle<OnClickWrapper> wrapper = services::At(root, &OnClickContainer::onClickWrappers, i);
+        clicks.push_back(wrapper);
+        if (OnClickWrapper* w = wrapper.Get())
+            w->onClick = [self, action = Actions[i]](Handle<GameObject> sender)
+            {
+                if (Window* window = self.Get())
+                    (window->*action)(sender);
+            };
+    }
+    if (clicks.size() > 2 && clicks[2])
+        reloadBtn = Handle<GameObject>(clicks[2]->gameObject());
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    initLookFor = pars && pars.Count() > 0 ? pars[0].AsShared<ZevInitConquerLookFor>() : nullptr;
+    if (!initLookFor)
+        initLookFor = MakeRef<ZevInitConquerLookFor>();
+    if (!initLookFor->goldLookFor)
+        initLookFor->goldLookFor = MakeRef<ZevGoldLookFor>();
+    if (!initLookFor->silverLookFor)
+        initLookFor->silverLookFor = MakeRef<ZevSilverLookFor>();
+    Shown(LookForObj, initLookFor->silverLookFor->lookForStatus != 1);
+    Shown(restTimeObj, false);
+    ZevBindGoldLookforValue();
+    ZevBindSliverLookforValue();
+    GetRandomEvent();
+    ObjectCache* cache = ObjectCache::instance();
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (onFinished)
+            onFinished();
+        if (Window* w = self.Get())
+        {
+            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
+            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+        }
+    };
+    if (!cache)
+    {
+        cached();
+        return;
+    }
+    cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_receiveditem"});
+}
+
+void Window::ZevDoEnable()
+{
+    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+        loader->ShowScene(true);
+}
+
+void Window::ZevDeActive()
+{
+    UIManager::ZevDeActive();
+    StopRoutine("ShowLookForTime");
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    StopRoutine("showItemFx");
+}
+
+// ---- Buttons ----
+
+void Window::OnGoldLookForBtnZevClick(const Variant&)
+{
+    const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
+    if (gold.leaveCount <= 0)
+    {
+        CityToast(CityLoc("conquerVisit_GoldLookingForNoCount"));
+        return;
+    }
+    const Handle<Window> self(*this);
+    if (EnoughGold(gold.needGold))
+    {
+        ZevShowBuyCountAlertView(
+            CityLoc("tip"), CityLoc("ConquerLookFor_GoldLookforTip"), gold.needGold, CityLoc("cancel"), nullptr,
+            CityLoc("sure"),
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->StartGoldLookFor();
+            },
+            false, Text("ui_com_yuanbao"));
+        return;
+    }
+    ZevShowAlertView(
+        CityLoc("BuyTitle"), CityLoc("NotEnoughMoneyToGlodLookFor"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self]
+        {
+            ZevTopWindowContent* bar = ZevTopWindowContent::instance();
+            if (Window* w = self.Get(); w && bar)
+                bar->AddGold(w->Self());
+        },
+        false);
+}
+
+void Window::OnSliverLookForBtnZevClick(const Variant&)
+{
+    const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+    const int64_t left = silver.nextRecoverTime;
+    if (silver.lookForStatus == 0 && left <= 0)
+        StartSilverLookFor();
+    else if (silver.lookForStatus == 1 && left > 0)
+        Shown(restTimeObj, true);
+    else if (silver.lookForStatus == 2 && left <= 0)
+        RewardSilverLookFor();
+}
+
+void Window::OnLookForZevClick(const Variant&)
+{
+    if (GameObject* o = LookForObj.Get())
+        o->SetActive(!o->activeSelf());
+}
+
+void Window::OnCloseLookForZevClick(const Variant&)
+{
+    Shown(LookForObj, false);
+}
+
+void Window::OnCloseRestTimeZevClick(const Variant&)
+{
+    Shown(restTimeObj, false);
+}
+
+void Window::ZevCloseRestTimePanel(Handle<GameObject>)
+{
+    Shown(restTimeObj, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), 1, nullptr);
+}
+
+void Window::ZevCloseReward(Handle<GameObject>)
+{
+    Shown(rewardPanel, false);
+    Shown(LookForObj, true);
+    isShowFx = true;
+}
+
+void Window::ReLoadLookForClick(Handle<GameObject>)
+{
+    isShowFx = false;
+    isStopItemFx = true;
+    StartGoldLookFor();
+}
+
+void Window::UpSpeedFive(Handle<GameObject>)
+{
+    const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 0);
+    if (!mat || BagCount(mat) < mat->needCount)
+    {
+        CityToast(CityLoc("conquerVisit_jiasu5LingpaiNotEnough"));
+        return;
+    }
+    UptoSpeed(mat);
+}
+
+void Window::UpSpeedTen(Handle<GameObject>)
+{
+    const Ref<ZevSpendMat> mat = MatAt(initLookFor->silverLookFor, 1);
+    if (!mat || BagCount(mat) < mat->needCount)
+    {
+        CityToast(CityLoc("conquerVisit_jiasu10LingpaiNotEnough"));
+        return;
+    }
+    UptoSpeed(mat);
+}
+
+void Window::UpSpeedNow(Handle<GameObject>)
+{
+    if (!EnoughGold(curSpendGoldCount))
+        return;
+    UptoSpeed(nullptr);
+}
+
+// ---- Gold visit ----
+
+void Window::ZevBindGoldLookforValue()
+{
+    const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
+    SetLabel(leaveCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
+                                     {FormatArg(gold.leaveCount), FormatArg(gold.totalCount)})));
+    SetLabel(goldCount, Text(std::to_string(gold.needGold)));
+}
+
+void Window::StartGoldLookFor()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    allWuJiangs = OwnedNames();
+    // Reported once the server took the visit: a refusal spends nothing.
+    const int32_t price = initLookFor->goldLookFor->needGold;
+    const int32_t balance = GoldNow();
+    const Handle<Window> self(*this);
+    ZevConquerGoldLookFor(
+        *facade,
+        [self, price, balance](const Ref<ZevrespTianziLookFor>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != 0)
+            {
+                CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
+                return;
+            }
+            ReportGold(price, "ZlzyGoldVisit", balance);
+            if (reply->goldLookFor)
+                w->initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
+            w->rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
+            w->StartRoutine("ShowGlodLookForFx", w->ShowGlodLookForFx(self));
+        },
+        nullptr);
+}
+
+Routine Window::ShowGlodLookForFx(Handle<Window> self)
+{
+    if (UI3DFX* fx = self->tenglong.Get())
+        fx->Stop();
+    if (self->isShowFx)
+    {
+        Shown(self->LookForObj, false);
+        if (UI3DFX* fx = self->tenglong.Get())
+            fx->Play();
+        co_await WaitRealSeconds(DragonSeconds);
+        if (!self)
+            co_return;
+    }
+    self->ShowReward(self->rewardItems, true);
+    self->ZevBindGoldLookforValue();
+}
+
+void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
+{
+    Shown(rewardPanel, true);
+    if (SkeletonPlayer* fx = GoldRewardFx.Get(); fx && !fx->animationName.empty())
+        fx->Play(0, fx->animationName, false);
+    Shown(reloadBtn, isCanReload);
+    const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
+    SetLabel(reGold, Text(std::to_string(gold.needGold)));
+    SetLabel(reLevelCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
+                                       {FormatArg(gold.leaveCount), FormatArg(gold.totalCount)})));
+    const List<Ref<ZevRewardItem>> rewards = items.IsNull() ? List<Ref<ZevRewardItem>>::New() : items;
+    int32_t fightSouls = 0;
+    for (const Ref<ZevRewardItem>& item : rewards)
+    {
+        if (!item)
+            continue;
+        if (CityHooks::logUnlockedAchievementItem)
+            CityHooks::logUnlockedAchievementItem(item->itemName);
+        fightSouls += StartsWith(item->itemName, "fightsoul_") ? 1 : 0;
+    }
+    const Handle<Window> self(*this);
+    if (fightSouls >= FightSoulListFrom)
+    {
+        Shown(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
+        if (ZevReceivedItemScrollList* list = fightSoulList.Get())
+        {
+            list->gameObject().SetActive(true);
+            list->UpdateList(rewards, 0);
+            StartRoutine(ShowFx(self, true));
+        }
+        return;
+    }
+    Shown(fightSoulList.Get() ? Handle<GameObject>(fightSoulList->gameObject()) : Handle<GameObject>(), false);
+    if (ZevReceivedItemScrollList* list = itemList.Get())
+    {
+        list->gameObject().SetActive(true);
+        List<Ref<ZevRewardItem>> copy = List<Ref<ZevRewardItem>>::New();
+        for (const Ref<ZevRewardItem>& item : rewards)
+            copy.Add(item);
+        list->UpdateList(copy, 0);
+        list->Reposition();
+        StopRoutine("showItemFx");
+        StartRoutine("showItemFx", showItemFx(self, list->ZevItems()));
+        StartRoutine(ShowFx(self, false));
+    }
+    ShowWuJiangs(rewards);
+}
+
+ZevShowWuJiangItems Window::ZevShowcase(const List<Ref<ZevRewardItem>>& items, const List<Text>& owned)
+{
+    ZevShowWuJiangItems list;
+    if (items.IsNull())
+        return list;
+    for (const Ref<ZevRewardItem>& item : items)
+    {
+        if (!item || !StartsWith(item->itemName, "wujiang_"))
+            continue;
+        bool known = false;
+        for (const ZevShowWuJiangItem& shown : list)
+            known = known || shown.itemName == item->itemName;
+        if (!owned.IsNull())
+            for (const Text& name : owned)
+                known = known || name == item->itemName;
+        list.emplace_back(item->itemName,
+                          ResTableFullNameWrapper::GetIntItem(Text("actor"), item->itemName, Text("initialstar")),
+                          !known);
+    }
+    return list;
+}
+
+void Window::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
+{
+    auto list = std::make_shared<ZevShowWuJiangItems>(ZevShowcase(items, allWuJiangs));
+    if (list->empty())
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(list));
+    if (UIController* controller = UIController::instance())
+        controller->ShowWindow(Self(), Text("ui_win_showwujiang"), pars, true, nullptr);
+}
+
+Routine Window::ShowFx(Handle<Window> self, bool isFightSoul)
+{
+    co_await NextFrame();
+    if (!self)
+        co_return;
+    if (ZevReceivedItemScrollList* list = (isFightSoul ? self->fightSoulList : self->itemList).Get())
+        list->Reposition();
+}
+
+Routine Window::showItemFx(Handle<Window> self, std::vector<Handle<GameObject>> items)
+{
+    ZevDisableButton(self->reloadBtn);
+    self->isStopItemFx = false;
+    co_await NextFrame();
+    if (!self)
+        co_return;
+    for (const Handle<GameObject>& item : items)
+        Shown(item, false);
+    const auto interrupted = [&self]
+    { return !self || self->isStopItemFx || !self->isActiveAndEnabled() || self->gameObject().IsPendingDestroy(); };
+    for (const Handle<GameObject>& item : items)
+    {
+        GameObject* o = item.Get();
+        if (!o)
+            continue;
+        o->SetActive(true);
+        const float start = Time::realTime();
+        while (!interrupted())
+        {
+            const float t = std::min(1.0f, (Time::realTime() - start) / RevealSeconds);
+            const float s = LocalUtils::Animations::MyTween::EaseInCirc(1.2f, 1.0f, t);
+            if (GameObject* g = item.Get())
+                g->transform().SetLocalScale(Vector3{s, s, 1});
+            if (t >= 1.0f)
+                break;
+            co_await NextFrame();
+        }
+        if (GameObject* g = item.Get())
+            g->transform().SetLocalScale(Vector3{1, 1, 1});
+    }
+    if (self)
+        ZevEnableButton(self->reloadBtn);
+}
+
+// ---- Silver patrol ----
+
+void Window::ZevBindSliverLookforValue()
+{
+    StopRoutine("ShowLookForTime");
+    const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+    if (silver.lookForStatus == 1)
+    {
+        Shown(timeObj, true);
+        Shown(silverObj, false);
+        StartLookForTime();
+    }
+    else
+    {
+        Shown(timeObj, false);
+        Shown(silverObj, true);
+    }
+    SetLabel(lookForLable, CityLoc("conquerVisit"));
+    const Ref<ZevSpendMat> five = MatAt(initLookFor->silverLookFor, 0);
+    const Ref<ZevSpendMat> ten = MatAt(initLookFor->silverLookFor, 1);
+    SetLabel(lingpai5, Text(std::to_string(BagCount(five))));
+    SetLabel(lingpai10, Text(std::to_string(BagCount(ten))));
+    SetLabel(silverCount, Text(std::to_string(silver.needSiliver)));
+    SetLabel(silverLookForLabel, Keyed("conquerVisit_silverLookfor", silver.lookForStatus));
+}
+
+void Window::StartLookForTime()
+{
+    if (!gameObject().activeInHierarchy() || initLookFor->silverLookFor->lookForStatus != 1)
+        return;
+    StartRoutine("ShowLookForTime", ShowLookForTime(Handle<Window>(*this)));
+}
+
+Routine Window::ShowLookForTime(Handle<Window> self)
+{
+    while (self && self->initLookFor->silverLookFor->nextRecoverTime > 0)
+    {
+        Ref<ZevSilverLookFor> silver = self->initLookFor->silverLookFor;
+        silver->nextRecoverTime -= 1000;
+        const int64_t left = silver->nextRecoverTime > 0 ? silver->nextRecoverTime : 0;
+        const Text time = ZevTimeText(left);
+        self->SetLabel(leaveTime, time);
+        self->SetLabel(lookForLable, Text(CityLoc("conquerVisit").str() + "\n" + time.str()));
+        self->SetLabel(upToTime, time);
+        const int64_t minutes = left / 60000;
+        self->curSpendGoldCount = ZevCalculateSpendGold(static_cast<int32_t>(minutes));
+        self->SetLabel(curSpendGold, CityLocFormat("conquerVisit_UPtoNowGold", FormatArg(self->curSpendGoldCount)));
+        co_await WaitRealSeconds(1.0f);
+        if (!self)
+            co_return;
+        silver = self->initLookFor->silverLookFor;
+        self->ShowLookForAnimation(silver->visitStateID, silver->nextVisitStateID, silver->nextRecoverTime);
+        if (silver->nextRecoverTime > 0)
+            continue;
+        ZevHttpWrapper* facade = Facade();
+        if (!facade)
+            co_return;
+        ZevGetConquerLookForResp(
+            *facade,
+            [self](const Ref<ZevInitConquerLookFor>& reply)
+            {
+                Window* w = self.Get();
+                if (!w || !reply)
+                    return;
+                if (reply->silverLookFor)
+                    w->initLookFor->silverLookFor->CopyFrom(reply->silverLookFor);
+                if (reply->goldLookFor)
+                    w->initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
+                w->ZevBindSliverLookforValue();
+                w->SetLabel(lookForLable, CityLoc("conquerVisit"));
+                Shown(w->restTimeObj, false);
+            },
+            nullptr);
+    }
+}
+
+void Window::StartSilverLookFor()
+{
+    ZevHttpWrapper* facade = Facade();
+    const int32_t price = initLookFor->silverLookFor->needSiliver;
+    if (!facade || !EnoughSilver(price))
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevSilverLookFor>(
+        Text(std::string(RequestName::ZlzyLingDiLookForBegin)), PlayerAccept(),
+        [self, price](const Ref<ZevSilverLookFor>& reply)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            if (!w || !reply || !f)
+                return;
+            ReportUse(Text("Silver"), price);
+            FoldPlayer(f->state, reply->playerInfo);
+            w->initLookFor->silverLookFor->CopyFrom(reply);
+            w->ZevBindSliverLookforValue();
+            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
+            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::RewardSilverLookFor()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || initLookFor->silverLookFor->nextRecoverTime > 0)
+        return;
+    allWuJiangs = OwnedNames();
+    const Handle<Window> self(*this);
+    ZevGetSilverLookForReward(
+        *facade,
+        [self](const Ref<ZevRespLingDiLookForReward>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != 0)
+            {
+                CityToast(Keyed("conquerVisit_Lingdiresp_", reply->status));
+                return;
+            }
+            if (reply->silverLookFor)
+                w->initLookFor->silverLookFor->CopyFrom(reply->silverLookFor);
+            w->rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
+            ShowReceivedItems(
+                w->Self(), w->viewObj, w->rewardItems, w->allWuJiangs,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* window = self.Get())
+                        window->viewObj = view;
+                },
+                true);
+            w->ZevBindSliverLookforValue();
+            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
+            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+        },
+        nullptr);
+}
+
+void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
+{
+    ZevHttpWrapper* facade = Facade();
+    const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+    if (!facade || silver.lookForStatus != 1 || silver.nextRecoverTime <= 0)
+        return;
+    auto req = MakeRef<ZevReqUpToSilverLookFor>();
+    req->hour = mat ? mat->hours : 0;
+    req->spendMat = mat;
+    const Text token = mat ? mat->name : Text("");
+    const int32_t balance = GoldNow();
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
+        Text(std::string(RequestName::ZlzyLingDiSpeed)), req,
+        [self, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            if (!w || !reply || !f)
+                return;
+            // Reported once the server answered: a refused speed-up spends nothing.
+            if (!token.IsNullOrEmpty())
+                ReportUse(token, 1);
+            else if (reply->gold > 0)
+                ReportGold(reply->gold, "ZlzyUpSpeedVisit", balance);
+            const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
+            if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
+                Shown(w->restTimeObj, false);
+            if (reply->gold > 0)
+            {
+                if (next)
+                    FoldPlayer(f->state, next->playerInfo);
+                CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
+            }
+            if (reply->item)
+                f->ZevUpdatePackageItem(reply->item);
+            if (next)
+                w->initLookFor->silverLookFor->CopyFrom(next);
+            w->ZevBindSliverLookforValue();
+            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
+            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int64_t leaveTime)
+{
+    if (SkeletonPlayer* fx = silverLookForFx.Get())
+        fx->Play(0, "animation", true);
+    const auto start = RoutePoint(startStateID);
+    const auto end = RoutePoint(endStateID);
+    GameObject* marker = routeObj.Get();
+    if (!start || !end)
+    {
+        Debuger::LogFormat("patrol route {0} to {1} is not in the state table",
+                           {FormatArg(startStateID), FormatArg(endStateID)});
+        return;
+    }
+    if (!marker)
+        return;
+    const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+    const int64_t left = silver.nextRecoverTime;
+    if (silver.lookForStatus == 0 && left <= 0)
+        marker->transform().SetLocalPosition(*start);
+    else if (silver.lookForStatus == 1 && left > 0)
+    {
+        const float f = 1.0f - static_cast<float>(static_cast<double>(leaveTime) / static_cast<double>(FullPatrol));
+        marker->transform().SetLocalPosition(
+            Vector3{start->x + (end->x - start->x) * f, start->y + (end->y - start->y) * f, 0});
+    }
+    else if (silver.lookForStatus == 2 && left <= 0)
+        marker->transform().SetLocalPosition(*end);
+}
+
+ZEV_REGISTER_TYPE(ConquerLookForZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnGoldLookForBtnZevClick", &ConquerLookForZevUIManager::OnGoldLookForBtnZevClick)
+    .Handler("OnSliverLookForBtnZevClick", &ConquerLookForZevUIManager::OnSliverLookForBtnZevClick)
+    .Handler("OnLookForZevClick", &ConquerLookForZevUIManager::OnLookForZevClick)
+    .Handler("OnCloseLookForZevClick", &ConquerLookForZevUIManager::OnCloseLookForZevClick)
+    .Handler("OnCloseRestTimeZevClick", &ConquerLookForZevUIManager::OnCloseRestTimeZevClick)
+    .Handler("OnCloseQuestionZevClick", &ConquerLookForZevUIManager::OnCloseQuestionZevClick)
+    .Handler("OnCloseBtnZevClick", &ConquerLookForZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
