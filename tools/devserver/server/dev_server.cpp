@@ -269,10 +269,7 @@ struct DevServer::Impl
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
         RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
-<<<<<<< HEAD
-=======
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
->>>>>>> main
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
