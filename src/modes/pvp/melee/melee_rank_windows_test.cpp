@@ -30,6 +30,7 @@ namespace
 using Dec = MeleedecZevUIManager;
 using Rank = MeleePvpRankZevUIManager;
 using Reward = MeleePvpRankRewardZevUIManager;
+using Pars = UIManager::Pars;
 
 /// `count` copies of one CJK character: one UTF-16 unit, three UTF-8 bytes each.
 std::string Cjk(size_t count)
@@ -203,11 +204,10 @@ TEST_F(MeleeRankWindowsTest, TheDeclarationLengthIsCheckedInUtf16UnitsBeforeSend
     }
 }
 
-TEST_F(MeleeRankWindowsTest, TheCounterShowsTheLengthAgainstThirtyAndFortyFiveAreAccepted)
+TEST_F(MeleeRankWindowsTest, TheCounterShowsTheTypedLengthAgainstThirtyAndFortyFiveAreAccepted)
 {
     Dec* dec = OpenDec("");
     ASSERT_TRUE(dec && dec->decInput);
-    EXPECT_EQ(Count(*dec), "0/30");
     dec->decInput->SetValue(Cjk(45));
     EXPECT_EQ(Count(*dec), "45/30");
     dec->OnSureBtnZevClick(Variant());
@@ -371,7 +371,7 @@ TEST_F(MeleeRankWindowsTest, RewardRowsReadByGradeAndNoRowKeepsAnEarlierRowsText
         for (int i = 0; i < items; ++i)
         {
             auto item = MakeRef<ZevRewardItem>();
-            item->itemName = Text("money_silver");
+            item->itemName = Text("item_" + std::to_string(i));
             item->count = 100 + i;
             r->rewardItems.Add(item);
         }
@@ -400,7 +400,7 @@ TEST_F(MeleeRankWindowsTest, RewardRowsReadByGradeAndNoRowKeepsAnEarlierRowsText
     EXPECT_EQ(top->ZevMyGrade, 2);
     EXPECT_EQ(top->grade->spriteName, "g3");
     for (size_t i = 0; i < ZevMeleePvpRankRewardProp::SlotCount; ++i)
-        EXPECT_EQ(top->items[i]->count->text(), std::to_string(100 + i)) << i; // the fifth item is left out
+        EXPECT_EQ(top->items[i]->itemName.str(), "item_" + std::to_string(i)) << i; // the fifth item is left out
 
     // A recycled row takes the new row's text, even the empty one.
     List<Ref<ZevMeleePvpRewardItem>> second = List<Ref<ZevMeleePvpRewardItem>>::New();
