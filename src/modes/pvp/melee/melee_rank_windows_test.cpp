@@ -345,15 +345,14 @@ TEST_F(MeleeRankWindowsTest, ARankedPlayerWithoutGeneralsToastsAndOneWithThemOpe
     now.Add(Ranked(2, "Cao", "1", true));
     Rank* rank = OpenRank(now, nullptr, List<Ref<ZevMeleeRank>>::New());
     ASSERT_TRUE(rank);
-    requested.clear();
     rank->ZevClickDetail(now[0]);
     Settle();
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "meleerank_formationdetail");
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_playerdetail"), 0);
+    EXPECT_EQ(controller->currentWindow.str(), "ui_win_MeleePvpRank");
     rank->ZevClickDetail(now[1]);
     Settle();
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_playerdetail"), 1);
+    EXPECT_EQ(controller->currentWindow.str(), "ui_win_playerdetail");
     EXPECT_EQ(sceneShown, 0);
     rank->ZevdoUnhide();
     EXPECT_EQ(sceneShown, 1);
