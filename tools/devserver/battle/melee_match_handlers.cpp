@@ -1,6 +1,7 @@
 #include "devserver/battle/melee_match_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -556,6 +557,65 @@ HandlerReply GetBattleReward(ServerAccept&, RequestContext& context)
                            return HandlerReply::Message(reply);
                        });
 }
+
+constexpr size_t MaxDeclaration = 60;
+constexpr size_t RankShown = 50;
+
+/// Characters as the client counts them: UTF-16 units.
+size_t Utf16Units(const std::string& text)
+{
+    size_t units = 0;
+    for (unsigned char c : text)
+    {
+        if ((c & 0xC0) == 0x80)
+            continue;
+        units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+HandlerReply MeleePVPDeclaration(ZevMeleePVPDeclarationReq& req, RequestContext& context)
+{
+    return ActOnPlayer("MeleePVPDeclaration", context, MeleeMode,
+                       [&](PlayerScope&, Melee& m)
+                       {
+                           const std::string& text = req.declaration.str();
+                           if (Utf16Units(text) > MaxDeclaration)
+                               return HandlerReply::Error(ServerCode::unkownError, "the declaration is too long");
+                           m.declaration = text;
+                           ZevMeleePVPDeclarationResp reply;
+                           reply.declaration = Text(m.declaration);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+/// The zone's melee players by score (ties by who entered first), ranked from 1.
+HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return ModeFailure("MeleeRank", player.error().message);
+    auto rows = context.database.Query(
+        "SELECT account_id FROM melee_matches WHERE zone = ? ORDER BY score DESC, account_id LIMIT ?",
+        {player->zone, static_cast<int64_t>(RankShown)});
+    if (!rows)
+        return ModeFailure("MeleeRank", rows.error().message);
+    ZevMeleeRankResp reply;
+    for (const auto& row : *rows)
+    {
+        const int64_t account = SqlInt(row[0]);
+        auto state = PlayerStore(context.database).Load(account, player->zone);
+        auto melee = LoadMeleeOf(context.database, account, player->zone);
+        if (!state || !melee)
+            continue;
+        auto entry = MakeRef<ZevMeleeRank>();
+        entry->playerInfo = PlayerOf(PlayerIdOf(account), state->nickName, player->zone, *state, &*melee,
+                                     melee->declaration);
+        entry->playerInfo->rank = static_cast<int32_t>(reply.rankList.Count()) + 1;
+        reply.rankList.Add(entry);
+    }
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs,
@@ -572,5 +632,7 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
     table.RegisterTyped<ZevMeleeStartBattleReq>(std::string(RequestName::MeleeStartBattle), MeleeStartBattle);
     table.RegisterTyped<ZevMeleePvpBattleEndReq>(std::string(RequestName::MeleePvpBattleEnd), MeleePvpBattleEnd);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GetBattleReward), GetBattleReward);
+    table.RegisterTyped<ZevMeleePVPDeclarationReq>(std::string(RequestName::MeleePVPDeclaration), MeleePVPDeclaration);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleeRank), MeleeRank);
 }
 } // namespace zev::devserver

@@ -179,5 +179,53 @@ TEST_F(MeleeMatchHandlersTest, AnotherPlayerOfTheZoneIsTheOpponentWithHisDeclara
     EXPECT_EQ(joined.oppPlayerInfo->playerBaseInfo->playerID.str(), PlayerIdOf(firstAccount));
     EXPECT_NE(joined.oppPlayerInfo->zone.str(), "2");
 }
+
+TEST_F(MeleeMatchHandlersTest, TheDeclarationIsStoredAndShownToTheOpponentAndAnOverlongOneIsRefused)
+{
+    Init();
+    ZevMeleePVPDeclarationReq req;
+    req.declaration = Text("\xe5\x90\x95\xe5\xb8\x83 comes for you"); // two CJK characters, three bytes each
+    const auto reply = Ask<ZevMeleePVPDeclarationResp>("MeleePVPDeclaration", req);
+    EXPECT_EQ(reply.declaration.str(), req.declaration.str());
+    EXPECT_EQ(Refresh().declaration.str(), req.declaration.str());
+
+    std::string sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty += "\xe5\x90\x95";
+    req.declaration = Text(sixty);
+    EXPECT_EQ(Ask<ZevMeleePVPDeclarationResp>("MeleePVPDeclaration", req).declaration.str(), sixty);
+    req.declaration = Text(sixty + "x");
+    EXPECT_TRUE(Answer("MeleePVPDeclaration", Serialize(req)).IsError());
+    EXPECT_EQ(Refresh().declaration.str(), sixty);
+
+    const int64_t firstAccount = first;
+    Login("guanyu");
+    Init();
+    now += OpenDelay;
+    const ZevMeleePVPJoinResp joined = Join();
+    ASSERT_TRUE(joined.oppPlayerInfo);
+    EXPECT_EQ(joined.oppPlayerInfo->playerBaseInfo->playerID.str(), PlayerIdOf(firstAccount));
+    EXPECT_EQ(joined.oppPlayerInfo->declaration.str(), sixty);
+}
+
+TEST_F(MeleeMatchHandlersTest, TheRankingListsTheZonesPlayersByScoreWithTheirTeams)
+{
+    Matched();
+    ASSERT_EQ(Start({"wujiang_guanyu"}).status, 0);
+    ASSERT_EQ(End(true).status, 0);
+    const int64_t winner = first;
+    Login("guanyu");
+    Init();
+    const auto ranking = Ask<ZevMeleeRankResp>("MeleeRank", ServerAccept{});
+    ASSERT_EQ(ranking.rankList.Count(), 2u);
+    const auto& top = ranking.rankList[0]->playerInfo;
+    EXPECT_EQ(top->playerBaseInfo->playerID.str(), PlayerIdOf(winner));
+    EXPECT_EQ(top->rank, 1);
+    EXPECT_EQ(top->score, 30);
+    EXPECT_EQ(top->winCount, 1);
+    EXPECT_FALSE(top->playerBaseInfo->wuJiangs.IsNullOrEmpty());
+    EXPECT_EQ(ranking.rankList[1]->playerInfo->rank, 2);
+    EXPECT_EQ(ranking.rankList[1]->playerInfo->score, 0);
+}
 } // namespace
 } // namespace zev::devserver

@@ -1,0 +1,122 @@
+#include "modes/pvp/melee/meleedec_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/base/utf16.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/zev_word_filter.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/melee_pvp.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+namespace
+{
+using Window = MeleedecZevUIManager;
+} // namespace
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    decInput = pvp::At(root, &UIInputContainer::inputs, 0);
+    countLabel = pvp::LabelAt(root, 0);
+    const Handle<Window> self(*this);
+    if (ui::Input* input = decInput.Get())
+        input->onChange.Add(Delegate<void(ui::Input*)>(self, &Window::OnInputChange));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+std::string Window::CountText(const std::string& declaration)
+{
+    return std::to_string(Utf16Length(declaration)) + "/" + std::to_string(CountShown);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    pvp::SetText(countLabel, "0/" + std::to_string(CountShown));
+    const size_t count = pars.IsNull() ? 0 : pars.Count();
+    meleePvpInfo = MakeRef<ZevMeleePvpInfo>();
+    if (count > 0)
+        if (auto given = pars[0].AsShared<ZevMeleePvpInfo>())
+            meleePvpInfo->CopyFrom(given);
+    doUpdate = nullptr;
+    if (count > 1)
+        if (auto action = pars[1].AsShared<UpdateAction>())
+            doUpdate = *action;
+    if (ui::Input* input = decInput.Get())
+    {
+        const std::string& declaration = meleePvpInfo->declaration.str();
+        input->SetValue(declaration.empty() ? pvp::Loc("declaration_meleeCondition").str() : declaration);
+    }
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+}
+
+void Window::OnInputChange(ui::Input* input)
+{
+    if (input)
+        pvp::SetText(countLabel, CountText(input->value()));
+}
+
+void Window::OnSureBtnZevClick(const Variant&)
+{
+    const ui::Input* input = decInput.Get();
+    const std::string text = input ? input->value() : std::string();
+    const size_t length = Utf16Length(text);
+    if (length < MinLength || length > MaxLength)
+    {
+        ZevShowWarning(pvp::Loc("tip"), pvp::Loc(length < MinLength ? "MeleePvp_decMin" : "MeleePvp_decMax"),
+                       pvp::Loc("sure"), nullptr, false);
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevMeleePVPDeclarationReq>();
+    req->declaration = ZevWordFilter::FilterInvalid(Text(text));
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevMeleePVPDeclarationReq, ZevMeleePVPDeclarationResp>(
+        Text(RequestName::MeleePVPDeclaration), req,
+        [self](const Ref<ZevMeleePVPDeclarationResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->meleePvpInfo->declaration = reply->declaration;
+            Ref<ZevMeleePvpInfo> edited = w->meleePvpInfo;
+            UpdateAction update = w->doUpdate;
+            w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
+                             [edited, update]
+                             {
+                                 if (update)
+                                     update(edited);
+                             });
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(MeleedecZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSureBtnZevClick", &MeleedecZevUIManager::OnSureBtnZevClick)
+    .Handler("OnCloseZevClick", &MeleedecZevUIManager::OnCloseZevClick);
+} // namespace zev

@@ -1,0 +1,419 @@
+#include "modes/pvp/melee/meleepvprank_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/formation_rows.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_rank_reward_list.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+using pvp::At;
+
+namespace
+{
+template <class W> void CloseOnShade(W& window)
+{
+    const Handle<W> self(window);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (W* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = name.str();
+}
+
+Text GradeIcon(int32_t grade)
+{
+    return ResTableFullNameWrapper::GetItem(Text("pvp_melee"), Text(std::to_string(grade)), Text("icon"));
+}
+
+Text HeadOf(const Text& headTexture)
+{
+    return ResTableFullNameWrapper::GetItem(Text("actor"), headTexture, Text("headFullName"));
+}
+
+template <class T> List<T> ListParam(const UIManager::Pars& pars, size_t i)
+{
+    const auto given = pars.Count() > i ? pars[i].AsShared<List<T>>() : nullptr;
+    return given && !given->IsNull() ? *given : List<T>::New();
+}
+
+void SetShown(const Handle<ui::Sprite>& widget, bool on)
+{
+    if (ui::Sprite* s = widget.Get())
+        s->gameObject().SetActive(on);
+}
+
+void SetShown(const Handle<ui::Label>& widget, bool on)
+{
+    if (ui::Label* l = widget.Get())
+        l->gameObject().SetActive(on);
+}
+} // namespace
+
+// ---- Ranking cell ----
+
+void ZevMeleePvpRankItem::Awake()
+{
+    GameObject& o = gameObject();
+    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    head = At(o, &UISpriteContainer::sprites, 1);
+    rank = pvp::LabelAt(o, 0);
+    playerName = pvp::LabelAt(o, 1);
+    score = pvp::LabelAt(o, 2);
+    winCount = pvp::LabelAt(o, 3);
+    fenge = pvp::ObjectAt(o, 0);
+}
+
+void ZevMeleePvpRankItem::ZevDoBindValue(const Ref<ZevMeleeRank>& value)
+{
+    shown = value ? value->playerInfo : nullptr;
+    if (!shown)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    const Text name = shown->playerBaseInfo ? shown->playerBaseInfo->playerName : Text("");
+    const Text headTexture = shown->playerBaseInfo ? shown->playerBaseInfo->headTexture : Text("");
+    pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(shown->rank)}).str());
+    pvp::SetText(playerName, pvp::LocFormat("meleePVP_playerFormat", {FormatArg(shown->zone), FormatArg(name)}).str());
+    pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(shown->score)}).str());
+    pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(shown->winCount)}).str());
+    SetSprite(head, HeadOf(headTexture));
+    SetSprite(icon, GradeIcon(shown->grade));
+}
+
+Component& ZevMeleePvpRankList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevMeleePvpRankItem>())
+        return *item;
+    return row.AddComponent<ZevMeleePvpRankItem>();
+}
+
+// ---- Ranking window ----
+
+void MeleePvpRankZevUIManager::ZevInitOther()
+{
+    WiseSkillDisplayZevUIManager::ZevInitOther();
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& o = gameObject();
+    playerName = pvp::LabelAt(o, 0);
+    score = pvp::LabelAt(o, 1);
+    rank = pvp::LabelAt(o, 2);
+    range = pvp::LabelAt(o, 3);
+    winCount = pvp::LabelAt(o, 4);
+    meleeIcon = At(o, &UISpriteContainer::sprites, 0);
+    headSprite = At(o, &UISpriteContainer::sprites, 1);
+    rankList = pvp::Ensure<ZevMeleePvpRankList>(pvp::ObjectAt(o, 0));
+    for (size_t i = 0; i < FormationSlots; ++i)
+        rankItems[i] = pvp::Ensure<ZevMeleePvpRankFormationItem>(pvp::ObjectAt(o, 1 + i));
+    wuJiangs = pvp::ObjectAt(o, 6);
+    lastSeasonObj = pvp::ObjectAt(o, 7);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+    const Handle<MeleePvpRankZevUIManager> self(*this);
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t index, const Handle<GameObject>& sender)
+        {
+            if (MeleePvpRankZevUIManager* w = self.Get())
+                w->ZevDoOnPageShow(index, sender);
+        };
+    if (ZevMeleePvpRankList* list = rankList.Get())
+        list->SetOnBtnZevClick(
+            [self](Ref<ZevMeleeRank> ranked)
+            {
+                if (MeleePvpRankZevUIManager* w = self.Get())
+                    w->ZevClickDetail(ranked);
+            });
+}
+
+void MeleePvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    nowRecordPlayers = ListParam<Ref<ZevMeleeRank>>(pars, 0);
+    nowPlayerInfo = pars.Count() > 1 ? pars[1].AsShared<ZevMeleePvpInfo>() : nullptr;
+    lastSeasonInfo = pars.Count() > 2 ? pars[2].AsShared<ZevMeleeLastSeasonInfo>() : nullptr;
+    lastRankList = ListParam<Ref<ZevMeleeRank>>(pars, 3);
+    const auto action = pars.Count() > 4 ? pars[4].AsShared<std::function<void()>>() : nullptr;
+    ShowSceneAction = action ? *action : nullptr;
+    ZevBindValue(nowPlayerInfo);
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+    const Handle<MeleePvpRankZevUIManager> self(*this);
+    auto loaded = [self]
+    {
+        if (MeleePvpRankZevUIManager* w = self.Get())
+            w->ShowList(w->nowRecordPlayers);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleePvpRank"});
+    else
+        loaded();
+}
+
+void MeleePvpRankZevUIManager::ShowList(const List<Ref<ZevMeleeRank>>& rows)
+{
+    if (ZevMeleePvpRankList* list = rankList.Get())
+    {
+        list->UpdateList(rows, 0, false);
+        list->Reposition();
+    }
+}
+
+void MeleePvpRankZevUIManager::BindOwnName()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const auto* player = facade ? facade->ZevPlayerInfo().get() : nullptr;
+    pvp::SetText(playerName, player ? player->nickName.str() : std::string());
+    SetSprite(headSprite, HeadOf(player ? player->headTexture : Text("")));
+}
+
+void MeleePvpRankZevUIManager::ZevBindValue(const Ref<ZevMeleePvpInfo>& info)
+{
+    if (meleeIcon && !meleeIcon->gameObject().activeSelf())
+    {
+        SetShown(meleeIcon, true);
+        SetShown(score, true);
+        SetShown(winCount, true);
+    }
+    BindOwnName();
+    if (info)
+    {
+        SetSprite(meleeIcon, GradeIcon(info->grade));
+        pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(info->score)}).str());
+        pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}).str());
+        pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(info->rank)}).str());
+        pvp::SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(info->percent)}).str());
+    }
+    pvp::SetActive(lastSeasonObj, !lastRankList.IsNullOrEmpty());
+}
+
+void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
+{
+    BindOwnName();
+    if (!lastSeasonInfo)
+    {
+        SetShown(meleeIcon, false);
+        SetShown(score, false);
+        SetShown(winCount, false);
+        pvp::SetText(rank, "");
+        pvp::SetText(range, "");
+        return;
+    }
+    const ZevMeleeLastSeasonInfo& last = *lastSeasonInfo;
+    SetSprite(meleeIcon, GradeIcon(last.grade));
+    pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(last.score)}).str());
+    pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}).str());
+    pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(last.rank)}).str());
+    pvp::SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(last.percent)}).str());
+}
+
+void MeleePvpRankZevUIManager::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
+{
+    if (index == 0)
+    {
+        ZevBindValue(nowPlayerInfo);
+        ShowList(nowRecordPlayers);
+        return;
+    }
+    if (lastRankList.IsNullOrEmpty())
+        return;
+    ZevBindLastSeasonValue();
+    ShowList(lastRankList);
+}
+
+void MeleePvpRankZevUIManager::ZevClickDetail(const Ref<ZevMeleeRank>& ranked)
+{
+    if (!ranked || !ranked->playerInfo || !ranked->playerInfo->playerBaseInfo)
+        return;
+    const Ref<ZevPlayerBaseInfo> base = ranked->playerInfo->playerBaseInfo;
+    if (base->wuJiangs.IsNullOrEmpty())
+    {
+        pvp::Toast(pvp::Loc("meleerank_formationdetail"));
+        return;
+    }
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(base));
+    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true, nullptr);
+}
+
+void MeleePvpRankZevUIManager::ZevdoUnhide()
+{
+    WiseSkillDisplayZevUIManager::ZevdoUnhide();
+    if (ShowSceneAction)
+        ShowSceneAction();
+}
+
+void MeleePvpRankZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void MeleePvpRankZevUIManager::OnstretchZevClick(const Variant&)
+{
+    pvp::SetActive(wuJiangs, false);
+}
+
+void MeleePvpRankZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Season reward rows ----
+
+void ZevMeleePvpRankRewardProp::Awake()
+{
+    GameObject& o = gameObject();
+    grade = At(o, &UISpriteContainer::sprites, 0);
+    score = pvp::LabelAt(o, 1);
+    for (size_t i = 0; i < SlotCount; ++i)
+        items[i] = pvp::Ensure<ZevRankRewardItemProp>(pvp::ObjectAt(o, i));
+    myOfficialHint = pvp::ObjectAt(o, SlotCount);
+}
+
+std::string ZevMeleePvpRankRewardProp::ConditionText(const ZevMeleePvpRewardItem& row, int32_t maxGrade)
+{
+    if (row.grade != maxGrade)
+        return "";
+    if (row.rank >= 1)
+    {
+        if (row.start <= 0 && row.end <= 0)
+            return pvp::LocFormat("meleePvp_rankRewardItem", {FormatArg(row.rank)}).str();
+        return pvp::LocFormat("MeleePvpScorePos1", {FormatArg(row.rank), FormatArg(row.end)}).str();
+    }
+    if (row.start > 0 && row.end > 0)
+        return pvp::LocFormat("MeleePvpScorePos", {FormatArg(row.start), FormatArg(row.end)}).str();
+    return "";
+}
+
+void ZevMeleePvpRankRewardProp::ZevDoBindValue(const Ref<ZevMeleePvpRewardItem>& value)
+{
+    if (!value)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    SetSprite(grade, GradeIcon(value->grade));
+    // A recycled row must not keep an earlier row's condition, so every row sets its text.
+    pvp::SetText(score, ConditionText(*value, ZevMaxGrade));
+    for (size_t i = 0; i < SlotCount; ++i)
+    {
+        Ref<ZevRewardItem> reward;
+        if (i < value->rewardItems.Count() && value->rewardItems[i])
+        {
+            reward = MakeRef<ZevRewardItem>();
+            reward->itemName = value->rewardItems[i]->itemName;
+            reward->count = value->rewardItems[i]->count;
+        }
+        if (ZevRankRewardItemProp* slot = items[i].Get())
+            slot->ZevBindValue(reward);
+    }
+    pvp::SetActive(myOfficialHint, false);
+}
+
+Component& ZevMeleePvpRewardList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevMeleePvpRankRewardProp>())
+        return *item;
+    return row.AddComponent<ZevMeleePvpRankRewardProp>();
+}
+
+void ZevMeleePvpRewardList::ZevBindValue(const Ref<ZevMeleePvpRewardItem>& val, GameObject& row)
+{
+    auto& item = static_cast<ZevMeleePvpRankRewardProp&>(EnsureItem(row));
+    item.ZevMyGrade = ZevGrade;
+    item.ZevMaxGrade = ZevMaxGrade;
+    ZevListBase<Ref<ZevMeleePvpRewardItem>>::ZevBindValue(val, row);
+}
+
+// ---- Season reward window ----
+
+void MeleePvpRankRewardZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    rewardList = pvp::Ensure<ZevMeleePvpRewardList>(pvp::ObjectAt(gameObject(), 0));
+}
+
+void MeleePvpRankRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    ranks = ListParam<Ref<ZevMeleePvpRewardItem>>(pars, 0);
+    grade = pars.Count() > 1 ? pars[1].AsInt() : 0;
+    maxGrade = pars.Count() > 2 ? pars[2].AsInt() : 0;
+    const Handle<MeleePvpRankRewardZevUIManager> self(*this);
+    auto loaded = [self, pars, onFinished]
+    {
+        MeleePvpRankRewardZevUIManager* w = self.Get();
+        if (!w)
+            return;
+        w->ZevLoadValue();
+        w->UIManager::ZevDoInitShow(pars, onFinished);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleepvprankreward"});
+    else
+        loaded();
+}
+
+void MeleePvpRankRewardZevUIManager::ZevLoadValue()
+{
+    ZevMeleePvpRewardList* list = rewardList.Get();
+    if (!list)
+        return;
+    list->ZevMaxGrade = maxGrade;
+    list->ZevGrade = grade;
+    list->UpdateList(ranks, 0, false);
+}
+
+void MeleePvpRankRewardZevUIManager::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevMeleePvpRewardList* list = rewardList.Get())
+        list->Reposition();
+}
+
+void MeleePvpRankRewardZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevMeleePvpRankItem);
+ZEV_REGISTER_TYPE(ZevMeleePvpRankList);
+ZEV_REGISTER_TYPE(ZevMeleePvpRankRewardProp);
+ZEV_REGISTER_TYPE(ZevMeleePvpRewardList);
+ZEV_REGISTER_TYPE(MeleePvpRankZevUIManager)
+    .Base<WiseSkillDisplayZevUIManager>()
+    .Handler("OnCloseBtnZevClick", &MeleePvpRankZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnstretchZevClick", &MeleePvpRankZevUIManager::OnstretchZevClick);
+ZEV_REGISTER_TYPE(MeleePvpRankRewardZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
