@@ -318,6 +318,7 @@ TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheO
     guan.Envelope("send", "registerChat", Payload(login), "r-login");
     ASSERT_TRUE(guan.Read());
     guan.Envelope("register", "chatZone.chat.s1");
+    guan.Envelope("register", "chatPrivate.chat." + devserver::ChatBridge::UidOf("s1", guanId));
     guan.Envelope("send", "p", "{}", "sync");
     ASSERT_TRUE(guan.Read());
 
@@ -328,9 +329,19 @@ TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheO
     chat->enterGame(Text("s1"), Text("0"), Text(liuId), Text("Liu Bei"), 0);
     VertxBehaviour& bus = *chat->eventBus();
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
+    // The bridge reads a connection's lines in order: a private line after a refused zone line reaching Guan
+    // first says the refused one was judged before the next paid check grants a line.
+    const auto refusedBeforeTheNextCheck = [&](const char* marker)
+    {
+        chat->chatFriend(ChatType::chatType_msg, Text("s1"), Text(guanId), Text("Guan Yu"), Text(marker));
+        auto whisper = guan.Read();
+        ASSERT_TRUE(whisper);
+        EXPECT_EQ(ContentOf(*whisper).content, marker);
+    };
 
     // Without the server's check the bus send is refused and reaches nobody.
     chat->chatZone(ChatType::chatType_msg, Text("unpaid"));
+    refusedBeforeTheNextCheck("after unpaid");
     // The paid check spends one trumpet, and the line it allows goes out.
     auto say = MakeRef<ZevDoChatReq>();
     say->chatType = ChatGroup::ChatGroup_Zone;
@@ -345,6 +356,7 @@ TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheO
     EXPECT_EQ(ContentOf(*heard).content, "paid"); // the unpaid line never came
     // The grant was used up: the same send again is refused.
     chat->chatZone(ChatType::chatType_msg, Text("again"));
+    refusedBeforeTheNextCheck("after again");
     auto last = MakeRef<ZevDoChatReq>();
     last->chatType = ChatGroup::ChatGroup_Zone;
     last->content = Text("last");
