@@ -28,6 +28,7 @@
 #include "ui/ui_delegate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,7 +47,7 @@ protected:
             "explore-device", [this](devserver::DevServerOptions& o)
             {
                 o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                o.exploreClock = [this] { return serverMs; };
+                o.exploreClock = [this] { return serverMs.load(); };
             },
             [](devserver::DevServer& s)
             {
@@ -153,7 +154,7 @@ protected:
 
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
-    int64_t serverMs = 5'000'000;
+    std::atomic<int64_t> serverMs = 5'000'000; // read on the server's threads
     std::vector<std::string> claimed;
     int32_t confirmedCost = -1;
 };
