@@ -1,5 +1,6 @@
 #include "api/events_api.h"
 
+#include "api/claim_requests.h"
 #include "api/reply_folding.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
@@ -22,45 +23,7 @@ namespace zev
 {
 namespace
 {
-// The fold runs only while the facade lives and a reply came.
-template <class RespT, class F> std::function<void(const Ref<RespT>&)> Folding(ZevHttpWrapper& facade, F fold)
-{
-    Handle<ZevHttpWrapper> self(facade);
-    return [self, fold = std::move(fold)](const Ref<RespT>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get(); wrapper && reply)
-            fold(*wrapper, reply);
-    };
-}
-
-template <class ReqT, class RespT, class F>
-void Send(ZevHttpWrapper& facade, std::string_view name, Ref<ReqT> req, F fold, EventError onError,
-          bool retry = true)
-{
-    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), Folding<RespT>(facade, std::move(fold)),
-                                       std::move(onError), true, true, true, retry);
-}
-
-template <class T> void Pass(const EventReply<T>& onFinished, const Ref<T>& value)
-{
-    if (onFinished)
-        onFinished(value);
-}
-
-template <class R> void FoldRewards(ZevHttpWrapper& w, const R& reply)
-{
-    FoldPlayer(w.state, reply.playerInfo);
-    FoldGenerals(w.state, reply.infos);
-    FoldItems(w.state, reply.packageItems);
-}
-
-template <class StateT> Ref<ZevGetHuoDongGiftReq> ActivityRequest(const Ref<StateT>& state, int32_t giftId)
-{
-    auto req = MakeRef<ZevGetHuoDongGiftReq>();
-    req->activityID = state ? state->activityID : 0;
-    req->giftID = giftId;
-    return req;
-}
+using namespace claims;
 
 List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
 {

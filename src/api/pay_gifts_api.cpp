@@ -1,5 +1,6 @@
 #include "api/pay_gifts_api.h"
 
+#include "api/claim_requests.h"
 #include "api/reply_folding.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
@@ -20,51 +21,10 @@ namespace zev
 {
 namespace
 {
-// The reply handler runs only while the facade lives and a reply came.
-template <class RespT, class F> std::function<void(const Ref<RespT>&)> Folding(ZevHttpWrapper& facade, F fold)
-{
-    Handle<ZevHttpWrapper> self(facade);
-    return [self, fold = std::move(fold)](const Ref<RespT>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get(); wrapper && reply)
-            fold(*wrapper, reply);
-    };
-}
-
-template <class ReqT, class RespT, class F>
-void Claim(ZevHttpWrapper& facade, const char* name, Ref<ReqT> req, F fold, GiftError onError)
-{
-    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), Folding<RespT>(facade, std::move(fold)),
-                                       std::move(onError), true, true, true, true);
-}
-
-template <class T> void Pass(const GiftReply<T>& onFinished, const Ref<T>& value)
-{
-    if (onFinished)
-        onFinished(value);
-}
-
-void Done(const GiftDone& onFinished, bool value)
-{
-    if (onFinished)
-        onFinished(value);
-}
-
-// Player, generals and items of a claim reply.
-template <class R> void FoldRewards(ZevHttpWrapper& w, const R& reply)
-{
-    FoldPlayer(w.state, reply.playerInfo);
-    FoldGenerals(w.state, reply.infos);
-    FoldItems(w.state, reply.packageItems);
-}
-
-template <class StateT> Ref<ZevGetHuoDongGiftReq> ActivityRequest(const Ref<StateT>& state, int32_t giftId)
-{
-    auto req = MakeRef<ZevGetHuoDongGiftReq>();
-    req->activityID = state ? state->activityID : 0;
-    req->giftID = giftId;
-    return req;
-}
+using claims::ActivityRequest;
+using claims::Done;
+using claims::FoldRewards;
+using claims::Pass;
 
 // Copies into the cached record, or the reply's own becomes the cached one.
 template <class T> void StoreInto(Ref<T>& cached, const Ref<T>& reply)
@@ -80,7 +40,7 @@ template <class T> void StoreInto(Ref<T>& cached, const Ref<T>& reply)
 
 void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
-    Claim<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, "GetPayGift", ActivityRequest(facade.state.payCache->payGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -93,7 +53,7 @@ void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, 
 
 void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError)
 {
-    Claim<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, "GetPayDayGift", ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
         [totalGift, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -109,7 +69,7 @@ void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, Gi
 
 void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
-    Claim<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, "GetDailyPayGift", ActivityRequest(facade.state.payCache->dailyPayGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -122,7 +82,7 @@ void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinis
 
 void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
 {
-    Claim<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, "GetSpendGoldGift", ActivityRequest(facade.state.payCache->spendgoldGiftResp, giftId),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
         {
@@ -135,7 +95,7 @@ void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFini
 
 void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, LifeTimeCardResp>(
+    claims::Send<ServerAccept, LifeTimeCardResp>(
         facade, "InitLifeTimeCard", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LifeTimeCardResp>& reply)
         {
@@ -147,7 +107,7 @@ void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onF
 
 void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, RewardLifeTimeCardResp>(
+    claims::Send<ServerAccept, RewardLifeTimeCardResp>(
         facade, "GetLifeTimeCard", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardResp>& reply)
         {
@@ -160,7 +120,7 @@ void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> o
 
 void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, RewardLifeTimeCardGiftResp>(
+    claims::Send<ServerAccept, RewardLifeTimeCardGiftResp>(
         facade, "GetLifeTimeCardGift", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardGiftResp>& reply)
         {
@@ -173,7 +133,7 @@ void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGif
 
 void ZevRefreshMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, ZevMonthCardResp>(
+    claims::Send<ServerAccept, ZevMonthCardResp>(
         facade, "InitMonthCard", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMonthCardResp>& reply)
         {
@@ -188,7 +148,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
 {
     auto req = MakeRef<ServerAccept>();
     req->accStr = cardId;
-    Claim<ServerAccept, ZevRewardMonthCardResp>(
+    claims::Send<ServerAccept, ZevRewardMonthCardResp>(
         facade, "GetMonthCard", std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardResp>& reply)
         {
@@ -201,7 +161,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
 
 void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, ZevRewardMonthCardGiftResp>(
+    claims::Send<ServerAccept, ZevRewardMonthCardGiftResp>(
         facade, "GetMonthCardGift", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardGiftResp>& reply)
         {
@@ -217,7 +177,7 @@ void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<Ze
 {
     auto req = MakeRef<RewardWelfareReq>();
     req->id = welfareId;
-    Claim<RewardWelfareReq, ZevRewardWelfareResp>(
+    claims::Send<RewardWelfareReq, ZevRewardWelfareResp>(
         facade, "RewardMonthCardWelfare", std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWelfareResp>& reply)
         {
@@ -230,7 +190,7 @@ void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<Ze
 
 void ZevRewardVIPGift(ZevHttpWrapper& facade, GiftReply<ZevRewardVIPGiftResp> onFinished, GiftError onError)
 {
-    Claim<ServerAccept, ZevRewardVIPGiftResp>(
+    claims::Send<ServerAccept, ZevRewardVIPGiftResp>(
         facade, "RewardVIPGift", MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPGiftResp>& reply)
         {
@@ -246,7 +206,7 @@ void ZevRewardVIPLevelGift(ZevHttpWrapper& facade, int32_t vipLevel, GiftDone on
 {
     auto req = MakeRef<ZevRewardVIPLevelGiftReq>();
     req->vipLevel = vipLevel;
-    Claim<ZevRewardVIPLevelGiftReq, ZevRewardVIPLevelGiftResp>(
+    claims::Send<ZevRewardVIPLevelGiftReq, ZevRewardVIPLevelGiftResp>(
         facade, "RewardVIPLevelGift", std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPLevelGiftResp>& reply)
         {
@@ -266,7 +226,7 @@ void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftR
 {
     auto req = MakeRef<ZevRewardFirstPayGiftReq>();
     req->val = 0;
-    Claim<ZevRewardFirstPayGiftReq, ZevRewardFirstPayGiftResp>(
+    claims::Send<ZevRewardFirstPayGiftReq, ZevRewardFirstPayGiftResp>(
         facade, "GetFirstPayGift", std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardFirstPayGiftResp>& reply)
         {
@@ -283,7 +243,7 @@ void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t lev
     auto req = MakeRef<ZevRewardGrowthFundReq>();
     req->id = fundId;
     req->level = level;
-    Claim<ZevRewardGrowthFundReq, ZevRewardGrowthFundResp>(
+    claims::Send<ZevRewardGrowthFundReq, ZevRewardGrowthFundResp>(
         facade, "RewardGrowthFund", std::move(req),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGrowthFundResp>& reply)
         {
@@ -300,7 +260,7 @@ void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<
 {
     auto req = MakeRef<ZevDayPayLittleReq>();
     req->id = itemId;
-    Claim<ZevDayPayLittleReq, DayPayLittleRewardResp>(
+    claims::Send<ZevDayPayLittleReq, DayPayLittleRewardResp>(
         facade, "chaoZhiGiftReward", std::move(req),
         [itemId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DayPayLittleRewardResp>& reply)
         {

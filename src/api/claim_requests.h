@@ -1,0 +1,53 @@
+#pragma once
+
+// Inside the facade only: the request, reply and claim steps the event, task and pay-gift operations share.
+
+#include "api/develop_folds.h"
+#include "api/reply_folding.h"
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/recharge.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace zev::claims
+{
+/// Sends the request; `fold(facade, reply)` runs only while the facade lives and a reply came.
+template <class ReqT, class RespT, class F>
+void Send(ZevHttpWrapper& facade, std::string_view name, Ref<ReqT> req, F fold, std::function<void()> onError,
+          bool retry = true)
+{
+    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), develop::Folding<RespT>(facade, std::move(fold)),
+                                       std::move(onError), true, true, true, retry);
+}
+
+template <class T> void Pass(const std::function<void(const Ref<T>&)>& onFinished, const Ref<T>& value)
+{
+    if (onFinished)
+        onFinished(value);
+}
+
+inline void Done(const std::function<void(bool)>& onFinished, bool value)
+{
+    if (onFinished)
+        onFinished(value);
+}
+
+/// Player, generals and items of a claim reply.
+template <class R> void FoldRewards(ZevHttpWrapper& w, const R& reply)
+{
+    FoldPlayer(w.state, reply.playerInfo);
+    FoldGenerals(w.state, reply.infos);
+    FoldItems(w.state, reply.packageItems);
+}
+
+/// A claim of an activity's gift names the cached activity (0 while none is cached).
+template <class StateT> Ref<ZevGetHuoDongGiftReq> ActivityRequest(const Ref<StateT>& state, int32_t giftId)
+{
+    auto req = MakeRef<ZevGetHuoDongGiftReq>();
+    req->activityID = state ? state->activityID : 0;
+    req->giftID = giftId;
+    return req;
+}
+} // namespace zev::claims
