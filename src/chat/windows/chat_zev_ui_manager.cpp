@@ -1,0 +1,729 @@
+#include "chat/windows/chat_zev_ui_manager.h"
+
+#include "api/events_api.h"
+#include "api/mail_chat_api.h"
+#include "api/mode_request.h"
+#include "api/zev_http_wrapper.h"
+#include "chat/windows/chat_rows.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "core/format.h"
+#include "core/util/utils.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "gamedata/tables/zev_word_filter.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using LocalUtils::Utils;
+
+constexpr int32_t BlockPage = 3;
+constexpr const char* RowTemplate = "ui_win_chat_detail_left";
+
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void StyleButton(const Handle<GameObject>& button, bool enabled)
+{
+    ZevButtonHelper::ZevSetButtonSpeEnabled(button.Get(), enabled, Text("ui_com_anniu3"), Text("ui_com_anniu8"), false);
+}
+} // namespace
+
+void chatZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& o = gameObject();
+    input = At(o, &UIInputContainer::inputs, 0);
+    allGrid = At(o, &UIGridContainer::grids, 0);
+    legionGrid = At(o, &UIGridContainer::grids, 1);
+    title = At(o, &UILabelContainer::labels, 0);
+    auto obj = [&o](size_t i) { return At(o, &ObjectListContainer::pars, i); };
+    allScroll = obj(0);
+    shade = obj(1);
+    playerPopup = obj(2);
+    friendBtn = obj(3);
+    legionScroll = obj(4);
+    blockBtn = obj(5);
+    blockHost = obj(6);
+    channelSelector = obj(7);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+    SetShown(shade, false);
+    SetShown(playerPopup, false);
+    Handle<chatZevUIManager> self(*this);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>&)
+        {
+            if (chatZevUIManager* w = self.Get())
+                w->ZevOnPageShow(index);
+        };
+    if (GameObject* host = blockHost.Get())
+    {
+        auto* list = host->GetComponent<ZevChatBlockPlayerList>();
+        blockList = Handle<ZevChatBlockPlayerList>(list ? *list : host->AddComponent<ZevChatBlockPlayerList>());
+        blockList->SetOnBtnZevClick(
+            [self](Ref<ZevNewBlockPlayer> player)
+            {
+                if (chatZevUIManager* w = self.Get())
+                    w->UnBlockPlayer(player);
+            });
+    }
+}
+
+void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    Text prefill("");
+    if (count > 0 && pars[0].kind() == Variant::Kind::String)
+    {
+        isSysChat = false;
+        playerId = Text(pars[0].AsString());
+        nickName = Text(count > 1 && pars[1].kind() == Variant::Kind::String ? pars[1].AsString() : std::string());
+    }
+    else
+    {
+        isSysChat = true;
+        if (count > 0)
+            updatePlayer = ParAction(pars[0]);
+        if (count > 1 && pars[1].kind() == Variant::Kind::String)
+            prefill = Text(pars[1].AsString());
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    auto me = MakeRef<ZevSingleReq>();
+    me->playerId = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+    Handle<chatZevUIManager> self(*this);
+    auto afterProfile = [self, prefill, onFinished = std::move(onFinished)](const Ref<ZevPlayerBaseInfo>& profile)
+    {
+        chatZevUIManager* w = self.Get();
+        ObjectCache* cache = ObjectCache::instance();
+        if (!w)
+            return;
+        w->myInfo = profile;
+        auto ready = [self, prefill, onFinished]
+        {
+            chatZevUIManager* window = self.Get();
+            if (!window)
+                return;
+            if (window->isSysChat)
+            {
+                if (ui::Label* t = window->title.Get())
+                    t->SetText(CityLoc("AllChat").str());
+                if (UIPageTable* tabs = window->pageTable.Get())
+                {
+                    tabs->gameObject().SetActive(true);
+                    tabs->Check(1, false);
+                }
+            }
+            else
+            {
+                if (ui::Label* t = window->title.Get())
+                    t->SetText(CityLocFormat("ChatWith", FormatArg(window->nickName.str())).str());
+                if (UIPageTable* tabs = window->pageTable.Get())
+                    tabs->gameObject().SetActive(false);
+            }
+            window->ZevinitChat();
+            window->opened = true;
+            if (onFinished)
+                onFinished();
+            window->StartPolling();
+            if (ZevHttpWrapper* f = Facade())
+                ZevBlockPlayer(
+                    *f, Text(""), Text(""),
+                    [self](const Ref<ZevBlockPlayerResp>& reply)
+                    {
+                        if (chatZevUIManager* w2 = self.Get(); w2 && reply)
+                            w2->blockedPlayers = reply->blockPlayers;
+                    },
+                    nullptr);
+            if (UIPageTable* tabs = window->pageTable.Get())
+                for (int32_t page = 1; page <= BlockPage; ++page)
+                    tabs->ShowTips(page, false,
+                                   [self](int32_t index)
+                                   {
+                                       if (chatZevUIManager* w2 = self.Get())
+                                           w2->hidePages(index);
+                                   });
+            if (!prefill.IsNullOrEmpty())
+                if (ui::Input* field = window->input.Get())
+                    field->SetValue(prefill.str());
+        };
+        if (!cache)
+            return ready();
+        cache->CacheAssets(false, w->ZevgroupName().str(), nullptr, ready,
+                           {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
+    };
+    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(*facade, RequestName::FriendDetail, me,
+                                                                 std::move(afterProfile), nullptr, true);
+}
+
+void chatZevUIManager::ZevinitChat()
+{
+    for (ui::Grid* grid : {allGrid.Get(), legionGrid.Get()})
+        if (grid)
+            grid->sorting = ui::GridSorting::None;
+    if (ui::Input* field = input.Get())
+        field->SetValue(std::string());
+    deltaT = DefaultDeltaT;
+    time = Text("-1");
+    legionChatTime = Text("-1");
+    if (ui::Grid* grid = CurrentGrid())
+    {
+        const std::vector<Transform*> rows = grid->transform().children();
+        for (Transform* row : rows)
+            Utils::Free(ObjectHandle(row->gameObject()));
+    }
+    if (const ZevHttpWrapper* facade = Facade())
+        ITEM_XIAOLABA = facade->ZevGetPackageItem(Text(KEY_XIAOLABA));
+}
+
+// The routine ends with the object's deactivation (the player detail hides this window): a later enable
+// starts it again, or the screen would never poll after coming back.
+void chatZevUIManager::ZevDoEnable()
+{
+    if (opened && polling.IsDone())
+        StartPolling();
+}
+
+void chatZevUIManager::StartPolling()
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    polling = StartRoutine("syncChat", Poll(Handle<chatZevUIManager>(*this)));
+}
+
+Routine chatZevUIManager::Poll(Handle<chatZevUIManager> self)
+{
+    for (;;)
+    {
+        chatZevUIManager* w = self.Get();
+        if (!w)
+            co_return;
+        w->ZevdoSyncRequest();
+        co_await WaitSeconds(w->deltaT);
+    }
+}
+
+void chatZevUIManager::ZevDoAfterEnable()
+{
+    Handle<chatZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (chatZevUIManager* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+void chatZevUIManager::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(false);
+}
+
+void chatZevUIManager::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(true);
+}
+
+const Text& chatZevUIManager::CurrentTime() const
+{
+    return isSysChat && current != 1 ? legionChatTime : time;
+}
+
+void chatZevUIManager::SetCurrentTime(const Text& value)
+{
+    (isSysChat && current != 1 ? legionChatTime : time) = value;
+}
+
+ui::Grid* chatZevUIManager::CurrentGrid() const
+{
+    return isSysChat && current == 2 ? legionGrid.Get() : allGrid.Get();
+}
+
+GameObject* chatZevUIManager::CurrentScroll() const
+{
+    return isSysChat && current == 2 ? legionScroll.Get() : allScroll.Get();
+}
+
+void chatZevUIManager::ZevOnPageShow(int32_t index)
+{
+    current = index;
+    const char* key = "BlockPlayer";
+    if (index == 1 || index == 2)
+    {
+        key = index == 1 ? "AllChat" : "LegionChat";
+        isInSyncChat = false;
+        currentChatType = static_cast<ZevNewChatType>(index);
+    }
+    else
+    {
+        isInSyncChat = true;
+        if (ZevChatBlockPlayerList* list = blockList.Get())
+            list->UpdateList(blockedPlayers, 0, false);
+    }
+    if (ui::Label* t = title.Get())
+        t->SetText(CityLoc(key).str());
+    ZevdoSyncRequest();
+    SetShown(channelSelector, false);
+}
+
+void chatZevUIManager::hidePages(int32_t index)
+{
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->Check(index, false);
+    SetShown(channelSelector, false);
+}
+
+void chatZevUIManager::ZevdoSyncRequest()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (isInSyncChat || !facade)
+        return;
+    isInSyncChat = true;
+    Handle<chatZevUIManager> self(*this);
+    if (isSysChat)
+    {
+        auto req = MakeRef<ZevSysChatReq>();
+        req->time = CurrentTime();
+        req->chatType = current;
+        ZevsyncChatInfo(
+            *facade, req,
+            [self](const Ref<ZevChatInfo>& reply)
+            {
+                chatZevUIManager* w = self.Get();
+                if (!w || !reply)
+                    return;
+                w->ZevaddChat(reply->detailList);
+                if (!reply->detailList.IsNullOrEmpty())
+                    w->SetCurrentTime(reply->time);
+                w->isInSyncChat = false;
+            },
+            nullptr);
+        return;
+    }
+    auto req = MakeRef<ZevSysSingleChatReq>();
+    req->time = sysSingleChatTime;
+    req->friendId = playerId;
+    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(*facade, RequestName::SysSingleChat, req,
+                                                                 [self](const Ref<ZevChatInfo>& reply)
+                                                                 {
+                                                                     chatZevUIManager* w = self.Get();
+                                                                     if (!w || !reply)
+                                                                         return;
+                                                                     w->ZevaddChat(reply->detailList);
+                                                                     w->sysSingleChatTime = 1;
+                                                                     w->isInSyncChat = false;
+                                                                 },
+                                                                 nullptr, true);
+}
+
+void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
+{
+    ui::Grid* grid = CurrentGrid();
+    ObjectCache* cache = ObjectCache::instance();
+    if (lines.IsNullOrEmpty() || !grid || !cache)
+        return;
+    Handle<chatZevUIManager> self(*this);
+    for (const Ref<ZevChatDetail>& line : lines)
+    {
+        if (!line)
+            continue;
+        GameObject* row = cache->CreateObject(RowTemplate);
+        if (!row)
+            continue;
+        Utils::SetActive(Handle<GameObject>(*row), true);
+        Utils::MakeRelation(Handle<GameObject>(*row), Handle<GameObject>(grid->gameObject()), false);
+        auto* prop = row->GetComponent<ZevChatRowProp>();
+        if (!prop)
+            prop = &row->AddComponent<ZevChatRowProp>();
+        ZevChatRowProp::HeadClick onHead;
+        if (!line->isMy)
+            onHead = [self](const Ref<ZevChatDetail>& detail, Vector3)
+            {
+                if (chatZevUIManager* w = self.Get())
+                    w->onHeadZevClick(detail);
+            };
+        prop->ZevBindValue(line, line->isMy, currentChatType, std::move(onHead));
+    }
+    LayOut();
+}
+
+void chatZevUIManager::LayOut()
+{
+    if (ui::Grid* grid = CurrentGrid())
+        grid->Reposition();
+    if (GameObject* scroll = CurrentScroll())
+        if (auto* view = scroll->GetComponent<ui::ScrollView>())
+            view->ResetToStart();
+}
+
+bool chatZevUIManager::IsBlocked(const Text& id) const
+{
+    for (const Ref<ZevNewBlockPlayer>& blocked : blockedPlayers)
+        if (blocked && blocked->playerID == id)
+            return true;
+    return false;
+}
+
+void chatZevUIManager::onHeadZevClick(const Ref<ZevChatDetail>& line)
+{
+    if (!line)
+        return;
+    selectDetail = line;
+    ShowPopup(true);
+    StyleButton(friendBtn, !line->isFriend && !line->isMy);
+    StyleButton(blockBtn, !IsBlocked(line->senderId));
+}
+
+void chatZevUIManager::ShowPopup(bool shown)
+{
+    SetShown(playerPopup, shown);
+    SetShown(shade, shown);
+}
+
+void chatZevUIManager::OnSpeakZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
+    if (level < unlock)
+    {
+        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        return;
+    }
+    if (!ITEM_XIAOLABA || ITEM_XIAOLABA->count <= 0)
+    {
+        ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("chat_buyxiaolaba"), CityLoc("sure"), nullptr, Text(""),
+                         nullptr, false);
+        return;
+    }
+    const ui::Input* field = input.Get();
+    const std::string typed = field ? field->value() : std::string();
+    if (typed.empty() || (isSysChat && current == BlockPage))
+        return;
+    const Text text = ZevWordFilter::FilterInvalid(Text(typed));
+    Handle<chatZevUIManager> self(*this);
+    auto onReply = [self](const Ref<ZevChatInfo>& reply)
+    {
+        chatZevUIManager* w = self.Get();
+        if (!w || !reply)
+            return;
+        if (w->ITEM_XIAOLABA)
+            w->ITEM_XIAOLABA->count = reply->num_xiaolaba;
+        w->ZevaddChat(reply->detailList);
+        w->SetCurrentTime(reply->time);
+        if (ui::Input* box = w->input.Get())
+            box->SetValue(std::string());
+        if (reply->silenced && reply->silenceHour > 0)
+            CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+        if (w->isSysChat)
+            w->ZevCheckCallOutGift(reply);
+    };
+    if (isSysChat)
+    {
+        auto req = MakeRef<ZevDoChatReq>();
+        req->time = CurrentTime();
+        req->content = text;
+        req->chatType = current;
+        ZevdoChat(*facade, req, std::move(onReply), nullptr);
+        return;
+    }
+    auto req = MakeRef<ZevSingleChatReq>();
+    req->time = 1;
+    req->friendId = playerId;
+    req->content = text;
+    mode_request::PassThrough<ZevSingleChatReq, ZevChatInfo>(*facade, RequestName::DoSingleChat, req,
+                                                              std::move(onReply), nullptr, true);
+}
+
+void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!reply || reply->status != 2 || !facade)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    Handle<chatZevUIManager> self(*this);
+    ZevGetCallOutGift(*facade, reply,
+                      [self, reply, names]
+                      {
+                          chatZevUIManager* w = self.Get();
+                          if (!w)
+                              return;
+                          if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                              bar->UpdateValue();
+                          if (!reply->rewardItems)
+                              return;
+                          ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, reply->rewardItems, names,
+                                            [self](Handle<GameObject> view)
+                                            {
+                                                if (chatZevUIManager* window = self.Get())
+                                                    window->viewObj = view;
+                                            },
+                                            false);
+                      });
+}
+
+void chatZevUIManager::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void chatZevUIManager::OnSelectChatZevClick(const Variant&)
+{
+    if (GameObject* selector = channelSelector.Get())
+        selector->SetActive(!selector->activeSelf());
+}
+
+void chatZevUIManager::OnCloseBackZevClick(const Variant&)
+{
+    ShowPopup(false);
+}
+
+void chatZevUIManager::OnAddFriendZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!selectDetail || !facade)
+        return;
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = selectDetail->senderId;
+    Handle<chatZevUIManager> self(*this);
+    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(*facade, RequestName::SingleApply, req,
+                                                                 [self](const Ref<ZevSingleApplyResp>&)
+                                                                 {
+                                                                     // The shade stays until the popup is closed.
+                                                                     if (chatZevUIManager* w = self.Get())
+                                                                         SetShown(w->playerPopup, false);
+                                                                 },
+                                                                 nullptr, true);
+}
+
+void chatZevUIManager::WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
+{
+    if (const auto cached = players.find(id.str()); cached != players.end())
+        return then(cached->second);
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = id;
+    Handle<chatZevUIManager> self(*this);
+    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
+        *facade, RequestName::FriendDetail, req,
+        [self, key = id.str(), then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
+        {
+            chatZevUIManager* w = self.Get();
+            if (!w || !profile)
+                return;
+            w->players[key] = profile;
+            then(profile);
+        },
+        nullptr, true);
+}
+
+void chatZevUIManager::OnDetailZevClick(const Variant&)
+{
+    if (!selectDetail)
+        return;
+    Handle<chatZevUIManager> self(*this);
+    WithProfile(selectDetail->senderId,
+                [self](const Ref<ZevPlayerBaseInfo>& profile)
+                {
+                    chatZevUIManager* w = self.Get();
+                    if (!w)
+                        return;
+                    Pars pars = Pars::New();
+                    pars.Add(Variant::Shared(profile));
+                    w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"),
+                                                   pars, true,
+                                                   [self]
+                                                   {
+                                                       if (chatZevUIManager* window = self.Get())
+                                                           window->gameObject().SetActive(false);
+                                                   });
+                });
+}
+
+void chatZevUIManager::OnBattleZevClick(const Variant&)
+{
+    if (!selectDetail)
+        return;
+    Handle<chatZevUIManager> self(*this);
+    WithProfile(selectDetail->senderId,
+                [self](const Ref<ZevPlayerBaseInfo>& profile)
+                {
+                    chatZevUIManager* w = self.Get();
+                    if (!w)
+                        return;
+                    w->oppInfo = profile;
+                    BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my,
+                                                   const Ref<ZevPlayerBaseInfo>& opponent)
+                    {
+                        if (chatZevUIManager* window = self.Get())
+                            window->DoBattle(my, opponent);
+                    };
+                    Pars pars = Pars::New();
+                    pars.Add(Variant::Shared(w->myInfo ? w->myInfo : MakeRef<ZevPlayerBaseInfo>()));
+                    pars.Add(Variant::Shared(w->oppInfo));
+                    pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+                    w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_friendbattle"), pars, false,
+                                     nullptr);
+                });
+}
+
+void chatZevUIManager::DoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
+{
+    UIController* controller = UIController::instance();
+    UIManager* from = controller ? controller->uiManager.Get() : nullptr;
+    if (!opponent)
+        return;
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = opponent->playerID;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(req));
+    pars.Add(Variant(opponent->playerID.str()));
+    pars.Add(Variant(opponent->playerName.str()));
+    pars.Add(Variant(opponent->headTexture.str()));
+    UIManager& sender = from ? *from : *this;
+    sender.ZevShowWindowWithOthersHide(Handle<GameObject>(sender.gameObject()), Text("ui_win_BattleTemp"), pars, true,
+                                       nullptr);
+}
+
+void chatZevUIManager::OnBlockZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!selectDetail || !facade)
+        return;
+    Handle<chatZevUIManager> self(*this);
+    ZevBlockPlayer(
+        *facade, selectDetail->senderId, Text(""),
+        [self](const Ref<ZevBlockPlayerResp>& reply)
+        {
+            chatZevUIManager* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->blockedPlayers = reply->blockPlayers;
+            if (ui::Grid* grid = w->CurrentGrid())
+            {
+                const std::vector<Transform*> rows = grid->transform().children();
+                for (Transform* row : rows)
+                    if (const auto* prop = row->gameObject().GetComponent<ZevChatRowProp>();
+                        prop && w->IsBlocked(prop->ZevSenderId()))
+                        Utils::Free(ObjectHandle(row->gameObject()));
+            }
+            w->LayOut();
+            w->selectDetail = nullptr;
+            SetShown(w->playerPopup, false);
+        },
+        nullptr);
+}
+
+void chatZevUIManager::UnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!player || !facade)
+        return;
+    Handle<chatZevUIManager> self(*this);
+    ZevUnBlockPlayer(
+        *facade, player->playerID, Text(""),
+        [self](const Ref<ZevBlockPlayerResp>& reply)
+        {
+            chatZevUIManager* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->blockedPlayers = reply->blockPlayers;
+            if (ZevChatBlockPlayerList* list = w->blockList.Get())
+                list->UpdateList(w->blockedPlayers, 0, false);
+        },
+        nullptr);
+}
+
+void chatZevUIManager::OnChangeLogoZevClick(const Variant&)
+{
+    Handle<chatZevUIManager> self(*this);
+    using ChatRefresh = std::function<void(const Ref<ZevChatInfo>&)>;
+    ChatRefresh refresh = [self](const Ref<ZevChatInfo>& reply)
+    {
+        if (chatZevUIManager* w = self.Get())
+            w->ZevDoUpdate(reply);
+    };
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<ChatRefresh>(std::move(refresh))));
+    pars.Add(Variant(CurrentTime().str()));
+    pars.Add(Variant(current));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_choosehead"), pars, false, nullptr);
+}
+
+void chatZevUIManager::ZevDoUpdate(const Ref<ZevChatInfo>& reply)
+{
+    if (updatePlayer)
+        updatePlayer();
+    if (!reply || reply->detailList.IsNullOrEmpty())
+        return;
+    ZevaddChat(reply->detailList);
+    SetCurrentTime(reply->time);
+}
+
+ZEV_REGISTER_TYPE(chatZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSpeakZevClick", &chatZevUIManager::OnSpeakZevClick)
+    .Handler("OnCloseZevClick", &chatZevUIManager::OnCloseZevClick)
+    .Handler("OnSelectChatZevClick", &chatZevUIManager::OnSelectChatZevClick)
+    .Handler("OnCloseBackZevClick", &chatZevUIManager::OnCloseBackZevClick)
+    .Handler("OnAddFriendZevClick", &chatZevUIManager::OnAddFriendZevClick)
+    .Handler("OnDetailZevClick", &chatZevUIManager::OnDetailZevClick)
+    .Handler("OnBlockZevClick", &chatZevUIManager::OnBlockZevClick)
+    .Handler("OnBattleZevClick", &chatZevUIManager::OnBattleZevClick)
+    .Handler("OnChangeLogoZevClick", &chatZevUIManager::OnChangeLogoZevClick);
+} // namespace zev
