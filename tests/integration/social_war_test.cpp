@@ -56,6 +56,19 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return ids.has_value(); }));
         return ids.value_or(std::vector<int64_t>{});
     }
+    /// A small trumpet for the account, as the server's mail hands it: each zone line costs one.
+    void GiveTrumpet(const char* account)
+    {
+        devserver::MailToSend mail;
+        mail.title = "trumpet";
+        mail.itemId = "item_xiaohao_xiaolaba";
+        mail.itemCount = 1;
+        auto id = server->SendMail(account, mail);
+        ASSERT_TRUE(id);
+        std::optional<int32_t> status;
+        ZevclickMailAttachement(*wrapper, true, *id, [&](int32_t s) { status = s; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
+    }
     Ref<ZevChatInfo> Chat(const char* content)
     {
         auto req = MakeRef<ZevDoChatReq>();
@@ -122,11 +135,13 @@ TEST_F(SocialWarLoopbackTest, TwoAccountsSeeEachOthersChatLines)
 {
     ASSERT_TRUE(ConnectAndLogin("chat-one"));
     ASSERT_TRUE(LoadMain());
+    GiveTrumpet("chat-one");
     ASSERT_TRUE(Chat("hello from one"));
 
     wrapper->ZevClear();
     ASSERT_TRUE(ConnectAndLogin("chat-two"));
     ASSERT_TRUE(LoadMain());
+    GiveTrumpet("chat-two");
     const auto reply = Chat("hello from two");
     ASSERT_TRUE(reply);
     ASSERT_EQ(reply->detailList.Count(), 2u);

@@ -13,6 +13,7 @@ struct ChatLineRecord
     std::string sender;
     std::string context;
     std::string time; ///< fixed-width, so that the text sorts in time order
+    std::string senderId = {}; ///< the sender's player id; empty for the seed's lines
 };
 
 /// What the main city's entries ask of the world: the zone's chat lines, and whether the three donate events run.

@@ -79,6 +79,7 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/paid_chat_handlers.h"
+#include "devserver/social/polled_chat_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -269,6 +270,7 @@ struct DevServer::Impl
         RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
         RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
+        RegisterPolledChatHandlers(table); // after the mail and chat handlers' plain "doChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);

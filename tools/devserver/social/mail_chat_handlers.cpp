@@ -188,13 +188,13 @@ Result<std::vector<ChatLineRecord>> ZoneLines(Database& db, const std::vector<Ch
                                               const std::string& zone, int32_t chatType, bool allTypes)
 {
     std::vector<ChatLineRecord> lines = allTypes ? seed : std::vector<ChatLineRecord>{};
-    auto rows = db.Query("SELECT chat_type, sender, content, time FROM chat_lines WHERE zone = ? ORDER BY line",
-                         {zone});
+    auto rows = db.Query(
+        "SELECT chat_type, sender, content, time, sender_id FROM chat_lines WHERE zone = ? ORDER BY line", {zone});
     if (!rows)
         return rows.error();
     for (const SqlRow& row : *rows)
         if (allTypes || SqlInt(row[0]) == chatType)
-            lines.push_back({SqlText(row[1]), SqlText(row[2]), SqlText(row[3])});
+            lines.push_back({SqlText(row[1]), SqlText(row[2]), SqlText(row[3]), SqlText(row[4])});
     return lines;
 }
 
@@ -210,6 +210,7 @@ Ref<ZevChatInfo> ChatAfter(const std::vector<ChatLineRecord>& lines, const std::
         detail->sender = Text(line.sender);
         detail->context = Text(line.context);
         detail->time = Text(line.time);
+        detail->senderId = Text(line.senderId);
         detail->isMy = line.sender == me;
         info->detailList.Add(detail);
         info->time = Text(line.time);
@@ -231,8 +232,9 @@ HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<
         return ModeFailure(context.name, last.error().message);
     const int64_t line = SqlInt((*last)[0][0]) + 1;
     if (auto added = context.database.Execute(
-            "INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?)",
-            {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(), TimeText(NowMs())});
+            "INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(), TimeText(NowMs()),
+             PlayerIdOf(p->accountId)});
         !added)
         return ModeFailure(context.name, added.error().message);
     auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);

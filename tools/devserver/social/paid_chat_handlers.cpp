@@ -100,9 +100,9 @@ HandlerReply PaidChat(ZevDoChatReq& req, RequestContext& context, ChatGrants& gr
         auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
         if (!last)
             return StockFailure(context.name, last.error());
-        if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?)",
+        if (auto added = context.database.Execute("INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
                                                   {p->zone, SqlInt((*last)[0][0]) + 1, int64_t{req.chatType},
-                                                   p->state.nickName, req.content.str(), TimeText(NowMs())});
+                                                   p->state.nickName, req.content.str(), TimeText(NowMs()), playerId});
             !added)
             return StockFailure(context.name, added.error());
         grants.Grant(p->zone, playerId, req.chatType);

@@ -710,6 +710,18 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
+// Version 31: a chat line names its sender's player id (the polled chat screen acts on it), and private lines
+// between two players.
+Result<void> AddChatSenders(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE chat_lines ADD COLUMN sender_id TEXT NOT NULL DEFAULT '';
+CREATE TABLE IF NOT EXISTS private_chat_lines (
+    zone TEXT NOT NULL, line INTEGER NOT NULL, sender_id TEXT NOT NULL, sender TEXT NOT NULL,
+    receiver_id TEXT NOT NULL, content TEXT NOT NULL, time TEXT NOT NULL, PRIMARY KEY (zone, line));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -741,6 +753,7 @@ constexpr Migration Migrations[] = {
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
+    {31, &AddChatSenders},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,174 @@
+// The polled chat screen against the development server over loopback: another player's line arrives with the
+// first poll and names its sender, the player's own line spends a small trumpet, blocking the sender takes his
+// lines off the page, and a private line comes back in its conversation.
+#include "api/mail_chat_api.h"
+#include "api/zev_http_wrapper.h"
+#include "chat/windows/chat_rows.h"
+#include "chat/windows/chat_zev_ui_manager.h"
+#include "city/city_hooks.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/social/mail_chat_handlers.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/state_hooks.h"
+#include "mode_loopback_fixture.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class ChatScreenLoopbackTest : public testing::ModeLoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback("chat-screen-device", {},
+                      [](devserver::DevServer& s)
+                      {
+                          // Above the sample rules' chat level.
+                          RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState& p) { p.level = 20; });
+                      });
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        manager->LoadAssetMapping(
+            "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
+            "ui_win_chat,Sources/Product/UI/Windows/ui_win_chat.prefab\r\n"
+            "ui_win_chat_detail,Sources/Product/UI/Windows/ui_win_chat_detail.prefab\r\n"
+            "ui_win_chat_detail_left,Sources/Product/UI/Windows/ui_win_chat_detail_left.prefab\r\n"
+            "ui_item_chatblockplayer,Sources/Product/UI/Windows/ui_item_chatblockplayer.prefab\r\n");
+        UIController::checkWindowHook = [](const Text& name) { return name; };
+        StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
+    }
+
+    void TearDown() override
+    {
+        StateHooks::Clear();
+        ModeLoopbackTest::TearDown();
+    }
+
+    /// Logs the account in with its stored player and a small trumpet from the server's mail; its player id.
+    std::string Enter(const char* account, int32_t trumpets)
+    {
+        wrapper->ZevClear();
+        EXPECT_TRUE(ConnectAndLogin(account) && Grant() && LoadMain());
+        devserver::MailToSend mail;
+        mail.title = "trumpets";
+        mail.itemId = chatZevUIManager::KEY_XIAOLABA;
+        mail.itemCount = trumpets;
+        auto id = server->SendMail(account, mail);
+        EXPECT_TRUE(id);
+        std::optional<int32_t> status;
+        if (id)
+            ZevclickMailAttachement(*wrapper, true, *id, [&](int32_t s) { status = s; }, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return status.has_value(); }));
+        return wrapper->ZevPlayerInfo()->playerId.str();
+    }
+
+    /// A line said over the plain request, as another player's client says it.
+    void Say(const char* text)
+    {
+        auto req = MakeRef<ZevDoChatReq>();
+        req->content = Text(text);
+        req->chatType = 1;
+        req->time = Text("-1");
+        bool done = false;
+        ZevdoChat(*wrapper, req, [&](const Ref<ZevChatInfo>&) { done = true; }, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return done; }));
+    }
+
+    chatZevUIManager* Open(UIManager::Pars pars)
+    {
+        if (!OpenOver("ui_win_chat", std::move(pars)))
+            return nullptr;
+        return Top<chatZevUIManager>();
+    }
+
+    /// The senders and texts of the rows on a grid, in order.
+    static std::vector<std::string> Rows(const ui::Grid* grid)
+    {
+        std::vector<std::string> rows;
+        for (Transform* row : grid->transform().children())
+            if (const auto* prop = row->gameObject().GetComponent<ZevChatRowProp>();
+                prop && !row->gameObject().IsPendingDestroy() && prop->chatDetail)
+                rows.push_back(prop->ZevSenderId().str() + ":" + prop->chatDetail->context.str());
+        return rows;
+    }
+
+    ResManager* manager = nullptr;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(ChatScreenLoopbackTest, AnotherPlayersLineArrivesTheOwnSpendsATrumpetAndABlockTakesTheSenderOff)
+{
+    const std::string zhou = Enter("zhou-yu", 1);
+    Say("from zhou");
+    const std::string cao = Enter("cao-cao", 2);
+    OpenCity();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar([] {}));
+    pars.Add(Variant(std::string()));
+    chatZevUIManager* window = Open(pars);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myInfo);
+    EXPECT_EQ(window->myInfo->playerID.str(), cao);
+    ASSERT_TRUE(RunUntil([&] { return Rows(window->allGrid.Get()) == std::vector<std::string>{zhou + ":from zhou"}; }));
+
+    window->input->SetValue("from cao");
+    window->OnSpeakZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Rows(window->allGrid.Get()).size() == 2; }));
+    EXPECT_EQ(Rows(window->allGrid.Get())[1], cao + ":from cao");
+    EXPECT_EQ(window->ITEM_XIAOLABA->count, 1) << "the server spent one of the two";
+    EXPECT_EQ(window->input->value(), "");
+
+    ZevChatRowProp* zhousRow = nullptr;
+    for (Transform* row : window->allGrid->transform().children())
+        if (auto* prop = row->gameObject().GetComponent<ZevChatRowProp>(); prop && prop->ZevSenderId().str() == zhou)
+            zhousRow = prop;
+    ASSERT_TRUE(zhousRow);
+    zhousRow->OnClick(Handle<GameObject>(zhousRow->gameObject()));
+    ASSERT_TRUE(window->playerPopup->activeSelf());
+    window->OnBlockZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return window->blockedPlayers.Count() == 1; }));
+    EXPECT_EQ(window->blockedPlayers[0]->playerID.str(), zhou);
+    engine.RunFrames(2);
+    EXPECT_EQ(Rows(window->allGrid.Get()), std::vector<std::string>{cao + ":from cao"});
+}
+
+TEST_F(ChatScreenLoopbackTest, APrivateLineSpendsATrumpetAndComesBackInTheConversation)
+{
+    const std::string zhou = Enter("zhou-yu", 1);
+    const std::string cao = Enter("cao-cao", 1);
+    OpenCity();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant(zhou));
+    pars.Add(Variant(std::string("Zhou Yu")));
+    chatZevUIManager* window = Open(pars);
+    ASSERT_TRUE(window);
+    window->input->SetValue("a word");
+    window->OnSpeakZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Rows(window->allGrid.Get()) == std::vector<std::string>{cao + ":a word"}; }))
+        << ::testing::PrintToString(toasts);
+    EXPECT_EQ(window->ITEM_XIAOLABA->count, 0);
+    EXPECT_EQ(window->sysSingleChatTime, 1);
+}
+} // namespace
+} // namespace zev

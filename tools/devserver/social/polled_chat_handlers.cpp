@@ -1,0 +1,197 @@
+#include "devserver/social/polled_chat_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/codec.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/inventory.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* SmallTrumpet = "item_xiaohao_xiaolaba";
+
+// As the zone's other chat lines keep their time: fixed width, so the texts sort in time order.
+std::string TimeText()
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    char text[24];
+    std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
+    return text;
+}
+
+/// The player's small trumpets; `item` is their stack (null without one).
+Result<int32_t> Trumpets(Database& db, const PlayerScope& p, Ref<ZevPackageItemInfo>& item)
+{
+    auto found = FindStockItem(db, p, Text(SmallTrumpet));
+    if (!found)
+        return found.error();
+    item = *found;
+    return item ? item->count : 0;
+}
+
+/// Takes one trumpet of a stack that has one; the stock left.
+Result<int32_t> Spend(Database& db, const PlayerScope& p, const Ref<ZevPackageItemInfo>& item)
+{
+    item->count -= 1;
+    if (auto put = PutStockCount(db, p, item); !put)
+        return put.error();
+    return item->count;
+}
+
+/// By account, zone and the other player: the last private line handed out.
+class HandedOut final
+{
+public:
+    int64_t Get(int64_t account, const std::string& zone, const std::string& other)
+    {
+        std::lock_guard lock(mutex);
+        return marks[{account, zone, other}];
+    }
+    void Set(int64_t account, const std::string& zone, const std::string& other, int64_t line)
+    {
+        std::lock_guard lock(mutex);
+        marks[{account, zone, other}] = line;
+    }
+
+private:
+    std::mutex mutex;
+    std::map<std::tuple<int64_t, std::string, std::string>, int64_t> marks;
+};
+
+Result<ZevChatInfo> Conversation(Database& db, const PlayerScope& p, const std::string& other, bool all,
+                                 HandedOut& handed)
+{
+    const std::string me = PlayerIdOf(p.accountId);
+    const int64_t after = all ? 0 : handed.Get(p.accountId, p.zone, other);
+    auto rows = db.Query("SELECT line, sender_id, sender, content, time FROM private_chat_lines WHERE zone = ? AND "
+                         "line > ? AND ((sender_id = ? AND receiver_id = ?) OR (sender_id = ? AND receiver_id = ?)) "
+                         "ORDER BY line",
+                         {p.zone, after, me, other, other, me});
+    if (!rows)
+        return rows.error();
+    ZevChatInfo info;
+    int64_t last = after;
+    for (const SqlRow& row : *rows)
+    {
+        auto detail = MakeRef<ZevChatDetail>();
+        last = SqlInt(row[0]);
+        detail->senderId = Text(SqlText(row[1]));
+        detail->sender = Text(SqlText(row[2]));
+        detail->context = Text(SqlText(row[3]));
+        detail->time = Text(SqlText(row[4]));
+        detail->isMy = SqlText(row[1]) == me;
+        info.detailList.Add(detail);
+    }
+    handed.Set(p.accountId, p.zone, other, last);
+    info.time = Text("1");
+    info.success = true;
+    return info;
+}
+
+HandlerReply SingleChat(ZevSingleChatReq& req, RequestContext& context, HandedOut& handed)
+{
+    const std::string other = req.friendId.str();
+    if (req.content.IsNullOrEmpty())
+        return BadRequestReply(context, "an empty chat line");
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    if (other.empty() || other == PlayerIdOf(p->accountId))
+        return BadRequestReply(context, "no other player named");
+    Ref<ZevPackageItemInfo> stack;
+    auto owned = Trumpets(context.database, *p, stack);
+    if (!owned)
+        return StockFailure(context.name, owned.error());
+    if (*owned <= 0)
+        return HandlerReply::Message(ZevChatInfo{});
+    auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM private_chat_lines WHERE zone = ?",
+                                       {p->zone});
+    if (!last)
+        return StockFailure(context.name, last.error());
+    if (auto added = context.database.Execute("INSERT INTO private_chat_lines VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                              {p->zone, SqlInt((*last)[0][0]) + 1, PlayerIdOf(p->accountId),
+                                               p->state.nickName, other, req.content.str(), TimeText()});
+        !added)
+        return StockFailure(context.name, added.error());
+    auto left = Spend(context.database, *p, stack);
+    if (!left)
+        return StockFailure(context.name, left.error());
+    auto reply = Conversation(context.database, *p, other, false, handed);
+    if (!reply)
+        return StockFailure(context.name, reply.error());
+    reply->num_xiaolaba = *left;
+    return HandlerReply::Message(*reply);
+}
+
+HandlerReply SyncSingleChat(ZevSysSingleChatReq& req, RequestContext& context, HandedOut& handed)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto reply = Conversation(context.database, *p, req.friendId.str(), req.time < 0, handed);
+    if (!reply)
+        return StockFailure(context.name, reply.error());
+    return HandlerReply::Message(*reply);
+}
+} // namespace
+
+void RegisterPolledChatHandlers(HandlerTable& table)
+{
+    auto handed = std::make_shared<HandedOut>();
+    table.Replace(std::string(RequestName::DoSingleChat),
+                  TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
+                      [handed](ZevSingleChatReq& req, RequestContext& context)
+                      { return SingleChat(req, context, *handed); })));
+    table.Replace(std::string(RequestName::SysSingleChat),
+                  TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
+                      [handed](ZevSysSingleChatReq& req, RequestContext& context)
+                      { return SyncSingleChat(req, context, *handed); })));
+
+    // The plain line keeps the line; this one takes its price first and tells the stock left.
+    const HandlerTable::Entry* plain = table.Find(RequestName::DoChat);
+    Handler keep = plain ? plain->handler : Handler();
+    table.Replace(std::string(RequestName::DoChat),
+                  TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
+                      [keep](ZevDoChatReq& req, RequestContext& context)
+                      {
+                          if (!keep)
+                              return BadRequestReply(context, "no chat kept here");
+                          if (req.content.IsNullOrEmpty())
+                              return BadRequestReply(context, "an empty chat line");
+                          auto p = LoadStockPlayer(context);
+                          if (!p)
+                              return StockFailure(context.name, p.error());
+                          Ref<ZevPackageItemInfo> stack;
+                          auto owned = Trumpets(context.database, *p, stack);
+                          if (!owned)
+                              return StockFailure(context.name, owned.error());
+                          if (*owned <= 0)
+                              return HandlerReply::Message(ZevChatInfo{});
+                          HandlerReply kept = keep(context);
+                          if (kept.IsError())
+                              return kept;
+                          ZevChatInfo reply;
+                          if (auto read = ParseInto(reply, kept.message); !read)
+                              return StockFailure(context.name, read.error());
+                          auto left = Spend(context.database, *p, stack);
+                          if (!left)
+                              return StockFailure(context.name, left.error());
+                          reply.num_xiaolaba = *left;
+                          return HandlerReply::Message(reply);
+                      })));
+}
+} // namespace zev::devserver
