@@ -6,6 +6,7 @@
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -341,6 +342,40 @@ TEST_F(LegionWarFightTest, AnAcceptedStartOpensTheLauncherWithTheLevelAndAFreshR
     EXPECT_NE(again.get(), sent);
     EXPECT_EQ(again->enemyFormationName, "f_e");
     EXPECT_EQ(again->myFormationName, "f_p5");
+}
+
+TEST_F(LegionWarFightTest, AWindowGoneWhileTheLoadingScreenComesUpHidesItAndLaunchesNothing)
+{
+    ZevBattleLoading& cover = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
+    const auto own = Living(1, "p5");
+    const auto enemy = Living(1, "e");
+    Select* w = OpenSelect(All({own}, {enemy}), Legion({}));
+    ASSERT_NE(w, nullptr);
+    w->ZevClickEnemyTeam(enemy);
+    w->OnTiaoZhanZevClick(Variant());
+    auto reply = MakeRef<ZevStartLegionWarResp>();
+    reply->levelInfo = MakeRef<LevelInfo>();
+    server->Reply("StartLegionWar", reply);
+    engine.world().DestroyImmediate(w->gameObject());
+    StepFrames(ZevBattleLoading::fadeFrame * 3);
+    Settle();
+    EXPECT_FALSE(cover.ZevisShowing());
+    EXPECT_EQ(root->transform().Find("ui_win_BattleTemp"), nullptr);
+}
+
+TEST_F(LegionWarFightTest, TheReloadHookAsksOnlyTheTargetSelection)
+{
+    InstallLegionWarHooks();
+    Select* w = OpenSelect(All({}, {Living(1, "e")}), Legion({}));
+    ASSERT_NE(w, nullptr);
+    Open<UIManager>("ui_win_a");
+    ASSERT_EQ(controller->currentWindow, "ui_win_a");
+    BattleScreenHooks::reloadLegionWarSelect(*controller->uiManager);
+    StepFrames(2);
+    EXPECT_EQ(Request<ZevLegionWarReq>("RefreshLegionDetail"), nullptr);
+    BattleScreenHooks::reloadLegionWarSelect(*w);
+    StepFrames(2);
+    EXPECT_NE(Request<ZevLegionWarReq>("RefreshLegionDetail"), nullptr);
 }
 
 TEST_F(LegionWarFightTest, RefusedStartsRedrawTheLanesAndAClosedWarLeavesTheWindow)
