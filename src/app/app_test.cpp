@@ -122,7 +122,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
-    {"BattleScreenHooks.reloadLegionWarSelect", "legion war position window (legion)"},
     {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
     {"ScriptValueHooks.formation", "script formation screens (script host)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},

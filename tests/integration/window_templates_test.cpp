@@ -64,6 +64,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "robberyLauncherZevUIManager",   // the same, of the escort robbery's end-to-end test
     "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
     "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
+    "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
 };

@@ -2,6 +2,7 @@
 
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
+#include "legion/war/legionwarselect_zev_ui_manager.h"
 
 namespace zev
 {
@@ -13,5 +14,6 @@ void InstallLegionWarHooks()
         if (auto* war = dynamic_cast<legionWarZevUIManager*>(&current))
             war->ZevRefreshValue();
     };
+    BattleScreenHooks::reloadLegionWarSelect = [](UIManager& current) { legionwar::ReloadIfSelect(current); };
 }
 } // namespace zev

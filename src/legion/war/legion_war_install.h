@@ -3,6 +3,6 @@
 namespace zev
 {
 /// Fills the hooks the guild war answers for the battle screens: the war window's refresh after a guild-war
-/// battle. The program calls it once under its Engine.
+/// battle and the target selection's reload. The program calls it once under its Engine.
 void InstallLegionWarHooks();
 } // namespace zev

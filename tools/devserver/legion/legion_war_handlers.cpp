@@ -666,4 +666,40 @@ Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t
         s.matched = true;
     return SaveSeason(database, z, legionId, s);
 }
+
+Result<LegionWarSeasonState> LegionWarSeasonNow(Database& database, const std::string& zone, int32_t legionId,
+                                                int64_t now)
+{
+    auto s = CurrentSeason(database, zone, legionId, now);
+    if (!s)
+        return s.error();
+    const int32_t current = s->step == Step::End ? Step::Fight : s->step;
+    return LegionWarSeasonState{s->round,  s->step, s->matched, s->score, s->enemyScore,
+                                s->stepEnds - static_cast<int64_t>(current) * LegionWarRules::StepMs};
+}
+
+Result<void> AddLegionWarScores(Database& database, const std::string& zone, int32_t legionId, int32_t mine,
+                                int32_t enemy)
+{
+    auto stored = LoadSeason(database, zone, legionId);
+    if (!stored)
+        return stored.error();
+    if (!*stored)
+        return MakeError("the legion has no guild-war season");
+    Season s = **stored;
+    s.score += mine;
+    s.enemyScore += enemy;
+    return SaveSeason(database, zone, legionId, s);
+}
+
+Result<std::vector<LegionWarTeamRow>> LegionWarTeams(Database& database, const std::string& zone, int32_t legionId)
+{
+    auto teams = LoadTeams(database, zone, legionId);
+    if (!teams)
+        return teams.error();
+    std::vector<LegionWarTeamRow> out;
+    for (const Team& t : *teams)
+        out.push_back({t.accountId, t.pos, t.generals, t.skills});
+    return out;
+}
 } // namespace zev::devserver

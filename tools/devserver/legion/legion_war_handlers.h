@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -31,4 +33,41 @@ void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clo
 /// after `now`; a registered legion entering preparation or the fights is matched.
 [[nodiscard]] Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId,
                                             int32_t step, int64_t now, int64_t leaveMs);
+
+/// What the fight step reads of a legion's season: its current round and step (run up to now), and the scores.
+struct LegionWarSeasonState
+{
+    int32_t round = 1;
+    int32_t step = 0;
+    bool matched = false;
+    int32_t score = 0;
+    int32_t enemyScore = 0;
+    int64_t roundStartMs = 0; ///< when the current round's registration began
+};
+
+/// One stored lane team of a member: its generals in slot order, the first naming it.
+struct LegionWarTeamRow
+{
+    int64_t accountId = 0;
+    int32_t pos = 0;
+    std::vector<std::string> generals;
+    std::vector<std::string> skills;
+};
+
+/// The matched legion's stand-in opponent: one team per lane of these five generals, owned by "standin" + lane.
+struct LegionWarStandIn
+{
+    static constexpr const char* Zone = "s0";
+    static constexpr const char* Name = "Stand-in Legion";
+    static constexpr const char* Generals[] = {"wujiang_caocao", "wujiang_simayi", "wujiang_guojia", "wujiang_dianwei",
+                                               "wujiang_xuchu"};
+};
+
+[[nodiscard]] Result<LegionWarSeasonState> LegionWarSeasonNow(Database& database, const std::string& zone,
+                                                              int32_t legionId, int64_t now);
+/// Adds to both sides' scores of the legion's current round.
+[[nodiscard]] Result<void> AddLegionWarScores(Database& database, const std::string& zone, int32_t legionId,
+                                              int32_t mine, int32_t enemy);
+[[nodiscard]] Result<std::vector<LegionWarTeamRow>> LegionWarTeams(Database& database, const std::string& zone,
+                                                                   int32_t legionId);
 } // namespace zev::devserver

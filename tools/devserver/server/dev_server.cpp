@@ -52,6 +52,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/legion/legion_war_fight_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
@@ -274,6 +275,7 @@ struct DevServer::Impl
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
+        RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

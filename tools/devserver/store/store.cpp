@@ -722,6 +722,24 @@ CREATE TABLE IF NOT EXISTS private_chat_lines (
 )sql");
 }
 
+// Version 32: in each round of a legion's guild war, the life of every general of its lane teams and of its
+// opponent's, the locks of the opponent's teams while a member fights them, and both sides' generals of a fight.
+Result<void> AddLegionWarLives(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_war_lives (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, round INTEGER NOT NULL, owner TEXT NOT NULL,
+    formation TEXT NOT NULL, general TEXT NOT NULL, life INTEGER NOT NULL, total INTEGER NOT NULL,
+    dead INTEGER NOT NULL, PRIMARY KEY (zone, legion_id, round, owner, formation, general));
+CREATE TABLE IF NOT EXISTS legion_war_locks (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, round INTEGER NOT NULL, owner TEXT NOT NULL,
+    formation TEXT NOT NULL, attacker INTEGER NOT NULL, attacker_name TEXT NOT NULL, until_ms INTEGER NOT NULL,
+    PRIMARY KEY (zone, legion_id, round, owner, formation));
+ALTER TABLE legion_war_fights ADD COLUMN player_generals TEXT NOT NULL DEFAULT '';
+ALTER TABLE legion_war_fights ADD COLUMN enemy_generals TEXT NOT NULL DEFAULT '';
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -754,6 +772,7 @@ constexpr Migration Migrations[] = {
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
     {31, &AddChatSenders},
+    {32, &AddLegionWarLives},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

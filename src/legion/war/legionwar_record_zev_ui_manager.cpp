@@ -1,0 +1,317 @@
+#include "legion/war/legionwar_record_zev_ui_manager.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "legion/legion_common.h"
+#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_team_model.h"
+#include "legion/zev_legion_flag.h"
+#include "protocol/messages/legion_war.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+using namespace legion;
+
+namespace
+{
+void BindShadeClose(std::function<void()> close)
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject>) { close(); });
+}
+
+/// Binds a side's generals, at most five; cells past the side's generals show the empty cell.
+void BindGenerals(const std::array<Handle<ZevLegionWarBattleWuJiangProp>, 5>& cells,
+                  const List<Ref<ZevLegionWarTeamWuJiang>>& generals)
+{
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (ZevLegionWarBattleWuJiangProp* cell = cells[i].Get())
+        {
+            const bool has = i < generals.Count();
+            cell->BindValue(has ? generals[i] : nullptr, has);
+        }
+}
+} // namespace
+
+// ---- Record row ----
+
+void ZevlegionwarBattleRecordItem::Awake()
+{
+    const GameObject& root = gameObject();
+    friendNameLbl = LabelAt(root, 0);
+    friendLevelLbl = LabelAt(root, 1);
+    enemyNameLbl = LabelAt(root, 2);
+    enemyLevelLbl = LabelAt(root, 3);
+    friendIcon = SpriteAt(root, 0);
+    enemyIcon = SpriteAt(root, 1);
+    isWinIcon = SpriteAt(root, 2);
+    onDetailZevClick = ClickAt(root, 0);
+}
+
+void ZevlegionwarBattleRecordItem::ZevDoBindValue(const Ref<ZevLegionWarFightRecord>& record)
+{
+    if (!record)
+        return;
+    const Ref<ZevLegionWarFightRecordPlayer> player = record->player ? record->player : MakeRef<ZevLegionWarFightRecordPlayer>();
+    const Ref<ZevLegionWarFightRecordPlayer> enemy = record->enemy ? record->enemy : MakeRef<ZevLegionWarFightRecordPlayer>();
+    SetPlayerText(friendNameLbl, player->nickName.str());
+    SetText(friendLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(player->level)}).str());
+    SetPlayerText(enemyNameLbl, enemy->nickName.str());
+    SetText(enemyLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(enemy->level)}).str());
+    ZevAtlasHelper::ZevBindDropSprite(friendIcon.Get(), player->headTexture, false);
+    ZevAtlasHelper::ZevBindDropSprite(enemyIcon.Get(), enemy->headTexture, false);
+    if (ui::Sprite* mark = isWinIcon.Get())
+        mark->spriteName = record->isWin ? "ui_jt_shengli" : "ui_jt_shibai";
+}
+
+Component& ZevlegionwarBattleRecordList::EnsureItem(GameObject& row)
+{
+    return *Ensure<ZevlegionwarBattleRecordItem>(Handle<GameObject>(row)).Get();
+}
+
+// ---- Record window ----
+
+using Records = legionWarBattleRecordZevUIManager;
+
+void Records::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    myLegionName = LabelAt(root, 0);
+    myLegionLeaveTeam = LabelAt(root, 1);
+    myLegionLevel = LabelAt(root, 2);
+    enemyLegionName = LabelAt(root, 3);
+    enemyLegionLeaveTeam = LabelAt(root, 4);
+    enemyLegionLevel = LabelAt(root, 5);
+    myLegionIcon = SpriteAt(root, 0);
+    enemyLegionIcon = SpriteAt(root, 1);
+    posTab = PageTableAt(root, 0);
+    typeTab = PageTableAt(root, 1);
+    recordList = Ensure<ZevlegionwarBattleRecordList>(ObjectAt(root, 0));
+    const Handle<Records> self(*this);
+    if (UIPageTable* tabs = posTab.Get())
+        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>& target)
+        {
+            if (Records* w = self.Get())
+                w->ZevPosTabOnPageChange(page, target);
+        };
+    if (UIPageTable* tabs = typeTab.Get())
+        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>& target)
+        {
+            if (Records* w = self.Get())
+                w->ZevTypeTabOnPageChange(page, target);
+        };
+    if (ZevlegionwarBattleRecordList* list = recordList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionWarFightRecord> record)
+            {
+                if (Records* w = self.Get())
+                    w->ZevQueryDetail(record);
+            });
+}
+
+void Records::ZevDoAfterEnable()
+{
+    const Handle<Records> self(*this);
+    BindShadeClose([self]
+                   {
+                       if (Records* w = self.Get())
+                           w->OnCloseBtnZevClick(Variant());
+                   });
+}
+
+void Records::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    recordInfo = count > 0 ? pars[0].AsShared<ZevLegionWarFightRecordResp>() : nullptr;
+    legionInfo = count > 1 ? pars[1].AsShared<ZevInitLegionWarResp>() : nullptr;
+    const Handle<Records> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Records* w = self.Get())
+        {
+            w->records = std::make_shared<ZevSetRecords>(
+                w->recordInfo ? w->recordInfo->records : List<Ref<ZevLegionWarFightRecord>>::New());
+            w->curPosTabIndex = 1;
+            w->curTypeTabIndex = 1;
+            w->ZevLoadValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_legionwarBattleRecord"});
+    else
+        cached();
+}
+
+Ref<ZevLegionWarPosDetail> Records::LaneDetail(const Ref<ZevLegionWarLegionDetail>& legion, int32_t lane)
+{
+    if (legion)
+        for (const Ref<ZevLegionWarPosDetail>& p : legion->posDetails)
+            if (p && p->pos == lane)
+                return p;
+    return nullptr;
+}
+
+void Records::ZevLoadValue()
+{
+    const Ref<ZevLegionWarLegionDetail> mine = legionInfo ? legionInfo->myLegionDetail : nullptr;
+    const Ref<ZevLegionWarLegionDetail> enemy = legionInfo ? legionInfo->enemyLegionDetail : nullptr;
+    const int32_t p = curPosTabIndex;
+    const int32_t t = curTypeTabIndex;
+    if (records && p >= 1 && p <= 3 && (t == 1 || t == 2))
+    {
+        const List<Ref<ZevLegionWarFightRecord>>* shown[2][3] = {
+            {&records->TopAttackTeam(), &records->MidAttackTeam(), &records->BotAttackTeam()},
+            {&records->TopDefenseTeam(), &records->MidDefenseTeam(), &records->BotDefenseTeam()}};
+        if (ZevlegionwarBattleRecordList* list = recordList.Get())
+            list->UpdateList(*shown[t - 1][p - 1], 0, false);
+        const auto own = LaneDetail(mine, p) ? LaneDetail(mine, p) : MakeRef<ZevLegionWarPosDetail>();
+        const auto their = LaneDetail(enemy, p) ? LaneDetail(enemy, p) : MakeRef<ZevLegionWarPosDetail>();
+        auto counts = [](int32_t left, int32_t total)
+        { return LocFormat("legionwar_leaveTeam", {std::to_string(left), std::to_string(total)}).str(); };
+        if (t == 1)
+        {
+            SetText(myLegionLeaveTeam, counts(own->leaveAttackCount, own->totalAttackCount));
+            SetText(enemyLegionLeaveTeam, counts(their->leaveDefenseCount, their->totalDefenseCount));
+        }
+        else
+        {
+            SetText(myLegionLeaveTeam, counts(own->leaveDefenseCount, own->totalDefenseCount));
+            SetText(enemyLegionLeaveTeam, counts(their->leaveAttackCount, their->totalAttackCount));
+        }
+    }
+    SetPlayerText(myLegionName, mine ? mine->legionName.str() : std::string());
+    SetPlayerText(enemyLegionName,
+                  enemy ? LocFormat("legionwar_enemyLegionNameFormat", {enemy->zone.str(), enemy->legionName.str()}).str()
+                        : std::string());
+    for (const Handle<ui::Label>& label : {myLegionLevel, enemyLegionLevel})
+        if (ui::Label* l = label.Get())
+            l->gameObject().SetActive(false);
+    if (mine)
+        ZevBindLegionFlag(myLegionIcon.Get(), mine->icon);
+    if (enemy)
+        ZevBindLegionFlag(enemyLegionIcon.Get(), enemy->icon);
+    if (ZevlegionwarBattleRecordList* list = recordList.Get())
+        list->Reposition();
+}
+
+void Records::ZevPosTabOnPageChange(int32_t index, const Handle<GameObject>&)
+{
+    curPosTabIndex = index;
+    ZevLoadValue();
+}
+
+void Records::ZevTypeTabOnPageChange(int32_t index, const Handle<GameObject>&)
+{
+    curTypeTabIndex = index;
+    ZevLoadValue();
+}
+
+void Records::ZevQueryDetail(const Ref<ZevLegionWarFightRecord>& record)
+{
+    if (!record)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(record));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_LegionwarRecordDetail"), pars, false, nullptr);
+}
+
+void Records::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Record detail ----
+
+using Detail = LegionwarRecordDetailZevUIManager;
+
+void Detail::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    friendNameLbl = LabelAt(root, 0);
+    friendLevelLbl = LabelAt(root, 1);
+    enemyNameLbl = LabelAt(root, 2);
+    enemyLevelLbl = LabelAt(root, 3);
+    friendVipLevel = LabelAt(root, 4);
+    enemyVipLevel = LabelAt(root, 5);
+    win = LabelAt(root, 6);
+    lose = LabelAt(root, 7);
+    friendIcon = SpriteAt(root, 0);
+    enemyIcon = SpriteAt(root, 1);
+    for (size_t i = 0; i < wuJiangs.size(); ++i)
+    {
+        wuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, i));
+        enemyWuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, 5 + i));
+    }
+}
+
+void Detail::ZevDoAfterEnable()
+{
+    const Handle<Detail> self(*this);
+    BindShadeClose([self]
+                   {
+                       if (Detail* w = self.Get())
+                           w->OnCloseBtnZevClick(Variant());
+                   });
+}
+
+void Detail::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    record = pars && pars.Count() > 0 ? pars[0].AsShared<ZevLegionWarFightRecord>() : nullptr;
+    if (onFinished)
+        onFinished();
+    ZevBindrecordue();
+}
+
+void Detail::ZevBindrecordue()
+{
+    if (!record)
+        return;
+    const Ref<ZevLegionWarFightRecordPlayer> player = record->player ? record->player : MakeRef<ZevLegionWarFightRecordPlayer>();
+    const Ref<ZevLegionWarFightRecordPlayer> enemy = record->enemy ? record->enemy : MakeRef<ZevLegionWarFightRecordPlayer>();
+    SetPlayerText(friendNameLbl, player->nickName.str());
+    SetText(friendLevelLbl, std::to_string(player->level));
+    SetText(friendVipLevel, "VIP" + std::to_string(player->vipLevel));
+    SetPlayerText(enemyNameLbl, enemy->nickName.str());
+    SetText(enemyLevelLbl, std::to_string(enemy->level));
+    SetText(enemyVipLevel, "VIP" + std::to_string(enemy->vipLevel));
+    ZevAtlasHelper::ZevBindDropSprite(friendIcon.Get(), player->headTexture, true);
+    ZevAtlasHelper::ZevBindDropSprite(enemyIcon.Get(), enemy->headTexture, true);
+    if (ui::Label* l = win.Get())
+        l->gameObject().SetActive(record->isWin);
+    if (ui::Label* l = lose.Get())
+        l->gameObject().SetActive(!record->isWin);
+    BindGenerals(wuJiangs, player->wuJiangs);
+    BindGenerals(enemyWuJiangs, enemy->wuJiangs);
+}
+
+void Detail::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevlegionwarBattleRecordItem);
+ZEV_REGISTER_TYPE(ZevlegionwarBattleRecordList);
+ZEV_REGISTER_TYPE(legionWarBattleRecordZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &legionWarBattleRecordZevUIManager::OnCloseBtnZevClick);
+ZEV_REGISTER_TYPE(LegionwarRecordDetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &LegionwarRecordDetailZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

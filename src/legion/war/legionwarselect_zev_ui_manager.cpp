@@ -1,0 +1,587 @@
+#include "legion/war/legionwarselect_zev_ui_manager.h"
+
+#include "boot/zev_battle_loading.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "legion/legion_common.h"
+#include "legion/war/legionwar_zev_ui_manager.h"
+#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_props.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/wise_skills.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/scale_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zev
+{
+using Window = legionwarselectZevUIManager;
+using namespace legion;
+
+namespace
+{
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+void HideBattleLoading()
+{
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevHide();
+}
+} // namespace
+
+// ---- Team cell ----
+
+void ZevLegionWarTeamItem::Awake()
+{
+    const GameObject& root = gameObject();
+    onDetailZevClick = ClickAt(root, 0);
+    checkObj = ObjectAt(root, 0);
+    deadObj = ObjectAt(root, 1);
+    icon = SpriteAt(root, 0);
+    frame = SpriteAt(root, 1);
+    title = LabelAt(root, 0);
+}
+
+bool ZevLegionWarTeamItem::ZevCanClickDetail()
+{
+    return val && !val->AllDead();
+}
+
+void ZevLegionWarTeamItem::ZevDoBindValue(const Ref<ZevLegionWarTeam>& team)
+{
+    if (!team)
+        return;
+    const Ref<ZevLegionWarTeamWuJiang> first = team->FirstWuJiang();
+    if (!team->showWuJiang || !first)
+    {
+        // A hidden line-up, or a team without generals, shows the question frame.
+        if (ui::Sprite* f = frame.Get())
+            f->spriteName = ZevStarHelper::EMPTY_HEAD_WENHAO;
+        SetActive(deadObj, false);
+        SetText(title, "???");
+        return;
+    }
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), first->name, true);
+    if (team->playerId.IsNullOrEmpty())
+        SetPlayerText(title, LocFormat("legionwar_teamName",
+                                       {ResTableFullNameWrapper::GetItem(Text("actor"), first->name, Text("title")).str()})
+                                 .str());
+    else
+        SetPlayerText(title, team->nickName.str());
+    ZevStarHelper::ZevBindHeadFrame(frame.Get(), first->breakLevel, true);
+    SetActive(deadObj, team->AllDead());
+}
+
+void ZevLegionWarTeamItem::DoOnClick()
+{
+    if (clickEvent)
+        clickEvent(val);
+}
+
+void ZevLegionWarTeamItem::ZevBindValue(const Ref<ZevLegionWarTeam>& team, ZevLegionWarTeamAction action)
+{
+    clickEvent = std::move(action);
+    const Handle<ZevLegionWarTeamItem> self(*this);
+    if (OnClickWrapper* click = onDetailZevClick.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevLegionWarTeamItem* cell = self.Get())
+                cell->DoOnClick();
+        };
+    SetZevValue(team);
+}
+
+Component& ZevLegionWarTeamList::EnsureItem(GameObject& row)
+{
+    return *Ensure<ZevLegionWarTeamItem>(Handle<GameObject>(row)).Get();
+}
+
+// ---- The window ----
+
+void Window::ZevInitOther()
+{
+    WiseSkillDisplayZevUIManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < 5; ++i)
+    {
+        enemyWuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, i));
+        myWuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, 5 + i));
+    }
+    battleWindow = ObjectAt(root, 10);
+    myTeamList = Ensure<ZevLegionWarTeamList>(ObjectAt(root, 11));
+    for (size_t i = 0; i < 3; ++i)
+    {
+        upTeams[i] = Ensure<ZevLegionWarTeamItem>(ObjectAt(root, 14 + i));
+        middleTeams[i] = Ensure<ZevLegionWarTeamItem>(ObjectAt(root, 17 + i));
+        downTeams[i] = Ensure<ZevLegionWarTeamItem>(ObjectAt(root, 20 + i));
+        allDeadObjs[i] = ObjectAt(root, 28 + i);
+    }
+    mapObj = ObjectAt(root, 23);
+    myTeamObj = ObjectAt(root, 24);
+    tiaoZhanBtn = ObjectAt(root, 25);
+    topWindow = Ensure<ZevLegionWarTopWindowProp>(ObjectAt(root, 26));
+    mapScrollView = ObjectAt(root, 27);
+    myFightLbl = LabelAt(root, 0);
+    enemyFightLbl = LabelAt(root, 1);
+    posTitleLbl = LabelAt(root, 2);
+    timeLbl = LabelAt(root, 3);
+    const Handle<Window> self(*this);
+    if (ZevLegionWarTeamList* list = myTeamList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionWarTeam> team)
+            {
+                if (Window* w = self.Get())
+                    w->ZevClickMyTeam(team);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+    allTeam = count > 1 ? pars[1].AsShared<ZevLegionWarAllTeam>() : nullptr;
+    legionWarResp = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
+    if (!legionInfo)
+        legionInfo = MakeRef<ZevLegionInfo>();
+    if (!allTeam)
+        allTeam = MakeRef<ZevLegionWarAllTeam>();
+    if (!legionWarResp)
+        legionWarResp = MakeRef<ZevInitLegionWarResp>();
+    LegionWarSelectStatics::pos = 2;
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->ZevLoadValue();
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_legionwarteam"});
+    else
+        cached();
+}
+
+void Window::ZevDoShowUI()
+{
+    WiseSkillDisplayZevUIManager::ZevDoShowUI();
+    GameObject* view = mapScrollView.Get();
+    ui::Panel* panel = view ? view->GetComponent<ui::Panel>() : nullptr;
+    const ScaleManager* scale = ScaleManager::instance();
+    if (!panel || !scale || scale->Scale() <= 0)
+        return;
+    panel->clipCenter = Vector2{0, 0};
+    panel->clipSize = Vector2{1280 * scale->XRate() / scale->Scale(), 720 * scale->YRate() / scale->Scale()};
+}
+
+void Window::ZevDoEnable()
+{
+    StartRoutine("RefreshTime", RefreshTime(Handle<Window>(*this)));
+}
+
+void Window::ZevDeActive()
+{
+    WiseSkillDisplayZevUIManager::ZevDeActive();
+    StopRoutine("RefreshTime");
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+// ---- Lanes ----
+
+void Window::ZevLoadValue()
+{
+    if (ZevLegionWarTopWindowProp* top = topWindow.Get())
+        top->BindValue(legionWarResp);
+    ZevBindEnemyTeam(upTeams, ZevLegionWarFormationPos::Up);
+    ZevBindEnemyTeam(middleTeams, ZevLegionWarFormationPos::Middle);
+    ZevBindEnemyTeam(downTeams, ZevLegionWarFormationPos::Down);
+}
+
+void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>& cells, int32_t lane)
+{
+    std::vector<Ref<ZevLegionWarTeam>> candidates;
+    if (allTeam)
+        for (const Ref<ZevLegionWarTeam>& t : allTeam->enemyTeams)
+            if (t && t->pos == lane && !t->AllDead())
+                candidates.push_back(t);
+    const Handle<Window> self(*this);
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        ZevLegionWarTeamItem* cell = cells[i].Get();
+        if (!cell)
+            continue;
+        cell->gameObject().SetActive(i < candidates.size());
+        if (i < candidates.size())
+            cell->ZevBindValue(candidates[i],
+                               [self](const Ref<ZevLegionWarTeam>& team)
+                               {
+                                   if (Window* w = self.Get())
+                                       w->ZevClickEnemyTeam(team);
+                               });
+    }
+    const Ref<ZevLegionWarLegionDetail> mine = legionWarResp ? legionWarResp->myLegionDetail : nullptr;
+    Ref<ZevLegionWarPosDetail> detail;
+    if (mine)
+        for (const Ref<ZevLegionWarPosDetail>& p : mine->posDetails)
+            if (p && p->pos == lane)
+            {
+                detail = p;
+                break;
+            }
+    const size_t marker = static_cast<size_t>(lane - 1);
+    if (marker < allDeadObjs.size())
+        SetActive(allDeadObjs[marker], detail && detail->totalAttackCount >= 1 && candidates.empty());
+}
+
+List<Ref<ZevLegionWarTeam>> Window::MyLaneTeams(int32_t lane) const
+{
+    std::vector<Ref<ZevLegionWarTeam>> own;
+    if (allTeam)
+        for (const Ref<ZevLegionWarTeam>& t : allTeam->myTeams)
+            if (t && t->pos == lane)
+                own.push_back(t);
+    std::stable_sort(own.begin(), own.end(),
+                     [](const Ref<ZevLegionWarTeam>& a, const Ref<ZevLegionWarTeam>& b)
+                     {
+                         if (a->AllDead() != b->AllDead())
+                             return !a->AllDead();
+                         return a->Fight() > b->Fight();
+                     });
+    auto out = List<Ref<ZevLegionWarTeam>>::New();
+    for (const Ref<ZevLegionWarTeam>& t : own)
+        out.Add(t);
+    return out;
+}
+
+void Window::ZevClickEnemyTeam(const Ref<ZevLegionWarTeam>& team)
+{
+    if (!team)
+        return;
+    LegionWarSelectStatics::pos = team->pos;
+    enemyTeam = team;
+    SetActive(battleWindow, true);
+    const List<Ref<ZevLegionWarTeam>> own = MyLaneTeams(team->pos);
+    if (ZevLegionWarTeamList* list = myTeamList.Get())
+    {
+        list->UpdateList(own, 0, false);
+        list->Reposition();
+    }
+    if (own.Count() == 0)
+        myTeam = nullptr;
+    else
+    {
+        myTeam = own[0];
+        if (ZevLegionWarTeamList* list = myTeamList.Get())
+            list->SetZevCheckedValue(myTeam);
+    }
+    ZevBindBattleDetail();
+}
+
+void Window::ZevClickMyTeam(const Ref<ZevLegionWarTeam>& team)
+{
+    if (!team || team->AllDead())
+        return;
+    myTeam = team;
+    if (ZevLegionWarTeamList* list = myTeamList.Get())
+        list->SetZevCheckedValue(team);
+    ZevBindBattleDetail();
+}
+
+void Window::UpdateAttackButton()
+{
+    const bool ready = myTeam && !myTeam->AllDead() && enemyTeam && enemyTeam->CanSelect();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaoZhanBtn.Get(), ready, true);
+}
+
+void Window::ZevBindBattleDetail()
+{
+    SetText(posTitleLbl, Loc("legionwar_pos_" + std::to_string(LegionWarSelectStatics::pos)).str());
+    if (myTeam)
+    {
+        SetActive(myTeamObj, true);
+        for (size_t i = 0; i < myWuJiangs.size(); ++i)
+            if (ZevLegionWarBattleWuJiangProp* cell = myWuJiangs[i].Get())
+            {
+                // Up to five generals are shown; the cells past a short team are emptied.
+                const bool has = i < myTeam->wuJiangs.Count();
+                cell->gameObject().SetActive(true);
+                cell->BindValue(has ? myTeam->wuJiangs[i] : nullptr, has);
+            }
+        SetText(myFightLbl, std::to_string(myTeam->Fight()));
+        UpdateAttackButton();
+        if (!enemyTeam || enemyTeam->AllDead() || enemyTeam->CanSelect())
+            SetText(timeLbl, "");
+        else
+            StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+    }
+    else
+    {
+        SetActive(myTeamObj, false);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(tiaoZhanBtn.Get(), false, false);
+        StopRoutine("ShowTime");
+        SetText(timeLbl, "");
+    }
+    const bool show = enemyTeam && enemyTeam->showWuJiang;
+    for (size_t i = 0; i < enemyWuJiangs.size(); ++i)
+        if (ZevLegionWarBattleWuJiangProp* cell = enemyWuJiangs[i].Get())
+        {
+            const bool has = show && i < enemyTeam->wuJiangs.Count();
+            cell->BindValue(has ? enemyTeam->wuJiangs[i] : nullptr, has);
+        }
+    SetText(enemyFightLbl, show ? std::to_string(enemyTeam->Fight()) : std::string("???"));
+    if (myTeam)
+    {
+        ZevInitWiseSkillData(myTeam->wiseskillDatas,
+                             show ? enemyTeam->wiseskillDatas : List<Ref<ZevWiseSkillData>>::New(),
+                             ZevWiseskillDesPanelOffset::LegionWar);
+        InitBossItemInfo(myTeam->bossID, show ? enemyTeam->bossID : Text(""));
+    }
+}
+
+// ---- Clocks ----
+
+std::string Window::LockText(int64_t ms)
+{
+    const int64_t seconds = ms > 0 ? ms / 1000 : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+void Window::TickTime(double now)
+{
+    const auto elapsed = static_cast<int64_t>(std::floor(now - timeMark));
+    if (elapsed < 1)
+        return;
+    timeMark += static_cast<double>(elapsed);
+    if (!allTeam)
+        return;
+    for (const Ref<ZevLegionWarTeam>& t : allTeam->enemyTeams)
+        if (t && !t->AllDead() && t->leaveFightTime > 0)
+            t->leaveFightTime -= elapsed * 1000;
+}
+
+Routine Window::RefreshTime(Handle<legionwarselectZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    self->timeMark = Time::realTimeAsDouble();
+    while (self)
+    {
+        self->TickTime(Time::realTimeAsDouble());
+        co_await WaitRealSeconds(1.0f);
+    }
+}
+
+Routine Window::ShowTime(Handle<legionwarselectZevUIManager> self)
+{
+    while (self && self->enemyTeam && self->enemyTeam->leaveFightTime > 0)
+    {
+        SetPlayerText(self->timeLbl, LocFormat("legionwar_leavefighttime", {self->enemyTeam->attackNickName.str(),
+                                                                            LockText(self->enemyTeam->leaveFightTime)})
+                                         .str());
+        self->UpdateAttackButton();
+        co_await WaitRealSeconds(1.0f);
+    }
+    if (!self)
+        co_return;
+    SetText(self->timeLbl, "");
+    self->UpdateAttackButton();
+}
+
+// ---- Attack ----
+
+Ref<ZevStartLegionWarReq> Window::ZevgetStartLegionWarReq() const
+{
+    auto request = MakeRef<ZevStartLegionWarReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    request->myFormationName = myTeam ? myTeam->formationName : Text("");
+    request->enemyPlayerId = enemyTeam ? enemyTeam->playerId : Text("");
+    request->enemyFormationName = enemyTeam ? enemyTeam->formationName : Text("");
+    return request;
+}
+
+void Window::OnTiaoZhanZevClick(const Variant&)
+{
+    if (!myTeam || !enemyTeam)
+        return;
+    if (myTeam->AllDead())
+    {
+        Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::AllDead)));
+        return;
+    }
+    if (!enemyTeam->CanSelect())
+    {
+        Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(ZevStartLegionWarStatus::Locked)));
+        return;
+    }
+    CloseBattleWindow();
+    const Handle<Window> self(*this);
+    Request<ZevStartLegionWarReq, ZevStartLegionWarResp>(
+        RequestName::StartLegionWar, ZevgetStartLegionWarReq(),
+        [self](const Ref<ZevStartLegionWarResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status == ZevStartLegionWarStatus::WrongDate)
+            {
+                w->Leave();
+                return;
+            }
+            if (reply->status != ZevStartLegionWarStatus::Success)
+            {
+                Toast(Loc("legionwar_startLegionWarStatus" + std::to_string(reply->status)));
+                if (reply->allTeam)
+                    w->allTeam = reply->allTeam;
+                w->ZevLoadValue();
+                return;
+            }
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(reply->levelInfo));
+            pars.Add(Variant(w->enemyTeam->playerId.str()));
+            pars.Add(Variant(w->enemyTeam->nickName.str()));
+            pars.Add(Variant(w->enemyTeam->headTexture.str()));
+            pars.Add(Variant::Shared(w->ZevgetStartLegionWarReq()));
+            auto launch = [self, pars]
+            {
+                Window* win = self.Get();
+                if (!win)
+                {
+                    HideBattleLoading();
+                    return;
+                }
+                UIManager* current = CurrentWindow();
+                win->ZevShowWindowWithOthersHide(
+                    Handle<GameObject>(current ? current->gameObject() : win->gameObject()), Text("ui_win_BattleTemp"),
+                    pars, true, nullptr);
+            };
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevResetShow(std::move(launch));
+            else
+                launch();
+        });
+}
+
+void Window::ZevReloadValue()
+{
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    const Handle<Window> self(*this);
+    Request<ZevLegionWarReq, ZevRefreshLegionDetailResp>(
+        RequestName::RefreshLegionDetail, request,
+        [self](const Ref<ZevRefreshLegionDetailResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (!reply->allTeam)
+            {
+                w->Leave();
+                return;
+            }
+            w->allTeam = reply->allTeam;
+            if (w->legionWarResp)
+            {
+                if (w->legionWarResp->myLegionDetail && reply->myLegionDetail)
+                    w->legionWarResp->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
+                if (w->legionWarResp->enemyLegionDetail && reply->enemyLegionDetail)
+                    w->legionWarResp->enemyLegionDetail->UpdateLegionDetail(reply->enemyLegionDetail);
+            }
+            w->ZevLoadValue();
+        });
+}
+
+void Window::OnSituationBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    ZevShowWindow(Self(), Text("ui_win_legionWarSituation"), pars, false, nullptr);
+}
+
+void Window::CloseBattleWindow()
+{
+    SetActive(battleWindow, false);
+    StopRoutine("ShowTime");
+}
+
+void Window::OnBattleWindowCloseZevClick(const Variant&)
+{
+    CloseBattleWindow();
+}
+
+void Window::OnShadowZevClick(const Variant&)
+{
+    CloseBattleWindow();
+}
+
+void Window::Leave()
+{
+    ZevReturnBack(Self(),
+                  []
+                  {
+                      if (auto* war = dynamic_cast<legionWarZevUIManager*>(CurrentWindow()))
+                          war->ZevRefreshValue();
+                  });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    Leave();
+}
+
+namespace legionwar
+{
+void ReloadIfSelect(UIManager& current)
+{
+    if (auto* select = dynamic_cast<legionwarselectZevUIManager*>(&current))
+        select->ZevReloadValue();
+}
+} // namespace legionwar
+
+ZEV_REGISTER_TYPE(ZevLegionWarTeamItem);
+ZEV_REGISTER_TYPE(ZevLegionWarTeamList);
+ZEV_REGISTER_TYPE(legionwarselectZevUIManager)
+    .Base<WiseSkillDisplayZevUIManager>()
+    .Handler("OnTiaoZhanZevClick", &legionwarselectZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnSituationBtnZevClick", &legionwarselectZevUIManager::OnSituationBtnZevClick)
+    .Handler("OnBattleWindowCloseZevClick", &legionwarselectZevUIManager::OnBattleWindowCloseZevClick)
+    .Handler("OnShadowZevClick", &legionwarselectZevUIManager::OnShadowZevClick)
+    .Handler("OnCloseBtnZevClick", &legionwarselectZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
