@@ -3,6 +3,7 @@
 // lines off the page, and a private line comes back in its conversation.
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
 #include "chat/windows/chat_rows.h"
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "city/city_hooks.h"
@@ -21,8 +22,14 @@
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "social/friends/friend_battle_window.h"
+#include "ui/name_map_helper.h"
+#include "engine/type_registry.h"
+#include "protocol/messages/requests.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -32,12 +39,26 @@ namespace zev
 {
 namespace
 {
+/// Stands in for the battle launcher: keeps what it was opened with.
+class ChatDuelLauncherStandIn final : public UIManager
+{
+public:
+    Pars kept;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override
+    {
+        kept = pars;
+        if (onFinished)
+            onFinished();
+    }
+};
+
 class ChatScreenLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("chat-screen-device", {},
+        StartLoopback("chat-screen-device",
+                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
                       [](devserver::DevServer& s)
                       {
                           // Above the sample rules' chat level.
@@ -49,18 +70,19 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        manager->LoadAssetMapping(
-            "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-            "ui_win_chat,Sources/Product/UI/Windows/ui_win_chat.prefab\r\n"
-            "ui_win_chat_detail,Sources/Product/UI/Windows/ui_win_chat_detail.prefab\r\n"
-            "ui_win_chat_detail_left,Sources/Product/UI/Windows/ui_win_chat_detail_left.prefab\r\n"
-            "ui_item_chatblockplayer,Sources/Product/UI/Windows/ui_item_chatblockplayer.prefab\r\n");
+        // The shipped mapping (the duel preview and its cells among it), with the test packs' home.
+        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
+        std::stringstream mapping;
+        mapping << shipped.rdbuf();
+        manager->LoadAssetMapping(mapping.str() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
+        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"chatDuelLauncherZevUIManager"})");
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [this](const Text& text, float, float) { toasts.push_back(text.str()); };
     }
 
     void TearDown() override
     {
+        NameMapHelper::instance()->Load("{}");
         StateHooks::Clear();
         ModeLoopbackTest::TearDown();
     }
@@ -153,6 +175,39 @@ TEST_F(ChatScreenLoopbackTest, AnotherPlayersLineArrivesTheOwnSpendsATrumpetAndA
     EXPECT_EQ(Rows(window->allGrid.Get()), std::vector<std::string>{cao + ":from cao"});
 }
 
+TEST_F(ChatScreenLoopbackTest, ADuelWithASenderPassesThePreviewAndTheLauncherToTheServersFriendLevel)
+{
+    const std::string zhou = Enter("zhou-yu", 1);
+    Say("duel me");
+    Enter("cao-cao", 1);
+    OpenCity();
+    MakeBattleParts();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar([] {}));
+    pars.Add(Variant(std::string()));
+    chatZevUIManager* window = Open(pars);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(RunUntil([&] { return Rows(window->allGrid.Get()).size() == 1; }));
+    window->onHeadZevClick(window->allGrid->transform().children()[0]->gameObject().GetComponent<ZevChatRowProp>()->chatDetail);
+    window->OnBattleZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_friendbattle"));
+    auto* preview = Top<friendbattleZevUIManager>();
+    ASSERT_TRUE(preview && preview->oppInfo);
+    EXPECT_EQ(preview->oppInfo->playerID.str(), zhou);
+
+    preview->OnBattleZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
+    auto* launcher = Top<ChatDuelLauncherStandIn>();
+    ASSERT_TRUE(launcher);
+    ASSERT_EQ(launcher->kept.Count(), 4u);
+    const auto duel = launcher->kept[0].AsShared<ZevSingleReq>();
+    ASSERT_TRUE(duel);
+    EXPECT_EQ(duel->playerId.str(), zhou);
+    EXPECT_EQ(launcher->kept[1].AsString(), zhou);
+    const std::shared_ptr<BattleEndInfo> end = Fight(RequestName::FriendBattle, duel);
+    ASSERT_TRUE(end) << "the server's duel level loads and is fought to its end";
+}
+
 TEST_F(ChatScreenLoopbackTest, APrivateLineSpendsATrumpetAndComesBackInTheConversation)
 {
     const std::string zhou = Enter("zhou-yu", 1);
@@ -172,3 +227,5 @@ TEST_F(ChatScreenLoopbackTest, APrivateLineSpendsATrumpetAndComesBackInTheConver
 }
 } // namespace
 } // namespace zev
+
+ZEV_REGISTER_TYPE_AS(zev::ChatDuelLauncherStandIn, "chatDuelLauncherZevUIManager").Base<zev::UIManager>();
