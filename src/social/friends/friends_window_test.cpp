@@ -12,12 +12,15 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
+#include "protocol/messages/zone.h"
 #include "social/friends/friend_rows.h"
 #include "social/friends/friend_windows_testing.h"
 #include "social/friends/friends_window.h"
+#include "ui/controls/ui_page_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -262,6 +265,69 @@ TEST_F(FriendWindowsTest, TheServerSendWaitsFiveSecondsAfterASuccessAndAFailureR
     server->Reply<ZevChatInfo>("DoNewChat", refused);
     Settle();
     EXPECT_FALSE(w->IsSendingMsg);
+}
+TEST_F(FriendWindowsTest, TheBlockPageAsksOnceAndUnblockingNamesTheServerOnlyForChatTypeZero)
+{
+    for (const int32_t chatType : {0, 1})
+    {
+        SCOPED_TRACE(chatType);
+        facade->ChatType = chatType;
+        friendZevUIManager* w = Open({}, false, 20);
+        ASSERT_TRUE(w);
+        w->ZevOnPageChanged(3, Handle<GameObject>()); // no such page
+        EXPECT_EQ(server->Count("BlockPlayer"), chatType == 0 ? 0 : 1);
+        w->pageTable->Check(friendZevUIManager::BlockPage, false);
+        const auto asked = server->Open("BlockPlayer");
+        ASSERT_TRUE(asked);
+        const auto& ask = *std::static_pointer_cast<const ZevBlockPlayerReq>(asked->message);
+        EXPECT_EQ(ask.playerId.str() + ask.serverId.str(), "");
+        auto list = MakeRef<ZevBlockPlayerResp>();
+        for (const char* id : {"x", "y"})
+        {
+            auto blocked = MakeRef<ZevNewBlockPlayer>();
+            blocked->playerID = Text(id);
+            blocked->serverId = Text("s9");
+            list->blockPlayers.Add(blocked);
+        }
+        server->Reply<ZevBlockPlayerResp>("BlockPlayer", list);
+        Settle();
+        EXPECT_EQ(w->blockCount->text(), "2/20");
+        EXPECT_EQ(w->blockList->gameObject().GetComponentsInChildren<ZevChatBlockPlayerItem>(false).size(), 2u);
+
+        w->ZevUnBlockPlayer(w->blockedPlayers[0]);
+        const auto unblock = server->Open("UnBlockPlayer");
+        ASSERT_TRUE(unblock);
+        const auto& req = *std::static_pointer_cast<const ZevBlockPlayerReq>(unblock->message);
+        EXPECT_EQ(req.playerId.str(), "x");
+        EXPECT_EQ(req.serverId.str(), chatType == 0 ? "s9" : "");
+        auto left = MakeRef<ZevBlockPlayerResp>();
+        left->blockPlayers.Add(list->blockPlayers[1]);
+        server->Reply<ZevBlockPlayerResp>("UnBlockPlayer", left);
+        Settle();
+        EXPECT_EQ(w->blockCount->text(), "1/20");
+        w->ZevOnPageChanged(friendZevUIManager::BlockPage, Handle<GameObject>());
+        EXPECT_EQ(server->Count("BlockPlayer"), chatType == 0 ? 1 : 2); // kept once loaded
+        w->OnCloseBtnZevClick(Variant());
+        Settle();
+    }
+}
+
+TEST_F(FriendWindowsTest, AProfileIsFetchedOnceForTheDetailAndTheDuel)
+{
+    friendZevUIManager* w = Open({Friend("a")});
+    ASSERT_TRUE(w);
+    w->ZevFriendDetail(Text("a"));
+    auto profile = MakeRef<ZevPlayerBaseInfo>();
+    profile->playerID = Text("a");
+    profile->playerName = Text("nick-a");
+    server->Reply<ZevPlayerBaseInfo>("FriendDetail", profile);
+    Settle();
+    w->ZevOnBattle(w->friends[0]);
+    Settle();
+    EXPECT_EQ(server->Count("FriendDetail"), 1);
+    EXPECT_EQ(w->oppInfo, w->players.at("a"));
+    EXPECT_EQ(w->oppInfo->playerName.str(), "nick-a");
+    EXPECT_NE(std::find(requested.begin(), requested.end(), "ui_win_friendbattle"), requested.end());
 }
 } // namespace
 } // namespace zev::testing

@@ -290,6 +290,20 @@ Result<bool> MakeFriends(Database& db, const std::string& zone, const std::strin
     return true;
 }
 
+/// Every account the zone knows: its roles and the players whose state it keeps, oldest account first.
+Result<std::vector<int64_t>> ZoneAccounts(Database& db, const std::string& zone)
+{
+    auto rows = db.Query("SELECT account_id FROM players WHERE zone = ? UNION SELECT account_id FROM player_state "
+                         "WHERE zone = ? ORDER BY account_id",
+                         {zone, zone});
+    if (!rows)
+        return rows.error();
+    std::vector<int64_t> ids;
+    for (const SqlRow& row : *rows)
+        ids.push_back(SqlInt(row[0]));
+    return ids;
+}
+
 HandlerReply CheckFriends(RequestContext& context, const Clock& clock)
 {
     auto p = PlayerScope::Load(context);
@@ -420,22 +434,22 @@ HandlerReply DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
     return HandlerReply::Message(ServerAccept{});
 }
 
-/// Players of the zone who are neither the caller, his friends nor already asked by him, oldest roles first.
+/// Players of the zone who are neither the caller, his friends nor already asked by him, oldest accounts first.
 HandlerReply RefreshFriend(RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
-    auto rows = context.database.Query("SELECT account_id FROM players WHERE zone = ? ORDER BY id", {p->zone});
-    if (!rows)
-        return ModeFailure(context.name, rows.error().message);
+    auto accounts = ZoneAccounts(context.database, p->zone);
+    if (!accounts)
+        return ModeFailure(context.name, accounts.error().message);
     ZevRefreshFriendResp reply;
-    for (const SqlRow& row : *rows)
+    for (const int64_t account : *accounts)
     {
         if (static_cast<int64_t>(reply.players.Count()) >= RecommendedCount)
             break;
-        const std::string id = PlayerIdOf(SqlInt(row[0]));
+        const std::string id = PlayerIdOf(account);
         if (id == me)
             continue;
         auto known = context.database.Query(
@@ -462,11 +476,21 @@ HandlerReply SearchFriend(ZevSingleReq& req, RequestContext& context)
     if (!p)
         return ModeFailure(context.name, p.error().message);
     ZevSearchResult reply;
-    auto rows = context.database.Query("SELECT account_id FROM players WHERE zone = ? AND nick_name = ? ORDER BY id LIMIT 1",
-                                       {p->zone, req.playerId.str()});
-    if (!rows)
-        return ModeFailure(context.name, rows.error().message);
-    const std::string id = rows->empty() ? req.playerId.str() : PlayerIdOf(SqlInt(rows->front()[0]));
+    auto accounts = ZoneAccounts(context.database, p->zone);
+    if (!accounts)
+        return ModeFailure(context.name, accounts.error().message);
+    std::string id = req.playerId.str();
+    for (const int64_t account : *accounts)
+    {
+        auto state = PlayerStore(context.database).Load(account, p->zone);
+        if (!state)
+            return ModeFailure(context.name, state.error().message);
+        if (state->nickName == req.playerId.str())
+        {
+            id = PlayerIdOf(account);
+            break;
+        }
+    }
     if (id == PlayerIdOf(p->accountId))
     {
         reply.status = SearchSelf;
