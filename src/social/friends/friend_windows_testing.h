@@ -35,7 +35,8 @@ inline constexpr std::string_view FriendTexts = "DeleteFriend = Delete\n"
                                          "ChatWith = With {0}\n"
                                          "NullSearchFriendInput = Type a name\n"
                                          "NoFriendToApply = Nobody\n"
-                                         "FriendStatus_3 = No player {0}\n";
+                                         "FriendStatus_3 = No player {0}\n"
+                                         "ChatUnlock = Chat from level {0}\n";
 
 /// The windows of the friends: their templates, texts and the chat manager.
 class FriendWindowsTest : public CityTest

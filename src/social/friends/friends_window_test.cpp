@@ -329,5 +329,33 @@ TEST_F(FriendWindowsTest, AProfileIsFetchedOnceForTheDetailAndTheDuel)
     EXPECT_EQ(w->oppInfo->playerName.str(), "nick-a");
     EXPECT_NE(std::find(requested.begin(), requested.end(), "ui_win_friendbattle"), requested.end());
 }
+TEST_F(FriendWindowsTest, ALineBelowTheChatLevelOrWithoutTextLeavesThePanelAsItWas)
+{
+    Rules().unlockChat = 40;
+    friendZevUIManager* w = Open({Friend("a")});
+    ASSERT_TRUE(w);
+    w->ZevOnChat(w->friends[0]);
+    Settle();
+    w->input->SetValue("hello");
+    w->OnSendMessageZevClick(Variant());
+    EXPECT_EQ(toasts, std::vector<std::string>{"Chat from level 40"});
+    Rules().unlockChat = 10;
+    w->input->SetValue("");
+    w->OnSendMessageZevClick(Variant());
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(w->_currentChatMsgList.IsNullOrEmpty());
+}
+
+TEST_F(FriendWindowsTest, AFailedServerSendReleasesThePendingStateThroughTheErrorCallback)
+{
+    friendZevUIManager* w = Open({Friend("a")});
+    ASSERT_TRUE(w);
+    w->ZevSendChatRequestServer(Text("hi"), nullptr);
+    ASSERT_TRUE(w->IsSendingMsg);
+    server->Fail("DoNewChat", "500");
+    Settle();
+    EXPECT_FALSE(w->IsSendingMsg);
+    EXPECT_FALSE(w->_isFrequently);
+}
 } // namespace
 } // namespace zev::testing
