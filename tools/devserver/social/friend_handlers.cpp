@@ -216,6 +216,8 @@ constexpr int32_t SearchUnknown = 3; // "FriendStatus_3"
 constexpr int32_t SearchSelf = 2;
 constexpr int32_t FriendListFull = 924;
 constexpr int64_t DayMs = 24LL * 60 * 60 * 1000;
+/// The longest id list "MultApply" and "DeleteFriend" take: one request must not run unbounded work.
+constexpr size_t MaxIds = 100;
 
 using Clock = std::function<int64_t()>;
 
@@ -421,6 +423,8 @@ HandlerReply Reward(const std::string& to, RequestContext& context, const Clock&
 
 HandlerReply DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
 {
+    if (req.ids.Count() > MaxIds)
+        return HandlerReply::Error(ServerCode::WRONG_PB, "too many ids");
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
@@ -508,6 +512,8 @@ HandlerReply SearchFriend(ZevSingleReq& req, RequestContext& context)
 
 HandlerReply MultApply(ZevMultApply& req, RequestContext& context)
 {
+    if (req.targetIds.Count() > MaxIds)
+        return HandlerReply::Error(ServerCode::WRONG_PB, "too many targets");
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);

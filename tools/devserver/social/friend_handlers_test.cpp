@@ -258,4 +258,20 @@ TEST_F(FriendHandlersTest, RefuseOnceDropsTheNamedApplicationOrAllOfThem)
     EXPECT_EQ(Ask<ZevAllAgreeResp>("AgreeAll", ServerAccept{}).friends.Count(), 2u);
     EXPECT_EQ(FriendIdsOf("liubei").size(), 2u);
 }
+
+TEST_F(FriendHandlersTest, IdListsPastTheCapAreRefusedAndChangeNothing)
+{
+    BeFriends();
+    LogIn("liubei");
+    ZevDeleteFriendReq drop;
+    ZevMultApply apply;
+    for (int i = 0; i < 101; ++i)
+    {
+        drop.ids.Add(Text(PlayerIdOf(rival)));
+        apply.targetIds.Add(Text(PlayerIdOf(rival)));
+    }
+    EXPECT_NE(Refused("DeleteFriend", drop), 0);
+    EXPECT_NE(Refused("MultApply", apply), 0);
+    EXPECT_EQ(FriendIdsOf("liubei"), std::vector<std::string>{PlayerIdOf(rival)});
+}
 } // namespace zev::devserver
