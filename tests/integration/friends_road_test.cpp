@@ -21,7 +21,8 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "social/friends/friend_requests_windows.h"
+#include "social/friends/add_friend_window.h"
+#include "social/friends/apply_friend_window.h"
 #include "social/friends/friends_window.h"
 #include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
@@ -153,7 +154,8 @@ TEST_F(FriendsRoadTest, AnApplicationAcceptedMakesTwoFriendsWhoGiveAndCollectPow
     EXPECT_EQ(toasts.back().find("FriendStatus_3"), 0u) << toasts.back();
     add->input->SetValue("zhang-fei");
     add->onSearchZevClick(Variant());
-    ASSERT_TRUE(RunUntil([add] { return add->addFriends.Count() == 1 && add->addFriends[0]->nickName == "zhang-fei"; }));
+    ASSERT_TRUE(
+        RunUntil([add] { return add->addFriends.Count() == 1 && add->addFriends[0]->nickName == "zhang-fei"; }));
     add->ZevApplyFriend(add->addFriends[0]);
     ASSERT_TRUE(RunUntil([add] { return add->addFriends.Count() == 0; }));
 

@@ -96,8 +96,8 @@ void ZevFriendList::ZevBindValue(const Ref<ZevFriendRecord>& record, GameObject&
     item->isInDelete = isInDelete;
     ZevListBase::ZevBindValue(record, row);
     const Handle<ZevFriendList> self(*this);
-    const auto wire = [&self](const Handle<OnClickWrapper>& wrapper,
-                              void (ZevFriendList::*handler)(const Handle<GameObject>&))
+    const auto wire =
+        [&self](const Handle<OnClickWrapper>& wrapper, void (ZevFriendList::*handler)(const Handle<GameObject>&))
     {
         if (OnClickWrapper* w = wrapper.Get())
             w->onClick = [self, handler](Handle<GameObject> sender)

@@ -11,7 +11,6 @@
 #include "social/friends/friends_window.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -15,7 +15,6 @@
 #include "social/friends/friends_window.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,17 +25,17 @@ namespace zev::testing
 using Client::Library::ChatManager;
 
 inline constexpr std::string_view FriendTexts = "DeleteFriend = Delete\n"
-                                         "DeleteFriendSure = Done\n"
-                                         "friend_rewardOnce = Give all\n"
-                                         "friend_gainOnce = Collect all\n"
-                                         "NoFriend = No friends\n"
-                                         "GainPower = Got {0}\n"
-                                         "RewardPower = Gave {0}\n"
-                                         "ChatWith = With {0}\n"
-                                         "NullSearchFriendInput = Type a name\n"
-                                         "NoFriendToApply = Nobody\n"
-                                         "FriendStatus_3 = No player {0}\n"
-                                         "ChatUnlock = Chat from level {0}\n";
+                                                "DeleteFriendSure = Done\n"
+                                                "friend_rewardOnce = Give all\n"
+                                                "friend_gainOnce = Collect all\n"
+                                                "NoFriend = No friends\n"
+                                                "GainPower = Got {0}\n"
+                                                "RewardPower = Gave {0}\n"
+                                                "ChatWith = With {0}\n"
+                                                "NullSearchFriendInput = Type a name\n"
+                                                "NoFriendToApply = Nobody\n"
+                                                "FriendStatus_3 = No player {0}\n"
+                                                "ChatUnlock = Chat from level {0}\n";
 
 /// The windows of the friends: their templates, texts and the chat manager.
 class FriendWindowsTest : public CityTest

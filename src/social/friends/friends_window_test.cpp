@@ -1,12 +1,12 @@
 // The friends window from its shipped template: the button states over the friends' flags, the one-tap gift
 // that gives before it collects, the single gifts, deletion with its marks, and the private chat panel.
 
+#include "chat/windows/chat_rows.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "chat/windows/chat_rows.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chat_bus.h"
 #include "protocol/messages/player_info.h"
@@ -18,9 +18,8 @@
 #include "social/friends/friends_window.h"
 #include "ui/controls/ui_page_table.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +58,8 @@ TEST_F(FriendWindowsTest, TheButtonsFollowTheFriendsFlags)
         EXPECT_EQ(w->deleteBtn->GetComponentInChildren<ui::BoxCollider>(true)->enabled(), c.deleteOn);
         EXPECT_EQ(w->rewardOnceBtn->GetComponentInChildren<ui::BoxCollider>(true)->enabled(), c.oneTapOn);
         EXPECT_EQ(w->deleteSprite->spriteName, c.deleteOn ? "ui_com_anniu12" : "ui_com_anniu8");
-        EXPECT_EQ(w->reward->color, c.oneTapOn ? friendZevUIManager::COLOR_ENABLED : friendZevUIManager::COLOR_DISABLED);
+        EXPECT_EQ(w->reward->color,
+                  c.oneTapOn ? friendZevUIManager::COLOR_ENABLED : friendZevUIManager::COLOR_DISABLED);
         EXPECT_EQ(w->friendHint->activeSelf(), c.gainDot);
         EXPECT_EQ(w->applyHint->activeSelf(), c.hasApply);
         if (c.friends.empty())

@@ -228,8 +228,8 @@ int64_t Today(const Clock& clock)
 
 Result<std::vector<std::string>> FriendIds(Database& db, const std::string& zone, const std::string& player)
 {
-    auto rows = db.Query("SELECT friend FROM friendships WHERE zone = ? AND player = ? ORDER BY since, friend",
-                         {zone, player});
+    auto rows =
+        db.Query("SELECT friend FROM friendships WHERE zone = ? AND player = ? ORDER BY since, friend", {zone, player});
     if (!rows)
         return rows.error();
     std::vector<std::string> ids;
@@ -268,8 +268,7 @@ Result<Ref<ZevPlayerRecord>> RecordOf(Database& db, const std::string& zone, con
 }
 
 /// Both rows of a friendship; false, with nothing stored, when either side already has a full list.
-Result<bool> MakeFriends(Database& db, const std::string& zone, const std::string& a, const std::string& b,
-                         int64_t now)
+Result<bool> MakeFriends(Database& db, const std::string& zone, const std::string& a, const std::string& b, int64_t now)
 {
     for (const std::string& side : {a, b})
     {
@@ -280,13 +279,15 @@ Result<bool> MakeFriends(Database& db, const std::string& zone, const std::strin
             return false;
     }
     for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)})
-        if (auto stored = db.Execute("INSERT OR IGNORE INTO friendships (zone, player, friend, since) VALUES (?, ?, ?, ?)",
-                                     {zone, from, to, now});
+        if (auto stored =
+                db.Execute("INSERT OR IGNORE INTO friendships (zone, player, friend, since) VALUES (?, ?, ?, ?)",
+                           {zone, from, to, now});
             !stored)
             return stored.error();
-    if (auto dropped = db.Execute("DELETE FROM friend_applications WHERE zone = ? AND ((from_player = ? AND to_player = ?) "
-                                  "OR (from_player = ? AND to_player = ?))",
-                                  {zone, a, b, b, a});
+    if (auto dropped =
+            db.Execute("DELETE FROM friend_applications WHERE zone = ? AND ((from_player = ? AND to_player = ?) "
+                       "OR (from_player = ? AND to_player = ?))",
+                       {zone, a, b, b, a});
         !dropped)
         return dropped.error();
     return true;
@@ -367,8 +368,8 @@ HandlerReply Gain(const std::string& from, RequestContext& context)
     if (!rows)
         return ModeFailure(context.name, rows.error().message);
     const int64_t gifts = rows->empty() ? 0 : SqlInt(rows->front()[0]);
-    if (auto cleared =
-            context.database.Execute("UPDATE friendships SET power_waiting = 0 WHERE zone = ? AND player = ?" + filter, params);
+    if (auto cleared = context.database.Execute(
+            "UPDATE friendships SET power_waiting = 0 WHERE zone = ? AND player = ?" + filter, params);
         !cleared)
         return ModeFailure(context.name, cleared.error().message);
     ZevGainResp reply;
@@ -430,9 +431,9 @@ HandlerReply DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
         return ModeFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
     for (const Text& id : req.ids)
-        if (auto dropped = context.database.Execute(
-                "DELETE FROM friendships WHERE zone = ? AND ((player = ? AND friend = ?) OR (player = ? AND friend = ?))",
-                {p->zone, me, id.str(), id.str(), me});
+        if (auto dropped = context.database.Execute("DELETE FROM friendships WHERE zone = ? AND ((player = ? AND "
+                                                    "friend = ?) OR (player = ? AND friend = ?))",
+                                                    {p->zone, me, id.str(), id.str(), me});
             !dropped)
             return ModeFailure(context.name, dropped.error().message);
     return HandlerReply::Message(ServerAccept{});
@@ -647,12 +648,12 @@ HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
     if (!p)
         return ModeFailure(context.name, p.error().message);
     const std::string me = PlayerIdOf(p->accountId);
-    auto dropped =
-        req.playerId.IsNullOrEmpty()
-            ? context.database.Execute("DELETE FROM friend_applications WHERE zone = ? AND to_player = ?", {p->zone, me})
-            : context.database.Execute(
-                  "DELETE FROM friend_applications WHERE zone = ? AND to_player = ? AND from_player = ?",
-                  {p->zone, me, req.playerId.str()});
+    auto dropped = req.playerId.IsNullOrEmpty()
+                       ? context.database.Execute("DELETE FROM friend_applications WHERE zone = ? AND to_player = ?",
+                                                  {p->zone, me})
+                       : context.database.Execute(
+                             "DELETE FROM friend_applications WHERE zone = ? AND to_player = ? AND from_player = ?",
+                             {p->zone, me, req.playerId.str()});
     if (!dropped)
         return ModeFailure(context.name, dropped.error().message);
     return HandlerReply::Message(ServerAccept{});
@@ -670,12 +671,15 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                 .count();
         };
     // In place of any fixed sample answers of these names.
-    table.Replace("chatInitInfo", TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
-                                      [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
-    table.Replace(std::string(RequestName::FriendDetail),
-                  TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
-    table.Replace(std::string(RequestName::SingleApply),
-                  TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
+    table.Replace("chatInitInfo",
+                  TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
+                      [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
+    table.Replace(
+        std::string(RequestName::FriendDetail),
+        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
+    table.Replace(
+        std::string(RequestName::SingleApply),
+        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
     table.Replace(std::string(RequestName::FriendBattle),
                   TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
                       [levelFolder](ZevSingleReq& req, RequestContext& context)
@@ -683,26 +687,28 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
     using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
     using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
     table.Replace(std::string(RequestName::CheckFriends),
-                  TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
-                                                   { return CheckFriends(context, clock); })));
+                  TypedHandler<ServerAccept>(
+                      Empty([clock](ServerAccept&, RequestContext& context) { return CheckFriends(context, clock); })));
     table.Replace(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
                                                             [](ZevSingleReq& req, RequestContext& context)
                                                             {
                                                                 // Naming nobody would collect from everyone.
                                                                 if (req.playerId.IsNullOrEmpty())
-                                                                    return HandlerReply::Error(UnknownPlayer, "no friend named");
+                                                                    return HandlerReply::Error(UnknownPlayer,
+                                                                                               "no friend named");
                                                                 return Gain(req.playerId.str(), context);
                                                             })));
-    table.Replace(std::string(RequestName::GainAll),
-                  TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
-    table.Replace(std::string(RequestName::SingleReward),
-                  TypedHandler<ZevSingleReq>(Single(
-                      [clock](ZevSingleReq& req, RequestContext& context)
-                      {
-                          if (req.playerId.IsNullOrEmpty())
-                              return HandlerReply::Error(UnknownPlayer, "no friend named");
-                          return Reward(req.playerId.str(), context, clock);
-                      })));
+    table.Replace(
+        std::string(RequestName::GainAll),
+        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
+    table.Replace(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
+                                                              [clock](ZevSingleReq& req, RequestContext& context)
+                                                              {
+                                                                  if (req.playerId.IsNullOrEmpty())
+                                                                      return HandlerReply::Error(UnknownPlayer,
+                                                                                                 "no friend named");
+                                                                  return Reward(req.playerId.str(), context, clock);
+                                                              })));
     table.Replace(std::string("RewardAll"),
                   TypedHandler<ServerAccept>(
                       Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
@@ -710,12 +716,14 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                   TypedHandler<ZevDeleteFriendReq>(
                       std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
     table.Replace(std::string(RequestName::RefreshFriend),
-                  TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
+                  TypedHandler<ServerAccept>(
+                      Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
     table.Replace(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
     table.Replace(std::string(RequestName::MultApply),
                   TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
     table.Replace(std::string(RequestName::CheckApplies),
-                  TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
+                  TypedHandler<ServerAccept>(
+                      Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
     table.Replace(std::string(RequestName::SingleAgree),
                   TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
                                                     { return SingleAgree(req, context, clock); })));

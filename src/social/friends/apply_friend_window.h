@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "social/friends/player_record_rows.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -19,36 +20,7 @@ struct ZevPlayerRecord;
 namespace ui
 {
 class Button;
-class Input;
-class Label;
-class Sprite;
 } // namespace ui
-
-/// What the candidate and application rows share: nickname, level, VIP text and badge, head.
-class ZevPlayerRecordRow : public ZevListItemBase<Ref<ZevPlayerRecord>>
-{
-public:
-    Handle<ui::Label> title, level, vip1;
-    Handle<ui::Sprite> icon;
-    Handle<GameObject> vip;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevPlayerRecord>& record) override;
-};
-
-/// A candidate: its button applies, its detail area opens the profile.
-class ZevAddFriendItemProp final : public ZevPlayerRecordRow
-{
-public:
-    void Awake() override;
-};
-
-class ZevAddFriendList final : public ZevListBase<Ref<ZevPlayerRecord>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_addfriend"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// An application: its button accepts, the head opens the profile, the refuse button refuses.
 class ZevApplyFriendItemProp final : public ZevPlayerRecordRow
@@ -70,33 +42,6 @@ public:
     void ZevBindValue(const Ref<ZevPlayerRecord>& record, GameObject& row) override;
     void ZevOnIconZevClickEvent(const Handle<GameObject>& clicked);
     void ZevOnRefuseZevClickEvent(const Handle<GameObject>& clicked);
-};
-
-/// The add-friend window "ui_win_addfriend": the server's candidates, a new set, a search by the typed text,
-/// an application to one candidate or to all. No parameters.
-class addfriendZevUIManager final : public UIManager
-{
-public:
-    List<Ref<ZevPlayerRecord>> addFriends;
-    std::map<std::string, Ref<ZevPlayerBaseInfo>> players;
-    Handle<ui::Input> input;
-    Handle<ZevAddFriendList> addFriendList;
-
-    void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("friends"); }
-    void ZevDoEnable() override;
-
-    void LoadList();
-    void ZevApplyFriend(const Ref<ZevPlayerRecord>& record);
-    void ZevFriendDetail(const Text& id);
-
-    void OnRefreshZevClick(const Variant& sender);
-    void onSearchZevClick(const Variant& sender);
-    void OnApplyOnceZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
-
-private:
-    void Fill();
 };
 
 /// The applications window "ui_win_applyfriend": accept or refuse one application or all of them.

@@ -1,16 +1,14 @@
-// The add-friend and applications windows from their shipped templates: the search and its statuses, single
-// and all applications, and the answers to applications with their two forms of "RefuseOnce".
-
+// The add-friend window from its shipped templates: the search and its statuses, and single and all
+// applications.
 #include "engine/ui/box_collider.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
-#include "social/friends/friend_requests_windows.h"
+#include "social/friends/add_friend_window.h"
 #include "social/friends/friend_windows_testing.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -28,7 +26,7 @@ Ref<ZevPlayerRecord> Candidate(const char* id, int32_t vip = 0)
     return record;
 }
 
-class FriendRequestsTest : public FriendWindowsTest
+class AddFriendWindowTest : public FriendWindowsTest
 {
 protected:
     addfriendZevUIManager* OpenAdd(std::vector<Ref<ZevPlayerRecord>> candidates)
@@ -41,18 +39,6 @@ protected:
         server->Reply<ZevRefreshFriendResp>("RefreshFriend", reply);
         Settle();
         return Window<addfriendZevUIManager>("ui_win_addfriend");
-    }
-
-    applyfriendZevUIManager* OpenApply(std::vector<Ref<ZevPlayerRecord>> applies)
-    {
-        controller->ShowWindow(Current(), Text("ui_win_applyfriend"), UIManager::Pars::New(), false, nullptr);
-        Settle();
-        auto reply = MakeRef<ZevInitApplyResp>();
-        for (const auto& a : applies)
-            reply->applies.Add(a);
-        server->Reply<ZevInitApplyResp>("CheckApplies", reply);
-        Settle();
-        return Window<applyfriendZevUIManager>("ui_win_applyfriend");
     }
 
     template <class List> static std::vector<std::string> Ids(const List& records)
@@ -69,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(FriendRequestsTest, TheSearchSendsTheTypedTextAndShowsTheOnePlayerOrTheStatus)
+TEST_F(AddFriendWindowTest, TheSearchSendsTheTypedTextAndShowsTheOnePlayerOrTheStatus)
 {
     addfriendZevUIManager* w = OpenAdd({Candidate("a", 2), Candidate("b")});
     ASSERT_TRUE(w);
@@ -105,7 +91,7 @@ TEST_F(FriendRequestsTest, TheSearchSendsTheTypedTextAndShowsTheOnePlayerOrTheSt
     EXPECT_EQ(Rows<ZevAddFriendItemProp>(w->addFriendList).size(), 1u);
 }
 
-TEST_F(FriendRequestsTest, ApplyingRemovesEveryListingOfTheCandidateAndApplyAllEmptiesTheList)
+TEST_F(AddFriendWindowTest, ApplyingRemovesEveryListingOfTheCandidateAndApplyAllEmptiesTheList)
 {
     addfriendZevUIManager* w = OpenAdd({Candidate("a"), Candidate("b"), Candidate("a")});
     ASSERT_TRUE(w);
@@ -128,49 +114,5 @@ TEST_F(FriendRequestsTest, ApplyingRemovesEveryListingOfTheCandidateAndApplyAllE
     EXPECT_EQ(server->Count("MultApply"), 1);
 }
 
-TEST_F(FriendRequestsTest, TheTwoRefusalsShareOneNameAndTheAllButtonsFollowTheList)
-{
-    applyfriendZevUIManager* w = OpenApply({Candidate("a"), Candidate("b")});
-    ASSERT_TRUE(w);
-    const auto on = [w] { return w->agreeOnceBtn->gameObject().GetComponentInChildren<ui::BoxCollider>(true)->enabled(); };
-    const auto refuseOn = [w]
-    { return w->refuseOnceBtn->gameObject().GetComponentInChildren<ui::BoxCollider>(true)->enabled(); };
-    EXPECT_TRUE(on());
-    EXPECT_TRUE(refuseOn());
-
-    w->ZevRefuseFriend(w->applyFriends[0]);
-    const auto one = server->Open("RefuseOnce");
-    ASSERT_TRUE(one);
-    EXPECT_EQ(std::static_pointer_cast<const ZevSingleReq>(one->message)->playerId.str(), "a");
-    server->Reply<ServerAccept>("RefuseOnce", MakeRef<ServerAccept>());
-    Settle();
-    EXPECT_EQ(Ids(w->applyFriends), std::vector<std::string>{"b"});
-
-    w->OnRefuseOnceZevClick(Variant());
-    const auto all = server->Open("RefuseOnce");
-    ASSERT_TRUE(all);
-    EXPECT_TRUE(std::static_pointer_cast<const ServerAccept>(all->message)); // the all form names nobody
-    server->Reply<ServerAccept>("RefuseOnce", MakeRef<ServerAccept>());
-    Settle();
-    EXPECT_TRUE(w->applyFriends.IsNullOrEmpty());
-    EXPECT_FALSE(on());
-    EXPECT_FALSE(refuseOn());
-    w->OnAgreeOnceZevClick(Variant());
-    w->OnRefuseOnceZevClick(Variant());
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Nobody", "Nobody"}));
-    EXPECT_EQ(server->Count("AgreeAll"), 0);
-}
-
-TEST_F(FriendRequestsTest, AcceptingOneDropsItAndTheLastDisablesTheAllButtons)
-{
-    applyfriendZevUIManager* w = OpenApply({Candidate("a")});
-    ASSERT_TRUE(w);
-    w->ZevAgreeFriend(w->applyFriends[0]);
-    auto agreed = MakeRef<ZevSingleAgreeResp>();
-    server->Reply<ZevSingleAgreeResp>("SingleAgree", agreed);
-    Settle();
-    EXPECT_TRUE(w->applyFriends.IsNullOrEmpty());
-    EXPECT_FALSE(w->agreeOnceBtn->gameObject().GetComponentInChildren<ui::BoxCollider>(true)->enabled());
-}
 } // namespace
 } // namespace zev::testing
