@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -205,20 +206,531 @@ HandlerReply FriendBattle(ZevSingleReq& req, RequestContext& context, const std:
         return HandlerReply::Error(ServerCode::unkownError, "the duel level does not read");
     return HandlerReply::Message(*(*file)->firstLevelInfo);
 }
+
+// The friend list and its power gifts. A friendship is two rows, one per direction; the row (me, friend) holds
+// the day I last gave that friend power and whether the friend's gift waits for me.
+constexpr int32_t MaxFriends = 30;
+constexpr int32_t PowerPerGift = 2;
+constexpr int32_t RecommendedCount = 5;
+constexpr int32_t SearchUnknown = 3; // "FriendStatus_3"
+constexpr int32_t SearchSelf = 2;
+constexpr int32_t FriendListFull = 924;
+constexpr int64_t DayMs = 24LL * 60 * 60 * 1000;
+/// The longest id list "MultApply" and "DeleteFriend" take: one request must not run unbounded work.
+constexpr size_t MaxIds = 100;
+
+using Clock = std::function<int64_t()>;
+
+int64_t Today(const Clock& clock)
+{
+    return clock() / DayMs;
+}
+
+Result<std::vector<std::string>> FriendIds(Database& db, const std::string& zone, const std::string& player)
+{
+    auto rows =
+        db.Query("SELECT friend FROM friendships WHERE zone = ? AND player = ? ORDER BY since, friend", {zone, player});
+    if (!rows)
+        return rows.error();
+    std::vector<std::string> ids;
+    for (const SqlRow& row : *rows)
+        ids.push_back(SqlText(row[0]));
+    return ids;
+}
+
+Result<bool> AreFriends(Database& db, const std::string& zone, const std::string& a, const std::string& b)
+{
+    auto rows = db.Query("SELECT 1 FROM friendships WHERE zone = ? AND player = ? AND friend = ?", {zone, a, b});
+    if (!rows)
+        return rows.error();
+    return !rows->empty();
+}
+
+/// The public record of a stored player of the zone; null when the zone has none of that id.
+Result<Ref<ZevPlayerRecord>> RecordOf(Database& db, const std::string& zone, const std::string& playerId)
+{
+    auto target = StoredPlayer(db, zone, playerId);
+    if (!target)
+        return target.error();
+    if (!*target)
+        return Ref<ZevPlayerRecord>();
+    auto record = MakeRef<ZevPlayerRecord>();
+    record->playerId = Text(playerId);
+    record->nickName = Text((*target)->nickName);
+    record->headTexture = Text("");
+    record->level = (*target)->level;
+    int64_t fight = 0;
+    for (const GeneralRecord& g : (*target)->generals)
+        fight += g.fight;
+    record->fight = static_cast<int32_t>(std::clamp<int64_t>(fight, INT32_MIN, INT32_MAX));
+    record->loginTime = Text("");
+    return record;
+}
+
+/// Both rows of a friendship; false, with nothing stored, when either side already has a full list.
+Result<bool> MakeFriends(Database& db, const std::string& zone, const std::string& a, const std::string& b, int64_t now)
+{
+    for (const std::string& side : {a, b})
+    {
+        auto ids = FriendIds(db, zone, side);
+        if (!ids)
+            return ids.error();
+        if (std::ssize(*ids) >= MaxFriends)
+            return false;
+    }
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, a)})
+        if (auto stored =
+                db.Execute("INSERT OR IGNORE INTO friendships (zone, player, friend, since) VALUES (?, ?, ?, ?)",
+                           {zone, from, to, now});
+            !stored)
+            return stored.error();
+    if (auto dropped =
+            db.Execute("DELETE FROM friend_applications WHERE zone = ? AND ((from_player = ? AND to_player = ?) "
+                       "OR (from_player = ? AND to_player = ?))",
+                       {zone, a, b, b, a});
+        !dropped)
+        return dropped.error();
+    return true;
+}
+
+/// Every account the zone knows: its roles and the players whose state it keeps, oldest account first.
+Result<std::vector<int64_t>> ZoneAccounts(Database& db, const std::string& zone)
+{
+    auto rows = db.Query("SELECT account_id FROM players WHERE zone = ? UNION SELECT account_id FROM player_state "
+                         "WHERE zone = ? ORDER BY account_id",
+                         {zone, zone});
+    if (!rows)
+        return rows.error();
+    std::vector<int64_t> ids;
+    for (const SqlRow& row : *rows)
+        ids.push_back(SqlInt(row[0]));
+    return ids;
+}
+
+HandlerReply CheckFriends(RequestContext& context, const Clock& clock)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    auto rows = context.database.Query("SELECT friend, gift_day, power_waiting FROM friendships WHERE zone = ? AND "
+                                       "player = ? ORDER BY since, friend",
+                                       {p->zone, me});
+    if (!rows)
+        return ModeFailure(context.name, rows.error().message);
+    ZevInitFriendResp reply;
+    const int64_t today = Today(clock);
+    for (const SqlRow& row : *rows)
+    {
+        auto record = RecordOf(context.database, p->zone, SqlText(row[0]));
+        if (!record)
+            return ModeFailure(context.name, record.error().message);
+        if (!*record)
+            continue;
+        auto friendRecord = MakeRef<ZevFriendRecord>();
+        friendRecord->playerId = (*record)->playerId;
+        friendRecord->nickName = (*record)->nickName;
+        friendRecord->headTexture = (*record)->headTexture;
+        friendRecord->level = (*record)->level;
+        friendRecord->fight = (*record)->fight;
+        friendRecord->loginTime = (*record)->loginTime;
+        friendRecord->canReward = SqlInt(row[1]) != today;
+        friendRecord->hasPower = SqlInt(row[2]) != 0;
+        reply.friends.Add(friendRecord);
+    }
+    auto applies = context.database.Query("SELECT 1 FROM friend_applications WHERE zone = ? AND to_player = ? LIMIT 1",
+                                          {p->zone, me});
+    if (!applies)
+        return ModeFailure(context.name, applies.error().message);
+    reply.hasApply = !applies->empty();
+    const Ref<ZevPlayerInfo> record = PlayerRecordOf(*p);
+    auto profile = ProfileOf(context.database, p->zone, p->accountId, p->state, record ? record->VipLevel : 0);
+    if (!profile)
+        return ModeFailure(context.name, profile.error().message);
+    reply.myInfo = *profile;
+    reply.maxCount = MaxFriends;
+    return HandlerReply::Message(reply);
+}
+
+/// Collects the waiting power of the named friend, or of every friend for an empty name.
+HandlerReply Gain(const std::string& from, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    const std::string filter = from.empty() ? "" : " AND friend = ?";
+    std::vector<SqlValue> params{p->zone, me};
+    if (!from.empty())
+        params.emplace_back(from);
+    auto rows = context.database.Query(
+        "SELECT COUNT(*) FROM friendships WHERE zone = ? AND player = ? AND power_waiting != 0" + filter, params);
+    if (!rows)
+        return ModeFailure(context.name, rows.error().message);
+    const int64_t gifts = rows->empty() ? 0 : SqlInt(rows->front()[0]);
+    if (auto cleared = context.database.Execute(
+            "UPDATE friendships SET power_waiting = 0 WHERE zone = ? AND player = ?" + filter, params);
+        !cleared)
+        return ModeFailure(context.name, cleared.error().message);
+    ZevGainResp reply;
+    reply.count = static_cast<int32_t>(gifts * PowerPerGift);
+    if (gifts > 0)
+    {
+        p->state.power += reply.count;
+        if (auto saved = p->Save(context); !saved)
+            return ModeFailure(context.name, saved.error().message);
+        reply.playerInfo = PlayerRecordOf(*p);
+    }
+    return HandlerReply::Message(reply);
+}
+
+/// Gives power once a day to the named friend, or to every friend for an empty name.
+HandlerReply Reward(const std::string& to, RequestContext& context, const Clock& clock)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    const int64_t today = Today(clock);
+    std::vector<SqlValue> params{p->zone, me, today};
+    std::string filter;
+    if (!to.empty())
+    {
+        filter = " AND friend = ?";
+        params.emplace_back(to);
+    }
+    auto rows = context.database.Query(
+        "SELECT friend FROM friendships WHERE zone = ? AND player = ? AND gift_day != ?" + filter, params);
+    if (!rows)
+        return ModeFailure(context.name, rows.error().message);
+    for (const SqlRow& row : *rows)
+    {
+        const std::string friendId = SqlText(row[0]);
+        if (auto given = context.database.Execute(
+                "UPDATE friendships SET gift_day = ? WHERE zone = ? AND player = ? AND friend = ?",
+                {today, p->zone, me, friendId});
+            !given)
+            return ModeFailure(context.name, given.error().message);
+        if (auto waiting = context.database.Execute(
+                "UPDATE friendships SET power_waiting = 1 WHERE zone = ? AND player = ? AND friend = ?",
+                {p->zone, friendId, me});
+            !waiting)
+            return ModeFailure(context.name, waiting.error().message);
+    }
+    ZevRewardResp reply;
+    reply.count = static_cast<int32_t>(std::ssize(*rows) * PowerPerGift);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply DeleteFriend(ZevDeleteFriendReq& req, RequestContext& context)
+{
+    if (req.ids.Count() > MaxIds)
+        return HandlerReply::Error(ServerCode::WRONG_PB, "too many ids");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    for (const Text& id : req.ids)
+        if (auto dropped = context.database.Execute("DELETE FROM friendships WHERE zone = ? AND ((player = ? AND "
+                                                    "friend = ?) OR (player = ? AND friend = ?))",
+                                                    {p->zone, me, id.str(), id.str(), me});
+            !dropped)
+            return ModeFailure(context.name, dropped.error().message);
+    return HandlerReply::Message(ServerAccept{});
+}
+
+/// Players of the zone who are neither the caller, his friends nor already asked by him, oldest accounts first.
+HandlerReply RefreshFriend(RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    auto accounts = ZoneAccounts(context.database, p->zone);
+    if (!accounts)
+        return ModeFailure(context.name, accounts.error().message);
+    ZevRefreshFriendResp reply;
+    for (const int64_t account : *accounts)
+    {
+        if (static_cast<int64_t>(reply.players.Count()) >= RecommendedCount)
+            break;
+        const std::string id = PlayerIdOf(account);
+        if (id == me)
+            continue;
+        auto known = context.database.Query(
+            "SELECT 1 FROM friendships WHERE zone = ? AND player = ? AND friend = ? UNION ALL "
+            "SELECT 1 FROM friend_applications WHERE zone = ? AND from_player = ? AND to_player = ?",
+            {p->zone, me, id, p->zone, me, id});
+        if (!known)
+            return ModeFailure(context.name, known.error().message);
+        if (!known->empty())
+            continue;
+        auto record = RecordOf(context.database, p->zone, id);
+        if (!record)
+            return ModeFailure(context.name, record.error().message);
+        if (*record)
+            reply.players.Add(*record);
+    }
+    return HandlerReply::Message(reply);
+}
+
+/// The player of that nickname in the caller's zone, or of that player id.
+HandlerReply SearchFriend(ZevSingleReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    ZevSearchResult reply;
+    auto accounts = ZoneAccounts(context.database, p->zone);
+    if (!accounts)
+        return ModeFailure(context.name, accounts.error().message);
+    std::string id = req.playerId.str();
+    for (const int64_t account : *accounts)
+    {
+        auto state = PlayerStore(context.database).Load(account, p->zone);
+        if (!state)
+            return ModeFailure(context.name, state.error().message);
+        if (state->nickName == req.playerId.str())
+        {
+            id = PlayerIdOf(account);
+            break;
+        }
+    }
+    if (id == PlayerIdOf(p->accountId))
+    {
+        reply.status = SearchSelf;
+        return HandlerReply::Message(reply);
+    }
+    auto record = RecordOf(context.database, p->zone, id);
+    if (!record)
+        return ModeFailure(context.name, record.error().message);
+    if (!*record)
+        reply.status = SearchUnknown;
+    else
+        reply.record = *record;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply MultApply(ZevMultApply& req, RequestContext& context)
+{
+    if (req.targetIds.Count() > MaxIds)
+        return HandlerReply::Error(ServerCode::WRONG_PB, "too many targets");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    ZevMultApplyResp reply;
+    for (const Text& target : req.targetIds)
+    {
+        if (target.str() == me)
+            continue;
+        auto found = StoredPlayer(context.database, p->zone, target.str());
+        if (!found)
+            return ModeFailure(context.name, found.error().message);
+        auto friends = AreFriends(context.database, p->zone, me, target.str());
+        if (!friends)
+            return ModeFailure(context.name, friends.error().message);
+        if (!*found || *friends)
+            continue;
+        if (auto stored = context.database.Execute("INSERT OR IGNORE INTO friend_applications VALUES (?, ?, ?)",
+                                                   {p->zone, me, target.str()});
+            !stored)
+            return ModeFailure(context.name, stored.error().message);
+        ++reply.count;
+    }
+    return HandlerReply::Message(reply);
+}
+
+Result<std::vector<std::string>> Applicants(Database& db, const std::string& zone, const std::string& me)
+{
+    auto rows = db.Query("SELECT from_player FROM friend_applications WHERE zone = ? AND to_player = ? ORDER BY rowid",
+                         {zone, me});
+    if (!rows)
+        return rows.error();
+    std::vector<std::string> ids;
+    for (const SqlRow& row : *rows)
+        ids.push_back(SqlText(row[0]));
+    return ids;
+}
+
+HandlerReply CheckApplies(RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto ids = Applicants(context.database, p->zone, PlayerIdOf(p->accountId));
+    if (!ids)
+        return ModeFailure(context.name, ids.error().message);
+    ZevInitApplyResp reply;
+    for (const std::string& id : *ids)
+    {
+        auto record = RecordOf(context.database, p->zone, id);
+        if (!record)
+            return ModeFailure(context.name, record.error().message);
+        if (*record)
+            reply.applies.Add(*record);
+    }
+    return HandlerReply::Message(reply);
+}
+
+Ref<ZevFriendRecord> NewFriendRecord(const ZevPlayerRecord& record)
+{
+    auto friendRecord = MakeRef<ZevFriendRecord>();
+    friendRecord->playerId = record.playerId;
+    friendRecord->nickName = record.nickName;
+    friendRecord->headTexture = record.headTexture;
+    friendRecord->level = record.level;
+    friendRecord->fight = record.fight;
+    friendRecord->loginTime = record.loginTime;
+    friendRecord->canReward = true;
+    return friendRecord;
+}
+
+/// Accepts the applications of the named players (every waiting one for none named); the new friends.
+Result<List<Ref<ZevFriendRecord>>> Agree(RequestContext& context, const PlayerScope& p,
+                                         const std::optional<std::string>& only, const Clock& clock)
+{
+    const std::string me = PlayerIdOf(p.accountId);
+    auto ids = Applicants(context.database, p.zone, me);
+    if (!ids)
+        return ids.error();
+    List<Ref<ZevFriendRecord>> added = List<Ref<ZevFriendRecord>>::New();
+    for (const std::string& id : *ids)
+    {
+        if (only && *only != id)
+            continue;
+        auto record = RecordOf(context.database, p.zone, id);
+        if (!record)
+            return record.error();
+        if (!*record)
+            continue;
+        auto made = MakeFriends(context.database, p.zone, me, id, clock());
+        if (!made)
+            return made.error();
+        if (!*made)
+            return MakeError("a friend list is full");
+        added.Add(NewFriendRecord(**record));
+    }
+    return added;
+}
+
+HandlerReply SingleAgree(ZevSingleReq& req, RequestContext& context, const Clock& clock)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto added = Agree(context, *p, req.playerId.str(), clock);
+    if (!added)
+        return HandlerReply::Error(FriendListFull, added.error().message);
+    ZevSingleAgreeResp reply;
+    if (!added->IsNullOrEmpty())
+        reply.friend_ = (*added)[0];
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply AgreeAll(RequestContext& context, const Clock& clock)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto added = Agree(context, *p, std::nullopt, clock);
+    if (!added)
+        return HandlerReply::Error(FriendListFull, added.error().message);
+    ZevAllAgreeResp reply;
+    reply.friends = *added;
+    return HandlerReply::Message(reply);
+}
+
+/// One application refused for a named player; every waiting one for an empty message.
+HandlerReply RefuseOnce(ZevSingleReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    const std::string me = PlayerIdOf(p->accountId);
+    auto dropped = req.playerId.IsNullOrEmpty()
+                       ? context.database.Execute("DELETE FROM friend_applications WHERE zone = ? AND to_player = ?",
+                                                  {p->zone, me})
+                       : context.database.Execute(
+                             "DELETE FROM friend_applications WHERE zone = ? AND to_player = ? AND from_player = ?",
+                             {p->zone, me, req.playerId.str()});
+    if (!dropped)
+        return ModeFailure(context.name, dropped.error().message);
+    return HandlerReply::Message(ServerAccept{});
+}
+
 } // namespace
 
-void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
 {
+    if (!clock)
+        clock = []
+        {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
     // In place of any fixed sample answers of these names.
-    table.Replace("chatInitInfo", TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
-                                      [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
-    table.Replace(std::string(RequestName::FriendDetail),
-                  TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
-    table.Replace(std::string(RequestName::SingleApply),
-                  TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
+    table.Replace("chatInitInfo",
+                  TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
+                      [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
+    table.Replace(
+        std::string(RequestName::FriendDetail),
+        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
+    table.Replace(
+        std::string(RequestName::SingleApply),
+        TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
     table.Replace(std::string(RequestName::FriendBattle),
                   TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
                       [levelFolder](ZevSingleReq& req, RequestContext& context)
                       { return FriendBattle(req, context, levelFolder); })));
+    using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
+    using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
+    table.Replace(std::string(RequestName::CheckFriends),
+                  TypedHandler<ServerAccept>(
+                      Empty([clock](ServerAccept&, RequestContext& context) { return CheckFriends(context, clock); })));
+    table.Replace(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
+                                                            [](ZevSingleReq& req, RequestContext& context)
+                                                            {
+                                                                // Naming nobody would collect from everyone.
+                                                                if (req.playerId.IsNullOrEmpty())
+                                                                    return HandlerReply::Error(UnknownPlayer,
+                                                                                               "no friend named");
+                                                                return Gain(req.playerId.str(), context);
+                                                            })));
+    table.Replace(
+        std::string(RequestName::GainAll),
+        TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
+    table.Replace(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
+                                                              [clock](ZevSingleReq& req, RequestContext& context)
+                                                              {
+                                                                  if (req.playerId.IsNullOrEmpty())
+                                                                      return HandlerReply::Error(UnknownPlayer,
+                                                                                                 "no friend named");
+                                                                  return Reward(req.playerId.str(), context, clock);
+                                                              })));
+    table.Replace(std::string("RewardAll"),
+                  TypedHandler<ServerAccept>(
+                      Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
+    table.Replace(std::string(RequestName::DeleteFriend),
+                  TypedHandler<ZevDeleteFriendReq>(
+                      std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
+    table.Replace(std::string(RequestName::RefreshFriend),
+                  TypedHandler<ServerAccept>(
+                      Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
+    table.Replace(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
+    table.Replace(std::string(RequestName::MultApply),
+                  TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
+    table.Replace(std::string(RequestName::CheckApplies),
+                  TypedHandler<ServerAccept>(
+                      Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
+    table.Replace(std::string(RequestName::SingleAgree),
+                  TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
+                                                    { return SingleAgree(req, context, clock); })));
+    table.Replace(std::string(RequestName::AgreeAll),
+                  TypedHandler<ServerAccept>(
+                      Empty([clock](ServerAccept&, RequestContext& context) { return AgreeAll(context, clock); })));
+    // The single form names the applicant; the all form is an empty message, which reads as no name.
+    table.Replace(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }
 } // namespace zev::devserver

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace zev::devserver
 {
@@ -12,5 +14,13 @@ class HandlerTable;
 /// row; 0 once stored, 1 when the target is unknown, 2 to oneself) and "FriendBattle" (the duel level from
 /// the level folder's "level_pvp.json"; 923 for an unknown player). Registered after the legion's handlers:
 /// its "FriendDetail" answers the legion's members too.
-void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder);
+/// The friend list itself: "CheckFriends" (the friends in the order they were made, the cap, waiting
+/// applications), the power gifts "SingleGain", "GainAll", "SingleReward" and "RewardAll" (a friend may be given
+/// power once a day of `clock`, in ms, the system clock when empty; the gift waits until collected),
+/// "DeleteFriend", the candidates "RefreshFriend", "SearchFriend" (by nickname or player id; status 3 for
+/// nobody, 2 for oneself), "MultApply", and the answers "CheckApplies", "SingleAgree", "AgreeAll" and
+/// "RefuseOnce" (one applicant named, or all of them for an empty message); an accepted application makes both
+/// accounts friends.
+void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFolder,
+                            std::function<int64_t()> clock = {});
 } // namespace zev::devserver

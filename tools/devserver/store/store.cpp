@@ -740,6 +740,18 @@ ALTER TABLE legion_war_fights ADD COLUMN enemy_generals TEXT NOT NULL DEFAULT ''
 )sql");
 }
 
+// Version 33: friendships, one row per direction: the day the player last gave the friend power, and whether
+// the friend's power waits for the player to collect it.
+Result<void> AddFriendships(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS friendships (
+    zone TEXT NOT NULL, player TEXT NOT NULL, friend TEXT NOT NULL, since INTEGER NOT NULL,
+    gift_day INTEGER NOT NULL DEFAULT -1, power_waiting INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (zone, player, friend));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -773,6 +785,7 @@ constexpr Migration Migrations[] = {
     {30, &AddMailExpiry},
     {31, &AddChatSenders},
     {32, &AddLegionWarLives},
+    {33, &AddFriendships},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,226 @@
+#include "social/friends/add_friend_window.h"
+
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "resources/object_cache.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+template <class L> Handle<L> AddList(const GameObject& root)
+{
+    GameObject* host = At(root, &ObjectListContainer::pars, 0).Get();
+    if (!host)
+        return {};
+    L* list = host->GetComponent<L>();
+    return Handle<L>(list ? *list : host->AddComponent<L>());
+}
+
+template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerRecord>>& records)
+{
+    if (L* l = list.Get())
+    {
+        l->UpdateList(records ? records : List<Ref<ZevPlayerRecord>>::New(), 0, false);
+        l->Reposition();
+    }
+}
+
+template <class Row> Component& RowOf(GameObject& row)
+{
+    if (Row* item = row.GetComponent<Row>())
+        return *item;
+    return row.AddComponent<Row>();
+}
+} // namespace
+
+void ZevAddFriendItemProp::Awake()
+{
+    ZevPlayerRecordRow::Awake();
+    onDetailZevClick = At(gameObject(), &OnClickContainer::onClickWrappers, 1);
+}
+
+Component& ZevAddFriendList::EnsureItem(GameObject& row)
+{
+    return RowOf<ZevAddFriendItemProp>(row);
+}
+
+void addfriendZevUIManager::ZevInitOther()
+{
+    addFriendList = AddList<ZevAddFriendList>(gameObject());
+    input = At(gameObject(), &UIInputContainer::inputs, 0);
+    const Handle<addfriendZevUIManager> self(*this);
+    if (ZevAddFriendList* l = addFriendList.Get())
+    {
+        l->SetOnDetailZevClick(
+            [self](Ref<ZevPlayerRecord> record)
+            {
+                if (addfriendZevUIManager* w = self.Get(); w && record)
+                    w->ZevFriendDetail(record->playerId);
+            });
+        l->SetOnBtnZevClick(
+            [self](Ref<ZevPlayerRecord> record)
+            {
+                if (addfriendZevUIManager* w = self.Get())
+                    w->ZevApplyFriend(record);
+            });
+    }
+}
+
+void addfriendZevUIManager::ZevDoEnable()
+{
+    LoadList();
+}
+
+void addfriendZevUIManager::Fill()
+{
+    Show(addFriendList, addFriends);
+}
+
+void addfriendZevUIManager::LoadList()
+{
+    if (addFriends)
+        return;
+    const Handle<addfriendZevUIManager> self(*this);
+    detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
+        "RefreshFriend", MakeRef<ServerAccept>(),
+        [self](const Ref<ZevRefreshFriendResp>& reply)
+        {
+            if (!self.Get() || !reply)
+                return;
+            auto loaded = [self, reply]
+            {
+                if (addfriendZevUIManager* w = self.Get())
+                {
+                    w->addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
+                    w->Fill();
+                }
+            };
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
+            else
+                loaded();
+        });
+}
+
+void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
+{
+    const Handle<addfriendZevUIManager> self(*this);
+    detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
+        "RefreshFriend", MakeRef<ServerAccept>(),
+        [self](const Ref<ZevRefreshFriendResp>& reply)
+        {
+            addfriendZevUIManager* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
+            w->Fill();
+        });
+}
+
+void addfriendZevUIManager::onSearchZevClick(const Variant&)
+{
+    const ui::Input* i = input.Get();
+    const std::string text = i ? i->value() : std::string();
+    if (text.empty())
+    {
+        CityToast(CityLoc("NullSearchFriendInput"));
+        return;
+    }
+    const Handle<addfriendZevUIManager> self(*this);
+    detail::FriendRequest<ZevSingleReq, ZevSearchResult>("SearchFriend", detail::SingleOf(Text(text)),
+                                                         [self, text](const Ref<ZevSearchResult>& reply)
+                                                         {
+                                                             addfriendZevUIManager* w = self.Get();
+                                                             if (!w || !reply)
+                                                                 return;
+                                                             if (reply->status == 0)
+                                                             {
+                                                                 w->addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                                 if (reply->record)
+                                                                     w->addFriends.Add(reply->record);
+                                                                 w->Fill();
+                                                                 return;
+                                                             }
+                                                             const std::string key =
+                                                                 "FriendStatus_" + std::to_string(reply->status);
+                                                             CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
+                                                         });
+}
+
+void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
+{
+    if (!record)
+        return;
+    const Handle<addfriendZevUIManager> self(*this);
+    const Text id = record->playerId;
+    detail::FriendRequest<ZevSingleReq, ZevSingleApplyResp>("SingleApply", detail::SingleOf(id),
+                                                            [self, id](const Ref<ZevSingleApplyResp>&)
+                                                            {
+                                                                addfriendZevUIManager* w = self.Get();
+                                                                if (!w)
+                                                                    return;
+                                                                detail::RemovePlayer(w->addFriends, id);
+                                                                w->Fill();
+                                                            });
+}
+
+void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
+{
+    if (!addFriends || addFriends.Count() == 0)
+    {
+        CityToast(CityLoc("NoFriendToApply"));
+        return;
+    }
+    auto req = MakeRef<ZevMultApply>();
+    for (const Ref<ZevPlayerRecord>& record : addFriends)
+        if (record)
+            req->targetIds.Add(record->playerId);
+    const Handle<addfriendZevUIManager> self(*this);
+    detail::FriendRequest<ZevMultApply, ZevMultApplyResp>("MultApply", req,
+                                                          [self](const Ref<ZevMultApplyResp>&)
+                                                          {
+                                                              addfriendZevUIManager* w = self.Get();
+                                                              if (!w)
+                                                                  return;
+                                                              w->addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                              w->Fill();
+                                                          });
+}
+
+void addfriendZevUIManager::ZevFriendDetail(const Text& id)
+{
+    detail::OpenPlayerDetail(*this, id);
+}
+
+void addfriendZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevAddFriendItemProp);
+ZEV_REGISTER_TYPE(ZevAddFriendList);
+ZEV_REGISTER_TYPE(addfriendZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnRefreshZevClick", &addfriendZevUIManager::OnRefreshZevClick)
+    .Handler("onSearchZevClick", &addfriendZevUIManager::onSearchZevClick)
+    .Handler("OnApplyOnceZevClick", &addfriendZevUIManager::OnApplyOnceZevClick)
+    .Handler("OnCloseBtnZevClick", &addfriendZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,256 @@
+#include "social/friends/apply_friend_window.h"
+
+#include "city/city_hooks.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+template <class L> Handle<L> AddList(const GameObject& root)
+{
+    GameObject* host = At(root, &ObjectListContainer::pars, 0).Get();
+    if (!host)
+        return {};
+    L* list = host->GetComponent<L>();
+    return Handle<L>(list ? *list : host->AddComponent<L>());
+}
+
+template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerRecord>>& records)
+{
+    if (L* l = list.Get())
+    {
+        l->UpdateList(records ? records : List<Ref<ZevPlayerRecord>>::New(), 0, false);
+        l->Reposition();
+    }
+}
+
+template <class Row> Component& RowOf(GameObject& row)
+{
+    if (Row* item = row.GetComponent<Row>())
+        return *item;
+    return row.AddComponent<Row>();
+}
+} // namespace
+
+void ZevApplyFriendItemProp::Awake()
+{
+    ZevPlayerRecordRow::Awake();
+    onIconZevClick = At(gameObject(), &OnClickContainer::onClickWrappers, 1);
+    onRefuseZevClick = At(gameObject(), &OnClickContainer::onClickWrappers, 2);
+}
+
+Component& ZevApplyFriendList::EnsureItem(GameObject& row)
+{
+    return RowOf<ZevApplyFriendItemProp>(row);
+}
+
+void ZevApplyFriendList::ZevBindValue(const Ref<ZevPlayerRecord>& record, GameObject& row)
+{
+    ZevListBase::ZevBindValue(record, row);
+    ZevApplyFriendItemProp* item = row.GetComponent<ZevApplyFriendItemProp>();
+    if (!item)
+        return;
+    const Handle<ZevApplyFriendList> self(*this);
+    if (OnClickWrapper* w = item->onIconZevClick.Get())
+        w->onClick = [self](Handle<GameObject> sender)
+        {
+            if (ZevApplyFriendList* list = self.Get())
+                list->ZevOnIconZevClickEvent(sender);
+        };
+    if (OnClickWrapper* w = item->onRefuseZevClick.Get())
+        w->onClick = [self](Handle<GameObject> sender)
+        {
+            if (ZevApplyFriendList* list = self.Get())
+                list->ZevOnRefuseZevClickEvent(sender);
+        };
+}
+
+void ZevApplyFriendList::ZevOnIconZevClickEvent(const Handle<GameObject>& clicked)
+{
+    GameObject* o = clicked.Get();
+    if (ZevApplyFriendItemProp* item = o ? o->GetComponentInParent<ZevApplyFriendItemProp>(true) : nullptr;
+        item && onIconEvent)
+        onIconEvent(item->ZevValue());
+}
+
+void ZevApplyFriendList::ZevOnRefuseZevClickEvent(const Handle<GameObject>& clicked)
+{
+    GameObject* o = clicked.Get();
+    if (ZevApplyFriendItemProp* item = o ? o->GetComponentInParent<ZevApplyFriendItemProp>(true) : nullptr;
+        item && onRefuseEvent)
+        onRefuseEvent(item->ZevValue());
+}
+
+void applyfriendZevUIManager::ZevInitOther()
+{
+    applyFriendList = AddList<ZevApplyFriendList>(gameObject());
+    agreeOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 0);
+    refuseOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 1);
+    const Handle<applyfriendZevUIManager> self(*this);
+    if (ZevApplyFriendList* l = applyFriendList.Get())
+    {
+        l->onIconEvent = [self](const Ref<ZevPlayerRecord>& record)
+        {
+            if (applyfriendZevUIManager* w = self.Get(); w && record)
+                w->ZevFriendDetail(record->playerId);
+        };
+        l->SetOnBtnZevClick(
+            [self](Ref<ZevPlayerRecord> record)
+            {
+                if (applyfriendZevUIManager* w = self.Get())
+                    w->ZevAgreeFriend(record);
+            });
+        l->onRefuseEvent = [self](const Ref<ZevPlayerRecord>& record)
+        {
+            if (applyfriendZevUIManager* w = self.Get())
+                w->ZevRefuseFriend(record);
+        };
+    }
+}
+
+void applyfriendZevUIManager::ZevDoEnable()
+{
+    ZevLoadList();
+}
+
+void applyfriendZevUIManager::Fill()
+{
+    Show(applyFriendList, applyFriends);
+    ZevcheckApplyFriendBtn();
+}
+
+void applyfriendZevUIManager::ZevLoadList()
+{
+    if (applyFriends)
+    {
+        if (ZevApplyFriendList* l = applyFriendList.Get())
+            l->Reposition();
+        ZevcheckApplyFriendBtn();
+        return;
+    }
+    const Handle<applyfriendZevUIManager> self(*this);
+    detail::FriendRequest<ServerAccept, ZevInitApplyResp>(
+        "CheckApplies", MakeRef<ServerAccept>(),
+        [self](const Ref<ZevInitApplyResp>& reply)
+        {
+            if (!self.Get() || !reply)
+                return;
+            auto loaded = [self, reply]
+            {
+                if (applyfriendZevUIManager* w = self.Get())
+                {
+                    w->applyFriends = reply->applies ? reply->applies : List<Ref<ZevPlayerRecord>>::New();
+                    w->Fill();
+                }
+            };
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
+            else
+                loaded();
+        });
+}
+
+bool applyfriendZevUIManager::ZevhasApplies() const
+{
+    return applyFriends && applyFriends.Count() > 0;
+}
+
+void applyfriendZevUIManager::ZevcheckApplyFriendBtn()
+{
+    const bool enabled = ZevhasApplies();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(agreeOnceBtn.Get(), enabled, false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(refuseOnceBtn.Get(), enabled, false);
+}
+
+template <class RespT> void applyfriendZevUIManager::AnswerOne(const char* request, const Ref<ZevPlayerRecord>& record)
+{
+    if (!record)
+        return;
+    const Handle<applyfriendZevUIManager> self(*this);
+    const Text id = record->playerId;
+    detail::FriendRequest<ZevSingleReq, RespT>(request, detail::SingleOf(id),
+                                               [self, id](const Ref<RespT>&)
+                                               {
+                                                   applyfriendZevUIManager* w = self.Get();
+                                                   if (!w)
+                                                       return;
+                                                   detail::RemovePlayer(w->applyFriends, id);
+                                                   w->Fill();
+                                               });
+}
+
+void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
+{
+    AnswerOne<ZevSingleAgreeResp>("SingleAgree", record);
+}
+
+void applyfriendZevUIManager::ZevRefuseFriend(const Ref<ZevPlayerRecord>& record)
+{
+    AnswerOne<ServerAccept>("RefuseOnce", record);
+}
+
+template <class RespT> void applyfriendZevUIManager::AnswerAll(const char* request)
+{
+    if (!ZevhasApplies())
+    {
+        CityToast(CityLoc("NoFriendToApply"));
+        return;
+    }
+    const Handle<applyfriendZevUIManager> self(*this);
+    detail::FriendRequest<ServerAccept, RespT>(request, MakeRef<ServerAccept>(),
+                                               [self](const Ref<RespT>&)
+                                               {
+                                                   applyfriendZevUIManager* w = self.Get();
+                                                   if (!w)
+                                                       return;
+                                                   w->applyFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                   w->Fill();
+                                               });
+}
+
+void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)
+{
+    AnswerAll<ZevAllAgreeResp>("AgreeAll");
+}
+
+void applyfriendZevUIManager::OnRefuseOnceZevClick(const Variant&)
+{
+    AnswerAll<ServerAccept>("RefuseOnce");
+}
+
+void applyfriendZevUIManager::ZevFriendDetail(const Text& id)
+{
+    detail::OpenPlayerDetail(*this, id);
+}
+
+void applyfriendZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevApplyFriendItemProp);
+ZEV_REGISTER_TYPE(ZevApplyFriendList);
+ZEV_REGISTER_TYPE(applyfriendZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnAgreeOnceZevClick", &applyfriendZevUIManager::OnAgreeOnceZevClick)
+    .Handler("OnRefuseOnceZevClick", &applyfriendZevUIManager::OnRefuseOnceZevClick)
+    .Handler("OnCloseBtnZevClick", &applyfriendZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "ui/lists/zev_list_base.h"
+
+#include <functional>
+
+namespace zev
+{
+struct ZevFriendRecord;
+class OnClickWrapper;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// One friend: nickname, level, fight, last login, head, VIP badge, the collect and give buttons, the unread
+/// mark, the selection frame and, in delete mode, the delete control.
+class ZevFriendItemProp final : public ZevListItemBase<Ref<ZevFriendRecord>>
+{
+public:
+    Handle<ui::Label> title, level, fight, lastLogin, vipLabel;
+    Handle<ui::Sprite> icon;
+    Handle<OnClickWrapper> onIconZevClick, onGainZevClick, onChatZevClick, onBattleZevClick, onDeleteZevClick;
+    Handle<GameObject> gainObj, rewardObj, deleteObj, vip, hint, selected;
+    bool isInDelete = false;
+    bool isSelected = false;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevFriendRecord>& record) override;
+};
+
+/// The friends page's list "ui_item_friend"; the window sets the five row callbacks besides the base two.
+class ZevFriendList final : public ZevListBase<Ref<ZevFriendRecord>>
+{
+public:
+    using RecordAction = std::function<void(const Ref<ZevFriendRecord>&)>;
+
+    RecordAction onIconEvent, onGainEvent, onChatEvent, onBattleEvent, onDeleteEvent;
+    bool isInDelete = false;
+    bool isSeleted = false;
+
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_friend"); }
+    Component& EnsureItem(GameObject& row) override;
+    void ZevBindValue(const Ref<ZevFriendRecord>& record, GameObject& row) override;
+
+    [[nodiscard]] bool ZevIsInDelete() const { return isInDelete; }
+    void SetZevIsInDelete(bool value);
+    /// Clears the selection of every record the list holds, shown or not, whatever the value.
+    void SetZevIsSelected(bool value);
+    /// Every row takes the delete mode and shows its record again.
+    void ZevRefresh();
+
+    void ZevOnIconZevClickEvent(const Handle<GameObject>& clicked);
+    void ZevOnGainZevClickEvent(const Handle<GameObject>& clicked);
+    void ZevOnChatZevClickEvent(const Handle<GameObject>& clicked);
+    void ZevOnBattleZevClickEvent(const Handle<GameObject>& clicked);
+    void ZevOnDeleteZevClickEvent(const Handle<GameObject>& clicked);
+
+private:
+    void Raise(const RecordAction& action, const Handle<GameObject>& clicked);
+};
+} // namespace zev

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "api/zev_http_wrapper.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "ui/lists/zev_list_base.h"
+#include "ui/ui_manager.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// What the candidate and application rows share: nickname, level, VIP text and badge, head; the button is
+/// the first click wrapper.
+class ZevPlayerRecordRow : public ZevListItemBase<Ref<ZevPlayerRecord>>
+{
+public:
+    Handle<ui::Label> title, level, vip1;
+    Handle<ui::Sprite> icon;
+    Handle<GameObject> vip;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevPlayerRecord>& record) override;
+};
+
+namespace detail
+{
+/// A request of the friend windows: enciphered, deciphered, with the busy indicator and retry, no error callback.
+template <class ReqT, class RespT>
+void FriendRequest(const char* name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr, true, true,
+                                            true, true);
+}
+
+[[nodiscard]] Ref<ZevSingleReq> SingleOf(const Text& id);
+/// Removes every record of that player, from the last to the first.
+void RemovePlayer(List<Ref<ZevPlayerRecord>>& records, const Text& id);
+/// The text, empty for none.
+[[nodiscard]] std::string TextOf(const Text& text);
+
+/// The profile from the window's own map, fetched with "FriendDetail" once, then shown over the window, which
+/// deactivates once the detail window is up.
+template <class W> void OpenPlayerDetail(W& window, const Text& id)
+{
+    const Handle<W> self(window);
+    auto open = [self](const Ref<ZevPlayerBaseInfo>& profile)
+    {
+        W* w = self.Get();
+        if (!w)
+            return;
+        UIManager::Pars pars = UIManager::Pars::New();
+        pars.Add(Variant::Shared(profile));
+        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                       [self]
+                                       {
+                                           if (W* win = self.Get())
+                                               win->gameObject().SetActive(false);
+                                       });
+    };
+    if (const auto found = window.players.find(TextOf(id)); found != window.players.end())
+    {
+        open(found->second);
+        return;
+    }
+    FriendRequest<ZevSingleReq, ZevPlayerBaseInfo>("FriendDetail", SingleOf(id),
+                                                   [self, id, open](const Ref<ZevPlayerBaseInfo>& profile)
+                                                   {
+                                                       W* w = self.Get();
+                                                       if (!w || !profile)
+                                                           return;
+                                                       w->players.emplace(TextOf(id), profile);
+                                                       open(w->players[TextOf(id)]);
+                                                   });
+}
+} // namespace detail
+} // namespace zev
