@@ -710,6 +710,15 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
+// The paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
+Result<void> AddPaidCards(Database& database)
+{
+    return database.ExecuteScript("CREATE TABLE player_cards (account_id INTEGER NOT NULL, zone TEXT NOT NULL, "
+                                  "kind TEXT NOT NULL, bought_day INTEGER NOT NULL, days INTEGER NOT NULL, "
+                                  "count INTEGER NOT NULL, claimed_day INTEGER NOT NULL, gift_status INTEGER NOT NULL, "
+                                  "PRIMARY KEY (account_id, zone, kind));");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -741,6 +750,7 @@ constexpr Migration Migrations[] = {
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
+    {31, &AddPaidCards},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
