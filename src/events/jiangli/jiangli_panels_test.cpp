@@ -10,6 +10,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/startup.h"
+#include "shop/pay/pay_zev_ui_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,27 @@ TEST_F(JiangLiPanelsTest, TheLevelUpPopupShowsTheNextLevelsNeedBelowTheTopLevelA
         Settle();
     }
     EXPECT_EQ(BridgeRecorder::CallsOf("vipLevelup").size(), 2u);
+}
+
+TEST_F(JiangLiPanelsTest, TheLevelUpPopupOverTheRechargeWindowGoesBackAndSwitchesItsPage)
+{
+    controller->ShowWindow(Current(), Text("ui_win_pay"), UIManager::Pars::New(), true, nullptr);
+    Settle();
+    auto* pay = Window<payZevUIManager>("ui_win_pay");
+    ASSERT_TRUE(pay);
+    const bool pageBefore = pay->isVipRight;
+    auto pars = UIManager::Pars::New();
+    pars.Add(Variant(0));
+    controller->ShowWindow(Current(), Text("ui_win_viplevelup"), pars, true, nullptr);
+    Settle();
+    auto* popup = Window<viplevelupZevUIManager>("ui_win_viplevelup");
+    ASSERT_TRUE(popup);
+    popup->ongotoBtnZevClick(Variant(Current()));
+    Settle();
+    EXPECT_EQ(controller->currentWindow, "ui_win_pay");
+    EXPECT_EQ(Window<payZevUIManager>("ui_win_pay"), pay);
+    EXPECT_NE(pay->isVipRight, pageBefore);
+    EXPECT_TRUE(requested.empty());
 }
 
 TEST_F(JiangLiPanelsTest, TheGrowthFundListsItsPurchaseRowFirstAndAnswersEachRowsClickByStatusAndLevel)

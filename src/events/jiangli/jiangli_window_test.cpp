@@ -96,6 +96,23 @@ TEST_F(JiangLiTest, PanelsLieAboveTheTabListAndAChoiceCreatesAPanelOnceAndHidesT
     EXPECT_TRUE(monthObject->activeSelf());
 }
 
+TEST_F(JiangLiTest, AnotherWindowChoosesATabByTheHandlersNameWithTheId)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    // As the limited-general preview does once the centre has opened.
+    centre->Invoke(Variant(3), Text("ZevOnJiangLiItemZevClick"));
+    Settle();
+    EXPECT_EQ(centre->currentId, 3);
+    EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{3}));
+    EXPECT_TRUE(centre->monthCardObj->activeSelf()); // the level gift panel comes later: the shown one stays
+    centre->Invoke(Variant(4), Text("ZevOnJiangLiItemZevClick"));
+    Settle();
+    StepFrames(3);
+    ASSERT_TRUE(centre->vipGiftObj);
+    EXPECT_EQ(centre->currentObj.Get(), centre->vipGiftObj.Get());
+}
+
 TEST_F(JiangLiTest, ASlowPanelFinishingAfterAnotherChoiceStaysHiddenAndLeavesTheTopBarWithTheShownOne)
 {
     jiangliZevUIManager* centre = OpenCentre();
