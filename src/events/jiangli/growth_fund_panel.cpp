@@ -103,16 +103,15 @@ void ZevGrowthFundList::ZevplayFx()
 void growthfundZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)
 {
-    ZevShow(
-        parent, obj, Text(PanelTemplate),
-        [update = std::move(update), cacheObj = std::move(cacheObj)](growthfundZevUIManager& panel)
-        {
-            const Handle<GameObject> object(panel.gameObject());
-            panel.ZevShow(update);
-            if (cacheObj)
-                cacheObj(object.Get());
-        },
-        {RowTemplate});
+    ZevShow(parent, obj, Text(PanelTemplate),
+            [update = std::move(update), cacheObj = std::move(cacheObj)](growthfundZevUIManager& panel)
+            {
+                const Handle<GameObject> object(panel.gameObject());
+                panel.ZevShow(update);
+                if (cacheObj)
+                    cacheObj(object.Get());
+            },
+            {RowTemplate});
 }
 
 void growthfundZevUIManager::Awake()
@@ -207,10 +206,16 @@ void growthfundZevUIManager::OnGrowthFundItemZevClick(const Ref<ZevGrowthFundLev
         return;
     switch (item->status)
     {
-    case 0: Toast("growthfundnotbought"); return;
-    case 2: Toast("growthfundreceived"); return;
-    case 1: break;
-    default: return;
+    case 0:
+        Toast("growthfundnotbought");
+        return;
+    case 2:
+        Toast("growthfundreceived");
+        return;
+    case 1:
+        break;
+    default:
+        return;
     }
     if (PlayerLevel() < item->level)
     {

@@ -104,9 +104,10 @@ TEST_F(JiangLiPanelsTest, TheMonthCardPageShowsBuyRenewOrClaimByItsDaysLeft)
     ASSERT_TRUE(panel);
     // Until a claim the panel keeps the cache's own record: a purchase's check shows at the next load.
     ASSERT_EQ(panel->monthCardResp, facade->state.payCache->monthCard);
-    for (const Case& c : {Case{-1, false, "monthCard_buy", false, "", true}, Case{0, false, "monthCard_xufei", true, "0/30", true},
-                          Case{12, true, "monthCard_lingqu", true, "12/30", false},
-                          Case{12, false, "monthCard_lingqu", true, "12/30", true}})
+    for (const Case& c :
+         {Case{-1, false, "monthCard_buy", false, "", true}, Case{0, false, "monthCard_xufei", true, "0/30", true},
+          Case{12, true, "monthCard_lingqu", true, "12/30", false},
+          Case{12, false, "monthCard_lingqu", true, "12/30", true}})
     {
         auto card = facade->state.payCache->monthCard;
         card->remainDays = c.remainDays;
@@ -343,7 +344,8 @@ TEST_F(JiangLiPanelsTest, TheGrowthFundListsItsPurchaseRowFirstAndAnswersEachRow
     EXPECT_EQ(TextOf(panel->buyBtnLb), "VIPGift_IsBuy");
 
     for (const auto& [row, toast] : std::vector<std::pair<Ref<ZevGrowthFundLevelItem>, std::string>>{
-             {FundLevel(50, 0, 1), "growthfundnotbought"}, {FundLevel(20, 2, 1), "growthfundreceived"},
+             {FundLevel(50, 0, 1), "growthfundnotbought"},
+             {FundLevel(20, 2, 1), "growthfundreceived"},
              {FundLevel(40, 1, 1), "growthfundlevelnotenough"}})
     {
         toasts.clear();
@@ -418,8 +420,8 @@ TEST_F(JiangLiPanelsTest, TheLifetimeCardShowsTheCacheThenAsksTheServerOnceInIts
 
 TEST_F(JiangLiPanelsTest, ALifetimeGiftPackWithASoulOffersThatGeneralsSkills)
 {
-    for (const auto& [item, name] : std::vector<std::pair<std::string, std::string>>{
-             {"soul_zhaoyun", "zhaoyun"}, {"money_gold", ""}})
+    for (const auto& [item, name] :
+         std::vector<std::pair<std::string, std::string>>{{"soul_zhaoyun", "zhaoyun"}, {"money_gold", ""}})
     {
         auto card = facade->state.payCache->lifeTimeCard;
         card->lifeTimeCardGiftStatus = 1;

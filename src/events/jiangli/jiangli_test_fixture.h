@@ -68,11 +68,11 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_jiangli",      "ui_item_jiangli",  "ui_win_monthcard",   "ui_item_welfarereward",
-                "ui_win_monthcardgift", "ui_win_vipgift",  "ui_item_vipgift",    "ui_win_viplevelup",
-                "ui_win_growthfund",   "ui_item_growthfund", "ui_win_lifetimecard", "ui_win_lifetimecardgift",
-                "ui_win_fightreward",  "ui_item_fightreward", "ui_item_receiveditem", "ui_win_pay",
-                "ui_item_pay",         "ui_item_pay_audit"};
+        return {"ui_win_jiangli",       "ui_item_jiangli",     "ui_win_monthcard",     "ui_item_welfarereward",
+                "ui_win_monthcardgift", "ui_win_vipgift",      "ui_item_vipgift",      "ui_win_viplevelup",
+                "ui_win_growthfund",    "ui_item_growthfund",  "ui_win_lifetimecard",  "ui_win_lifetimecardgift",
+                "ui_win_fightreward",   "ui_item_fightreward", "ui_item_receiveditem", "ui_win_pay",
+                "ui_item_pay",          "ui_item_pay_audit"};
     }
 
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }

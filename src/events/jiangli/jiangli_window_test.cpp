@@ -31,7 +31,8 @@ std::vector<int32_t> MarkedRows(const jiangliZevUIManager& centre)
 
 TEST(JiangLiPanelBase, CompleteZeroPadsOnlyBelowTen)
 {
-    for (const auto& [num, text] : std::vector<std::pair<int64_t, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}, {59, "59"}})
+    for (const auto& [num, text] :
+         std::vector<std::pair<int64_t, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}, {59, "59"}})
         EXPECT_EQ(ZevJiangLiUIBaseCore::ZevCompleteZero(num), text) << num;
 }
 
@@ -50,10 +51,25 @@ TEST_F(JiangLiTest, TheCentreListsItsVisibleTabsInTableOrderAndOpensTheFirst)
 TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
 {
     facade->ZevShowGiftCode = true;
-    for (const auto& [id, shown] : std::vector<std::pair<int32_t, bool>>{
-             {0, false}, {1, true}, {2, true}, {3, true}, {4, true}, {5, false}, {6, true}, {7, true}, {8, false},
-             {9, false}, {10, false}, {11, false}, {12, false}, {13, false}, {14, false}, {15, true}, {16, true},
-             {17, false}, {99, true}})
+    for (const auto& [id, shown] : std::vector<std::pair<int32_t, bool>>{{0, false},
+                                                                         {1, true},
+                                                                         {2, true},
+                                                                         {3, true},
+                                                                         {4, true},
+                                                                         {5, false},
+                                                                         {6, true},
+                                                                         {7, true},
+                                                                         {8, false},
+                                                                         {9, false},
+                                                                         {10, false},
+                                                                         {11, false},
+                                                                         {12, false},
+                                                                         {13, false},
+                                                                         {14, false},
+                                                                         {15, true},
+                                                                         {16, true},
+                                                                         {17, false},
+                                                                         {99, true}})
         EXPECT_EQ(jiangliZevUIManager::IsTabShown(id), shown) << id;
     facade->ZevShowGiftCode = false;
     EXPECT_FALSE(jiangliZevUIManager::IsTabShown(7));

@@ -85,16 +85,26 @@ bool jiangliZevUIManager::IsTabShown(int32_t id)
     const ZevHttpWrapper& f = *facade;
     switch (id)
     {
-    case 0: return ZevShowFirstPayGift(f);
-    case 5: return ZevShowPayGift(f);
-    case 7: return f.ZevShowGiftCode;
-    case 8: return ZevShowLookForGift(f);
-    case 9: return ZevShowPayDayGift(f);
-    case 10: return ZevShowCaiShen(f);
-    case 11: return ZevShowFightReward(f);
-    case 14: return ZevShowHuntSoulGift(f);
-    case 17: return ZevShowCallOutGift(f);
-    default: return true;
+    case 0:
+        return ZevShowFirstPayGift(f);
+    case 5:
+        return ZevShowPayGift(f);
+    case 7:
+        return f.ZevShowGiftCode;
+    case 8:
+        return ZevShowLookForGift(f);
+    case 9:
+        return ZevShowPayDayGift(f);
+    case 10:
+        return ZevShowCaiShen(f);
+    case 11:
+        return ZevShowFightReward(f);
+    case 14:
+        return ZevShowHuntSoulGift(f);
+    case 17:
+        return ZevShowCallOutGift(f);
+    default:
+        return true;
     }
 }
 
@@ -185,17 +195,18 @@ void jiangliZevUIManager::ZevOnJiangLiItemZevClick(int32_t id)
     if (!panel)
         return;
     const Handle<jiangliZevUIManager> self(*this);
-    panel->show(window.Get(), (this->*panel->cache).Get(),
-                [self]
-                {
-                    if (jiangliZevUIManager* centre = self.Get())
-                        centre->ZevUpdateValue();
-                },
-                [self, id](GameObject* object)
-                {
-                    if (jiangliZevUIManager* centre = self.Get())
-                        centre->OnPanelShown(id, object);
-                });
+    panel->show(
+        window.Get(), (this->*panel->cache).Get(),
+        [self]
+        {
+            if (jiangliZevUIManager* centre = self.Get())
+                centre->ZevUpdateValue();
+        },
+        [self, id](GameObject* object)
+        {
+            if (jiangliZevUIManager* centre = self.Get())
+                centre->OnPanelShown(id, object);
+        });
 }
 
 void jiangliZevUIManager::OnPanelShown(int32_t id, GameObject* panel)
@@ -230,8 +241,8 @@ void jiangliZevUIManager::ZevChangeWindow()
 {
     for (Handle<GameObject>* cached :
          {&firstPayGiftObj, &monthCardObj, &lifeTimeCardObj, &payGiftObj, &vipGiftObj, &growthFundObj, &giftCodeObj,
-          &levelGiftObj, &loginGiftObj, &lookForGiftObj, &payDayGiftObj, &caiShenObj, &fightRewardObj,
-          &dailyPayGiftObj, &spendgoldGiftObj, &HuntSoulGiftObj, &HanHuaObj})
+          &levelGiftObj, &loginGiftObj, &lookForGiftObj, &payDayGiftObj, &caiShenObj, &fightRewardObj, &dailyPayGiftObj,
+          &spendgoldGiftObj, &HuntSoulGiftObj, &HanHuaObj})
         ZevHideObj(*cached);
 }
 

@@ -187,8 +187,8 @@ void LifeTimeCardZevUIManager::OnLingquBtnZevClick(const Variant&)
 void LifeTimeCardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)
 {
     if (UIController* controller = UIController::instance())
-        controller->ShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_lifetimecardgift"), UIManager::Pars(),
-                               true, nullptr);
+        controller->ShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_lifetimecardgift"), UIManager::Pars(), true,
+                               nullptr);
 }
 
 ZEV_REGISTER_TYPE(LifeTimeCardZevUIManager);
@@ -307,8 +307,8 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
                         []
                         {
                             UIController* controller = UIController::instance();
-                            if (auto* pay = dynamic_cast<payZevUIManager*>(controller ? controller->uiManager.Get()
-                                                                                      : nullptr))
+                            if (auto* pay =
+                                    dynamic_cast<payZevUIManager*>(controller ? controller->uiManager.Get() : nullptr))
                                 pay->ClickLifeTimeCard();
                         });
         return;
@@ -337,8 +337,8 @@ void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
             for (const Ref<ZevRewardItem>& item : resp->rewardItemList)
                 if (item && StartsWith(item->itemName, "wujiang_"))
                 {
-                    const bool owned =
-                        note.names && std::find(note.names.begin(), note.names.end(), item->itemName) != note.names.end();
+                    const bool owned = note.names && std::find(note.names.begin(), note.names.end(), item->itemName) !=
+                                                         note.names.end();
                     if (!owned)
                         fresh.Add(item->itemName);
                 }
@@ -354,15 +354,15 @@ void LifeTimeCardGiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)
         return;
     auto pars = Pars::New();
     pars.Add(Variant(wuJiangName.str()));
-    const Handle<GameObject> from = sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>()
-                                                                  : Handle<GameObject>(gameObject());
+    const Handle<GameObject> from =
+        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
     ZevChangeWindow(from, Text("ui_win_showskill"), pars, false, nullptr);
 }
 
 void LifeTimeCardGiftZevUIManager::OnCloseBtnZevClick(const Variant& sender)
 {
-    const Handle<GameObject> from = sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>()
-                                                                  : Handle<GameObject>(gameObject());
+    const Handle<GameObject> from =
+        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
     ZevReturnBack(from, nullptr);
 }
 

@@ -98,17 +98,16 @@ void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
 void monthcardZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
 {
-    ZevShow(
-        parent, obj, Text(PanelTemplate),
-        [update = std::move(update), cacheObj = std::move(cacheObj)](monthcardZevUIManager& panel)
-        {
-            const Handle<GameObject> object(panel.gameObject());
-            Page::pageIndex = 0;
-            panel.ZevShow(update);
-            if (cacheObj)
-                cacheObj(object.Get());
-        },
-        {RowTemplate});
+    ZevShow(parent, obj, Text(PanelTemplate),
+            [update = std::move(update), cacheObj = std::move(cacheObj)](monthcardZevUIManager& panel)
+            {
+                const Handle<GameObject> object(panel.gameObject());
+                Page::pageIndex = 0;
+                panel.ZevShow(update);
+                if (cacheObj)
+                    cacheObj(object.Get());
+            },
+            {RowTemplate});
 }
 
 void monthcardZevUIManager::Awake()

@@ -27,7 +27,8 @@ Cells CellsAt(GameObject& root, std::size_t first)
         if (GameObject* object = services::ObjectAt(root, first + i).Get())
         {
             auto* cell = object->GetComponent<ZevPayGiftItemRewardProp>();
-            cells[i] = Handle<ZevPayGiftItemRewardProp>(cell ? *cell : object->AddComponent<ZevPayGiftItemRewardProp>());
+            cells[i] =
+                Handle<ZevPayGiftItemRewardProp>(cell ? *cell : object->AddComponent<ZevPayGiftItemRewardProp>());
         }
     return cells;
 }
@@ -110,8 +111,8 @@ void ReportGain(const ClaimNote& note, const std::string& reason)
     const int32_t gold = player ? player->gold : 0;
     if (gold <= note.gold)
         return;
-    sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId,
-                      player ? player->playerId : Text(""), player ? player->nickName : Text("")},
+    sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player ? player->playerId : Text(""),
+                      player ? player->nickName : Text("")},
               gold - note.gold, Text(reason), gold);
 }
 

@@ -3,9 +3,9 @@
 #include "api/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
-#include "city/city_hooks.h"
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -89,7 +89,7 @@ void ZevVIPGiftItemProp::ZevDoBindValue(const Ref<ZevVIPLevelGiftItem>& item)
     events::SetText(oriPrice, std::to_string(item->oriPrice));
     events::SetText(nowPrice, std::to_string(item->nowPrice));
     events::SetText(lbTitle, LocFormat("VIPGiftTitle", std::to_string(item->vipLevel)));
-    const char* key = item->status == 2 ? "VIPGift_IsBuy"
+    const char* key = item->status == 2   ? "VIPGift_IsBuy"
                       : item->status == 1 ? "VIPGift_Buy"
                       : item->status == 0 ? "VIPGift_CanNotBuy"
                                           : nullptr;
@@ -111,17 +111,16 @@ Component& ZevVIPGiftList::EnsureItem(GameObject& row)
 void vipgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
 {
-    ZevShow(
-        parent, obj, Text(PanelTemplate),
-        [update = std::move(update), cacheObj = std::move(cacheObj)](vipgiftZevUIManager& panel)
-        {
-            const Handle<GameObject> object(panel.gameObject());
-            Page::pageIndex = 0;
-            panel.ZevShow(update);
-            if (cacheObj)
-                cacheObj(object.Get());
-        },
-        {RowTemplate});
+    ZevShow(parent, obj, Text(PanelTemplate),
+            [update = std::move(update), cacheObj = std::move(cacheObj)](vipgiftZevUIManager& panel)
+            {
+                const Handle<GameObject> object(panel.gameObject());
+                Page::pageIndex = 0;
+                panel.ZevShow(update);
+                if (cacheObj)
+                    cacheObj(object.Get());
+            },
+            {RowTemplate});
 }
 
 void vipgiftZevUIManager::Awake()
@@ -182,7 +181,8 @@ void vipgiftZevUIManager::ZevLoadValue()
         if (VipLevel() >= vipLimitShow[i])
             last = static_cast<std::ptrdiff_t>(i);
     // The shown list is a copy: the recharge window and the level-up popup read every level from the cache.
-    const List<Ref<ZevVIPLevelGiftItem>> all = facade ? ZevGetVIPLevelGiftItems(*facade) : List<Ref<ZevVIPLevelGiftItem>>();
+    const List<Ref<ZevVIPLevelGiftItem>> all =
+        facade ? ZevGetVIPLevelGiftItems(*facade) : List<Ref<ZevVIPLevelGiftItem>>();
     giftList = List<Ref<ZevVIPLevelGiftItem>>::New();
     if (all)
         for (std::size_t i = 0; i < all.Count() && (last < 0 || static_cast<std::ptrdiff_t>(i) <= last); ++i)
@@ -294,9 +294,9 @@ void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& i
             },
             nullptr);
     };
-    current->ZevShowBuyCountAlertView(Loc("BuyTitle"), Text(LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))),
-                                      item->nowPrice, Loc("cancel"), nullptr, Loc("sure"), onSure, false,
-                                      Text("ui_com_yuanbao"));
+    current->ZevShowBuyCountAlertView(Loc("BuyTitle"),
+                                      Text(LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
+                                      Loc("cancel"), nullptr, Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
 }
 
 void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
@@ -363,9 +363,9 @@ void viplevelupZevUIManager::ZevDoInitShow(const Pars& objs, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const ZevPlayerInfo* player = Player();
     if (GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && facade && player)
-        sdk->vipLevelup(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player->playerId,
-                                player->nickName},
-                        player->Level, player->VipLevel);
+        sdk->vipLevelup(
+            SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player->playerId, player->nickName},
+            player->Level, player->VipLevel);
     if (facade)
         facade->ZevUpdateCache(nullptr, nullptr);
     const std::size_t count = objs ? objs.Count() : 0;
@@ -395,7 +395,8 @@ void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
         const ZevPlayerInfo* player = Player();
         const int32_t need = player ? player->nextVipNeedMoney - player->currentMoney : 0;
         events::Show(needPayObj, true);
-        events::SetText(spNextLevel, Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
+        events::SetText(spNextLevel,
+                        Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
         events::Show(maxLevel, false);
     }
     events::SetText(spOldLevel, "VIP" + std::to_string(oldLevel));
@@ -421,8 +422,8 @@ void viplevelupZevUIManager::ongotoBtnZevClick(const Variant& sender)
     UIController* controller = UIController::instance();
     if (!controller)
         return;
-    const Handle<GameObject> from = sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>()
-                                                                  : Handle<GameObject>(gameObject());
+    const Handle<GameObject> from =
+        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
     // Over the recharge window the popup goes back to it rather than opening a second one.
     const bool overPay = !controller->Windows.empty() && controller->Windows.back() &&
                          controller->Windows.back()->windowName == "ui_win_pay";

@@ -37,10 +37,11 @@ using Clock = std::shared_ptr<const std::function<int64_t()>>;
 
 int64_t Today(const Clock& clock)
 {
-    const int64_t ms = *clock ? (*clock)()
-                              : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
+    const int64_t ms =
+        *clock
+            ? (*clock)()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     return ServerDayOf(ms);
 }
 
@@ -76,12 +77,12 @@ Result<Card> LoadCard(Database& db, int64_t accountId, const std::string& zone, 
 
 Result<void> SaveCard(Database& db, int64_t accountId, const std::string& zone, const char* kind, const Card& card)
 {
-    return db.Execute("INSERT INTO player_cards (account_id, zone, kind, bought_day, days, count, claimed_day, "
-                      "gift_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) DO UPDATE "
-                      "SET bought_day = excluded.bought_day, days = excluded.days, count = excluded.count, "
-                      "claimed_day = excluded.claimed_day, gift_status = excluded.gift_status",
-                      {accountId, zone, std::string(kind), card.boughtDay, card.days, card.count, card.claimedDay,
-                       card.giftStatus});
+    return db.Execute(
+        "INSERT INTO player_cards (account_id, zone, kind, bought_day, days, count, claimed_day, "
+        "gift_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) DO UPDATE "
+        "SET bought_day = excluded.bought_day, days = excluded.days, count = excluded.count, "
+        "claimed_day = excluded.claimed_day, gift_status = excluded.gift_status",
+        {accountId, zone, std::string(kind), card.boughtDay, card.days, card.count, card.claimedDay, card.giftStatus});
 }
 
 Result<bool> Claimed(Database& db, int64_t accountId, const std::string& zone, const char* kind, const std::string& key)
@@ -149,7 +150,8 @@ Result<Ref<ZevGrowthFundResp>> FundOf(Database& db, int64_t accountId, const std
     fund->isBought = card->bought;
     for (const auto& [level, gold] : FundLevels)
     {
-        auto claimed = Claimed(db, accountId, zone, "RewardGrowthFund", std::string(FundId) + "/" + std::to_string(level));
+        auto claimed =
+            Claimed(db, accountId, zone, "RewardGrowthFund", std::string(FundId) + "/" + std::to_string(level));
         if (!claimed)
             return claimed.error();
         auto item = MakeRef<ZevGrowthFundLevelItem>();
@@ -337,15 +339,16 @@ int64_t ServerDayOf(int64_t ms)
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
     const Clock shared = std::make_shared<const std::function<int64_t()>>(std::move(clock));
-    table.Replace("InitMonthCard", TypedHandler<ServerAccept>(
-                                       [shared](ServerAccept&, RequestContext& context)
-                                       {
-                                           auto p = PlayerScope::Load(context);
-                                           if (!p)
-                                               return Failure(context.name, p.error());
-                                           auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
-                                           return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
-                                       }));
+    table.Replace("InitMonthCard",
+                  TypedHandler<ServerAccept>(
+                      [shared](ServerAccept&, RequestContext& context)
+                      {
+                          auto p = PlayerScope::Load(context);
+                          if (!p)
+                              return Failure(context.name, p.error());
+                          auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
+                          return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+                      }));
     table.Replace("InitLifeTimeCard",
                   TypedHandler<ServerAccept>(
                       [shared](ServerAccept&, RequestContext& context)
@@ -356,89 +359,88 @@ void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
                           auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, Today(shared));
                           return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
                       }));
-    table.Replace("GetMonthCard",
-                  TypedHandler<ServerAccept>(
-                      [shared](ServerAccept&, RequestContext& context)
-                      {
-                          return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
-                              context, shared, "month", &MonthCardOf,
-                              [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
-                              [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state,
-                                 Ref<ZevPlayerInfo> player)
-                              {
-                                  r.status = ok;
-                                  r.monthCard = state;
-                                  r.playerInfo = std::move(player);
-                              });
-                      }));
-    table.Replace("GetLifeTimeCard",
-                  TypedHandler<ServerAccept>(
-                      [shared](ServerAccept&, RequestContext& context)
-                      {
-                          return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
-                              context, shared, "life", &LifeTimeCardOf,
-                              [](const Card& card, int64_t) { return card.bought; },
-                              [](RewardLifeTimeCardResp& r, bool ok, const Ref<LifeTimeCardResp>& state,
-                                 Ref<ZevPlayerInfo> player)
-                              {
-                                  r.status = ok;
-                                  r.lifeTimeCard = state;
-                                  r.playerInfo = std::move(player);
-                              });
-                      }));
+    table.Replace("GetMonthCard", TypedHandler<ServerAccept>(
+                                      [shared](ServerAccept&, RequestContext& context)
+                                      {
+                                          return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
+                                              context, shared, "month", &MonthCardOf,
+                                              [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
+                                              [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state,
+                                                 Ref<ZevPlayerInfo> player)
+                                              {
+                                                  r.status = ok;
+                                                  r.monthCard = state;
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      }));
+    table.Replace("GetLifeTimeCard", TypedHandler<ServerAccept>(
+                                         [shared](ServerAccept&, RequestContext& context)
+                                         {
+                                             return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
+                                                 context, shared, "life", &LifeTimeCardOf,
+                                                 [](const Card& card, int64_t) { return card.bought; },
+                                                 [](RewardLifeTimeCardResp& r, bool ok,
+                                                    const Ref<LifeTimeCardResp>& state, Ref<ZevPlayerInfo> player)
+                                                 {
+                                                     r.status = ok;
+                                                     r.lifeTimeCard = state;
+                                                     r.playerInfo = std::move(player);
+                                                 });
+                                         }));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
-        table.Replace(check, Wrapped<ZevCheckOrderResp>(
-                                 table, check,
-                                 [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply) -> Result<void>
-                                 {
-                                     const int64_t today = Today(shared);
-                                     bool cards = false;
-                                     for (const Ref<ZevGiftItem>& item : reply.giftItems)
-                                         if (const PayProduct* product = item ? ProductOf(item->id) : nullptr;
-                                             product && product->giftType != 0)
-                                         {
-                                             item->giftType = product->giftType;
-                                             if (auto granted = Grant(context.database, p.accountId, p.zone,
-                                                                      product->giftType, today);
-                                                 !granted)
-                                                 return granted.error();
-                                             cards = true;
-                                         }
-                                     if (!cards)
-                                         return {};
-                                     auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
-                                     auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
-                                     auto fund = FundOf(context.database, p.accountId, p.zone);
-                                     if (!month || !life || !fund)
-                                         return MakeError("the cards cannot be read");
-                                     reply.monthCard = *month;
-                                     reply.lifeTimeCardResp = *life;
-                                     reply.growthFundResp = *fund;
-                                     return {};
-                                 }));
+        table.Replace(
+            check,
+            Wrapped<ZevCheckOrderResp>(
+                table, check,
+                [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply) -> Result<void>
+                {
+                    const int64_t today = Today(shared);
+                    bool cards = false;
+                    for (const Ref<ZevGiftItem>& item : reply.giftItems)
+                        if (const PayProduct* product = item ? ProductOf(item->id) : nullptr;
+                            product && product->giftType != 0)
+                        {
+                            item->giftType = product->giftType;
+                            if (auto granted = Grant(context.database, p.accountId, p.zone, product->giftType, today);
+                                !granted)
+                                return granted.error();
+                            cards = true;
+                        }
+                    if (!cards)
+                        return {};
+                    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+                    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+                    auto fund = FundOf(context.database, p.accountId, p.zone);
+                    if (!month || !life || !fund)
+                        return MakeError("the cards cannot be read");
+                    reply.monthCard = *month;
+                    reply.lifeTimeCardResp = *life;
+                    reply.growthFundResp = *fund;
+                    return {};
+                }));
     table.Replace("syncMainInfo",
-                  Wrapped<ZevMainPBRespExt>(table, "syncMainInfo",
-                                            [shared](RequestContext& context, const PlayerScope& p,
-                                                     ZevMainPBRespExt& ext) -> Result<void>
-                                            {
-                                                const int64_t today = Today(shared);
-                                                auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
-                                                if (!month)
-                                                    return month.error();
-                                                auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
-                                                if (!life)
-                                                    return life.error();
-                                                auto fund = FundOf(context.database, p.accountId, p.zone);
-                                                if (!fund)
-                                                    return fund.error();
-                                                ext.monthCard = *month;
-                                                ext.lifeTimeCardResp = *life;
-                                                ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
-                                                ext.growthFundResps.Add(*fund);
-                                                AddCardItems(ext);
-                                                return AddVipGifts(context.database, p.accountId, p.zone, ext);
-                                            }),
+                  Wrapped<ZevMainPBRespExt>(
+                      table, "syncMainInfo",
+                      [shared](RequestContext& context, const PlayerScope& p, ZevMainPBRespExt& ext) -> Result<void>
+                      {
+                          const int64_t today = Today(shared);
+                          auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+                          if (!month)
+                              return month.error();
+                          auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+                          if (!life)
+                              return life.error();
+                          auto fund = FundOf(context.database, p.accountId, p.zone);
+                          if (!fund)
+                              return fund.error();
+                          ext.monthCard = *month;
+                          ext.lifeTimeCardResp = *life;
+                          ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
+                          ext.growthFundResps.Add(*fund);
+                          AddCardItems(ext);
+                          return AddVipGifts(context.database, p.accountId, p.zone, ext);
+                      }),
                   Access::Account);
 }
 } // namespace zev::devserver

@@ -126,8 +126,8 @@ TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)
 
 TEST(ServerDay, DaysStartAtMidnightUtcAndCountBackBeforeTheEpoch)
 {
-    for (const auto& [ms, day] : std::vector<std::pair<int64_t, int64_t>>{
-             {0, 0}, {Day - 1, 0}, {Day, 1}, {-1, -1}, {-Day, -1}, {-Day - 1, -2}})
+    for (const auto& [ms, day] :
+         std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {Day - 1, 0}, {Day, 1}, {-1, -1}, {-Day, -1}, {-Day - 1, -2}})
         EXPECT_EQ(ServerDayOf(ms), day) << ms;
 }
 } // namespace
