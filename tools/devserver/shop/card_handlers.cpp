@@ -387,6 +387,42 @@ void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
                                                      r.playerInfo = std::move(player);
                                                  });
                                          }));
+    // A fund level pays once, and only from a bought fund at the player's level.
+    table.Replace(
+        "RewardGrowthFund",
+        TypedHandler<ZevRewardGrowthFundReq>(
+            [](ZevRewardGrowthFundReq& request, RequestContext& context)
+            {
+                auto p = PlayerScope::Load(context);
+                if (!p)
+                    return Failure(context.name, p.error());
+                auto fund = FundOf(context.database, p->accountId, p->zone);
+                if (!fund)
+                    return Failure(context.name, fund.error());
+                Ref<ZevGrowthFundLevelItem> row;
+                for (const auto& item : (*fund)->levelItems)
+                    if (item->level == request.level)
+                        row = item;
+                const bool ok = request.id == FundId && row && row->status == 1 && p->state.level >= request.level;
+                if (ok)
+                {
+                    const std::string key = std::string(FundId) + "/" + std::to_string(request.level);
+                    if (auto kept = context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) "
+                                                             "VALUES (?, ?, ?, ?)",
+                                                             {p->accountId, p->zone, std::string(context.name), key});
+                        !kept)
+                        return Failure(context.name, kept.error());
+                    p->state.gold += row->gold;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error());
+                    row->status = 2;
+                }
+                ZevRewardGrowthFundResp reply;
+                reply.success = ok;
+                reply.resp = *fund;
+                reply.playerInfo = PlayerRecordOf(*p);
+                return HandlerReply::Message(reply);
+            }));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
         table.Replace(

@@ -15,7 +15,8 @@ class HandlerTable;
 /// clock when empty, days counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
 /// its gift pack offered), type 5 the lifetime card (its gift pack offered), type 2 marks the growth fund bought;
 /// the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server day while days are
-/// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states, and
+/// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states,
+/// "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level, and
 /// the main data carries them with the VIP gifts, the VIP level gifts and the fund as the player took them.
 /// Registered after the payment, pay-gift and main-data handlers, whose answers of these names it replaces.
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock);

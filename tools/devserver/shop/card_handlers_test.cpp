@@ -124,6 +124,32 @@ TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)
     EXPECT_FALSE(Buy(1).monthCard);
 }
 
+TEST_F(CardHandlersTest, AFundLevelPaysOnceAndOnlyFromABoughtFundAtThePlayersLevel)
+{
+    auto state = PlayerStore(*database).Load(*session.accountId, "zone1");
+    ASSERT_TRUE(state);
+    state->level = 25;
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", *state));
+    const auto claim = [&](int32_t level)
+    {
+        ZevRewardGrowthFundReq req;
+        req.id = Text("fund_1");
+        req.level = level;
+        return Ask<ZevRewardGrowthFundResp>("RewardGrowthFund", req);
+    };
+    EXPECT_FALSE(claim(10).success); // not bought
+    Buy(4);
+    const int32_t before = Gold();
+    for (const auto& [level, ok, gold] : std::vector<std::tuple<int32_t, bool, int32_t>>{
+             {10, true, 100}, {10, false, 100}, {30, false, 100}, {15, false, 100}, {20, true, 300}})
+    {
+        const auto reply = claim(level);
+        EXPECT_EQ(reply.success, ok) << level;
+        EXPECT_EQ(Gold(), before + gold) << level;
+        ASSERT_TRUE(reply.resp) << level;
+    }
+}
+
 TEST(ServerDay, DaysStartAtMidnightUtcAndCountBackBeforeTheEpoch)
 {
     for (const auto& [ms, day] :
