@@ -372,8 +372,9 @@ void ZevInitGrowthFund(ZevHttpWrapper& facade, GiftReply<ZevGrowthFundResp> onFi
 
 List<Ref<ZevGrowthFundLevelItem>> ZevGetGrowthFundItems(ZevHttpWrapper& facade, const Ref<ZevGrowthFundResp>& fund)
 {
+    // The fund handed in replaces the slot: a panel built later in the login shows its own, current rows.
     Ref<ZevGrowthFundResp>& current = facade.state.payCache->growthFundResp;
-    if (!current)
+    if (fund)
         current = fund;
     if (!current)
         return List<Ref<ZevGrowthFundLevelItem>>::New();

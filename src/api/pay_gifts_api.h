@@ -88,8 +88,7 @@ void ZevFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevFirstPayGiftResp> onFi
 /// The first recharge item of the growth fund (giftType 2), or none.
 [[nodiscard]] Ref<ZevGiftItem> ZevGetGrowthFundGiftItem(const ZevHttpWrapper& facade);
 void ZevInitGrowthFund(ZevHttpWrapper& facade, GiftReply<ZevGrowthFundResp> onFinished);
-/// The current fund's levels in reward order (key level); the argument becomes the current fund only when
-/// there is none.
+/// The current fund's levels in reward order (key level); a fund handed in becomes the current fund.
 [[nodiscard]] List<Ref<ZevGrowthFundLevelItem>> ZevGetGrowthFundItems(ZevHttpWrapper& facade,
                                                                       const Ref<ZevGrowthFundResp>& fund);
 /// The callback is required.

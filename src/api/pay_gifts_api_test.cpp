@@ -110,8 +110,11 @@ TEST_F(PayGiftsTest, ActivityClaimsSendTheCachedActivityAndThePayDayTotalTouches
     EXPECT_EQ(entry->ReceivedStatus, 0);
 }
 
-TEST_F(PayGiftsTest, TheGrowthFundKeepsItsCurrentFundAndSortsItsLevels)
+TEST_F(PayGiftsTest, TheGrowthFundHandedInBecomesTheCurrentFundAndItsLevelsAreSorted)
 {
+    auto first = MakeRef<ZevGrowthFundResp>();
+    first->id = Text("fund_a");
+    first->levelItems.Add(MakeRef<ZevGrowthFundLevelItem>());
     auto current = MakeRef<ZevGrowthFundResp>();
     current->id = Text("fund_a");
     for (const auto& [status, level] : std::vector<std::pair<int32_t, int32_t>>{{2, 10}, {1, 30}, {0, 20}})
@@ -121,15 +124,16 @@ TEST_F(PayGiftsTest, TheGrowthFundKeepsItsCurrentFundAndSortsItsLevels)
         item->level = level;
         current->levelItems.Add(item);
     }
-    auto other = MakeRef<ZevGrowthFundResp>();
-    other->id = Text("fund_b");
-    EXPECT_EQ(ZevGetGrowthFundItems(*wrapper, current).Count(), 3u);
-    const auto levels = ZevGetGrowthFundItems(*wrapper, other);
+    // A later panel's copy replaces the earlier one's: its rows are the ones shown.
+    EXPECT_EQ(ZevGetGrowthFundItems(*wrapper, first).Count(), 1u);
+    const auto levels = ZevGetGrowthFundItems(*wrapper, current);
     EXPECT_EQ(wrapper->state.payCache->growthFundResp, current);
     std::vector<int32_t> got;
     for (const auto& l : levels)
         got.push_back(l->level);
     EXPECT_EQ(got, (std::vector<int32_t>{30, 20, 10}));
+    // Without a fund the current one answers.
+    EXPECT_EQ(ZevGetGrowthFundItems(*wrapper, nullptr).Count(), 3u);
 }
 
 TEST_F(PayGiftsTest, ASmallDailyPayClaimMarksItsItemOnlyOnSuccess)

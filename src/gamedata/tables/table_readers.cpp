@@ -68,6 +68,7 @@ const std::vector<TableRead>& Named()
          {"id", "itemId", "logo", "atlasName", "name", "type", "desp", "desp2", "color", "addNum"},
          "the gifts"},
         {"graphicMatrix", {"level"}, "the quality manager"},
+        {"growthfund", {"level"}, "the growth fund panel (cells by position)"},
         {"guanqiadialog", {"id", "guanqia", "subid", "zhenying", "talker", "content"}, "the stage story lines"},
         {"guide", {"index", "skip", "skipServer"}, "the new-player guide"},
         {"guoguanzhanjiang", {"id", "enableicon", "disableicon", "title"}, "the challenge modes"},

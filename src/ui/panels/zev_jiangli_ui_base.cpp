@@ -1,11 +1,12 @@
 #include "ui/panels/zev_jiangli_ui_base.h"
 
 #include "core/util/utils.h"
+#include "engine/transform.h"
 #include "engine/ui/panel.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <utility>
 
@@ -16,9 +17,6 @@ void ZevJiangLiUIBaseCore::Awake()
     GameObject& object = gameObject();
     if (const auto* container = object.GetComponent<UIPanelContainer>())
         panels = container->panels;
-    ownDepths.clear();
-    for (const Handle<ui::Panel>& panel : panels)
-        ownDepths.push_back(panel ? panel->depth : 0);
     if (const auto* container = object.GetComponent<UI3DFxContainer>())
         fxs = container->ui3dFx;
 }
@@ -26,11 +24,13 @@ void ZevJiangLiUIBaseCore::Awake()
 void ZevJiangLiUIBaseCore::ZevShow(std::function<void()> updateAction)
 {
     gameObject().SetActive(true);
-    const UIController* controller = UIController::instance();
-    const int32_t offset = controller ? controller->CalcDepthOffset() : 0;
+    const int32_t d = JiangLiDepth::depth;
     for (size_t i = 0; i < panels.size(); ++i)
         if (ui::Panel* panel = panels[i].Get())
-            panel->depth = offset + (i < ownDepths.size() ? ownDepths[i] : panel->depth);
+        {
+            panel->depth = d + static_cast<int32_t>(i) + 3;
+            panel->gameObject().SetActive(true);
+        }
     onUpdate = std::move(updateAction);
     if (JiangLiHooks::bindTopBarUpdate)
     {
@@ -63,6 +63,38 @@ void ZevJiangLiUIBaseCore::ZevUpdateValue()
 void ZevJiangLiUIBaseCore::OnCloseBtnZevClick(const Variant&)
 {
     gameObject().SetActive(false);
+}
+
+void ZevJiangLiUIBaseCore::OnDestroy()
+{
+    if (JiangLiHooks::bindTopBarUpdate)
+        JiangLiHooks::bindTopBarUpdate(nullptr);
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(Group, false);
+}
+
+void ZevJiangLiUIBaseCore::SetPositionX(GameObject* obj, float x)
+{
+    if (!obj)
+        return;
+    Vector3 position = obj->transform().localPosition();
+    position.x = x;
+    obj->transform().SetLocalPosition(position);
+}
+
+void ZevJiangLiUIBaseCore::ZevEnableButton(GameObject* btn)
+{
+    ZevButtonHelper::ZevSetButtonEnabled(btn, true);
+}
+
+void ZevJiangLiUIBaseCore::ZevDisableButton(GameObject* btn)
+{
+    ZevButtonHelper::ZevSetButtonEnabled(btn, false);
+}
+
+std::string ZevJiangLiUIBaseCore::ZevCompleteZero(int64_t num)
+{
+    return (num < 10 ? "0" : "") + std::to_string(num);
 }
 
 void ZevJiangLiUIBaseCore::ShowPanel(GameObject* parent, GameObject* panelObj, const Text& templateName,

@@ -32,6 +32,16 @@ struct JiangLiHooks
     inline static const bool resetWithEngine = ResetWithEngine<JiangLiHooks>("JiangLiHooks");
 };
 
+/// The reward centre's tab-list depth, which the centre writes on every opening and its panels lie above. Kept
+/// here because the battle's fight reward panel derives from this base too; reset with the Engine.
+struct JiangLiDepth
+{
+    inline static int32_t depth = 0;
+
+    static auto Members() { return ZEV_HOOKS(depth); }
+    inline static const bool resetWithEngine = ResetWithEngine<JiangLiDepth>("JiangLiDepth");
+};
+
 /// The part of the reward-centre panel base that does not depend on the panel class: the panel's own panels
 /// (raised above the reward centre when shown) and 3D effects (restarted on every load), the centre's refresh
 /// action and the received-items popup kept between claims. Main thread only.
@@ -54,15 +64,21 @@ public:
     /// Loads the values again, then lets the reward centre refresh.
     virtual void ZevUpdateValue();
     void OnCloseBtnZevClick(const Variant& sender);
+    void OnDestroy() override;
+
+    /// Moves obj to local x, keeping its y and z.
+    static void SetPositionX(GameObject* obj, float x);
+    /// The first box collider on btn or below it, on or off; nothing without one.
+    static void ZevEnableButton(GameObject* btn);
+    static void ZevDisableButton(GameObject* btn);
+    /// Two digits below 10 ("07"); the countdowns' hours, minutes and seconds.
+    [[nodiscard]] static std::string ZevCompleteZero(int64_t num);
 
 protected:
     /// Activates panelObj, or (when absent) loads the templates into the group and creates the panel under
     /// parent; then hands the panel object on. Nothing without a parent and a panel.
     static void ShowPanel(GameObject* parent, GameObject* panelObj, const Text& templateName,
                           std::function<void(GameObject&)> onFinished, std::vector<std::string> otherTemplates);
-
-private:
-    std::vector<int32_t> ownDepths; // the panels' template depths, raised from on every show
 };
 
 /// The base of the reward-centre panels; T is the panel class on the panel's root.
@@ -86,6 +102,13 @@ public:
                     onFinished(*panel);
             },
             std::move(otherTemplates));
+    }
+
+    /// Loads the templates into the group and creates the panel under parent.
+    static void ZevCreateObj(GameObject* parent, const Text& templateName, std::function<void(T&)> onFinished,
+                             std::vector<std::string> otherTemplates)
+    {
+        ZevShow(parent, nullptr, templateName, std::move(onFinished), std::move(otherTemplates));
     }
 };
 } // namespace zev

@@ -57,6 +57,7 @@
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
+#include "devserver/shop/card_handlers.h"
 #include "devserver/shop/horse_soul_count_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
@@ -276,6 +277,7 @@ struct DevServer::Impl
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
+        RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -85,6 +85,8 @@ struct DevServerOptions
     std::function<int64_t()> conquestClock;
     /// The clock the guild-war seasons' steps run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> legionWarClock;
+    /// The clock whose days the paid cards' daily claims count, in milliseconds (the system clock when empty).
+    std::function<int64_t()> cardClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

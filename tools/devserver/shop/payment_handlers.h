@@ -17,8 +17,13 @@ struct PayProduct
     const char* itemId = "";
     float price = 0;
     int32_t gold = 0;
+    int32_t giftType = 0; // what else the item buys: 1 a month card, 2 the growth fund, 5 the lifetime card
 };
-inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60}, {2, "gold_300", 30, 300}};
+inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
+                                             {2, "gold_300", 30, 300},
+                                             {3, "month_card", 25, 300, 1},
+                                             {4, "growth_fund", 98, 980, 2},
+                                             {5, "lifetime_card", 198, 1980, 5}};
 /// VIP points are the gold bought; each level takes this many.
 inline constexpr int32_t VipPointsPerLevel = 100;
 

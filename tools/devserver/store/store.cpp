@@ -750,6 +750,16 @@ CREATE TABLE IF NOT EXISTS friendships (
     gift_day INTEGER NOT NULL DEFAULT -1, power_waiting INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (zone, player, friend));
 )sql");
+)sql");
+}
+
+// The paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
+Result<void> AddPaidCards(Database& database)
+{
+    return database.ExecuteScript("CREATE TABLE player_cards (account_id INTEGER NOT NULL, zone TEXT NOT NULL, "
+                                  "kind TEXT NOT NULL, bought_day INTEGER NOT NULL, days INTEGER NOT NULL, "
+                                  "count INTEGER NOT NULL, claimed_day INTEGER NOT NULL, gift_status INTEGER NOT NULL, "
+                                  "PRIMARY KEY (account_id, zone, kind));");
 }
 
 constexpr Migration Migrations[] = {
@@ -786,6 +796,7 @@ constexpr Migration Migrations[] = {
     {31, &AddChatSenders},
     {32, &AddLegionWarLives},
     {33, &AddFriendships},
+    {34, &AddPaidCards},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,189 @@
+#include "engine/ui/panel.h"
+#include "events/jiangli/growth_fund_panel.h"
+#include "events/jiangli/jiangli_test_fixture.h"
+#include "events/jiangli/lifetime_card_panels.h"
+#include "events/jiangli/month_card_panels.h"
+#include "events/jiangli/vip_gift_panels.h"
+#include "events/rows/reward_rows.h"
+#include "protocol/messages/rewards.h"
+#include "ui/lists/zev_list_base.h"
+
+#include <gtest/gtest.h>
+
+namespace zev::testing
+{
+namespace
+{
+std::vector<int32_t> Tabs(const jiangliZevUIManager& centre)
+{
+    return std::vector<int32_t>(centre.tabIds.begin(), centre.tabIds.end());
+}
+
+std::vector<int32_t> MarkedRows(const jiangliZevUIManager& centre)
+{
+    std::vector<int32_t> marked;
+    for (const Handle<GameObject>& row : centre.jiangLiList->ZevItems())
+        if (auto* tab = row ? row->GetComponent<ZevJiangLiItemProp>() : nullptr; tab && tab->ZevChecked())
+            marked.push_back(tab->ZevValue());
+    return marked;
+}
+} // namespace
+
+TEST(JiangLiPanelBase, CompleteZeroPadsOnlyBelowTen)
+{
+    for (const auto& [num, text] :
+         std::vector<std::pair<int64_t, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}, {59, "59"}})
+        EXPECT_EQ(ZevJiangLiUIBaseCore::ZevCompleteZero(num), text) << num;
+}
+
+TEST_F(JiangLiTest, TheCentreListsItsVisibleTabsInTableOrderAndOpensTheFirst)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    // The shipped table lists 1, 2, 3, 4, 6, 11, 12, 16: 12 never shows, 11 only while its check holds.
+    EXPECT_EQ(Tabs(*centre), (std::vector<int32_t>{1, 2, 3, 4, 6, 16}));
+    EXPECT_EQ(centre->currentId, 1);
+    EXPECT_TRUE(centre->monthCardObj);
+    EXPECT_EQ(centre->currentObj.Get(), centre->monthCardObj.Get());
+    EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{1}));
+}
+
+TEST_F(JiangLiTest, EachTabIdIsListedByItsRule)
+{
+    facade->ZevShowGiftCode = true;
+    for (const auto& [id, shown] : std::vector<std::pair<int32_t, bool>>{{0, false},
+                                                                         {1, true},
+                                                                         {2, true},
+                                                                         {3, true},
+                                                                         {4, true},
+                                                                         {5, false},
+                                                                         {6, true},
+                                                                         {7, true},
+                                                                         {8, false},
+                                                                         {9, false},
+                                                                         {10, false},
+                                                                         {11, false},
+                                                                         {12, false},
+                                                                         {13, false},
+                                                                         {14, false},
+                                                                         {15, true},
+                                                                         {16, true},
+                                                                         {17, false},
+                                                                         {99, true}})
+        EXPECT_EQ(jiangliZevUIManager::IsTabShown(id), shown) << id;
+    facade->ZevShowGiftCode = false;
+    EXPECT_FALSE(jiangliZevUIManager::IsTabShown(7));
+}
+
+TEST_F(JiangLiTest, PanelsLieAboveTheTabListAndAChoiceCreatesAPanelOnceAndHidesTheOthers)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    const int32_t d = jiangliZevUIManager::depth();
+    const auto* tabPanel = centre->jiangLiList->gameObject().GetComponent<ui::Panel>();
+    ASSERT_TRUE(tabPanel);
+    EXPECT_EQ(d, tabPanel->depth);
+    auto* month = PanelOf<monthcardZevUIManager>(centre->monthCardObj);
+    ASSERT_TRUE(month);
+    ASSERT_EQ(month->panels.size(), 2u);
+    EXPECT_EQ(month->panels[0]->depth, d + 3);
+    EXPECT_EQ(month->panels[1]->depth, d + 4);
+
+    Choose(*centre, 4);
+    GameObject* monthObject = centre->monthCardObj.Get();
+    ASSERT_TRUE(centre->vipGiftObj);
+    EXPECT_FALSE(monthObject->activeSelf());
+    Choose(*centre, 1);
+    EXPECT_EQ(centre->monthCardObj.Get(), monthObject);
+    EXPECT_TRUE(monthObject->activeSelf());
+    EXPECT_FALSE(centre->vipGiftObj->activeSelf());
+    std::size_t monthPanels = 0;
+    for (Transform* child : centre->window->transform().children())
+        monthPanels += child->gameObject().GetComponent<monthcardZevUIManager>() ? 1 : 0;
+    EXPECT_EQ(monthPanels, 1u);
+
+    // A tab whose panel is not built marks its row and keeps the panel; an unlisted id marks no row.
+    Choose(*centre, 2);
+    EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{2}));
+    EXPECT_TRUE(monthObject->activeSelf());
+    Choose(*centre, 12);
+    EXPECT_TRUE(MarkedRows(*centre).empty());
+    EXPECT_EQ(centre->currentId, 12);
+    EXPECT_TRUE(monthObject->activeSelf());
+}
+
+TEST_F(JiangLiTest, AnotherWindowChoosesATabByTheHandlersNameWithTheId)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    // As the limited-general preview does once the centre has opened.
+    centre->Invoke(Variant(3), Text("ZevOnJiangLiItemZevClick"));
+    Settle();
+    EXPECT_EQ(centre->currentId, 3);
+    EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{3}));
+    EXPECT_TRUE(centre->monthCardObj->activeSelf()); // the level gift panel comes later: the shown one stays
+    centre->Invoke(Variant(4), Text("ZevOnJiangLiItemZevClick"));
+    Settle();
+    StepFrames(3);
+    ASSERT_TRUE(centre->vipGiftObj);
+    EXPECT_EQ(centre->currentObj.Get(), centre->vipGiftObj.Get());
+}
+
+TEST_F(JiangLiTest, ASlowPanelFinishingAfterAnotherChoiceStaysHiddenAndLeavesTheTopBarWithTheShownOne)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    GameObject* monthObject = centre->monthCardObj.Get();
+    // The VIP panel starts loading; the month card, cached, shows at once.
+    centre->ZevOnJiangLiItemZevClick(4);
+    centre->ZevOnJiangLiItemZevClick(1);
+    Settle();
+    StepFrames(5);
+    ASSERT_TRUE(centre->vipGiftObj);
+    EXPECT_FALSE(centre->vipGiftObj->activeSelf());
+    EXPECT_EQ(centre->currentObj.Get(), monthObject);
+    EXPECT_TRUE(monthObject->activeSelf());
+    EXPECT_EQ(centre->currentId, 1);
+    // The top bar's refresh reloads the month card panel: a card bought meanwhile shows.
+    facade->state.payCache->monthCard->remainDays = 12;
+    ASSERT_TRUE(topBarRefresh);
+    topBarRefresh();
+    auto* month = monthObject->GetComponent<monthcardZevUIManager>();
+    EXPECT_EQ(month->remainDay->text(), "12/30");
+}
+
+TEST_F(JiangLiTest, TheTopBarRefreshReloadsThePanelShownLastThenTheTabRows)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    Choose(*centre, 4);
+    auto* vip = PanelOf<vipgiftZevUIManager>(centre->vipGiftObj);
+    ASSERT_TRUE(vip);
+    ZevJiangLiItemProp* monthRow = nullptr;
+    for (const Handle<GameObject>& row : centre->jiangLiList->ZevItems())
+        if (auto* tab = row ? row->GetComponent<ZevJiangLiItemProp>() : nullptr; tab && tab->ZevValue() == 1)
+            monthRow = tab;
+    ASSERT_TRUE(monthRow);
+    EXPECT_FALSE(monthRow->hint->activeSelf());
+    auto card = facade->state.payCache->monthCard;
+    card->remainDays = 5;
+    card->received = false;
+    auto gifts = MakeRef<ZevVIPLevelGiftResp>();
+    gifts->items.Add(MakeRef<ZevVIPLevelGiftItem>());
+    facade->state.payCache->vipLevelGiftResp = gifts;
+    EXPECT_EQ(vip->giftList.Count(), 0u);
+    ASSERT_TRUE(topBarRefresh);
+    topBarRefresh();
+    EXPECT_EQ(vip->giftList.Count(), 1u);
+    EXPECT_TRUE(monthRow->hint->activeSelf());
+}
+
+TEST_F(JiangLiTest, DestroyingAPanelClearsTheTopBarsHook)
+{
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    ASSERT_TRUE(topBarRefresh);
+    engine.world().DestroyImmediate(*centre->monthCardObj.Get());
+    EXPECT_FALSE(topBarRefresh);
+}
+} // namespace zev::testing

@@ -1,0 +1,505 @@
+#include "events/jiangli/month_card_panels.h"
+
+#include "api/gift_hints_api.h"
+#include "api/pay_gifts_api.h"
+#include "api/reward_order.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/services/services_widgets.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "events/rows/reward_rows.h"
+#include "events/rows/row_widgets.h"
+#include "gamedata/state/state_hooks.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "resources/object_cache.h"
+#include "shop/pay/pay_zev_ui_manager.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/texture_loader.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace jiangli;
+
+namespace
+{
+GameObject* ObjectOf(const Handle<ui::Button>& button)
+{
+    return button ? &button->gameObject() : nullptr;
+}
+
+void TopBarFull()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+}
+
+void TopBarFigures()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValueWithOutOther();
+}
+
+// The top bar's recharge entry; without a bar the recharge window opens over the others with the panel's reload.
+void AddGold(GameObject& panel, std::function<void()> reload)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+    {
+        bar->AddGold(Handle<GameObject>(panel));
+        return;
+    }
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!current)
+        return;
+    auto pars = UIManager::Pars::New();
+    pars.Add(ActionPar(std::move(reload)));
+    current->ZevShowWindowWithOthersHide(Handle<GameObject>(current->gameObject()), Text("ui_win_pay"), pars, true,
+                                         nullptr);
+}
+
+/// The recharge window, opened in place of the current one, then told to pick its card.
+void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
+{
+    const ZevPaySdk* sdk = StateHooks::paySdk;
+    if (sdk && sdk->is3rdSubmit())
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const ZevPlayerInfo* player = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+        if (player && StateHooks::paySdk)
+            StateHooks::paySdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId,
+                                       player->nickName, player->Level, player->VipLevel);
+        return;
+    }
+    from.ZevChangeWindow(Handle<GameObject>(from.gameObject()), Text("ui_win_pay"), UIManager::Pars::New(), false,
+                         [pick]
+                         {
+                             UIController* controller = UIController::instance();
+                             UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+                             if (auto* pay = dynamic_cast<payZevUIManager*>(current))
+                                 (pay->*pick)();
+                         });
+}
+} // namespace
+
+// ---- The month card panel ----
+
+void monthcardZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
+                                 std::function<void(GameObject*)> cacheObj)
+{
+    ZevShow(parent, obj, Text(PanelTemplate),
+            [update = std::move(update), cacheObj = std::move(cacheObj)](monthcardZevUIManager& panel)
+            {
+                const Handle<GameObject> object(panel.gameObject());
+                Page::pageIndex = 0;
+                panel.ZevShow(update);
+                if (cacheObj)
+                    cacheObj(object.Get());
+            },
+            {RowTemplate});
+}
+
+void monthcardZevUIManager::Awake()
+{
+    ZevJiangLiUIBaseCore::Awake();
+    GameObject& root = gameObject();
+    rewards = CellsAt(root, 0);
+    btnLingqu = ObjectOf(events::ButtonAt(root, 0)) ? Handle<GameObject>(*ObjectOf(events::ButtonAt(root, 0)))
+                                                    : Handle<GameObject>();
+    lbBtn = services::LabelAt(root, 0);
+    xufei = services::ObjectAt(root, 4);
+    if (GameObject* list = services::ObjectAt(root, 5).Get())
+    {
+        auto* existing = list->GetComponent<ZevWelfareRewardList>();
+        welfareList = Handle<ZevWelfareRewardList>(existing ? *existing : list->AddComponent<ZevWelfareRewardList>());
+    }
+    monthCardHint = services::ObjectAt(root, 6);
+    welfareHint = services::ObjectAt(root, 7);
+    remainDay = services::LabelAt(root, 1);
+    monthcardCount = services::LabelAt(root, 2);
+    lingquBtn = events::ClickAt(root, 0);
+    checkBtn = events::ClickAt(root, 1);
+    pageTable = PageTableAt(root, 0);
+    texture = TextureAt(root, 0);
+    fx = FxAt(root, 0);
+    const Handle<monthcardZevUIManager> self(*this);
+    OnClick(lingquBtn,
+            [self]
+            {
+                if (monthcardZevUIManager* panel = self.Get())
+                    panel->OnLingquBtnZevClick(Variant());
+            });
+    OnClick(checkBtn,
+            [self]
+            {
+                if (monthcardZevUIManager* panel = self.Get())
+                    panel->ZevOnCheckBtnClick(Variant(Handle<GameObject>(panel->gameObject())));
+            });
+    if (ZevWelfareRewardList* list = welfareList.Get())
+        list->SetOnBtnZevClick(
+            [self](Ref<ZevWelfareItem> row)
+            {
+                if (monthcardZevUIManager* panel = self.Get())
+                    panel->OnGetBtnZevClick(row);
+            });
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
+        {
+            if (monthcardZevUIManager* panel = self.Get())
+                panel->ZevOnPageChanged(index, page);
+        };
+}
+
+void monthcardZevUIManager::ZevLoadValue()
+{
+    ZevJiangLiUIBaseCore::ZevLoadValue();
+    if (monthCardResp)
+        ZevBindMonthCard();
+    else
+        ZevInitMonthCard();
+    if (UIPageTable* table = pageTable.Get())
+        table->Check(Page::pageIndex, false);
+}
+
+void monthcardZevUIManager::ZevInitMonthCard()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<monthcardZevUIManager> self(*this);
+    ZevRefreshMonthCard(
+        *facade,
+        [self](const Ref<ZevMonthCardResp>& card)
+        {
+            if (monthcardZevUIManager* panel = self.Get())
+            {
+                panel->monthCardResp = card;
+                panel->ZevBindMonthCard();
+            }
+        },
+        nullptr);
+}
+
+void monthcardZevUIManager::ZevBindMonthCard()
+{
+    if (!monthCardResp)
+        return;
+    BindCells(rewards, monthCardResp->rewardItemList);
+    ZevLoadMonthCard();
+    ZevBindWelfareGift();
+}
+
+void monthcardZevUIManager::ZevLoadMonthCard()
+{
+    if (!monthCardResp)
+        return;
+    const ZevMonthCardResp& card = *monthCardResp;
+    events::SetText(monthcardCount, std::to_string(card.count));
+    events::Show(welfareHint, ZevHasWelfareReward());
+    if (card.remainDays < 0)
+    {
+        events::SetText(lbBtn, Loc("monthCard_buy"));
+        ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
+        events::Show(xufei, false);
+    }
+    else
+    {
+        events::Show(xufei, true);
+        events::SetText(remainDay, std::to_string(card.remainDays) + "/30");
+        if (card.remainDays != 0)
+        {
+            events::SetText(lbBtn, Loc("monthCard_lingqu"));
+            ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !card.received, false);
+        }
+        else
+        {
+            events::SetText(lbBtn, Loc("monthCard_xufei"));
+            ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
+        }
+    }
+    events::Show(monthCardHint, ZevMonthCardHint());
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const bool offered = facade && ZevShowMonthCardGift(*facade);
+    const Text picture(offered ? "ui_background_yueka_01" : "ui_background_yueka");
+    if (TextureLoader* loader = texture.Get(); loader && loader->mTextureName != picture)
+        loader->reload(picture, nullptr);
+    if (OnClickWrapper* check = checkBtn.Get())
+        check->gameObject().SetActive(offered);
+    if (UI3DFX* effect = fx.Get())
+    {
+        if (offered)
+            effect->Play();
+        else
+            effect->Stop();
+    }
+}
+
+void monthcardZevUIManager::ZevBindWelfareGift()
+{
+    ZevWelfareRewardList* list = welfareList.Get();
+    if (!list || !monthCardResp)
+        return;
+    list->UpdateList(ZevSortList(monthCardResp->items), 0, false);
+    list->Reposition();
+}
+
+bool monthcardZevUIManager::ZevHasWelfareReward() const
+{
+    if (!monthCardResp || !monthCardResp->items)
+        return false;
+    for (const Ref<ZevWelfareItem>& row : monthCardResp->items)
+        if (row && row->status == 1)
+            return true;
+    return false;
+}
+
+bool monthcardZevUIManager::ZevMonthCardHint() const
+{
+    return monthCardResp && (!monthCardResp->received || monthCardResp->monthCardGiftStatus == 1);
+}
+
+List<Ref<ZevWelfareItem>>& monthcardZevUIManager::ZevSortList(List<Ref<ZevWelfareItem>>& list)
+{
+    SortRewards(list, &ZevWelfareItem::status, &ZevWelfareItem::needCount);
+    return list;
+}
+
+void monthcardZevUIManager::OnLingquBtnZevClick(const Variant&)
+{
+    if (!monthCardResp)
+        return;
+    if (monthCardResp->remainDays < 1)
+    {
+        OnPayBtnZevClick(Variant());
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const ClaimNote note = NoteClaim();
+    const Handle<monthcardZevUIManager> self(*this);
+    ZevGetMonthCard(
+        *facade, monthCardResp->id,
+        [self, note](const Ref<ZevRewardMonthCardResp>& resp)
+        {
+            if (!resp || !resp->status)
+                return;
+            ReportGain(note, "MonthCard");
+            if (monthcardZevUIManager* panel = self.Get(); panel && resp->monthCard)
+                panel->monthCardResp = resp->monthCard;
+            TopBarFull();
+            monthcardZevUIManager* panel = self.Get();
+            if (!panel || !panel->monthCardResp)
+                return;
+            panel->ZevLoadMonthCard();
+            ShowReceived(panel->gameObject(), panel->viewObj, panel->monthCardResp->rewardItemList, note.names, true);
+        },
+        nullptr);
+}
+
+void monthcardZevUIManager::OnGetBtnZevClick(const Ref<ZevWelfareItem>& row)
+{
+    if (!row || !monthCardResp)
+        return;
+    const ClaimNote note = NoteClaim();
+    if (monthCardResp->remainDays < 0)
+    {
+        Toast("monthCard_needbuy");
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<monthcardZevUIManager> self(*this);
+    ZevGetWelfareReward(
+        *facade, row->id,
+        [self, note, row](const Ref<ZevRewardWelfareResp>& resp)
+        {
+            monthcardZevUIManager* panel = self.Get();
+            if (!panel || !resp || !resp->status)
+                return;
+            if (resp->monthCard)
+                panel->monthCardResp = resp->monthCard;
+            panel->ZevBindWelfareGift();
+            TopBarFigures();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if ((panel = self.Get()))
+                ShowReceived(panel->gameObject(), panel->viewObj, row->items, note.names, true);
+        },
+        nullptr);
+}
+
+void monthcardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)
+{
+    if (UIController* controller = UIController::instance())
+        controller->ShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_monthcardgift"), UIManager::Pars(), true,
+                               nullptr);
+}
+
+void monthcardZevUIManager::OnPayBtnZevClick(const Variant&)
+{
+    const Handle<monthcardZevUIManager> self(*this);
+    AddGold(gameObject(),
+            [self]
+            {
+                if (monthcardZevUIManager* panel = self.Get())
+                    panel->ZevUpdateValue();
+            });
+}
+
+void monthcardZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+{
+    Page::pageIndex = index;
+}
+
+ZEV_REGISTER_TYPE(monthcardZevUIManager);
+
+// ---- The gift pack window ----
+
+void monthcardgiftZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    GameObject& root = gameObject();
+    despCountLabel = services::LabelAt(root, 0);
+    btnlabel = services::LabelAt(root, 1);
+    btn = services::ObjectAt(root, 0);
+    receiveList = CellsAt(root, 1);
+    fx = FxAt(root, 0);
+    rewardFx = FxAt(root, 1);
+}
+
+void monthcardgiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    if (pars && pars.Count() > 0)
+    {
+        onUpdate = ParAction(pars[0]);
+        isMain = pars.Count() > 1 && pars[1].AsBool(false);
+    }
+    const Handle<monthcardgiftZevUIManager> self(*this);
+    auto loaded = [self, onFinished = std::move(onFinished)]
+    {
+        if (monthcardgiftZevUIManager* window = self.Get())
+            window->ZevLoadValue(onFinished);
+        else if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
+    else
+        loaded();
+}
+
+void monthcardgiftZevUIManager::ZevLoadValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (facade)
+        ZevInitMonthCard(*facade, [this](const Ref<ZevMonthCardResp>& card) { myResp = card; });
+    const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
+    ZevButtonHelper::ZevSetButtonEnabledOrangeExt(btn.Get(), status != 0, false);
+    events::SetText(btnlabel, Loc(status == 2 ? "monthCardGift_lingqu" : "monthCardGift_buy"));
+    events::SetText(despCountLabel, LocFormat("monthcard_curBuyCount", std::to_string(myResp ? myResp->count : 0)));
+    ZevBindValue();
+    if (onFinished)
+        onFinished();
+}
+
+void monthcardgiftZevUIManager::ZevBindValue()
+{
+    BindCells(receiveList, myResp ? myResp->buyItemList : List<Ref<ZevRewardItem>>());
+}
+
+void monthcardgiftZevUIManager::ZevUpdateValue()
+{
+    const Handle<monthcardgiftZevUIManager> self(*this);
+    if (onUpdate)
+        onUpdate();
+    if (self)
+        ZevLoadValue(nullptr);
+}
+
+void monthcardgiftZevUIManager::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (UI3DFX* effect = fx.Get())
+        effect->Play();
+    if (UI3DFX* effect = rewardFx.Get())
+        effect->Play();
+}
+
+void monthcardgiftZevUIManager::ZevDoAfterEnable()
+{
+    if (ZevShadow* shade = ZevShadow::instance())
+    {
+        const Handle<monthcardgiftZevUIManager> self(*this);
+        shade->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (monthcardgiftZevUIManager* window = self.Get())
+                    window->OnCloseBtnZevClick(Variant(sender));
+            });
+    }
+}
+
+void monthcardgiftZevUIManager::OnLingquBtnZevClick(const Variant&)
+{
+    const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
+    if (status == 2)
+    {
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!facade)
+            return;
+        const ClaimNote note = NoteClaim();
+        const Handle<monthcardgiftZevUIManager> self(*this);
+        ZevGetMonthCardGift(
+            *facade,
+            [self, note](const Ref<ZevRewardMonthCardGiftResp>& resp)
+            {
+                monthcardgiftZevUIManager* window = self.Get();
+                if (!window)
+                    return;
+                if (resp && resp->success)
+                {
+                    ReportGain(note, "MonthCardGift");
+                    ShowReceived(window->gameObject(), window->viewObj, resp->rewardItemList, note.names, false);
+                }
+                window->ZevUpdateValue();
+            },
+            nullptr);
+    }
+    else if (status != 0)
+        BuyThroughPay(*this, &payZevUIManager::ClickMonthCard);
+}
+
+void monthcardgiftZevUIManager::OnDetailsBtnZevClick(const Variant& sender)
+{
+    if (isMain)
+        ZevChangeWindow(sender.AsHandle<GameObject>(), Text("ui_win_jiangli"), Pars(), false, nullptr);
+    else
+        ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+}
+
+void monthcardgiftZevUIManager::OnCloseBtnZevClick(const Variant& sender)
+{
+    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(monthcardgiftZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnLingquBtnZevClick", &monthcardgiftZevUIManager::OnLingquBtnZevClick)
+    .Handler("OnDetailsBtnZevClick", &monthcardgiftZevUIManager::OnDetailsBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &monthcardgiftZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,137 @@
+#include "events/jiangli/panel_steps.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/transform.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/texture_loader.h"
+#include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <utility>
+
+namespace zev::jiangli
+{
+Cells CellsAt(GameObject& root, std::size_t first)
+{
+    Cells cells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (GameObject* object = services::ObjectAt(root, first + i).Get())
+        {
+            auto* cell = object->GetComponent<ZevPayGiftItemRewardProp>();
+            cells[i] =
+                Handle<ZevPayGiftItemRewardProp>(cell ? *cell : object->AddComponent<ZevPayGiftItemRewardProp>());
+        }
+    return cells;
+}
+
+void BindCells(const Cells& cells, const List<Ref<ZevRewardItem>>& items)
+{
+    const std::size_t count = items ? static_cast<std::size_t>(items.Count()) : 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (ZevPayGiftItemRewardProp* cell = cells[i].Get())
+        {
+            cell->gameObject().SetActive(i < count);
+            if (i < count)
+                cell->ZevBindValue(items[i], true);
+        }
+}
+
+Handle<UI3DFX> FxAt(GameObject& root, std::size_t i)
+{
+    return services::At(root, &UI3DFxContainer::ui3dFx, i);
+}
+
+Handle<UIPageTable> PageTableAt(GameObject& root, std::size_t i)
+{
+    return services::At(root, &UIPageTableContainer::pageTables, i);
+}
+
+Handle<TextureLoader> TextureAt(GameObject& root, std::size_t i)
+{
+    ui::TextureWidget* texture = services::At(root, &UITextureContainer::textures, i).Get();
+    if (!texture)
+        return {};
+    GameObject& object = texture->gameObject();
+    auto* loader = object.GetComponent<TextureLoader>();
+    return Handle<TextureLoader>(loader ? *loader : object.AddComponent<TextureLoader>());
+}
+
+void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action)
+{
+    if (OnClickWrapper* wrapper = click.Get())
+        wrapper->onClick = [action = std::move(action)](Handle<GameObject>)
+        {
+            if (action)
+                action();
+        };
+}
+
+Text Loc(const char* key)
+{
+    return Localization::Localize(Text(key));
+}
+
+std::string LocFormat(const char* key, const std::string& value)
+{
+    return Format(Loc(key), {FormatArg(value)});
+}
+
+void Toast(const char* key)
+{
+    CityToast(Loc(key));
+}
+
+ClaimNote NoteClaim()
+{
+    ClaimNote note;
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    {
+        note.gold = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+        note.names = facade->GetAllWuJiangNames();
+    }
+    return note;
+}
+
+void ReportGain(const ClaimNote& note, const std::string& reason)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    if (!facade || !sdk)
+        return;
+    const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+    const int32_t gold = player ? player->gold : 0;
+    if (gold <= note.gold)
+        return;
+    sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player ? player->playerId : Text(""),
+                      player ? player->nickName : Text("")},
+              gold - note.gold, Text(reason), gold);
+}
+
+void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
+                  const List<Text>& names, bool place)
+{
+    Handle<GameObject>* kept = &viewObj;
+    const Handle<GameObject> owner(parent);
+    ShowReceivedItems(
+        owner, viewObj, items, names,
+        [kept, owner, place](Handle<GameObject> view)
+        {
+            // The field lives on the panel's object; it is written only while that object does.
+            if (!owner || !view)
+                return;
+            *kept = view;
+            if (place)
+                view->transform().SetLocalPosition({-113, 33, 0});
+        },
+        false);
+}
+} // namespace zev::jiangli

@@ -1,0 +1,64 @@
+#pragma once
+
+// The steps the reward-centre panels and their gift-pack windows share: parts by position, the four reward
+// cells, the claim's gold note and gain report, and the received-items popup kept by the panel.
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+class OnClickWrapper;
+class TextureLoader;
+class UI3DFX;
+class UIPageTable;
+class ZevPayGiftItemRewardProp;
+struct ZevRewardItem;
+namespace ui
+{
+class Button;
+class Label;
+} // namespace ui
+
+namespace jiangli
+{
+using Cells = std::array<Handle<ZevPayGiftItemRewardProp>, 4>;
+
+/// Reward cells on objects first .. first + 3 of root (added where the template has none).
+Cells CellsAt(GameObject& root, std::size_t first);
+/// Cell i shows reward i at natural size, or hides when there is none.
+void BindCells(const Cells& cells, const List<Ref<ZevRewardItem>>& items);
+Handle<UI3DFX> FxAt(GameObject& root, std::size_t i);
+Handle<UIPageTable> PageTableAt(GameObject& root, std::size_t i);
+/// The texture of position i, with its loader.
+Handle<TextureLoader> TextureAt(GameObject& root, std::size_t i);
+void OnClick(const Handle<OnClickWrapper>& click, std::function<void()> action);
+
+[[nodiscard]] Text Loc(const char* key);
+/// The localized format key filled with one value.
+[[nodiscard]] std::string LocFormat(const char* key, const std::string& value);
+void Toast(const char* key);
+
+/// What a claim notes before its request.
+struct ClaimNote
+{
+    int32_t gold = 0;
+    List<Text> names;
+};
+[[nodiscard]] ClaimNote NoteClaim();
+/// Reports the gold gained since the note, when it rose.
+void ReportGain(const ClaimNote& note, const std::string& reason);
+
+/// Shows items in the popup kept in viewObj, or in a new one under parent that is kept there (and placed at
+/// (-113, 33) when place).
+void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
+                  const List<Text>& names, bool place);
+} // namespace jiangli
+} // namespace zev

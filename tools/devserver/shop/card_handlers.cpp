@@ -1,0 +1,482 @@
+#include "devserver/shop/card_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/shop/payment_handlers.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "engine/base/log.h"
+#include "protocol/codec.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/shop.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
+constexpr int32_t MonthCardDays = 30;
+constexpr int32_t DailyGold = 100; // a card's daily reward
+constexpr const char* FundId = "fund_1";
+constexpr int32_t FundLevels[][2] = {{10, 100}, {20, 200}, {30, 300}, {40, 400}}; // level, gold
+constexpr int32_t VipLevels = 5;
+
+using Clock = std::shared_ptr<const std::function<int64_t()>>;
+
+int64_t Today(const Clock& clock)
+{
+    const int64_t ms =
+        *clock
+            ? (*clock)()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+    return ServerDayOf(ms);
+}
+
+struct Card
+{
+    bool bought = false;
+    int64_t boughtDay = 0;
+    int64_t days = 0;
+    int64_t count = 0;
+    int64_t claimedDay = -1;
+    int64_t giftStatus = 0;
+};
+
+Result<Card> LoadCard(Database& db, int64_t accountId, const std::string& zone, const char* kind)
+{
+    auto rows = db.Query("SELECT bought_day, days, count, claimed_day, gift_status FROM player_cards WHERE "
+                         "account_id = ? AND zone = ? AND kind = ?",
+                         {accountId, zone, std::string(kind)});
+    if (!rows)
+        return rows.error();
+    Card card;
+    if (rows->empty())
+        return card;
+    const SqlRow& row = rows->front();
+    card.bought = true;
+    card.boughtDay = SqlInt(row[0]);
+    card.days = SqlInt(row[1]);
+    card.count = SqlInt(row[2]);
+    card.claimedDay = SqlInt(row[3]);
+    card.giftStatus = SqlInt(row[4]);
+    return card;
+}
+
+Result<void> SaveCard(Database& db, int64_t accountId, const std::string& zone, const char* kind, const Card& card)
+{
+    return db.Execute(
+        "INSERT INTO player_cards (account_id, zone, kind, bought_day, days, count, claimed_day, "
+        "gift_status) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) DO UPDATE "
+        "SET bought_day = excluded.bought_day, days = excluded.days, count = excluded.count, "
+        "claimed_day = excluded.claimed_day, gift_status = excluded.gift_status",
+        {accountId, zone, std::string(kind), card.boughtDay, card.days, card.count, card.claimedDay, card.giftStatus});
+}
+
+Result<bool> Claimed(Database& db, int64_t accountId, const std::string& zone, const char* kind, const std::string& key)
+{
+    auto rows = db.Query("SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
+                         {accountId, zone, std::string(kind), key});
+    if (!rows)
+        return rows.error();
+    return !rows->empty();
+}
+
+int64_t DaysLeft(const Card& card, int64_t today)
+{
+    if (!card.bought)
+        return -1;
+    const int64_t left = card.boughtDay + card.days - today;
+    return left > 0 ? left : 0;
+}
+
+Ref<ZevRewardItem> Gold(int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text("money_gold");
+    item->count = count;
+    return item;
+}
+
+Result<Ref<ZevMonthCardResp>> MonthCardOf(Database& db, int64_t accountId, const std::string& zone, int64_t today)
+{
+    auto card = LoadCard(db, accountId, zone, "month");
+    if (!card)
+        return card.error();
+    auto resp = MakeRef<ZevMonthCardResp>();
+    resp->id = Text("month_card");
+    resp->remainDays = static_cast<int32_t>(DaysLeft(*card, today));
+    resp->received = card->claimedDay == today;
+    resp->rewardItemList.Add(Gold(DailyGold));
+    resp->monthCardGiftStatus = static_cast<int32_t>(card->giftStatus);
+    resp->buyItemList.Add(Gold(300));
+    resp->count = static_cast<int32_t>(card->count);
+    return resp;
+}
+
+Result<Ref<LifeTimeCardResp>> LifeTimeCardOf(Database& db, int64_t accountId, const std::string& zone, int64_t today)
+{
+    auto card = LoadCard(db, accountId, zone, "life");
+    if (!card)
+        return card.error();
+    auto resp = MakeRef<LifeTimeCardResp>();
+    resp->isbuy = card->bought;
+    resp->received = card->claimedDay == today;
+    resp->rewardItemList.Add(Gold(DailyGold));
+    resp->lifeTimeCardGiftStatus = static_cast<int32_t>(card->giftStatus);
+    resp->buyItemList.Add(Gold(500));
+    return resp;
+}
+
+Result<Ref<ZevGrowthFundResp>> FundOf(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto card = LoadCard(db, accountId, zone, "fund");
+    if (!card)
+        return card.error();
+    auto fund = MakeRef<ZevGrowthFundResp>();
+    fund->id = Text(FundId);
+    fund->isBought = card->bought;
+    for (const auto& [level, gold] : FundLevels)
+    {
+        auto claimed =
+            Claimed(db, accountId, zone, "RewardGrowthFund", std::string(FundId) + "/" + std::to_string(level));
+        if (!claimed)
+            return claimed.error();
+        auto item = MakeRef<ZevGrowthFundLevelItem>();
+        item->level = level;
+        item->gold = gold;
+        item->status = !card->bought ? 0 : *claimed ? 2 : 1;
+        fund->levelItems.Add(item);
+    }
+    return fund;
+}
+
+Result<int64_t> VipPointsOf(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows = db.Query("SELECT points FROM player_vip WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : SqlInt(rows->front()[0]);
+}
+
+Result<void> AddVipGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext)
+{
+    auto points = VipPointsOf(db, accountId, zone);
+    if (!points)
+        return points.error();
+    const auto vip = static_cast<int32_t>(*points / VipPointsPerLevel);
+    auto received = Claimed(db, accountId, zone, "RewardVIPGift", "");
+    if (!received)
+        return received.error();
+    ext.vipGiftResp = MakeRef<ZevVIPGiftResp>();
+    ext.vipGiftResp->received = *received;
+    ext.vipGiftResp->rewardItemList.Add(Gold(20 * (vip > 0 ? vip : 1)));
+    ext.vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+    for (int32_t level = 1; level <= VipLevels; ++level)
+    {
+        auto bought = Claimed(db, accountId, zone, "RewardVIPLevelGift", std::to_string(level));
+        if (!bought)
+            return bought.error();
+        auto gift = MakeRef<ZevVIPLevelGiftItem>();
+        gift->vipLevel = level;
+        gift->status = *bought ? 2 : vip >= level ? 1 : 0;
+        gift->oriPrice = 200 * level;
+        gift->nowPrice = 100 * level;
+        gift->rewardItems.Add(Gold(150 * level));
+        ext.vipLevelGiftResp->items.Add(gift);
+    }
+    return {};
+}
+
+// The recharge items that buy the cards and the fund.
+void AddCardItems(ZevMainPBRespExt& ext)
+{
+    for (const PayProduct& product : PayProducts)
+    {
+        if (product.giftType == 0)
+            continue;
+        bool listed = false;
+        for (const Ref<ZevGiftItem>& item : ext.gifts)
+            listed = listed || (item && item->id == product.id);
+        if (listed)
+            continue;
+        auto item = MakeRef<ZevGiftItem>();
+        item->id = product.id;
+        item->itemId = Text(product.itemId);
+        item->price = product.price;
+        item->count = product.gold;
+        item->giftType = product.giftType;
+        item->isCanBuy = true;
+        ext.gifts.Add(item);
+    }
+}
+
+const PayProduct* ProductOf(int32_t id)
+{
+    for (const PayProduct& product : PayProducts)
+        if (product.id == id)
+            return &product;
+    return nullptr;
+}
+
+Result<void> Grant(Database& db, int64_t accountId, const std::string& zone, int32_t giftType, int64_t today)
+{
+    const char* kind = giftType == 1 ? "month" : giftType == 5 ? "life" : giftType == 2 ? "fund" : nullptr;
+    if (!kind)
+        return {};
+    auto card = LoadCard(db, accountId, zone, kind);
+    if (!card)
+        return card.error();
+    if (giftType == 1)
+    {
+        if (DaysLeft(*card, today) > 0)
+            card->days += MonthCardDays;
+        else
+        {
+            card->boughtDay = today;
+            card->days = MonthCardDays;
+        }
+    }
+    else if (!card->bought)
+        card->boughtDay = today;
+    card->count += 1;
+    if (card->giftStatus == 0 && giftType != 2)
+        card->giftStatus = 1;
+    return SaveCard(db, accountId, zone, kind, *card);
+}
+
+template <class T> Result<T> Parsed(const HandlerReply& reply)
+{
+    T message;
+    if (auto parsed = ParseInto(message, reply.message); !parsed)
+        return parsed.error();
+    return message;
+}
+
+// Runs the earlier handler of the name, then lets `patch` change its message (a reply of type T).
+template <class T, class Patch> Handler Wrapped(const HandlerTable& table, const char* name, Patch patch)
+{
+    const HandlerTable::Entry* entry = table.Find(name);
+    Handler earlier = entry ? entry->handler : Handler();
+    return [earlier, name, patch](RequestContext& context) -> HandlerReply
+    {
+        if (!earlier)
+            return HandlerReply::Error(ServerCode::unkownError, "no answer");
+        HandlerReply reply = earlier(context);
+        if (reply.IsError() || reply.scriptReplyReady)
+            return reply;
+        auto message = Parsed<T>(reply);
+        auto p = message ? PlayerScope::Load(context) : Result<PlayerScope>(message.error());
+        if (!p)
+        {
+            LogError(std::string("devserver: ") + name + ": " + p.error().message);
+            return reply;
+        }
+        if (auto patched = patch(context, *p, *message); !patched)
+        {
+            LogError(std::string("devserver: ") + name + ": " + patched.error().message);
+            return reply;
+        }
+        HandlerReply out = HandlerReply::Message(*message);
+        out.side = std::move(reply.side);
+        return out;
+    };
+}
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the card cannot be read");
+}
+
+// A daily claim of a card: once a server day while `may` holds; the gold goes to the player.
+template <class Reply, class State, class Load, class May, class Fill>
+HandlerReply DailyClaim(RequestContext& context, const Clock& clock, const char* kind, Load load, May may, Fill fill)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    const int64_t today = Today(clock);
+    auto card = LoadCard(context.database, p->accountId, p->zone, kind);
+    if (!card)
+        return Failure(context.name, card.error());
+    const bool ok = may(*card, today) && card->claimedDay != today;
+    if (ok)
+    {
+        card->claimedDay = today;
+        if (auto saved = SaveCard(context.database, p->accountId, p->zone, kind, *card); !saved)
+            return Failure(context.name, saved.error());
+        p->state.gold += DailyGold;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error());
+    }
+    auto state = load(context.database, p->accountId, p->zone, today);
+    if (!state)
+        return Failure(context.name, state.error());
+    Reply reply;
+    fill(reply, ok, *state, PlayerRecordOf(*p));
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+int64_t ServerDayOf(int64_t ms)
+{
+    return ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs);
+}
+
+void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
+{
+    const Clock shared = std::make_shared<const std::function<int64_t()>>(std::move(clock));
+    table.Replace("InitMonthCard",
+                  TypedHandler<ServerAccept>(
+                      [shared](ServerAccept&, RequestContext& context)
+                      {
+                          auto p = PlayerScope::Load(context);
+                          if (!p)
+                              return Failure(context.name, p.error());
+                          auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
+                          return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+                      }));
+    table.Replace("InitLifeTimeCard",
+                  TypedHandler<ServerAccept>(
+                      [shared](ServerAccept&, RequestContext& context)
+                      {
+                          auto p = PlayerScope::Load(context);
+                          if (!p)
+                              return Failure(context.name, p.error());
+                          auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, Today(shared));
+                          return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+                      }));
+    table.Replace("GetMonthCard", TypedHandler<ServerAccept>(
+                                      [shared](ServerAccept&, RequestContext& context)
+                                      {
+                                          return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
+                                              context, shared, "month", &MonthCardOf,
+                                              [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
+                                              [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state,
+                                                 Ref<ZevPlayerInfo> player)
+                                              {
+                                                  r.status = ok;
+                                                  r.monthCard = state;
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      }));
+    table.Replace("GetLifeTimeCard", TypedHandler<ServerAccept>(
+                                         [shared](ServerAccept&, RequestContext& context)
+                                         {
+                                             return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
+                                                 context, shared, "life", &LifeTimeCardOf,
+                                                 [](const Card& card, int64_t) { return card.bought; },
+                                                 [](RewardLifeTimeCardResp& r, bool ok,
+                                                    const Ref<LifeTimeCardResp>& state, Ref<ZevPlayerInfo> player)
+                                                 {
+                                                     r.status = ok;
+                                                     r.lifeTimeCard = state;
+                                                     r.playerInfo = std::move(player);
+                                                 });
+                                         }));
+    // A fund level pays once, and only from a bought fund at the player's level.
+    table.Replace(
+        "RewardGrowthFund",
+        TypedHandler<ZevRewardGrowthFundReq>(
+            [](ZevRewardGrowthFundReq& request, RequestContext& context)
+            {
+                auto p = PlayerScope::Load(context);
+                if (!p)
+                    return Failure(context.name, p.error());
+                auto fund = FundOf(context.database, p->accountId, p->zone);
+                if (!fund)
+                    return Failure(context.name, fund.error());
+                Ref<ZevGrowthFundLevelItem> row;
+                for (const auto& item : (*fund)->levelItems)
+                    if (item->level == request.level)
+                        row = item;
+                const bool ok = request.id == FundId && row && row->status == 1 && p->state.level >= request.level;
+                if (ok)
+                {
+                    const std::string key = std::string(FundId) + "/" + std::to_string(request.level);
+                    if (auto kept = context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) "
+                                                             "VALUES (?, ?, ?, ?)",
+                                                             {p->accountId, p->zone, std::string(context.name), key});
+                        !kept)
+                        return Failure(context.name, kept.error());
+                    p->state.gold += row->gold;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error());
+                    row->status = 2;
+                }
+                ZevRewardGrowthFundResp reply;
+                reply.success = ok;
+                reply.resp = *fund;
+                reply.playerInfo = PlayerRecordOf(*p);
+                return HandlerReply::Message(reply);
+            }));
+    // The order checks grant what the credited items buy and answer the new states.
+    for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
+        table.Replace(
+            check,
+            Wrapped<ZevCheckOrderResp>(
+                table, check,
+                [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply) -> Result<void>
+                {
+                    const int64_t today = Today(shared);
+                    bool cards = false;
+                    for (const Ref<ZevGiftItem>& item : reply.giftItems)
+                        if (const PayProduct* product = item ? ProductOf(item->id) : nullptr;
+                            product && product->giftType != 0)
+                        {
+                            item->giftType = product->giftType;
+                            if (auto granted = Grant(context.database, p.accountId, p.zone, product->giftType, today);
+                                !granted)
+                                return granted.error();
+                            cards = true;
+                        }
+                    if (!cards)
+                        return {};
+                    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+                    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+                    auto fund = FundOf(context.database, p.accountId, p.zone);
+                    if (!month || !life || !fund)
+                        return MakeError("the cards cannot be read");
+                    reply.monthCard = *month;
+                    reply.lifeTimeCardResp = *life;
+                    reply.growthFundResp = *fund;
+                    return {};
+                }));
+    table.Replace("syncMainInfo",
+                  Wrapped<ZevMainPBRespExt>(
+                      table, "syncMainInfo",
+                      [shared](RequestContext& context, const PlayerScope& p, ZevMainPBRespExt& ext) -> Result<void>
+                      {
+                          const int64_t today = Today(shared);
+                          auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+                          if (!month)
+                              return month.error();
+                          auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+                          if (!life)
+                              return life.error();
+                          auto fund = FundOf(context.database, p.accountId, p.zone);
+                          if (!fund)
+                              return fund.error();
+                          ext.monthCard = *month;
+                          ext.lifeTimeCardResp = *life;
+                          ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
+                          ext.growthFundResps.Add(*fund);
+                          AddCardItems(ext);
+                          return AddVipGifts(context.database, p.accountId, p.zone, ext);
+                      }),
+                  Access::Account);
+}
+} // namespace zev::devserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+/// The paid cards and the growth fund on table player_cards, kept by the server day of `clock` (ms; the system
+/// clock when empty, days counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
+/// its gift pack offered), type 5 the lifetime card (its gift pack offered), type 2 marks the growth fund bought;
+/// the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server day while days are
+/// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states,
+/// "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level, and
+/// the main data carries them with the VIP gifts, the VIP level gifts and the fund as the player took them.
+/// Registered after the payment, pay-gift and main-data handlers, whose answers of these names it replaces.
+void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock);
+
+/// The day number of a clock reading in milliseconds.
+[[nodiscard]] int64_t ServerDayOf(int64_t ms);
+} // namespace zev::devserver

@@ -1,0 +1,160 @@
+#include "devserver/server/handler_testing.h"
+#include "devserver/shop/card_handlers.h"
+#include "devserver/shop/pay_gift_handlers.h"
+#include "devserver/shop/payment_handlers.h"
+#include "devserver/store/player_store.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shop.h"
+
+#include <gtest/gtest.h>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int64_t Day = 24LL * 3600 * 1000;
+
+class CardHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("sun");
+        RegisterPaymentHandlers(table);
+        RegisterPayGiftHandlers(table);
+        RegisterCardHandlers(table, [this] { return now; });
+        session.zone = "zone1";
+    }
+
+    /// Buys the product: an order, paid, checked.
+    ZevCheckOrderResp Buy(int32_t productId)
+    {
+        ZevCreateOrderReq req;
+        req.productId = productId;
+        const auto order = Ask<ZevCreateOrderResp>("CreateOnlyOrder", req);
+        EXPECT_TRUE(order.created);
+        EXPECT_TRUE(MarkOrderPaid(*database, order.serialNum.str()));
+        return Ask<ZevCheckOrderResp>("checkUnionOrder", ZevCheckOrderReq{});
+    }
+
+    ZevRewardMonthCardResp ClaimMonth()
+    {
+        ServerAccept req;
+        req.accStr = Text("month_card");
+        return Ask<ZevRewardMonthCardResp>("GetMonthCard", req);
+    }
+
+    int32_t Gold()
+    {
+        auto state = PlayerStore(*database).Load(*session.accountId, "zone1");
+        return state ? state->gold : -1;
+    }
+
+    int64_t now = 20000 * Day + 5 * 3600 * 1000;
+};
+
+TEST_F(CardHandlersTest, AMonthCardIsBoughtForThirtyDaysAndClaimedOncePerServerDay)
+{
+    EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).remainDays, -1);
+    EXPECT_FALSE(ClaimMonth().status); // no card yet
+    const auto paid = Buy(3);
+    ASSERT_TRUE(paid.success && paid.monthCard);
+    EXPECT_EQ(paid.monthCard->remainDays, 30);
+    EXPECT_EQ(paid.monthCard->monthCardGiftStatus, 1);
+    EXPECT_EQ(paid.monthCard->count, 1);
+    ASSERT_EQ(paid.giftItems.Count(), 1u);
+    EXPECT_EQ(paid.giftItems[0]->giftType, 1);
+
+    const int32_t before = Gold();
+    const auto first = ClaimMonth();
+    EXPECT_TRUE(first.status);
+    ASSERT_TRUE(first.monthCard && first.playerInfo);
+    EXPECT_TRUE(first.monthCard->received);
+    EXPECT_EQ(first.playerInfo->gold, before + 100);
+    EXPECT_EQ(Gold(), before + 100);
+    // Later the same server day: refused, nothing paid.
+    now += 18 * 3600 * 1000;
+    EXPECT_FALSE(ClaimMonth().status);
+    EXPECT_EQ(Gold(), before + 100);
+    EXPECT_TRUE(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).received);
+    // The next server day: claimable again, one day fewer left.
+    now += 2 * 3600 * 1000;
+    const auto init = Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{});
+    EXPECT_FALSE(init.received);
+    EXPECT_EQ(init.remainDays, 29);
+    EXPECT_TRUE(ClaimMonth().status);
+    EXPECT_EQ(Gold(), before + 200);
+}
+
+TEST_F(CardHandlersTest, ASecondCardWhileOneRunsAddsThirtyDaysAndARunOutCardStartsAgain)
+{
+    Buy(3);
+    now += 10 * Day;
+    EXPECT_EQ(Buy(3).monthCard->remainDays, 50);
+    now += 60 * Day;
+    EXPECT_EQ(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).remainDays, 0);
+    EXPECT_FALSE(ClaimMonth().status);
+    const auto renewed = Buy(3);
+    EXPECT_EQ(renewed.monthCard->remainDays, 30);
+    EXPECT_EQ(renewed.monthCard->count, 3);
+}
+
+TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)
+{
+    EXPECT_FALSE(Ask<LifeTimeCardResp>("InitLifeTimeCard", ServerAccept{}).isbuy);
+    EXPECT_FALSE(Ask<RewardLifeTimeCardResp>("GetLifeTimeCard", ServerAccept{}).status);
+    const auto life = Buy(5);
+    ASSERT_TRUE(life.lifeTimeCardResp);
+    EXPECT_TRUE(life.lifeTimeCardResp->isbuy);
+    EXPECT_EQ(life.lifeTimeCardResp->lifeTimeCardGiftStatus, 1);
+    EXPECT_TRUE(Ask<RewardLifeTimeCardResp>("GetLifeTimeCard", ServerAccept{}).status);
+    EXPECT_FALSE(Ask<RewardLifeTimeCardResp>("GetLifeTimeCard", ServerAccept{}).status);
+    now += Day;
+    EXPECT_TRUE(Ask<RewardLifeTimeCardResp>("GetLifeTimeCard", ServerAccept{}).status);
+
+    ASSERT_TRUE(life.growthFundResp);
+    EXPECT_FALSE(life.growthFundResp->isBought);
+    const auto fund = Buy(4);
+    ASSERT_TRUE(fund.growthFundResp);
+    EXPECT_TRUE(fund.growthFundResp->isBought);
+    for (const auto& level : fund.growthFundResp->levelItems)
+        EXPECT_EQ(level->status, 1) << level->level;
+    // Plain gold carries no card states.
+    EXPECT_FALSE(Buy(1).monthCard);
+}
+
+TEST_F(CardHandlersTest, AFundLevelPaysOnceAndOnlyFromABoughtFundAtThePlayersLevel)
+{
+    auto state = PlayerStore(*database).Load(*session.accountId, "zone1");
+    ASSERT_TRUE(state);
+    state->level = 25;
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "zone1", *state));
+    const auto claim = [&](int32_t level)
+    {
+        ZevRewardGrowthFundReq req;
+        req.id = Text("fund_1");
+        req.level = level;
+        return Ask<ZevRewardGrowthFundResp>("RewardGrowthFund", req);
+    };
+    EXPECT_FALSE(claim(10).success); // not bought
+    Buy(4);
+    const int32_t before = Gold();
+    for (const auto& [level, ok, gold] : std::vector<std::tuple<int32_t, bool, int32_t>>{
+             {10, true, 100}, {10, false, 100}, {30, false, 100}, {15, false, 100}, {20, true, 300}})
+    {
+        const auto reply = claim(level);
+        EXPECT_EQ(reply.success, ok) << level;
+        EXPECT_EQ(Gold(), before + gold) << level;
+        ASSERT_TRUE(reply.resp) << level;
+    }
+}
+
+TEST(ServerDay, DaysStartAtMidnightUtcAndCountBackBeforeTheEpoch)
+{
+    for (const auto& [ms, day] :
+         std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {Day - 1, 0}, {Day, 1}, {-1, -1}, {-Day, -1}, {-Day - 1, -2}})
+        EXPECT_EQ(ServerDayOf(ms), day) << ms;
+}
+} // namespace
+} // namespace zev::devserver
