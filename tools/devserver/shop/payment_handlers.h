@@ -18,7 +18,7 @@ struct PayProduct
     float price = 0;
     int32_t gold = 0;
 };
-inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60}, {2, "gold_300", 30, 300}};
+inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60}, {2, "gold_300", 30, 300}, {3, "gift_daily", 6, 60}};
 /// VIP points are the gold bought; each level takes this many.
 inline constexpr int32_t VipPointsPerLevel = 100;
 

@@ -710,6 +710,20 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
+// Version 31: the quick buys of each player's day (power purchases, money-tree shakes) and the daily buy gifts
+// granted, one per paid order.
+Result<void> AddQuickBuys(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_quick_buys (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, kind));
+CREATE TABLE IF NOT EXISTS player_buy_gifts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, serial TEXT NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, serial));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -741,6 +755,7 @@ constexpr Migration Migrations[] = {
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
+    {31, &AddQuickBuys},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
