@@ -1,3 +1,5 @@
+#include "engine/anim/skeleton_player.h"
+#include "engine/assets/asset.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -8,6 +10,7 @@
 #include "shop/quick/buy_silver_window.h"
 #include "shop/quick/quick_test_fixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,16 +198,52 @@ TEST_F(MoneyTreeTest, TheCoinFliesAfterOneShakeAndTheBackgroundClickPutsItBack)
     EXPECT_EQ(tree->coin->transform().localPosition().y, home.y); // the flight stopped
 }
 
-TEST_F(MoneyTreeTest, ClosingDuringTheShakeLowersTheBlocker)
+namespace
+{
+/// Gives the window's tree a skeleton that can play its shake (half a second) and its idle loop.
+void GrowTree(buysilverZevUIManager& window)
+{
+    SkeletonPlayer* tree = window.tree.Get();
+    ASSERT_NE(tree, nullptr);
+    auto data = std::make_shared<SkeletonData>();
+    data->name = "yaoqianshu";
+    data->animations = {{"loop", 1.0f}, {"play", 0.5f}};
+    tree->skeletonData = data;
+    tree->animationName = "loop";
+    tree->Initialize(true);
+    ASSERT_TRUE(tree->valid());
+}
+} // namespace
+
+TEST_F(MoneyTreeTest, TheInputIsBlockedWhileTheTreeShakesAndTheShakeIsSentAfter)
 {
     auto* tree = OpenTree();
     ASSERT_NE(tree, nullptr);
-    // The shake waits on the tree: the blocker is up until "play" ends or the window goes.
-    tree->shaking = true;
-    colliderUp = true;
+    GrowTree(*tree);
+    tree->OnBuyBtnZevClick(Variant());
+    EXPECT_TRUE(colliderUp);
+    EXPECT_EQ(server->Open("BuySilver"), nullptr);
+    for (int i = 0; i < 4; ++i)
+        engine.Step(0.25f);
+    EXPECT_FALSE(colliderUp);
+    EXPECT_NE(server->Open("BuySilver"), nullptr);
+    ASSERT_NE(tree->tree->Current(0), nullptr);
+    EXPECT_EQ(tree->tree->Current(0)->animationName, "loop");
+}
+
+TEST_F(MoneyTreeTest, ClosingDuringTheShakeLowersTheBlockerAndSendsNothing)
+{
+    auto* tree = OpenTree();
+    ASSERT_NE(tree, nullptr);
+    GrowTree(*tree);
+    tree->OnBuyTenBtnZevClick(Variant());
+    ASSERT_TRUE(colliderUp);
     tree->OnCloseBtnZevClick(Variant());
     Settle();
     EXPECT_FALSE(colliderUp);
+    for (int i = 0; i < 4; ++i)
+        engine.Step(0.25f);
     EXPECT_EQ(server->Open("BuySilver"), nullptr);
+    EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty());
 }
 } // namespace zev::testing
