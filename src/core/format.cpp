@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -724,5 +725,28 @@ std::string ShortNumber(int64_t value)
     if (value < 1000000)
         return FormatArg(static_cast<double>(value) / 1000.0).ToString("F1") + "K";
     return FormatArg(static_cast<double>(value) / 1000000.0).ToString("F1") + "M";
+}
+
+std::string DurationText(int64_t milliseconds)
+{
+    // Negated as unsigned, so the most negative span has a magnitude too.
+    const bool negative = milliseconds < 0;
+    const uint64_t ms = negative ? 0 - static_cast<uint64_t>(milliseconds) : static_cast<uint64_t>(milliseconds);
+    const uint64_t seconds = ms / 1000;
+    const uint64_t days = seconds / 86400;
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", static_cast<unsigned>(seconds / 3600 % 24),
+                  static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60));
+    std::string text = negative ? "-" : "";
+    if (days > 0)
+        text += std::to_string(days) + ".";
+    text += clock;
+    if (const uint64_t rest = ms % 1000; rest != 0)
+    {
+        char fraction[16];
+        std::snprintf(fraction, sizeof fraction, ".%03u0000", static_cast<unsigned>(rest)); // ticks of 100 ns
+        text += fraction;
+    }
+    return text;
 }
 } // namespace zev

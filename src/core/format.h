@@ -92,4 +92,8 @@ private:
 /// A count in short: below 1000 (negatives included) the integer; below a million the thousands with one
 /// decimal and "K" (12,345 gives "12.3K", 999,999 "1000.0K"); above, the millions with one decimal and "M".
 [[nodiscard]] std::string ShortNumber(int64_t value);
+
+/// A span of milliseconds as the standard duration text "[-][d.]hh:mm:ss[.fffffff]": the days and a point
+/// only from one day, the seven fractional digits only when the span is not whole seconds.
+[[nodiscard]] std::string DurationText(int64_t milliseconds);
 } // namespace zev

@@ -234,4 +234,25 @@ TEST(FormatTest, IgnoresTheProcessLocale)
     EXPECT_EQ(grouped, "1,234.50|2.5|0.3|1.5E+003|0.8");
     EXPECT_EQ(plain, "1.5");
 }
+
+TEST(DurationText, WritesDaysAndFractionsOnlyWhenThereAreAny)
+{
+    const struct
+    {
+        int64_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},
+        {59'000, "00:00:59"},
+        {26LL * 3'600'000, "1.02:00:00"},
+        {1'500, "00:00:01.5000000"},
+        {360'000, "00:06:00"},
+        {86'399'999, "23:59:59.9990000"},
+        {3LL * 86'400'000 + 61'001, "3.00:01:01.0010000"},
+        {-90'000, "-00:01:30"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DurationText(c.ms), c.text) << c.ms;
+}
 } // namespace zev
+

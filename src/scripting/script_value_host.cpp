@@ -43,6 +43,20 @@ void CallFunction(const Variant& function, const VariantList& args)
         PushVariant(L, arg);
     (void)state->Call(static_cast<int>(args.size()), 0, "script function"); // a failure is logged by Call
 }
+
+Variant TableField(const Variant& table, const std::string& key)
+{
+    if (TypeOf(table) != LUA_TTABLE)
+        return Variant();
+    const std::shared_ptr<LuaRef> ref = table.AsShared<LuaRef>();
+    lua_State* L = ref->state();
+    ref->Push(L);
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rawget(L, -2); // raw: reading a window's parameter runs no script metamethod
+    Variant value = ScriptValue(L, -1);
+    lua_pop(L, 2);
+    return value;
+}
 } // namespace
 
 void FillScriptValueHooks()
@@ -50,6 +64,7 @@ void FillScriptValueHooks()
     ScriptValueHooks::isFunction = [](const Variant& value) { return TypeOf(value) == LUA_TFUNCTION; };
     ScriptValueHooks::isTable = [](const Variant& value) { return TypeOf(value) == LUA_TTABLE; };
     ScriptValueHooks::call = &CallFunction;
+    ScriptValueHooks::field = &TableField;
     ScriptValueHooks::pbBytes = [](const Variant& value) -> std::optional<std::vector<uint8_t>>
     {
         const auto info = value.AsShared<Client::Library::LuaPbInfo>();
@@ -62,6 +77,7 @@ void ClearScriptValueHooks()
     ScriptValueHooks::isFunction = {};
     ScriptValueHooks::isTable = {};
     ScriptValueHooks::call = {};
+    ScriptValueHooks::field = {};
     ScriptValueHooks::pbBytes = {};
 }
 } // namespace zev::lua

@@ -52,6 +52,25 @@ TEST_F(ScriptValueHostTest, AWindowCallsAScriptFunctionWithItsLists)
     EXPECT_EQ(Eval("return got"), "b/2");
 }
 
+TEST_F(ScriptValueHostTest, AWindowReadsATablesFieldsAsScriptValues)
+{
+    Host();
+    const Variant table = Returned("return {itemname = 'item_x', maxnum = 50, price = '7', func = function(n) got = n end}");
+    EXPECT_EQ(ScriptValueHooks::Field(table, "itemname").AsString(), "item_x");
+    EXPECT_TRUE(ScriptValueHooks::Field(table, "maxnum").IsNumber());
+    EXPECT_EQ(ScriptValueHooks::Field(table, "maxnum").AsInt(), 50);
+    // A number written as text stays text: the reader decides what it accepts.
+    EXPECT_EQ(ScriptValueHooks::Field(table, "price").kind(), Variant::Kind::String);
+    EXPECT_TRUE(ScriptValueHooks::Field(table, "missing").IsNull());
+    const Variant func = ScriptValueHooks::Field(table, "func");
+    ASSERT_TRUE(ScriptValueHooks::IsFunction(func));
+    ScriptValueHooks::Call(func, {Variant(12)});
+    EXPECT_EQ(Eval("return tostring(got)"), "12");
+    // What is no table has no fields.
+    EXPECT_TRUE(ScriptValueHooks::Field(func, "itemname").IsNull());
+    EXPECT_TRUE(ScriptValueHooks::Field(Variant("text"), "itemname").IsNull());
+}
+
 TEST_F(ScriptValueHostTest, TheHooksEmptyWhenTheHostGoes)
 {
     Host();
@@ -59,6 +78,7 @@ TEST_F(ScriptValueHostTest, TheHooksEmptyWhenTheHostGoes)
     engine.world().DestroyImmediate(host->gameObject());
     EXPECT_FALSE(ScriptValueHooks::isFunction);
     EXPECT_FALSE(ScriptValueHooks::call);
+    EXPECT_FALSE(ScriptValueHooks::field);
 }
 } // namespace
 } // namespace zev

@@ -7,7 +7,7 @@ namespace zev
 {
 auto ScriptValueHooks::Members()
 {
-    return ZEV_HOOKS(isFunction, isTable, call, formation, pbBytes);
+    return ZEV_HOOKS(isFunction, isTable, call, formation, pbBytes, field);
 }
 
 void ScriptValueHooks::Clear()
@@ -33,6 +33,11 @@ void ScriptValueHooks::Call(const Variant& function, const VariantList& args)
 Ref<ZevFormation> ScriptValueHooks::Formation()
 {
     return formation ? formation() : nullptr;
+}
+
+Variant ScriptValueHooks::Field(const Variant& table, const std::string& key)
+{
+    return field ? field(table, key) : Variant();
 }
 
 std::optional<std::vector<uint8_t>> ScriptValueHooks::PbBytes(const Variant& value)

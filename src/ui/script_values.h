@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zev
@@ -31,6 +32,9 @@ struct ScriptValueHooks final
     inline static Hook<Ref<ZevFormation>()> formation;
     /// The bytes of a script's encoded answer (a LuaPbInfo); none for any other value.
     inline static Hook<std::optional<std::vector<uint8_t>>(const Variant& value)> pbBytes;
+    /// A script table's field as a script value (texts and numbers as themselves, tables and functions
+    /// boxed); nil, or a value that is no table, gives the null value.
+    inline static Hook<Variant(const Variant& table, const std::string& key)> field;
 
     static void Clear();
     static auto Members();
@@ -40,6 +44,7 @@ struct ScriptValueHooks final
     static void Call(const Variant& function, const VariantList& args);
     [[nodiscard]] static Ref<ZevFormation> Formation();
     [[nodiscard]] static std::optional<std::vector<uint8_t>> PbBytes(const Variant& value);
+    [[nodiscard]] static Variant Field(const Variant& table, const std::string& key);
 
 private:
     static bool RegisterWithEngine();

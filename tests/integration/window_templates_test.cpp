@@ -34,7 +34,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -167,6 +169,16 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
         team->currentCity = 1;
         pars.Add(Variant::Shared(city));
         pars.Add(Variant::Shared(team));
+    }
+    if (window == "ui_win_choosePayWay") // the payment hand-over's thirteen values
+    {
+        for (const char* text : {"s1", "zone", "p1", "name"})
+            pars.Add(Variant(text));
+        pars.Add(Variant(int32_t{1}));
+        pars.Add(Variant(int32_t{0}));
+        for (const char* text : {"SN1", "gold_60", "gold", "gold", "6", "60"})
+            pars.Add(Variant(text));
+        pars.Add(Variant::Shared(std::make_shared<std::function<void(const Text&)>>([](const Text&) {})));
     }
     return pars;
 }

@@ -40,11 +40,6 @@ template <class F> void ForEachStep(const PlayerState& state, int32_t type, F&& 
         if (step && step->type == type && !each(*step))
             return;
 }
-
-bool AllowsCount(const BuyCountLimit& step, int32_t buyCount, int32_t vipLevel)
-{
-    return buyCount <= step.buyCount && vipLevel >= step.needVipLevel;
-}
 } // namespace
 
 Ref<ZevPassReward> NextPassReward(const PlayerState& state)
@@ -103,7 +98,7 @@ int32_t GetTodayCanBuyCount(const PlayerState& state, int32_t type, int32_t buyC
     ForEachStep(state, type,
                 [&](const BuyCountLimit& step)
                 {
-                    if (AllowsCount(step, buyCount, PlayerVipLevel(state)))
+                    if (step.IsAdatpeForBuyCount(buyCount, PlayerVipLevel(state)))
                         ++count;
                     return true;
                 });
@@ -116,7 +111,7 @@ int32_t GetTodayBuyCountMaxNeedGold(const PlayerState& state, int32_t type, int3
     ForEachStep(state, type,
                 [&](const BuyCountLimit& step)
                 {
-                    if (AllowsCount(step, buyCount, PlayerVipLevel(state)))
+                    if (step.IsAdatpeForBuyCount(buyCount, PlayerVipLevel(state)))
                         gold += static_cast<uint32_t>(step.needGold);
                     return true;
                 });
@@ -129,7 +124,7 @@ int32_t GetTodayBuyCountOnceGold(const PlayerState& state, int32_t type, int32_t
     ForEachStep(state, type,
                 [&](const BuyCountLimit& step)
                 {
-                    if (step.buyCount != buyCount || PlayerVipLevel(state) < step.needVipLevel)
+                    if (!step.IsAdatpeOnceBuyCount(buyCount, PlayerVipLevel(state)))
                         return true;
                     gold = step.needGold;
                     return false;
@@ -155,7 +150,7 @@ bool CheckBuyCountLevelLimit(const PlayerState& state, int32_t type, int32_t buy
     ForEachStep(state, type,
                 [&](const BuyCountLimit& step)
                 {
-                    if (step.buyCount != buyCount)
+                    if (!step.CheckLevelEnough(buyCount))
                         return true;
                     found = &step;
                     return false;

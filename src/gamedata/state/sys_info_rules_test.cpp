@@ -55,6 +55,48 @@ TEST_F(SysInfoRulesTest, PurchaseStepsCountOnlyTheRowsThatAllowTheCountAtThePlay
     EXPECT_EQ(GetTodayBuyCountOnceGold(state, 3, 1), 0);
 }
 
+TEST(BuyCountLimitRows, TheThreeRowTestsAtTheirBoundaries)
+{
+    const BuyCountLimit row = *Step(1, 2, 20, 3, 10);
+    const struct
+    {
+        int32_t n;
+        int32_t vip;
+        bool forCount, once, level;
+    } cases[] = {
+        {1, 3, true, false, false}, {2, 3, true, true, true},   {3, 3, false, false, false},
+        {2, 2, false, false, true}, {2, 9, true, true, true},   {1, 2, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.n) + " at VIP " + std::to_string(c.vip));
+        EXPECT_EQ(row.IsAdatpeForBuyCount(c.n, c.vip), c.forCount);
+        EXPECT_EQ(row.IsAdatpeOnceBuyCount(c.n, c.vip), c.once);
+        EXPECT_EQ(row.CheckLevelEnough(c.n), c.level);
+    }
+}
+
+TEST(BuyCountLimitRows, RowsZeroToTwoLeaveTwoPurchasesAfterTheFirst)
+{
+    PlayerState state;
+    state.playerInfo->VipLevel = 4;
+    state.sysInfo->buyCountLimit =
+        List<Ref<BuyCountLimit>>{Step(7, 0, 10, 0, 0), Step(7, 1, 20, 1, 0), Step(7, 2, 40, 4, 0)};
+    EXPECT_EQ(GetTodayCanBuyCount(state, 7, 1), 2);
+    EXPECT_EQ(GetTodayBuyCountMaxNeedGold(state, 7, 1), 60);
+    EXPECT_EQ(GetTodayBuyCountOnceGold(state, 7, 1), 20);
+    EXPECT_FALSE(IsTodayBuyAllCount(state, 7, 1));
+    EXPECT_EQ(GetTodayCanBuyCount(state, 7, 3), 0);
+    EXPECT_EQ(GetTodayBuyCountMaxNeedGold(state, 7, 3), 0);
+    EXPECT_TRUE(IsTodayBuyAllCount(state, 7, 3));
+    // Below the last row's VIP level that row neither counts nor prices, though the day is not used up.
+    state.playerInfo->VipLevel = 3;
+    EXPECT_EQ(GetTodayCanBuyCount(state, 7, 1), 1);
+    EXPECT_EQ(GetTodayBuyCountMaxNeedGold(state, 7, 1), 20);
+    EXPECT_EQ(GetTodayBuyCountOnceGold(state, 7, 2), 0);
+    EXPECT_FALSE(IsTodayBuyAllCount(state, 7, 2));
+}
+
 TEST_F(SysInfoRulesTest, TheLevelLimitToastsOnlyForAStepThePlayerLevelMisses)
 {
     EXPECT_TRUE(CheckBuyCountLevelLimit(state, 1, 1));

@@ -74,6 +74,18 @@ struct BuyCountLimit final : MessageBase
     int32_t needLevel = 0;
 
     static const MessageInfo& Info();
+    /// The purchase at n or a later one of this row, and the VIP level reaches it.
+    [[nodiscard]] bool IsAdatpeForBuyCount(int32_t n, int32_t vipLevel) const
+    {
+        return buyCount >= n && vipLevel >= needVipLevel;
+    }
+    /// Exactly the purchase at n, and the VIP level reaches it.
+    [[nodiscard]] bool IsAdatpeOnceBuyCount(int32_t n, int32_t vipLevel) const
+    {
+        return buyCount == n && vipLevel >= needVipLevel;
+    }
+    /// The row of the purchase at n; the caller compares needLevel with the player's level.
+    [[nodiscard]] bool CheckLevelEnough(int32_t n) const { return buyCount == n; }
 };
 
 /// The server's rules: unlock levels and stages, caps, purchase counts and prices, stage-clear rewards.

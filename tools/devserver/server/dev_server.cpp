@@ -59,6 +59,7 @@
 #include "devserver/shop/store_handlers.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/horse_soul_count_handlers.h"
+#include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -278,6 +279,7 @@ struct DevServer::Impl
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
         RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
+        RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -87,6 +87,9 @@ struct DevServerOptions
     std::function<int64_t()> legionWarClock;
     /// The clock whose days the paid cards' daily claims count, in milliseconds (the system clock when empty).
     std::function<int64_t()> cardClock;
+    /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
+    /// system clock when empty).
+    std::function<int64_t()> quickBuyClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -23,7 +23,8 @@ inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
                                              {2, "gold_300", 30, 300},
                                              {3, "month_card", 25, 300, 1},
                                              {4, "growth_fund", 98, 980, 2},
-                                             {5, "lifetime_card", 198, 1980, 5}};
+                                             {5, "lifetime_card", 198, 1980, 5},
+                                             {6, "gift_daily", 6, 60}};
 /// VIP points are the gold bought; each level takes this many.
 inline constexpr int32_t VipPointsPerLevel = 100;
 

@@ -762,6 +762,23 @@ Result<void> AddPaidCards(Database& database)
                                   "PRIMARY KEY (account_id, zone, kind));");
 }
 
+)sql");
+}
+
+// Version 35: the quick buys of each player's day (power purchases, money-tree shakes) and the daily buy gifts
+// granted, one per paid order.
+Result<void> AddQuickBuys(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_quick_buys (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, kind));
+CREATE TABLE IF NOT EXISTS player_buy_gifts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, serial TEXT NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, serial));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -797,6 +814,7 @@ constexpr Migration Migrations[] = {
     {32, &AddLegionWarLives},
     {33, &AddFriendships},
     {34, &AddPaidCards},
+    {35, &AddQuickBuys},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

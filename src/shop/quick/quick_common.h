@@ -1,0 +1,52 @@
+#pragma once
+
+// What the quick-buy dialogs share: texts, the player and rule records, the spend report and the road to
+// recharge. Internal to src/shop/quick.
+
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev
+{
+class GameObject;
+class ZevHttpWrapper;
+struct ZevPlayerInfo;
+struct ZevSysInfo;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+namespace quick
+{
+[[nodiscard]] Text Loc(const char* key);
+void SetText(const Handle<ui::Label>& label, const std::string& text);
+void Toast(const Text& text);
+[[nodiscard]] ZevHttpWrapper* Facade();
+[[nodiscard]] const ZevPlayerInfo* Player();
+[[nodiscard]] const ZevSysInfo* Rules();
+[[nodiscard]] int32_t Gold();
+[[nodiscard]] bool Is3rdSubmit();
+/// A gold spend reported to the SDK before its request, with the balance before it.
+void ReportSpend(int32_t amount, const Text& reason);
+/// The recharge offer's confirmation: the SDK's own pay page when it has one, else the recharge window
+/// "ui_win_pay" with `pars`, by changing window (`change`) or by replacing this one.
+void GoRecharge(UIManager& window, const UIManager::Pars& pars, bool change);
+/// The modal shade's click closes the popup: bound once it is enabled.
+template <class W> void BindShadeClose(W& window)
+{
+    const Handle<W> self(window);
+    BindShade(
+        [self]
+        {
+            if (W* w = self.Get())
+                w->OnCloseBtnZevClick(Variant());
+        });
+}
+void BindShade(std::function<void()> onClick);
+} // namespace quick
+} // namespace zev
