@@ -750,19 +750,15 @@ CREATE TABLE IF NOT EXISTS friendships (
     gift_day INTEGER NOT NULL DEFAULT -1, power_waiting INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (zone, player, friend));
 )sql");
-)sql");
 }
 
-// The paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
+// Version 34: the paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
 Result<void> AddPaidCards(Database& database)
 {
     return database.ExecuteScript("CREATE TABLE player_cards (account_id INTEGER NOT NULL, zone TEXT NOT NULL, "
                                   "kind TEXT NOT NULL, bought_day INTEGER NOT NULL, days INTEGER NOT NULL, "
                                   "count INTEGER NOT NULL, claimed_day INTEGER NOT NULL, gift_status INTEGER NOT NULL, "
                                   "PRIMARY KEY (account_id, zone, kind));");
-}
-
-)sql");
 }
 
 // Version 35: the quick buys of each player's day (power purchases, money-tree shakes) and the daily buy gifts
