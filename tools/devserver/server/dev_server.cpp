@@ -67,6 +67,7 @@
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
+#include "devserver/nationwar/conquest_award_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
@@ -272,6 +273,7 @@ struct DevServer::Impl
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
+        RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

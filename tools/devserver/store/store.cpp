@@ -710,6 +710,16 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
+// Version 31: the conquest pass awards each player has claimed, per state, difficulty and city (0: the state's).
+Result<void> AddConquestAwardClaims(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_award_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL, difficulty INTEGER NOT NULL,
+    city_sid INTEGER NOT NULL, PRIMARY KEY (account_id, zone, state_sid, difficulty, city_sid));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -741,6 +751,7 @@ constexpr Migration Migrations[] = {
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
+    {31, &AddConquestAwardClaims},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
