@@ -3,6 +3,8 @@
 // popup and redraw, a difficulty without an entry, and the reward cells and city rows of the lists.
 
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "engine/bridge/java_bridge.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -69,10 +71,18 @@ protected:
     void SetUp() override
     {
         ConquestResultsTest::SetUp();
+        engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        BridgeRecorder::Clear();
         auto owned = MakeRef<WuJiangBase>();
         owned->name = Text("wujiang_guanyu");
         owned->isWuJiang = true;
         facade->state.wuJCache->ZevUpdateWuJiangInfo(owned);
+    }
+
+    void TearDown() override
+    {
+        BridgeRecorder::Clear();
+        ConquestResultsTest::TearDown();
     }
 
     /// The map with state 1 under way (city 11 half passed), then the awards of state 1 over it.
@@ -194,6 +204,12 @@ TEST_F(ConquerStateAwardTest, AClaimMergesTheReplyShowsTheCitysItemsWithTheNewGe
     server->Reply("reqGetStatePassAward", reply);
     Settle();
     EXPECT_EQ(Player().gold, 777);
+    const auto gives = BridgeRecorder::CallsOf("give");
+    ASSERT_EQ(gives.size(), 1u) << "the gold granted goes to the publisher's records";
+    std::string call;
+    for (const Variant& arg : gives[0].args)
+        call += arg.ToString() + ",";
+    EXPECT_NE(call.find(",ConquerStateAward,777,"), std::string::npos) << call;
     ASSERT_TRUE(facade->ZevGetPackageItem(Text("item_cailiao_1")));
     EXPECT_EQ(facade->ZevGetPackageItem(Text("item_cailiao_1"))->count, 9);
     EXPECT_TRUE(facade->ZevGetWuJiang(Text("wujiang_zhaoyun")));

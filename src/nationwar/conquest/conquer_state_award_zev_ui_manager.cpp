@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
@@ -300,7 +301,14 @@ void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const R
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
         if (reply->playerInfo && facade->ZevPlayerInfo())
+        {
+            const int32_t goldBefore = facade->ZevPlayerInfo()->gold;
             facade->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+            const int32_t goldAfter = facade->ZevPlayerInfo()->gold;
+            if (goldAfter > goldBefore)
+                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                    sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore, Text("ConquerStateAward"), goldAfter);
+        }
         if (!reply->itemsInfo.IsNull())
             facade->ZevUpdatePackageItems(reply->itemsInfo);
         if (!reply->wujiangs.IsNull())
