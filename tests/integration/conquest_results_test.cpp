@@ -157,6 +157,20 @@ protected:
         ButtonList::Clear();
     }
 
+    /// Begins the barrier's battle and reports it won, as a fight outside the windows would.
+    bool Win(const Ref<ZevReqConquerBattleEnd>& req)
+    {
+        auto begin = MakeRef<ZevreqConquerBattleBegin>();
+        begin->stateId = req->stateId;
+        begin->citySid = req->citySid;
+        begin->barrierSid = req->barrierSid;
+        bool begun = false;
+        std::function<void(const Ref<LevelInfo>&)> level = [&](const Ref<LevelInfo>&) { begun = true; };
+        wrapper->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(Text("reqZlzyBattleBegin"), begin, level, nullptr,
+                                                                       true, true, false, false);
+        return RunUntil([&] { return begun; }) && Ask("reqZlzyBattleEnd", req);
+    }
+
     bool Ask(const std::string& name, const Ref<ZevReqConquerBattleEnd>& req)
     {
         bool answered = false;
@@ -210,7 +224,7 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
         won->barrierSid = barrier;
         won->isWin = true;
         won->actionPlayerCount = 3;
-        ASSERT_TRUE(Ask("reqZlzyBattleEnd", won));
+        ASSERT_TRUE(Win(won));
     }
     GameObject& root = engine.CreateObject("root");
     controller = &root.AddComponent<UIController>();

@@ -197,6 +197,17 @@ Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, Requ
         return open.error();
     if (req.stateId > *open)
         return BadRequestReply(c, "the conquest state is not open");
+    // Only a battle begun at the barrier ends there, once.
+    auto begun = c.database.Query("SELECT 1 FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
+                                  {p.accountId, p.zone, int64_t{req.barrierSid}});
+    if (!begun)
+        return begun.error();
+    if (begun->empty())
+        return BadRequestReply(c, "no conquest battle begun at that barrier");
+    if (auto ended = c.database.Execute("DELETE FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
+                                        {p.accountId, p.zone, int64_t{req.barrierSid}});
+        !ended)
+        return ended.error();
     ZevRespConquerBattleEnd reply;
     reply.validation = true;
     reply.powEnough = true;

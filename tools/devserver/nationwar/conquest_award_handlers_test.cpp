@@ -5,6 +5,7 @@
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/store/database.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -48,6 +49,28 @@ protected:
         return req;
     }
 
+    /// Begins the barrier's battle and reports its end.
+    ZevRespConquerBattleEnd Fight(const ZevReqConquerBattleEnd& end)
+    {
+        ZevreqConquerBattleBegin begin;
+        begin.stateId = end.stateId;
+        begin.citySid = end.citySid;
+        begin.barrierSid = end.barrierSid;
+        begin.wuJiangs.Add(Text("wujiang_guanyu"));
+        Ask<LevelInfo>("reqZlzyBattleBegin", begin);
+        return Ask<ZevRespConquerBattleEnd>("reqZlzyBattleEnd", end);
+    }
+
+    /// Marks the city's four barriers passed without fighting them.
+    void Passed(int32_t city)
+    {
+        PlayerStore players(*database);
+        const std::string zone = *players.CurrentZone(*session.accountId);
+        for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+            ASSERT_TRUE(database->Execute("INSERT OR IGNORE INTO conquest_passes VALUES (?, ?, ?)",
+                                          {*session.accountId, zone, int64_t{ConquestBarrierId(city, b)}}));
+    }
+
     ZevStateDso State(int32_t state)
     {
         const auto summary = Ask<ZevConquerSummaryInfo>("reqZlzySummaryInfo", ServerAccept{});
@@ -82,7 +105,7 @@ protected:
         int32_t count = 0;
         for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
         {
-            const auto won = Ask<ZevRespConquerBattleEnd>("reqZlzyBattleEnd", End(city, b, true));
+            const auto won = Fight(End(city, b, true));
             if (won.battleEndResp && won.battleEndResp->packageItems.Count() > 0)
                 count = won.battleEndResp->packageItems[0]->count;
         }
@@ -102,7 +125,7 @@ TEST_F(ConquestAwardHandlersTest, AWinPassesTheBarrierWithItsStarAndGainsWhileAL
         int32_t alive;
         int32_t star;
     } stars[] = {{5, 3}, {4, 3}, {3, 2}, {2, 2}, {1, 1}};
-    const auto lost = Ask<ZevRespConquerBattleEnd>("reqZlzyBattleEnd", End(11, 1, false));
+    const auto lost = Fight(End(11, 1, false));
     ASSERT_TRUE(lost.battleEndResp && lost.battleEndResp->resp);
     EXPECT_FALSE(lost.battleEndResp->resp->isWin);
     EXPECT_EQ(lost.battleEndResp->resp->items.Count(), 0u);
@@ -111,7 +134,7 @@ TEST_F(ConquestAwardHandlersTest, AWinPassesTheBarrierWithItsStarAndGainsWhileAL
     for (const auto& c : stars)
     {
         SCOPED_TRACE(c.alive);
-        const auto won = Ask<ZevRespConquerBattleEnd>("reqZlzyBattleEnd", End(11, 1, true, c.alive));
+        const auto won = Fight(End(11, 1, true, c.alive));
         const ZevBattleEndResp& resp = *won.battleEndResp->resp;
         EXPECT_EQ(resp.star, c.star);
         EXPECT_EQ(resp.moneyAdd, ConquestWinSilver);
@@ -122,9 +145,20 @@ TEST_F(ConquestAwardHandlersTest, AWinPassesTheBarrierWithItsStarAndGainsWhileAL
         EXPECT_TRUE(won.stateStatus->cityInfos[0]->barrierDso[0]->isPass) << "the reply carries the state as passed";
     }
     EXPECT_EQ(State(1).difficultyStateAwards[0], 1) << "a barrier passed puts the state's award under way";
-    EXPECT_EQ(Refused("reqZlzyBattleEnd", End(21, 1, true)), Refused("reqZlzyBattleEnd", End(11, 5, true)))
-        << "a locked state and a barrier that does not exist are refused alike";
-    EXPECT_NE(Refused("reqZlzyBattleEnd", End(21, 1, true)), 0);
+    const struct
+    {
+        const char* what;
+        ZevReqConquerBattleEnd req;
+    } refused[] = {{"a locked state", End(21, 1, true)},
+                   {"a barrier that does not exist", End(11, 5, true)},
+                   {"a battle never begun", End(12, 1, true)},
+                   {"a battle already ended", End(11, 1, true)}};
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.what);
+        EXPECT_NE(Refused("reqZlzyBattleEnd", r.req), 0);
+    }
+    EXPECT_FALSE(State(1).cityInfos[1]->barrierDso[0]->isPass) << "nothing passed by a refused end";
 }
 
 TEST_F(ConquestAwardHandlersTest, EachRewardIsClaimedOnceAndOnlyOnceItsCityOrStateIsPassed)
@@ -145,7 +179,7 @@ TEST_F(ConquestAwardHandlersTest, EachRewardIsClaimedOnceAndOnlyOnceItsCityOrSta
     EXPECT_FALSE(Claim(1, 11).success) << "claimed once";
 
     for (int32_t c = 12; c <= 14; ++c)
-        PassCity(c);
+        Passed(c);
     EXPECT_EQ(Awards(1).stateAwardCanGet, 2);
     EXPECT_EQ(State(1).difficultyStateAwards[0], 2);
     const auto state = Claim(1, 0);

@@ -710,13 +710,17 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
-// Version 31: the conquest pass awards each player has claimed, per state, difficulty and city (0: the state's).
+// Version 31: the conquest pass awards each player has claimed, per state, difficulty and city (0: the state's),
+// and the conquest barriers whose battle has begun and not yet ended.
 Result<void> AddConquestAwardClaims(Database& database)
 {
     return database.ExecuteScript(R"sql(
 CREATE TABLE IF NOT EXISTS conquest_award_claims (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL, difficulty INTEGER NOT NULL,
     city_sid INTEGER NOT NULL, PRIMARY KEY (account_id, zone, state_sid, difficulty, city_sid));
+CREATE TABLE IF NOT EXISTS conquest_battles (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, barrier_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, barrier_sid));
 )sql");
 }
 
