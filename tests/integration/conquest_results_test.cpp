@@ -131,17 +131,12 @@ protected:
             R"({"BattleTempZevUIManager":"ConquestResultsLauncherStandIn","aZevUIManager":"ConquestResultsBattleStandIn"})");
         UIController::checkWindowHook = [](const Text& name)
         {
-            static const std::set<std::string> open{"ui_win_main",
-                                                    "ui_win_conquer",
-                                                    "ui_win_ConquerBarrier",
-                                                    "ui_win_ConquerBarrierdetail",
-                                                    "ui_win_BattleTemp",
-                                                    "ui_win_a",
-                                                    "ui_win_ConquerBattleend",
-                                                    "ui_win_ConquerStateAward"};
+            static const std::set<std::string> open{
+                "ui_win_main",       "ui_win_conquer", "ui_win_ConquerBarrier",   "ui_win_ConquerBarrierdetail",
+                "ui_win_BattleTemp", "ui_win_a",       "ui_win_ConquerBattleend", "ui_win_ConquerStateAward"};
             const std::string& n = name.str();
             return open.contains(n) || n.starts_with("ui_item_") || n.starts_with("ui_win_battleend_") ? name
-                                                                                                    : Text("");
+                                                                                                       : Text("");
         };
     }
 
@@ -167,7 +162,7 @@ protected:
         bool begun = false;
         std::function<void(const Ref<LevelInfo>&)> level = [&](const Ref<LevelInfo>&) { begun = true; };
         wrapper->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(Text("reqZlzyBattleBegin"), begin, level, nullptr,
-                                                                       true, true, false, false);
+                                                                     true, true, false, false);
         return RunUntil([&] { return begun; }) && Ask("reqZlzyBattleEnd", req);
     }
 

@@ -60,7 +60,8 @@ protected:
         begin->citySid = 31;
         begin->barrierSid = 312;
         record->info = Variant::Shared(begin);
-        const std::pair<const char*, int32_t> lines[] = {{"wujiang_guanyu", 2}, {"wujiang_a", 0}, {"wujiang_zhangfei", 5}};
+        const std::pair<const char*, int32_t> lines[] = {
+            {"wujiang_guanyu", 2}, {"wujiang_a", 0}, {"wujiang_zhangfei", 5}};
         for (const auto& [name, kills] : lines)
         {
             PlayerInfoOnBattleEnd line;
@@ -218,15 +219,16 @@ TEST_F(ConquerBattleEndTest, DroppedGeneralsGoToTheShowcaseNewOnlyOnceAndOnlyThe
     End* end = OpenEnd(Record());
     ASSERT_NE(end, nullptr);
     facade->state.wuJCache->ZevUpdateWuJiangInfo(
-        [] {
+        []
+        {
             auto later = MakeRef<WuJiangBase>();
             later->name = Text("wujiang_machao");
             later->isWuJiang = true;
             return later;
         }()); // granted by the reply, after the window took the owned names
-    server->Reply("reqZlzyBattleEnd",
-                  Won(10, 10, 1,
-                      {Drop("wujiang_guanyu"), Drop("wujiang_machao"), Drop("item_cailiao_1", 3), Drop("wujiang_machao")}));
+    server->Reply("reqZlzyBattleEnd", Won(10, 10, 1,
+                                          {Drop("wujiang_guanyu"), Drop("wujiang_machao"), Drop("item_cailiao_1", 3),
+                                           Drop("wujiang_machao")}));
     Settle();
     EXPECT_TRUE(end->showWuJiang);
     EXPECT_TRUE(Requested("ui_win_showwujiang"));

@@ -138,7 +138,8 @@ void Window::ZevInitOther()
     if (GameObject* root = Entry(lists, 1).Get())
     {
         auto* list = root->GetComponent<ZevBattleEndPVEWuJiangList>();
-        wujiangList = Handle<ZevBattleEndPVEWuJiangList>(list ? *list : root->AddComponent<ZevBattleEndPVEWuJiangList>());
+        wujiangList =
+            Handle<ZevBattleEndPVEWuJiangList>(list ? *list : root->AddComponent<ZevBattleEndPVEWuJiangList>());
     }
     if (GameObject* root = Entry(lists, 2).Get())
     {
@@ -182,8 +183,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     // The answer and the failure share one continuation: whichever comes first shows the screen.
     auto pending = std::make_shared<Action>(std::move(onFinished));
     ZevDoConquerBattleEnd(
-        *facade, info->isWin, begin->stateId, begin->citySid, begin->barrierSid, info->alivePlayerCnt,
-        KillList(*info), duration,
+        *facade, info->isWin, begin->stateId, begin->citySid, begin->barrierSid, info->alivePlayerCnt, KillList(*info),
+        duration,
         [self, pending](const Ref<ZevBattleEndResp>& resp)
         {
             Window* w = self.Get();

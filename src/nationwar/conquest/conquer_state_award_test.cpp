@@ -8,13 +8,13 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_results_test_fixture.h"
 #include "nationwar/conquest/zev_conquer_reward_lists.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/zev_atlas_helper.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/desc_prop.h"
@@ -214,7 +214,8 @@ TEST_F(ConquerStateAwardTest, AClaimMergesTheReplyShowsTheCitysItemsWithTheNewGe
     EXPECT_EQ(facade->ZevGetPackageItem(Text("item_cailiao_1"))->count, 9);
     EXPECT_TRUE(facade->ZevGetWuJiang(Text("wujiang_zhaoyun")));
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"item_cailiao_1", 5}, {"wujiang_zhaoyun", 1}}));
+    EXPECT_EQ(received[0].items,
+              (std::vector<std::pair<std::string, int32_t>>{{"item_cailiao_1", 5}, {"wujiang_zhaoyun", 1}}));
     EXPECT_EQ(received[0].names, std::vector<std::string>{"wujiang_guanyu"})
         << "the names owned before the claim: the granted general shows as new";
     EXPECT_FALSE(received[0].isPause);

@@ -6,6 +6,7 @@
 #include "city/services/services_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -16,7 +17,6 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
-#include "engine/ui/button.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -319,13 +319,14 @@ void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const R
                                                     : reply->difficultyStateAwards;
     const List<Ref<ZevRewardItem>> shown = cityAward ? GetCityRewardItem(cityAward) : GetStateRewardItem();
     const Handle<Window> self(*this);
-    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, shown, ownedBefore,
-                      [self](Handle<GameObject> view)
-                      {
-                          if (Window* w = self.Get())
-                              w->viewObj = view;
-                      },
-                      false);
+    ShowReceivedItems(
+        Handle<GameObject>(gameObject()), viewObj, shown, ownedBefore,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get())
+                w->viewObj = view;
+        },
+        false);
     ZevLoadValue();
 }
 

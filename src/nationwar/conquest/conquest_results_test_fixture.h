@@ -31,15 +31,15 @@ protected:
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_conquer", "ui_item_conquerCityManager", "fx_ui_jiantou8", "fx_ui_jiantou7",
-                                 "fx_ui_zhiying", "atlas_conquer", "ui_win_ConquerBarrier", "ui_win_ConquerBarrierdetail",
-                                 "fx_ui_jiantou6", "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02",
-                                 "ui_win_ConquerBattleend", "ui_win_ConquerStateAward", "ui_item_ConquerStateAward",
-                                 "ui_win_ConquerRank", "ui_item_ConquerRank"})
+        for (const char* name :
+             {"ui_win_conquer", "ui_item_conquerCityManager", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying",
+              "atlas_conquer", "ui_win_ConquerBarrier", "ui_win_ConquerBarrierdetail", "fx_ui_jiantou6",
+              "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02", "ui_win_ConquerBattleend",
+              "ui_win_ConquerStateAward", "ui_item_ConquerStateAward", "ui_win_ConquerRank", "ui_item_ConquerRank"})
             mapping += std::string(name) + ",Sources/Product/UI/Conquest/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-                                 "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_item_loseWuJiang"})
+        for (const char* name :
+             {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent",
+              "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         mapping += "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\r\n";
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
@@ -50,10 +50,15 @@ protected:
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string, std::less<>> own{
-                "ui_win_home", "ui_win_a", "ui_win_b", "ui_win_c",
-                "ui_win_conquer",        "ui_win_ConquerBarrier", "ui_win_ConquerBattleend",
-                "ui_win_ConquerStateAward", "ui_win_ConquerRank"};
+            static const std::set<std::string, std::less<>> own{"ui_win_home",
+                                                                "ui_win_a",
+                                                                "ui_win_b",
+                                                                "ui_win_c",
+                                                                "ui_win_conquer",
+                                                                "ui_win_ConquerBarrier",
+                                                                "ui_win_ConquerBattleend",
+                                                                "ui_win_ConquerStateAward",
+                                                                "ui_win_ConquerRank"};
             const std::string& n = name.str();
             if (own.contains(n) || n.starts_with("ui_win_battleend_") || n.starts_with("ui_item_"))
                 return name;

@@ -183,8 +183,8 @@ void ZevConquerStateAwardItem::ZevBindValue(const Ref<ZevRewardItem>& val, bool)
         {
             const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), shown, Text("initialstar"));
             const int32_t labelDepth = lbName ? lbName->depth : 0;
-            ZevStarHelper::ZevShowStar(starRoot.Get(), stars, labelDepth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13,
-                                       true, true);
+            ZevStarHelper::ZevShowStar(starRoot.Get(), stars, labelDepth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13, true,
+                                       true);
         }
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, true);
     }
@@ -227,7 +227,8 @@ void ZevConquerStateAwardProp::Awake()
         if (!cell)
             continue;
         auto* item = cell->GetComponent<ZevConquerStateAwardItem>();
-        StateAwarditems[i] = Handle<ZevConquerStateAwardItem>(item ? *item : cell->AddComponent<ZevConquerStateAwardItem>());
+        StateAwarditems[i] =
+            Handle<ZevConquerStateAwardItem>(item ? *item : cell->AddComponent<ZevConquerStateAwardItem>());
     }
     onClickWrapper = FirstClick(o);
     onBtnZevClick = onClickWrapper;

@@ -147,9 +147,7 @@ Result<List<Ref<ZevDifficultyStateAward>>> AwardsOf(Database& db, const PlayerSc
         award->difficlty = ConquestAwardDifficulty;
         Fill(*award, CityRewards);
         entry->cityAwards.Add(award);
-        entry->cityAwardsCanGet.Add(claimed->contains(city->citySid) ? Claimed
-                                    : city->isPass                    ? Claimable
-                                                                      : NotPassed);
+        entry->cityAwardsCanGet.Add(claimed->contains(city->citySid) ? Claimed : city->isPass ? Claimable : NotPassed);
     }
     list.Add(entry);
     return list;
@@ -198,14 +196,16 @@ Result<HandlerReply> BattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, Requ
     if (req.stateId > *open)
         return BadRequestReply(c, "the conquest state is not open");
     // Only a battle begun at the barrier ends there, once.
-    auto begun = c.database.Query("SELECT 1 FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
-                                  {p.accountId, p.zone, int64_t{req.barrierSid}});
+    auto begun =
+        c.database.Query("SELECT 1 FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
+                         {p.accountId, p.zone, int64_t{req.barrierSid}});
     if (!begun)
         return begun.error();
     if (begun->empty())
         return BadRequestReply(c, "no conquest battle begun at that barrier");
-    if (auto ended = c.database.Execute("DELETE FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
-                                        {p.accountId, p.zone, int64_t{req.barrierSid}});
+    if (auto ended =
+            c.database.Execute("DELETE FROM conquest_battles WHERE account_id = ? AND zone = ? AND barrier_sid = ?",
+                               {p.accountId, p.zone, int64_t{req.barrierSid}});
         !ended)
         return ended.error();
     ZevRespConquerBattleEnd reply;
@@ -291,9 +291,9 @@ Result<HandlerReply> ClaimAward(ZevReqGetStatePassAward& req, PlayerScope& p, Re
         reply.difficultyStateAwards = *before;
         return HandlerReply::Message(reply);
     }
-    if (auto put = c.database.Execute("INSERT INTO conquest_award_claims VALUES (?, ?, ?, ?, ?)",
-                                      {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{req.difficulty},
-                                       int64_t{req.citySid}});
+    if (auto put = c.database.Execute(
+            "INSERT INTO conquest_award_claims VALUES (?, ?, ?, ?, ?)",
+            {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{req.difficulty}, int64_t{req.citySid}});
         !put)
         return put.error();
     if (auto granted = Grant(c.database, p, req.citySid == StateRewardCity ? StateRewards : CityRewards, reply);
@@ -385,17 +385,17 @@ Result<HandlerReply> Rank(ServerAccept&, PlayerScope& p, RequestContext& c)
 void RegisterConquestAwardHandlers(HandlerTable& table)
 {
     Add<ZevReqConquerBattleEnd>(table, RequestName::ReqZlzyBattleEnd, &BattleEnd);
-    Add<ZevReqStatePassAwardInfo>(table, RequestName::ReqStatePassAwardInfo,
-                                  [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c)
-                                      -> Result<HandlerReply>
-                                  {
-                                      auto awards = AwardsOf(c.database, p, req.stateSid);
-                                      if (!awards)
-                                          return awards.error();
-                                      ZevRespStatePassAwardInfo reply;
-                                      reply.difficultyStateAwards = *awards;
-                                      return HandlerReply::Message(reply);
-                                  });
+    Add<ZevReqStatePassAwardInfo>(
+        table, RequestName::ReqStatePassAwardInfo,
+        [](ZevReqStatePassAwardInfo& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+        {
+            auto awards = AwardsOf(c.database, p, req.stateSid);
+            if (!awards)
+                return awards.error();
+            ZevRespStatePassAwardInfo reply;
+            reply.difficultyStateAwards = *awards;
+            return HandlerReply::Message(reply);
+        });
     Add<ZevReqGetStatePassAward>(table, RequestName::ReqGetStatePassAward, &ClaimAward);
     Add<ServerAccept>(table, RequestName::ReqZlzyRank, &Rank);
 }
