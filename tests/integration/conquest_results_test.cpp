@@ -295,6 +295,19 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
     ASSERT_TRUE(RunUntil([&] { return awards->currentDifficultStateAward->cityAwardsCanGet[0] == 3; }, 300));
     EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_cailiao_1")), had + 5) << "the city's reward in the bag";
     EXPECT_EQ(rows[1]->GetComponent<ZevConquerStateAwardProp>()->ZevValue()->status, 1);
+
+    // The server keeps the claim: the awards asked again show it claimed.
+    bool asked = false;
+    auto req = MakeRef<ZevReqStatePassAwardInfo>();
+    req->stateSid = 3;
+    std::function<void(const Ref<ZevRespStatePassAwardInfo>&)> shown = [&](const Ref<ZevRespStatePassAwardInfo>& info)
+    {
+        asked = info && info->difficultyStateAwards.Count() == 1 &&
+                info->difficultyStateAwards[0]->cityAwardsCanGet[0] == 3;
+    };
+    wrapper->ZevHttpRequest<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
+        Text("reqStatePassAwardInfo"), req, shown, nullptr, true, true, false, false);
+    EXPECT_TRUE(RunUntil([&] { return asked; }));
 }
 } // namespace
 } // namespace zev
