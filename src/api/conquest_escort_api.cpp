@@ -50,7 +50,7 @@ void ConquestReward(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
 
 void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
                            int32_t alivePlayerCnt, const List<Ref<KillWuJiangItem>>& killItems, int32_t duaration,
-                           ConquestReply<ZevBattleEndResp> onFinished)
+                           ConquestReply<ZevBattleEndResp> onFinished, ConquestError onError)
 {
     auto req = MakeRef<ZevReqConquerBattleEnd>();
     req->stateId = stateId;
@@ -78,7 +78,7 @@ void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, 
         Answer(onFinished, end->resp);
     };
     Send<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(facade, RequestName::ReqZlzyBattleEnd, std::move(req),
-                                                          std::move(fold), nullptr, Replayed);
+                                                          std::move(fold), std::move(onError), Replayed);
 }
 
 void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerConfigInfo> onFinish)

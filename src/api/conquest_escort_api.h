@@ -40,9 +40,10 @@ using ConquestError = std::function<void()>;
 
 /// Details, generals, items, the main formation and the kill counts (a general without a cached detail is
 /// skipped); the callback gets the battle result only. The player record and the main-data flag stay.
+/// `onError`, when given, runs after the facade has shown a failure (none keeps the alert-only form).
 void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
                            int32_t alivePlayerCnt, const List<Ref<KillWuJiangItem>>& killItems, int32_t duaration,
-                           ConquestReply<ZevBattleEndResp> onFinished);
+                           ConquestReply<ZevBattleEndResp> onFinished, ConquestError onError = nullptr);
 /// Fetched once, then answered inside the call with the cached object for the facade's life (per player).
 /// An empty reply calls nothing.
 void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerConfigInfo> onFinish);

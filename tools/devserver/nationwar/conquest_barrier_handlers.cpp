@@ -128,6 +128,12 @@ void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path 
                           ++f->used;
                           if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
                               return ModeFailure(context.name, put.error().message);
+                          // The battle's end is answered only for a barrier begun.
+                          if (auto begun = context.database.Execute(
+                                  "INSERT OR IGNORE INTO conquest_battles VALUES (?, ?, ?)",
+                                  {p->accountId, p->zone, int64_t{req.barrierSid}});
+                              !begun)
+                              return ModeFailure(context.name, begun.error().message);
                           return level;
                       }));
 }

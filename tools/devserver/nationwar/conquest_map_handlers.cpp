@@ -105,7 +105,12 @@ Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
     dso.currentAward = row.revenue;
     dso.isPass = StatePassed(p, state);
     dso.difficulty = Difficulty;
-    dso.difficultyStateAwards.Add(dso.isPass ? 2 : 0);
+    // The award flag: claimable once passed, under way from the first barrier passed.
+    bool begun = false;
+    for (int32_t c = 1; c <= ConquestCitiesPerState && !begun; ++c)
+        for (int32_t b = 1; b <= ConquestBarriersPerCity && !begun; ++b)
+            begun = p.passed.contains(ConquestBarrierId(ConquestCityId(state, c), b));
+    dso.difficultyStateAwards.Add(dso.isPass ? 2 : begun ? 1 : 0);
     for (int32_t c = 1; c <= ConquestCitiesPerState; ++c)
     {
         auto city = MakeRef<ZevCityDso>();

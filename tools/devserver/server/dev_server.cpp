@@ -70,6 +70,7 @@
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
+#include "devserver/nationwar/conquest_award_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
@@ -280,6 +281,7 @@ struct DevServer::Impl
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
         RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
+        RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -775,6 +775,20 @@ CREATE TABLE IF NOT EXISTS player_buy_gifts (
 )sql");
 }
 
+// Version 36: the conquest pass awards each player has claimed, per state, difficulty and city (0: the state's),
+// and the conquest barriers whose battle has begun and not yet ended.
+Result<void> AddConquestAwardClaims(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_award_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL, difficulty INTEGER NOT NULL,
+    city_sid INTEGER NOT NULL, PRIMARY KEY (account_id, zone, state_sid, difficulty, city_sid));
+CREATE TABLE IF NOT EXISTS conquest_battles (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, barrier_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, barrier_sid));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -811,6 +825,7 @@ constexpr Migration Migrations[] = {
     {33, &AddFriendships},
     {34, &AddPaidCards},
     {35, &AddQuickBuys},
+    {36, &AddConquestAwardClaims},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,115 @@
+#include "nationwar/conquest/conquer_rank_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/services/services_widgets.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "nationwar/conquest/zev_conquer_reward_lists.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+using Window = ConquerRankZevUIManager;
+
+namespace
+{
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+Text LocFormat(const char* key, const FormatArg& arg)
+{
+    const Localization* loc = Localization::instance();
+    return loc ? loc->GetString(Text(key), {arg}) : Text(key);
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    GameObject& root = gameObject();
+    if (GameObject* host = services::ObjectAt(root, 0).Get())
+    {
+        auto* list = host->GetComponent<ZevConquerRankList>();
+        conquerRankList = Handle<ZevConquerRankList>(list ? *list : host->AddComponent<ZevConquerRankList>());
+    }
+    unRank = services::ObjectAt(root, 1);
+    myRank = services::LabelAt(root, 0);
+    myLevel = services::LabelAt(root, 1);
+    myPower = services::LabelAt(root, 2);
+    if (!conquerRank)
+        conquerRank = MakeRef<ZevRespZlzyRankInfo>();
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto reply = pars && pars.Count() > 0 ? pars[0].AsShared<ZevRespZlzyRankInfo>() : nullptr;
+    conquerRank = reply ? reply : MakeRef<ZevRespZlzyRankInfo>();
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->ZevLoadValue();
+        if (onFinished)
+            onFinished();
+    };
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_ConquerRank"));
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevLoadValue()
+{
+    const ZevRespZlzyRankInfo& info = *conquerRank;
+    const bool unranked = info.rank > RankedPlaces;
+    services::SetShown(unRank, unranked);
+    SetLabel(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    SetLabel(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
+    SetLabel(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));
+    if (ZevConquerRankList* list = conquerRankList.Get())
+    {
+        list->UpdateList(info.playerRankInfos.IsNull() ? List<Ref<ZevConquerRank>>::New() : info.playerRankInfos, 0,
+                         false);
+        list->Reposition();
+    }
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ConquerRankZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &ConquerRankZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,338 @@
+#include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/zev_conquer_reward_lists.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+using Window = ConquerStateAwardZevUIManager;
+
+namespace
+{
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+Text Loc(const char* key, std::initializer_list<FormatArg> args = {})
+{
+    const Localization* loc = Localization::instance();
+    return loc ? loc->GetString(Text(key), args) : Text(key);
+}
+
+int32_t StatusAt(const ZevDifficultyStateAward& entry, std::size_t i)
+{
+    return !entry.cityAwardsCanGet.IsNull() && i < entry.cityAwardsCanGet.Count() ? entry.cityAwardsCanGet[i] : 0;
+}
+
+/// The map under the popups, once it is the current window again.
+ConquerZevUIManager* CurrentMap()
+{
+    const UIController* controller = UIController::instance();
+    return controller ? dynamic_cast<ConquerZevUIManager*>(controller->uiManager.Get()) : nullptr;
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    GameObject& root = gameObject();
+    if (GameObject* host = services::ObjectAt(root, 0).Get())
+    {
+        auto* list = host->GetComponent<ZevConquerStateAwardList>();
+        StateAwardScrollList =
+            Handle<ZevConquerStateAwardList>(list ? *list : host->AddComponent<ZevConquerStateAwardList>());
+    }
+    for (std::size_t i = 0; i < StateSlots; ++i)
+        if (GameObject* slot = services::ObjectAt(root, 1 + i).Get())
+        {
+            auto* cell = slot->GetComponent<ZevConquerStateAwardItem>();
+            stateAwards[i] =
+                Handle<ZevConquerStateAwardItem>(cell ? *cell : slot->AddComponent<ZevConquerStateAwardItem>());
+        }
+    if (ui::Button* button = services::At(root, &UIButtonContainer::buttons, 0).Get())
+        stateBtn = Handle<GameObject>(button->gameObject());
+    state_label = services::LabelAt(root, 0);
+    title_label = services::LabelAt(root, 1);
+    difficulty = services::LabelAt(root, 2);
+    const Handle<Window> self(*this);
+    if (ZevConquerStateAwardList* list = StateAwardScrollList.Get())
+        list->SetOnBtnZevClick(
+            [self](const Ref<ZevCityAwardItem>& item)
+            {
+                if (Window* w = self.Get())
+                    w->OnCityAwardZevClick(item);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const std::size_t count = pars ? pars.Count() : 0;
+    state = count > 0 ? pars[0].AsShared<ZevStateDso>() : nullptr;
+    statePassAwardInfo = count > 1 ? pars[1].AsShared<ZevRespStatePassAwardInfo>() : nullptr;
+    refresh = count > 2 ? ConquerZevUIManager::ParRefresh(pars[2]) : nullptr;
+    currentDifficultAward = count > 3 ? pars[3].AsInt() : 0;
+    if (!state)
+        state = MakeRef<ZevStateDso>();
+    if (!statePassAwardInfo)
+        statePassAwardInfo = MakeRef<ZevRespStatePassAwardInfo>();
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->ZevLoadValue();
+        if (onFinished)
+            onFinished();
+    };
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_ConquerStateAward"));
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OncloseZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevLoadValue()
+{
+    currentDifficultStateAward = nullptr;
+    if (!statePassAwardInfo->difficultyStateAwards.IsNull())
+        for (const Ref<ZevDifficultyStateAward>& entry : statePassAwardInfo->difficultyStateAwards)
+            if (entry && entry->difficulty == currentDifficultAward)
+            {
+                currentDifficultStateAward = entry;
+                break;
+            }
+    const Text stateName = ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::StateTbl),
+                                                            Text(std::to_string(state->stateSid)), Text("stateName"));
+    SetLabel(title_label, Loc("conquerState_Pass", {FormatArg(stateName)}));
+    const std::string difficultyKey = "conquerDifficult_" + std::to_string(currentDifficultAward);
+    SetLabel(difficulty, Loc(difficultyKey.c_str()));
+
+    const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
+    const int32_t status = entry ? entry->stateAwardCanGet : 0;
+    stateItems = GetStateRewardItem();
+    for (std::size_t i = 0; i < StateSlots; ++i)
+        if (ZevConquerStateAwardItem* cell = stateAwards[i].Get())
+            cell->ZevBindValue(i < stateItems.Count() ? stateItems[i] : nullptr, status == 3);
+    switch (status)
+    {
+    case 2:
+        SetLabel(state_label, Loc("conquerReward_CanReceive"));
+        break;
+    case 1:
+        SetLabel(state_label, Loc("conquerReward_state"));
+        break;
+    case 3:
+        SetLabel(state_label, Loc("conquerReward_received"));
+        break;
+    default:
+        SetLabel(state_label, Loc("conquerReward_Locked"));
+        break;
+    }
+    ZevButtonHelper::ZevSetButtonEnabledOrange(stateBtn.Get(), status == 2, false);
+
+    auto rows = List<Ref<ZevCityAwardItem>>::New();
+    if (entry && !entry->cityAwards.IsNull())
+        for (std::size_t i = 0; i < entry->cityAwards.Count(); ++i)
+        {
+            auto row = MakeRef<ZevCityAwardItem>();
+            row->cityAward = entry->cityAwards[i];
+            row->status = StatusAt(*entry, i);
+            rows.Add(row);
+        }
+    if (ZevConquerStateAwardList* list = StateAwardScrollList.Get())
+    {
+        list->UpdateList(rows, 0, false);
+        list->Reposition();
+    }
+}
+
+List<Ref<ZevRewardItem>> Window::GetStateRewardItem() const
+{
+    const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
+    if (!entry || !entry->stateAward)
+        return List<Ref<ZevRewardItem>>::New();
+    return ZevConquerRewardsOf(entry->stateAward->awardId, entry->stateAward->num);
+}
+
+List<Ref<ZevRewardItem>> Window::GetCityRewardItem(const Ref<ZevCityAward>& cityAward)
+{
+    return cityAward ? ZevConquerRewardsOf(cityAward->awardId, cityAward->num) : List<Ref<ZevRewardItem>>::New();
+}
+
+void Window::OnStateRewardClick(const Variant&)
+{
+    const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
+    const int32_t status = entry ? entry->stateAwardCanGet : 0;
+    switch (status)
+    {
+    case 2:
+        for (std::size_t i = 0; entry->cityAwards && i < entry->cityAwards.Count(); ++i)
+            if (StatusAt(*entry, i) == 2)
+            {
+                // The cities' rewards go first.
+                CityToast(Loc("conquerReward_GetAwardAll"));
+                return;
+            }
+        ZevReceiveAward(currentDifficultAward, state->stateSid, nullptr, 0);
+        break;
+    case 1:
+        CityToast(Loc("conquerReward_Passall"));
+        break;
+    case 3:
+        CityToast(Loc("conquerReward_received"));
+        break;
+    default:
+        CityToast(Loc("conquerReward_CurLocked"));
+        break;
+    }
+}
+
+void Window::OnCityAwardZevClick(const Ref<ZevCityAwardItem>& item)
+{
+    if (!item)
+        return;
+    if (item->status == 2)
+    {
+        ZevReceiveAward(currentDifficultAward, state->stateSid, item->cityAward,
+                        item->cityAward ? item->cityAward->citySid : 0);
+        return;
+    }
+    if (item->status == 0 || item->status == 1)
+    {
+        const int32_t citySid = item->cityAward ? item->cityAward->citySid : 0;
+        ZevReturnBack(Handle<GameObject>(gameObject()),
+                      [citySid]
+                      {
+                          if (ConquerZevUIManager* map = CurrentMap())
+                          {
+                              map->ZevClickCity(citySid);
+                              ConquerZevUIManager::SetEnabelMapMove(true);
+                          }
+                      });
+        return;
+    }
+    CityToast(Loc("conquerReward_received"));
+}
+
+void Window::OncloseZevClick(const Variant& sender)
+{
+    const Handle<GameObject> from = sender.AsHandle<GameObject>();
+    const int32_t stateSid = state->stateSid;
+    ZevReturnBack(from ? from : Handle<GameObject>(gameObject()),
+                  [action = refresh, stateSid]
+                  {
+                      if (action)
+                          action(stateSid);
+                      if (CurrentMap())
+                          ConquerZevUIManager::SetEnabelMapMove(true);
+                  });
+}
+
+void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<ZevCityAward>& cityAward,
+                             int32_t citySid)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevReqGetStatePassAward>();
+    req->stateSid = stateSid;
+    req->difficulty = difficultyId;
+    req->citySid = citySid;
+    // Taken before the reply merges its generals, so that a general it grants shows as new.
+    const List<Text> ownedBefore = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(
+        Text(std::string(RequestName::ReqGetStatePassAward)), std::move(req),
+        [self, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
+        {
+            if (Window* w = self.Get())
+                w->OnAwardReceived(reply, cityAward, ownedBefore);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const Ref<ZevCityAward>& cityAward,
+                             const List<Text>& ownedBefore)
+{
+    if (!reply || !reply->success)
+    {
+        CityToast(Loc("conquerReward_failure"));
+        return;
+    }
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    {
+        if (reply->playerInfo && facade->ZevPlayerInfo())
+        {
+            const int32_t goldBefore = facade->ZevPlayerInfo()->gold;
+            facade->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+            const int32_t goldAfter = facade->ZevPlayerInfo()->gold;
+            if (goldAfter > goldBefore)
+                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                    sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore, Text("ConquerStateAward"), goldAfter);
+        }
+        if (!reply->itemsInfo.IsNull())
+            facade->ZevUpdatePackageItems(reply->itemsInfo);
+        if (!reply->wujiangs.IsNull())
+            facade->ZevUpdateWuJiangs(reply->wujiangs);
+    }
+    statePassAwardInfo->difficultyStateAwards = reply->difficultyStateAwards.IsNull()
+                                                    ? List<Ref<ZevDifficultyStateAward>>::New()
+                                                    : reply->difficultyStateAwards;
+    const List<Ref<ZevRewardItem>> shown = cityAward ? GetCityRewardItem(cityAward) : GetStateRewardItem();
+    const Handle<Window> self(*this);
+    ShowReceivedItems(
+        Handle<GameObject>(gameObject()), viewObj, shown, ownedBefore,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get())
+                w->viewObj = view;
+        },
+        false);
+    ZevLoadValue();
+}
+
+ZEV_REGISTER_TYPE(ConquerStateAwardZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnStateRewardClick", &ConquerStateAwardZevUIManager::OnStateRewardClick)
+    .Handler("OnstateBtnZevClick", &ConquerStateAwardZevUIManager::OnStateRewardClick)
+    .Handler("OncloseZevClick", &ConquerStateAwardZevUIManager::OncloseZevClick);
+} // namespace zev

@@ -1,0 +1,313 @@
+// A conquest barrier fought to its end against the development server over loopback: the barrier window starts
+// the battle, the end window reports the win and shows it, its confirm goes back to the barrier window, which
+// reloads with the barrier passed, and the map's state awards then claim the city's award once.
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/view/end/battle_end_manager.h"
+#include "boot/zev_battle_loading.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/type_registry.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/res_table_container.h"
+#include "loopback_fixture.h"
+#include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
+#include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
+#include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
+#include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/zev_conquer_reward_lists.h"
+#include "nationwar/conquest/zev_conquer_state_list_item.h"
+#include "nationwar/nation_war_hooks.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "resources/atlas_manager.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/controls/button_list.h"
+#include "ui/name_map_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace zev
+{
+/// Stands in for the battle launcher: sends the start request it is given, as the launcher does, and keeps the
+/// level the server answers; the battle itself is stood in for by "ui_win_a".
+class ConquestResultsLauncherStandIn final : public UIManager
+{
+public:
+    inline static Ref<ZevreqConquerBattleBegin> request;
+    inline static Ref<LevelInfo> level;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override
+    {
+        request = pars && pars.Count() > 0 ? pars[0].AsShared<ZevreqConquerBattleBegin>() : nullptr;
+        onFinished();
+    }
+    void Fight()
+    {
+        ZevHttpWrapper::instance()->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(
+            Text("reqZlzyBattleBegin"), request,
+            [this](const Ref<LevelInfo>& reply)
+            {
+                level = reply;
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_a"), Pars::New(), false, nullptr);
+            },
+            nullptr, true, true, false, false);
+    }
+};
+ZEV_REGISTER_TYPE(ConquestResultsLauncherStandIn).Base<UIManager>();
+
+/// The battle window's stand-in: shows nothing; the test opens the end window over it, as the battle's end does.
+class ConquestResultsBattleStandIn final : public UIManager
+{
+};
+ZEV_REGISTER_TYPE(ConquestResultsBattleStandIn).Base<UIManager>();
+
+namespace
+{
+class ConquestResultsLoopbackTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback(
+            "conquest-results-device",
+            [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServer& s)
+            {
+                s.Register("testConquestPass",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const std::string zone = *players.CurrentZone(id);
+                               (void)devserver::PassConquestBarriers(context.database, id, zone, 2);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
+        ASSERT_TRUE(shipped);
+        // The first line of a name wins: the stand-ins go before the shipped launcher.
+        manager->LoadAssetMapping("ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n"
+                                  "ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n" +
+                                  *shipped);
+        ResTableContainer::SetRootLoader(
+            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+            {
+                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
+                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
+                return root ? std::move(root.value()) : nullptr;
+            });
+        ResTableContainer::UnloadAll();
+        UIDelegate::UseMarkChangedHelper();
+        LocalPlayerData::SetCurrentUser("conquest-results-player");
+        ButtonList::Clear();
+        mainZevUIManager::ResetStatics();
+        mainZevUIManager::RegisterHooks();
+        RegisterNationWarHooks();
+        NameMapHelper::instance()->Load(
+            R"({"BattleTempZevUIManager":"ConquestResultsLauncherStandIn","aZevUIManager":"ConquestResultsBattleStandIn"})");
+        UIController::checkWindowHook = [](const Text& name)
+        {
+            static const std::set<std::string> open{
+                "ui_win_main",       "ui_win_conquer", "ui_win_ConquerBarrier",   "ui_win_ConquerBarrierdetail",
+                "ui_win_BattleTemp", "ui_win_a",       "ui_win_ConquerBattleend", "ui_win_ConquerStateAward"};
+            const std::string& n = name.str();
+            return open.contains(n) || n.starts_with("ui_item_") || n.starts_with("ui_win_battleend_") ? name
+                                                                                                       : Text("");
+        };
+    }
+
+    void TearDown() override
+    {
+        UIController::checkWindowHook = {};
+        NameMapHelper::instance()->Load("{}");
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+        mainZevUIManager::ResetStatics();
+        ButtonList::Clear();
+    }
+
+    /// Begins the barrier's battle and reports it won, as a fight outside the windows would.
+    bool Win(const Ref<ZevReqConquerBattleEnd>& req)
+    {
+        auto begin = MakeRef<ZevreqConquerBattleBegin>();
+        begin->stateId = req->stateId;
+        begin->citySid = req->citySid;
+        begin->barrierSid = req->barrierSid;
+        bool begun = false;
+        std::function<void(const Ref<LevelInfo>&)> level = [&](const Ref<LevelInfo>&) { begun = true; };
+        wrapper->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(Text("reqZlzyBattleBegin"), begin, level, nullptr,
+                                                                     true, true, false, false);
+        return RunUntil([&] { return begun; }) && Ask("reqZlzyBattleEnd", req);
+    }
+
+    bool Ask(const std::string& name, const Ref<ZevReqConquerBattleEnd>& req)
+    {
+        bool answered = false;
+        std::function<void(const Ref<ZevRespConquerBattleEnd>&)> done = [&](const Ref<ZevRespConquerBattleEnd>&)
+        { answered = true; };
+        wrapper->ZevHttpRequest<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(Text(name), req, done, nullptr, true,
+                                                                                 true, false, false);
+        return RunUntil([&] { return answered; });
+    }
+
+    bool PassFirstStates()
+    {
+        bool passed = false;
+        std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPass", MakeRef<ServerAccept>(), answered,
+                                                            nullptr, true, true, false, false);
+        return RunUntil([&] { return passed; });
+    }
+
+    bool Idle(const char* window)
+    {
+        const bool reached =
+            RunUntil([&] { return controller->currentWindow == window && !controller->isShowingWindow; }, 600);
+        RunUntil([] { return false; }, 10);
+        return reached;
+    }
+
+    template <class T> T* Current() const { return dynamic_cast<T*>(controller->uiManager.Get()); }
+
+    static bool Passed(const ZevBarrierInfoResp& info, int32_t barrier)
+    {
+        for (const auto& status : info.barriersStatus)
+            if (status->barrierSid == barrier)
+                return status->isPass;
+        return false;
+    }
+
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+};
+
+TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarriersAndItsCitysAwardIsClaimedOnce)
+{
+    ASSERT_TRUE(ConnectAndLogin("conquest-results") && PassFirstStates() && LoadMain());
+    // City 31's other three barriers are already won: the battle below passes the city.
+    for (const int32_t barrier : {311, 313, 314})
+    {
+        auto won = MakeRef<ZevReqConquerBattleEnd>();
+        won->stateId = 3;
+        won->citySid = 31;
+        won->barrierSid = barrier;
+        won->isWin = true;
+        won->actionPlayerCount = 3;
+        ASSERT_TRUE(Win(won));
+    }
+    GameObject& root = engine.CreateObject("root");
+    controller = &root.AddComponent<UIController>();
+    controller->MainWindow = Text("ui_win_main");
+    controller->RegisterEventHooks();
+    ASSERT_TRUE(Idle("ui_win_main"));
+    Current<mainZevUIManager>()->OnZhuLuZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_conquer"));
+    auto* map = Current<ConquerZevUIManager>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return map->conquerSummaryInfo && ConquerZevUIManager::isEnabelMapMove; }, 600));
+
+    ZevConquerCityListItem* city = map->conquerStateList[2]->conquerCityList[0].Get();
+    ASSERT_NE(city, nullptr);
+    city->clickWrapper->onClick(Handle<GameObject>(city->gameObject()));
+    ASSERT_TRUE(Idle("ui_win_ConquerBarrier"));
+    auto* barriers = Current<ConquerBarrierZevUIManager>();
+    ASSERT_NE(barriers, nullptr);
+    EXPECT_FALSE(Passed(*barriers->BarriersInfo, 312));
+    ZevConquerBarrierListItem* marker = barriers->barriers[1].Get();
+    marker->clickWrapper->onClick(Handle<GameObject>(marker->gameObject()));
+    ASSERT_TRUE(Idle("ui_win_ConquerBarrierdetail"));
+    Current<ConquerBarrierdetailZevUIManager>()->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
+    Current<ConquestResultsLauncherStandIn>()->Fight();
+    ASSERT_TRUE(Idle("ui_win_a"));
+    ASSERT_TRUE(ConquestResultsLauncherStandIn::level);
+
+    // The battle's end: won with two of the three generals standing.
+    auto record = std::make_shared<BattleEndInfo>();
+    record->isWin = true;
+    record->alivePlayerCnt = 2;
+    record->info = Variant::Shared(ConquestResultsLauncherStandIn::request);
+    for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun"})
+    {
+        PlayerInfoOnBattleEnd line;
+        line.name = name;
+        line.killCnt = 1;
+        record->playerInfo.push_back(line);
+    }
+    const Ref<ZevBarrierInfoResp> before = barriers->BarriersInfo;
+    controller->ShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_ConquerBattleend"),
+                           BattleEndManager::EndPars(record, 61, List<Ref<ZevHurtRecord>>::New()), false, nullptr);
+    ASSERT_TRUE(Idle("ui_win_ConquerBattleend"));
+    auto* end = Current<ConquerBattleendZevUIManager>();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(end->battleEndRespInfo && end->battleEndRespInfo->isWin);
+    EXPECT_EQ(end->battleEndRespInfo->star, 2);
+    EXPECT_EQ(end->battleEndRespInfo->items.Count(), 1u) << "the barrier's drop";
+    ASSERT_TRUE(RunUntil([&] { return end->sureBtn && end->sureBtn->activeSelf(); }, 300)) << "after the kill sequence";
+
+    end->OnSureZevClick(Variant(Handle<GameObject>(end->gameObject())));
+    ASSERT_TRUE(Idle("ui_win_ConquerBarrier"));
+    ASSERT_TRUE(RunUntil([&] { return barriers->BarriersInfo != before; }, 300)) << "the confirm reloads the barriers";
+    EXPECT_TRUE(Passed(*barriers->BarriersInfo, 312));
+
+    // Back on the map, the state's awards: city 31 is passed and its award claimable.
+    barriers->ZevReturnBack(Handle<GameObject>(barriers->gameObject()), nullptr);
+    ASSERT_TRUE(Idle("ui_win_conquer"));
+    ASSERT_TRUE(RunUntil([&] { return map->currentStateID == 3 && ConquerZevUIManager::isEnabelMapMove; }, 600));
+    map->OnStateRewardBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_ConquerStateAward"));
+    auto* awards = Current<ConquerStateAwardZevUIManager>();
+    ASSERT_NE(awards, nullptr);
+    ASSERT_TRUE(awards->currentDifficultStateAward);
+    ASSERT_TRUE(RunUntil([&] { return awards->StateAwardScrollList->ZevItems().size() == 4; }, 300));
+    const auto rows = awards->StateAwardScrollList->ZevItems();
+    auto* row = rows[0]->GetComponent<ZevConquerStateAwardProp>();
+    ASSERT_TRUE(row && row->ZevValue());
+    ASSERT_EQ(row->ZevValue()->status, 2);
+    const int32_t had = wrapper->ZevGetPackageItemNum(Text("item_cailiao_1"));
+    awards->OnCityAwardZevClick(row->ZevValue());
+    ASSERT_TRUE(RunUntil([&] { return awards->currentDifficultStateAward->cityAwardsCanGet[0] == 3; }, 300));
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_cailiao_1")), had + 5) << "the city's reward in the bag";
+    EXPECT_EQ(rows[1]->GetComponent<ZevConquerStateAwardProp>()->ZevValue()->status, 1);
+
+    // The server keeps the claim: the awards asked again show it claimed.
+    bool asked = false;
+    auto req = MakeRef<ZevReqStatePassAwardInfo>();
+    req->stateSid = 3;
+    std::function<void(const Ref<ZevRespStatePassAwardInfo>&)> shown = [&](const Ref<ZevRespStatePassAwardInfo>& info)
+    {
+        asked = info && info->difficultyStateAwards.Count() == 1 &&
+                info->difficultyStateAwards[0]->cityAwardsCanGet[0] == 3;
+    };
+    wrapper->ZevHttpRequest<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
+        Text("reqStatePassAwardInfo"), req, shown, nullptr, true, true, false, false);
+    EXPECT_TRUE(RunUntil([&] { return asked; }));
+}
+} // namespace
+} // namespace zev
