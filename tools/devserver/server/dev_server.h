@@ -85,6 +85,8 @@ struct DevServerOptions
     std::function<int64_t()> conquestClock;
     /// The clock the guild-war seasons' steps run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> legionWarClock;
+    /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
+    bool sleepGivesBirth = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -710,6 +710,22 @@ Result<void> AddMailExpiry(Database& database)
     return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
+// Version 31: the sworn relation of each general (level, experience, the day's talks and drinks or sleeps, gifts
+// given before the relation, biographies received, preferences revealed), each player's gifts held and prestige.
+Result<void> AddSwornBonds(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_sworn (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, sworn INTEGER NOT NULL,
+    level INTEGER NOT NULL, exp INTEGER NOT NULL, talks INTEGER NOT NULL, actions INTEGER NOT NULL,
+    gifts_given INTEGER NOT NULL, received TEXT NOT NULL, revealed TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, general));
+CREATE TABLE IF NOT EXISTS player_bonds (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, prestige INTEGER NOT NULL, gifts TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -741,6 +757,7 @@ constexpr Migration Migrations[] = {
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
     {30, &AddMailExpiry},
+    {31, &AddSwornBonds},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
