@@ -246,6 +246,22 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     currentWuj = facade->ZevGetWuJiangDetail(currentWujName);
     const Handle<GiftGivingZevUIManager> self(*this);
+    if (!currentWuj)
+    {
+        // Opened before the general's detail was loaded: the gifts need its favour, so it comes first.
+        facade->ZevLoadWuJiangDetail(
+            currentWujName,
+            [self, pars, onFinished](const Ref<ZevWuJiang>& detail)
+            {
+                GiftGivingZevUIManager* w = self.Get();
+                if (!w || !detail)
+                    return;
+                w->currentWuj = detail;
+                w->ZevDoInitShow(pars, onFinished);
+            },
+            nullptr);
+        return;
+    }
     InitGift(
         *facade, currentWujName,
         [self, onFinished](const Ref<InitGiftResp>& reply)
