@@ -282,6 +282,31 @@ TEST_F(GiftWindowTest, AGiftWithoutItsRowIsLoggedAndInert)
     EXPECT_FALSE(w->inputNumGO->activeSelf());
 }
 
+TEST_F(GiftWindowTest, OpenedBeforeTheGeneralIsCachedItLoadsTheDetailFirst)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant(std::string("guanyu")));
+    controller->ShowWindow(Current(), Text("ui_win_GiftGiving"), pars, false, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return server->Open("WuJiangDetail") != nullptr; }));
+    EXPECT_EQ(server->Count("initPackageInfo"), 0);
+    auto detail = MakeRef<ZevWuJiang>();
+    detail->name = Text("guanyu");
+    detail->favorInfo->maxGiftCount = 5;
+    detail->favorInfo->maxDegree = 100;
+    server->Reply<ZevWuJiang>("WuJiangDetail", detail);
+    ASSERT_TRUE(StepUntil([this] { return server->Open("initPackageInfo") != nullptr; }));
+    auto reply = MakeRef<InitGiftResp>();
+    reply->success = true;
+    reply->gifts.Add(Gift("gift_wine", 2, "1"));
+    server->Reply<InitGiftResp>("initPackageInfo", reply);
+    Settle();
+    GiftGivingZevUIManager* w = Window<GiftGivingZevUIManager>("ui_win_GiftGiving");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->currentWuj, facade->ZevGetWuJiangDetail(Text("guanyu")));
+    ASSERT_TRUE(w->currentWuj);
+    EXPECT_EQ(Text_(w->dailyCount), "5/5 today");
+}
+
 TEST_F(GiftWindowTest, ARefusedOpeningLeavesNothingBlocked)
 {
     General(false);
