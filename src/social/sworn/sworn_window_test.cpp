@@ -388,6 +388,29 @@ TEST_F(SwornWindowTest, ASleepThatBringsADaughterTypesItsTextThenShowsTheBirth)
     EXPECT_FALSE(Shown(w->PanelAt(7)));
 }
 
+TEST_F(SwornWindowTest, SwitchingWivesJumpsTheBarAndKeepsTheSharedSleepCount)
+{
+    const Ref<ZevWuJiang> first = General("diaochan", 1, 5, 2, 3);
+    const Ref<ZevWuJiang> second = General("daqiao", 1, 25, 0, 3);
+    second->favorInfo->swornInfo->curSwornExp = 60;
+    SwornZevUIManager* w = Open(first);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->currentSleepCount, 2);
+    auto base = MakeRef<WuJiangBase>();
+    base->name = Text("daqiao");
+    w->ZevOnDetail(base); // answered from the cache
+    StepFrames(2);
+    EXPECT_EQ(w->initSwornResp->detail, second);
+    EXPECT_EQ(second->favorInfo->swornInfo->curDailyDrinkOrSleepCount, 2);
+    EXPECT_EQ(Text_(w->LabelAt(9)), "1/3");
+    EXPECT_EQ(w->curLevel, 25);
+    EXPECT_FALSE(w->celebrating);
+    EXPECT_FALSE(w->isChangeDetail);
+    EXPECT_NEAR(w->expBar->value(), 0.6f, 0.001f); // at once, no animation
+    EXPECT_EQ(Text_(w->LabelAt(2)), "25");
+    EXPECT_EQ(w->sex, 1);
+}
+
 TEST_F(SwornWindowTest, ARefusedOpeningLeavesNothingBlocked)
 {
     General("guanyu", 0, 5);
