@@ -115,6 +115,9 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_horseDrop", "columnName desc3"},
     // The biographies name the country emblem's sprite without binding its atlas, as the map's markers.
     {"ui_win_liezhuan", "no sprite \"ui_com_"},
+    // The gift icons' atlas is art the packs do not carry yet.
+    {"ui_win_GiftGiving", "atlas_gift"},
+    {"ui_win_GiftGiving", "no sprite \"gift_item_"},
 };
 
 bool Known(std::string_view window, std::string_view line)
@@ -129,6 +132,8 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
 {
     UIManager::Pars pars = UIManager::Pars::New();
     if (window == "ui_win_wujiangdetail")
+        pars.Add(Variant("wujiang_guanyu"));
+    if (window == "ui_win_Sworn" || window == "ui_win_GiftGiving")
         pars.Add(Variant("wujiang_guanyu"));
     if (window == "ui_win_showlimitwujiang")
     {

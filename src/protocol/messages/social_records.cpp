@@ -6,6 +6,8 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/equipment.h"
 
+#include <string>
+
 namespace zev
 {
 const MessageInfo& SearchingInfo::Info()
@@ -46,6 +48,46 @@ void Descendant::CopyFrom(const Ref<Descendant>& sou)
         ownSearch->CopyFrom(sou->searchingInfo);
         searchingInfo = ownSearch;
     }
+}
+
+namespace
+{
+Text FigureKey(const Ref<StageInfo>& stage, int32_t sex)
+{
+    const int32_t step = stage ? stage->stage : 0;
+    const int32_t texture = stage ? stage->texture : 0;
+    return Text(std::to_string(step) + "_" + std::to_string(sex) + "_" + std::to_string(texture));
+}
+} // namespace
+
+Text Descendant::GetImageKey() const
+{
+    return FigureKey(stageInfo, sex);
+}
+
+Text Descendant::GetImagePartnerKey() const
+{
+    return partner ? FigureKey(partner->stageInfo, partner->sex) : Text("");
+}
+
+bool Descendant::IsPostInfo() const
+{
+    return searchingInfo && searchingInfo->isSearching;
+}
+
+bool Descendant::IsMarried() const
+{
+    return partner && !partner->id.IsNullOrEmpty() && stageInfo && stageInfo->stage == 4;
+}
+
+void GiftItem::CopyFrom(const Ref<GiftItem>& other)
+{
+    CopyEveryMember(*this, other);
+}
+
+void PrestigeInfo::CopyFrom(const Ref<PrestigeInfo>& sou)
+{
+    CopyEveryMember(*this, sou);
 }
 
 void TrainBookInfo::CopyFrom(const Ref<TrainBookInfo>& sou)

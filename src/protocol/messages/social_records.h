@@ -48,6 +48,15 @@ struct Descendant final : MessageBase
     /// Every field; the stage and the search state are filled in place when both sides hold one, so a window
     /// holding them sees the change.
     void CopyFrom(const Ref<Descendant>& sou);
+
+    /// The figure key "stage_sex_texture" of the child; a missing stage reads as stage and figure 0.
+    [[nodiscard]] Text GetImageKey() const;
+    /// The same of the partner; empty without a partner.
+    [[nodiscard]] Text GetImagePartnerKey() const;
+    /// Offered for marriage.
+    [[nodiscard]] bool IsPostInfo() const;
+    /// A partner with an id, and stage 4.
+    [[nodiscard]] bool IsMarried() const;
 };
 
 /// The descendant a drink or a rest with a sworn general brought.
@@ -67,6 +76,18 @@ struct GiftItem final : MessageBase
     Text status;
 
     static const MessageInfo& Info();
+    void CopyFrom(const Ref<GiftItem>& other);
+};
+
+/// The preference codes a gift's status carries; the icon of code s is "ui_com_hgd0" with s + 1.
+struct PerferConst
+{
+    static constexpr const char* GIFT_UNKNOWN = "-1";
+    static constexpr const char* GIFT_HATE = "0";
+    static constexpr const char* GIFT_NORMAL = "1";
+    static constexpr const char* GIFT_LIKE = "2";
+    static constexpr const char* GIFT_FAVOR = "3";
+    static constexpr const char* GIFT_COMMON = "4";
 };
 
 /// The gold a marriage of one type costs for one quality.
@@ -97,6 +118,7 @@ struct PrestigeInfo final : MessageBase
     int32_t defCrit = 0;
 
     static const MessageInfo& Info();
+    void CopyFrom(const Ref<PrestigeInfo>& sou);
 };
 
 /// One training book of the descendants and its price.

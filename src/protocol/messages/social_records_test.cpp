@@ -131,5 +131,77 @@ TEST(AfterSwornInfoTest, CopyFromAnAbsentSourceIsLoggedAndChangesNothing)
     EXPECT_TRUE(log.Contains(LogType::Error, "AfterSwornInfo::CopyFrom"));
     EXPECT_EQ(receiver.addProperties.Count(), 1u);
 }
+TEST(DescendantTest, TheFigureKeysAndTheMarriedAndOfferedTests)
+{
+    struct Case
+    {
+        bool partner, partnerId, stageRecord;
+        int32_t stage;
+        bool married;
+    };
+    const Case cases[] = {{true, true, true, 4, true},   {false, false, true, 4, false}, {true, false, true, 4, false},
+                          {true, true, false, 4, false}, {true, true, true, 3, false}};
+    for (const Case& c : cases)
+    {
+        Descendant d;
+        if (c.stageRecord)
+        {
+            d.stageInfo = MakeRef<StageInfo>();
+            d.stageInfo->stage = c.stage;
+        }
+        if (c.partner)
+        {
+            d.partner = MakeRef<Partner>();
+            d.partner->id = c.partnerId ? Text("p1") : Text("");
+        }
+        EXPECT_EQ(d.IsMarried(), c.married) << c.partner << c.partnerId << c.stageRecord << c.stage;
+    }
+
+    Descendant child;
+    child.sex = 1;
+    child.stageInfo = MakeRef<StageInfo>();
+    child.stageInfo->stage = 2;
+    child.stageInfo->texture = 3;
+    EXPECT_EQ(child.GetImageKey(), Text("2_1_3"));
+    EXPECT_EQ(child.GetImagePartnerKey(), Text(""));
+    child.partner = MakeRef<Partner>();
+    child.partner->sex = 0;
+    child.partner->stageInfo = MakeRef<StageInfo>();
+    child.partner->stageInfo->stage = 4;
+    child.partner->stageInfo->texture = 7;
+    EXPECT_EQ(child.GetImagePartnerKey(), Text("4_0_7"));
+
+    EXPECT_FALSE(child.IsPostInfo());
+    child.searchingInfo = MakeRef<SearchingInfo>();
+    EXPECT_FALSE(child.IsPostInfo());
+    child.searchingInfo->isSearching = true;
+    EXPECT_TRUE(child.IsPostInfo());
+}
+
+TEST(GiftAndPrestigeTest, CopyFromTakesEveryFieldAndAnAbsentSourceChangesNothing)
+{
+    auto gift = MakeRef<GiftItem>();
+    gift->giftId = Text("gift_wine");
+    gift->count = 4;
+    gift->status = Text(PerferConst::GIFT_LIKE);
+    GiftItem held;
+    held.CopyFrom(gift);
+    EXPECT_EQ(held.giftId, Text("gift_wine"));
+    EXPECT_EQ(held.count, 4);
+    EXPECT_EQ(held.status, Text("2"));
+
+    auto prestige = MakeRef<PrestigeInfo>();
+    prestige->prestige = 3;
+    prestige->crit = 40;
+    prestige->defCrit = 25;
+    PrestigeInfo cached;
+    cached.CopyFrom(prestige);
+    cached.CopyFrom(nullptr);
+    held.CopyFrom(nullptr);
+    EXPECT_EQ(cached.prestige, 3);
+    EXPECT_EQ(cached.crit, 40);
+    EXPECT_EQ(cached.defCrit, 25);
+    EXPECT_EQ(held.count, 4);
+}
 } // namespace
 } // namespace zev

@@ -90,6 +90,8 @@ struct DevServerOptions
     /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> quickBuyClock;
+    /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
+    bool sleepGivesBirth = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -4,10 +4,12 @@ namespace zev::devserver
 {
 class HandlerTable;
 
-/// The sworn screens of an owned general ("enterHongYanJieYi", "initPackageInfo", "useJieYiGift", "jieYiTalk",
+/// The sworn screens of an owned general, its relation kept on table player_sworn and the player's gifts and
+/// prestige on player_bonds ("enterHongYanJieYi", "initPackageInfo", "useJieYiGift", "jieYiTalk",
 /// "jieYiDrinkOrSleep" (brings the player's first descendant once), "SureWeiWang", "biographyRewards"; the
 /// landed "jieYi" stays) and the descendants on table player_descendants: "initChildInfo", "setChildName",
 /// "SearchMarriageObject", "SearchSpecificObject", "PublishMarriageInfo", "GetMarriage", "revokeChildInfo",
 /// "BuyChildPosCount", "BuyMentorPos", "MentoringDisciple", "ApprenticWujiang", "TrainChild", "BuyTrainTimes".
-void RegisterBondsHandlers(HandlerTable& table);
+/// With `sleepGivesBirth` (a test switch) every sleep with a wife brings a descendant.
+void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth = false);
 } // namespace zev::devserver

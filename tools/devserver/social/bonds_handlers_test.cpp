@@ -1,6 +1,8 @@
 #include "devserver/social/bonds_handlers.h"
 
 #include "devserver/server/handler_testing.h"
+#include "devserver/social/sworn_state.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -21,6 +23,14 @@ protected:
         starters[0].name = "zhaoyun";
         Open("liubei");
         RegisterBondsHandlers(table);
+        Ask<InitDescendant>("initChildInfo", ServerAccept{}); // the zone now knows the player
+        PlayerStore players(*database);
+        auto zone = players.CurrentZone(*session.accountId);
+        ASSERT_TRUE(zone);
+        auto state = players.Load(*session.accountId, *zone);
+        ASSERT_TRUE(state);
+        state->gold = 100; // drinks cost gold
+        ASSERT_TRUE(players.Save(*session.accountId, *zone, *state));
     }
     SwornDrinkOrSleepResp Drink()
     {
@@ -67,5 +77,133 @@ TEST_F(BondsHandlersTest, TheFirstDrinkBringsOneDescendantWhoLearnsFromAMasterAn
     ZevWuJiangReq stranger;
     stranger.wuJiangName = Text("caocao");
     EXPECT_EQ(Refused("enterHongYanJieYi", stranger), 908);
+}
+
+class SwornStateTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        starters = {GeneralRecord{}, GeneralRecord{}};
+        starters[0].name = "wujiang_guanyu";
+        starters[1].name = "wujiang_diaochan";
+        Open("liubei");
+        RegisterBondsHandlers(table, true);
+        Ask<InitDescendant>("initChildInfo", ServerAccept{}); // the zone now knows the player
+        PlayerStore players(*database);
+        auto zone = players.CurrentZone(*session.accountId);
+        ASSERT_TRUE(zone);
+        auto state = players.Load(*session.accountId, *zone);
+        ASSERT_TRUE(state);
+        state->gold = 100;
+        ASSERT_TRUE(players.Save(*session.accountId, *zone, *state));
+    }
+    static ZevWuJiangReq Of(const char* name)
+    {
+        ZevWuJiangReq req;
+        req.wuJiangName = Text(name);
+        return req;
+    }
+    SwornDrinkOrSleepResp Drink(const char* name, int32_t count)
+    {
+        SwornDrinkOrSleepReq req;
+        req.wujName = Text(name);
+        req.count = count;
+        return Ask<SwornDrinkOrSleepResp>("jieYiDrinkOrSleep", req);
+    }
+};
+
+TEST_F(SwornStateTest, DrinksCostGoldAndRaiseTheRelationWhichTheNextOpeningShows)
+{
+    const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu"));
+    ASSERT_TRUE(opened.success);
+    EXPECT_EQ(opened.detail->favorInfo->sex, 0);
+    EXPECT_EQ(opened.drinkOrSleepPrice, 20);
+    const int32_t goldBefore = Drink("wujiang_guanyu", 1).playerInfo->gold;
+    const auto twice = Drink("wujiang_guanyu", 2);
+    EXPECT_EQ(twice.playerInfo->gold, goldBefore - 40);
+    EXPECT_EQ(twice.val, 20);
+    const auto again = Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu"));
+    EXPECT_EQ(again.detail->favorInfo->swornInfo->curDailyDrinkOrSleepCount, 3);
+    EXPECT_EQ(again.detail->favorInfo->swornInfo->curSwornExp, 30);
+
+    SwornDrinkOrSleepReq tooMany;
+    tooMany.wujName = Text("wujiang_guanyu");
+    tooMany.count = 10; // 200 gold: more than is left
+    EXPECT_NE(Refused("jieYiDrinkOrSleep", tooMany), 0);
+}
+
+TEST_F(SwornStateTest, AGiftIsSpentRevealsItsPreferenceAndASleepWithTheSwitchBringsADescendant)
+{
+    const auto before = Ask<InitGiftResp>("initPackageInfo", Of("wujiang_guanyu"));
+    ASSERT_EQ(before.rates.Count(), 5u);
+    Ref<GiftItem> silk;
+    for (const auto& g : before.gifts)
+        if (g->giftId == Text("gift_silk"))
+            silk = g;
+    ASSERT_TRUE(silk);
+    EXPECT_EQ(silk->status, Text("-1"));
+    UseGiftReq give;
+    give.wujName = Text("wujiang_guanyu");
+    give.itemId = Text("gift_silk");
+    give.count = 2;
+    const auto given = Ask<UseGiftResp>("useJieYiGift", give);
+    EXPECT_TRUE(given.success);
+    EXPECT_EQ(given.useCount, 2);
+    EXPECT_EQ(given.giftItem->count, silk->count - 2);
+    EXPECT_EQ(given.giftItem->status, Text("3"));
+    EXPECT_EQ(given.detail->favorInfo->swornInfo->curSwornExp, 40); // 10 × 2 × 2
+    ASSERT_FALSE(given.detail->favorInfo->swornInfo->prefer->likeItems.IsNullOrEmpty());
+    EXPECT_TRUE(given.detail->favorInfo->swornInfo->prefer->likeItems[0]->status);
+
+    Drink("wujiang_guanyu", 1); // the player's first descendant
+    const auto slept = Drink("wujiang_diaochan", 1);
+    ASSERT_TRUE(slept.descendant);
+    const auto children = Ask<InitDescendant>("initChildInfo", ServerAccept{});
+    ASSERT_EQ(children.descendants.Count(), 2u);
+    EXPECT_EQ(children.descendants[1]->id, slept.descendant->id);
+    EXPECT_EQ(children.descendants[1]->stageInfo->stage, 0);
+}
+
+TEST_F(SwornStateTest, BiographiesOpenByRelationStepAndPrestigeNeedsTheLevels)
+{
+    BiographyReq first;
+    first.wuJiangName = Text("wujiang_guanyu");
+    first.id = 1;
+    EXPECT_NE(Refused("biographyRewards", first), 0); // relation level 1: still locked
+    EXPECT_EQ(Ask<PrestigeLevelUpResp>("SureWeiWang", ServerAccept{}).status, 1);
+
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 1, 10, 0, 0, 0, "
+                                  "0, '', '')",
+                                  {*session.accountId, *zone}));
+    const auto opened = Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu"));
+    EXPECT_TRUE(opened.canLevelUpPrestige);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->biographies[0]->status, 1);
+    EXPECT_EQ(opened.detail->favorInfo->swornInfo->biographies[1]->status, 0);
+
+    const auto received = Ask<BiographyResp>("biographyRewards", first);
+    EXPECT_EQ(received.detail->favorInfo->swornInfo->biographies[0]->status, 2);
+    EXPECT_EQ(received.playerInfo->gold, 100 + sworn_rules::BiographyGold);
+    EXPECT_NE(Refused("biographyRewards", first), 0); // received already
+
+    const auto raised = Ask<PrestigeLevelUpResp>("SureWeiWang", ServerAccept{});
+    EXPECT_EQ(raised.status, 0);
+    ASSERT_TRUE(raised.prestigeInfo);
+    EXPECT_EQ(raised.prestigeInfo->prestige, 1);
+    EXPECT_FALSE(Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu")).canLevelUpPrestige);
+}
+
+TEST_F(SwornStateTest, AGeneralNotSwornOpensNothing)
+{
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO player_sworn VALUES (?, ?, 'wujiang_guanyu', 0, 1, 0, 0, 0, "
+                                  "0, '', '')",
+                                  {*session.accountId, *zone}));
+    EXPECT_FALSE(Ask<InitSwornResp>("enterHongYanJieYi", Of("wujiang_guanyu")).success);
 }
 } // namespace zev::devserver

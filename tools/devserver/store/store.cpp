@@ -789,6 +789,22 @@ CREATE TABLE IF NOT EXISTS conquest_battles (
 )sql");
 }
 
+// Version 37: the sworn relation of each general (level, experience, the day's talks and drinks or sleeps, gifts
+// given before the relation, biographies received, preferences revealed), each player's gifts held and prestige.
+Result<void> AddSwornBonds(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_sworn (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, sworn INTEGER NOT NULL,
+    level INTEGER NOT NULL, exp INTEGER NOT NULL, talks INTEGER NOT NULL, actions INTEGER NOT NULL,
+    gifts_given INTEGER NOT NULL, received TEXT NOT NULL, revealed TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, general));
+CREATE TABLE IF NOT EXISTS player_bonds (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, prestige INTEGER NOT NULL, gifts TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -826,6 +842,7 @@ constexpr Migration Migrations[] = {
     {34, &AddPaidCards},
     {35, &AddQuickBuys},
     {36, &AddConquestAwardClaims},
+    {37, &AddSwornBonds},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

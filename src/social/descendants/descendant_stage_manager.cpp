@@ -1,0 +1,145 @@
+#include "social/descendants/descendant_stage_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/descendant_tables.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/social_records.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+void Load(const Handle<ui::TextureWidget>& widget, const Text& texture, Vector3 position)
+{
+    ui::TextureWidget* w = widget.Get();
+    if (!w)
+        return;
+    w->SetTextureName(texture.IsNull() ? std::string_view() : texture.view());
+    if (w->mainTexture)
+        w->MakePixelPerfect(); // the figure takes its texture's own size
+    w->gameObject().transform().SetLocalPosition(position);
+}
+} // namespace
+
+void DescendantStageManager::InitUI()
+{
+    const GameObject& root = gameObject();
+    if (const auto* c = root.GetComponent<UIPanelContainer>())
+        panels = c->panels;
+    if (const auto* c = root.GetComponent<OnClickContainer>())
+        onClickWrappers = c->onClickWrappers;
+    if (const auto* c = root.GetComponent<ObjectListContainer>())
+        objs = c->pars;
+    if (const auto* c = root.GetComponent<UILabelContainer>())
+        uilabels = c->labels;
+    if (const auto* c = root.GetComponent<UITextureContainer>())
+        textures = c->textures;
+    if (!textures.empty())
+    {
+        head = textures[0];
+        body = textures.size() > 1 ? textures[1] : Handle<ui::TextureWidget>();
+    }
+    if (panels.size() > 1)
+    {
+        panel = panels[0];
+        successPanel = panels[1];
+    }
+}
+
+void DescendantStageManager::SetPanelDepth()
+{
+    if (ui::Panel* p = panel.Get())
+        p->depth = baseDepth + 2;
+    if (ui::Panel* p = successPanel.Get())
+        p->depth = baseDepth + 20;
+}
+
+void DescendantStageManager::Show(const Ref<Descendant>&, ChangeStage, CloseAction, bool, UpdateDescendant) {}
+
+void DescendantStageManager::DrawFigure(const Text& key, const Text& headTexture, const Text& bodyTexture,
+                                        const Handle<ui::TextureWidget>& headWidget,
+                                        const Handle<ui::TextureWidget>& bodyWidget)
+{
+    const std::optional<DescendantFigurePlace> place = DescendantFigureAt(key);
+    if (!place)
+    {
+        Load(headWidget, Text(""), {});
+        Load(bodyWidget, Text(""), {});
+        LogError("descendant_stage 表不存在key：" + (key.IsNull() ? std::string() : key.str()));
+        return;
+    }
+    Load(headWidget, headTexture, place->head);
+    Load(bodyWidget, bodyTexture, place->body);
+}
+
+void DescendantStageManager::ShowChildTexture()
+{
+    if (!descendant)
+        return;
+    const Text key = descendant->GetImageKey();
+    if (!DescendantFigureAt(key))
+    {
+        DrawFigure(key, Text(""), Text(""), head, body);
+        return;
+    }
+    DrawFigure(key, GetHeadTexture(*descendant, false), GetBodyTexture(*descendant, false), head, body);
+}
+
+void DescendantMarriedUIManager::InitUI()
+{
+    DescendantStageManager::InitUI();
+    if (textures.size() > 2)
+        partnerHead = textures[2];
+    if (textures.size() > 3)
+        partnerBody = textures[3];
+}
+
+void DescendantMarriedUIManager::SetPanelDepth()
+{
+    DescendantStageManager::SetPanelDepth();
+}
+
+void DescendantMarriedUIManager::Show(const Ref<Descendant>& d, ChangeStage change, CloseAction, bool needShow,
+                                      UpdateDescendant)
+{
+    if (!isInitUI)
+    {
+        InitUI();
+        SetPanelDepth();
+        isInitUI = true;
+    }
+    descendant = d;
+    changeStage = std::move(change);
+    windowNeedShow = needShow;
+    OnCloseViewAction = nullptr;
+    BindValue();
+    ShowChildTexture();
+}
+
+void DescendantMarriedUIManager::BindValue()
+{
+    if (!descendant)
+        return;
+    const Text key = descendant->GetImagePartnerKey();
+    if (!descendant->partner || !DescendantFigureAt(key))
+    {
+        DrawFigure(key, Text(""), Text(""), partnerHead, partnerBody);
+        return;
+    }
+    DrawFigure(key, GetHeadTexture(*descendant, true), GetBodyTexture(*descendant, true), partnerHead, partnerBody);
+}
+
+ZEV_REGISTER_TYPE(DescendantStageManager);
+ZEV_REGISTER_TYPE(DescendantMarriedUIManager).Base<DescendantStageManager>();
+} // namespace zev

@@ -1,0 +1,48 @@
+#pragma once
+
+// The widget look-ups and texts the sworn windows and their rows share.
+
+#include "core/format.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+namespace sworn_widgets
+{
+/// Entry i of a container list on the object; none when the container or the entry is missing.
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+[[nodiscard]] std::string Str(const Text& text);
+[[nodiscard]] Text Loc(const std::string& key);
+[[nodiscard]] Text Fmt(const char* key, std::initializer_list<FormatArg> args);
+void SetText(const Handle<ui::Label>& label, const std::string& text);
+[[nodiscard]] std::string TextOf(const Handle<ui::Label>& label);
+void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
+void SetActive(const Handle<GameObject>& object, bool active);
+/// The toast of these windows: 2 s of float after 0.5 s of rest.
+void Toast(const Text& text);
+/// A float in its shortest round-trip text (150, 0.05, 2.5).
+[[nodiscard]] std::string FloatText(float value);
+/// A float as a number's default text shows it: at most seven significant digits (15, 0.05, 12.5).
+[[nodiscard]] std::string G7(float value);
+/// A value with two decimals.
+[[nodiscard]] std::string F2(float value);
+} // namespace sworn_widgets
+} // namespace zev
