@@ -67,6 +67,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
     "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
     "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
+    "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
 };
