@@ -140,8 +140,9 @@ void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFi
         std::move(onError));
 }
 
-void ZevGetOnlineGift(ZevHttpWrapper& facade, std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
-                      EventError onError)
+void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
+                                 std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
+                                 EventError onError)
 {
     Send<ServerAccept, ZevGetOnlineGiftResp>(
         facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),

@@ -62,8 +62,9 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo,
 /// "GetOnlineGift": passes the cached online-gift state.
 void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError);
 /// The same claim, answering whether it was granted as well as the cached state.
-void ZevGetOnlineGift(ZevHttpWrapper& facade, std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
-                      EventError onError);
+void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
+                                 std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
+                                 EventError onError);
 /// "GetCreateRoleGift" with the own player id: passes the reply.
 void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError);
 void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError);

@@ -190,7 +190,7 @@ void Window::OnLingquBtnZevClick(const Variant&)
         rewards.Add(item);
     const List<Text> names = facade->GetAllWuJiangNames();
     const Handle<Window> self(*this);
-    ZevGetOnlineGift(
+    ZevGetOnlineGiftWithSuccess(
         *facade,
         [self, goldBefore, rewards, names](bool success, const Ref<ZevOnlineGiftResp>& state)
         {
