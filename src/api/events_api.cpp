@@ -140,6 +140,22 @@ void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFi
         std::move(onError));
 }
 
+void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
+                                 std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
+                                 EventError onError)
+{
+    Send<ServerAccept, ZevGetOnlineGiftResp>(
+        facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FoldRewards(w, *reply);
+            if (onFinished)
+                onFinished(reply->success, w.state.payCache->onlineGiftResp);
+        },
+        std::move(onError));
+}
+
 void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError)
 {
     auto req = MakeRef<ServerAccept>();

@@ -61,6 +61,10 @@ void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRew
 void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo, std::function<void()> onFinished);
 /// "GetOnlineGift": passes the cached online-gift state.
 void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError);
+/// The same claim, answering whether it was granted as well as the cached state.
+void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
+                                 std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
+                                 EventError onError);
 /// "GetCreateRoleGift" with the own player id: passes the reply.
 void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError);
 void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError);

@@ -406,6 +406,7 @@ constexpr KnownFault KnownFaults[] = {
     {"Sprite: no sprite \"ui_head_jiuguan_", "the head atlas in the sample packs (the tavern's heads)"},
     {"Sprite: no sprite \"ui_com_", "the common atlas of the sample packs"},
     {"没有找到对应的Asset atlas_skill!", "the skill icon atlas in the sample packs"},
+    {"没有找到对应的Asset atlas_task!", "the daily task icon atlas in the sample packs"},
     {"Sprite: no sprite \"icon_skill_", "the skill icon atlas in the sample packs"},
     {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
     {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},

@@ -59,6 +59,15 @@ protected:
         return object.AddComponent<Row>();
     }
 
+    /// The shipped asset mapping, so windows cache the row and popup templates they name.
+    static std::string ShippedMapping()
+    {
+        std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
     static Ref<ZevRewardItem> Reward(const char* name, int32_t count)
     {
         auto item = MakeRef<ZevRewardItem>();

@@ -110,6 +110,11 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_addLegion", "LuaUILegionDesc"},
     // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.
     {"ui_win_explore", "no sprite \"ui_daguan_icon_"},
+    // The goal task rows name their go-to sprite without binding its atlas; the lantern effect is not shipped yet.
+    {"ui_win_goaltask", "no sprite \"ui_com_qianwang\""},
+    {"ui_win_goaltask", "fx_ui_denglong"},
+    // The daily task rows' icons come from an atlas that is not shipped yet.
+    {"ui_win_dailyTask", "Asset atlas_task"},
     {"ui_win_exploregrade", "no sprite \"explore_"},
     // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
     {"ui_win_horseDrop", "columnName desc2"},

@@ -1,0 +1,135 @@
+// The daily tasks and goal tasks windows against the development server: a daily task claimed from the window,
+// then the vitality box it opened, each checked on the window and in the server's store; a goal task claimed
+// from the goal window.
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/database.h"
+#include "engine/bridge/java_bridge.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "events/tasks/daily_task_window.h"
+#include "events/tasks/goal_task_window.h"
+#include "gamedata/state/event_caches.h"
+#include "mode_loopback_fixture.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/ui_controller.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+class TaskWindowsLoopbackTest : public testing::ModeLoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback(
+            "task-windows-device", [this](devserver::DevServerOptions& o) { o.dataFolder = dataRoot.Root() / "server"; },
+            [](devserver::DevServer&) {});
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
+        std::stringstream mapping;
+        mapping << file.rdbuf();
+        manager->LoadAssetMapping(mapping.str() +
+                                  "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
+        UIController::checkWindowHook = [](const Text& name) { return name; };
+        BridgeRecorder::Clear();
+        engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        ASSERT_TRUE(ConnectAndLogin("sun-quan") && LoadMain());
+        OpenCity();
+    }
+
+    int64_t Stored(const std::string& sql)
+    {
+        auto db = devserver::Database::Open(dataRoot.Root() / "server" / "devserver.sqlite");
+        EXPECT_TRUE(db) << (db ? "" : db.error().message);
+        if (!db)
+            return -1;
+        auto rows = (*db)->Query(sql);
+        EXPECT_TRUE(rows && !rows->empty()) << sql << (rows ? "" : " " + rows.error().message);
+        return rows && !rows->empty() ? devserver::SqlInt((*rows)[0][0]) : -1;
+    }
+
+    Ref<ZevTaskContent> Task(const char* id) const
+    {
+        for (const auto& task : wrapper->state.taskCache->taskContents)
+            if (task && task->taskId.str() == id)
+                return task;
+        return nullptr;
+    }
+
+    ResManager* manager = nullptr;
+};
+} // namespace
+
+TEST_F(TaskWindowsLoopbackTest, ADailyTaskThenItsVitalityBoxAreClaimedFromTheWindow)
+{
+    ASSERT_TRUE(OpenOver("ui_win_dailyTask"));
+    auto* window = Top<dailyTaskZevUIManager>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myBoxInfo);
+    EXPECT_EQ(window->activityPower->text(), "0");
+    const Ref<ZevTaskContent> login = Task("dailytask_login");
+    ASSERT_TRUE(login);
+    const int32_t goldBefore = wrapper->ZevPlayerInfo()->gold;
+
+    window->onLingjiangZevClick(login);
+    ASSERT_TRUE(RunUntil([&] { return Task("dailytask_login") && Task("dailytask_login")->clickReward; }));
+    ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
+    EXPECT_EQ(window->activityPower->text(), "20");
+    EXPECT_EQ(Stored("SELECT taken FROM player_tasks WHERE task_id = 'dailytask_login'"), 1);
+    EXPECT_GT(wrapper->ZevPlayerInfo()->gold, goldBefore);
+    EXPECT_EQ(BridgeRecorder::CallsOf("task").size(), 1u);
+    const Ref<ZevDailyTaskVitalityBox> box = window->myBoxInfo->dailyTaskVitalityBoxes[0];
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->status, 1);
+    EXPECT_FLOAT_EQ(window->progress->fillAmount(), 0.25f); // on the first box's mark
+
+    window->OnDailyTaskBoxRewardZevClick(box);
+    ASSERT_TRUE(RunUntil([&] { return box->status == 3 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(window->myBoxInfo->dailyTaskVitalityBoxes[0]->status, 3);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'getVitalityBoxreWard' AND key = 'box_1'"), 1);
+    EXPECT_TRUE(window->viewObj); // the received-items popup came up
+}
+
+TEST_F(TaskWindowsLoopbackTest, TheGoalWindowOpensOnTheServersDayAndClaimsADoneTask)
+{
+    ASSERT_TRUE(OpenOver("ui_win_goaltask"));
+    auto* window = Top<goaltaskZevUIManager>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myResp);
+    EXPECT_EQ(window->curDay, window->myResp->currentDay);
+    Ref<ZevGoalTaskItem> done;
+    for (const auto& t : window->myResp->tasks)
+        if (t->status == 1 && t->day <= window->myResp->currentDay)
+            done = t;
+    ASSERT_TRUE(done);
+    const int32_t totalBefore = window->myResp->total;
+
+    window->onRewardZevClick(done);
+    ASSERT_TRUE(RunUntil([&] { return window->myResp->total == totalBefore + 1 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(done->status, 3);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'RewardGoalTask' AND key = '" + done->taskId.str() +
+                     "'"),
+              1);
+}
+} // namespace zev
