@@ -39,7 +39,7 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher and the series' script windows: keeps what it was opened with.
+/// Stands in for the battle launcher (the script windows open as plain windows): keeps what it was opened with.
 template <int Kind> class SeriesStandIn final : public UIManager
 {
 public:
@@ -188,5 +188,3 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
 } // namespace zev
 
 ZEV_REGISTER_TYPE_AS(zev::SeriesStandIn<0>, "seriesLauncherZevUIManager").Base<zev::UIManager>();
-ZEV_REGISTER_TYPE_AS(zev::SeriesStandIn<1>, "MatchingOppZevUIManager").Base<zev::UIManager>();
-ZEV_REGISTER_TYPE_AS(zev::SeriesStandIn<2>, "HostingFightSummaryZevUIManager").Base<zev::UIManager>();
