@@ -110,9 +110,6 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
     const ZevHttpWrapper* facade = Facade();
     if (!self || !facade)
         co_return;
-    pvp::SetActive(self->hostingFightBtn, facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
-                                              facade->ZevPlayerInfo()->Level >=
-                                                  facade->ZevSysInfo()->hostingFightLimitLevel);
     const bool running = facade->InHostingFight;
     pvp::SetActive(self->stopHostingFightObj, running);
     if (!running)

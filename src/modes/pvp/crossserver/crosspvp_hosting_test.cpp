@@ -117,6 +117,20 @@ TEST(CrossSeriesPower, TheBestTeamCountsItsGeneralsStoredFightsAndAnEmptyListNot
     EXPECT_TRUE(Opp::TooStrong(121, 100, 1.2f));
 }
 
+TEST_F(CrossSeriesTest, TheSeriesButtonShowsFromTheServersLevel)
+{
+    const std::pair<int32_t, bool> cases[] = {{29, true}, {30, true}, {31, false}}; // the player is at 30
+    for (const auto& [limit, shown] : cases)
+    {
+        Rules().hostingFightLimitLevel = limit;
+        Main* main = OpenMain(InitReply(1, 5, 0, 3000));
+        ASSERT_TRUE(main && main->hostingFightBtn) << limit;
+        EXPECT_EQ(main->hostingFightBtn->activeSelf(), shown) << limit;
+        controller->ReturnHome(Current(), nullptr);
+        Settle();
+    }
+}
+
 TEST_F(CrossSeriesTest, TheSetupGetsTheCountsAndTheStartRunsOneStepToTheBattle)
 {
     auto reply = InitReply(1, 5, 0, 0);

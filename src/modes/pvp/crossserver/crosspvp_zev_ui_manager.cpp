@@ -352,8 +352,9 @@ void Window::ZevDeActive()
 
 void Window::ZevloadValue()
 {
-    // The automatic series is not built yet: its button stays as the template has it (hidden), since no series
-    // could start from it.
+    const ZevHttpWrapper* facade = Facade();
+    pvp::SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
+                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
