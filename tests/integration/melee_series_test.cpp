@@ -66,6 +66,7 @@ protected:
                       {
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = Generals;
+                          o.meleeStandInFightPercents = {300, 50}; // the first opponent too strong, the next not
                       },
                       [](devserver::DevServer& s)
                       {
@@ -140,8 +141,7 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     ASSERT_TRUE(main->currentMeleePvpInfo);
     ASSERT_NE(main->currentMeleePvpInfo->status, 2);
     ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    // The opponents here are as strong as the player: a low limit judges the first one too strong.
-    rules.searchFightLimit = 0.5f;
+    rules.searchFightLimit = 1.0f;
     rules.searchOppWaitTime = 1.0f;
 
     // What the setup window does.
@@ -162,7 +162,6 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     const std::string first = main->opponent->playerBaseInfo->playerID.str();
     ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo->refreshCount == 1; }, 1200));
     EXPECT_EQ(wrapper->HostingRefreshCount, 0);
-    rules.searchFightLimit = 1.0f; // the next one is fought
     ASSERT_TRUE(RunUntil([main, &first]
                          { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
 
