@@ -70,6 +70,8 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
+    "seriesLauncherZevUIManager",      // the launcher's stand-in class of the melee series' end-to-end test
+    "crossSeriesLauncherZevUIManager", // the same, of the cross-server series' end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

@@ -54,6 +54,8 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const std::string& name : extraTemplates)
             mapping += name + "," + extraBundle + name + ".prefab\r\n";
+        for (const std::string& name : standIns)
+            mapping += name + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
         for (const std::string& name : PvpTemplates())
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
@@ -73,6 +75,8 @@ protected:
             if (n.starts_with("ui_win_battleend_") || n == "ui_item_loseWuJiang")
                 return name;
             if (std::find(extraTemplates.begin(), extraTemplates.end(), n) != extraTemplates.end())
+                return name;
+            if (std::find(standIns.begin(), standIns.end(), n) != standIns.end())
                 return name;
             if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end() &&
                 !dropped.contains(n))
@@ -150,6 +154,10 @@ protected:
     int missingSink = 0;
     /// Further templates of the pack that a test maps (set before this fixture's SetUp).
     std::vector<std::string> extraTemplates;
+    /// Windows the product builds elsewhere (script windows), opened on their bare panels of the test windows
+    /// pack, whose behaviour the test
+    /// registers under the window's name (set before this fixture's SetUp).
+    std::vector<std::string> standIns;
     /// The bundle folder of those templates.
     std::string extraBundle = "Sources/Product/UI/PVP/";
     /// Windows of the pack that are recorded and dropped instead of opened.

@@ -15,6 +15,7 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -57,6 +58,7 @@ struct Settings
     std::filesystem::path levelFolder;
     std::function<int64_t()> clock;
     int64_t openDelayMs = 0;
+    std::vector<int32_t> standInFightPercents;
 };
 
 Settings& Config()
@@ -285,8 +287,25 @@ Ref<ZevMeleePVPPlayerInfo> OpponentRecord(Database& db, const PlayerScope& p, co
     if (id.empty())
         return nullptr;
     if (id.starts_with(StandInPrefix))
-        return PlayerOf(id, "Melee challenger " + id.substr(std::string(StandInPrefix).size()), StandInZone, p.state,
-                        nullptr, "Come and fight me!");
+    {
+        const std::string number = id.substr(std::string(StandInPrefix).size());
+        auto info = PlayerOf(id, "Melee challenger " + number, StandInZone, p.state, nullptr, "Come and fight me!");
+        // A test's strength for the n-th stand-in, so that an automatic series meets opponents to refresh.
+        const auto& percents = Config().standInFightPercents;
+        const size_t n = static_cast<size_t>(std::max(1, std::atoi(number.c_str())));
+        if (n <= percents.size())
+        {
+            int32_t fight = 0;
+            for (const auto& card : info->playerBaseInfo->wuJiangs)
+            {
+                card->fight = static_cast<int32_t>(
+                    std::clamp<int64_t>(int64_t{card->fight} * percents[n - 1] / 100, 0, INT32_MAX));
+                fight = static_cast<int32_t>(std::min<int64_t>(int64_t{fight} + card->fight, INT32_MAX));
+            }
+            info->playerBaseInfo->fight = fight;
+        }
+        return info;
+    }
     auto rows = db.Query("SELECT account_id FROM melee_matches WHERE zone = ?", {p.zone});
     if (rows)
         for (const auto& row : *rows)
@@ -634,5 +653,10 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GetBattleReward), GetBattleReward);
     table.RegisterTyped<ZevMeleePVPDeclarationReq>(std::string(RequestName::MeleePVPDeclaration), MeleePVPDeclaration);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleeRank), MeleeRank);
+}
+
+void SetMeleeStandInFightPercents(std::vector<int32_t> percents)
+{
+    Config().standInFightPercents = std::move(percents);
 }
 } // namespace zev::devserver

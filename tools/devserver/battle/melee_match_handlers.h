@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -16,4 +17,7 @@ class HandlerTable;
 /// reach both the closed and the open state; `nowMs` replaces the wall clock.
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
                                 std::function<int64_t()> nowMs = {}, int64_t openDelayMs = 0);
+/// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
+/// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
+void SetMeleeStandInFightPercents(std::vector<int32_t> percents);
 } // namespace zev::devserver

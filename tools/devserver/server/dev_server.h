@@ -80,6 +80,8 @@ struct DevServerOptions
     /// first visit the melee mode opens (0: at once).
     std::function<int64_t()> meleeClock;
     int64_t meleeOpenDelayMs = 0;
+    /// A test option: the melee stand-in opponents' strength in percent of the player's, by stand-in number.
+    std::vector<int32_t> meleeStandInFightPercents;
     /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> conquestClock;

@@ -105,6 +105,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     pvp::SetActive(stopHostingFightObj, InSeries());
     ZevLoadValue();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
+    if (InSeries())
+        DoHostingFight();
 }
 
 void Window::ZevLoadValue()
@@ -158,15 +160,6 @@ void Window::ZevDoAfterEnable()
                 if (Window* w = self.Get())
                     w->OnCloseBtnZevClick(Variant(sender));
             });
-}
-
-void Window::StopHostingFight()
-{
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
-        return;
-    facade->InHostingFight = false;
-    pvp::SetActive(stopHostingFightObj, false);
 }
 
 void Window::ShowTips(const Text& text)
@@ -227,7 +220,12 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
             if (w->changeOpp)
                 w->changeOpp(reply);
             w->oppScore = reply->OppScore;
+            ZevHttpWrapper* f = Facade();
+            if (f && w->inRefresh && f->HostingRefreshCount > 0)
+                --f->HostingRefreshCount;
             w->ZevLoadValue();
+            if (InSeries())
+                w->DoHostingFight();
         },
         [self]
         {

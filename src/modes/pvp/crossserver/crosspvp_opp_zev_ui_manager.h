@@ -71,5 +71,17 @@ public:
     void OnChangPVPOppBtnZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
     void OnCancelHostingFightZevClick(const Variant& sender);
+
+    // ---- Automatic fight series ----
+    using TipAction = std::function<void(const Text&)>;
+    static constexpr const char* MatchingWindow = "ui_win_MatchingOpp";
+    /// The best team power: each team's fight (computed, or the stored fields for another player's generals)
+    /// times its strategist coefficient, in float and truncated.
+    [[nodiscard]] static int64_t CalculateFight(const List<Ref<ZevFormation>>& formations,
+                                                const List<Ref<WuJiangBase>>& wuJiangs, bool stored);
+    /// Too strong: above own power times the limit, in float; equal is fought.
+    [[nodiscard]] static bool TooStrong(int64_t opponentFight, int64_t ownFight, float limit);
+    void DoHostingFight();
+    static Routine WaitForFight(Handle<CrossPvpOppZevUIManager> self);
 };
 } // namespace zev

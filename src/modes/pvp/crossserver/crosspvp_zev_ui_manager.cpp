@@ -233,7 +233,15 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                         win->sceneLoaded = true;
                     }
                 win->ZevloadValue();
-                win->UIManager::ZevDoInitShow(pars, onFinished);
+                win->UIManager::ZevDoInitShow(pars,
+                                              [self, onFinished]
+                                              {
+                                                  if (onFinished)
+                                                      onFinished();
+                                                  if (Window* opened = self.Get())
+                                                      opened->StartRoutine("ShowHostingWindow",
+                                                                           ShowHostingWindow(self));
+                                              });
             };
             if (ObjectCache* cache = ObjectCache::instance())
                 cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
@@ -344,8 +352,9 @@ void Window::ZevDeActive()
 
 void Window::ZevloadValue()
 {
-    // The automatic series is not built yet: its button stays as the template has it (hidden), since no series
-    // could start from it.
+    const ZevHttpWrapper* facade = Facade();
+    pvp::SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
+                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
@@ -482,15 +491,6 @@ void Window::ZevChangeCrossPVPOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
 
 // ---- Tips and the series ----
 
-void Window::StopHostingFight()
-{
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
-        return;
-    facade->InHostingFight = false;
-    pvp::SetActive(stopHostingFightObj, false);
-}
-
 void Window::ShowTips(const Text& text)
 {
     if (text.IsNullOrEmpty())
@@ -580,9 +580,13 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
     pars.Add(Variant(opp->hideCount));
     pars.Add(Variant::Shared(std::make_shared<ChangeOpp>(changeOpp)));
     pars.Add(Variant(opp->OppScore));
-    // The series' summary check comes with the automatic series.
-    pars.Add(Variant());
     const Handle<Window> self(*this);
+    pars.Add(Variant::Shared(std::make_shared<std::function<bool()>>(
+        [self]
+        {
+            Window* w = self.Get();
+            return w && w->CheckHostingFightSummary();
+        })));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
                   [self]
                   {
@@ -998,5 +1002,6 @@ ZEV_REGISTER_TYPE(CrossPvpZevUIManager)
     .Handler("OnStoreBtnZevClick", &CrossPvpZevUIManager::OnStoreBtnZevClick)
     .Handler("OnRuleZevClick", &CrossPvpZevUIManager::OnRuleZevClick)
     .Handler("OnCloseBtnZevClick", &CrossPvpZevUIManager::OnCloseBtnZevClick)
-    .Handler("OnCancelHostingFightZevClick", &CrossPvpZevUIManager::OnCancelHostingFightZevClick);
+    .Handler("OnCancelHostingFightZevClick", &CrossPvpZevUIManager::OnCancelHostingFightZevClick)
+    .Handler("OnHostingFightBtnZevClick", &CrossPvpZevUIManager::OnHostingFightBtnZevClick);
 } // namespace zev

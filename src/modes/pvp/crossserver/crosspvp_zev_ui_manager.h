@@ -133,6 +133,16 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
     void OnCancelHostingFightZevClick(const Variant& sender);
 
+    // ---- Automatic fight series ----
+    static constexpr const char* SetupWindow = "ui_win_CrossPvpHostingFight";
+    static constexpr const char* SummaryWindow = "ui_win_HostingFightSummary";
+    /// One step: a challenge while one is left, else a purchase without dialog followed by a challenge.
+    void OnHostingFight();
+    void OnHostingFightBtnZevClick(const Variant& sender);
+    /// Opens the summary when the series is due for it; false when it goes on or nothing was fought.
+    [[nodiscard]] bool CheckHostingFightSummary();
+    static Routine ShowHostingWindow(Handle<CrossPvpZevUIManager> self);
+
 private:
     void OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp);
     void OpenReward();

@@ -322,6 +322,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                   list->Reposition();
                                               }
                                               ww->ZevBindValue();
+                                              ww->StartRoutine("HostingRefreshOpp", HostingRefreshOpp(self));
                                           });
             };
             if (ObjectCache* cache = ObjectCache::instance())
@@ -795,6 +796,8 @@ void Window::ZevShowOpponents(const Ref<ZevMeleePVPPlayerInfo>& opp)
     StartNamed("RandomSay");
     ZevInitWiseSkillData(base->wiseskillDatas, List<Ref<ZevWiseSkillData>>(), ZevWiseskillDesPanelOffset::MeleePvp);
     BindBossItemSprite(base->bossID);
+    if (inRefresh)
+        OnHostingFight();
 }
 
 void Window::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals)
@@ -1065,8 +1068,8 @@ void Window::ZevMeleePVPRefreshOPP()
                 return;
             if (reply->status != 0)
             {
-                // A toast even during a series: the series then waits for the player's stop.
-                pvp::Toast(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
+                // During a series step the tip's button stops the series: its stop panel is hidden by then.
+                w->Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
                 return;
             }
             w->currentMeleePvpInfo->refreshCount = reply->refreshCount;
@@ -1193,7 +1196,11 @@ void Window::ZevOnFormationFight(const VariantList& obj)
                     after();
                 return;
             }
-            pvp::Toast(Loc("meleeBattleStatus_" + std::to_string(reply->status)));
+            const Text refused = Loc("meleeBattleStatus_" + std::to_string(reply->status));
+            if (const ZevHttpWrapper* f = Facade(); f && f->InHostingFight)
+                w->ShowTips(refused);
+            else
+                pvp::Toast(refused);
         },
         [self]
         {
@@ -1204,16 +1211,6 @@ void Window::ZevOnFormationFight(const VariantList& obj)
 }
 
 // ---- Tips and the series' stop ----
-
-void Window::StopHostingFight()
-{
-    ZevHttpWrapper* facade = Facade();
-    if (!facade || !facade->InHostingFight)
-        return;
-    facade->StopHostingFight = true;
-    inRefresh = false;
-    pvp::SetActive(stopHostingFightObj, false);
-}
 
 void Window::ShowTips(const Text& tips)
 {
@@ -1365,5 +1362,6 @@ ZEV_REGISTER_TYPE(MeleePvpZevUIManager)
     .Handler("OnCloseBtnZevClick", &MeleePvpZevUIManager::OnCloseBtnZevClick)
     .Handler("OnupgradeStretchZevClick", &MeleePvpZevUIManager::OnupgradeStretchZevClick)
     .Handler("OnResultSureZevClick", &MeleePvpZevUIManager::OnResultSureZevClick)
-    .Handler("OnCancelHostingFightZevClick", &MeleePvpZevUIManager::OnCancelHostingFightZevClick);
+    .Handler("OnCancelHostingFightZevClick", &MeleePvpZevUIManager::OnCancelHostingFightZevClick)
+    .Handler("OnHostingFightBtnZevClick", &MeleePvpZevUIManager::OnHostingFightBtnZevClick);
 } // namespace zev

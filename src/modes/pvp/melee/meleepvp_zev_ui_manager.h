@@ -58,6 +58,9 @@ struct StagePlace
 [[nodiscard]] std::string HoursMinutesSeconds(int64_t milliseconds);
 /// part / whole, 0 when whole is 0.
 [[nodiscard]] float Fill(int32_t part, int32_t whole);
+/// Whether an automatic series takes an opponent as too strong: his power above one's own times the limit, all in
+/// float; equal is fought.
+[[nodiscard]] bool TooStrong(int64_t opponentFight, int64_t ownFight, float limit);
 } // namespace melee
 
 /// The daily reward box of the melee window: up to four reward slots, a click only while the day's reward can
@@ -194,5 +197,18 @@ public:
     void OnupgradeStretchZevClick(const Variant& sender);
     void OnResultSureZevClick(const Variant& sender);
     void OnCancelHostingFightZevClick(const Variant& sender);
+
+    // ---- Automatic fight series ----
+    /// The matching window's tip action.
+    using TipAction = std::function<void(const Text&)>;
+    static constexpr const char* SetupWindow = "ui_win_MeleePvpHostingFight";
+    static constexpr const char* MatchingWindow = "ui_win_MatchingOpp";
+    static constexpr const char* SummaryWindow = "ui_win_HostingFightSummary";
+
+    void OnHostingFight();
+    void OnHostingFightBtnZevClick(const Variant& sender);
+    [[nodiscard]] bool CheckHostingFightSummary();
+    static Routine HostingRefreshOpp(Handle<MeleePvpZevUIManager> self);
+    static Routine WaitForFight(Handle<MeleePvpZevUIManager> self);
 };
 } // namespace zev

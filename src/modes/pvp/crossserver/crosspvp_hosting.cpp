@@ -1,0 +1,277 @@
+// The cross-server automatic fight series: its steps on the main window and on the opponents window. The state is
+// the facade's, so that it outlives both windows, which are made anew around every battle.
+
+#include "api/stage_modes_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "generals/formation/zev_formation_ex.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "modes/pvp/crossserver/crosspvp_opp_zev_ui_manager.h"
+#include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+using Main = CrossPvpZevUIManager;
+using Opp = CrossPvpOppZevUIManager;
+using pvp::Loc;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+bool Running()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->InHostingFight;
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+bool CurrentIs(const std::string& name)
+{
+    const UIManager* current = CurrentWindow();
+    return current && current->gameObject().name == name;
+}
+
+int64_t Truncated(float value)
+{
+    if (!std::isfinite(value) || value <= 0)
+        return 0;
+    constexpr float Max = 9.2233715e18f; // the largest float below 2^63
+    return value >= Max ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(value);
+}
+} // namespace
+
+// ---- Main window ----
+
+void Main::OnHostingFightBtnZevClick(const Variant&)
+{
+    if (!crossPvpInfo || !ZevcheckValidFormation(crossPvpInfo->formations))
+        return;
+    const Ref<ZevCrossPvpInfo> info = crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo
+                                                                 : MakeRef<ZevCrossPvpInfo>();
+    const Handle<Main> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<Action>(
+        [self]
+        {
+            if (Main* w = self.Get())
+                w->OnHostingFight();
+        })));
+    pars.Add(Variant(info->leaveCount));
+    pars.Add(Variant(info->totalCount));
+    pars.Add(Variant(info->resetCount));
+    pars.Add(Variant::Shared(std::make_shared<List<int32_t>>(info->goldCostList)));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text(SetupWindow), pars, false, nullptr);
+}
+
+void Main::OnHostingFight()
+{
+    const Ref<ZevCrossPvpInfo> info = crossPvpInfo ? crossPvpInfo->crossPvpInfo : nullptr;
+    if (!info)
+        return;
+    if (info->leaveCount > 0)
+    {
+        OnFightZevClick(Variant());
+        return;
+    }
+    const Handle<Main> self(*this);
+    DoResetCount(false,
+                 [self]
+                 {
+                     if (Main* w = self.Get())
+                         w->OnFightZevClick(Variant());
+                 });
+}
+
+Routine Main::ShowHostingWindow(Handle<Main> self)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!self || !facade)
+        co_return;
+    const bool running = facade->InHostingFight;
+    pvp::SetActive(self->stopHostingFightObj, running);
+    if (!running)
+        co_return;
+    co_await WaitSeconds(1.0f);
+    if (!self || !Running())
+        co_return;
+    if (self->CheckHostingFightSummary())
+        pvp::SetActive(self->stopHostingFightObj, false);
+    else
+        self->OnHostingFight();
+}
+
+bool Main::CheckHostingFightSummary()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || facade->HostingHadFightCount < 1)
+        return false;
+    if (facade->HostingFightCount > 0 && !facade->StopHostingFight)
+        return false;
+    const Ref<ZevCrossPvpInfo> info = crossPvpInfo ? crossPvpInfo->crossPvpInfo : nullptr;
+    Pars pars = Pars::New();
+    pars.Add(Variant(curRank ? curRank->text() : std::string()));
+    pars.Add(Variant(info && info->pvpInfo ? info->pvpInfo->score : 0));
+    UIManager* current = CurrentWindow();
+    ZevShowWindow(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(gameObject()),
+                  Text(SummaryWindow), pars, false, nullptr);
+    return true;
+}
+
+void Main::StopHostingFight()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->InHostingFight)
+        return;
+    facade->StopHostingFight = true;
+    pvp::SetActive(stopHostingFightObj, false);
+    StopRoutine("ShowHostingWindow");
+    if (!CheckHostingFightSummary())
+        ClearHostingFight(*facade);
+}
+
+// ---- Opponents window ----
+
+int64_t Opp::CalculateFight(const List<Ref<ZevFormation>>& formations, const List<Ref<WuJiangBase>>& wuJiangs,
+                            bool stored)
+{
+    int64_t best = 0;
+    if (formations.IsNull())
+        return best;
+    for (const Ref<ZevFormation>& formation : formations)
+    {
+        if (!formation)
+            continue;
+        ZevFormationEx team;
+        team.formation = formation;
+        team.wuJiangs = wuJiangs;
+        const int64_t fight = stored ? team.formationBasicFight() : team.formationFight();
+        const float coefficient = WiseSkillRules::GetWiseskillDataFightAddCoefficient(formation->wiseSkillDatas);
+        best = std::max(best, Truncated(static_cast<float>(fight) * coefficient));
+    }
+    return best;
+}
+
+bool Opp::TooStrong(int64_t opponentFight, int64_t ownFight, float limit)
+{
+    return static_cast<float>(opponentFight) > static_cast<float>(ownFight) * limit;
+}
+
+void Opp::DoHostingFight()
+{
+    myMaxFight = CalculateFight(myFormations, myWuJiangs, false);
+    oppMaxFight = CalculateFight(oppFormations, oppWuJiangs, true);
+    StopRoutine("WaitForFight");
+    StartRoutine("WaitForFight", WaitForFight(Handle<Opp>(*this)));
+}
+
+Routine Opp::WaitForFight(Handle<Opp> self)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!self || !facade)
+        co_return;
+    const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
+    co_await WaitSeconds(self->inRefresh ? (sys ? sys->searchOppWaitTime : 0.0f) : 1.0f);
+    if (!self || !Running())
+        co_return;
+    if (!CurrentIs(MatchingWindow))
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(std::make_shared<TipAction>(
+            [self](const Text& tips)
+            {
+                if (Opp* w = self.Get())
+                    w->ShowTips(tips);
+            })));
+        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, false,
+                            [self]
+                            {
+                                if (Opp* w = self.Get())
+                                {
+                                    pvp::SetActive(w->stopHostingFightObj, false);
+                                    w->StopRoutine("WaitForFight");
+                                    w->StartRoutine("WaitForFight", WaitForFight(self));
+                                }
+                            });
+        co_return;
+    }
+    self->inRefresh = true;
+    if (facade->OppConditionSelected &&
+        TooStrong(self->oppMaxFight, self->myMaxFight, sys ? sys->searchFightLimit : 0.0f))
+    {
+        if (facade->HostingRefreshCount < 1)
+            self->ShowTips(Loc("hostingFight_noOppTips"));
+        else
+            self->OnChangPVPOppBtnZevClick(Variant());
+        co_return;
+    }
+    self->inRefresh = false;
+    for (int32_t second = 3; second >= 0; --second)
+    {
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_HostShowCountdown, Variant(VariantList{Variant(second)}));
+        co_await WaitSeconds(1.0f);
+        if (!self)
+            co_return;
+    }
+    UIManager* current = CurrentWindow();
+    auto fight = [self]
+    {
+        if (Opp* w = self.Get())
+            w->OnFightBtnZevClick(Variant());
+    };
+    if (current && current != self.Get())
+        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, fight);
+    else
+        fight();
+}
+
+void Opp::StopHostingFight()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->InHostingFight)
+        return;
+    facade->StopHostingFight = true;
+    const Handle<Opp> self(*this);
+    auto finish = [self]
+    {
+        Opp* w = self.Get();
+        ZevHttpWrapper* f = Facade();
+        if (!w || !f)
+            return;
+        w->inRefresh = false;
+        pvp::SetActive(w->stopHostingFightObj, false);
+        w->StopRoutine("WaitForFight");
+        // A window without a stop function (a revenge) cannot show the summary: the series ends here.
+        if (!w->stopHostingFightAction || !w->stopHostingFightAction())
+            ClearHostingFight(*f);
+    };
+    UIManager* current = CurrentWindow();
+    if (!current || current == this)
+        finish();
+    else
+        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+}
+} // namespace zev

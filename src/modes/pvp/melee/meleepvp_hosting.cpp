@@ -1,0 +1,225 @@
+// The melee automatic fight series: its steps on the main window. The series state is the facade's, so that it
+// outlives the main window, which is made anew after every battle.
+
+#include "api/stage_modes_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "modes/pvp/melee/meleepvp_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/ui_controller.h"
+
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+using Window = MeleePvpZevUIManager;
+using pvp::Loc;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+bool CurrentIs(const std::string& name)
+{
+    const UIManager* current = CurrentWindow();
+    return current && current->gameObject().name == name;
+}
+
+bool Running()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->InHostingFight;
+}
+} // namespace
+
+bool melee::TooStrong(int64_t opponentFight, int64_t ownFight, float limit)
+{
+    return static_cast<float>(opponentFight) > static_cast<float>(ownFight) * limit;
+}
+
+void Window::OnHostingFight()
+{
+    StopRoutine("WaitForFight");
+    StartRoutine("WaitForFight", WaitForFight(Handle<Window>(*this)));
+}
+
+void Window::OnHostingFightBtnZevClick(const Variant&)
+{
+    if (!currentMeleePvpInfo)
+        return;
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<Action>(
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->OnHostingFight();
+        })));
+    pars.Add(Variant(currentMeleePvpInfo->leaveCount + 1));
+    pars.Add(Variant(currentMeleePvpInfo->refreshCount));
+    pars.Add(Variant(currentMeleePvpInfo->CanRefreshCount));
+    pars.Add(Variant::Shared(std::make_shared<List<int32_t>>(
+        initMeleePvpInfo ? initMeleePvpInfo->sliverCostList : List<int32_t>::New())));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text(SetupWindow), pars, true, nullptr);
+}
+
+bool Window::CheckHostingFightSummary()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || facade->HostingHadFightCount < 1)
+        return false;
+    if (facade->HostingFightCount > 0 && !facade->StopHostingFight)
+        return false;
+    UIController* controller = UIController::instance();
+    UIManager* current = CurrentWindow();
+    if (!controller)
+        return false;
+    Pars pars = Pars::New();
+    pars.Add(Variant(currentMeleePvpInfo ? currentMeleePvpInfo->rank : 0));
+    pars.Add(Variant(currentMeleePvpInfo ? currentMeleePvpInfo->score : 0));
+    controller->ShowWindow(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(gameObject()),
+                           Text(SummaryWindow), pars, true, nullptr);
+    return true;
+}
+
+void Window::StopHostingFight()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->InHostingFight)
+        return;
+    facade->StopHostingFight = true;
+    const Handle<Window> self(*this);
+    auto finish = [self]
+    {
+        Window* w = self.Get();
+        ZevHttpWrapper* f = Facade();
+        if (!w || !f)
+            return;
+        w->inRefresh = false;
+        pvp::SetActive(w->stopHostingFightObj, false);
+        w->StopRoutine("WaitForFight");
+        if (!w->CheckHostingFightSummary())
+            ClearHostingFight(*f);
+    };
+    UIManager* current = CurrentWindow();
+    if (!current || current->gameObject().name == gameObject().name)
+        finish();
+    else
+        current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, finish);
+}
+
+Routine Window::HostingRefreshOpp(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    const bool running = Running();
+    pvp::SetActive(self->stopHostingFightObj, running);
+    if (!running)
+        co_return;
+    if (self->resultObj && self->resultObj->activeSelf())
+        pvp::SetActive(self->resultObj, false);
+    if (self->gradeUpObj && self->gradeUpObj->activeSelf())
+        pvp::SetActive(self->gradeUpObj, false);
+    self->OnHostingFight();
+}
+
+Routine Window::WaitForFight(Handle<Window> self)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!self || !facade)
+        co_return;
+    if (facade->HostingFightCount < 1 || facade->StopHostingFight)
+    {
+        pvp::SetActive(self->stopHostingFightObj, false);
+        if (facade->HostingHadFightCount > 0)
+        {
+            Pars pars = Pars::New();
+            pars.Add(Variant(self->currentMeleePvpInfo ? self->currentMeleePvpInfo->rank : 0));
+            pars.Add(Variant(self->currentMeleePvpInfo ? self->currentMeleePvpInfo->score : 0));
+            self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(SummaryWindow), pars, true, nullptr);
+        }
+        co_return;
+    }
+    if (self->inRefresh)
+    {
+        const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
+        co_await WaitSeconds(sys ? sys->searchOppWaitTime : 0.0f);
+        if (!self)
+            co_return;
+    }
+    self->inRefresh = true;
+    const Ref<ZevMeleePvpInfo> state = self->currentMeleePvpInfo;
+    if (!state || state->status != 2)
+    {
+        self->OnMatchbtnZevClick(Variant());
+        co_return;
+    }
+    if (!CurrentIs(MatchingWindow))
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(std::make_shared<TipAction>(
+            [self](const Text& tips)
+            {
+                if (Window* w = self.Get())
+                    w->ShowTips(tips);
+            })));
+        self->ZevShowWindow(Handle<GameObject>(self->gameObject()), Text(MatchingWindow), pars, true,
+                            [self]
+                            {
+                                if (Window* w = self.Get())
+                                {
+                                    pvp::SetActive(w->stopHostingFightObj, false);
+                                    w->OnHostingFight();
+                                }
+                            });
+        co_return;
+    }
+    const Ref<ZevSysInfo> sys = facade->ZevSysInfo();
+    const Ref<ZevPlayerBaseInfo> opp = self->opponent ? self->opponent->playerBaseInfo : nullptr;
+    if (facade->OppConditionSelected &&
+        melee::TooStrong(opp ? opp->GetFight() : 0, state->myFight, sys ? sys->searchFightLimit : 0.0f))
+    {
+        if (facade->HostingRefreshCount > 0 && state->refreshCount < state->CanRefreshCount)
+            self->ChangeFormation(false);
+        else
+            self->ShowTips(Loc("hostingFight_noOppTips"));
+        co_return;
+    }
+    self->inRefresh = false;
+    if (!state->formation || state->formation->wuJiangs.IsNull() || state->formation->wuJiangs.Count() == 0)
+    {
+        self->ShowTips(Loc("hostingFight_stopTips1"));
+        co_return;
+    }
+    for (int32_t second = 3; second >= 0; --second)
+    {
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_HostShowCountdown, Variant(VariantList{Variant(second)}));
+        co_await WaitSeconds(1.0f);
+        if (!self)
+            co_return;
+    }
+    const Ref<ZevFormation> formation = self->currentMeleePvpInfo ? self->currentMeleePvpInfo->formation : nullptr;
+    if (!formation)
+        co_return;
+    VariantList obj;
+    obj.push_back(Variant::Shared(std::make_shared<List<Text>>(formation->wuJiangs)));
+    obj.push_back(Variant::Shared(std::make_shared<List<Text>>(formation->wiseSkillIds)));
+    obj.push_back(Variant(formation->bossID.str()));
+    self->ZevOnFormationFight(obj);
+}
+} // namespace zev
