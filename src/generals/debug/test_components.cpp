@@ -3,7 +3,13 @@
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/math/xs_random.h"
+#include "core/util/utils.h"
+#include "engine/assets/packaged_assets.h"
 #include "engine/base/quaternion.h"
+#include "engine/render/lightmap_settings.h"
+#include "engine/render/shader.h"
+#include "engine/transform.h"
+#include "engine/world.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -161,6 +167,55 @@ void TestSlide::OnClick()
     slideOut = !slideOut;
 }
 
+void TestDestroy2::Start()
+{
+    GameObject* instance = PackagedAssets::InstantiateTemplate(gameObject().world(), Effect);
+    if (!instance)
+        return;
+    instance->SetActive(true);
+    fx = Handle<GameObject>(instance);
+    fx1 = fx;
+    gameObject().world().Destroy(*instance);
+}
+
+void TestDestroy2::Update()
+{
+    const auto text = [](const Handle<GameObject>& h)
+    { return h && !h->IsPendingDestroy() ? h->name : std::string("null"); };
+    Say(text(fx1) + "," + text(fx));
+}
+
+void TestDestroy1::Start()
+{
+    if (TestDestroy2* partner = gameObject().GetComponent<TestDestroy2>())
+        other = Handle<TestDestroy2>(*partner);
+}
+
+void TestDestroy1::Update()
+{
+    const TestDestroy2* partner = other.Get();
+    Say(partner && !partner->gameObject().IsPendingDestroy() ? partner->gameObject().name : std::string("null"));
+}
+
+void TestLM::Start()
+{
+    for (const char* on : {"LM_ON", "OVEREXPOSE_OFF", "HIGHLIGHT_OFF", "SHOW_MODE_OFF"})
+        Shader::EnableKeyword(on);
+    for (const char* off : {"LM_OFF", "OVEREXPOSE_ON", "HIGHLIGHT_ON", "SHOW_MODE_ON"})
+        Shader::DisableKeyword(off);
+    GameObject* scene = PackagedAssets::InstantiateTemplate(gameObject().world(), Scene);
+    std::vector<LightmapData> maps;
+    for (const char* texture : Lightmaps)
+        if (PackagedAssets::HasTexture(texture))
+            maps.push_back(LightmapData{texture, ""});
+    LightmapSettings::SetLightmaps(std::move(maps));
+    if (!scene)
+        return;
+    scene->SetActive(true);
+    if (Transform* combine = LocalUtils::Utils::Find(Handle<Transform>(scene->transform()), "combine"))
+        LocalUtils::Utils::Combine(Handle<GameObject>(combine->gameObject()));
+}
+
 void testTimeScale::Line(const char* label, float& last)
 {
     const float now = Time::time();
@@ -207,4 +262,7 @@ ZEV_REGISTER_TYPE(TestQuaternion);
 ZEV_REGISTER_TYPE(TestRand);
 ZEV_REGISTER_TYPE(TestSlide).Property("slideOut", &TestSlide::slideOut);
 ZEV_REGISTER_TYPE(testTimeScale);
+ZEV_REGISTER_TYPE(TestDestroy1);
+ZEV_REGISTER_TYPE(TestDestroy2);
+ZEV_REGISTER_TYPE(TestLM);
 } // namespace zev

@@ -79,6 +79,32 @@ public:
     void OnClick() override;
 };
 
+class TestDestroy2 final : public Behaviour
+{
+public:
+    static constexpr const char* Effect = "art/fx_person_buff_baoji";
+    Handle<GameObject> fx, fx1;
+    void Start() override;
+    void Update() override;
+};
+
+/// Logs its object's TestDestroy2 by name while it lives, "null" once it is gone.
+class TestDestroy1 final : public Behaviour
+{
+public:
+    Handle<TestDestroy2> other;
+    void Start() override;
+    void Update() override;
+};
+
+class TestLM final : public Behaviour
+{
+public:
+    static constexpr const char* Scene = "art/scene_zc_def";
+    static constexpr const char* Lightmaps[2] = {"art/lm_day_scene_zc_atk_lm2_3", "art/lm_day_scene_zc_atk_lm2_4"};
+    void Start() override;
+};
+
 class testTimeScale final : public Behaviour
 {
 public:

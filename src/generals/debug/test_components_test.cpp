@@ -8,11 +8,18 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/paths.h"
+#include "engine/render/lightmap_settings.h"
+#include "engine/render/shader.h"
 #include "engine/time.h"
+#include "engine/world.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,8 +36,10 @@ protected:
     void SetUp() override
     {
         sink = AddLogSink(
-            [this](LogType, std::string_view line)
+            [this](LogType type, std::string_view line)
             {
+                if (type == LogType::Error)
+                    errors.emplace_back(line);
                 constexpr std::string_view prefix = "Info:";
                 if (line.starts_with(prefix))
                     lines.emplace_back(line.substr(prefix.size()));
@@ -68,9 +77,17 @@ protected:
         return numbers;
     }
 
+    static void WritePackaged(const std::string& file, const std::string& text)
+    {
+        const std::filesystem::path path = Paths::Packaged() / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    ScopedDataRoot dataRoot{"zev-test-components"};
     Engine engine;
     int sink = 0;
-    Lines lines;
+    Lines lines, errors;
 };
 
 TEST_F(TestComponentsTest, EachComponentLogsWhatItExercises)
@@ -161,6 +178,49 @@ TEST_F(TestComponentsTest, AColliderNamesWhatEntersItsTrigger)
     Run([&probe](GameObject& o) { probe = &o.AddComponent<TestCollider>(); }, 1);
     probe->OnTriggerEnter(collider);
     EXPECT_EQ(lines, Lines{"collide with arrow"});
+}
+TEST_F(TestComponentsTest, TheDestroyPairLogsTheEffectGoneAtOnceAndThePartnerUntilItGoes)
+{
+    WritePackaged("art/fx_person_buff_baoji.json", R"({"name":"fx_person_buff_baoji","active":false})");
+    GameObject& object = engine.CreateObject("probe");
+    TestDestroy2& partner = object.AddComponent<TestDestroy2>();
+    object.AddComponent<TestDestroy1>();
+    engine.RunFrames(1);
+    EXPECT_EQ(lines, (Lines{"null,null", "probe"})); // the effect is destroyed in the frame it is made
+    EXPECT_TRUE(errors.empty()) << errors[0]; // the effect was read and made
+    lines.clear();
+    object.world().Destroy(partner);
+    engine.RunFrames(2);
+    EXPECT_EQ(lines.back(), "null");
+}
+
+TEST_F(TestComponentsTest, TheLightmapSceneSetsItsKeywordsAndOnlyThePackagedLightmaps)
+{
+    struct Case
+    {
+        const char* name;
+        bool secondTexture;
+        size_t lightmaps;
+    };
+    for (const Case& c : {Case{"both textures", true, 2}, Case{"one texture missing", false, 1}})
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Paths::Packaged() / "art");
+        WritePackaged("art/scene_zc_def.json", R"({"name":"scene_zc_def","children":[{"name":"combine"}]})");
+        WritePackaged("art/lm_day_scene_zc_atk_lm2_3.png", "png");
+        if (c.secondTexture)
+            WritePackaged("art/lm_day_scene_zc_atk_lm2_4.png", "png");
+        Run([](GameObject& o) { o.AddComponent<TestLM>(); }, 1);
+        for (const char* on : {"LM_ON", "OVEREXPOSE_OFF", "HIGHLIGHT_OFF", "SHOW_MODE_OFF"})
+            EXPECT_TRUE(Shader::IsKeywordEnabled(on)) << on;
+        for (const char* off : {"LM_OFF", "OVEREXPOSE_ON", "HIGHLIGHT_ON", "SHOW_MODE_ON"})
+            EXPECT_FALSE(Shader::IsKeywordEnabled(off)) << off;
+        ASSERT_EQ(LightmapSettings::lightmaps().size(), c.lightmaps);
+        EXPECT_EQ(errors.size(), c.secondTexture ? 0u : 1u); // the missing texture is logged
+        errors.clear();
+        EXPECT_EQ(LightmapSettings::lightmaps()[0].lightmapColor, "art/lm_day_scene_zc_atk_lm2_3");
+        EXPECT_TRUE(LightmapSettings::lightmaps()[0].lightmapDir.empty());
+    }
 }
 } // namespace
 } // namespace zev
