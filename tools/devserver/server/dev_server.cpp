@@ -12,6 +12,7 @@
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/battle/test_battle_handlers.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
@@ -283,6 +284,7 @@ struct DevServer::Impl
         RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
+        RegisterTestBattleHandlers(table, options.levelFolder);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
