@@ -752,7 +752,8 @@ CREATE TABLE IF NOT EXISTS friendships (
 )sql");
 }
 
-// Version 34: the paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
+// Version 34: the paid cards and the growth fund a player bought, on the server days they were bought and last
+// claimed.
 Result<void> AddPaidCards(Database& database)
 {
     return database.ExecuteScript("CREATE TABLE player_cards (account_id INTEGER NOT NULL, zone TEXT NOT NULL, "
