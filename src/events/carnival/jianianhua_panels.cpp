@@ -605,6 +605,18 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
         nullptr, true, true, true, true);
 }
 
+template class JiaNianHuaAccumulation<daychongzhiZevUIManager>;
+template class JiaNianHuaAccumulation<dayxiaofeiZevUIManager>;
+template class JiaNianHuaAccumulation<leijixiaofeiZevUIManager>;
+template class JiaNianHuaAccumulation<leijichongzhiZevUIManager>;
+template class JiaNianHuaAccumulation<leijidengluZevUIManager>;
+template class JiaNianHuaAccumulation<lianxuchongzhiZevUIManager>;
+template class JiaNianHuaPurchase<xianshiZevUIManager>;
+template class JiaNianHuaPurchase<dayxianshiZevUIManager>;
+template class JiaNianHuaPurchase<dayqianggouZevUIManager>;
+template class JiaNianHuaRanking<xiaofeirankZevUIManager>;
+template class JiaNianHuaRanking<zhanlirankZevUIManager>;
+
 ZEV_REGISTER_TYPE(daychongzhiZevUIManager);
 ZEV_REGISTER_TYPE(dayxiaofeiZevUIManager);
 ZEV_REGISTER_TYPE(leijixiaofeiZevUIManager);
