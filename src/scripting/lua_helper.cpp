@@ -64,6 +64,7 @@ void LuaHelper::Awake()
     ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
     ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
     ScriptViewHost::load = &LoadWindowView;
+    ScriptViewHost::loadObject = &LoadObjectView;
     lua::FillScriptValueHooks();
 }
 
@@ -94,6 +95,7 @@ void LuaHelper::OnDestroy()
         ApiHooks::GetLuaMainMsgData = {};
         ApiHooks::RemoveAllLuaAction = {};
         ScriptViewHost::load = {};
+        ScriptViewHost::loadObject = {};
         lua::ClearScriptValueHooks();
     }
 }

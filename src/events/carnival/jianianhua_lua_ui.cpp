@@ -100,6 +100,8 @@ void JiaNianHuaLuaUI::OnDestroy()
 {
     if (viewTable)
     {
+        if (viewTable->Has("OnDestroy"))
+            viewTable->Call("OnDestroy", {});
         viewTable->Dispose();
         viewTable.reset();
     }

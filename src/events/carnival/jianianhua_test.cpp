@@ -115,7 +115,7 @@ struct StandInView final : ScriptView
         if (onFinished)
             onFinished();
     }
-    void Dispose() override { calls->emplace_back("OnDestroy"); }
+    void Dispose() override { calls->emplace_back("Dispose"); }
 };
 } // namespace
 

@@ -278,6 +278,8 @@ struct DevServer::Impl
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
         RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
+        RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
+                                                                  : options.carnival); // replaces the city's list
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -750,7 +750,6 @@ CREATE TABLE IF NOT EXISTS friendships (
     gift_day INTEGER NOT NULL DEFAULT -1, power_waiting INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (zone, player, friend));
 )sql");
-)sql");
 }
 
 // The paid cards and the growth fund a player bought, on the server days they were bought and last claimed.
