@@ -333,6 +333,7 @@ const auto luaPbInfoBinding = lua::Class<LuaPbInfo>("LuaPbInfo")
                                   .Field("Bytes", &LuaPbInfo::Bytes)
                                   .Field("ServerError", &LuaPbInfo::ServerError)
                                   .Method("GetByteData", &LuaPbInfo::GetByteData)
-                                  .Static("new", [] { return std::make_shared<LuaPbInfo>(); });
+                                  .Static("new", [] { return std::make_shared<LuaPbInfo>(); })
+                                  .Shared(); // a panel hands its payload to its script view
 } // namespace
 } // namespace zev::Client::Library

@@ -17,16 +17,27 @@
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "scripting/descriptor_sets.h"
+#include "scripting/lua_helper.h"
+#include "scripting/app_data.h"
+#include "engine/ui/label.h"
+#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zev::testing
 {
 namespace
 {
+using Client::Library::LuaHelper;
+using Client::Library::ProtoManager;
+
 class CarnivalLoopbackTest : public ModeLoopbackTest
 {
 protected:
@@ -36,7 +47,12 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.dataFolder = dataRoot.Root() / "server";
-                          o.carnivalTitles = {"Lantern night"};
+                          o.carnival = devserver::CarnivalOfTitles({"Lantern night"});
+                          devserver::CarnivalActivity riddles;
+                          riddles.activityID = 2;
+                          riddles.activityType = 4;
+                          riddles.title = "Lantern riddles";
+                          o.carnival.push_back(riddles);
                       });
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
@@ -50,17 +66,29 @@ protected:
         ResTableContainer::LoadTables();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
+        // The scripts come from the packs; the schemas from the field tables, as the program makes them.
+        saved = LuaHelper::sources();
+        auto schemas = std::make_shared<std::map<std::string, std::string>>(DescriptorSetsFromTables());
+        LuaHelper::sources().loadPb = [schemas](std::string_view name)
+        {
+            const auto it = schemas->find(std::string(name));
+            return it == schemas->end() ? std::vector<uint8_t>{}
+                                        : std::vector<uint8_t>(it->second.begin(), it->second.end());
+        };
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
                               "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
-                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_leijichongzhi",
+                              "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
+                              "activity4.lua,Sources/Product/Lua/activity4.lua.bytes\r\n";
+        for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_leijichongzhi", "ui_win_activity4",
                                  "ui_item_daychongzhi", "ui_item_welfarereward"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
+        engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
+        engine.CreateObject("ProtoManager").AddComponent<ProtoManager>();
         UIController::checkWindowHook = [](const Text& name) { return name; };
         StateHooks::showFloat = [](const Text&, float, float) {};
         LocalPlayerData::SetCurrentUser("sun-quan");
@@ -76,9 +104,11 @@ protected:
         ResTableContainer::UnloadAll();
         JiaNianHuaState::Clear();
         ModeLoopbackTest::TearDown();
+        LuaHelper::sources() = saved;
     }
 
     ResManager* manager = nullptr;
+    LuaHelper::Sources saved;
 };
 
 TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnceAndClearsTheRedDot)
@@ -117,6 +147,28 @@ TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnc
     panel->OnGetBtnClick(fresh->FindFirstSingleActivity(1));
     ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold + 30);
+}
+
+TEST_F(CarnivalLoopbackTest, TheScriptPanelsSampleScriptTakesTheDecodedPayload)
+{
+    ASSERT_TRUE(OpenOver("ui_win_jianianhua"));
+    auto* hub = Top<jianianhuaZevUIManager>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return hub->leijichongzhiObj && !wrapper->isRequiring(); }));
+    hub->OnJiaNianHuaItemZevClick(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[1]);
+    JiaNianHuaLuaUI* panel = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            const auto it = hub->luaUIObjs.find(2);
+            panel = it != hub->luaUIObjs.end() && it->second ? it->second->GetComponent<JiaNianHuaLuaUI>() : nullptr;
+            return panel && !wrapper->isRequiring();
+        }));
+    EXPECT_TRUE(panel->hasLuaScript);
+    EXPECT_EQ(panel->curActivityType, 4);
+    const auto* labels = panel->gameObject().GetComponent<UILabelContainer>();
+    ASSERT_TRUE(labels && !labels->labels.empty() && labels->labels[0]);
+    ASSERT_TRUE(RunUntil([&] { return labels->labels[0]->text() == "activity 4"; }));
 }
 } // namespace
 } // namespace zev::testing

@@ -15,8 +15,8 @@ end
 
 function activity4:LoadValue(info)
     local bytes = info:GetByteData() or ""
-    assert(pb.load(LuaHelper.loadPbFile("proto/main.pb")))
-    local data = pb.decode("main.SigleActivityReq", bytes)
+    assert(pb.load(LuaHelper.loadPbFile("proto/carnival.pb")))
+    local data = pb.decode("carnival.SigleActivityReq", bytes)
     self.loaded = self.loaded + 1
     self.type = data and data.type or -1
     if self.label then
