@@ -64,6 +64,7 @@ void LuaHelper::Awake()
     ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
     ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
     ScriptViewHost::load = &LoadWindowView;
+    ScriptViewHost::loadObject = &LoadObjectView;
     lua::FillScriptValueHooks();
 }
 
@@ -94,6 +95,7 @@ void LuaHelper::OnDestroy()
         ApiHooks::GetLuaMainMsgData = {};
         ApiHooks::RemoveAllLuaAction = {};
         ScriptViewHost::load = {};
+        ScriptViewHost::loadObject = {};
         lua::ClearScriptValueHooks();
     }
 }
@@ -331,6 +333,7 @@ const auto luaPbInfoBinding = lua::Class<LuaPbInfo>("LuaPbInfo")
                                   .Field("Bytes", &LuaPbInfo::Bytes)
                                   .Field("ServerError", &LuaPbInfo::ServerError)
                                   .Method("GetByteData", &LuaPbInfo::GetByteData)
-                                  .Static("new", [] { return std::make_shared<LuaPbInfo>(); });
+                                  .Static("new", [] { return std::make_shared<LuaPbInfo>(); })
+                                  .Shared(); // a panel hands its payload to its script view
 } // namespace
 } // namespace zev::Client::Library

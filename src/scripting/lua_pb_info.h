@@ -1,19 +1,4 @@
 #pragma once
 
-#include "core/text.h"
-
-#include <cstdint>
-#include <optional>
-#include <vector>
-
-namespace zev::Client::Library
-{
-/// A Protocol Buffers payload handed to a script, which decodes it itself with "pb".
-struct LuaPbInfo final
-{
-    std::optional<std::vector<uint8_t>> Bytes; // none when there is no payload
-    Text ServerError;                          // null on success
-
-    [[nodiscard]] std::optional<std::vector<uint8_t>> GetByteData() const { return Bytes; }
-};
-} // namespace zev::Client::Library
+// The payload record lives beside the script views, below the feature libraries.
+#include "ui/lua_pb_info.h"

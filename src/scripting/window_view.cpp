@@ -97,4 +97,14 @@ std::unique_ptr<ScriptView> LoadWindowView(const std::string& scriptName, UIMana
     view.Call("InitOther");
     return std::make_unique<WindowView>(std::move(view));
 }
+std::unique_ptr<ScriptView> LoadObjectView(const std::string& scriptName, GameObject& object)
+{
+    LuaHelper* host = LuaHelper::instance();
+    if (!host)
+        return nullptr;
+    LuaView view = LuaView::Build(*host, scriptName, object.name, object);
+    if (!view.hasLuaScript())
+        return nullptr;
+    return std::make_unique<WindowView>(std::move(view));
+}
 } // namespace zev::Client::Library

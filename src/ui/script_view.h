@@ -11,6 +11,7 @@
 
 namespace zev
 {
+class GameObject;
 class UIManager;
 
 /// A window's script view, as the Lua bridge supplies it: the object that the script's class
@@ -49,5 +50,9 @@ class ScriptViewHost final
 public:
     using Loader = Hook<std::unique_ptr<ScriptView>(const std::string& scriptName, UIManager& window)>;
     inline static Loader load;
+    /// The same for a plain object that is no window (a panel): the view gets the object and its transform
+    /// under the keys a window's view gets them; its "InitOther" is left to the caller.
+    using ObjectLoader = Hook<std::unique_ptr<ScriptView>(const std::string& scriptName, GameObject& object)>;
+    inline static ObjectLoader loadObject;
 };
 } // namespace zev

@@ -435,7 +435,7 @@ namespace
 // The script-view loader filled under one Engine ends with it.
 struct ScriptViewHooks
 {
-    static auto Members() { return ZEV_HOOKS(ScriptViewHost::load); }
+    static auto Members() { return ZEV_HOOKS(ScriptViewHost::load, ScriptViewHost::loadObject); }
 };
 [[maybe_unused]] const bool scriptViewResets = ResetWithEngine<ScriptViewHooks>("ScriptViewHost");
 } // namespace

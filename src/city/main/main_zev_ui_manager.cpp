@@ -13,6 +13,7 @@
 #include "core/anim/time_source.h"
 #include "core/global_delegate.h"
 #include "core/main_city_hooks.h"
+#include "gamedata/tables/localization.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
@@ -412,11 +413,8 @@ void mainZevUIManager::SendActivityList()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    auto request = MakeRef<firstJiaNianHuaReq>();
-    request->timesup = false;
     Handle<mainZevUIManager> self(*this);
-    facade->ZevHttpRequest<firstJiaNianHuaReq, TotalDataResp>(
-        Text(RequestName::GetActivityList), request,
+    SendActivityListRequest(
         [self](const Ref<TotalDataResp>& reply)
         {
             mainZevUIManager* window = self.Get();
@@ -430,8 +428,36 @@ void mainZevUIManager::SendActivityList()
             }
             else if (window->gameObject().activeInHierarchy())
                 window->StartRoutine("DoChangeWindow", DoChangeWindow(self));
-        },
-        nullptr, true, true, true, true);
+        });
+}
+
+void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<TotalDataResp>&)> onReply)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto request = MakeRef<firstJiaNianHuaReq>();
+    request->timesup = false;
+    facade->ZevHttpRequest<firstJiaNianHuaReq, TotalDataResp>(Text(RequestName::GetActivityList), request,
+                                                            std::move(onReply), nullptr, true, true, true, true);
+}
+
+void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
+{
+    Handle<mainZevUIManager> self(*this);
+    const Handle<GameObject> from = sender.AsHandle<GameObject>();
+    SendActivityListRequest(
+        [self, from](const Ref<TotalDataResp>& reply)
+        {
+            mainZevUIManager* window = self.Get();
+            if (!window)
+                return;
+            if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
+                window->ZevTransTo(from ? from : Handle<GameObject>(window->gameObject()), Text("ui_win_jianianhua"),
+                                   Of(Variant::Shared(reply)), false, nullptr);
+            else
+                CityToast(Localization::Localize(Text("jianianhua_notopen")));
+        });
 }
 
 // The guide follows the window change, and sees the bottom bar's buttons.
@@ -634,6 +660,7 @@ TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
                     .Handler("OnCreateRoleRewardZevClick", &mainZevUIManager::OnCreateRoleRewardZevClick)
                     .Handler("OnConditionGiftZevClick", &mainZevUIManager::OnConditionGiftZevClick)
                     .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick)
+                    .Handler("OnjianianhuaZevClick", &mainZevUIManager::OnjianianhuaZevClick)
                     .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick)
                     .Handler("OnZhangfeiZevClick", &mainZevUIManager::OnZhangfeiZevClick)
                     .Handler("OnLiaotianZevClick", &mainZevUIManager::OnLiaotianZevClick)

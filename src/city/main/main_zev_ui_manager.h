@@ -25,6 +25,7 @@ class Routine;
 class ZevObjectPicker;
 class UI3DFX;
 struct CreateRoleRewardResp;
+struct TotalDataResp;
 struct ZevMainChatDetail;
 struct ZevConditionGiftResp;
 struct ZevMainPBResponse;
@@ -198,6 +199,10 @@ public:
     void OnCreateRoleRewardZevClick(const Variant& sender);
     void OnConditionGiftZevClick(const Variant& sender);
     void OnTomorrowGiftZevClick(const Variant& sender);
+    /// The carnival button: the hub with the running activities, or the not-open toast when none runs.
+    void OnjianianhuaZevClick(const Variant& sender);
+    /// The "getActivityList" request the day's popup, the carnival button, the hub and the script bridge send.
+    static void SendActivityListRequest(std::function<void(const Ref<TotalDataResp>&)> onReply);
     /// The facade's gift-trigger flags, passed through for scripts.
     [[nodiscard]] static bool ZevPlayerLevelGiftIsTrigger();
     [[nodiscard]] static bool ZevAdvanceGiftIsTrigger();

@@ -3,6 +3,7 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/events/carnival_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
@@ -58,6 +59,8 @@ struct DevServerOptions
     bool realNameCheck = false;
     /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).
     std::vector<std::string> carnivalTitles;
+    /// The carnival's activities with their rows (none: one accumulation activity per title above).
+    std::vector<CarnivalActivity> carnival;
     /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
     bool wiseSkillInitFails = false;
     /// What finishing a guide step earns the first time (none by default).

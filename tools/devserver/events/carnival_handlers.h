@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// One target row of a carnival accumulation activity: claimable once its progress reaches the need.
+struct CarnivalRow
+{
+    int32_t giftID = 0;
+    int32_t havaCount = 0;
+    int32_t needCount = 1;
+    int32_t gold = 0; // paid once, when claimed
+};
+
+/// One running activity of the carnival.
+struct CarnivalActivity
+{
+    int32_t activityID = 0;
+    int32_t activityType = 6;
+    std::string title;
+    int64_t endTime = 86400000; // milliseconds left
+    std::vector<CarnivalRow> rows;
+};
+
+/// The carnival of the entry titles: each title an accumulated-recharge activity with one row claimable (30
+/// gold) and one not yet reached; none: the carnival is off.
+[[nodiscard]] std::vector<CarnivalActivity> CarnivalOfTitles(const std::vector<std::string>& titles);
+
+/// "getActivityList" with the activities and the player's claim states (table player_claims); the accumulation
+/// claims of the six goal kinds, each row taken once and paying its gold into the stored player;
+/// "getSigleActivity", whose Base64 payload is the serialised request of the type it names.
+void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities);
+} // namespace zev::devserver
