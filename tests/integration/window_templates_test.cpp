@@ -68,6 +68,8 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
     "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
     "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
+    "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
+                                     // hub steps back at once with its toast; the carnival's tests open it with one
     "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
                                      // over and the window steps back at once; its tests open it after a battle
     "seriesLauncherZevUIManager",      // the launcher's stand-in class of the melee series' end-to-end test
