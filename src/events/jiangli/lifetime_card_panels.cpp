@@ -22,7 +22,6 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
-#include "ui/zev_loading.h"
 
 #include <algorithm>
 #include <string>
@@ -263,29 +262,6 @@ void LifeTimeCardGiftZevUIManager::UpdateValue()
         LoadValue(nullptr);
 }
 
-void LifeTimeCardGiftZevUIManager::ZevDoShowUI()
-{
-    UIManager::ZevDoShowUI();
-    if (UI3DFX* effect = fx.Get())
-        effect->Play();
-    if (UI3DFX* effect = rewardFx.Get())
-        effect->Play();
-}
-
-void LifeTimeCardGiftZevUIManager::ZevDoAfterEnable()
-{
-    if (ZevShadow* shade = ZevShadow::instance())
-    {
-        const Handle<LifeTimeCardGiftZevUIManager> self(*this);
-        shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (LifeTimeCardGiftZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
-    }
-}
-
 void LifeTimeCardGiftZevUIManager::OnLingquBtnZevClick(const Variant&)
 {
     const int32_t status = myResp ? myResp->lifeTimeCardGiftStatus : 0;
@@ -357,13 +333,6 @@ void LifeTimeCardGiftZevUIManager::OnShowSkillBtnZevClick(const Variant& sender)
     const Handle<GameObject> from =
         sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
     ZevChangeWindow(from, Text("ui_win_showskill"), pars, false, nullptr);
-}
-
-void LifeTimeCardGiftZevUIManager::OnCloseBtnZevClick(const Variant& sender)
-{
-    const Handle<GameObject> from =
-        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
-    ZevReturnBack(from, nullptr);
 }
 
 ZEV_REGISTER_TYPE(LifeTimeCardGiftZevUIManager)

@@ -46,7 +46,7 @@ public:
 /// The lifetime card's gift pack "ui_win_lifetimecardgift": buy it (through a card purchase) or claim it; a
 /// pack holding a general's soul offers his skills. Parameters: none, or [the opener's refresh action].
 /// Parts: labels 0 description, 1 button text; objects 0 the button, 1-4 cells, 5 the skill button; effects 0, 1.
-class LifeTimeCardGiftZevUIManager final : public UIManager
+class LifeTimeCardGiftZevUIManager final : public jiangli::GiftPackWindow
 {
 public:
     static constexpr const char* Group = "lifetimecardgift";
@@ -54,23 +54,17 @@ public:
     Handle<ui::Label> desp, btnlabel;
     Handle<GameObject> btn, showSkillBtn;
     jiangli::Cells receiveList;
-    Handle<UI3DFX> fx, rewardFx;
     Ref<LifeTimeCardResp> myResp;
-    Handle<GameObject> viewObj;
-    std::function<void()> onUpdate;
     Text wuJiangName;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
-    void ZevDoAfterEnable() override;
 
     void LoadValue(Action onFinished);
     void BindValue();
     void UpdateValue();
     void OnLingquBtnZevClick(const Variant& sender);
     void OnShowSkillBtnZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
 };
 } // namespace zev

@@ -23,7 +23,6 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
-#include "ui/zev_loading.h"
 
 #include <string>
 #include <utility>
@@ -431,29 +430,6 @@ void monthcardgiftZevUIManager::ZevUpdateValue()
         ZevLoadValue(nullptr);
 }
 
-void monthcardgiftZevUIManager::ZevDoShowUI()
-{
-    UIManager::ZevDoShowUI();
-    if (UI3DFX* effect = fx.Get())
-        effect->Play();
-    if (UI3DFX* effect = rewardFx.Get())
-        effect->Play();
-}
-
-void monthcardgiftZevUIManager::ZevDoAfterEnable()
-{
-    if (ZevShadow* shade = ZevShadow::instance())
-    {
-        const Handle<monthcardgiftZevUIManager> self(*this);
-        shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (monthcardgiftZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
-    }
-}
-
 void monthcardgiftZevUIManager::OnLingquBtnZevClick(const Variant&)
 {
     const int32_t status = myResp ? myResp->monthCardGiftStatus : 0;
@@ -490,11 +466,6 @@ void monthcardgiftZevUIManager::OnDetailsBtnZevClick(const Variant& sender)
         ZevChangeWindow(sender.AsHandle<GameObject>(), Text("ui_win_jiangli"), Pars(), false, nullptr);
     else
         ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
-}
-
-void monthcardgiftZevUIManager::OnCloseBtnZevClick(const Variant& sender)
-{
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
 }
 
 ZEV_REGISTER_TYPE(monthcardgiftZevUIManager)

@@ -68,7 +68,7 @@ public:
 /// The month card's gift pack "ui_win_monthcardgift": buy it (through a card purchase) or claim it.
 /// Parameters: none, or [the opener's refresh action, true] from the main city. Parts: labels 0 cards bought,
 /// 1 button text; object 0 the button, 1-4 the cells; effects 0 and 1.
-class monthcardgiftZevUIManager final : public UIManager
+class monthcardgiftZevUIManager final : public jiangli::GiftPackWindow
 {
 public:
     static constexpr const char* Group = "monthcardgift";
@@ -76,23 +76,17 @@ public:
     Handle<ui::Label> despCountLabel, btnlabel;
     Handle<GameObject> btn;
     jiangli::Cells receiveList;
-    Handle<UI3DFX> fx, rewardFx;
     Ref<ZevMonthCardResp> myResp;
-    Handle<GameObject> viewObj;
-    std::function<void()> onUpdate;
     bool isMain = false;
 
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
-    void ZevDoAfterEnable() override;
 
     void ZevLoadValue(Action onFinished);
     void ZevBindValue();
     void ZevUpdateValue();
     void OnLingquBtnZevClick(const Variant& sender);
     void OnDetailsBtnZevClick(const Variant& sender);
-    void OnCloseBtnZevClick(const Variant& sender);
 };
 } // namespace zev

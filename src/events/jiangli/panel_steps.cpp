@@ -15,6 +15,7 @@
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/zev_loading.h"
 
 #include <utility>
 
@@ -133,5 +134,34 @@ void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Re
                 view->transform().SetLocalPosition({-113, 33, 0});
         },
         false);
+}
+
+void GiftPackWindow::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    for (const Handle<UI3DFX>& effect : {fx, rewardFx})
+        if (UI3DFX* played = effect.Get())
+            played->Play();
+}
+
+void GiftPackWindow::ZevDoAfterEnable()
+{
+    if (ZevShadow* shade = ZevShadow::instance())
+    {
+        const Handle<GiftPackWindow> self(*this);
+        shade->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (GiftPackWindow* window = self.Get())
+                    window->OnCloseBtnZevClick(Variant(sender));
+            });
+    }
+}
+
+void GiftPackWindow::OnCloseBtnZevClick(const Variant& sender)
+{
+    const Handle<GameObject> from =
+        sender.AsHandle<GameObject>() ? sender.AsHandle<GameObject>() : Handle<GameObject>(gameObject());
+    ZevReturnBack(from, nullptr);
 }
 } // namespace zev::jiangli

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/ui_manager.h"
 
 #include <array>
 #include <functional>
@@ -60,5 +61,20 @@ void ReportGain(const ClaimNote& note, const std::string& reason);
 /// (-113, 33) when place).
 void ShowReceived(GameObject& parent, Handle<GameObject>& viewObj, const List<Ref<ZevRewardItem>>& items,
                   const List<Text>& names, bool place);
+
+/// What the month and lifetime card gift windows share: both effects play as the window shows, a click on the
+/// shade closes it, and it keeps its received-items popup and its opener's refresh.
+class GiftPackWindow : public UIManager
+{
+public:
+    Handle<UI3DFX> fx, rewardFx;
+    Handle<GameObject> viewObj;
+    std::function<void()> onUpdate;
+
+    void ZevDoShowUI() override;
+    void ZevDoAfterEnable() override;
+    /// Steps back from the sender, or from the window without one.
+    void OnCloseBtnZevClick(const Variant& sender);
+};
 } // namespace jiangli
 } // namespace zev

@@ -17,39 +17,10 @@
 
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-template <class L> Handle<L> AddList(const GameObject& root)
-{
-    GameObject* host = At(root, &ObjectListContainer::pars, 0).Get();
-    if (!host)
-        return {};
-    L* list = host->GetComponent<L>();
-    return Handle<L>(list ? *list : host->AddComponent<L>());
-}
-
-template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerRecord>>& records)
-{
-    if (L* l = list.Get())
-    {
-        l->UpdateList(records ? records : List<Ref<ZevPlayerRecord>>::New(), 0, false);
-        l->Reposition();
-    }
-}
-
-template <class Row> Component& RowOf(GameObject& row)
-{
-    if (Row* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-} // namespace
+using detail::AddList;
+using detail::At;
+using detail::RowOf;
+using detail::Show;
 
 void ZevAddFriendItemProp::Awake()
 {

@@ -9,11 +9,13 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
 #include "ui/lists/zev_list_base.h"
+#include "ui/template_containers.h"
 #include "ui/ui_manager.h"
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -45,6 +47,41 @@ void FriendRequest(const char* name, Ref<ReqT> req, std::function<void(const Ref
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr, true, true,
                                             true, true);
+}
+
+/// The entry at a position of one of a template's widget lists, or nothing.
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+/// The list component on the template's first object, added when the template has none.
+template <class L> Handle<L> AddList(const GameObject& root)
+{
+    GameObject* host = At(root, &ObjectListContainer::pars, 0).Get();
+    if (!host)
+        return {};
+    L* list = host->GetComponent<L>();
+    return Handle<L>(list ? *list : host->AddComponent<L>());
+}
+
+/// Fills the list with the records (first row in view, no slide-in) and lays it out.
+template <class L> void Show(const Handle<L>& list, const List<Ref<ZevPlayerRecord>>& records)
+{
+    if (L* l = list.Get())
+    {
+        l->UpdateList(records ? records : List<Ref<ZevPlayerRecord>>::New(), 0, false);
+        l->Reposition();
+    }
+}
+
+/// The row's component, added when the row has none.
+template <class Row> Component& RowOf(GameObject& row)
+{
+    if (Row* item = row.GetComponent<Row>())
+        return *item;
+    return row.AddComponent<Row>();
 }
 
 [[nodiscard]] Ref<ZevSingleReq> SingleOf(const Text& id);
