@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "chat/net/chat_manager.h"
+#include "chat/windows/chat_profiles.h"
 #include "chat/windows/chat_rows.h"
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
@@ -906,29 +907,6 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
                                                                  nullptr, true);
 }
 
-void ZevChatWindow::WithProfile(const Text& playerId, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
-{
-    if (const auto cached = players.find(playerId.str()); cached != players.end())
-        return then(cached->second);
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = playerId;
-    Handle<ZevChatWindow> self(*this);
-    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
-        *facade, RequestName::FriendDetail, req,
-        [self, key = playerId.str(), then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
-        {
-            ZevChatWindow* w = self.Get();
-            if (!w || !profile)
-                return;
-            w->players[key] = profile;
-            then(profile);
-        },
-        nullptr, true);
-}
-
 void ZevChatWindow::ZevOnDetailBtnZevClick()
 {
     if (!EnableChatBattle)
@@ -946,17 +924,17 @@ void ZevChatWindow::ZevOnDetailBtnZevClick()
         CityToast(CityLoc("chat_notTheSameServer"));
         return;
     }
-    WithProfile(ClickStrangerMsg->content->playerId,
-                [](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    UIManager* current = CurrentWindow();
-                    if (!current)
-                        return;
-                    UIManager::Pars pars = UIManager::Pars::New();
-                    pars.Add(Variant::Shared(profile));
-                    current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_playerdetail"), pars,
-                                        true, nullptr);
-                });
+    WithChatProfile(Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
+                    [](const Ref<ZevPlayerBaseInfo>& profile)
+                    {
+                        UIManager* current = CurrentWindow();
+                        if (!current)
+                            return;
+                        UIManager::Pars pars = UIManager::Pars::New();
+                        pars.Add(Variant::Shared(profile));
+                        current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_playerdetail"),
+                                            pars, true, nullptr);
+                    });
 }
 
 void ZevChatWindow::ZevOnBlockBtnZevClick()
@@ -979,7 +957,8 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
                 return;
             w->blockedPlayers = reply->blockPlayers;
             w->ZevUpdateChatContent();
-            if (w->curPrivatePlayer && w->curPrivatePlayer->content && w->curPrivatePlayer->content->playerId == blockedId)
+            if (w->curPrivatePlayer && w->curPrivatePlayer->content &&
+                w->curPrivatePlayer->content->playerId == blockedId)
             {
                 w->curPrivatePlayer = nullptr;
                 if (w->_curMsgType == 4)
@@ -1010,27 +989,27 @@ void ZevChatWindow::ZevOnBattleBtnZevClick()
     }
     ZevShowInteractionWindow(false);
     Handle<ZevChatWindow> self(*this);
-    WithProfile(ClickStrangerMsg->content->playerId,
-                [self](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    ZevChatWindow* w = self.Get();
-                    UIManager* current = CurrentWindow();
-                    if (!w || !current)
-                        return;
-                    using BattleAction = std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>;
-                    BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my,
-                                                   const Ref<ZevPlayerBaseInfo>& opponent)
-                    {
-                        if (ZevChatWindow* window = self.Get())
-                            window->ZevDoBattle(my, opponent);
-                    };
-                    UIManager::Pars pars = UIManager::Pars::New();
-                    pars.Add(Variant::Shared(w->_myBaseInfo ? w->_myBaseInfo : MakeRef<ZevPlayerBaseInfo>()));
-                    pars.Add(Variant::Shared(profile));
-                    pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
-                    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_friendbattle"),
-                                           pars, true, nullptr);
-                });
+    WithChatProfile(
+        Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
+        [self](const Ref<ZevPlayerBaseInfo>& profile)
+        {
+            ZevChatWindow* w = self.Get();
+            UIManager* current = CurrentWindow();
+            if (!w || !current)
+                return;
+            using BattleAction = std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>;
+            BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my, const Ref<ZevPlayerBaseInfo>& opponent)
+            {
+                if (ZevChatWindow* window = self.Get())
+                    window->ZevDoBattle(my, opponent);
+            };
+            UIManager::Pars pars = UIManager::Pars::New();
+            pars.Add(Variant::Shared(w->_myBaseInfo ? w->_myBaseInfo : MakeRef<ZevPlayerBaseInfo>()));
+            pars.Add(Variant::Shared(profile));
+            pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+            current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_friendbattle"), pars, true,
+                                   nullptr);
+        });
 }
 
 void ZevChatWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)

@@ -136,7 +136,6 @@ private:
     void ZevSendChatRequestServer(const Text& text, std::function<void()> doFinish);
     void ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply);
     void SelectTab(int32_t pageIndex);
-    void WithProfile(const Text& playerId, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then);
     [[nodiscard]] bool SameZone(const ChatRecord& record) const;
     [[nodiscard]] bool IsMe(const Text& playerId) const;
     [[nodiscard]] Text InputDefault() const;

@@ -4,6 +4,7 @@
 #include "api/mail_chat_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
+#include "chat/windows/chat_profiles.h"
 #include "chat/windows/chat_rows.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -549,50 +550,27 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
                                                                  nullptr, true);
 }
 
-void chatZevUIManager::WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
-{
-    if (const auto cached = players.find(id.str()); cached != players.end())
-        return then(cached->second);
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    auto req = MakeRef<ZevSingleReq>();
-    req->playerId = id;
-    Handle<chatZevUIManager> self(*this);
-    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
-        *facade, RequestName::FriendDetail, req,
-        [self, key = id.str(), then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
-        {
-            chatZevUIManager* w = self.Get();
-            if (!w || !profile)
-                return;
-            w->players[key] = profile;
-            then(profile);
-        },
-        nullptr, true);
-}
-
 void chatZevUIManager::OnDetailZevClick(const Variant&)
 {
     if (!selectDetail)
         return;
     Handle<chatZevUIManager> self(*this);
-    WithProfile(selectDetail->senderId,
-                [self](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    chatZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    Pars pars = Pars::New();
-                    pars.Add(Variant::Shared(profile));
-                    w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"),
-                                                   pars, true,
-                                                   [self]
-                                                   {
-                                                       if (chatZevUIManager* window = self.Get())
-                                                           window->gameObject().SetActive(false);
-                                                   });
-                });
+    WithChatProfile(Handle<Component>(*this), players, selectDetail->senderId,
+                    [self](const Ref<ZevPlayerBaseInfo>& profile)
+                    {
+                        chatZevUIManager* w = self.Get();
+                        if (!w)
+                            return;
+                        Pars pars = Pars::New();
+                        pars.Add(Variant::Shared(profile));
+                        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"),
+                                                       pars, true,
+                                                       [self]
+                                                       {
+                                                           if (chatZevUIManager* window = self.Get())
+                                                               window->gameObject().SetActive(false);
+                                                       });
+                    });
 }
 
 void chatZevUIManager::OnBattleZevClick(const Variant&)
@@ -600,26 +578,25 @@ void chatZevUIManager::OnBattleZevClick(const Variant&)
     if (!selectDetail)
         return;
     Handle<chatZevUIManager> self(*this);
-    WithProfile(selectDetail->senderId,
-                [self](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    chatZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    w->oppInfo = profile;
-                    BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my,
-                                                   const Ref<ZevPlayerBaseInfo>& opponent)
-                    {
-                        if (chatZevUIManager* window = self.Get())
-                            window->DoBattle(my, opponent);
-                    };
-                    Pars pars = Pars::New();
-                    pars.Add(Variant::Shared(w->myInfo ? w->myInfo : MakeRef<ZevPlayerBaseInfo>()));
-                    pars.Add(Variant::Shared(w->oppInfo));
-                    pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
-                    w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_friendbattle"), pars, false,
-                                     nullptr);
-                });
+    WithChatProfile(
+        Handle<Component>(*this), players, selectDetail->senderId,
+        [self](const Ref<ZevPlayerBaseInfo>& profile)
+        {
+            chatZevUIManager* w = self.Get();
+            if (!w)
+                return;
+            w->oppInfo = profile;
+            BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my, const Ref<ZevPlayerBaseInfo>& opponent)
+            {
+                if (chatZevUIManager* window = self.Get())
+                    window->DoBattle(my, opponent);
+            };
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(w->myInfo ? w->myInfo : MakeRef<ZevPlayerBaseInfo>()));
+            pars.Add(Variant::Shared(w->oppInfo));
+            pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_friendbattle"), pars, false, nullptr);
+        });
 }
 
 void chatZevUIManager::DoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)

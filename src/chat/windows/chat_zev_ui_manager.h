@@ -108,7 +108,6 @@ private:
     void SetCurrentTime(const Text& value);
     void ShowPopup(bool shown);
     void LayOut();
-    void WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then);
     void ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply);
     [[nodiscard]] bool IsBlocked(const Text& id) const;
 };
