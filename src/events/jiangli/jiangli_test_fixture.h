@@ -72,7 +72,12 @@ protected:
                 "ui_win_monthcardgift", "ui_win_vipgift",      "ui_item_vipgift",      "ui_win_viplevelup",
                 "ui_win_growthfund",    "ui_item_growthfund",  "ui_win_lifetimecard",  "ui_win_lifetimecardgift",
                 "ui_win_fightreward",   "ui_item_fightreward", "ui_item_receiveditem", "ui_win_pay",
-                "ui_item_pay",          "ui_item_pay_audit"};
+                "ui_item_pay",          "ui_item_pay_audit",   "ui_win_levelgift",     "ui_win_logingift",
+                "ui_item_levelgift",    "ui_item_logingift",   "ui_win_giftcode",      "ui_win_lookforgift",
+                "ui_win_huntsoulgift",  "ui_win_dailypay",     "ui_win_paygift",       "ui_win_paydaygift",
+                "ui_item_huodonggift",  "ui_win_caishen",      "ui_win_jubaopen",      "ui_item_juBaoPenReward",
+                "ui_win_firstpaygift",  "ui_win_dayPayLittle", "ui_win_dailypayjl",    "ui_win_conditiongift",
+                "ui_item_conditionGift"};
     }
 
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }

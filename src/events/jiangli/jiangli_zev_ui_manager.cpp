@@ -12,9 +12,13 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "events/jiangli/caishen_panel.h"
+#include "events/jiangli/gift_code_panel.h"
 #include "events/jiangli/growth_fund_panel.h"
+#include "events/jiangli/level_login_gift_panels.h"
 #include "events/jiangli/lifetime_card_panels.h"
 #include "events/jiangli/month_card_panels.h"
+#include "events/jiangli/timed_gift_panels.h"
 #include "events/jiangli/vip_gift_panels.h"
 #include "events/rows/reward_rows.h"
 #include "gamedata/tables/res_table_container.h"
@@ -43,9 +47,18 @@ struct TabPanel
 // The tabs whose panels are built; the others are listed and keep the previous panel when chosen.
 const TabPanel Panels[] = {
     {1, &monthcardZevUIManager::Show, &jiangliZevUIManager::monthCardObj},
+    {2, &logingiftZevUIManager::Show, &jiangliZevUIManager::loginGiftObj},
+    {3, &levelgiftZevUIManager::Show, &jiangliZevUIManager::levelGiftObj},
     {4, &vipgiftZevUIManager::Show, &jiangliZevUIManager::vipGiftObj},
+    {5, &paygiftZevUIManager::Show, &jiangliZevUIManager::payGiftObj},
     {6, &growthfundZevUIManager::Show, &jiangliZevUIManager::growthFundObj},
+    {7, &giftcodeZevUIManager::Show, &jiangliZevUIManager::giftCodeObj},
+    {8, &lookforgiftZevUIManager::Show, &jiangliZevUIManager::lookForGiftObj},
+    {9, &paydaygiftZevUIManager::Show, &jiangliZevUIManager::payDayGiftObj},
+    {10, &caishenZevUIManager::Show, &jiangliZevUIManager::caiShenObj},
     {11, &fightrewardZevUIManager::Show, &jiangliZevUIManager::fightRewardObj},
+    {12, &dailypayZevUIManager::Show, &jiangliZevUIManager::dailyPayGiftObj},
+    {14, &huntsoulgiftZevUIManager::Show, &jiangliZevUIManager::HuntSoulGiftObj},
     {16, &LifeTimeCardZevUIManager::ZevShow, &jiangliZevUIManager::lifeTimeCardObj},
 };
 

@@ -15,6 +15,7 @@
 #include "devserver/city/main_data_sample.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
+#include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
@@ -119,7 +120,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);

@@ -55,6 +55,7 @@
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/legion/legion_war_fight_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
+#include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
@@ -264,6 +265,7 @@ struct DevServer::Impl
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table);
         RegisterPayGiftHandlers(table);
+        RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's

@@ -3,6 +3,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -104,6 +105,8 @@ Result<Ref<ZevCheckOrderResp>> Credit(RequestContext& context, Player& p, const 
     {
         gold += product->gold;
         reply->giftItems.Add(GiftOf(*product));
+        if (auto tier = MarkConditionTierPaid(context.database, p.accountId, p.zone, product->id); !tier)
+            return tier.error();
     }
     if (gold > 0)
     {

@@ -24,7 +24,9 @@ inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
                                              {3, "month_card", 25, 300, 1},
                                              {4, "growth_fund", 98, 980, 2},
                                              {5, "lifetime_card", 198, 1980, 5},
-                                             {6, "gift_daily", 6, 60}};
+                                             {6, "gift_daily", 6, 60},
+                                             {101, "condition_101", 10, 100}, // the condition pack's tiers
+                                             {102, "condition_102", 30, 300}};
 /// VIP points are the gold bought; each level takes this many.
 inline constexpr int32_t VipPointsPerLevel = 100;
 
