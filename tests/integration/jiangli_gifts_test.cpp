@@ -137,7 +137,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     EXPECT_EQ(Gold(), goldBefore + 100 + 50); // the recharge's gold, then the tier's
     EXPECT_GT(Vip(), vipBefore);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'getConditionalReward' AND key = 'condition_101'"), 1);
-    EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_exp_small'"), 5);
+    EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_cailiao_1'"), 20 + 5); // on the starting 20
 
     // The rewards' popup; closing it asks for the VIP level-up over the window.
     ASSERT_TRUE(window->viewObj);
@@ -154,7 +154,7 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     engine.RunFrames(5);
     EXPECT_TRUE(refused);
     EXPECT_EQ(Gold(), goldAfter);
-    EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_exp_small'"), 5);
+    EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_cailiao_1'"), 25);
 }
 
 TEST_F(JiangLiGiftsTest, AGiftCodeIsRedeemedOnceAndRefusedWithItsToastTheSecondTime)

@@ -199,30 +199,34 @@ TEST_F(GiftWindowsTest, TheFirstRechargeButtonFollowsItsStatusAndTheSoulRewardNa
     gift->rewardItemList = List<Ref<ZevRewardItem>>::New();
     gift->rewardItemList.Add(Reward("money_gold", 100));
     gift->rewardItemList.Add(Reward("soul_guanyu", 10));
+    gift->ReceivedStatus = 2;
     facade->state.payCache->firstPayGift = gift;
-    for (const auto& [status, text, requests] : std::vector<std::tuple<int32_t, std::string, int>>{
-             {0, "firstpaygift_goPay", 0}, {1, "firstpaygift_gain", 1}, {2, "firstpaygift_gain", 0}})
-    {
-        SCOPED_TRACE(status);
-        gift->ReceivedStatus = status;
-        auto* window = Open<firstpaygiftZevUIManager>("ui_win_firstpaygift");
-        ASSERT_TRUE(window);
-        EXPECT_EQ(TextOf(window->btnLabel), text);
-        EXPECT_EQ(window->wuJiangName.str(), "guanyu");
-        EXPECT_TRUE(Shown(window->showSkillBtn.Get()));
-        const int before = server->Count("GetFirstPayGift");
-        window->OnPayBtnZevClick(Variant());
-        Settle();
-        EXPECT_EQ(server->Count("GetFirstPayGift") - before, requests);
-        if (status == 0)
-        {
-            EXPECT_TRUE(Window<UIManager>("ui_win_pay"));
-        }
-        if (status == 1)
-            server->Drop("GetFirstPayGift");
-        controller->ChangeWindow(Current(), Text("ui_win_home"), UIManager::Pars::New(), false, nullptr);
-        Settle();
-    }
+    auto* window = Open<firstpaygiftZevUIManager>("ui_win_firstpaygift");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->firstPayGiftResp, gift); // the cached record itself
+    EXPECT_EQ(window->wuJiangName.str(), "guanyu");
+    EXPECT_TRUE(Shown(window->showSkillBtn.Get()));
+    EXPECT_EQ(TextOf(window->btnLabel), "firstpaygift_gain");
+    EXPECT_FALSE(Clickable(window->btn));
+    window->OnPayBtnZevClick(Variant()); // claimed: nothing
+    StepFrames(2);
+    EXPECT_EQ(server->Count("GetFirstPayGift"), 0);
+
+    gift->ReceivedStatus = 1;
+    window->SetButton();
+    EXPECT_TRUE(Clickable(window->btn));
+    window->OnPayBtnZevClick(Variant());
+    StepFrames(2);
+    EXPECT_EQ(server->Count("GetFirstPayGift"), 1);
+    server->Drop("GetFirstPayGift");
+
+    gift->ReceivedStatus = 0;
+    window->SetButton();
+    EXPECT_EQ(TextOf(window->btnLabel), "firstpaygift_goPay");
+    window->OnPayBtnZevClick(Variant());
+    Settle();
+    EXPECT_EQ(server->Count("GetFirstPayGift"), 1);
+    EXPECT_TRUE(Window<UIManager>("ui_win_pay"));
 }
 
 TEST_F(GiftWindowsTest, FromTheBattleEndTheSkillButtonHidesEvenWithASoulReward)

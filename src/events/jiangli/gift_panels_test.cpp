@@ -425,7 +425,11 @@ TEST_F(GiftPanelsTest, ADrawThatWinsLessThanItCostsReportsNothingAndShowsTheWonG
     Player().gold = 500;
     auto* panel = TabPanel<caishenZevUIManager>(10, &jiangliZevUIManager::caiShenObj);
     ASSERT_TRUE(panel);
+    // The load's refresh and the sync routine's first one go first.
+    for (int i = 0; i < 3 && server->Open("RefreshCaiShen"); ++i)
+        Answer("RefreshCaiShen", state);
     panel->OnGetBtnZevClick(Variant());
+    StepFrames(2);
     ASSERT_TRUE(server->Open("RewardCaiShen"));
     auto reply = MakeRef<ZevRewardCaiShenResp>();
     reply->success = true;

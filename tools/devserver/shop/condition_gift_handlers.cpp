@@ -3,6 +3,7 @@
 #include "devserver/city/inventory_stock.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/shop/payment_handlers.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/inventory.h"
@@ -34,8 +35,8 @@ struct Tier
     const char* item;
     int32_t itemCount;
 };
-constexpr std::array<Tier, 2> Tiers{{{101, "condition_101", "10", 10, 20, 200, 50, "item_exp_small", 5},
-                                     {102, "condition_102", "30", 30, 60, 600, 100, "item_exp_big", 2}}};
+constexpr std::array<Tier, 2> Tiers{{{101, "condition_101", "10", 10, 20, 200, 50, "item_cailiao_1", 5},
+                                     {102, "condition_102", "30", 30, 60, 600, 100, "item_tili_1", 2}}};
 
 const Tier* TierOfItem(std::string_view itemId)
 {
@@ -89,7 +90,7 @@ Result<List<Ref<ZevConditionGiftResp>>> Packs(Database& db, int64_t accountId, c
         tab->title1 = Text(tier.title);
         tab->title2 = Text("");
         tab->desc = Text("");
-        tab->rewardItems.Add(Reward("gold", tier.gold));
+        tab->rewardItems.Add(Reward("money_gold", tier.gold));
         tab->rewardItems.Add(Reward(tier.item, tier.itemCount));
         tab->itemId = Text(tier.itemId);
         tab->worth = tier.worth;
@@ -100,6 +101,20 @@ Result<List<Ref<ZevConditionGiftResp>>> Packs(Database& db, int64_t accountId, c
     auto packs = List<Ref<ZevConditionGiftResp>>::New();
     packs.Add(pack);
     return packs;
+}
+
+// The player record with the VIP level his recharges bought, as the order check answers it.
+Result<Ref<ZevPlayerInfo>> RecordWithVip(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT points FROM player_vip WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    const int64_t points = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+    Ref<ZevPlayerInfo> info = PlayerRecordOf(p);
+    info->VipLevel = static_cast<int32_t>(points / VipPointsPerLevel);
+    info->currentMoney = static_cast<int32_t>(points);
+    info->nextVipNeedMoney = (info->VipLevel + 1) * VipPointsPerLevel;
+    return info;
 }
 
 HandlerReply Failure(std::string_view name, const std::string& what)
@@ -150,7 +165,10 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
     if (!packs)
         return Failure(context.name, packs.error().message);
     reply.conditionGiftResps = *packs;
-    reply.playerInfo = PlayerRecordOf(*p);
+    auto record = RecordWithVip(context.database, *p);
+    if (!record)
+        return Failure(context.name, record.error().message);
+    reply.playerInfo = *record;
     return HandlerReply::Message(reply);
 }
 } // namespace

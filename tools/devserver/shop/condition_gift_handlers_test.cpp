@@ -50,16 +50,20 @@ TEST_F(ConditionGiftHandlersTest, ATierIsClaimedOnceAfterItsOrderIsCredited)
     EXPECT_TRUE(claimed.success);
     EXPECT_EQ(StatusOf(claimed, 101), 2);
     EXPECT_EQ(StatusOf(claimed, 102), 0); // the other tier is untouched
+    ASSERT_TRUE(database->Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, 'zone1', 250)", {account}));
+    ASSERT_TRUE(claimed.playerInfo);
     ASSERT_TRUE(claimed.packageItems && claimed.packageItems.Count() == 1);
-    EXPECT_EQ(claimed.packageItems[0]->itemId.str(), "item_exp_small");
-    EXPECT_EQ(claimed.packageItems[0]->count, 5);
+    EXPECT_EQ(claimed.packageItems[0]->itemId.str(), "item_cailiao_1");
+    EXPECT_EQ(claimed.packageItems[0]->count, 20 + 5); // on the starting stock's 20
     const auto again = Claim("condition_101");
     EXPECT_FALSE(again.success);
+    ASSERT_TRUE(again.playerInfo);
+    EXPECT_EQ(again.playerInfo->VipLevel, 2); // the record keeps the VIP level the recharges bought
     EXPECT_EQ(StatusOf(again, 101), 2);
-    auto rows = database->Query("SELECT count FROM player_items WHERE item_id = 'item_exp_small' AND account_id = ?",
+    auto rows = database->Query("SELECT count FROM player_items WHERE item_id = 'item_cailiao_1' AND account_id = ?",
                                 {account});
     ASSERT_TRUE(rows && rows->size() == 1);
-    EXPECT_EQ(SqlInt((*rows)[0][0]), 5); // the second claim added nothing
+    EXPECT_EQ(SqlInt((*rows)[0][0]), 25); // the second claim added nothing
 }
 
 TEST_F(ConditionGiftHandlersTest, TheMainDataListsThePackWithItsTiersStates)
