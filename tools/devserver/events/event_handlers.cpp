@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -204,13 +206,25 @@ Ref<CreateRoleRewardResp> CreateRoleState(bool taken)
 
 constexpr int32_t NeedGold = 10;
 
-template <class State> Ref<State> BowlState(bool taken)
+// The draw records: one per draw the player took (each player draws once here).
+template <class State> Ref<State> BowlState(bool taken, const std::string& drawer)
 {
     auto state = MakeRef<State>();
     state->timesup = true;
     state->allRecieved = taken;
     state->needGold = NeedGold;
     state->vipLevel = 0;
+    using Records = typename decltype(state->rewardItemList)::element_type;
+    using Record = std::decay_t<decltype(*std::declval<Records&>().items[0])>;
+    state->rewardItemList = MakeRef<Records>();
+    if (taken)
+    {
+        auto record = MakeRef<Record>();
+        record->playerName = Text(drawer);
+        record->useGold = NeedGold;
+        record->rewardGold = 2 * NeedGold;
+        state->rewardItemList->items.Add(record);
+    }
     return state;
 }
 
@@ -225,7 +239,7 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto taken = EventClaimed(context.database, *p, reward, "");
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(*BowlState<State>(*taken));
+                                          return HandlerReply::Message(*BowlState<State>(*taken, p->state.nickName));
                                       });
     table.RegisterTyped<ServerAccept>(reward,
                                       [](ServerAccept&, RequestContext& context)
@@ -251,7 +265,7 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto taken = EventClaimed(context.database, *p, context.name, "");
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
-                                          reply.resp = BowlState<State>(*taken);
+                                          reply.resp = BowlState<State>(*taken, p->state.nickName);
                                           reply.playerInfo = PlayerRecordOf(*p);
                                           return HandlerReply::Message(reply);
                                       });
@@ -759,7 +773,7 @@ void RegisterEventHandlers(HandlerTable& table)
     table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
 }
 
-Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
@@ -780,7 +794,7 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.callOutGiftResp = CallOutState(*callOut);
     ext.onlineGiftResp = OnlineState(*online);
     ext.createRoleGiftResp = CreateRoleState(*role);
-    ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen);
+    ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName);
     // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
     return {};
 }

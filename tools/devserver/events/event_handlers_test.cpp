@@ -130,6 +130,10 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     ASSERT_TRUE(caiShen.playerInfo && caiShen.resp);
     EXPECT_EQ(caiShen.playerInfo->gold, 40);
     EXPECT_TRUE(caiShen.resp->allRecieved);
+    ASSERT_TRUE(caiShen.resp->rewardItemList);
+    ASSERT_EQ(caiShen.resp->rewardItemList->items.Count(), 1u); // the draw's record
+    EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->useGold, 10);
+    EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->rewardGold, 20);
     EXPECT_FALSE(Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{}).success);
     ZevMainPBRespExt ext;
     ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
