@@ -18,8 +18,9 @@ CountdownParts SplitMs(int64_t ms)
 
 std::string ClockText(const CountdownParts& parts)
 {
-    return ZevJiangLiUIBaseCore::ZevCompleteZero(parts.hours) + ":" + ZevJiangLiUIBaseCore::ZevCompleteZero(parts.minutes) +
-           ":" + ZevJiangLiUIBaseCore::ZevCompleteZero(parts.seconds);
+    return ZevJiangLiUIBaseCore::ZevCompleteZero(parts.hours) + ":" +
+           ZevJiangLiUIBaseCore::ZevCompleteZero(parts.minutes) + ":" +
+           ZevJiangLiUIBaseCore::ZevCompleteZero(parts.seconds);
 }
 
 Routine RunCountdown(Handle<Behaviour> host, Countdown countdown)

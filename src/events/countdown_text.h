@@ -35,9 +35,9 @@ struct CountdownParts
 struct Countdown
 {
     std::function<int64_t()> remaining;
-    std::function<bool()> enabled;             ///< the owner's component is enabled
-    std::function<void(CountdownParts)> show;  ///< one pass's values
-    std::function<void(bool ended)> finished;  ///< ended: the time ran out; else the clock stood still or disabled
+    std::function<bool()> enabled;            ///< the owner's component is enabled
+    std::function<void(CountdownParts)> show; ///< one pass's values
+    std::function<void(bool ended)> finished; ///< ended: the time ran out; else the clock stood still or disabled
 };
 
 /// Shows the time once a second while it is above 0 and the owner is enabled. A pass that finds the time

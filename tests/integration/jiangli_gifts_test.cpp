@@ -43,8 +43,8 @@ class JiangLiGiftsTest : public ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("jiangli-gifts-device", [this](devserver::DevServerOptions& o)
-                      { o.dataFolder = dataRoot.Root() / "server"; });
+        StartLoopback("jiangli-gifts-device",
+                      [this](devserver::DevServerOptions& o) { o.dataFolder = dataRoot.Root() / "server"; });
         const auto config = dataRoot.Root() / "packaged" / "config" / "localconfig.json";
         std::ofstream(config) << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
         Settings::Reload();
@@ -67,9 +67,9 @@ protected:
         std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
                               "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
                               "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
-        for (const char* name : {"ui_win_jiangli", "ui_item_jiangli", "ui_win_monthcard", "ui_item_welfarereward",
-                                 "ui_win_giftcode", "ui_win_conditiongift", "ui_item_conditionGift",
-                                 "ui_win_viplevelup"})
+        for (const char* name :
+             {"ui_win_jiangli", "ui_item_jiangli", "ui_win_monthcard", "ui_item_welfarereward", "ui_win_giftcode",
+              "ui_win_conditiongift", "ui_item_conditionGift", "ui_win_viplevelup"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
@@ -132,11 +132,13 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     const std::string serial = BridgeRecorder::CallsOf("pay")[0].args[7].AsString();
     ASSERT_TRUE(server->MarkOrderPaid(serial));
     engine.SetFocus(false); // back from the SDK's screens
-    ASSERT_TRUE(RunUntil([&] { return window->curTabItem && window->curTabItem->status == 2 && !wrapper->isRequiring(); }));
+    ASSERT_TRUE(
+        RunUntil([&] { return window->curTabItem && window->curTabItem->status == 2 && !wrapper->isRequiring(); }));
     EXPECT_FALSE(wrapper->allConditionTradeDic.at(101));
     EXPECT_EQ(Gold(), goldBefore + 100 + 50); // the recharge's gold, then the tier's
     EXPECT_GT(Vip(), vipBefore);
-    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'getConditionalReward' AND key = 'condition_101'"), 1);
+    EXPECT_EQ(
+        Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'getConditionalReward' AND key = 'condition_101'"), 1);
     EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_cailiao_1'"), 20 + 5); // on the starting 20
 
     // The rewards' popup; closing it asks for the VIP level-up over the window.
@@ -149,7 +151,8 @@ TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAnd
     // A second claim of the same tier is refused by the server and changes nothing.
     const int32_t goldAfter = Gold();
     bool refused = false;
-    ZevBuyConditionGift(*wrapper, tier, [&](const Ref<ConditionalRewardResp>& r) { refused = r && !r->success; }, nullptr);
+    ZevBuyConditionGift(
+        *wrapper, tier, [&](const Ref<ConditionalRewardResp>& r) { refused = r && !r->success; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !wrapper->isRequiring(); }));
     engine.RunFrames(5);
     EXPECT_TRUE(refused);

@@ -53,15 +53,17 @@ constexpr float MoveSeconds = 0.3f;
 std::string LeaveText(const char* key, int64_t ms)
 {
     const int64_t total = ms / 1000;
-    return Format(Loc(key), {FormatArg(static_cast<int32_t>(total / 3600)), FormatArg(static_cast<int32_t>(total / 60 % 60)),
-                             FormatArg(static_cast<int32_t>(total % 60))});
+    return Format(Loc(key),
+                  {FormatArg(static_cast<int32_t>(total / 3600)), FormatArg(static_cast<int32_t>(total / 60 % 60)),
+                   FormatArg(static_cast<int32_t>(total % 60))});
 }
 
 std::string TwoDigitFormat(const char* key, int64_t ms)
 {
     const int64_t total = ms / 1000;
     auto two = [](int64_t v) { return Format("{0:D2}", {FormatArg(v)}); };
-    return Format(Loc(key), {FormatArg(two(total / 3600)), FormatArg(two(total / 60 % 60)), FormatArg(two(total % 60))});
+    return Format(Loc(key),
+                  {FormatArg(two(total / 3600)), FormatArg(two(total / 60 % 60)), FormatArg(two(total % 60))});
 }
 
 bool StartsWith(const Text& text, std::string_view prefix)
@@ -173,10 +175,11 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
     const bool book = StartsWith(name, "skill_");
     events::Show(skillBook, book);
     if (book)
-        events::SetSprite(skillBook,
-                          Format("ui_com_jinengshu{0}", {FormatArg(ResTableFullNameWrapper::GetIntItem(
-                                                            Text("skill_mat"), name, Text("breakLevel")))}),
-                          false);
+        events::SetSprite(
+            skillBook,
+            Format("ui_com_jinengshu{0}",
+                   {FormatArg(ResTableFullNameWrapper::GetIntItem(Text("skill_mat"), name, Text("breakLevel")))}),
+            false);
     const bool general = StartsWith(name, "jiangling_");
     events::Show(token, general);
     if (general)
@@ -213,7 +216,8 @@ void ConditionGiftZevUIManager::ZevInitOther()
         if (GameObject* object = services::ObjectAt(root, i).Get())
         {
             auto* cell = object->GetComponent<ConditionGiftRewardItem>();
-            rewards[i] = Handle<ConditionGiftRewardItem>(cell ? *cell : object->AddComponent<ConditionGiftRewardItem>());
+            rewards[i] =
+                Handle<ConditionGiftRewardItem>(cell ? *cell : object->AddComponent<ConditionGiftRewardItem>());
         }
     payBtn = services::ObjectAt(root, 4);
     for (std::size_t i = 0; i < tabs.size(); ++i)
@@ -535,7 +539,8 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
                 if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
                     collider->SetEnabled(false);
             events::SetText(window->timeLabel, Loc("conditionGift_hasBuy"));
-            const List<Ref<ZevRewardItem>> items = window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
+            const List<Ref<ZevRewardItem>> items =
+                window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
             Handle<GameObject>* kept = &window->viewObj;
             ZevReceivedItemView::ShowReceivedItemView(
                 &window->gameObject(), window->viewObj.Get(), items, names,

@@ -29,7 +29,8 @@ bool Clickable(const Handle<GameObject>& button)
     return collider && collider->enabled();
 }
 
-Ref<ZevConditionGiftTab> Tier(int32_t tradeId, int32_t status, std::size_t rewards, const char* first = "item_exp_small")
+Ref<ZevConditionGiftTab> Tier(int32_t tradeId, int32_t status, std::size_t rewards,
+                              const char* first = "item_exp_small")
 {
     auto tier = MakeRef<ZevConditionGiftTab>();
     tier->tradeId = tradeId;

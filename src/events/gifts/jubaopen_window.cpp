@@ -75,11 +75,11 @@ void jubaopenZevUIManager::ZevInitOther()
     if (GameObject* button = lingquBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                    [self]
-                    {
-                        if (jubaopenZevUIManager* window = self.Get())
-                            window->OnGetBtnZevClick(Variant());
-                    });
+                             [self]
+                             {
+                                 if (jubaopenZevUIManager* window = self.Get())
+                                     window->OnGetBtnZevClick(Variant());
+                             });
 }
 
 void jubaopenZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -208,8 +208,8 @@ void jubaopenZevUIManager::ZevBindValue()
     events::SetText(needGold, std::to_string(myResp->needGold));
     if (ZevRewardLabelList* list = rewardList.Get())
     {
-        list->UpdateList(myResp->rewardItemList ? myResp->rewardItemList->items : List<Ref<ZevJuBaoPenRewardItem>>(),
-                         0, false);
+        list->UpdateList(myResp->rewardItemList ? myResp->rewardItemList->items : List<Ref<ZevJuBaoPenRewardItem>>(), 0,
+                         false);
         list->Reposition();
     }
     SetButtonLook();
@@ -257,25 +257,24 @@ void jubaopenZevUIManager::ShowTime()
 
 void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
 {
-    if (!myResp ||
-        !CheckDraw(DrawState{myResp->startTime, myResp->endTime, myResp->allRecieved, myResp->vipLevel}))
+    if (!myResp || !CheckDraw(DrawState{myResp->startTime, myResp->endTime, myResp->allRecieved, myResp->vipLevel}))
         return;
     if (PlayerGold() < myResp->needGold)
     {
         const Handle<jubaopenZevUIManager> self(*this);
-        ZevShowAlertView(Loc("tip"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             const GenSDKHelper* sdk = GenSDKHelper::instance();
-                             jubaopenZevUIManager* window = self.Get();
-                             if (!window || (sdk && sdk->HideSubmit()))
-                                 return;
-                             auto pars = Pars::New();
-                             pars.Add(ActionPar(window->onUpdate));
-                             window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars,
-                                                true, nullptr);
-                         },
-                         false);
+        ZevShowAlertView(
+            Loc("tip"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            [self]
+            {
+                const GenSDKHelper* sdk = GenSDKHelper::instance();
+                jubaopenZevUIManager* window = self.Get();
+                if (!window || (sdk && sdk->HideSubmit()))
+                    return;
+                auto pars = Pars::New();
+                pars.Add(ActionPar(window->onUpdate));
+                window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
+            },
+            false);
         return;
     }
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -99,9 +99,9 @@ void firstpaygiftZevUIManager::ZevDoShowUI()
 
 void firstpaygiftZevUIManager::BindValue()
 {
-    const List<Ref<ZevRewardItem>> items =
-        firstPayGiftResp && firstPayGiftResp->rewardItemList ? firstPayGiftResp->rewardItemList
-                                                             : List<Ref<ZevRewardItem>>::New();
+    const List<Ref<ZevRewardItem>> items = firstPayGiftResp && firstPayGiftResp->rewardItemList
+                                               ? firstPayGiftResp->rewardItemList
+                                               : List<Ref<ZevRewardItem>>::New();
     wuJiangName = Text("");
     for (const Ref<ZevRewardItem>& item : items)
         if (item && !item->itemName.IsNull() && item->itemName.view().starts_with("soul_"))
@@ -143,7 +143,8 @@ void firstpaygiftZevUIManager::SetButton()
         events::SetText(btnLabel, Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), false, false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

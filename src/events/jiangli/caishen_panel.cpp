@@ -67,11 +67,11 @@ void caishenZevUIManager::Awake()
     if (GameObject* button = lingquBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                    [self]
-                    {
-                        if (caishenZevUIManager* panel = self.Get())
-                            panel->OnGetBtnZevClick(Variant());
-                    });
+                             [self]
+                             {
+                                 if (caishenZevUIManager* panel = self.Get())
+                                     panel->OnGetBtnZevClick(Variant());
+                             });
 }
 
 void caishenZevUIManager::ZevLoadValue()
@@ -88,7 +88,8 @@ void caishenZevUIManager::ZevInitValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    ZevInitCaiShen(*facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
+    ZevInitCaiShen(
+        *facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
     ZevBindValue();
     ZevRefreshCaiShen();
 }
@@ -176,7 +177,8 @@ void caishenZevUIManager::ShowTime()
         if (!panel->enabled())
             return;
         if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-            ZevInitCaiShen(*facade, [panel](const Ref<ZevCaiShenResp>& resp) { panel->myResp = resp; }, nullptr);
+            ZevInitCaiShen(
+                *facade, [panel](const Ref<ZevCaiShenResp>& resp) { panel->myResp = resp; }, nullptr);
         panel->ZevBindValue();
         panel->ShowTime();
     };
@@ -185,8 +187,7 @@ void caishenZevUIManager::ShowTime()
 
 void caishenZevUIManager::OnGetBtnZevClick(const Variant&)
 {
-    if (!myResp ||
-        !CheckDraw(DrawState{myResp->startTime, myResp->endTime, myResp->allRecieved, myResp->vipLevel}))
+    if (!myResp || !CheckDraw(DrawState{myResp->startTime, myResp->endTime, myResp->allRecieved, myResp->vipLevel}))
         return;
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar && !bar->CheckGold(myResp->needGold))

@@ -91,8 +91,9 @@ TEST_F(GiftPanelsTest, TheCountdownSplitsDaysAndAClockOfTwoDigitParts)
         int64_t days;
         const char* clock;
     };
-    for (const Case& c : {Case{((24 + 2) * 3600 + 3 * 60 + 4) * 1000LL, 1, "02:03:04"}, Case{40'000, 0, "00:00:40"},
-                          Case{500, 0, "00:00:00"}, Case{-3000, 0, "00:00:00"}, Case{100LL * 3600 * 1000, 4, "04:00:00"}})
+    for (const Case& c :
+         {Case{((24 + 2) * 3600 + 3 * 60 + 4) * 1000LL, 1, "02:03:04"}, Case{40'000, 0, "00:00:40"},
+          Case{500, 0, "00:00:00"}, Case{-3000, 0, "00:00:00"}, Case{100LL * 3600 * 1000, 4, "04:00:00"}})
     {
         SCOPED_TRACE(c.ms);
         const events::CountdownParts parts = events::SplitMs(c.ms);
@@ -189,7 +190,8 @@ TEST_F(GiftPanelsTest, LevelGiftsListUnclaimedByLevelAndAClaimReportsItsGoldAndM
 TEST_F(GiftPanelsTest, LoginGiftsListClaimableThenOpenThenClaimedByDayWithAnUnknownStatusLast)
 {
     auto gifts = MakeRef<ZevLoginGiftResp>();
-    for (const auto& [day, status] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 1}, std::pair{5, 7}})
+    for (const auto& [day, status] :
+         {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}, std::pair{4, 1}, std::pair{5, 7}})
     {
         auto gift = MakeRef<ZevLoginGiftItem>();
         gift->day = day;
@@ -402,8 +404,9 @@ TEST_F(GiftPanelsTest, TheGodOfWealthShowsTheFirstRecordsAndChecksBeforeADraw)
         const char* toast;
         bool alert;
     };
-    for (const Case& c : {Case{1, 100, true, 9, "huodongjieshu", false}, Case{0, 100, true, 9, "caishenallreceived", false},
-                          Case{0, 100, false, 9, nullptr, true}, Case{0, 100, false, 0, nullptr, false}})
+    for (const Case& c :
+         {Case{1, 100, true, 9, "huodongjieshu", false}, Case{0, 100, true, 9, "caishenallreceived", false},
+          Case{0, 100, false, 9, nullptr, true}, Case{0, 100, false, 0, nullptr, false}})
     {
         toasts.clear();
         alerts.clear();

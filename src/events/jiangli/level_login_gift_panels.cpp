@@ -35,8 +35,9 @@ void RefreshTopBar()
         bar->UpdateValueWithOutOther();
 }
 
-template <class Panel> void ShowMember(GameObject* parent, GameObject* obj, std::function<void()> update,
-                                      std::function<void(GameObject*)> cacheObj)
+template <class Panel>
+void ShowMember(GameObject* parent, GameObject* obj, std::function<void()> update,
+                std::function<void(GameObject*)> cacheObj)
 {
     Panel::ZevShow(parent, obj, Text(Panel::PanelTemplate),
                    [update = std::move(update), cacheObj = std::move(cacheObj)](Panel& panel)
@@ -82,7 +83,8 @@ void levelgiftZevUIManager::ZevInitPayGift()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    ZevLevelGift(*facade, [this](const Ref<ZevLevelGiftResp>& resp) { levelGiftResp = resp; }, nullptr);
+    ZevLevelGift(
+        *facade, [this](const Ref<ZevLevelGiftResp>& resp) { levelGiftResp = resp; }, nullptr);
     ZevBindPayGift();
 }
 
@@ -159,7 +161,8 @@ void logingiftZevUIManager::ZevInitLoginGift()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    ZevLoginGift(*facade, [this](const Ref<ZevLoginGiftResp>& resp) { loginGiftResp = resp; }, nullptr);
+    ZevLoginGift(
+        *facade, [this](const Ref<ZevLoginGiftResp>& resp) { loginGiftResp = resp; }, nullptr);
     ZevBindLoginGift();
 }
 

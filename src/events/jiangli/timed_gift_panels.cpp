@@ -51,8 +51,9 @@ template <class S> TimedGiftValues ValuesOf(const Ref<S>& state)
     return values;
 }
 
-template <class Panel> void ShowMember(GameObject* parent, GameObject* obj, std::function<void()> update,
-                                       std::function<void(GameObject*)> cacheObj)
+template <class Panel>
+void ShowMember(GameObject* parent, GameObject* obj, std::function<void()> update,
+                std::function<void(GameObject*)> cacheObj)
 {
     ZevJiangLiUIBase<Panel>::ZevShow(parent, obj, Text(Panel::PanelTemplate),
                                      [update = std::move(update), cacheObj = std::move(cacheObj)](Panel& panel)
@@ -87,8 +88,7 @@ void TimedGiftPanel::Awake()
     if (GameObject* object = services::ObjectAt(root, 0).Get())
     {
         auto* existing = object->GetComponent<ZevHuoDongGiftList>();
-        huoDongGiftList =
-            Handle<ZevHuoDongGiftList>(existing ? *existing : object->AddComponent<ZevHuoDongGiftList>());
+        huoDongGiftList = Handle<ZevHuoDongGiftList>(existing ? *existing : object->AddComponent<ZevHuoDongGiftList>());
     }
     timeObj = services::ObjectAt(root, 1);
     endObj = services::ObjectAt(root, 2);
@@ -216,9 +216,14 @@ void TimedGiftPanel::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& item)
                       bar->UpdateValueWithOutOther();
                   switch (panel->traits().afterClaim)
                   {
-                  case AfterClaim::List: panel->BindList(); break;
-                  case AfterClaim::Whole: panel->BindPanel(); break;
-                  case AfterClaim::Rows: break;
+                  case AfterClaim::List:
+                      panel->BindList();
+                      break;
+                  case AfterClaim::Whole:
+                      panel->BindPanel();
+                      break;
+                  case AfterClaim::Rows:
+                      break;
                   }
                   if (panel->onUpdate)
                       panel->onUpdate();
@@ -228,8 +233,8 @@ void TimedGiftPanel::OnGetBtnZevClick(const Ref<ZevHuoDongGift>& item)
               });
 }
 
-void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, const char* stageKey,
-                          const char* window, std::function<void()> back)
+void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, const char* stageKey, const char* window,
+                          std::function<void()> back)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const int32_t playerLevel = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
@@ -249,8 +254,8 @@ void TimedGiftPanel::GoTo(int32_t level, int32_t stage, const char* levelKey, co
     UIManager* current = controller->uiManager.Get();
     auto pars = UIManager::Pars::New();
     pars.Add(ActionPar(std::move(back)));
-    controller->TransTo(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(), Text(window),
-                        pars, true, nullptr);
+    controller->TransTo(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(), Text(window), pars,
+                        true, nullptr);
 }
 
 void TimedGiftPanel::SelectTab(int32_t tab)
@@ -516,11 +521,11 @@ void paydaygiftZevUIManager::Awake()
     if (GameObject* button = totalRewardBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                    [self]
-                    {
-                        if (paydaygiftZevUIManager* panel = self.Get())
-                            panel->OnRewardTotalZevClick(Variant());
-                    });
+                             [self]
+                             {
+                                 if (paydaygiftZevUIManager* panel = self.Get())
+                                     panel->OnRewardTotalZevClick(Variant());
+                             });
 }
 
 const TimedGiftPanel::Traits& paydaygiftZevUIManager::traits() const
@@ -566,7 +571,8 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
             events::Show(cell, false);
         return;
     }
-    events::SetText(totalDesp, Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
+    events::SetText(totalDesp,
+                    Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
     const Handle<ui::Sprite> look = sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
     switch (total->ReceivedStatus)
     {
@@ -582,7 +588,8 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
         events::SetSprite(look, "", false);
         ZevButtonHelper::ZevSetButtonEnabled(button, false);
         break;
-    default: break;
+    default:
+        break;
     }
     const std::size_t count = total->rewarItemList ? static_cast<std::size_t>(total->rewarItemList.Count()) : 0;
     for (std::size_t i = 0; i < vipRewards.size(); ++i)

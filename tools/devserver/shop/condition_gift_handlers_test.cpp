@@ -50,7 +50,8 @@ TEST_F(ConditionGiftHandlersTest, ATierIsClaimedOnceAfterItsOrderIsCredited)
     EXPECT_TRUE(claimed.success);
     EXPECT_EQ(StatusOf(claimed, 101), 2);
     EXPECT_EQ(StatusOf(claimed, 102), 0); // the other tier is untouched
-    ASSERT_TRUE(database->Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, 'zone1', 250)", {account}));
+    ASSERT_TRUE(
+        database->Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, 'zone1', 250)", {account}));
     ASSERT_TRUE(claimed.playerInfo);
     ASSERT_TRUE(claimed.packageItems && claimed.packageItems.Count() == 1);
     EXPECT_EQ(claimed.packageItems[0]->itemId.str(), "item_cailiao_1");
