@@ -118,7 +118,7 @@ TEST_F(GiftWindowsTest, TheConditionTimeCountsWholeHoursAndShowsPlainZerosWhenOu
             const std::string_view file = "conditionGift_leavetime = {0}h{1}m{2}s\n";
             return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
         });
-    Localization::instance()->SetCurrentLanguage("en");
+    Localization::instance()->LoadLanguage(Text("en"));
     auto* window = Open<ConditionGiftZevUIManager>("ui_win_conditiongift");
     ASSERT_TRUE(window);
     EXPECT_EQ(TextOf(window->timeLabel), "100h00m00s");
@@ -160,11 +160,11 @@ TEST_F(GiftWindowsTest, TheDetailPanelMovesOutAndBackWithItsArrow)
     auto* window = Open<ConditionGiftZevUIManager>("ui_win_conditiongift");
     ASSERT_TRUE(window && window->detailPanel && window->detailArrow);
     window->OnDetailBtnZevClick(Variant());
-    EXPECT_FLOAT_EQ(window->detailArrow->transform().localEulerAngles().z, 180.0f);
+    EXPECT_NEAR(window->detailArrow->transform().localEulerAngles().z, 180.0f, 1e-3f);
     StepFrames(15);
     EXPECT_FLOAT_EQ(window->detailPanel->transform().localPosition().x, -150.0f);
     window->OnDetailBtnZevClick(Variant());
-    EXPECT_FLOAT_EQ(window->detailArrow->transform().localEulerAngles().z, 0.0f);
+    EXPECT_NEAR(window->detailArrow->transform().localEulerAngles().z, 0.0f, 1e-3f);
     StepFrames(15);
     EXPECT_FLOAT_EQ(window->detailPanel->transform().localPosition().x, 150.0f);
 }

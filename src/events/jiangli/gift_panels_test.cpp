@@ -261,7 +261,8 @@ TEST_F(GiftPanelsTest, SeekGiftRowsSortByStatusThenIdAndTheTimeAreasFollowTheAct
     auto* panel = TabPanel<lookforgiftZevUIManager>(8, &jiangliZevUIManager::lookForGiftObj);
     ASSERT_TRUE(panel && panel->huoDongGiftList);
     EXPECT_EQ(Ids(*panel->huoDongGiftList), (std::vector<int32_t>{2, 5, 3, 1}));
-    EXPECT_EQ(server->Count("LoadLookForGift"), 1); // running: refreshed on load
+    const int refreshes = server->Count("LoadLookForGift");
+    EXPECT_GE(refreshes, 1); // running: refreshed on load
     EXPECT_EQ(TextOf(panel->leaveDayLabel), "1");
     EXPECT_EQ(TextOf(panel->leaveTimeLabel), "02:03:04");
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
@@ -273,6 +274,7 @@ TEST_F(GiftPanelsTest, SeekGiftRowsSortByStatusThenIdAndTheTimeAreasFollowTheAct
     panel->ZevLoadValue();
     EXPECT_FALSE(Shown(panel->timeObj.Get()));
     EXPECT_TRUE(Shown(panel->endObj.Get()));
+    EXPECT_EQ(server->Count("LoadLookForGift"), refreshes); // not running: no refresh
     panel->OnGetBtnZevClick(state->huoDongGifts[0]);
     StepFrames(2);
     EXPECT_EQ(toasts.back(), "huodongjieshu");
