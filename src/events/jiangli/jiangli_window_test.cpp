@@ -102,14 +102,17 @@ TEST_F(JiangLiTest, PanelsLieAboveTheTabListAndAChoiceCreatesAPanelOnceAndHidesT
         monthPanels += child->gameObject().GetComponent<monthcardZevUIManager>() ? 1 : 0;
     EXPECT_EQ(monthPanels, 1u);
 
-    // A tab whose panel is not built marks its row and keeps the panel; an unlisted id marks no row.
+    // Another listed tab marks its row and shows its own panel in place of the shown one.
     Choose(*centre, 2);
     EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{2}));
-    EXPECT_TRUE(monthObject->activeSelf());
-    Choose(*centre, 12);
+    ASSERT_TRUE(centre->loginGiftObj);
+    EXPECT_TRUE(centre->loginGiftObj->activeSelf());
+    EXPECT_FALSE(monthObject->activeSelf());
+    // An unlisted id without a panel marks no row and keeps the shown panel.
+    Choose(*centre, 15);
     EXPECT_TRUE(MarkedRows(*centre).empty());
-    EXPECT_EQ(centre->currentId, 12);
-    EXPECT_TRUE(monthObject->activeSelf());
+    EXPECT_EQ(centre->currentId, 15);
+    EXPECT_TRUE(centre->loginGiftObj->activeSelf());
 }
 
 TEST_F(JiangLiTest, AnotherWindowChoosesATabByTheHandlersNameWithTheId)
@@ -121,7 +124,10 @@ TEST_F(JiangLiTest, AnotherWindowChoosesATabByTheHandlersNameWithTheId)
     Settle();
     EXPECT_EQ(centre->currentId, 3);
     EXPECT_EQ(MarkedRows(*centre), (std::vector<int32_t>{3}));
-    EXPECT_TRUE(centre->monthCardObj->activeSelf()); // the level gift panel comes later: the shown one stays
+    StepFrames(3);
+    ASSERT_TRUE(centre->levelGiftObj);
+    EXPECT_EQ(centre->currentObj.Get(), centre->levelGiftObj.Get());
+    EXPECT_FALSE(centre->monthCardObj->activeSelf());
     centre->Invoke(Variant(4), Text("ZevOnJiangLiItemZevClick"));
     Settle();
     StepFrames(3);
