@@ -1,22 +1,34 @@
-// The battle test window against the development server over loopback: both formations picked through the
-// formation screen, a PVP test and then a PVE test handed to the battle launcher, and the set-up found again in a
-// reopened window after each.
+// The battle test window against the development server over loopback with the shipped content: both formations
+// picked through the formation screen, a PVP test that the launcher takes to the PVP battle screen and a PVE test
+// that it takes to the main battle screen, and the set-up found again in a reopened window after each.
 #include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
+#include "battle/view/screens/battle_zev_ui_manager.h"
+#include "battle/view/screens/pvp_battle_zev_ui_manager.h"
+#include "boot/init_behaviour.h"
 #include "core/msg_center.h"
-#include "engine/assets/resource_pack_writer.h"
+#include "core/msg_def.h"
+#include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
 #include "generals/debug/pvetest_zev_ui_manager.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
+#include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -25,6 +37,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,24 +67,11 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
-                              "ui_win_PVETest,Sources/Product/UI/Windows/ui_win_PVETest.prefab\r\n";
-        for (const char* name :
-             {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        // Plain templates for the launcher and the two battle screens: their classes come by name.
-        const std::string folder = "Sources/Product/UI/BattleTestFlow";
-        ResourcePackWriter writer(folder);
-        for (const char* window : {"ui_win_BattleTemp", "ui_win_pvpbattle", "ui_win_battle"})
-        {
-            const std::string json =
-                std::string(R"({"name":")") + window + R"(","layer":5,"components":[{"type":"ui.Panel","depth":1}]})";
-            const std::string path = folder + "/" + window + ".prefab";
-            ASSERT_TRUE(
-                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
-            mapping += std::string(window) + "," + path + "\r\n";
-        }
-        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/ui/battletestflow").ok());
+        UseShippedContent();
+        // The shipped templates (the launcher and both battle screens among them) and a plain main window.
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
+        for (const auto& [name, path] : manager->AssetMappingArray())
+            mapping += name + "," + path + "\r\n";
         manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
         ASSERT_TRUE(ConnectAndLogin("battle-tester"));
@@ -86,6 +86,39 @@ protected:
     {
         LoopbackTest::TearDown();
         UIDelegate::Clear();
+        ResTableContainer::SetRootLoader({});
+        MyPBFileHelper::SetAssetSource({});
+        ResTableContainer::UnloadAll();
+    }
+
+    /// What the program has beside the windows: the shipped configuration (with the loopback's login address),
+    /// table root and battle content, the graphics level and the battle's camera and effects.
+    void UseShippedContent()
+    {
+        auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
+        ASSERT_TRUE(config);
+        const std::string emptyLogin = R"("LoginURL": "")";
+        const std::size_t login = config->find(emptyLogin);
+        ASSERT_NE(login, std::string::npos);
+        config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
+        Settings::Reload();
+        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+        ObjectCache* cache = ObjectCache::instance();
+        MyPBFileHelper::SetAssetSource(
+            [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
+            {
+                if (name == ResTableContainer::resRootName)
+                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
+                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+            });
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+        engine.CreateObject("Init").AddComponent<InitBehaviour>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
     }
 
     bool Idle(const char* window, int frames = 600)
@@ -134,33 +167,62 @@ protected:
         RunUntil([] { return false; }, 5);
         window.transform().Find("window/BeginFht")->gameObject().GetComponent<UIEvent>()->OnClick();
     }
+    /// The request of the next start, as the window broadcasts it.
+    void Listen()
+    {
+        started = Variant();
+        MsgCenter::instance()->Subscribe(MsgDef::Notify_StartFightClick,
+                                         MsgAction::FromFunction([this](const Variant& req) { started = req; }));
+    }
+    /// Ends the battle on show and goes back to the main window.
+    void LeaveBattle()
+    {
+        MsgCenter::instance()->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+        UIManager* current = controller->uiManager.Get();
+        current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_home"), UIManager::Pars::New(),
+                            false, nullptr);
+        ASSERT_TRUE(Idle("ui_win_home"));
+    }
+
+    Variant started;
     ResManager* manager = nullptr;
     LevelBehaviour* level = nullptr;
     UIController* controller = nullptr;
 };
 
-TEST_F(BattleTestWindowLoopbackTest, APvpThenAPveTestReachTheLauncherAndTheSetUpComesBack)
+TEST_F(BattleTestWindowLoopbackTest, APvpThenAPveTestReachTheirBattleScreensAndTheSetUpComesBack)
 {
     PVETestZevUIManager* window = OpenTestWindow();
     ASSERT_NE(window, nullptr);
     Pick(*window, 0, {"wujiang_guanyu"});
     Pick(*window, 1, {"wujiang_zhangfei", "wujiang_guanyu"});
+    Listen();
     Begin(*window);
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    auto* launcher = Top<BattleTempZevUIManager>();
-    ASSERT_NE(launcher, nullptr);
-    const auto pvp = launcher->req.AsShared<PVPReq>();
+
+    // The launcher sends the test request and shows its level on the PVP battle screen against "TestPvP".
+    ASSERT_TRUE(Idle("ui_win_pvpbattle", 1200));
+    const auto pvp = started.AsShared<PVPReq>();
     ASSERT_NE(pvp, nullptr);
+    ASSERT_EQ(pvp->wujiangs.Count(), 1u);
+    EXPECT_EQ(pvp->wujiangs[0].str(), "wujiang_guanyu");
     ASSERT_EQ(pvp->oppwujiangs.Count(), 2u);
     EXPECT_EQ(pvp->oppwujiangs[0].str(), "wujiang_zhangfei");
-    RunUntil([] { return false; }, 60); // the launcher's request and its answer
+    EXPECT_EQ(level->url.str(), "TestPVPVBattle");
+    EXPECT_EQ(level->info.AsShared<PVPReq>(), pvp);
+    auto* pvpScreen = Top<pvpbattleZevUIManager>();
+    ASSERT_NE(pvpScreen, nullptr);
+    EXPECT_EQ(pvpScreen->oppName, "TestPvP");
+    ASSERT_TRUE(pvpScreen->enemyName);
+    EXPECT_EQ(pvpScreen->enemyName->text(), "TestPvP");
+    ASSERT_TRUE(pvpScreen->myName);
+    EXPECT_EQ(pvpScreen->myName->text(), wrapper->ZevPlayerInfo()->nickName.str());
+    ASSERT_TRUE(RunUntil([this] { return level->IsGaming(); }, 600)) << "the screen starts the fight";
+    EXPECT_FALSE(pvpScreen->mySoldiers.empty());
+    EXPECT_FALSE(pvpScreen->enemySoldiers.empty());
+    LeaveBattle();
 
-    // Back to the test window for the PVE test.
-    UIManager* current = controller->uiManager.Get();
-    current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_home"), UIManager::Pars::New(), false,
-                        nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
-    Prefs::Close(); // as a restart
+    // The PVE test from a reopened window (as after a restart).
+    Prefs::Close();
     window = OpenTestWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Info.SecondFormation->wuJiangs.Count(), 2u);
@@ -168,20 +230,20 @@ TEST_F(BattleTestWindowLoopbackTest, APvpThenAPveTestReachTheLauncherAndTheSetUp
     window->OnPveCheckZevClick(Variant());
     for (size_t i = 0; i < window->InputInfos.size(); ++i)
         window->InputInfos[i]->SetValue(i == 0 ? "1.5" : "2");
+    Listen();
     Begin(*window);
-    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
-    launcher = Top<BattleTempZevUIManager>();
-    ASSERT_NE(launcher, nullptr);
-    const auto pve = launcher->req.AsShared<PVEReq>();
+    ASSERT_TRUE(Idle("ui_win_battle", 1200));
+    const auto pve = started.AsShared<PVEReq>();
     ASSERT_NE(pve, nullptr);
     ASSERT_NE(pve->pveInfo, nullptr);
     EXPECT_EQ(pve->pveInfo->lifeCoeff, 1.5f);
-    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(pve->pveInfo->hurtCoeff, 2.0f);
+    EXPECT_EQ(level->url.str(), "TestPVEBattle");
+    EXPECT_EQ(level->info.AsShared<PVEReq>(), pve);
+    ASSERT_NE(Top<battleZevUIManager>(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return level->IsGaming(); }, 600)) << "the screen starts the fight";
+    LeaveBattle();
 
-    current = controller->uiManager.Get();
-    current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_home"), UIManager::Pars::New(), false,
-                        nullptr);
-    ASSERT_TRUE(Idle("ui_win_home"));
     Prefs::Close();
     window = OpenTestWindow();
     ASSERT_NE(window, nullptr);

@@ -19,6 +19,7 @@
 #include "modes/pvp/melee/meleepvp_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpformation_zev_ui_manager.h"
+#include "modes/pvp/melee/meleepvprank_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
@@ -66,6 +67,15 @@ protected:
                       {
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = Generals;
+                          devserver::MeleeLastSeason last;
+                          last.score = 420;
+                          last.rank = 7;
+                          last.percent = 0.25f;
+                          last.grade = 3;
+                          last.totalWinCount = 12;
+                          last.ranking = {{"Yunchang", "3", 900, 5, 30, {Generals[0]}},
+                                          {"Yide", "2", 800, 4, 20, {Generals[1]}}};
+                          o.meleeLastSeason = last;
                       },
                       [](devserver::DevServer& s)
                       {
@@ -208,6 +218,38 @@ TEST_F(MeleeMatchLoopbackTest, AMatchIsJoinedRefreshedFoughtAndReportedBackToANe
     EXPECT_EQ(main->currentMeleePvpInfo->status, 3);
     EXPECT_TRUE(main->resultObj->activeSelf());
     EXPECT_EQ(main->currentMeleePvpInfo->leaveCount, 4);
+}
+
+TEST_F(MeleeMatchLoopbackTest, TheRankingOpensWithThisSeasonAndTheServersLastSeason)
+{
+    MeleePvpZevUIManager* main = OpenMain();
+    ASSERT_TRUE(main);
+    main->OnRankbtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_MeleePvpRank"));
+    auto* rank = Top<MeleePvpRankZevUIManager>();
+    ASSERT_TRUE(rank && rank->lastSeasonObj && rank->rankList);
+    EXPECT_TRUE(rank->lastSeasonObj->activeSelf());
+    ASSERT_TRUE(RunUntil([rank] { return !rank->rankList->ZevItems().empty(); }));
+    ASSERT_EQ(rank->nowRecordPlayers.Count(), 1u); // this season: the player alone
+
+    ASSERT_TRUE(rank->lastSeasonInfo);
+    EXPECT_EQ(rank->lastSeasonInfo->score, 420);
+    EXPECT_EQ(rank->lastSeasonInfo->rank, 7);
+    EXPECT_EQ(rank->lastSeasonInfo->totalWinCount, 12);
+
+    // The last season's tab shows its ranking.
+    rank->ZevDoOnPageShow(1, {});
+    RunUntil([] { return false; }, 5);
+    std::vector<std::string> names;
+    std::vector<int32_t> ranks;
+    for (const Handle<GameObject>& row : rank->rankList->ZevItems())
+        if (auto* item = row->GetComponent<ZevMeleePvpRankItem>(); item && row->activeSelf() && item->shown)
+        {
+            names.push_back(item->shown->playerBaseInfo->playerName.str());
+            ranks.push_back(item->shown->rank);
+        }
+    EXPECT_EQ(names, (std::vector<std::string>{"Yunchang", "Yide"}));
+    EXPECT_EQ(ranks, (std::vector<int32_t>{1, 2}));
 }
 } // namespace zev
 

@@ -140,9 +140,10 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     ASSERT_TRUE(main);
     ASSERT_TRUE(main->currentMeleePvpInfo);
     ASSERT_NE(main->currentMeleePvpInfo->status, 2);
-    ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    rules.searchFightLimit = 1.0f;
-    rules.searchOppWaitTime = 1.0f;
+    // The series settings are the server's.
+    const ZevSysInfo& rules = *wrapper->ZevSysInfo();
+    ASSERT_GE(rules.searchFightLimit, 1.0f);
+    ASSERT_GT(rules.searchOppWaitTime, 0.0f);
 
     // What the setup window does.
     wrapper->InHostingFight = true;

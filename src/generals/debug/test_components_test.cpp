@@ -12,8 +12,11 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/shader.h"
 #include "engine/time.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "testing/scoped_data_root.h"
+#include "ui/controls/button_list.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +224,50 @@ TEST_F(TestComponentsTest, TheLightmapSceneSetsItsKeywordsAndOnlyThePackagedLigh
         EXPECT_EQ(LightmapSettings::lightmaps()[0].lightmapColor, "art/lm_day_scene_zc_atk_lm2_3");
         EXPECT_TRUE(LightmapSettings::lightmaps()[0].lightmapDir.empty());
     }
+}
+
+TEST_F(TestComponentsTest, TheSlideClicksTakeTheBarOutThenBackIn)
+{
+    // A bar of two shown buttons (the first stays) and its shadow.
+    GameObject& barObject = engine.CreateObject("bar");
+    ButtonList& bar = barObject.AddComponent<ButtonList>();
+    std::vector<GameObject*> buttons;
+    for (const char* name : {"first", "second"})
+    {
+        GameObject& button = engine.CreateObject(name);
+        button.transform().SetParent(&barObject.transform());
+        button.AddComponent<ui::BoxCollider>();
+        button.AddComponent<ui::Sprite>();
+        bar.buttons.emplace_back(button);
+        buttons.push_back(&button);
+    }
+    bar.DirectSlideIn(nullptr);
+    GameObject& shadow = engine.CreateObject("shadow");
+    shadow.transform().SetParent(&barObject.transform());
+    bar.shadow = shadow;
+    const Vector3 firstAt = buttons[0]->transform().localPosition();
+    const Vector3 secondAt = buttons[1]->transform().localPosition();
+    ASSERT_NE(firstAt, secondAt);
+
+    GameObject& probe = engine.CreateObject("probe");
+    TestSlide& slide = probe.AddComponent<TestSlide>();
+    slide.list = Handle<ButtonList>(bar);
+    slide.OnClick();
+    EXPECT_FALSE(slide.slideOut); // the next click slides in
+    engine.RunFrames(static_cast<int>(bar.slideTime * 30) + 2);
+    EXPECT_EQ(buttons[1]->transform().localPosition(), firstAt);
+    EXPECT_FLOAT_EQ(buttons[1]->GetComponent<ui::Sprite>()->alpha, 0);
+    EXPECT_FALSE(buttons[1]->GetComponent<ui::BoxCollider>()->enabled());
+    EXPECT_TRUE(buttons[0]->GetComponent<ui::BoxCollider>()->enabled());
+    EXPECT_FALSE(shadow.activeSelf());
+
+    slide.OnClick();
+    EXPECT_TRUE(slide.slideOut);
+    engine.RunFrames(static_cast<int>(bar.slideTime * 30) + 2);
+    EXPECT_EQ(buttons[1]->transform().localPosition(), secondAt);
+    EXPECT_FLOAT_EQ(buttons[1]->GetComponent<ui::Sprite>()->alpha, 1);
+    EXPECT_TRUE(buttons[1]->GetComponent<ui::BoxCollider>()->enabled());
+    EXPECT_TRUE(shadow.activeSelf());
 }
 } // namespace
 } // namespace zev

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -65,6 +66,35 @@ int64_t NowMs()
         return Clock()();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+/// The test option's strengths and how many opponents each player was shown since it was set.
+struct OppStrength
+{
+    std::vector<int32_t> percents;
+    std::map<std::pair<int64_t, std::string>, std::size_t> picks;
+};
+
+OppStrength& Strength()
+{
+    static OppStrength strength;
+    return strength;
+}
+
+/// The n-th opponent picked for the player fights at the option's n-th percentage of its stored fights.
+void ApplyTestStrength(const PlayerScope& p, ZevSelectCrossPvpOppResp& opp)
+{
+    OppStrength& s = Strength();
+    if (s.percents.empty())
+        return;
+    const std::size_t n = ++s.picks[{p.accountId, p.zone}];
+    if (n > s.percents.size())
+        return;
+    const int64_t percent = std::max<int32_t>(0, s.percents[n - 1]);
+    for (const auto& general : opp.wuJiangs)
+        if (general)
+            general->fight =
+                static_cast<int32_t>(std::min<int64_t>(int64_t{general->fight} * percent / 100, INT32_MAX));
 }
 
 std::filesystem::path& LevelFolder()
@@ -515,6 +545,7 @@ HandlerReply SelectCrossPvpOpp(ServerAccept&, RequestContext& context)
                            }
                            else
                                opp = StandIn(p);
+                           ApplyTestStrength(p, *opp);
                            c.opponent = opp->playerId.str();
                            c.revengeTime = 0;
                            return HandlerReply::Message(*opp);
@@ -805,5 +836,10 @@ void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFo
     table.Replace(std::string(RequestName::GetWorshipReward), TypedHandler<ServerAccept>(GetWorshipReward));
     table.Replace(std::string(RequestName::InitCrossPVPFightRecord),
                   TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
+}
+
+void SetCrossOppFightPercents(std::vector<int32_t> percents)
+{
+    Strength() = OppStrength{std::move(percents), {}};
 }
 } // namespace zev::devserver

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -18,4 +19,8 @@ class HandlerTable;
 /// arena's handlers, so it registers after them. `nowMs` replaces the wall clock in tests.
 void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
                               std::function<int64_t()> nowMs = {});
+/// A test option: the general fights of the opponents that "selectCrossPvpOpp" picks for a player, in percent of
+/// their stored fights, by pick number (1 first); a pick past the list, or an empty list, is left as stored. Set after
+/// the registration; setting it starts every player's count again.
+void SetCrossOppFightPercents(std::vector<int32_t> percents);
 } // namespace zev::devserver

@@ -36,6 +36,7 @@ protected:
     {
         HandlerTable unused;
         RegisterCrossPvpHandlers(unused);
+        SetCrossOppFightPercents({});
         ModeHandlersFixture::TearDown();
     }
 
@@ -260,5 +261,44 @@ TEST_F(CrossPvpHandlersTest, SavedTeamsMustBeThreeNamedTeamsOfDifferentOwnGenera
     EXPECT_EQ(saved.formation->formations[0]->wuJiangs[0].str(), "wujiang_zhaoyun");
     EXPECT_EQ(saved.formation->formations[2]->wuJiangs[0].str(), "wujiang_guanyu");
     EXPECT_EQ(Init().formations[0]->wuJiangs[0].str(), "wujiang_zhaoyun");
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+TEST_F(CrossPvpHandlersTest, TheTestStrengthScalesTheOpponentsPickedOneByOneThenLeavesThemAsStored)
+{
+    Store(
+        [](PlayerState& s)
+        {
+            int32_t fight = 3000;
+            for (GeneralRecord& g : s.generals)
+                g.fight = fight += 100;
+        });
+    (void)Init();
+    auto fights = [this]
+    {
+        const auto opp = Ask<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", ServerAccept{});
+        EXPECT_EQ(opp.status, 0);
+        std::vector<int32_t> values;
+        for (const auto& general : opp.wuJiangs)
+            values.push_back(general->fight);
+        return values;
+    };
+    const std::vector<int32_t> stored = fights();
+    ASSERT_FALSE(stored.empty());
+    ASSERT_GT(stored[0], 0);
+    SetCrossOppFightPercents({300, 50});
+    const struct
+    {
+        int32_t percent;
+    } picks[] = {{300}, {50}, {100}, {100}};
+    for (const auto& pick : picks)
+    {
+        const std::vector<int32_t> got = fights();
+        ASSERT_EQ(got.size(), stored.size()) << pick.percent;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], stored[i] * pick.percent / 100) << pick.percent << " " << i;
+    }
 }
 } // namespace zev::devserver

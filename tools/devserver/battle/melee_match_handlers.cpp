@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,7 @@ struct Settings
     std::function<int64_t()> clock;
     int64_t openDelayMs = 0;
     std::vector<int32_t> standInFightPercents;
+    std::optional<MeleeLastSeason> lastSeason;
 };
 
 Settings& Config()
@@ -399,6 +401,35 @@ Result<void> Store(RequestContext& context, const PlayerScope& p, Melee& m)
     return SaveMelee(context.database, p, m);
 }
 
+void AddLastSeason(ZevInitMeleePvpInfo& reply)
+{
+    const std::optional<MeleeLastSeason>& season = Config().lastSeason;
+    if (!season)
+        return;
+    reply.lastSeasonInfo = MakeRef<ZevMeleeLastSeasonInfo>();
+    reply.lastSeasonInfo->score = season->score;
+    reply.lastSeasonInfo->rank = season->rank;
+    reply.lastSeasonInfo->percent = season->percent;
+    reply.lastSeasonInfo->grade = season->grade;
+    reply.lastSeasonInfo->totalWinCount = season->totalWinCount;
+    for (const MeleeLastSeasonPlayer& player : season->ranking)
+    {
+        PlayerState state;
+        state.nickName = player.name;
+        state.generals = player.generals;
+        Melee melee;
+        melee.score = player.score;
+        melee.grade = player.grade;
+        melee.wins = player.winCount;
+        const int32_t rank = static_cast<int32_t>(reply.lastRankList.Count()) + 1;
+        auto entry = MakeRef<ZevMeleeRank>();
+        entry->playerInfo =
+            PlayerOf("melee_last_" + std::to_string(rank), player.name, player.zone, state, &melee, std::string());
+        entry->playerInfo->rank = rank;
+        reply.lastRankList.Add(entry);
+    }
+}
+
 HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("InitMeleePvp", context, MeleeMode,
@@ -421,6 +452,7 @@ HandlerReply InitMeleePvp(ServerAccept&, RequestContext& context)
                            reply.maxGrade = MaxGrade;
                            for (int32_t cost : {RefreshMoney, RefreshMoney * 2, RefreshMoney * 4})
                                reply.sliverCostList.Add(cost);
+                           AddLastSeason(reply);
                            return HandlerReply::Message(reply);
                        });
 }
@@ -658,5 +690,10 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents)
 {
     Config().standInFightPercents = std::move(percents);
+}
+
+void SetMeleeLastSeason(std::optional<MeleeLastSeason> season)
+{
+    Config().lastSeason = std::move(season);
 }
 } // namespace zev::devserver

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "devserver/store/player_store.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zev::devserver
@@ -20,4 +24,28 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
 /// The stand-in opponents' general fights, in percent of the caller's, by stand-in number (1 first); a stand-in
 /// past the list, or an empty list, fights as the caller's generals do. Set after the registration.
 void SetMeleeStandInFightPercents(std::vector<int32_t> percents);
+
+/// One player of last season's melee ranking; his rank is his place in the list.
+struct MeleeLastSeasonPlayer
+{
+    std::string name;
+    std::string zone;
+    int32_t score = 0;
+    int32_t grade = 0;
+    int32_t winCount = 0;
+    std::vector<GeneralRecord> generals; // his team; the first one's head shows
+};
+/// The caller's result of last season's melee match and that season's ranking.
+struct MeleeLastSeason
+{
+    int32_t score = 0;
+    int32_t rank = 0;
+    float percent = 0;
+    int32_t grade = 0;
+    int32_t totalWinCount = 0;
+    std::vector<MeleeLastSeasonPlayer> ranking;
+};
+/// A test option: the last season that "InitMeleePvp" answers to every player (none: no last season, the reply's
+/// result is absent and its ranking empty). Set after the registration.
+void SetMeleeLastSeason(std::optional<MeleeLastSeason> season);
 } // namespace zev::devserver

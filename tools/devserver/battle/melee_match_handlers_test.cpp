@@ -6,6 +6,7 @@
 #include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/store/account_store.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -226,6 +227,44 @@ TEST_F(MeleeMatchHandlersTest, TheRankingListsTheZonesPlayersByScoreWithTheirTea
     EXPECT_FALSE(top->playerBaseInfo->wuJiangs.IsNullOrEmpty());
     EXPECT_EQ(ranking.rankList[1]->playerInfo->rank, 2);
     EXPECT_EQ(ranking.rankList[1]->playerInfo->score, 0);
+}
+
+TEST_F(MeleeMatchHandlersTest, LastSeasonIsAbsentUnlessSetAndThenAnsweredWithItsRanking)
+{
+    const ZevInitMeleePvpInfo none = Init();
+    EXPECT_FALSE(none.lastSeasonInfo);
+    EXPECT_TRUE(none.lastRankList.IsNullOrEmpty());
+
+    MeleeLastSeason season;
+    season.score = 420;
+    season.rank = 7;
+    season.percent = 0.25f;
+    season.grade = 3;
+    season.totalWinCount = 12;
+    season.ranking = {{"Yunchang", "3", 900, 5, 30, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}}},
+                      {"Nobody", "2", 800, 4, 20, {}}};
+    SetMeleeLastSeason(season);
+    const ZevInitMeleePvpInfo last = Init();
+    ASSERT_TRUE(last.lastSeasonInfo);
+    EXPECT_EQ(last.lastSeasonInfo->score, 420);
+    EXPECT_EQ(last.lastSeasonInfo->rank, 7);
+    EXPECT_FLOAT_EQ(last.lastSeasonInfo->percent, 0.25f);
+    EXPECT_EQ(last.lastSeasonInfo->grade, 3);
+    EXPECT_EQ(last.lastSeasonInfo->totalWinCount, 12);
+    ASSERT_EQ(last.lastRankList.Count(), 2u);
+    const auto& top = last.lastRankList[0]->playerInfo;
+    EXPECT_EQ(top->rank, 1);
+    EXPECT_EQ(top->playerBaseInfo->playerName.str(), "Yunchang");
+    EXPECT_EQ(top->zone.str(), "3");
+    EXPECT_EQ(top->score, 900);
+    EXPECT_EQ(top->grade, 5);
+    EXPECT_EQ(top->winCount, 30);
+    EXPECT_EQ(top->playerBaseInfo->headTexture.str(), "wujiang_guanyu");
+    ASSERT_EQ(top->playerBaseInfo->wuJiangs.Count(), 1u);
+    EXPECT_EQ(top->playerBaseInfo->wuJiangs[0]->wuJiangName.str(), "wujiang_guanyu");
+    const auto& second = last.lastRankList[1]->playerInfo;
+    EXPECT_EQ(second->rank, 2);
+    EXPECT_TRUE(second->playerBaseInfo->wuJiangs.IsNullOrEmpty()); // the client toasts instead of his detail
 }
 } // namespace
 } // namespace zev::devserver

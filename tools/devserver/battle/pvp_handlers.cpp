@@ -17,6 +17,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,11 @@ constexpr int32_t WorshipSilver = 50;
 constexpr int32_t NoGold = 927;
 constexpr int32_t NoCount = 930;
 constexpr const char* BotPrefix = "bot_";
+// The automatic fight series: shown from this level, an opponent up to a fifth stronger is fought, a refreshed one is
+// looked at for two seconds.
+constexpr int32_t FightSeriesLevel = 20;
+constexpr float FightSeriesStrengthLimit = 1.2f;
+constexpr float FightSeriesLookSeconds = 2.0f;
 constexpr int64_t CooldownMs = 600000; // after each fight
 // Level sources are small; a bigger file is not one.
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
@@ -544,6 +550,13 @@ Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::
         return arena.error();
     ext.pvpInfo = PvpInfo(*arena);
     return {};
+}
+
+void AddFightSeriesRules(ZevSysInfo& rules)
+{
+    rules.hostingFightLimitLevel = FightSeriesLevel;
+    rules.searchFightLimit = FightSeriesStrengthLimit;
+    rules.searchOppWaitTime = FightSeriesLookSeconds;
 }
 
 void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)

@@ -10,6 +10,7 @@
 namespace zev
 {
 struct ZevMainPBRespExt;
+struct ZevSysInfo;
 }
 
 namespace zev::devserver
@@ -31,4 +32,8 @@ void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelF
 /// The main data's arena record from the stored entry (a first sync gives the player his rank).
 [[nodiscard]] Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone,
                                             const PlayerState& state, ZevMainPBRespExt& ext);
+/// The rule record's settings of the cross-server and melee automatic fight series: the level that shows them, how
+/// much stronger than the player an opponent may be before a series refreshes it, and how long a refreshed one
+/// is looked at first.
+void AddFightSeriesRules(ZevSysInfo& rules);
 } // namespace zev::devserver

@@ -166,6 +166,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     AddMainCityRules(*ext->sysInfo);
     AddLegionRules(*ext->sysInfo);
     AddHorseTalentRules(*ext->sysInfo);
+    AddFightSeriesRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }

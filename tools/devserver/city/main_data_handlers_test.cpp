@@ -165,6 +165,22 @@ TEST_F(MainDataSyncTest, ANewPlayerSyncsAtLevelOneWithNothing)
     EXPECT_EQ(reply.sysInfo->pveLevelId, -1);
 }
 
+TEST_F(MainDataSyncTest, TheRuleRecordCarriesTheFightSeriesSettings)
+{
+    ASSERT_TRUE(client->ConnectAndLogin("lusu"));
+    const auto [code, bytes] = client->Sync();
+    ASSERT_EQ(code, 0);
+    ZevMainPBRespExt reply;
+    ASSERT_TRUE(ParseInto(reply, bytes));
+    ASSERT_TRUE(reply.sysInfo);
+    // Without a limit every opponent is too strong; at least 1 an equal one is fought, below 3 one three times as
+    // strong is refreshed.
+    EXPECT_GE(reply.sysInfo->searchFightLimit, 1.0f);
+    EXPECT_LT(reply.sysInfo->searchFightLimit, 3.0f);
+    EXPECT_GT(reply.sysInfo->searchOppWaitTime, 0.0f);
+    EXPECT_GT(reply.sysInfo->hostingFightLimitLevel, 1);
+}
+
 TEST_F(MainDataSyncTest, TheReplyIsBuiltFromTheStoredPlayer)
 {
     ASSERT_TRUE(client->ConnectAndLogin("caocao"));

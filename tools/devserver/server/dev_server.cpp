@@ -259,7 +259,9 @@ struct DevServer::Impl
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterWarSituationHandlers(table, options.countryWarClock); // its "CountryWarRank" replaces the map's
-        RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
+        // After the arena's, whose two cross-server answers it replaces.
+        RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
+        SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
@@ -280,6 +282,7 @@ struct DevServer::Impl
         RegisterPolledChatHandlers(table); // after the mail and chat handlers' plain "doChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
+        SetMeleeLastSeason(options.meleeLastSeason);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's

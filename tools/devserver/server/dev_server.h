@@ -2,6 +2,7 @@
 
 #include "core/crypto/session_keys.h"
 #include "devserver/api/facade_handlers.h"
+#include "devserver/battle/melee_match_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,13 @@ struct DevServerOptions
     int64_t meleeOpenDelayMs = 0;
     /// A test option: the melee stand-in opponents' strength in percent of the player's, by stand-in number.
     std::vector<int32_t> meleeStandInFightPercents;
+    /// A test option: last season's melee result and ranking (none: no last season).
+    std::optional<MeleeLastSeason> meleeLastSeason;
+    /// The clock of the cross-server mode's challenges and cooldowns, in milliseconds (the system clock when empty).
+    std::function<int64_t()> crossPvpClock;
+    /// A test option: the general fights of the cross-server opponents picked for a player, in percent of their
+    /// stored fights, by pick number.
+    std::vector<int32_t> crossOppFightPercents;
     /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> conquestClock;
