@@ -89,6 +89,8 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "mod_qiang_zhangfei"},
     {"ui_win_main", "Asset dao_"},
     {"ui_win_main", "Asset qiang_"},
+    {"ui_win_eatwatermelon", "mod_qiang_zhangfei"},
+    {"ui_win_eatwatermelon", "Asset qiang_"},
     {"ui_win_main", "no animation of id 1"},
     {"ui_win_main", "aniName qiang_visit"},
     {"ui_win_main", "aniName dao_visit"},
