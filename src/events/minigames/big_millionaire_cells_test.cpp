@@ -17,6 +17,22 @@ namespace
 class BigMillionaireCellsTest : public EventsTest
 {
 protected:
+    void SetUp() override
+    {
+        EventsTest::SetUp();
+        Localization::SetLanguageSource(
+            [](std::string_view) -> std::optional<std::vector<uint8_t>>
+            {
+                const std::string_view text = "bigmillionaire_TenThrowCount = Steps\n";
+                return std::vector<uint8_t>(text.begin(), text.end());
+            });
+        Localization::instance()->LoadLanguage(Text("en"));
+    }
+    void TearDown() override
+    {
+        Localization::SetLanguageSource({});
+        EventsTest::TearDown();
+    }
     GameObject& Child(GameObject& parent, const char* name)
     {
         GameObject& object = engine.CreateObject(name);
@@ -90,7 +106,7 @@ TEST_F(BigMillionaireCellsTest, AThrowLabelRisesOnRealTimeAndRestsHidden)
     ThrowResultProp& label = Label(window);
     Time::SetTimeScale(0); // the game paused: the label still rises
     label.BindValue(4);
-    EXPECT_EQ(label.despLab->text(), "bigmillionaire_TenThrowCount4");
+    EXPECT_EQ(label.despLab->text(), "Steps4") << "the text and the steps, not a format";
     StepFrames(9); // 0.3 s
     const float halfWay = label.gameObject().transform().localPosition().y;
     EXPECT_NEAR(halfWay, 350.f * std::sqrt(1 - 0.25f), 25.f);

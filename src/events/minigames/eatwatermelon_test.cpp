@@ -42,6 +42,8 @@ protected:
         window = &object.AddComponent<eatwatermelonZevUIManager>();
         window->ZevInitOther();
         window->ZevDoInitShow(UIManager::Pars::New(), nullptr);
+        ASSERT_TRUE(StepUntil([&] { return !Shown(window->eatBtn.Get()); })) << "the assets cached";
+        EXPECT_TRUE(window->myResp);
     }
     void TearDown() override
     {

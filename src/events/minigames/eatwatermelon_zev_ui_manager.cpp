@@ -455,7 +455,7 @@ Routine Window::EatWaterMelon(Handle<Window> self)
                                        [self, ready]
                                        {
                                            *ready = true;
-                                           if (Window* x = self.Get())
+                                           if (Window* x = self.Get(); x && !x->stopEat)
                                                x->ZevEating();
                                        });
                    });
@@ -471,10 +471,12 @@ Routine Window::EatWaterMelon(Handle<Window> self)
         self->PlayOnce(Status::WipeMouth,
                        [self]
                        {
+                           // The end's throw takes over a wipe in progress; eating does not resume then.
                            if (Window* w = self.Get())
                            {
                                w->wipeMouth = false;
-                               w->ZevEating();
+                               if (!w->stopEat)
+                                   w->ZevEating();
                            }
                        });
     }

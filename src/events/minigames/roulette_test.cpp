@@ -118,7 +118,9 @@ TEST_F(RouletteTest, AFreeSpinChecksNoGoldAndReportsNoSpend)
         State().isFree = isFree;
         State().nextFreeTime = next;
         window->ZevLoadValue();
-        EXPECT_TRUE(Shown(window->freeObj.Get()));
+        EXPECT_TRUE(window->IsFree());
+        // The next-free countdown replaces the mark while it runs.
+        EXPECT_EQ(Shown(window->freeObj.Get()), next <= 0);
         EXPECT_FALSE(Shown(window->moneyObj.Get()));
         window->OnRouletteBtnZevClick(Variant());
         auto sent = server->Open("StartRoulette");
