@@ -258,7 +258,7 @@ TEST_F(RouletteTest, EveryLoadKeepsOneTimerOfEachName)
         window->ZevLoadValue();
     StepFrames(2);
     EXPECT_EQ(window->RunningRoutineCount(), 4);
-    EXPECT_EQ(LabelOf(window->refreshActivityTime), "3d00:00:00");
+    EXPECT_EQ(LabelOf(window->refreshActivityTime), "3d:00:00:00");
     EXPECT_EQ(LabelOf(window->nextFreeTime), "01:00:00");
 }
 

@@ -614,7 +614,7 @@ Routine Window::ShowActivityRefreshTime(Handle<Window> self)
         const std::string clock = donation::ZevCompleteZero(seconds % 86400 / 3600) + ":" +
                                   donation::ZevCompleteZero(seconds % 3600 / 60) + ":" +
                                   donation::ZevCompleteZero(seconds % 60);
-        SetLabel(self->refreshActivityTime, days < 1 ? clock : std::to_string(days) + self->dayStr.str() + clock);
+        SetLabel(self->refreshActivityTime, days < 1 ? clock : std::to_string(days) + self->dayStr.str() + ":" + clock);
         co_await WaitSeconds(1);
     }
 }
