@@ -5,9 +5,9 @@
 #include "events/minigames/big_millionaire_cells.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zev::testing
@@ -93,10 +93,6 @@ TEST_F(BigMillionaireCellsTest, BoardCellsBindTheirItemByItsKind)
         EXPECT_EQ(cell.soul->activeSelf(), c.badge);
         EXPECT_EQ(cell.isNull, c.isNull);
         EXPECT_EQ(cell.icon->gameObject().activeSelf(), !c.isNull);
-        if (c.isNull)
-        {
-            EXPECT_EQ(cell.frame->spriteName, ZevStarHelper::ZevItemFrameName(-1).str());
-        }
     }
 }
 

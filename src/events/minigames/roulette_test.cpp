@@ -10,6 +10,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/sys_info.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zev::testing
