@@ -90,6 +90,8 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "mod_qiang_zhangfei"},
     {"ui_win_main", "Asset dao_"},
     {"ui_win_main", "Asset qiang_"},
+    {"ui_win_eatwatermelon", "mod_qiang_zhangfei"},
+    {"ui_win_eatwatermelon", "Asset qiang_"},
     {"ui_win_main", "no animation of id 1"},
     {"ui_win_main", "aniName qiang_visit"},
     {"ui_win_main", "aniName dao_visit"},
@@ -104,6 +106,7 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_xianren", "no sprite \"ui_com_liezhuan"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
+    {"ui_win_roulette", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
     {"ui_win_GuoGuanFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
     {"ui_win_BaZhenTuFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},

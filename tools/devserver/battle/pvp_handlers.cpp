@@ -1,4 +1,5 @@
 #include "devserver/battle/pvp_handlers.h"
+#include "devserver/events/donation_handlers.h"
 
 #include "devserver/battle/king_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -448,6 +449,8 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
 {
     if (req.rankType == ZevRankType::WangZhe)
         return KingLadder(req, context);
+    if (req.rankType == CaoChuanJieJianRankType)
+        return DonationLadder(req.rankType, req.count, context);
     return ActOnPlayer("LoadLadder", context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {

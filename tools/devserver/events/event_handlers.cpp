@@ -633,8 +633,10 @@ void RegisterEventHandlers(HandlerTable& table)
             ZevGetFreePowerResp reply;
             if (*took)
             {
-                p->state.power += FreePowerGain;
-                reply.addPower = FreePowerGain;
+                // The eating game's taps add to the grant: one power per ten taps, at most twenty.
+                const int32_t gain = FreePowerGain + std::clamp(request.clickCount, 0, 200) / 10;
+                p->state.power += gain;
+                reply.addPower = gain;
                 if (auto saved = p->Save(context); !saved)
                     return Failure(context.name, saved.error().message);
             }
@@ -776,6 +778,11 @@ void RegisterEventHandlers(HandlerTable& table)
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
+    // The weekly roulette (slot 0) and the straw boat (slot 14) run all the time here.
+    while (ext.weekActivities.Count() < 15)
+        ext.weekActivities.Add(false);
+    ext.weekActivities->at(0) = true;
+    ext.weekActivities->at(14) = true;
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
     if (!lookFor)
         return lookFor.error();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zev::devserver
@@ -161,6 +162,20 @@ TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
     other.accStr = Text("someone_else");
     EXPECT_NE(Refused("GetCreateRoleGift", other), 0);
     EXPECT_EQ(Gold(), 70); // call-out 50, online 20
+}
+
+TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
+{
+    for (const auto& [account, taps, power] : {std::tuple{"tap1", 95, 59}, std::tuple{"tap2", 5000, 70},
+                                               std::tuple{"tap3", -4, 50}})
+    {
+        SCOPED_TRACE(account);
+        LogIn(account);
+        ZevGetFreePowerReq req;
+        req.id = 1;
+        req.clickCount = taps;
+        EXPECT_EQ(Ask<ZevGetFreePowerResp>("GetFreePower", req).addPower, power);
+    }
 }
 } // namespace
 } // namespace zev::devserver

@@ -13,6 +13,7 @@
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/battle/test_battle_handlers.h"
+#include "devserver/events/donation_handlers.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
@@ -275,6 +276,7 @@ struct DevServer::Impl
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table);
+        RegisterDonationHandlers(table, true); // the straw boat runs all the time; its init replaces the main city's
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"

@@ -806,6 +806,18 @@ CREATE TABLE IF NOT EXISTS player_bonds (
 )sql");
 }
 
+// Version 38: the donation events' totals, of each zone and of each donor.
+Result<void> AddDonations(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS donation_totals (
+    zone TEXT NOT NULL, event TEXT NOT NULL, total INTEGER NOT NULL, PRIMARY KEY (zone, event));
+CREATE TABLE IF NOT EXISTS donation_donors (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, event TEXT NOT NULL, total INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, event));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -844,6 +856,7 @@ constexpr Migration Migrations[] = {
     {35, &AddQuickBuys},
     {36, &AddConquestAwardClaims},
     {37, &AddSwornBonds},
+    {38, &AddDonations},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

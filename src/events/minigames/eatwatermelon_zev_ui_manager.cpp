@@ -1,0 +1,540 @@
+#include "events/minigames/eatwatermelon_zev_ui_manager.h"
+
+#include "api/events_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/units/animation_behaviour.h"
+#include "city/city_hooks.h"
+#include "core/layer_manager.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/base/mathf.h"
+#include "engine/base/random.h"
+#include "engine/base/rounding.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "protocol/messages/signin.h"
+#include "resources/audio_manager.h"
+#include "resources/model_wrapper.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <cmath>
+
+namespace zev
+{
+namespace
+{
+using Window = eatwatermelonZevUIManager;
+using Status = eatwatermelonZevUIManager::EatWaterMelonStatus;
+using Utils = LocalUtils::Utils;
+
+constexpr float Fades[] = {0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.1f, 0.1f, 0.2f};
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+bool ActiveInHierarchy(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+GameObject* UI3DRoot()
+{
+    const ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    return helper ? helper->Root() : nullptr;
+}
+
+int64_t RoundedSeconds(double seconds)
+{
+    return static_cast<int64_t>(RoundHalfEven(seconds));
+}
+} // namespace
+
+std::string Window::TimeText(int64_t remainingMs)
+{
+    if (remainingMs < 0)
+        return "00:00:00";
+    const int64_t minutes = remainingMs / 60000 % 60;
+    const int64_t seconds = remainingMs / 1000 % 60;
+    const int64_t ms = remainingMs % 1000;
+    std::string text = std::to_string(minutes / 10) + std::to_string(minutes % 10) + ":" +
+                       std::to_string(seconds / 10) + std::to_string(seconds % 10) + ":";
+    text += ms >= 1 ? std::to_string(ms / 100) + std::to_string(ms % 100 / 10) : "00";
+    return text;
+}
+
+float Window::PulseScale(float elapsed)
+{
+    if (elapsed >= 0.4f)
+        return 1.5f;
+    return elapsed < 0.26666668f ? Mathf::Lerp(1.f, 2.5f, elapsed / 0.4f) : Mathf::Lerp(2.5f, 1.5f, elapsed / 0.4f);
+}
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        Handle<GameObject>* fields[] = {&ruleObj, &timeObj, &successPanel, &eatBtn, &hint, &comboObj};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(objects->pars, i);
+    }
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        time = At(labels->labels, 0);
+        addPower = At(labels->labels, 1);
+        count = At(labels->labels, 2);
+    }
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+        screenFx = At(effects->ui3dFx, 0);
+    if (Transform* t = root.transform().Find("success/power/joylog/joylog"))
+        if (auto* player = t->gameObject().GetComponent<SkeletonPlayer>())
+            skeleton = Handle<SkeletonPlayer>(*player);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    {
+        Handle<Window> self(*this);
+        ZevInitFreePower(
+            *facade,
+            [self](const Ref<ZevFreePowerResp>& state)
+            {
+                if (Window* w = self.Get())
+                    w->myResp = state;
+            },
+            nullptr);
+    }
+    std::vector<std::string> all = assets;
+    all.insert(all.end(), actions.begin(), actions.end());
+    Handle<Window> self(*this);
+    auto cached = [self, onFinished]
+    {
+        if (Window* w = self.Get())
+            for (const Handle<GameObject>* part : {&w->timeObj, &w->successPanel, &w->eatBtn, &w->hint, &w->comboObj})
+                SetShown(*part, false);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(all));
+    else
+        cached();
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("cfwMainCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 0;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 32;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 500;
+        object.transform().SetLocalPosition(Vector3{0, 2.1f, 5});
+        object.transform().SetLocalRotation(Quaternion::Euler(Vector3{7.5f, 180, 0}));
+        camera.rect = ViewportRect{0, 0, 1, 1};
+        cfwCam = Handle<GameObject>(object);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+    ZevLoad3D();
+    ZevloadDesk();
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        myResp = ZevFreePowerInit(*facade);
+}
+
+void Window::ZevloadDesk()
+{
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* desk = cache ? cache->CreateObject(assets[0], true) : nullptr;
+    if (!desk)
+        return;
+    GameObject* root = UI3DRoot();
+    desk->transform().SetParent(root ? &root->transform() : nullptr, false);
+    desk->transform().SetLocalPosition(Vector3{0, 0, 0});
+    desk->transform().SetLocalRotation(Quaternion::Euler(Vector3{0, 0, 0}));
+    desk->transform().SetLocalScale(Vector3{1, 1, 1});
+    Utils::SetActive(Handle<GameObject>(*desk), true);
+}
+
+void Window::ZevLoad3D()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    auto names = List<Text>::New();
+    for (const std::string& action : actions)
+        if (action.starts_with("&"))
+            names.Add(Text(action));
+    Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        Text(std::string(helper->UI3DGroup())), Text(wuJiangName), 0, Text(""), Text(""), Vector3{-100, 0, 0},
+        Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, names, &ZevUI3DHelper::ActionAniAsset,
+        [self](GameObject* model)
+        {
+            if (Window* w = self.Get(); w && model)
+                w->TakeModel(*model);
+        },
+        true, false);
+}
+
+void Window::TakeModel(GameObject& model)
+{
+    wuJiangObj = Handle<GameObject>(model);
+    for (size_t i = 0; i < actions.size(); ++i)
+        ModelWrapper::BindAni(model, static_cast<int32_t>(i) + 1, Text(actions[i]), Fades[i]);
+    if (auto* animation = model.GetComponent<AnimationBehaviour>())
+        ab = Handle<AnimationBehaviour>(*animation);
+    Play(Status::Stand, false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->SetPosition(&model, Vector3{0, 0, 0}, false);
+    StartRoutine("LoadWaterMelon", LoadWaterMelon(Handle<Window>(*this)));
+}
+
+void Window::Play(Status id, bool fade)
+{
+    if (AnimationBehaviour* animation = ab.Get())
+        animation->Play(static_cast<int32_t>(id), false, fade);
+}
+
+void Window::PlayOnce(Status id, std::function<void()> onFinish)
+{
+    if (AnimationBehaviour* animation = ab.Get(); animation && animation->HasAni(static_cast<int32_t>(id)))
+        animation->PlayAnimationOnce(static_cast<int32_t>(id), nullptr, nullptr, std::move(onFinish), true, 1.0f);
+    else if (onFinish)
+        onFinish(); // without the clip the game goes on rather than waiting for an end that never comes
+}
+
+Routine Window::LoadWaterMelon(Handle<Window> self)
+{
+    ObjectCache* cache = ObjectCache::instance();
+    if (!self || !cache || !self->wuJiangObj)
+        co_return;
+    GameObject* melon = cache->CreateObject(self->assets[1], true);
+    if (!melon)
+        co_return;
+    self->xiguaObj = Handle<GameObject>(*melon);
+    Transform* hand = Utils::Find(Handle<Transform>(self->wuJiangObj->transform()), "PropR");
+    if (!hand)
+        co_return; // no hand: the watermelon stays where it was made
+    self->wuJiangRightHandTrans = Handle<GameObject>(hand->gameObject());
+    melon->transform().SetParent(hand, false);
+    melon->transform().SetLocalPosition(Vector3{0, 0, 0});
+    melon->transform().SetLocalRotation(Quaternion::Euler(Vector3{0, -90, 90}));
+    melon->transform().SetLocalScale(Vector3{1, 1, 1});
+    melon->SetActive(true);
+    co_await NextFrame();
+    if (self && self->xiguaObj)
+    {
+        GameObject* root = UI3DRoot();
+        self->xiguaObj->transform().SetParent(root ? &root->transform() : nullptr, true);
+    }
+}
+
+void Window::ConfirmRules()
+{
+    SetShown(ruleObj, false);
+    for (const Handle<GameObject>* part : {&eatBtn, &hint, &timeObj, &comboObj})
+        SetShown(*part, true);
+    SetLabel(time, "00:15:00");
+}
+
+void Window::OnSureZevClick(const Variant&)
+{
+    ConfirmRules();
+}
+
+void Window::OnRuleStretchZevClick(const Variant&)
+{
+    ConfirmRules();
+}
+
+void Window::OnEatBtnZevClick(const Variant&)
+{
+    if (stopEat)
+        return;
+    if (clickCount == 0)
+        StartRoutine("StartEat", StartEat(Handle<Window>(*this)));
+    ++clickCount;
+    SetLabel(count, std::to_string(clickCount));
+    lastClickTime = Time::time();
+    if (!canStopEating)
+    {
+        canStopEating = true;
+        ZevEating();
+    }
+    if (inShowCombo)
+        startShowTime = Time::time();
+    else if (gameObject().activeInHierarchy())
+        StartRoutine("DoShowCombo", DoShowCombo(Handle<Window>(*this)));
+}
+
+void Window::ZevEating()
+{
+    Play(Status::Eat, true);
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* effect = cache ? cache->CreateObject(assets[2], false) : nullptr;
+    if (effect)
+    {
+        xiguanFx = Handle<GameObject>(*effect);
+        if (GameObject* hand = wuJiangRightHandTrans.Get())
+            effect->transform().SetParent(&hand->transform(), false);
+        effect->transform().SetLocalPosition(Vector3{0, 0, 0});
+        effect->transform().SetLocalRotation(Quaternion::identity());
+        effect->transform().SetLocalScale(Vector3{1, 1, 1});
+        effect->SetActive(true);
+    }
+    if (UI3DFX* fx = screenFx.Get())
+        fx->Play();
+}
+
+void Window::FreeEatingFx()
+{
+    if (GameObject* effect = xiguanFx.Get())
+        effect->world().Destroy(*effect);
+    xiguanFx = nullptr;
+}
+
+void Window::ZevStopScreenFx()
+{
+    UI3DFX* fx = screenFx.Get();
+    if (!fx)
+        return;
+    fx->Stop();
+    Transform& t = fx->gameObject().transform();
+    for (int32_t i = t.childCount(); i-- > 0;)
+        if (Transform* child = t.GetChild(i))
+            child->gameObject().world().Destroy(child->gameObject());
+}
+
+Routine Window::StartEat(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    int64_t remaining = TotalEatTime * 1000LL;
+    double prev = Time::time();
+    self->lastClickTime = Time::time();
+    self->StartRoutine("EatWaterMelon", EatWaterMelon(self));
+    while (self && !self->stopEat)
+    {
+        if (remaining <= 0 || !ActiveInHierarchy(self->timeObj))
+        {
+            self->EndGame();
+            co_return;
+        }
+        const double t = Time::time();
+        const double diff = t - prev;
+        const int64_t s = RoundedSeconds(diff);
+        const int64_t ms = RoundedSeconds((diff - static_cast<double>(s)) * 1000.0);
+        remaining -= s * 1000 + ms;
+        SetLabel(self->time, TimeText(remaining));
+        prev = t;
+        if (RoundedSeconds(t - self->lastClickTime) > 1 && self->canStopEating && !self->wipeMouth)
+        {
+            self->canStopEating = false;
+            self->FreeEatingFx();
+            self->ZevStopScreenFx();
+            self->Play(Status::StopEat, true);
+        }
+        co_await NextFrame();
+    }
+}
+
+void Window::EndGame()
+{
+    if (stopEat)
+        return;
+    StopRoutine("EatWaterMelon");
+    stopEat = true;
+    ZevStopScreenFx();
+    if (!gameObject().activeInHierarchy())
+    {
+        SendTaps(); // hidden: nothing is left to watch, the taps go at once
+        return;
+    }
+    Handle<Window> self(*this);
+    PlayOnce(Status::Throw,
+             [self]
+             {
+                 if (Window* w = self.Get())
+                 {
+                     w->Play(Status::End, true);
+                     w->SendTaps();
+                 }
+             });
+}
+
+void Window::SendTaps()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    // The grant is shown whatever the reply's success flag says; the server decides the power.
+    ZevGetFreePower(
+        *facade, myResp ? myResp->id : 0, Text(wuJiangName), clickCount,
+        [self](const Ref<ZevGetFreePowerResp>& reply)
+        {
+            if (Window* w = self.Get(); w && reply && w->gameObject().activeInHierarchy())
+                w->StartRoutine("Success", Success(self, reply->addPower));
+        },
+        nullptr);
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (clickCount > 0)
+        EndGame();
+}
+
+Routine Window::EatWaterMelon(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    if (GameObject* melon = self->xiguaObj.Get())
+        if (GameObject* hand = self->wuJiangRightHandTrans.Get())
+            melon->transform().SetParent(&hand->transform(), true);
+    auto ready = std::make_shared<bool>(false);
+    self->PlayOnce(Status::Bow,
+                   [self, ready]
+                   {
+                       if (Window* w = self.Get())
+                           w->PlayOnce(Status::PickUp,
+                                       [self, ready]
+                                       {
+                                           *ready = true;
+                                           if (Window* x = self.Get(); x && !x->stopEat)
+                                               x->ZevEating();
+                                       });
+                   });
+    while (self && !*ready)
+        co_await NextFrame();
+    while (self)
+    {
+        co_await WaitSeconds(Random::Global().Range(3.f, 6.f));
+        if (!self || !self->canStopEating)
+            continue;
+        self->FreeEatingFx();
+        self->wipeMouth = true;
+        self->PlayOnce(Status::WipeMouth,
+                       [self]
+                       {
+                           // The end's throw takes over a wipe in progress; eating does not resume then.
+                           if (Window* w = self.Get())
+                           {
+                               w->wipeMouth = false;
+                               if (!w->stopEat)
+                                   w->ZevEating();
+                           }
+                       });
+    }
+}
+
+Routine Window::DoShowCombo(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    self->inShowCombo = true;
+    self->startShowTime = Time::time();
+    while (self)
+    {
+        const float e = Time::time() - self->startShowTime;
+        ui::Label* label = self->count.Get();
+        if (e >= 0.4f)
+        {
+            if (label)
+                label->gameObject().transform().SetLocalScale(Vector3{1.5f, 1.5f, 1.5f});
+            self->inShowCombo = false;
+            co_return;
+        }
+        const float scale = PulseScale(e);
+        if (label)
+            label->gameObject().transform().SetLocalScale(Vector3{scale, scale, scale});
+        co_await NextFrame();
+    }
+}
+
+Routine Window::Success(Handle<Window> self, int32_t power)
+{
+    if (!self)
+        co_return;
+    for (const Handle<GameObject>* part : {&self->comboObj, &self->hint, &self->eatBtn})
+        SetShown(*part, false);
+    SetShown(self->successPanel, true);
+    SetLabel(self->addPower, CityLocFormat("freepower_addpower_chigua", power).str());
+    if (SkeletonPlayer* ani = self->skeleton.Get(); ani && !ani->animationName.empty())
+        ani->Play(0, ani->animationName, false);
+    co_return;
+}
+
+void Window::OnSuccessSureZevClick(const Variant&)
+{
+    SetShown(successPanel, false);
+    ZevStopScreenFx();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(eatwatermelonZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSureZevClick", &Window::OnSureZevClick)
+    .Handler("OnRuleStretchZevClick", &Window::OnRuleStretchZevClick)
+    .Handler("OnEatBtnZevClick", &Window::OnEatBtnZevClick)
+    .Handler("OnSuccessSureZevClick", &Window::OnSuccessSureZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev

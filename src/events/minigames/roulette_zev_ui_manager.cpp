@@ -1,0 +1,698 @@
+#include "events/minigames/roulette_zev_ui_manager.h"
+
+#include "api/events_api.h"
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "events/donation/donation_core.h"
+#include "generals/recruit/limit_wujiang_rules.h"
+#include "generals/recruit/zev_box_reward_prop.h"
+#include "generals/recruit/zev_point_rank_list.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/items/zev_wise_skill_chip.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+using Window = rouletteZevUIManager;
+using LocalUtils::Animations::MyTween;
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
+{
+    GameObject* object = cell.Get();
+    if (!object)
+        return {};
+    Prop* prop = object->GetComponent<Prop>();
+    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+Ref<ZevPlayerInfo> Player()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->state.playerInfo : nullptr;
+}
+
+bool CheckGold(int32_t need)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        return bar->CheckGold(need);
+    const Ref<ZevPlayerInfo> player = Player();
+    return player && player->gold >= need;
+}
+
+void RefreshTopBar()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+}
+
+void ReturnBack(Window& window)
+{
+    window.ZevReturnBack(Handle<GameObject>(window.gameObject()), nullptr);
+}
+} // namespace
+
+// ---- Cell ----
+
+void ZevRouletteItemProp::Awake()
+{
+    GameObject& object = gameObject();
+    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        icon = At(sprites->sprites, 0);
+        frame = At(sprites->sprites, 1);
+    }
+    if (const auto* labels = object.GetComponent<UILabelContainer>())
+        count = At(labels->labels, 2);
+    if (const auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        soul = At(objects->pars, 0);
+        selectedObj = At(objects->pars, 1);
+    }
+    if (const auto* effects = object.GetComponent<UI3DFxContainer>())
+        fx = At(effects->ui3dFx, 0);
+}
+
+void ZevRouletteItemProp::ZevBindValue(const Ref<ZevRouletteItem>& val)
+{
+    item = val;
+    if (!val)
+    {
+        isNull = true;
+        SetLabel(count, "");
+        ZevStarHelper::ZevBindItemFrame(frame.Get(), -1);
+        if (ui::Sprite* s = icon.Get())
+            s->gameObject().SetActive(false);
+        SetShown(soul, false);
+        SetShown(selectedObj, false);
+        return;
+    }
+    isNull = false;
+    itemName = val->itemName;
+    if (ui::Sprite* s = icon.Get())
+    {
+        s->gameObject().SetActive(true);
+        ZevAtlasHelper::ZevBindDropSprite(s, val->itemName, true);
+    }
+    SetLabel(count, "x" + std::to_string(val->count));
+    SetShown(selectedObj, isSelected);
+    const std::string_view name = val->itemName.view();
+    if (name.starts_with("soul_"))
+    {
+        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8);
+        SetShown(soul, true);
+    }
+    else if (name.starts_with("wujiang_"))
+    {
+        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
+        SetShown(soul, false);
+        SetLabel(count, "");
+    }
+    else
+    {
+        SetShown(soul, name.starts_with("chip_"));
+        ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(val->itemName));
+    }
+    ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), val->itemName, frame.Get(), true);
+}
+
+void ZevRouletteItemProp::ZevUpdateValue(int32_t index)
+{
+    SetShown(selectedObj, (item && item->id == index) || isSelected);
+}
+
+void ZevRouletteItemProp::Select()
+{
+    isSelected = true;
+    SetShown(selectedObj, true);
+    if (UI3DFX* glow = fx.Get())
+        glow->Play();
+}
+
+void ZevRouletteItemProp::Clear()
+{
+    isSelected = false;
+    SetShown(selectedObj, false);
+}
+
+// ---- Rules ----
+
+int32_t Window::StepIndex(int32_t i)
+{
+    return i > Cells ? i % Cells : i;
+}
+
+float Window::StepWait(int32_t i, int32_t steps)
+{
+    return MyTween::EaseInCirc(0.05f, 0.3f, steps > 0 ? static_cast<float>(i) / static_cast<float>(steps) : 0.f);
+}
+
+float Window::ProgressFill(const List<Ref<ZevBoxRewardItem>>& boxes, int32_t count)
+{
+    int32_t k = -1;
+    for (size_t i = 0; i < boxes.Count(); ++i)
+        if (boxes[i] && boxes[i]->status != 0)
+            k = static_cast<int32_t>(i);
+    const auto& p = progressVals;
+    if (k + 1 >= static_cast<int32_t>(p.size()))
+        return -1.f;
+    if (k == 5)
+        return 1.f;
+    const auto need = [&](int32_t i) { return static_cast<float>(boxes[static_cast<size_t>(i)]->needCount); };
+    const auto ratio = [](float above, float span) { return span == 0.f ? 0.f : above / span; };
+    const float n = static_cast<float>(count);
+    if (k == -1)
+        return boxes.Count() > 0 && boxes[0] ? p[1] * ratio(n, need(0)) : 0.f;
+    // Fewer boxes than marks: the last box reached rests on its own mark.
+    if (static_cast<size_t>(k + 1) >= boxes.Count() || !boxes[static_cast<size_t>(k + 1)])
+        return p[static_cast<size_t>(k + 1)];
+    return p[static_cast<size_t>(k + 1)] +
+           (p[static_cast<size_t>(k + 2)] - p[static_cast<size_t>(k + 1)]) * ratio(n - need(k), need(k + 1) - need(k));
+}
+
+bool Window::IsFree() const
+{
+    return myResp && (myResp->isFree || myResp->nextFreeTime <= 0);
+}
+
+// ---- Steps ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    dayStr = CityLoc("day");
+    GameObject& root = gameObject();
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        items.clear();
+        for (size_t i = 0; i < Cells; ++i)
+            items.push_back(PropOn<ZevRouletteItemProp>(At(pars, i)));
+        rewards.clear();
+        for (size_t i = 12; i < 18; ++i)
+            rewards.push_back(PropOn<ZevBoxRewardProp>(At(pars, i)));
+        rankList = PropOn<ZevPointRankList>(At(pars, 18));
+        freeObj = At(pars, 19);
+        nextFreeTimeObj = At(pars, 20);
+        moneyObj = At(pars, 21);
+        stretch = At(pars, 22);
+    }
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* fields[] = {
+            &refreshTime, &refreshActivityTime, &integralLimit, &nextFreeTime, &money, &tenMoney, &myRank,
+            &myCount,     &refreshSilver};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(labels->labels, i);
+    }
+    if (const auto* sprites = root.GetComponent<UISpriteContainer>())
+        progress = At(sprites->sprites, 0);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        ZevInitValue(std::move(onFinished));
+        return;
+    }
+    std::vector<std::string> assets;
+    UIManager::ZevAddAsset(assets, Text("ui_item_pointrank"));
+    Handle<Window> self(*this);
+    auto cached = [self, onFinished]
+    {
+        if (Window* w = self.Get())
+            w->ZevInitValue(onFinished);
+        else if (onFinished)
+            onFinished();
+    };
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevInitValue(nullptr);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevPointRankList* ranking = rankList.Get())
+        ranking->Reposition();
+}
+
+void Window::ZevInitValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    Handle<Window> self(*this);
+    ZevInitRoulette(
+        *facade,
+        [self, onFinished](const Ref<ZevRouletteResp>& state)
+        {
+            if (Window* w = self.Get(); w && state)
+            {
+                w->myResp = state;
+                w->ZevLoadValue();
+            }
+            if (onFinished)
+                onFinished();
+        },
+        nullptr);
+}
+
+void Window::ZevLoadValue()
+{
+    if (!myResp)
+        return;
+    SetShown(stretch, false);
+    if (ZevPointRankList* ranking = rankList.Get())
+    {
+        const Ref<ZevSingleRankResp>& ranks = myResp->singleRankResp;
+        ranking->UpdateList(ranks ? ranks->players : List<Ref<ZevRankPlayerInfo>>::New(), 0, false);
+        ranking->Reposition();
+    }
+    // Fewer cells or boxes than the wheel has bind what exists; the rest are hidden.
+    for (size_t i = 0; i < items.size(); ++i)
+        if (ZevRouletteItemProp* cell = items[i].Get())
+        {
+            const bool shown = i < myResp->items.Count();
+            cell->gameObject().SetActive(shown);
+            if (shown)
+                cell->ZevBindValue(myResp->items[i]);
+        }
+    Handle<Window> self(*this);
+    auto claim = [self](const Ref<ZevBoxRewardItem>& box)
+    {
+        if (Window* w = self.Get())
+            w->OnRouletteRewardZevClick(box);
+    };
+    for (size_t i = 0; i < rewards.size(); ++i)
+        if (ZevBoxRewardProp* cell = rewards[i].Get())
+        {
+            const bool shown = i < myResp->rewards.Count();
+            cell->gameObject().SetActive(shown);
+            if (shown)
+                cell->ZevBindValue(static_cast<int32_t>(i), myResp->rewards[i], claim);
+        }
+    SetLabel(money, std::to_string(myResp->money));
+    SetLabel(tenMoney, std::to_string(myResp->tenMoney));
+    SetLabel(myCount, std::to_string(myResp->rouletteCount));
+    SetLabel(myRank, myResp->myRank < 1 ? CityLoc("unladder").str() : std::to_string(myResp->myRank));
+    SetLabel(refreshSilver, std::to_string(myResp->refreshMoney));
+
+    // A missing score entry hides the limit, as a score of 0 does.
+    int32_t needScore = 0;
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevSysInfo())
+        for (const Ref<RankNeedScore>& entry : facade->ZevSysInfo()->rankNeedScoreList)
+            if (entry && entry->rankType == 3)
+            {
+                needScore = entry->needScore;
+                break;
+            }
+    if (ui::Label* limit = integralLimit.Get())
+    {
+        limit->gameObject().SetActive(needScore >= 1);
+        if (needScore >= 1)
+            limit->SetText(CityLocFormat("integralLimit", needScore).str());
+    }
+    ZevBindProgress();
+    ZevBindFreeTime();
+    StartTimers();
+}
+
+void Window::StartTimers()
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    const Handle<Window> self(*this);
+    StartRoutine("Refresh", Refresh(self));
+    StartRoutine("ShowFreeTime", ShowFreeTime(self));
+    StartRoutine("ShowRefreshTime", ShowRefreshTime(self));
+    StartRoutine("ShowActivityRefreshTime", ShowActivityRefreshTime(self));
+}
+
+void Window::ZevBindProgress()
+{
+    if (!myResp)
+        return;
+    const float fill = ProgressFill(myResp->rewards, myResp->rouletteCount);
+    if (ui::Sprite* bar = progress.Get(); bar && fill >= 0.f)
+        bar->SetFillAmount(fill);
+}
+
+void Window::ZevBindFreeTime()
+{
+    const bool free = IsFree();
+    SetShown(freeObj, free);
+    SetShown(nextFreeTimeObj, !free);
+    SetShown(moneyObj, !free);
+}
+
+void Window::ZevUpdateValue()
+{
+    if (!myResp)
+        return;
+    SetLabel(money, std::to_string(myResp->money));
+    SetLabel(tenMoney, std::to_string(myResp->tenMoney));
+    ZevBindFreeTime();
+    if (gameObject().activeInHierarchy())
+        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+}
+
+void Window::ZevClearItems()
+{
+    for (const Handle<ZevRouletteItemProp>& cell : items)
+        if (ZevRouletteItemProp* c = cell.Get())
+            c->Clear();
+}
+
+void Window::ZevUpdateItems(int32_t index)
+{
+    for (const Handle<ZevRouletteItemProp>& cell : items)
+        if (ZevRouletteItemProp* c = cell.Get())
+            c->ZevUpdateValue(index);
+}
+
+void Window::ZevRefreshRoulette()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    ZevClearItems();
+    Handle<Window> self(*this);
+    zev::ZevRefreshRoulette(
+        *facade,
+        [self](const Ref<ZevRouletteRefreshResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            if (reply->resp)
+                w->myResp = reply->resp;
+            w->ZevLoadValue();
+            RefreshTopBar();
+        },
+        nullptr);
+}
+
+// ---- Spins ----
+
+void Window::OnRouletteBtnZevClick(const Variant&)
+{
+    Spin(true);
+}
+
+void Window::OnRouletteTenBtnZevClick(const Variant&)
+{
+    Spin(false);
+}
+
+void Window::Spin(bool isOne)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!myResp || !facade)
+        return;
+    if (GameObject* view = viewObj.Get(); view && view->activeSelf())
+        view->SetActive(false);
+    // A free spin checks no gold and spends nothing, so nothing is reported for it.
+    const bool free = isOne && IsFree();
+    const int32_t price = isOne ? myResp->money : myResp->tenMoney;
+    if (!free)
+    {
+        if (!CheckGold(price))
+            return;
+        const Ref<ZevPlayerInfo> player = Player();
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->consume(GenSDKHelper::PlayerRole(), price, Text(Format("Roulette_{0}", {isOne ? 1 : 10})),
+                         player ? player->gold : 0);
+    }
+    ZevClearItems();
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<Window> self(*this);
+    ZevStartRoulette(
+        *facade, isOne,
+        [self](const Ref<ZevStartRouletteResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            w->ZevUpdateValue();
+            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                bar->UpdateGold();
+            w->StartRoutine("ShowRoulette", ShowRoulette(self, reply->resultItems));
+        },
+        nullptr);
+}
+
+Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rusultItems)
+{
+    if (!self || rusultItems.Count() == 0 || !rusultItems[0])
+        co_return;
+    self->canRefresh = false;
+    SetShown(self->stretch, true);
+    const int32_t first = rusultItems[0]->id;
+    const int32_t steps = first + 2 * Cells;
+    for (int32_t i = 0; i < steps && self; ++i)
+    {
+        self->ZevUpdateItems(StepIndex(i));
+        co_await WaitSeconds(StepWait(i, steps));
+    }
+    if (!self)
+        co_return;
+    for (const Handle<ZevRouletteItemProp>& cell : self->items)
+        if (ZevRouletteItemProp* c = cell.Get())
+        {
+            if (c->item && c->item->id == first)
+                c->Select();
+            else
+                c->Clear();
+        }
+    co_await WaitSeconds(1);
+    for (size_t k = 1; k < rusultItems.Count() && self; ++k)
+    {
+        if (rusultItems[k])
+            for (const Handle<ZevRouletteItemProp>& cell : self->items)
+                if (ZevRouletteItemProp* c = cell.Get(); c && c->item && c->item->id == rusultItems[k]->id)
+                {
+                    c->Select();
+                    break;
+                }
+        co_await WaitSeconds(0.5f);
+    }
+    co_await WaitSeconds(0.5f);
+    if (!self)
+        co_return;
+    self->ZevLoadValue();
+    RefreshTopBar();
+    auto won = List<Ref<ZevRewardItem>>::New();
+    for (const Ref<ZevRouletteItem>& result : rusultItems)
+        if (result)
+        {
+            auto reward = MakeRef<ZevRewardItem>();
+            reward->itemName = result->itemName;
+            reward->count = result->count;
+            won.Add(reward);
+        }
+    ShowReceivedItems(
+        Handle<GameObject>(self->gameObject()), self->viewObj, won, self->allWuJiangNames,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get())
+                w->viewObj = view;
+        },
+        false);
+    self->canRefresh = true;
+    if (self->myResp && self->myResp->autoRefreshTime <= 0)
+        self->ZevRefreshRoulette();
+}
+
+// ---- Timers ----
+
+Routine Window::Refresh(Handle<Window> self)
+{
+    while (self)
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!facade || !facade->ZevShowRouletteActivity())
+        {
+            ReturnBack(*self);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine Window::ShowFreeTime(Handle<Window> self)
+{
+    while (self && self->myResp)
+    {
+        if (self->myResp->nextFreeTime <= 0)
+        {
+            self->ZevBindFreeTime();
+            co_return;
+        }
+        SetShown(self->nextFreeTimeObj, true);
+        SetShown(self->freeObj, false);
+        SetLabel(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
+        co_await WaitSeconds(1);
+    }
+}
+
+Routine Window::ShowRefreshTime(Handle<Window> self)
+{
+    while (self && self->myResp)
+    {
+        if (self->myResp->autoRefreshTime <= 0)
+        {
+            if (self->canRefresh)
+                self->ZevRefreshRoulette();
+            co_return;
+        }
+        SetLabel(self->refreshTime, limitwujiang::CountdownText(self->myResp->autoRefreshTime));
+        co_await WaitSeconds(1);
+    }
+}
+
+Routine Window::ShowActivityRefreshTime(Handle<Window> self)
+{
+    while (self && self->myResp)
+    {
+        const int64_t left = self->myResp->leaveTime;
+        if (left <= 0)
+        {
+            ReturnBack(*self);
+            co_return;
+        }
+        const int64_t seconds = left / 1000;
+        const int64_t days = seconds / 86400;
+        const std::string clock = donation::ZevCompleteZero(seconds % 86400 / 3600) + ":" +
+                                  donation::ZevCompleteZero(seconds % 3600 / 60) + ":" +
+                                  donation::ZevCompleteZero(seconds % 60);
+        SetLabel(self->refreshActivityTime, days < 1 ? clock : std::to_string(days) + self->dayStr.str() + ":" + clock);
+        co_await WaitSeconds(1);
+    }
+}
+
+// ---- Boxes, rank rewards ----
+
+void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!box || box->status != 1 || !facade)
+        return;
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<Window> self(*this);
+    ZevRewardRoulette(
+        *facade, box->needCount,
+        [self, box](const Ref<ZevRewardRouletteResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            w->ZevLoadValue();
+            RefreshTopBar();
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj, box->rewardItems, w->allWuJiangNames,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* x = self.Get())
+                        x->viewObj = view;
+                },
+                false);
+        },
+        nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    ZevCheckRankReward(*facade, 1,
+                       [self](const Ref<ZevCheckRewardResp>& answer)
+                       {
+                           Window* w = self.Get();
+                           if (!w || !answer)
+                               return;
+                           Pars pars = Pars::New();
+                           pars.Add(Variant::Shared(answer));
+                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars, true,
+                                            nullptr);
+                       });
+}
+
+void Window::OnRefreshBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+    {
+        if (!bar->CheckSilver(myResp->refreshMoney))
+            return;
+    }
+    else if (const Ref<ZevPlayerInfo> player = Player(); !player || player->silver < myResp->refreshMoney)
+        return;
+    ZevRefreshRoulette();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevRouletteItemProp).Base<ZevItemBase>();
+ZEV_REGISTER_TYPE(rouletteZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnRouletteBtnZevClick", &Window::OnRouletteBtnZevClick)
+    .Handler("OnRouletteTenBtnZevClick", &Window::OnRouletteTenBtnZevClick)
+    .Handler("OnRefreshBtnZevClick", &Window::OnRefreshBtnZevClick)
+    .Handler("OnRewardZevClick", &Window::OnRewardZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,287 @@
+#include "devserver/events/donation_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/events/event_claims.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* Event = "CaoChuanJieJian";
+constexpr int32_t ActivityId = 2;
+constexpr int64_t LeaveTime = 3LL * 24 * 3600 * 1000;
+
+struct Donatable
+{
+    const char* item;
+    int32_t score;  // points per item handed in
+    int32_t silver; // what each item gives back
+};
+constexpr std::array<Donatable, 2> Donatables{{{"item_cailiao_1", 10, 100}, {"item_cailiao_2", 20, 200}}};
+
+struct Box
+{
+    int32_t id;
+    int32_t needCount;
+    int32_t gold;
+};
+constexpr std::array<Box, 4> Boxes{{{1, 100, 20}, {2, 300, 40}, {3, 600, 60}, {4, 1000, 100}}};
+constexpr int32_t Target = 1000;
+
+Ref<ZevRewardItem> Reward(const char* name, int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text(name);
+    item->count = count;
+    return item;
+}
+
+Result<int64_t> Total(Database& db, const std::string& zone)
+{
+    auto rows = db.Query("SELECT total FROM donation_totals WHERE zone = ? AND event = ?", {zone, std::string(Event)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? int64_t{0} : SqlInt((*rows)[0][0]);
+}
+
+Result<int64_t> Own(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT total FROM donation_donors WHERE account_id = ? AND zone = ? AND event = ?",
+                         {p.accountId, p.zone, std::string(Event)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? int64_t{0} : SqlInt((*rows)[0][0]);
+}
+
+Result<void> AddPoints(Database& db, const PlayerScope& p, int64_t points)
+{
+    if (auto done = db.Execute("INSERT INTO donation_totals (zone, event, total) VALUES (?, ?, ?) "
+                               "ON CONFLICT (zone, event) DO UPDATE SET total = total + excluded.total",
+                               {p.zone, std::string(Event), points});
+        !done)
+        return done;
+    return db.Execute("INSERT INTO donation_donors (account_id, zone, event, total) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT (account_id, zone, event) DO UPDATE SET total = total + excluded.total",
+                      {p.accountId, p.zone, std::string(Event), points});
+}
+
+/// The four boxes as the player sees them: 0 not reached, 1 claimable, 2 taken.
+Result<List<Ref<CaoChuanJieJianRewardItem>>> BoxStates(Database& db, const PlayerScope& p, int64_t total)
+{
+    auto boxes = List<Ref<CaoChuanJieJianRewardItem>>::New();
+    for (const Box& b : Boxes)
+    {
+        auto taken = EventClaimed(db, p, RequestName::ArrowByGrasShipActivityReward, std::to_string(b.id));
+        if (!taken)
+            return taken.error();
+        auto box = MakeRef<CaoChuanJieJianRewardItem>();
+        box->id = b.id;
+        box->needCount = b.needCount;
+        box->status = *taken ? 2 : total >= b.needCount ? 1 : 0;
+        box->rewardItems.Add(Reward("gold", b.gold));
+        boxes.Add(box);
+    }
+    return boxes;
+}
+
+HandlerReply Init(RequestContext& context, bool running)
+{
+    CaoChuanJieJianInitResp reply;
+    reply.timesup = running;
+    if (!running)
+        return HandlerReply::Message(reply);
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto total = Total(context.database, p->zone);
+    auto own = total ? Own(context.database, *p) : Result<int64_t>(total.error());
+    auto boxes =
+        own ? BoxStates(context.database, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    if (!boxes)
+        return StockFailure(context.name, boxes.error());
+    reply.activityID = ActivityId;
+    reply.needCount = Target;
+    reply.curCount = static_cast<int32_t>(*total);
+    reply.myBuildCount = static_cast<int32_t>(*own);
+    reply.leaveTime = LeaveTime;
+    reply.activityDes = Text("Hand in arrows for the straw boats.");
+    reply.rewards = *boxes;
+    for (const Donatable& d : Donatables)
+    {
+        auto row = MakeRef<CaoChuanJieJianDonateReward>();
+        row->donateItem = Text(d.item);
+        row->donateScore = d.score;
+        row->rewardItems.Add(Reward("silver", d.silver));
+        reply.singleReward.Add(row);
+    }
+    for (const auto& [minRank, maxRank, gold] : {std::array{1, 1, 200}, std::array{2, 3, 100}, std::array{4, 10, 50}})
+    {
+        auto band = MakeRef<ZevRewardRecord>();
+        band->minRank = minRank;
+        band->maxRank = maxRank;
+        band->items.Add(Reward("gold", gold));
+        reply.rankRewards.Add(band);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Donate(RequestContext& context, bool running)
+{
+    BuildCaoChuanJieJianResp reply;
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    if (!running)
+    {
+        reply.status = CaoChuanJieJianStatus::TimeOut;
+        reply.playerInfo = PlayerRecordOf(*p);
+        return HandlerReply::Message(reply);
+    }
+    Database& db = context.database;
+    int64_t points = 0;
+    int64_t silver = 0;
+    for (const Donatable& d : Donatables)
+    {
+        auto held = FindStockItem(db, *p, Text(d.item));
+        if (!held)
+            return StockFailure(context.name, held.error());
+        if (!*held || (*held)->count <= 0)
+            continue;
+        const int32_t count = (*held)->count;
+        points += static_cast<int64_t>(count) * d.score;
+        silver += static_cast<int64_t>(count) * d.silver;
+        reply.rewards.Add(Reward("silver", count * d.silver));
+        (*held)->count = 0;
+        if (auto put = PutStockCount(db, *p, *held); !put)
+            return StockFailure(context.name, put.error());
+        reply.packageItems.Add(*held);
+    }
+    if (points == 0)
+        reply.status = CaoChuanJieJianStatus::NotEnough;
+    else if (auto added = AddPoints(db, *p, points); !added)
+        return StockFailure(context.name, added.error());
+    p->state.silver += silver;
+    if (auto saved = p->Save(context); !saved)
+        return StockFailure(context.name, saved.error());
+    auto total = Total(db, p->zone);
+    auto own = total ? Own(db, *p) : Result<int64_t>(total.error());
+    auto boxes = own ? BoxStates(db, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    if (!boxes)
+        return StockFailure(context.name, boxes.error());
+    reply.curCount = static_cast<int32_t>(*total);
+    reply.myBuildCount = static_cast<int32_t>(*own);
+    reply.rewardsItem = *boxes;
+    reply.leaveTime = LeaveTime;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Claim(CaoChuanJieJianTargertRewardReq& request, RequestContext& context, bool running)
+{
+    CaoChuanJieJianTarfgerRewardResp reply;
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    reply.playerInfo = PlayerRecordOf(*p);
+    if (!running || request.activityID != ActivityId)
+    {
+        reply.status = CaoChuanJieJianStatus::TimeOut;
+        return HandlerReply::Message(reply);
+    }
+    Database& db = context.database;
+    auto total = Total(db, p->zone);
+    if (!total)
+        return StockFailure(context.name, total.error());
+    const auto box = std::find_if(Boxes.begin(), Boxes.end(), [&](const Box& b) { return b.id == request.id; });
+    if (box == Boxes.end() || *total < box->needCount)
+        reply.status = CaoChuanJieJianStatus::NotEnough;
+    else
+    {
+        auto took = TakeEventClaim(db, *p, RequestName::ArrowByGrasShipActivityReward, std::to_string(box->id));
+        if (!took)
+            return StockFailure(context.name, took.error());
+        reply.status = *took ? CaoChuanJieJianStatus::Success : CaoChuanJieJianStatus::Received;
+        if (*took)
+        {
+            p->state.gold += box->gold;
+            if (auto saved = p->Save(context); !saved)
+                return StockFailure(context.name, saved.error());
+        }
+    }
+    auto own = Own(db, *p);
+    auto boxes = own ? BoxStates(db, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    if (!boxes)
+        return StockFailure(context.name, boxes.error());
+    reply.curCount = static_cast<int32_t>(*total);
+    reply.myBuildCount = static_cast<int32_t>(*own);
+    reply.rewards = *boxes;
+    reply.leaveTime = LeaveTime;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterDonationHandlers(HandlerTable& table, bool running)
+{
+    table.Replace(std::string(RequestName::ArrowByGrasShipInit),
+                  TypedHandler<ServerAccept>([running](ServerAccept&, RequestContext& context)
+                                             { return Init(context, running); }));
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::ArrowByGrasShipDonate),
+                                      [running](ServerAccept&, RequestContext& context)
+                                      { return Donate(context, running); });
+    table.RegisterTyped<CaoChuanJieJianTargertRewardReq>(
+        std::string(RequestName::ArrowByGrasShipActivityReward),
+        [running](CaoChuanJieJianTargertRewardReq& request, RequestContext& context)
+        { return Claim(request, context, running); });
+}
+
+HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
+{
+    ZevRankResp reply;
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    (void)rankType; // one donation event keeps a ladder so far
+    auto rows = context.database.Query(
+        "SELECT account_id, total FROM donation_donors WHERE zone = ? AND event = ? ORDER BY total DESC, account_id",
+        {p->zone, std::string(Event)});
+    if (!rows)
+        return ModeFailure(context.name, rows.error().message);
+    const int32_t shown = std::clamp(count, 1, 50);
+    for (std::size_t i = 0; i < rows->size(); ++i)
+    {
+        const int64_t account = SqlInt((*rows)[i][0]);
+        const int32_t rank = static_cast<int32_t>(i) + 1;
+        if (account == p->accountId)
+        {
+            reply.myRank = rank;
+            reply.myVal = SqlInt((*rows)[i][1]);
+        }
+        if (rank > shown)
+            continue;
+        auto info = MakeRef<ZevRankPlayerInfo>();
+        info->rank = rank;
+        info->val = SqlInt((*rows)[i][1]);
+        info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+        if (auto state = PlayerStore(context.database).Load(account, p->zone); state)
+            info->playerBaseInfo->playerName = Text(state->nickName);
+        reply.infos.Add(info);
+    }
+    return HandlerReply::Message(reply);
+}
+} // namespace zev::devserver
