@@ -8,7 +8,9 @@
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
+#include "resources/audio_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,21 @@ TEST_F(StartPresentationTest, TheDownloadShowsHalfAndMegabytesWhileUpdatingAndBy
     window->ZevShowStatus(9);
     EXPECT_EQ(window->status->text(), Localization::Localize(Text("CheckResource")).str()) << "other states leave it";
     EXPECT_EQ(startZevUIManager::MegabyteText(1048576 * 2 + 10486, 0), "2.01M/0M");
+}
+
+TEST_F(StartPresentationTest, TheStoredSwitchesKeepTheLoginMusicSilent)
+{
+    AudioManager* audio = nullptr;
+    OpenStart(
+        [&]
+        {
+            LocalPrefs::SetBool("Music_OFF", true);
+            LocalPrefs::SetBool("Sound_OFF", false);
+            audio = &engine->world().CreateObject("Audio").AddComponent<AudioManager>();
+        });
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FALSE(audio->MusicEnabled()) << "the player turned music off";
+    EXPECT_TRUE(audio->SoundEnabled());
 }
 
 TEST_F(StartPresentationTest, OutsideReviewTheFrontEffectIsAlwaysTheLoginOne)
