@@ -70,7 +70,7 @@ void PayWayZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         w->BindSelectObj();
     };
     if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(ready), {});
+        cache->CacheAssets(false, Group, nullptr, std::move(ready), {"ui_win_PayWay"});
     else
         ready();
 }

@@ -1,16 +1,17 @@
-#include "boot/pay_way_zev_ui_manager.h"
-
 #include "api/api_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
+#include "boot/pay_way_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "ui/ui_test_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -127,17 +128,32 @@ TEST_F(PayWayWindowTest, ConfirmReturnsFirstThenAsksTheOrderOfTheChosenWay)
 
 TEST_F(PayWayWindowTest, TheTipsNameTheProductAndItsPriceAndBadParametersCloseTheWindow)
 {
+    ResTableContainer::SetRootLoader(
+        [](std::string_view, bool)
+        {
+            return MakeRoot({{"item", {{"itemId", {"p1"}}, {"name", {"Sixty Gold"}}}}});
+        });
+    ResTableContainer::LoadTables();
+    Localization::SetLanguageSource(
+        [](std::string_view)
+        {
+            const std::string_view file = "paywayTips = buy {0} for {1}\n";
+            return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
+        });
+    Localization::instance()->SetCurrentLanguage(Text("en"));
     PayWayZevUIManager* w = Open(Values());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->tips);
-    EXPECT_NE(w->tips->text().find('6'), std::string::npos);
+    EXPECT_EQ(w->tips->text(), "buy Sixty Gold for 6");
     w->OnCloseBtnZevClick(Variant());
     Settle();
+    Localization::SetLanguageSource({});
+    ResTableContainer::SetRootLoader({});
 
     auto pars = Values();
     pars[4] = Variant("12");
     Open(pars);
     Settle();
-    EXPECT_EQ(Window<PayWayZevUIManager>("ui_win_PayWay"), nullptr);
+    EXPECT_EQ(Window<PayWayZevUIManager>("ui_win_PayWay"), nullptr) << "a level given as text is refused";
 }
 } // namespace zev::testing

@@ -102,23 +102,24 @@ void startZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                 std::vector<std::string> assets;
                 ZevAssetHelper::ZevAddScene(assets, sceneName, LightmapTime::Day);
                 if (cache)
-                    cache->CacheAssets(false, group, nullptr, [sceneName] { ShowSceneDay(sceneName); },
-                                       std::move(assets));
+                    cache->CacheAssets(
+                        false, group, nullptr, [sceneName] { ShowSceneDay(sceneName); }, std::move(assets));
                 return;
             }
             if (kind == ZevSceneType::SceneType_3D2Lightmap && cache)
             {
                 std::vector<std::string> assets;
                 w->ZevCheckAssets(assets);
-                cache->CacheAssets(false, group, nullptr,
-                                   [sceneName, onFinished]
-                                   {
-                                       if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                                           helper->Load3DSence(sceneName);
-                                       if (onFinished)
-                                           onFinished();
-                                   },
-                                   std::move(assets));
+                cache->CacheAssets(
+                    false, group, nullptr,
+                    [sceneName, onFinished]
+                    {
+                        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                            helper->Load3DSence(sceneName);
+                        if (onFinished)
+                            onFinished();
+                    },
+                    std::move(assets));
                 return;
             }
             if (onFinished)
@@ -222,23 +223,24 @@ void startZevUIManager::ZevdoUnhide()
     {
         std::vector<std::string> assets;
         ZevCheckAssets(assets);
-        cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                           [sceneName]
-                           {
-                               if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                               {
-                                   helper->Load3DSence(sceneName);
-                                   helper->ShowScene(sceneName, Vector3{}, Vector3{});
-                               }
-                           },
-                           std::move(assets));
+        cache->CacheAssets(
+            false, ZevgroupName().str(), nullptr,
+            [sceneName]
+            {
+                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                {
+                    helper->Load3DSence(sceneName);
+                    helper->ShowScene(sceneName, Vector3{}, Vector3{});
+                }
+            },
+            std::move(assets));
     }
     else if (kind == ZevSceneType::SceneType_3D && cache)
     {
         std::vector<std::string> assets;
         ZevAssetHelper::ZevAddScene(assets, sceneName, LightmapTime::Day);
-        cache->CacheAssets(false, ZevgroupName().str(), nullptr, [sceneName] { ShowSceneDay(sceneName); },
-                           std::move(assets));
+        cache->CacheAssets(
+            false, ZevgroupName().str(), nullptr, [sceneName] { ShowSceneDay(sceneName); }, std::move(assets));
     }
     if (sceneType->ZevhasBird())
     {
@@ -367,25 +369,26 @@ void startZevUIManager::ZevUpdateError(const Text& error)
 {
     connectDone = true;
     const Handle<startZevUIManager> self(*this);
-    ZevShowWarning(Localization::Localize(Text("error")), Localization::Localize(error),
-                   Localization::Localize(Text("sure")),
-                   [self]
-                   {
-                       if (startZevUIManager* w = self.Get())
-                           w->ZevShowLogin(w->notice, w->activity, false);
-                   },
-                   false);
+    ZevShowWarning(
+        Localization::Localize(Text("error")), Localization::Localize(error), Localization::Localize(Text("sure")),
+        [self]
+        {
+            if (startZevUIManager* w = self.Get())
+                w->ZevShowLogin(w->notice, w->activity, false);
+        },
+        false);
 }
 
 void startZevUIManager::ZevUpdateFromStore(const Text& url)
 {
-    ZevShowWarning(Localization::Localize(Text("downloadFromStoreTitle")),
-                   Localization::Localize(Text("downloadFromStoreContent")), Localization::Localize(Text("sure")),
-                   [url]
-                   {
-                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                           sdk->gameUpdate(url);
-                   },
-                   false);
+    ZevShowWarning(
+        Localization::Localize(Text("downloadFromStoreTitle")),
+        Localization::Localize(Text("downloadFromStoreContent")), Localization::Localize(Text("sure")),
+        [url]
+        {
+            if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                sdk->gameUpdate(url);
+        },
+        false);
 }
 } // namespace zev

@@ -13,7 +13,6 @@
 #include "resources/audio_manager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace zev::testing
@@ -166,8 +165,11 @@ TEST_F(StartPresentationTest, TheRecordPageOpensOnlyAnAbsoluteWebAddress)
     {
         const char* address;
         bool opens;
-    } cases[] = {{"https://beian.test/record", true}, {"http://beian.test/", true}, {"", false},
-                 {"file:///etc/passwd", false}, {"javascript:alert(1)", false}};
+    } cases[] = {{"https://beian.test/record", true},
+                 {"http://beian.test/", true},
+                 {"", false},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.address);

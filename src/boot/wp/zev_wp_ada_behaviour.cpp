@@ -83,10 +83,10 @@ void Ada::SetCallback(TextAction _login, PayType _pay, GameCenterAction _toGameC
                       Getter _getUdid, Getter _checkOrderURL, Getter _loginURL, Getter _chooseZoneURL)
 {
     TieToEngine();
-    Statics().entries = HostEntries{std::move(_login),         std::move(_pay),           std::move(_toGameCenter),
-                                    std::move(_gameQuit),      std::move(_gameUpdate),    std::move(_getChannel),
-                                    std::move(_getSubChannel), std::move(_getPlatform),   std::move(_getUdid),
-                                    std::move(_checkOrderURL), std::move(_loginURL),      std::move(_chooseZoneURL)};
+    Statics().entries = HostEntries{std::move(_login),         std::move(_pay),         std::move(_toGameCenter),
+                                    std::move(_gameQuit),      std::move(_gameUpdate),  std::move(_getChannel),
+                                    std::move(_getSubChannel), std::move(_getPlatform), std::move(_getUdid),
+                                    std::move(_checkOrderURL), std::move(_loginURL),    std::move(_chooseZoneURL)};
 }
 
 void Ada::SendMsgToGame(int32_t id, const std::string& msg)

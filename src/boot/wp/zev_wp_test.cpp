@@ -8,9 +8,8 @@
 #include "engine/platform/system_info.h"
 #include "engine/type_registry.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,9 +87,11 @@ TEST_F(WPBridgeTest, QueuedCallbacksArriveOneAFrameAQuitAlwaysPassesOneAndAStran
     ZevWPAdaBehaviour::SendMsgToGame(3, "0");
     ZevWPAdaBehaviour::SendMsgToGame(1, "paid");
     ZevWPAdaBehaviour::SendMsgToGame(2, "bye");
-    const std::vector<std::vector<std::string>> perFrame = {
-        {"login:token-1"}, {"login:token-1"}, {"login:token-1", "quit:1"}, {"login:token-1", "quit:1", "pay:paid"},
-        {"login:token-1", "quit:1", "pay:paid", "logout:bye"}};
+    const std::vector<std::vector<std::string>> perFrame = {{"login:token-1"},
+                                                            {"login:token-1"},
+                                                            {"login:token-1", "quit:1"},
+                                                            {"login:token-1", "quit:1", "pay:paid"},
+                                                            {"login:token-1", "quit:1", "pay:paid", "logout:bye"}};
     for (const auto& want : perFrame)
     {
         engine.Step(Engine::DefaultStep);

@@ -77,10 +77,9 @@ template <class T> std::optional<T> Take(std::mutex& lock, std::optional<T>& pen
 }
 } // namespace
 
-void ZevWPWrapper::SetHostActions(
-    std::function<void()> doLogin,
-    std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
-    std::function<void()> doEnterGame)
+void ZevWPWrapper::SetHostActions(std::function<void()> doLogin,
+                                  std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
+                                  std::function<void()> doEnterGame)
 {
     TieToEngine();
     WrapperStatics& s = Statics();

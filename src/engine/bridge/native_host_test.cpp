@@ -1,5 +1,4 @@
 #include "engine/bridge/native_host.h"
-
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
