@@ -12,6 +12,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
+#include "generals/recruit/recruit_install.h"
 #include "guide/zev_new_guide_controller.h"
 #include "legion/war/legion_war_install.h"
 #include "modes/modes_install.h"
@@ -35,6 +36,7 @@ void ComposeProgram()
     RegisterWuJiangHints();
     WuJiangDetailHooks::RegisterProgramHooks();
     RegisterBattleEndDetailLinks();
+    InstallRecruitHooks();
     RegisterNationWarHooks();
     InstallModes();
     InstallShopHooks();

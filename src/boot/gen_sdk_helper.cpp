@@ -368,12 +368,7 @@ void GenSDKHelper::doLogout(const Variant&)
     UIController* windows = UIController::instance();
     const UIManager* current = windows ? windows->uiManager.Get() : nullptr;
     const bool onStart = current && current->gameObject().name == "ui_win_start";
-    if (MsgCenter* bus = static_cast<MsgCenter*>(MsgCenter::instance()))
-        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
-    if (SysDelegate::clearStatus)
-        SysDelegate::clearStatus();
-    if (HttpBehaviour* http = HttpBehaviour::instance())
-        http->serverURL = InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress();
+    ResetSession();
     if (onStart)
     {
         if (ZevShadow* shade = ZevShadow::instance())
@@ -386,6 +381,16 @@ void GenSDKHelper::doLogout(const Variant&)
         windows->ResetMain(Text("ui_win_start"), true, nullptr);
     if (ZevShadow* shade = ZevShadow::instance())
         shade->Hide();
+}
+
+void GenSDKHelper::ResetSession()
+{
+    if (MsgCenter* bus = static_cast<MsgCenter*>(MsgCenter::instance()))
+        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    if (SysDelegate::clearStatus)
+        SysDelegate::clearStatus();
+    if (HttpBehaviour* http = HttpBehaviour::instance())
+        http->serverURL = InitManager::instance() ? InitManager::instance()->LoginURL() : ConfiguredLoginAddress();
 }
 
 void GenSDKHelper::DoGameQuit(const Variant& needHint)

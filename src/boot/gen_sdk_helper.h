@@ -173,6 +173,9 @@ public:
     /// The SDK's logout: preferences, message 3, the reset hook, the login address (the boot's), then the start
     /// window.
     void doLogout(const Variant& ignored = {});
+    /// The reset every change of user runs before the start window: message 3, the reset hook, and the
+    /// transport back on the login address. Needs no bridge instance.
+    static void ResetSession();
     /// "1" asks the player first; anything else quits at once.
     void DoGameQuit(const Variant& needHint);
     void OnMicrosoftCheck(const Variant& order);

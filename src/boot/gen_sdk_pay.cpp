@@ -1,6 +1,7 @@
 // The payment half of the SDK bridge: the ways a signed order is paid and how their results reach the facade.
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/pay_order_pars.h"
 #include "boot/zev_hunterer.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
@@ -78,15 +79,7 @@ void GenSDKHelper::submit(const PayOrder& values, PayBack onBack)
             return;
         }
         KeepPayBack(onBack);
-        UIManager::Pars pars = UIManager::Pars::New();
-        for (const Text* text : {&values.serverId, &values.serverName, &values.playerId, &values.playerName})
-            pars.Add(Boxed(*text));
-        pars.Add(Variant(values.level));
-        pars.Add(Variant(values.vipLevel));
-        for (const Text* text :
-             {&values.order, &values.productId, &values.productName, &values.productText, &values.money, &values.point})
-            pars.Add(Boxed(*text));
-        pars.Add(Variant::Shared(std::make_shared<PayBack>(onBack ? onBack : onSubmitback)));
+        const UIManager::Pars pars = PayOrderPars(values, onBack ? onBack : onSubmitback);
         const UIManager* current = windows->uiManager.Get();
         windows->ShowWindow(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(),
                             Text("ui_win_PayWay"), pars, false, nullptr);

@@ -189,7 +189,7 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
         pars.Add(Variant::Shared(city));
         pars.Add(Variant::Shared(team));
     }
-    if (window == "ui_win_choosePayWay") // the payment hand-over's thirteen values
+    if (window == "ui_win_choosePayWay" || window == "ui_win_PayWay") // the payment hand-over's thirteen values
     {
         for (const char* text : {"s1", "zone", "p1", "name"})
             pars.Add(Variant(text));

@@ -4,6 +4,7 @@
 #include "boot/init_manager.h"
 #include "boot/start/login_credentials.h"
 #include "boot/start/zev_zone_prop.h"
+#include "boot/zev_scene_type.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
@@ -20,8 +21,11 @@
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/login.h"
 #include "protocol/transport/http_behaviour.h"
+#include "resources/audio_manager.h"
 #include "resources/res_manager.h"
+#include "resources/zev_music_setting.h"
 #include "ui/controls/button_list.h"
+#include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 
 namespace zev
@@ -89,6 +93,13 @@ void startZevUIManager::ZevInitOther()
     }
     if (GameObject* mover = fingerMover.Get(); mover && !mover->AddComponent("FingerMove"))
         LogInfo("startZevUIManager: FingerMove is not registered; the drag is left out");
+    if (const auto* effects = self.GetComponent<UI3DFxContainer>())
+    {
+        fx = At(effects->ui3dFx, 0);
+        fxback = At(effects->ui3dFx, 1);
+        fx1 = At(effects->ui3dFx, 2);
+    }
+    sceneType = std::make_shared<ZevSceneType>();
     SetShown(login, true);
     SetShown(LanguageBtn, false);
     SetShown(realNameWindow, false);
@@ -107,6 +118,11 @@ void startZevUIManager::Start()
     for (const Handle<ui::Label>& label : {status, total})
         if (ui::Label* l = label.Get())
             l->SetText("");
+    if (AudioManager* audio = AudioManager::instance())
+    {
+        audio->SetMusicEnabled(!ZevMusicSetting::ZevMusic_OFF());
+        audio->SetSoundEnabled(!ZevMusicSetting::ZevSound_OFF());
+    }
     Zevinit();
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_UpOver);
@@ -135,12 +151,6 @@ void startZevUIManager::OnDisable()
                          MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnNickBack));
     }
     UIManager::OnDisable();
-}
-
-void startZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    ResTableContainer::LoadTables();
-    UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
 
 void startZevUIManager::Zevinit()
@@ -429,5 +439,7 @@ ZEV_REGISTER_TYPE(startZevUIManager)
     .Handler("OnuserBtnZevClick", &startZevUIManager::OnuserBtnZevClick)
     .Handler("OnmanualSureZevClick", &startZevUIManager::OnmanualSureZevClick)
     .Handler("OnageBtnZevClick", &startZevUIManager::OnageBtnZevClick)
-    .Handler("OnageSureZevClick", &startZevUIManager::OnageSureZevClick);
+    .Handler("OnageSureZevClick", &startZevUIManager::OnageSureZevClick)
+    .Handler("OnrecordBtnZevClick", &startZevUIManager::OnrecordBtnZevClick)
+    .Handler("OnLanguageBtnZevClick", &startZevUIManager::OnLanguageBtnZevClick);
 } // namespace zev

@@ -9,6 +9,8 @@
 #include "ui/ui_manager.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace zev
@@ -28,6 +30,8 @@ struct ZoneStatus;
 struct ZevLoginZoneResponse;
 struct ZoonLeftItem;
 class ZevZoneProp;
+class ZevSceneType;
+class UI3DFX;
 
 /// The start window ("ui_win_start"): the first window of the boot chain and the one every logout returns to.
 /// It makes sure the first connect succeeded, waits for the end of the game initialisation, then offers the
@@ -87,12 +91,50 @@ public:
     /// The zone list popup on zoneListPanel (`zones` holds the login's zone list).
     Handle<ZevZoneProp> zonesProp;
 
+    // Presentation (start_presentation.cpp).
+    std::shared_ptr<ZevSceneType> sceneType; ///< made at set-up from the configuration
+    Handle<UI3DFX> fx;
+    Handle<UI3DFX> fxback;
+    Handle<UI3DFX> fx1; ///< optional
+    Handle<GameObject> cfwCam; ///< "startcam", from the first enabling or unhiding until deactivation
+    Handle<GameObject> obj;    ///< a backdrop model; destroyed on deactivation
+    static constexpr const char* CameraName = "startcam";
+    static constexpr const char* LoginMusic = "music_login";
+    static constexpr const char* LoginFx = "fx_ui_dljm_zhaoyun01_1";
+
     // Lifecycle.
     void ZevInitOther() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("ui_win_start"); }
+    void ZevClearGroup() override;
+    void ZevDeActive() override;
+    void ZevDoEnable() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDoDisable() override;
+    void ZevDoShow3D() override;
+
+    // Presentation (start_presentation.cpp).
+    void ZevinitCamera();
+    /// Outside review mode always the fixed login effect; in review mode the configured one.
+    [[nodiscard]] static Text CheckLoginFX(const Text& fxName);
+    /// The backdrop scene's asset and, unless the quality level turns lightmaps off, its lightmaps of table
+    /// "scene".
+    void ZevCheckAssets(std::vector<std::string>& assets) const;
+    void OnrecordBtnZevClick(const Variant& sender);
+    void OnLanguageBtnZevClick(const Variant& sender);
+    /// The language button stays hidden.
+    void SetLanguageBtn();
+    void ZevShowDownloadState(int32_t state, int64_t downloadedSize, int64_t totalSize);
+    void ZevShowStatus(int32_t state);
+    void ZevShowProgress(int32_t state, int64_t downloadedSize, int64_t totalSize);
+    void ZevUpdateError(const Text& error);
+    void ZevUpdateFromStore(const Text& url);
+    /// "downloaded/total" in megabytes of two decimals at most, without trailing zeros ("1.5M/3M").
+    [[nodiscard]] static std::string MegabyteText(int64_t downloadedSize, int64_t totalSize);
 
     // Widget events.
     void OnLoginGameZevClick(const Variant& sender);

@@ -6,7 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
-#include "city/services/zev_music_setting.h"
+#include "resources/zev_music_setting.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

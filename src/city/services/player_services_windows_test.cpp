@@ -5,7 +5,7 @@
 #include "city/services/mainplayerinfo_zev_ui_manager.h"
 #include "city/services/services_test_fixture.h"
 #include "city/services/updatebug_zev_ui_manager.h"
-#include "city/services/zev_music_setting.h"
+#include "resources/zev_music_setting.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"

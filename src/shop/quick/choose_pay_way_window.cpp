@@ -1,6 +1,7 @@
 #include "shop/quick/choose_pay_way_window.h"
 
 #include "boot/gen_sdk_helper.h"
+#include "boot/pay_order_pars.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -40,33 +41,7 @@ void choosePayWayZevUIManager::ZevDoAfterEnable()
 
 bool choosePayWayZevUIManager::TakeValues(const Pars& pars)
 {
-    if (!pars || pars.Count() != 13)
-        return false;
-    const auto text = [&pars](int32_t i, Text& into)
-    {
-        if (pars[i].kind() != Variant::Kind::String)
-            return false;
-        into = Text(pars[i].AsString());
-        return true;
-    };
-    const auto number = [&pars](int32_t i, int32_t& into)
-    {
-        if (pars[i].kind() != Variant::Kind::Int)
-            return false;
-        into = pars[i].AsInt();
-        return true;
-    };
-    PayOrder values;
-    const std::shared_ptr<PayBack> back = pars[12].AsShared<PayBack>();
-    const bool ok = text(0, values.serverId) && text(1, values.serverName) && text(2, values.playerId) &&
-                    text(3, values.playerName) && number(4, values.level) && number(5, values.vipLevel) &&
-                    text(6, values.order) && text(7, values.productId) && text(8, values.productName) &&
-                    text(9, values.productText) && text(10, values.money) && text(11, values.point) && back;
-    if (!ok)
-        return false;
-    order = values;
-    payBack = *back;
-    return true;
+    return ReadPayOrderPars(pars, order, payBack);
 }
 
 Routine choosePayWayZevUIManager::CloseRefused(Handle<choosePayWayZevUIManager> self)

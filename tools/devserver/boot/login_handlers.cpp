@@ -232,6 +232,17 @@ HandlerReply GenLogin(ZevGenLoginReq& request, RequestContext& context, bool rea
     return LoginReply("genLogin", account->first, context, realNameCheck);
 }
 
+HandlerReply JovLogin(ZevJOVLoginReq& request, RequestContext& context, bool realNameCheck)
+{
+    // One account per Jov user; the Windows Phone host has checked the token with the platform.
+    if (request.userId.IsNullOrEmpty() || request.userId.size() > MaxDeviceId || request.token.IsNullOrEmpty())
+        return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no Jov login");
+    auto account = GuestLogin(context, "jov:" + request.userId.str(), "WP");
+    if (!account)
+        return Failure("jovLogin", account.error());
+    return LoginReply("jovLogin", account->first, context, realNameCheck);
+}
+
 HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -430,6 +441,10 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<
     table.RegisterTyped<ZevGenLoginReq>(
         std::string(GenLoginName),
         [realNameCheck](ZevGenLoginReq& r, RequestContext& c) { return GenLogin(r, c, realNameCheck); },
+        Access::Session);
+    table.RegisterTyped<ZevJOVLoginReq>(
+        std::string(RequestName::JovLogin),
+        [realNameCheck](ZevJOVLoginReq& r, RequestContext& c) { return JovLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevBindUserReq>(std::string(RequestName::NewBindUser), NewBindUser);
     table.ReadsPasswordTyped<UserLoginRequest>(RequestName::NewUserLogin, [](const UserLoginRequest& r)

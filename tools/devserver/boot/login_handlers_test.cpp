@@ -106,6 +106,28 @@ TEST_F(LoginHandlersTest, AGuestIsOneAccountPerDeviceUntilBoundThenAnswersItsNam
     EXPECT_EQ(Ask<ZevBindUserResp>("newBindUser", bind).status, 1); // not a guest
 }
 
+TEST_F(LoginHandlersTest, AJovUserIsOneAccountAndALoginWithoutUserOrTokenIsRefused)
+{
+    ZevJOVLoginReq req;
+    req.userId = Text("jov-7");
+    req.token = Text("t1");
+    req.loginTime = Text("1700000000");
+    const auto first = Ask<UserLoginResponse>("jovLogin", req);
+    EXPECT_TRUE(first.isNewPlayer);
+    EXPECT_EQ(first.zones.Count(), 2u);
+    req.token = Text("t2");
+    EXPECT_EQ(Ask<UserLoginResponse>("jovLogin", req).playerId, first.playerId);
+    req.userId = Text("jov-8");
+    EXPECT_NE(Ask<UserLoginResponse>("jovLogin", req).playerId, first.playerId);
+
+    ZevJOVLoginReq noToken;
+    noToken.userId = Text("jov-9");
+    ZevJOVLoginReq noUser;
+    noUser.token = Text("t");
+    EXPECT_NE(Raw<UserLoginResponse>("jovLogin", noToken).code, 0);
+    EXPECT_NE(Raw<UserLoginResponse>("jovLogin", noUser).code, 0);
+}
+
 TEST_F(LoginHandlersTest, TheGuideProgressMergesWhatEitherSideFinished)
 {
     Guest("phone-1");

@@ -1,4 +1,4 @@
-#include "city/services/zev_music_setting.h"
+#include "resources/zev_music_setting.h"
 
 #include "core/settings.h"
 #include "gamedata/prefs/local_prefs.h"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "engine/routine.h"
+
+#include <functional>
+#include <string>
+
+namespace zev
+{
+/// What the start window's presentation asks of the layers above the boot layer; their owners fill these. An
+/// empty hook leaves its part out. Hooks filled under an Engine end with it. Main thread only.
+struct StartWindowHooks final
+{
+    /// Loads the bird's assets into the group, makes the bird under the UI 3D root and flies it in a loop until it
+    /// is gone or hidden (the recruitment library's bird). Each call makes its own bird.
+    inline static std::function<Routine(std::string group)> loadBird;
+
+    static auto Members() { return ZEV_HOOKS(loadBird); }
+    inline static const bool resetWithEngine = ResetWithEngine<StartWindowHooks>("StartWindowHooks");
+};
+} // namespace zev

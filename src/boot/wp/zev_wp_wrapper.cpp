@@ -1,0 +1,206 @@
+#include "boot/wp/zev_wp_wrapper.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "protocol/messages/account.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+struct WrapperStatics
+{
+    std::mutex jovLoginLock;
+    std::optional<JovLoginRec> jovLogin;
+    std::mutex jovPayLock;
+    std::optional<JovPayResult> jovPay;
+    std::mutex toChangeUserLock;
+    bool toChangeUser = false;
+    // Main thread only.
+    std::function<void()> _DoLogin;
+    std::function<void(const std::string&, const std::string&, const std::string&)> _DoPay;
+    std::function<void()> _DoEnterGame;
+    const Engine* tiedTo = nullptr;
+};
+
+WrapperStatics& Statics()
+{
+    static WrapperStatics statics;
+    return statics;
+}
+
+void TieToEngine()
+{
+    WrapperStatics& s = Statics();
+    Engine* engine = Engine::Current();
+    if (!engine || s.tiedTo == engine)
+        return;
+    s.tiedTo = engine;
+    engine->AddStaticReset(
+        []
+        {
+            WrapperStatics& st = Statics();
+            st._DoLogin = {};
+            st._DoPay = {};
+            st._DoEnterGame = {};
+            st.tiedTo = nullptr;
+            {
+                const std::lock_guard hold(st.jovLoginLock);
+                st.jovLogin.reset();
+            }
+            {
+                const std::lock_guard hold(st.jovPayLock);
+                st.jovPay.reset();
+            }
+            const std::lock_guard hold(st.toChangeUserLock);
+            st.toChangeUser = false;
+        });
+}
+
+/// Takes the pending value and clears it in one hold of its lock.
+template <class T> std::optional<T> Take(std::mutex& lock, std::optional<T>& pending)
+{
+    const std::lock_guard hold(lock);
+    std::optional<T> taken = std::move(pending);
+    pending.reset();
+    return taken;
+}
+} // namespace
+
+void ZevWPWrapper::SetHostActions(std::function<void()> doLogin,
+                                  std::function<void(const std::string&, const std::string&, const std::string&)> doPay,
+                                  std::function<void()> doEnterGame)
+{
+    TieToEngine();
+    WrapperStatics& s = Statics();
+    s._DoLogin = std::move(doLogin);
+    s._DoPay = std::move(doPay);
+    s._DoEnterGame = std::move(doEnterGame);
+}
+
+void ZevWPWrapper::DoJovLogin(const std::string& userId, const std::string& token, const std::string& loginTime)
+{
+    WrapperStatics& s = Statics();
+    JovLoginRec rec{userId, token, loginTime};
+    const std::lock_guard hold(s.jovLoginLock);
+    s.jovLogin = std::move(rec);
+}
+
+void ZevWPWrapper::DoJovPay(const JovPayResult& rec)
+{
+    WrapperStatics& s = Statics();
+    const std::lock_guard hold(s.jovPayLock);
+    s.jovPay = rec;
+}
+
+void ZevWPWrapper::DoChangeUser()
+{
+    WrapperStatics& s = Statics();
+    const std::lock_guard hold(s.toChangeUserLock);
+    s.toChangeUser = true;
+}
+
+void ZevWPWrapper::AfterAwake()
+{
+    SingletonBehaviour<ZevWPWrapper>::AfterAwake();
+    TieToEngine();
+}
+
+void ZevWPWrapper::BeginLogin(AfterLogin onLogin)
+{
+    afterLogin = std::move(onLogin);
+    if (const auto& login = Statics()._DoLogin)
+        login();
+    else
+        LogWarning("ZevWPWrapper: the host binds no login; nothing starts");
+}
+
+void ZevWPWrapper::Pay(const std::string& gameZone, const std::string& userId, const std::string& goodId,
+                       AfterPay afterJovPay)
+{
+    afterPay = std::move(afterJovPay);
+    if (const auto& pay = Statics()._DoPay)
+        pay(gameZone, userId, goodId);
+    else
+        LogWarning("ZevWPWrapper: the host binds no payment; nothing starts");
+}
+
+void ZevWPWrapper::EnterGame()
+{
+    if (const auto& enter = Statics()._DoEnterGame)
+        enter();
+}
+
+void ZevWPWrapper::Update()
+{
+    WrapperStatics& s = Statics();
+    if (std::optional<JovLoginRec> login = Take(s.jovLoginLock, s.jovLogin))
+    {
+        SendJovLogin(*login);
+        return;
+    }
+    if (std::optional<JovPayResult> pay = Take(s.jovPayLock, s.jovPay))
+    {
+        if (afterPay)
+        {
+            const AfterPay back = afterPay; // the callback may start the next payment
+            back(*pay);
+        }
+        return;
+    }
+    bool changeUser = false;
+    {
+        const std::lock_guard hold(s.toChangeUserLock);
+        changeUser = s.toChangeUser;
+        s.toChangeUser = false;
+    }
+    if (!changeUser)
+        return;
+    UIController* windows = UIController::instance();
+    const UIManager* current = windows ? windows->uiManager.Get() : nullptr;
+    if (current && current->gameObject().name == "ui_win_start")
+        return;
+    GenSDKHelper::ResetSession();
+    if (windows)
+        windows->ResetMain(Text("ui_win_start"), true, nullptr);
+}
+
+void ZevWPWrapper::SendJovLogin(const JovLoginRec& rec)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        LogError("ZevWPWrapper: no facade for the Jov login; it is dropped");
+        return;
+    }
+    auto req = MakeRef<ZevJOVLoginReq>();
+    req->userId = Text(rec.userId);
+    req->token = Text(rec.token);
+    req->loginTime = Text(rec.loginTime);
+    const Handle<ZevWPWrapper> self(*this);
+    facade->ZevJovLogin(
+        req,
+        [self](const Ref<UserLoginResponse>& reply)
+        {
+            ZevWPWrapper* wrapper = self.Get();
+            if (wrapper && wrapper->afterLogin)
+            {
+                const AfterLogin back = wrapper->afterLogin;
+                back(reply);
+            }
+        },
+        [] { LogWarning("ZevWPWrapper: the Jov login was refused"); });
+}
+
+ZEV_REGISTER_TYPE(ZevWPWrapper);
+} // namespace zev
