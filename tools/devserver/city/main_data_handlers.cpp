@@ -16,6 +16,8 @@
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/shop/store_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -119,7 +121,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddVipMainData,
+          &AddStoreMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
@@ -165,6 +168,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     AddMainCityRules(*ext->sysInfo);
     AddLegionRules(*ext->sysInfo);
     AddHorseTalentRules(*ext->sysInfo);
+    AddVipRules(*ext->sysInfo); // before the parts that give every VIP row its allowances
     AddMainDataSample(*ext);
     return ext;
 }

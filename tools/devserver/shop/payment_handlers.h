@@ -25,8 +25,6 @@ inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
                                              {4, "growth_fund", 98, 980, 2},
                                              {5, "lifetime_card", 198, 1980, 5},
                                              {6, "gift_daily", 6, 60}};
-/// VIP points are the gold bought; each level takes this many.
-inline constexpr int32_t VipPointsPerLevel = 100;
 
 /// Real-money purchases on table player_orders: "CreateOnlyOrder" and "createOrder" (a serial number for a
 /// known product), "getKeshNeedfulInfo" (the signature of the session's own order), the web orders
