@@ -262,7 +262,7 @@ struct DevServer::Impl
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
-        RegisterStoreHandlers(table);
+        RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
