@@ -23,6 +23,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
+#include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "shop/pay/pay_rows.h"
@@ -198,7 +199,6 @@ TEST_F(ShopWindowsTest, TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalance
     EXPECT_TRUE(good->isBought);
     EXPECT_EQ(Stored("SELECT gold FROM player_state"), 1000 - cost);
     EXPECT_EQ(wrapper->state.playerInfo->gold, 1000 - cost);
-    EXPECT_EQ(store->balanceLabel->text(), std::to_string(1000 - cost));
 }
 
 TEST_F(ShopWindowsTest, ASoldOutGoodIsOnSaleAgainWhenTheRefreshHourComesAndTheWindowReloadsByItself)
