@@ -140,8 +140,8 @@ TEST_F(ShopPurchaseTest, AGoldStorePurchaseIsPaidFromTheStoredGold)
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     ASSERT_EQ(goldBefore, 1000);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore - good->price);
-    EXPECT_EQ(Stored("SELECT gold FROM player_state"), goldBefore - good->price);
+    EXPECT_EQ(wrapper->state.playerInfo->gold, goldBefore - good->price * good->count);
+    EXPECT_EQ(Stored("SELECT gold FROM player_state"), goldBefore - good->price * good->count);
 }
 } // namespace
 } // namespace zev::testing

@@ -3,16 +3,18 @@
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
-#include "engine/ui/color.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "engine/ui/color.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/summon_skill_prop.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/shop.h"
-#include "protocol/messages/generals.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
@@ -243,6 +245,12 @@ void ZevStoreDetailProp::Awake()
     view.fightSoulView = services::ObjectAt(root, 8);
     view.fightSoulIcon = ChildSprite(view.fightSoulView, 1);
     view.starRoot = services::ObjectAt(root, 9);
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        if (GameObject* cell = services::ObjectAt(root, 4 + i).Get())
+        {
+            auto* prop = cell->GetComponent<ZevSummonSkillProp>();
+            skills[i] = Handle<ZevSummonSkillProp>(prop ? *prop : cell->AddComponent<ZevSummonSkillProp>());
+        }
     nameLabel = services::LabelAt(root, 0);
     haveLabel = services::LabelAt(root, 1);
     descLabel = services::LabelAt(root, 2);
@@ -273,7 +281,16 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         if (GameObject* fs = view.fightSoulView.Get(); fs && !fs->transform().children().empty())
             if (auto* frameSprite = fs->transform().children()[0]->gameObject().GetComponent<ui::Sprite>())
                 frameSprite->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
-        SetText(descLabel, "");
+        const Text key = ZevFightSoulTbl::GetKey(type, star, subType);
+        const auto column = [&key](const char* name)
+        { return ResTableFullNameWrapper::GetItem(Text(ZevFightSoulTbl::tbl), key, Text(name)); };
+        const Text valueTitle =
+            Localization::Localize(Text("fightSoulValTitle_" + std::to_string(type) + "_" + std::to_string(subType)));
+        const std::string value = Format(
+            valueTitle, {FormatArg(column(ZevFightSoulTbl::addVal)), FormatArg(column(ZevFightSoulTbl::addVal_1))});
+        SetText(descLabel,
+                Format(Localization::Localize(Text("storefightsouldesp")),
+                       {FormatArg(Text("")), FormatArg(Text(value)), FormatArg(column(ZevFightSoulTbl::eatAddVal))}));
         ShowHeld(facade ? facade->ZevZevFightSoulCount(type, star, subType) : 0);
     }
     else
@@ -298,6 +315,13 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
                 SetText(haveLabel, "");
                 ShowStars(view, id);
             }
+            // The skills are named by the general's name after "wujiang_", then the cell index.
+            const std::string name = Starts(id, "soul_") ? id.str().substr(5) : id.str();
+            const std::string stem = name.size() > 8 ? name.substr(8) : std::string();
+            Show(skillPanel, true); // a cell wakes, and takes its widgets, once shown
+            for (std::size_t i = 0; i < skills.size(); ++i)
+                if (ZevSummonSkillProp* cell = skills[i].Get())
+                    cell->ZevBindValue(Text(stem + std::to_string(i)), ZevSummonSkillProp::NaturalLogo, 22);
         }
         else if (Starts(id, "jiangling_"))
         {

@@ -11,6 +11,7 @@
 
 namespace zev
 {
+class ZevSummonSkillProp;
 struct StoreItem;
 namespace ui
 {
@@ -70,8 +71,8 @@ public:
 };
 
 /// The detail and confirmation panel of a clicked good. Objects 0 item view, 1 content, 2 skill panel, 3 close
-/// button, 8 fight-soul view, 9 star root; labels 0 name, 1 held count, 2 description, 3 total price, 4 units,
-/// 5 unit price; sprites 0 and 1 the two currency icons.
+/// button, 4 to 7 the general's four skill cells, 8 fight-soul view, 9 star root; labels 0 name, 1 held count,
+/// 2 description, 3 total price, 4 units, 5 unit price; sprites 0 and 1 the two currency icons.
 class ZevStoreDetailProp final : public Behaviour
 {
 public:
@@ -79,6 +80,7 @@ public:
     Handle<GameObject> content, skillPanel, closeBtn;
     Handle<ui::Label> nameLabel, haveLabel, descLabel, totalLabel, unitsLabel, unitPriceLabel;
     Handle<ui::Sprite> totalCurrency, unitCurrency;
+    std::array<Handle<ZevSummonSkillProp>, 4> skills;
     Ref<StoreItem> good;
 
     void Awake() override;

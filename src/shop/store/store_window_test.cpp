@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "gamedata/tables/localization.h"
+#include "generals/recruit/summon_skill_prop.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -9,6 +11,7 @@
 #include "shop/store/store_rows.h"
 #include "shop/store/store_zev_ui_manager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,11 @@ protected:
         ShopTest::SetUp();
         facade->state.wuJCache->storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
         SetPlayer(30, 25);
+    }
+    void TearDown() override
+    {
+        Localization::SetLanguageSource({});
+        ShopTest::TearDown();
     }
 
     storeZevUIManager* OpenStore(const char* key = nullptr)
@@ -311,5 +319,52 @@ TEST_F(StoreWindowTest, SellableItemsOpenTheSellPanelAndTheirTotalIsSummedInSixt
     reply->items.Add(sold);
     Answer<ZevPackageResp>("sellItems", reply);
     EXPECT_FALSE(window->sellPanel->gameObject().activeSelf());
+}
+
+TEST_F(StoreWindowTest, TheDetailShowsAGeneralsFourSkillsAndAFightSoulsValuesFromItsTable)
+{
+    Localization::SetLanguageSource(
+        [](std::string_view) -> std::optional<std::vector<uint8_t>>
+        {
+            const std::string_view text = "storefightsouldesp = [{0}]{1};feed {2}\n"
+                                          "fightSoulValTitle_1_1 = attack {0} and {1}\n";
+            return std::vector<uint8_t>(text.begin(), text.end());
+        });
+    Localization::instance()->LoadLanguage(Text("en"));
+    storeZevUIManager* window = OpenStore();
+    ASSERT_NE(window, nullptr);
+    AnswerOffer(Offer("yuanbao", {Good(1, "wujiang_zhaoyun", 10, 1), Good(2, "soul_wujiang_zhaoyun", 10, 5),
+                                  Good(3, "item_cailiao_1", 10, 2), Good(4, "fightsoul_1_1_1", 10, 1)}));
+    ZevStoreDetailProp* detail = window->detail.Get();
+    ASSERT_NE(detail, nullptr);
+    const auto x = [](const Handle<GameObject>& o) { return o ? o->transform().localPosition().x : -1.f; };
+    const std::vector<std::string> zhaoyun = {"七进七出", "龙胆", "银枪", "常胜"};
+    const struct
+    {
+        std::size_t good;
+        float content, close;
+        bool skills;
+    } cases[] = {{0, -50, 330, true}, {1, -50, 330, true}, {2, 30, 145, false}, {3, 30, 145, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.good);
+        window->ClickOnItem(window->storeResp->items[c.good]);
+        ASSERT_TRUE(detail->gameObject().activeSelf());
+        EXPECT_EQ(x(detail->content), c.content);
+        EXPECT_EQ(x(detail->closeBtn), c.close);
+        EXPECT_EQ(x(detail->skillPanel), 193.f);
+        EXPECT_EQ(detail->skillPanel->activeSelf(), c.skills);
+        if (!c.skills)
+            continue;
+        for (std::size_t i = 0; i < detail->skills.size(); ++i)
+        {
+            ZevSummonSkillProp* cell = detail->skills[i].Get();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(LabelText(cell->lbName), zhaoyun[i]);
+        }
+        window->OnDetailCloseZevClick(Variant());
+    }
+    // The fight soul's values and feed value come from row "1_1_1" of table "fightsoul".
+    EXPECT_EQ(LabelText(detail->descLabel), "[]attack 20 and 5;feed 50");
 }
 } // namespace zev::testing

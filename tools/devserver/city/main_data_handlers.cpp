@@ -17,6 +17,8 @@
 #include "devserver/events/task_handlers.h"
 #include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/shop/store_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -120,7 +122,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
+          &AddVipMainData, &AddStoreMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
@@ -166,6 +169,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     AddMainCityRules(*ext->sysInfo);
     AddLegionRules(*ext->sysInfo);
     AddHorseTalentRules(*ext->sysInfo);
+    AddVipRules(*ext->sysInfo); // before the parts that give every VIP row its allowances
     AddFightSeriesRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;

@@ -83,10 +83,6 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
     tech->type = Text("attack");
     tech->level = 2;
     ext.legionInfos.Add(tech);
-    auto refresh = Make<StoreRefreshItem>();
-    refresh->typeId = Text("store_common");
-    refresh->time = 1700003600;
-    ext.storeRefreshItems.Add(refresh);
     auto yaoShui = Make<ZevYaoShuiItem>();
     yaoShui->id = 1;
     yaoShui->exp = 100;

@@ -266,7 +266,7 @@ struct DevServer::Impl
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
-        RegisterStoreHandlers(table);
+        RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);

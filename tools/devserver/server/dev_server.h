@@ -104,6 +104,8 @@ struct DevServerOptions
     /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> quickBuyClock;
+    /// The clock the stores' automatic refreshes run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> storeClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
 

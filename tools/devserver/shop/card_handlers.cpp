@@ -4,6 +4,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
@@ -31,7 +32,7 @@ constexpr int32_t MonthCardDays = 30;
 constexpr int32_t DailyGold = 100; // a card's daily reward
 constexpr const char* FundId = "fund_1";
 constexpr int32_t FundLevels[][2] = {{10, 100}, {20, 200}, {30, 300}, {40, 400}}; // level, gold
-constexpr int32_t VipLevels = 5;
+constexpr int32_t VipLevels = VipRules::MaxLevel; // one level gift a level
 
 using Clock = std::shared_ptr<const std::function<int64_t()>>;
 
@@ -176,7 +177,7 @@ Result<void> AddVipGifts(Database& db, int64_t accountId, const std::string& zon
     auto points = VipPointsOf(db, accountId, zone);
     if (!points)
         return points.error();
-    const auto vip = static_cast<int32_t>(*points / VipPointsPerLevel);
+    const auto vip = VipLevelOf(*points);
     auto received = Claimed(db, accountId, zone, "RewardVIPGift", "");
     if (!received)
         return received.error();

@@ -4,6 +4,7 @@
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/inventory.h"
@@ -106,14 +107,11 @@ Result<List<Ref<ZevConditionGiftResp>>> Packs(Database& db, int64_t accountId, c
 // The player record with the VIP level his recharges bought, as the order check answers it.
 Result<Ref<ZevPlayerInfo>> RecordWithVip(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT points FROM player_vip WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
-    if (!rows)
-        return rows.error();
-    const int64_t points = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+    auto points = StoredVipPoints(db, p.accountId, p.zone);
+    if (!points)
+        return points.error();
     Ref<ZevPlayerInfo> info = PlayerRecordOf(p);
-    info->VipLevel = static_cast<int32_t>(points / VipPointsPerLevel);
-    info->currentMoney = static_cast<int32_t>(points);
-    info->nextVipNeedMoney = (info->VipLevel + 1) * VipPointsPerLevel;
+    FillVipRecord(*info, *points);
     return info;
 }
 

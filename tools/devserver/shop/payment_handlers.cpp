@@ -4,6 +4,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/condition_gift_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -75,9 +76,7 @@ Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
-    info->VipLevel = static_cast<int32_t>(vipPoints / VipPointsPerLevel);
-    info->currentMoney = static_cast<int32_t>(vipPoints);
-    info->nextVipNeedMoney = (info->VipLevel + 1) * VipPointsPerLevel;
+    FillVipRecord(*info, vipPoints);
     return info;
 }
 
@@ -99,7 +98,7 @@ Result<Ref<ZevCheckOrderResp>> Credit(RequestContext& context, Player& p, const 
     if (!points)
         return points.error();
     auto reply = MakeRef<ZevCheckOrderResp>();
-    reply->oldLevel = static_cast<int32_t>(*points / VipPointsPerLevel);
+    reply->oldLevel = VipLevelOf(*points);
     int32_t gold = 0;
     for (const PayProduct* product : bought)
     {

@@ -27,8 +27,6 @@ inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
                                              {6, "gift_daily", 6, 60},
                                              {101, "condition_101", 10, 100}, // the condition pack's tiers
                                              {102, "condition_102", 30, 300}};
-/// VIP points are the gold bought; each level takes this many.
-inline constexpr int32_t VipPointsPerLevel = 100;
 
 /// Real-money purchases on table player_orders: "CreateOnlyOrder" and "createOrder" (a serial number for a
 /// known product), "getKeshNeedfulInfo" (the signature of the session's own order), the web orders

@@ -1,5 +1,6 @@
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -79,7 +80,7 @@ TEST_F(PaymentHandlersTest, TheReceiptCheckListsOnlyTheReceiptsItConfirmsAndCred
     EXPECT_EQ(first.resp->playerInfo->VipLevel, 3);
     EXPECT_EQ(first.resp->oldLevel, 0); // the level before this credit
     EXPECT_EQ(first.resp->playerInfo->currentMoney, 300);
-    EXPECT_EQ(first.resp->playerInfo->nextVipNeedMoney, 400);
+    EXPECT_EQ(first.resp->playerInfo->nextVipNeedMoney, VipRules::PayMoney[4]); // the rule record's next row
     const auto second = Ask<ZevCheckOrderIosResp>("checkReceiptOrder", req);
     EXPECT_EQ(second.receipts.Count(), 1u); // confirmed again, not credited again
     EXPECT_EQ(second.resp->playerInfo->gold, 310);

@@ -5,6 +5,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
@@ -71,7 +72,7 @@ Result<int32_t> VipLevel(Database& db, int64_t accountId, const std::string& zon
     if (!rows)
         return rows.error();
     const int64_t points = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
-    return static_cast<int32_t>(points / VipPointsPerLevel);
+    return VipLevelOf(points);
 }
 
 /// Today's purchases of the kind; a count of an earlier day reads 0.

@@ -4,15 +4,22 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/shop/vip_rules.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "engine/base/log.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::devserver
@@ -35,7 +42,62 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the store cannot be read");
 }
 
-Ref<ZevPlayerInfo> Record(const PlayerScope& p)
+// The clock of the registered handlers, which the main data's part reads too.
+std::mutex clockLock;
+std::function<int64_t()> storeClock;
+
+int64_t Now()
+{
+    {
+        const std::lock_guard<std::mutex> lock(clockLock);
+        if (storeClock)
+            return storeClock();
+    }
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+constexpr int64_t HourMs = 3600LL * 1000;
+constexpr int64_t DayMs = 24 * HourMs;
+
+int64_t DayStart(int64_t ms)
+{
+    return (ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs)) * DayMs;
+}
+
+// The last automatic refresh at or before `now` (yesterday's last one before today's first).
+int64_t LastRefreshDue(int64_t now)
+{
+    const int64_t today = DayStart(now);
+    int64_t due = today - DayMs + StoreRefreshHours[std::size(StoreRefreshHours) - 1] * HourMs;
+    for (const int32_t hour : StoreRefreshHours)
+        if (today + hour * HourMs <= now)
+            due = today + hour * HourMs;
+    return due;
+}
+
+// A store not refreshed since its last automatic refresh time puts its goods on sale again.
+Result<void> ApplyAutomaticRefresh(Database& db, const PlayerScope& p, const std::string& typeId)
+{
+    const int64_t now = Now();
+    auto rows = db.Query("SELECT refreshed_ms FROM player_store_refreshes WHERE account_id = ? AND zone = ? AND "
+                         "type_id = ?",
+                         {p.accountId, p.zone, typeId});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty() && SqlInt((*rows)[0][0]) >= LastRefreshDue(now))
+        return {};
+    if (auto cleared = db.Execute("DELETE FROM player_store_buys WHERE account_id = ? AND zone = ? AND type_id = ?",
+                                  {p.accountId, p.zone, typeId});
+        !cleared)
+        return cleared.error();
+    return db.Execute(
+        "INSERT INTO player_store_refreshes (account_id, zone, type_id, refreshed_ms) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (account_id, zone, type_id) DO UPDATE SET refreshed_ms = excluded.refreshed_ms",
+        {p.accountId, p.zone, typeId, now});
+}
+
+Ref<ZevPlayerInfo> Record(Database& db, const PlayerScope& p)
 {
     auto info = MakeRef<ZevPlayerInfo>();
     info->playerId = Text(PlayerIdOf(p.accountId));
@@ -45,6 +107,11 @@ Ref<ZevPlayerInfo> Record(const PlayerScope& p)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    // Every reply's record replaces the client's whole one: without it the VIP level would read 0.
+    if (auto points = StoredVipPoints(db, p.accountId, p.zone))
+        FillVipRecord(*info, *points);
+    else
+        LogError("devserver: the VIP total cannot be read: " + points.error().message);
     return info;
 }
 
@@ -101,6 +168,8 @@ Result<std::string> StoreTypeOf(Database& db, const PlayerScope& p, int32_t numb
 
 Result<Ref<StoreResp>> StoreOf(Database& db, const PlayerScope& p, const std::string& typeId)
 {
+    if (auto refreshed = ApplyAutomaticRefresh(db, p, typeId); !refreshed)
+        return refreshed.error();
     auto number = StoreNumber(db, p, typeId);
     if (!number)
         return number.error();
@@ -158,7 +227,7 @@ HandlerReply RefreshStore(StoreReq& request, RequestContext& context)
     if (!store)
         return Failure(context.name, store.error());
     reply.storeResp = *store;
-    reply.playerInfo = Record(*p);
+    reply.playerInfo = Record(context.database, *p);
     return HandlerReply::Message(reply);
 }
 
@@ -171,12 +240,17 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
     if (!type)
         return Failure(context.name, type.error());
     const std::string typeId = *type;
+    if (!typeId.empty())
+        if (auto refreshed = ApplyAutomaticRefresh(context.database, *p, typeId); !refreshed)
+            return Failure(context.name, refreshed.error());
     StoreBuyItemResp reply;
     const Good* good = typeId.empty() ? nullptr : FindGood(request.id % GoodsPerStore);
     auto bought = good ? Bought(context.database, *p, typeId, good->id) : Result<bool>(true);
     if (!bought)
         return Failure(context.name, bought.error());
-    if (!good || *bought || p->state.gold < good->price)
+    // A purchase is `count` units at the unit `price`, as the client checks and reports it.
+    const int32_t cost = good ? good->price * good->count : 0;
+    if (!good || *bought || p->state.gold < cost)
     {
         reply.status = 2;
         auto store = StoreOf(context.database, *p, typeId);
@@ -185,7 +259,7 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
         reply.storeResp = *store;
         return HandlerReply::Message(reply);
     }
-    p->state.gold -= good->price;
+    p->state.gold -= cost;
     if (auto saved = p->Save(context); !saved)
         return Failure(context.name, saved.error());
     if (auto kept = context.database.Execute(
@@ -202,7 +276,7 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
     if (auto put = PutStockCount(context.database, *p, item); !put)
         return Failure(context.name, put.error());
     reply.status = 0;
-    reply.playerInfo = Record(*p);
+    reply.playerInfo = Record(context.database, *p);
     reply.item = item;
     reply.storeItem = MakeRef<StoreItem>();
     reply.storeItem->id = request.id;
@@ -266,7 +340,7 @@ HandlerReply BuyPower(BuyReq&, RequestContext& context)
     reply.resp->totalCount = DailyBuys;
     reply.resp->price = FirstBuyPrice * (count + 1);
     reply.resp->num = PowerPerBuy;
-    reply.playerInfo = Record(*p);
+    reply.playerInfo = Record(context.database, *p);
     return HandlerReply::Message(reply);
 }
 
@@ -294,17 +368,40 @@ HandlerReply BuySilver(BuyReq&, RequestContext& context)
     reply.resp->num = SilverPerBuy;
     reply.multiple = 1;
     reply.addSilver = *bought ? SilverPerBuy : 0;
-    reply.playerInfo = Record(*p);
+    reply.playerInfo = Record(context.database, *p);
     return HandlerReply::Message(reply);
 }
 } // namespace
 
-void RegisterStoreHandlers(HandlerTable& table)
+void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
+    {
+        const std::lock_guard<std::mutex> lock(clockLock);
+        storeClock = std::move(clock);
+    }
     table.RegisterTyped<StoreReq>("InitStore", &InitStore);
     table.RegisterTyped<StoreReq>("RefreshStore", &RefreshStore);
     table.RegisterTyped<StoreBuyItemReq>("buyStoreItem", &BuyStoreItem);
     table.RegisterTyped<BuyReq>("BuyPower", &BuyPower);
     table.RegisterTyped<BuyReq>("BuySilver", &BuySilver);
+}
+
+Result<void> AddStoreMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext)
+{
+    const int64_t now = Now();
+    const int64_t today = DayStart(now);
+    ext.storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
+    for (const char* type : StoreTypes)
+        for (const int32_t hour : StoreRefreshHours)
+        {
+            auto item = MakeRef<StoreRefreshItem>();
+            item->typeId = Text(type);
+            item->time = today + hour * HourMs - now;
+            char words[8];
+            std::snprintf(words, sizeof words, "%02d:00", static_cast<int>(hour));
+            item->timeStr = Text(words);
+            ext.storeRefreshItems.Add(item);
+        }
+    return {};
 }
 } // namespace zev::devserver

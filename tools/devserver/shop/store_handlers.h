@@ -1,17 +1,40 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// The game-currency stores and purchases on tables player_store_buys and player_buy_counts: "InitStore"
 /// (the store of a type with what the player bought of it), "RefreshStore" (the store's goods on sale again
 /// for its refresh price in gold), "buyStoreItem" (a good of a stored store for its price in gold, once until
 /// the next refresh; status 2 with the store when it is no longer on sale), "BuyPower" and "BuySilver" (a
-/// daily count of purchases, each dearer than the last, gold for stamina or silver).
-void RegisterStoreHandlers(HandlerTable& table);
+/// daily count of purchases, each dearer than the last, gold for stamina or silver). Every store also puts its
+/// goods on sale again by itself at each of `StoreRefreshHours` (UTC) on `clock` (milliseconds; the system clock
+/// when empty), kept per store on table player_store_refreshes.
+void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+
+/// The main data's part: the automatic refresh times of every store type, one a refresh hour, each counted from
+/// the store clock to that hour of the day (below zero once passed).
+[[nodiscard]] Result<void> AddStoreMainData(Database& database, int64_t accountId, const std::string& zone,
+                                            const PlayerState& state, ZevMainPBRespExt& ext);
+
+/// The store types the server sells, the hours of the day (UTC) at which each refreshes, and their words.
+inline constexpr const char* StoreTypes[] = {"yuanbao", "jjc", "gcbz", "wz", "zlzy", "zj",    "jf",
+                                             "jt",      "jg",  "hb",   "hc", "sjbs", "shenmi"};
+inline constexpr int32_t StoreRefreshHours[] = {9, 12, 21};
 
 /// Stamina and silver purchases a day, their first price and what each buys.
 inline constexpr int32_t DailyBuys = 10;

@@ -818,6 +818,16 @@ CREATE TABLE IF NOT EXISTS donation_donors (
 )sql");
 }
 
+// Version 39: when each store of a player last put its goods on sale again by itself.
+Result<void> AddStoreRefreshes(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_store_refreshes (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type_id TEXT NOT NULL, refreshed_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, type_id));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -857,6 +867,7 @@ constexpr Migration Migrations[] = {
     {36, &AddConquestAwardClaims},
     {37, &AddSwornBonds},
     {38, &AddDonations},
+    {39, &AddStoreRefreshes},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
