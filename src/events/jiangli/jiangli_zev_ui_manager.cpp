@@ -12,6 +12,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "events/gifts/timed_gift_panels.h"
 #include "events/jiangli/growth_fund_panel.h"
 #include "events/jiangli/lifetime_card_panels.h"
 #include "events/jiangli/month_card_panels.h"
@@ -46,7 +47,9 @@ const TabPanel Panels[] = {
     {4, &vipgiftZevUIManager::Show, &jiangliZevUIManager::vipGiftObj},
     {6, &growthfundZevUIManager::Show, &jiangliZevUIManager::growthFundObj},
     {11, &fightrewardZevUIManager::Show, &jiangliZevUIManager::fightRewardObj},
+    {13, &spendgoldZevUIManager::Show, &jiangliZevUIManager::spendgoldGiftObj},
     {16, &LifeTimeCardZevUIManager::ZevShow, &jiangliZevUIManager::lifeTimeCardObj},
+    {17, &CallOutGiftZevUIManager::Show, &jiangliZevUIManager::HanHuaObj},
 };
 
 const TabPanel* PanelOf(int32_t id)

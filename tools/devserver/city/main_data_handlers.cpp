@@ -16,6 +16,7 @@
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -119,7 +120,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddTomorrowGiftMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);

@@ -8,6 +8,7 @@
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
@@ -95,6 +96,8 @@ struct DevServerOptions
     /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> quickBuyClock;
+    /// The tomorrow gift's delay and clock (no delay: no tomorrow gift).
+    TomorrowGiftOptions tomorrowGift;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
 
