@@ -118,7 +118,9 @@ TEST_F(TimedGiftTest, ASpendGoldClaimGoesOutOnlyInsideTheActivitysWindow)
         EXPECT_EQ(server->Open("GetSpendGoldGift") != nullptr, c.sends);
         EXPECT_EQ(toasts.empty(), c.sends);
         if (!c.sends)
+        {
             EXPECT_EQ(toasts, (std::vector<std::string>{jiangli::Loc("huodongjieshu").str()}));
+        }
     }
 }
 
@@ -152,7 +154,8 @@ TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsThe
     Settle();
     const auto gives = BridgeRecorder::CallsOf("give");
     ASSERT_EQ(gives.size(), 1U);
-    EXPECT_NE(gives[0].find("SpendGoldGift_31_1"), std::string::npos) << gives[0];
+    EXPECT_EQ(gives[0].args[5].AsInt(), 20);
+    EXPECT_EQ(gives[0].args[6].AsString(), "SpendGoldGift_31_1");
     ASSERT_EQ(received.size(), 1U);
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"money_gold", 20}}));
     EXPECT_EQ(updates, 1);
@@ -203,9 +206,9 @@ TEST_F(TimedGiftTest, TheDailySpendFrameShowsOnePanelAboveItAndReusesIt)
         for (std::size_t i = 0; i < panel->panels.size(); ++i)
             EXPECT_EQ(panel->panels[i]->depth, panel->panels[0]->depth + static_cast<int32_t>(i));
         if (round == 0)
-            first = &frame->panelObj->gameObject();
+            first = frame->panelObj.Get();
         else
-            EXPECT_EQ(&frame->panelObj->gameObject(), first);
+            EXPECT_EQ(frame->panelObj.Get(), first);
         frame->OnCloseBtnZevClick(Variant());
         Settle();
     }

@@ -99,7 +99,8 @@ TEST_F(TomorrowGiftTest, TheSoulsGeneralShowsTheSkillButtonAndOpensItsSkillWindo
         const char* first;
         const char* general;
     };
-    for (const Case c : {Case{"soul_caocao", "caocao"}, Case{"item_book", ""}})
+    // A fresh window first: a gift without a soul leaves the name as it was.
+    for (const Case c : {Case{"item_book", ""}, Case{"soul_caocao", "caocao"}})
     {
         SCOPED_TRACE(c.first);
         requested.clear();
@@ -141,7 +142,7 @@ TEST_F(TomorrowGiftTest, AClaimRereadsItsTabByTradeIdAndShowsThePopupOnlyOnSucce
     ASSERT_TRUE(w);
     ASSERT_TRUE(ClaimOpen(*w));
     w->OnReceiveZevClick(Variant());
-    const auto* sent = server->Open("getConditionalReward");
+    const auto sent = server->Open("getConditionalReward");
     ASSERT_TRUE(sent);
     EXPECT_EQ(static_cast<const ZevConditionGiftReq*>(sent->message.get())->itemId.str(), "tomorrow_4");
 
@@ -167,6 +168,7 @@ TEST_F(TomorrowGiftTest, AClaimRereadsItsTabByTradeIdAndShowsThePopupOnlyOnSucce
     ASSERT_TRUE(server->Open("getConditionalReward"));
     auto granted = MakeRef<ConditionalRewardResp>();
     granted->success = true;
+    granted->conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
     server->Reply<ConditionalRewardResp>("getConditionalReward", granted);
     Settle();
     ASSERT_EQ(received.size(), 1U);

@@ -157,7 +157,8 @@ TEST_F(SignTest, OnlyASignableDaySignsAndThePopupDoublesFromTheDaysVipLevel)
         EXPECT_EQ(w->signInitResp->signRewards[2]->rewardItem->count, 30);
         const auto gives = BridgeRecorder::CallsOf("give");
         ASSERT_EQ(gives.size(), 1U);
-        EXPECT_NE(gives[0].find("Sign"), std::string::npos);
+        EXPECT_EQ(gives[0].args[5].AsInt(), 30);
+        EXPECT_EQ(gives[0].args[6].AsString(), "Sign");
         EXPECT_EQ(reported.back(), "money_gold");
         w->OncloseZevClick(Variant());
         Settle();

@@ -105,7 +105,9 @@ TEST_F(CarnivalShopHandlersTest, AnOfferSellsOnceForItsGoldAndAShortPurseBuysNot
             success = reply.success;
             player = *reply.playerInfo;
             if (c.gift == 1)
+            {
                 EXPECT_EQ(reply.gift->cishuWord, "1/1");
+            }
         }
         EXPECT_EQ(success, c.success);
         if (gold >= 0)
