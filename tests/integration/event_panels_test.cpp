@@ -4,6 +4,7 @@
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
+#include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/database.h"
 #include "engine/engine.h"
@@ -39,7 +40,7 @@ namespace zev::testing
 {
 namespace
 {
-constexpr int64_t TomorrowDelayMs = 3000;
+constexpr int64_t TomorrowDelayMs = 10'000;
 constexpr int64_t ServerStartMs = 1'700'000'000'000;
 
 // Keeps the server's clock on the engine's virtual time.
@@ -50,15 +51,6 @@ Routine FollowClock(std::shared_ptr<std::atomic<int64_t>> serverMs)
     {
         co_await NextFrame();
         serverMs->store(ServerStartMs + static_cast<int64_t>((Time::realTimeAsDouble() - start) * 1000.0));
-    }
-}
-
-Routine FacadeClock(ZevHttpWrapper* facade)
-{
-    for (;;)
-    {
-        co_await NextFrame();
-        facade->RefreshTimePass();
     }
 }
 
@@ -82,7 +74,9 @@ protected:
                 o.tomorrowGift.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer& s)
-            { RegisterGrant(s, {}, [](devserver::PlayerState& p) { p.gold = 200; }); });
+            {
+                RegisterGrant(s, devserver::SampleStarterGenerals(), [](devserver::PlayerState& p) { p.gold = 200; });
+            });
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {
@@ -216,11 +210,11 @@ TEST_F(EventPanelsLoopbackTest, TheTomorrowGiftIsClaimedOnceItsDelayHasRun)
     EXPECT_FALSE(claimOpen());
     EXPECT_EQ(window->wuJiangName.str(), "wujiang_zhaoyun");
 
-    wrapper->StartRoutine("clock", FacadeClock(wrapper));
+    // The facade's own clock lowers the delay; the server's follows the same virtual time.
     wrapper->StartRoutine("serverClock", FollowClock(serverMs));
-    ASSERT_TRUE(RunUntil(claimOpen, 30 * 10));
+    ASSERT_TRUE(RunUntil(claimOpen, 30 * 15));
     // The server's delay began at the main sync, a little after the client's clock did.
-    ASSERT_TRUE(RunUntil([&] { return serverMs->load() >= ServerStartMs + TomorrowDelayMs; }, 30 * 10));
+    ASSERT_TRUE(RunUntil([&] { return serverMs->load() >= ServerStartMs + TomorrowDelayMs; }, 30 * 15));
     const int32_t gold = wrapper->ZevPlayerInfo()->gold;
     window->OnReceiveZevClick(Variant());
     ASSERT_TRUE(RunUntil([&] { return window->items && window->items->status == 2 && !wrapper->isRequiring(); }));
