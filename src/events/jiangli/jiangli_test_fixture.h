@@ -72,7 +72,8 @@ protected:
                 "ui_win_monthcardgift", "ui_win_vipgift",      "ui_item_vipgift",      "ui_win_viplevelup",
                 "ui_win_growthfund",    "ui_item_growthfund",  "ui_win_lifetimecard",  "ui_win_lifetimecardgift",
                 "ui_win_fightreward",   "ui_item_fightreward", "ui_item_receiveditem", "ui_win_pay",
-                "ui_item_pay",          "ui_item_pay_audit"};
+                "ui_item_pay",          "ui_item_pay_audit",
+                "ui_win_spendgold",     "ui_win_calloutgift",  "ui_item_huodonggift"};
     }
 
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
