@@ -130,7 +130,8 @@ void ZevInitPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevP
 void ZevInitCrossPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
                                 PvpAction onError)
 {
-    PassThrough(facade, RequestName::InitCrossPVPFightRecord, CountReq(count), std::move(onFinished),
+    (void)count; // the cross-server record takes no count: the request goes out empty
+    PassThrough(facade, RequestName::InitCrossPVPFightRecord, MakeRef<ZevPVPLadderReq>(), std::move(onFinished),
                 std::move(onError), Replayed);
 }
 

@@ -122,8 +122,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
-    {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
-    {"ScriptValueHooks.formation", "script formation screens (script host)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
@@ -322,25 +320,25 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
 /// team), and replies `regTime`.
 void NameRolesAs(devserver::DevServer& server, std::string name, std::string regTime, int32_t level)
 {
-    server.ReplaceTyped<ZevSetNicknameRequest>(
-        std::string(RequestName::ConfirmNickName),
-        [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
-        {
-            const int64_t account = context.session.accountId.value_or(0);
-            devserver::PlayerStore players(context.database);
-            auto player = players.Load(account, context.session.zone);
-            if (!context.accounts.SetRole(account, context.session.zone, name) || !player)
-                return devserver::HandlerReply::Error(923);
-            player->nickName = name;
-            player->level = level;
-            player->generals = *context.starterGenerals;
-            player->known = true;
-            if (!players.Save(account, context.session.zone, *player))
-                return devserver::HandlerReply::Error(923);
-            ZevSetNicknameResponse reply;
-            reply.regTime = Text(regTime);
-            return devserver::HandlerReply::Message(reply);
-        });
+    server.ReplaceTyped<ZevSetNicknameRequest>(std::string(RequestName::ConfirmNickName),
+                                               [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
+                                               {
+                                                   const int64_t account = context.session.accountId.value_or(0);
+                                                   devserver::PlayerStore players(context.database);
+                                                   auto player = players.Load(account, context.session.zone);
+                                                   if (!context.accounts.SetRole(account, context.session.zone, name) ||
+                                                       !player)
+                                                       return devserver::HandlerReply::Error(923);
+                                                   player->nickName = name;
+                                                   player->level = level;
+                                                   player->generals = *context.starterGenerals;
+                                                   player->known = true;
+                                                   if (!players.Save(account, context.session.zone, *player))
+                                                       return devserver::HandlerReply::Error(923);
+                                                   ZevSetNicknameResponse reply;
+                                                   reply.regTime = Text(regTime);
+                                                   return devserver::HandlerReply::Message(reply);
+                                               });
 }
 
 TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCodesMeaning)

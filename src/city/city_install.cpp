@@ -10,12 +10,15 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/global_delegate.h"
+#include "core/script_facade_hooks.h"
 #include "gamedata/state/state_hooks.h"
 
 namespace zev
 {
 void InstallCityHooks()
 {
+    ScriptFacadeHooks::topWindowContent = []() -> Component* { return ZevTopWindowContent::instance(); };
+    ScriptFacadeHooks::mainSceneLoader = []() -> Component* { return ZevMainSceneLoader::instance(); };
     // The dialogue store answers through its own registry entry, filled when the dialogue view is set up.
     LoginHooks::initDialog = [] { GlobalDelegate::initDialog(); };
     LoginHooks::initTopWindow = []

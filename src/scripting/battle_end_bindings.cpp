@@ -29,6 +29,7 @@ const auto playerInfoOnBattleEndBinding = lua::Class<PlayerInfoOnBattleEnd>("Pla
 const auto battleEndInfoBinding =
     lua::Class<BattleEndInfo>("BattleEndInfo")
         .Shared()
+        .Shared()
         .Property<Text>(
             "url", [](BattleEndInfo& r) { return r.url; }, [](BattleEndInfo&, Text) {})
         .Property<bool>(

@@ -1,18 +1,23 @@
 #include "scripting/http_adapter.h"
 
 #include "api/zev_http_wrapper.h"
+#include "battle/view/screens/battle_screen_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/type_registry.h"
 #include "protocol/codec.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
+#include "scripting/http_adapter_bindings.h"
 #include "scripting/lua_binding.h"
 #include "scripting/lua_helper.h"
 #include "scripting/lua_objects.h"
+#include "scripting/script_wrappers.h"
+#include "ui/script_values.h"
 
 #include <lua.hpp>
 #include <stdexcept>
@@ -70,6 +75,42 @@ void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT>
                                    includeOther, isRetrying);
 }
 } // namespace
+
+void HttpAdapter::OnEnable()
+{
+    httpWrapper = Handle<ZevHttpWrapper>(ZevHttpWrapper::instance());
+    httpBehavior = Handle<HttpBehaviour>(HttpBehaviour::instance());
+    Handle<HttpAdapter> self(*this);
+    BattleScreenHooks::onLuaBattleEnd = [self](const Variant& obj)
+    {
+        if (HttpAdapter* adapter = self.Get())
+            adapter->ZevOnLuaBattleEnd(obj);
+        else
+            Debuger::Log("HttpAdapter: gone; a script battle's end is dropped", LogLevel::Warning);
+    };
+    ScriptValueHooks::formation = [self]() -> Ref<ZevFormation>
+    {
+        HttpAdapter* adapter = self.Get();
+        return adapter ? adapter->formation : nullptr;
+    };
+    filledHooks = true;
+}
+
+void HttpAdapter::OnDestroy()
+{
+    if (!filledHooks)
+        return;
+    filledHooks = false;
+    BattleScreenHooks::onLuaBattleEnd = {};
+    ScriptValueHooks::formation = {};
+}
+
+ZevHttpWrapper& HttpAdapter::Facade() const
+{
+    if (ZevHttpWrapper* facade = httpWrapper.Get())
+        return *facade;
+    throw std::runtime_error("HttpAdapter: no API facade (the component takes it when it is enabled)");
+}
 
 void HttpAdapter::httpSingleRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
                                     bool showLoading, bool retry)
@@ -152,8 +193,11 @@ LuaRef Records(const MessageInfo& info, const std::vector<std::shared_ptr<void>>
     return LuaRef::Pop(L);
 }
 
-const auto httpAdapterBinding =
-    lua::Class<HttpAdapter>("HttpAdapter")
+// Every part of the script face in one registration block, the wrapper slices as their tables.
+const auto httpAdapterBinding = []
+{
+    lua::Class<HttpAdapter> cls("HttpAdapter");
+    cls.Static("instance", [] { return HttpAdapter::instance(); })
         .Static("httpSingleRequest",
                 [](Text url, std::vector<uint8_t> req, HttpAdapter::HttpByteResponseAction onFinished, bool showLoading,
                    bool retry) { HttpAdapter::httpSingleRequest(url, std::move(req), onFinished, showLoading, retry); })
@@ -178,6 +222,15 @@ const auto httpAdapterBinding =
                         records.push_back(Decode(info, data));
                     return Records(info, records, true);
                 });
+    BindFacadeState(cls);
+    BindBattleStart(cls);
+    BindCacheAccessors(cls);
+    BindPlayerCacheAccessors(cls);
+    BindModeCacheAccessors(cls);
+    BindWrappers(cls, CoreWrappers());
+    return cls;
+}();
 } // namespace
 
+ZEV_REGISTER_TYPE(HttpAdapter);
 } // namespace zev::Client::Library

@@ -508,6 +508,16 @@ public:
         return *this;
     }
 
+    /// A read-only property: writing it raises.
+    template <class V> Class& Getter(const std::string& name, std::function<V(T&)> get)
+    {
+        lua::Property p;
+        p.get = [get](lua_State* L, void* self) { Value<V>::Push(L, get(*static_cast<T*>(self))); };
+        p.set = [](lua_State*, void*, int) { return false; };
+        binding->properties[name] = std::move(p);
+        return *this;
+    }
+
 private:
     ClassBinding* binding;
 };

@@ -5,8 +5,8 @@
 
 namespace zev::lua
 {
-/// Points ScriptValueHooks at the Lua host's answers; the scripts' formation stays unset until scripts can
-/// set one.
+/// Points ScriptValueHooks at the Lua host's answers; the scripts' formation is HttpAdapter's (it fills that
+/// hook when it is enabled).
 void FillScriptValueHooks();
 void ClearScriptValueHooks();
 } // namespace zev::lua

@@ -6,6 +6,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "battle/view/screens/battle_start_requests.h"
 #include "core/debuger.h"
 #include "core/main_city_hooks.h"
 #include "core/msg_center.h"
@@ -34,55 +35,6 @@ template <class T> bool IsA(const Variant& value)
 {
     return value.AsShared<T>() != nullptr;
 }
-
-/// A server-run start: the main data reloads after a battle, then the level sends the request.
-template <class T> void Request(const Variant& value, const char* url)
-{
-    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->state.isInited = false;
-    if (LevelBehaviour* level = LevelBehaviour::instance())
-        level->StartLevel<T>(Text(url), value.AsShared<T>());
-}
-
-struct RequestRow
-{
-    bool (*matches)(const Variant& req);
-    const char* url;
-    const char* skipKey;
-    void (*start)(const Variant& req, const char* url);
-};
-
-template <class T> constexpr RequestRow Row(const char* url, const char* skipKey = "skipTips")
-{
-    return {&IsA<T>, url, skipKey, &Request<T>};
-}
-
-// The rows before and after the friend battle, in the order they are tested.
-constexpr RequestRow EarlyRows[] = {
-    Row<TiaozhanShouchengData>("enterDefenceCityFight"),
-    Row<TiaozhanGuajiData>("enterFight"),
-    Row<ZevAlwaysAttackBattleReq>("AlwaysAttackBattle"),
-    Row<ZevGuoGuanBattleReq>("GuoGuanBattle"),
-    Row<ZevStartHengSaoReq>("startHengSao"),
-    Row<ZevStartLieZhuanReq>("LieZhuanBattle"),
-    Row<StartActivityPveReq>("ActivityPveBattle"),
-    Row<ZevStartMoWangReq>("startMoWang"),
-    Row<ZevStartPVEPB>("PVEBattle"),
-    Row<ZevStartQunXiongReq>("startQunXiong"),
-    Row<StartXianRenReq>("startXianRen"),
-    Row<ZevStartLegionBossReq>("StartLegionBoss"),
-};
-constexpr RequestRow LateRows[] = {
-    Row<ZevHuBaoBattleReq>("HuBaoBattle"),
-    Row<ZevStartPVPReq>("PVPBattle", "skipReduceCountTips"),
-    Row<ZevreqConquerBattleBegin>("reqZlzyBattleBegin", "skipReduceCountTips"),
-    Row<ZevTongTianBattleReq>("TongTianBattle"),
-    Row<ZevStartLimitBossReq>("startLimitBoss"),
-    Row<ZveBaZhenTuFightReq>("BaZhenTuFightStart"),
-    Row<PVPReq>("TestPVPVBattle"),
-    Row<PVEReq>("TestPVEBattle"),
-    Row<ZevStartGlobalPVEPB>("startGeneralBattle"),
-};
 
 bool IsInt(const Variant& value)
 {
@@ -174,8 +126,8 @@ bool BattleTempZevUIManager::StartServerLevel(const Text& url, const Variant& re
         Debuger::Log("BattleTempZevUIManager: no battle level to start \"" + url.str() + "\"", LogLevel::Error);
         return false;
     }
-    for (const auto& rows : {std::span<const RequestRow>(EarlyRows), std::span<const RequestRow>(LateRows)})
-        for (const RequestRow& row : rows)
+    for (const auto& rows : {EarlyStartRequests(), LateStartRequests()})
+        for (const BattleStartRequest& row : rows)
             if (row.matches(request))
             {
                 row.start(request, url.str().c_str());
@@ -194,21 +146,20 @@ bool BattleTempZevUIManager::StartLevel()
             level->StartSpecLevel(req.AsInt());
         return level != nullptr;
     }
-    for (const RequestRow& row : EarlyRows)
+    for (const BattleStartRequest& row : EarlyStartRequests())
         if (row.matches(req))
         {
             SetSkipText(row.skipKey);
             row.start(req, row.url);
             return true;
         }
-    if (count == 4 && IsA<ZevSingleReq>(req))
+    if (const BattleStartRequest& friendRow = FriendStartRequest(); count == 4 && friendRow.matches(req))
     {
         // Straight to the level: a friend battle does not reload the main data.
-        if (level)
-            level->StartLevel<ZevSingleReq>(Text("FriendBattle"), req.AsShared<ZevSingleReq>());
+        friendRow.start(req, friendRow.url);
         return level != nullptr;
     }
-    for (const RequestRow& row : LateRows)
+    for (const BattleStartRequest& row : LateStartRequests())
         if (row.matches(req))
         {
             SetSkipText(row.skipKey);

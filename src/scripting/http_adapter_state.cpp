@@ -1,0 +1,312 @@
+// What scripts read of the facade through HttpAdapter: the service singletons, the component's own values, the
+// facade's mirrored values, lookups and red dots. Every value lives in the facade (or its service); nothing is
+// copied here, and records cross as the facade's own objects.
+#include "api/events_api.h"
+#include "api/gift_hints_api.h"
+#include "api/mail_chat_api.h"
+#include "api/pvp_api.h"
+#include "api/side_campaign_api.h"
+#include "api/store_api.h"
+#include "boot/zev_battle_loading.h"
+#include "core/script_facade_hooks.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/sys_info.h"
+#include "scripting/script_wrapper_adapter.h"
+#include "ui/dialog/zev_ui_dialog.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <vector>
+
+namespace zev::Client::Library
+{
+namespace
+{
+using W = ZevHttpWrapper;
+using wrappers::Query;
+
+/// A read-write value that is a field of the facade.
+template <class C, class V> void Mirror(AdapterClass& cls, const char* name, V C::*field)
+{
+    cls.Property<V>(
+        name, [field](HttpAdapter& a) -> V { return a.Facade().*field; },
+        [field](HttpAdapter& a, V v) { a.Facade().*field = std::move(v); });
+}
+
+/// A read-write value behind the facade's getter and setter.
+template <class V> void Mirror(AdapterClass& cls, const char* name, V (*get)(const W&), void (*set)(W&, V))
+{
+    cls.Property<V>(
+        name, [get](HttpAdapter& a) -> V { return get(a.Facade()); },
+        [set](HttpAdapter& a, V v) { set(a.Facade(), v); });
+}
+
+template <class V> void Read(AdapterClass& cls, const char* name, V (*get)(const W&))
+{
+    cls.Getter<V>(name, [get](HttpAdapter& a) -> V { return get(a.Facade()); });
+}
+
+/// A lookup or predicate: the facade's member or free function, answered at once.
+template <auto F> void Ask(AdapterClass& cls, const char* name)
+{
+    cls.Function(name, Query<decltype(F)>::template Method<F>());
+}
+
+template <class V> V OrNone(const Ref<ZevSysInfo>& info, V ZevSysInfo::*list)
+{
+    return info ? (*info).*list : V();
+}
+
+void BindServices(AdapterClass& cls)
+{
+    // The city's services through its hooks: the bridge reaches features only by what they fill.
+    cls.Getter<Component*>("TopWindowContent",
+                           [](HttpAdapter&) -> Component* {
+                               return ScriptFacadeHooks::topWindowContent ? ScriptFacadeHooks::topWindowContent()
+                                                                          : nullptr;
+                           })
+        .Getter<Component*>("MainSceneLoader",
+                            [](HttpAdapter&) -> Component* {
+                                return ScriptFacadeHooks::mainSceneLoader ? ScriptFacadeHooks::mainSceneLoader()
+                                                                          : nullptr;
+                            })
+        .Getter<ZevUI3DHelper*>("UI3DHelper", [](HttpAdapter&) { return ZevUI3DHelper::instance(); })
+        .Getter<ZevBattleLoading*>("BattleLoading", [](HttpAdapter&) { return ZevBattleLoading::instance(); })
+        .Getter<ZevUIDialog*>("UIDialog", [](HttpAdapter&) { return ZevUIDialog::instance(); })
+        .Property<HttpAdapter::BattleEndAction>(
+            "BattleEndLuaAction", [](HttpAdapter& a) { return a.BattleEndLuaAction(); },
+            [](HttpAdapter& a, HttpAdapter::BattleEndAction v) { a.SetBattleEndLuaAction(std::move(v)); })
+        .Property<Ref<ZevFormation>>(
+            "Formation", [](HttpAdapter& a) { return a.Formation(); },
+            [](HttpAdapter& a, Ref<ZevFormation> v) { a.SetFormation(std::move(v)); });
+}
+
+void BindMirroredValues(AdapterClass& cls)
+{
+    Mirror(cls, "showGoalTask", &W::ZevShowGoalTask);
+    Mirror(cls, "showGiftCode", &W::ZevShowGiftCode);
+    Mirror(cls, "showMainHuoDong", &W::ZevShowMainHuoDong);
+    Mirror(cls, "showMainWuJiang", &W::ZevShowMainWuJiang);
+    Mirror(cls, "showMainWuJiangType", &W::ZevShowMainWuJiangType);
+    Mirror(cls, "showMainWuJiangName", &W::ZevShowMainWuJiangName);
+    Mirror<int32_t>(
+        cls, "nextPassRewardLevelId", [](const W& w) { return w.ZevNextPassRewardLevelId(); },
+        [](W& w, int32_t v) { w.SetZevNextPassRewardLevelId(v); });
+    Mirror<int32_t>(
+        cls, "nextHardPassRewardLevelId", [](const W& w) { return w.ZevNextHardPassRewardLevelId(); },
+        [](W& w, int32_t v) { w.SetZevNextHardPassRewardLevelId(v); });
+    Mirror<int32_t>(
+        cls, "nextHellPassRewardLevelId", [](const W& w) { return w.ZevNextHellPassRewardLevelId(); },
+        [](W& w, int32_t v) { w.SetZevNextHellPassRewardLevelId(v); });
+    Mirror(cls, "secretStoreMoneyId", &W::ZevSecretStoreMoneyId);
+    Mirror(cls, "secretStoreMoneyIcon", &W::ZevSecretStoreMoneyIcon);
+    Mirror(cls, "showFBCommunity", &W::ZevShowFBCommunity);
+    Mirror<int64_t>(
+        cls, "serverTime", [](const W& w) { return w.ZevServerTime(); },
+        [](W& w, int64_t v) { w.SetZevServerTime(v); });
+    Mirror(cls, "jiaNianHuaHint", &W::ZevJiaNianHuaHint);
+    Mirror(cls, "goalTaskHint", &W::ZevGoalTaskHint);
+    Mirror(cls, "baZhenTuFirst", &W::ZevBaZhenTuFirst);
+    Mirror(cls, "gongGaoDailyFirst", &W::ZevGongGaoDailyFirst);
+    Mirror(cls, "hasLegion", &W::ZevHasLegion);
+    Mirror<bool>(
+        cls, "isAnonLogin", [](const W& w) { return w.ZevIsAnonLogin(); },
+        [](W& w, bool v) { w.SetZevIsAnonLogin(v); });
+    Mirror<Text>(
+        cls, "user", [](const W& w) { return w.ZevUser(); }, [](W& w, Text v) { w.SetZevUser(v); });
+    // Those whose script name is not the rule's.
+    Mirror(cls, "serverDbName", &W::ZevserverDbName);
+    Mirror(cls, "serverName", &W::ZevserverName);
+    Mirror(cls, "InHostFighting", &W::InHostingFight);
+    Mirror(cls, "OppConditionSelected", &W::OppConditionSelected);
+    Mirror(cls, "FightConditionSelected", &W::FightConditionSelected);
+    Mirror(cls, "HostingFightCount", &W::HostingFightCount);
+    Mirror(cls, "HostingRefreshCount", &W::HostingRefreshCount);
+    Mirror(cls, "HostingHadFightCount", &W::HostingHadFightCount);
+    Mirror(cls, "HostingWinCount", &W::HostingWinCount);
+    Mirror(cls, "StopHostingFight", &W::StopHostingFight);
+    Mirror(cls, "regTime", &W::RegTime);
+    Mirror(cls, "activityPveTitle", &W::activityPveTitle);
+    Mirror(cls, "SnowmanHint", &W::SnowmanHint);
+    Mirror(cls, "CaoChuanJieJianHint", &W::CaoChuanJieJianHint);
+    Mirror(cls, "DaYanSanJunHint", &W::DaYanSanJunHint);
+    Mirror(cls, "ChatType", &W::ChatType);
+    // Lists never cross: a new array on each read, a new list on each write.
+    cls.Property<std::vector<Text>>(
+        "newYearFxsName",
+        [](HttpAdapter& a)
+        {
+            const List<Text>& names = a.Facade().ZevNewYearFxsName;
+            return std::vector<Text>(names.begin(), names.end());
+        },
+        [](HttpAdapter& a, std::vector<Text> v)
+        {
+            auto names = List<Text>::New();
+            for (Text& name : v)
+                names->push_back(std::move(name));
+            a.Facade().ZevNewYearFxsName = names;
+        });
+}
+
+void BindReadOnlyValues(AdapterClass& cls)
+{
+    Read<bool>(cls, "createRoleGift", [](const W& w) { return ZevCreateRoleGift(w); });
+    Read<bool>(cls, "secretStoreTimesUp", [](const W& w) { return ZevSecretStoreTimesUp(w); });
+    Read<Ref<ZevPlayerInfo>>(cls, "playerInfo", [](const W& w) { return w.ZevPlayerInfo(); });
+    Read<Ref<ZevSysInfo>>(cls, "sysInfo", [](const W& w) { return w.ZevSysInfo(); });
+    Read<int32_t>(cls, "PVEDaguanCount", [](const W& w) { return w.ZevPVEDaguanCount(); });
+    Read<Ref<ZevFreePowerResp>>(cls, "freePowerInit", [](const W& w) { return ZevFreePowerInit(w); });
+    Read<bool>(cls, "showRouletteActivity", [](const W& w) { return w.ZevShowRouletteActivity(); });
+    Read<bool>(cls, "showSnowman", [](const W& w) { return w.ZevShowSnowman(); });
+    Read<bool>(cls, "showCaoChuanJieJian", [](const W& w) { return w.ZevShowCaoChuanJieJian(); });
+    Read<bool>(cls, "showDaYanSanJun", [](const W& w) { return w.ZevShowDaYanSanJun(); });
+    Read<bool>(cls, "showLimitWuJiangActivity", [](const W& w) { return w.ZevShowLimitWuJiangActivity(); });
+    Read<bool>(cls, "showBuyPowerActivity", [](const W& w) { return w.ZevShowBuyPowerActivity(); });
+    Read<bool>(cls, "showXianRenActivity", [](const W& w) { return w.ZevShowXianRenActivity(); });
+    Read<bool>(cls, "showHengSaoActivity", [](const W& w) { return w.ZevShowHengSaoActivity(); });
+    Read<bool>(cls, "showPVEDoubleSoulActivity", [](const W& w) { return w.ZevShowPVEDoubleSoulActivity(); });
+    Read<bool>(cls, "showJuBaoPenActivity", [](const W& w) { return w.ZevShowJuBaoPenActivity(); });
+    Read<bool>(cls, "showBuyGift", [](const W& w) { return ZevShowBuyGift(w); });
+    Read<bool>(cls, "showDiceActivity", [](const W& w) { return w.ZevShowDiceActivity(); });
+    Read<bool>(cls, "showLegionBossActivity", [](const W& w) { return w.ZevShowLegionBossActivity(); });
+    Read<int32_t>(cls, "currentDaGuanIndex", [](const W& w) { return w.ZevCurrentDaGuanIndex(); });
+    Read<int32_t>(cls, "currentXiaoGuanIndex", [](const W& w) { return w.ZevCurrentXiaoGuanIndex(); });
+    Read<int32_t>(cls, "daGuanCount", [](const W& w) { return w.ZevDaGuanCount(); });
+    Read<bool>(cls, "canSummonWuJiang", [](const W& w) { return w.ZevCanSummonWuJiang(); });
+    // Those whose script name or conversion is not the rule's.
+    Read<std::vector<Ref<LegionTechInfo>>>(cls, "checkLegionTechInfoList",
+                                           [](const W& w)
+                                           {
+                                               const auto& infos = ZevcheckLegionTechInfoList(w);
+                                               return std::vector<Ref<LegionTechInfo>>(infos.begin(), infos.end());
+                                           });
+    Read<std::vector<Ref<LegionTechInfo>>>(cls, "checkLegionTechInfos",
+                                           [](const W& w) { return ZevcheckLegionTechInfos(w); });
+    Read<List<Ref<ZevBuyCount>>>(cls, "buyCountList",
+                                 [](const W& w) { return OrNone(w.ZevSysInfo(), &ZevSysInfo::buyCountList); });
+    Read<List<Ref<BuySaodangCountCost>>>(cls, "buySaodangCountCost",
+                                         [](const W& w) { return OrNone(w.ZevSysInfo(), &ZevSysInfo::saodangCost); });
+    Read<Ref<ZevBuyCount>>(cls, "CurrentVIPBuyCount",
+                           [](const W& w) -> Ref<ZevBuyCount>
+                           {
+                               const Ref<ZevSysInfo>& info = w.ZevSysInfo();
+                               const Ref<ZevPlayerInfo>& player = w.ZevPlayerInfo();
+                               if (!info || !player)
+                                   return nullptr;
+                               for (const Ref<ZevBuyCount>& row : info->buyCountList)
+                                   if (row && row->vip == player->VipLevel)
+                                       return row;
+                               return nullptr;
+                           });
+    Read<bool>(cls, "showActivityPveActivity", [](const W& w) { return w.ShowActivityPveActivity(); });
+    Read<int32_t>(cls, "currentLevelId", [](const W& w) { return w.CurrentLevelId(); });
+    Read<Ref<ZevFormation>>(cls, "battleFormation", [](const W& w) { return w.BattleFormation(); });
+    Read<Ref<ZevFormation>>(cls, "PVPBattleFormation", [](const W& w) { return PVPBattleFormation(w); });
+    Read<int64_t>(cls, "nextPowerTime", [](const W& w) { return w.NextPowerTime(); });
+    Read<int64_t>(cls, "nextRobPowerTime", [](const W& w) { return w.NextRobPowerTime(); });
+    Read<int64_t>(cls, "nextSkillNumTime", [](const W& w) { return w.NextSkillNumTime(); });
+    Read<int64_t>(cls, "formationFight", [](const W& w) { return w.FormationFight(); });
+    // The campaign window's class-wide chapter, whether or not a facade exists; 0 without the campaign.
+    cls.Getter<int32_t>(
+        "currentSelectDaGuan", [](HttpAdapter&)
+        { return ScriptFacadeHooks::currentSelectDaGuan ? ScriptFacadeHooks::currentSelectDaGuan() : 0; });
+}
+
+void BindLookups(AdapterClass& cls)
+{
+    Ask<&W::ZevShowPVEActivity>(cls, "ShowPVEActivity");
+    Ask<&W::ZevShowPVEActivity>(cls, "showPVEActivity");
+    Ask<&W::ZevIsNewActivity>(cls, "isNewActivity");
+    Ask<&W::ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
+    Ask<&W::ZevGetPackageItem>(cls, "GetPackageItem");
+    Ask<&W::ZevGetPackageItemNum>(cls, "GetPackageItemNum");
+    Ask<&W::ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
+    Ask<&W::ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
+    Ask<&W::ZevGetWuJiang>(cls, "GetWuJiang");
+    Ask<&W::ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
+    Ask<&ZevFindLieZhuanXiaoGuan>(cls, "findLieZhuanXiaoGuan");
+    Ask<&W::ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
+    Ask<&W::ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
+    cls.Function("GetPackageItems", std::function<List<Ref<ZevPackageItemInfo>>(HttpAdapter&)>(
+                                        [](HttpAdapter& a) { return a.Facade().GetPackageItems(); }));
+    Ask<&W::GetAllWuJiangNames>(cls, "GetAllWuJiangNames");
+    Ask<&FindLastActivityPveXiaoGuan>(cls, "findLastActivityPveXiaoGuan");
+    Ask<&W::ZevGetSummonWuJiangs>(cls, "GetSummonWuJiangs");
+}
+
+void BindRedDots(AdapterClass& cls)
+{
+    Ask<&W::ZevHasMail>(cls, "hasMail");
+    Ask<&W::ZevHasTask>(cls, "hasTask");
+    Ask<&W::ZevHasLoginReward>(cls, "hasLoginReward");
+    Ask<&W::ZevHasAlwaysAttack>(cls, "hasAlwaysAttack");
+    Ask<&W::ZevHasHengSao>(cls, "hasHengSao");
+    Ask<&W::ZevHasQunXiong>(cls, "hasQunXiong");
+    Ask<&W::ZevHasMoWang>(cls, "hasMoWang");
+    Ask<&W::ZevHasXianRen>(cls, "hasXianRen");
+    Ask<&W::ZevHasHuBao>(cls, "hasHuBao");
+    Ask<&W::ZevHasTongTian>(cls, "hasTongTian");
+    Ask<&W::ZevHasWangZhe>(cls, "hasWangZhe");
+    Ask<&W::ZevHasExplore>(cls, "hasExplore");
+    Ask<&W::ZevHasPVP>(cls, "hasPVP");
+    Ask<&W::ZevHasZhaoXiang>(cls, "hasZhaoXiang");
+    Ask<&W::ZevHasLookFor>(cls, "hasLookFor");
+    Ask<&W::ZevHasHuoDong>(cls, "hasHuoDong");
+    Ask<&W::ZevHasJiangCe>(cls, "hasJiangCe");
+    Ask<&W::ZevHasBox>(cls, "hasBox");
+    Ask<&ZevHasJiangLi>(cls, "hasJiangLi");
+    Ask<&ZevHasPayGift>(cls, "hasPayGift");
+    Ask<&ZevHasLookForGift>(cls, "hasLookForGift");
+    Ask<&ZevHasHuntSoulGift>(cls, "hasHuntSoulGift");
+    Ask<&ZevHasPayDayGift>(cls, "hasPayDayGift");
+    Ask<&ZevHasDailyPayGift>(cls, "hasDailyPayGift");
+    Ask<&ZevHasSpendGoldGift>(cls, "hasSpendGoldGift");
+    Ask<&ZevHasCaiShen>(cls, "hasCaiShen");
+    Ask<&ZevHasJuBaoPen>(cls, "hasJuBaoPen");
+    Ask<&ZevHasMonthCard>(cls, "hasMonthCard");
+    Ask<&ZevHasCallOutGift>(cls, "hasCallOutGift");
+    Ask<&ZevHasFirstPayGift>(cls, "hasFirstPayGift");
+    Ask<&ZevHasVIPGift>(cls, "hasVIPGift");
+    Ask<&ZevHasGrowthFund>(cls, "hasGrowthFund");
+    Ask<&ZevHasLevelGift>(cls, "hasLevelGift");
+    Ask<&ZevShowFightReward>(cls, "showFightReward");
+    Ask<&ZevHasFightReward>(cls, "hasFightReward");
+    Ask<&ZevHasLoginGift>(cls, "hasLoginGift");
+    Ask<&ZevShowFreePower>(cls, "showFreePower");
+    Ask<&ZevShowPayGift>(cls, "showPayGift");
+    Ask<&ZevShowLookForGift>(cls, "showLookForGift");
+    Ask<&ZevShowPayDayGift>(cls, "showPayDayGift");
+    Ask<&ZevShowSpendGoldGift>(cls, "showSpendGoldGift");
+    Ask<&ZevShowHuntSoulGift>(cls, "showHuntSoulGift");
+    Ask<&ZevShowCallOutGift>(cls, "showCallOutGift");
+    Ask<&ZevShowDailyPayGift>(cls, "showDailyPayGift");
+    Ask<&ZevShowOnlineGift>(cls, "showOnlineGift");
+    Ask<&ZevShowMonthCardGift>(cls, "showMonthCardGift");
+    Ask<&ZevCanReceiveMonthCardGift>(cls, "canReceiveMonthCardGift");
+    Ask<&ZevShowCaiShen>(cls, "showCaiShen");
+    Ask<&ZevShowJuBaoPen>(cls, "showJuBaoPen");
+    Ask<&ZevShowFirstPayGift>(cls, "showFirstPayGift");
+    Ask<&ZevShowLeiJiLoginGift>(cls, "showLeiJiLoginGift");
+    Ask<&W::ZevShowVIP>(cls, "showVIP");
+    Ask<&ShowLifeTimeCardGift>(cls, "showLifeTimeCardGift");
+    Ask<&CanReceiveLifeCardGift>(cls, "canReceiveLifeCardGift");
+}
+} // namespace
+
+void BindFacadeState(AdapterClass& cls)
+{
+    BindServices(cls);
+    BindMirroredValues(cls);
+    BindReadOnlyValues(cls);
+    BindLookups(cls);
+    BindRedDots(cls);
+}
+} // namespace zev::Client::Library

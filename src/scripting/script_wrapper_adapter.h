@@ -1,0 +1,156 @@
+#pragma once
+
+// The one adapter of the request wrappers, included only by the wrapper slices (script_wrappers_*.cpp). An entry
+// names a facade operation, member or free function, whose last two parameters are its success and failure
+// callbacks; the adapter derives the script method from it:
+// - parameters: as the operation's, a 64-bit integer taken as a 32-bit one and widened with its sign, a list taken
+//   from a script array as a new list (a nil array raises before anything is sent);
+// - success callback: a script function called with the operation's results (records as themselves, so cached
+//   ones are the live cache entries; a list as a new array of the same elements; a bool as a bool; nothing for a
+//   success without a result); failure callback: a script function called with nothing;
+// - each call keeps the two script callbacks in one record owned by the two facade callbacks; either may be nil,
+//   and the request is sent and folded all the same.
+#include "api/zev_http_wrapper.h"
+#include "scripting/http_adapter.h"
+#include "scripting/lua_binding.h"
+#include "scripting/script_wrappers.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace zev::Client::Library::wrappers
+{
+/// HttpErrorAction.
+using ErrorAction = std::function<void()>;
+
+/// How the wrapper's script form differs from the rule.
+enum class Shape
+{
+    Standard,
+    NoErrorCallback, ///< the script passes only the success callback; the facade gets no failure callback
+};
+
+template <class P>
+using ScriptParam = std::conditional_t<std::is_same_v<std::decay_t<P>, int64_t>, int32_t, std::decay_t<P>>;
+
+template <class P> decltype(auto) ToFacade(ScriptParam<P>& value)
+{
+    if constexpr (std::is_same_v<std::decay_t<P>, int64_t>)
+        return static_cast<int64_t>(value);
+    else
+        return (value);
+}
+
+template <class F> struct Callback;
+template <class... R> struct Callback<std::function<void(R...)>>
+{
+    using Script = std::function<void(std::decay_t<R>...)>;
+};
+
+template <class S> struct CallRecord
+{
+    S onFinished;
+    ErrorAction onError;
+};
+
+template <class Sig> struct Operation;
+template <class... A> struct Operation<void (ZevHttpWrapper::*)(A...)>
+{
+    using Args = std::tuple<A...>;
+    template <auto F, class... X> static void Call(ZevHttpWrapper& facade, X&&... x)
+    {
+        (facade.*F)(std::forward<X>(x)...);
+    }
+};
+template <class... A> struct Operation<void (*)(ZevHttpWrapper&, A...)>
+{
+    using Args = std::tuple<A...>;
+    template <auto F, class... X> static void Call(ZevHttpWrapper& facade, X&&... x)
+    {
+        F(facade, std::forward<X>(x)...);
+    }
+};
+
+template <auto F, Shape S, class Args, std::size_t... I>
+void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>)
+{
+    constexpr std::size_t N = std::tuple_size_v<Args>;
+    using Finished = std::decay_t<std::tuple_element_t<N - 2, Args>>;
+    using Failed = std::decay_t<std::tuple_element_t<N - 1, Args>>;
+    using ScriptFinished = typename Callback<Finished>::Script;
+    using Record = CallRecord<ScriptFinished>;
+
+    auto send = [](HttpAdapter& self, ScriptFinished ok, ErrorAction error, auto&... params)
+    {
+        ZevHttpWrapper& facade = self.Facade();
+        auto record = std::make_shared<Record>(Record{std::move(ok), std::move(error)});
+        Finished finished = [record](auto&&... results)
+        {
+            if (record->onFinished)
+                record->onFinished(results...);
+        };
+        Failed failed;
+        if constexpr (S == Shape::Standard)
+            failed = [record]
+            {
+                if (record->onError)
+                    record->onError();
+            };
+        Operation<decltype(F)>::template Call<F>(facade, ToFacade<std::tuple_element_t<I, Args>>(params)...,
+                                                 std::move(finished), std::move(failed));
+    };
+    if constexpr (S == Shape::Standard)
+    {
+        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished, ErrorAction)>
+            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... params, ScriptFinished ok,
+                            ErrorAction error) { send(self, std::move(ok), std::move(error), params...); };
+        cls.Function(name, std::move(method));
+    }
+    else
+    {
+        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished)> method =
+            [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... params, ScriptFinished ok)
+        { send(self, std::move(ok), ErrorAction(), params...); };
+        cls.Function(name, std::move(method));
+    }
+}
+
+/// The adapter of one entry: `{"loadMain", &Wrap<&ZevHttpWrapper::ZevLoadMain>}`.
+template <auto F, Shape S = Shape::Standard> void Wrap(AdapterClass& cls, const char* name)
+{
+    using Args = typename Operation<decltype(F)>::Args;
+    BindWith<F, S, Args>(cls, name, std::make_index_sequence<std::tuple_size_v<Args> - 2>{});
+}
+
+template <class Sig> struct Query;
+template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...) const>
+{
+    using Result = std::decay_t<R>;
+    template <auto F> static Result Call(ZevHttpWrapper& facade, ScriptParam<A>... a)
+    {
+        return (facade.*F)(ToFacade<A>(a)...);
+    }
+    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    {
+        return [](HttpAdapter& self, ScriptParam<A>... a) { return Call<F>(self.Facade(), a...); };
+    }
+};
+template <class R, class... A> struct Query<R (*)(const ZevHttpWrapper&, A...)>
+{
+    using Result = std::decay_t<R>;
+    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    {
+        return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return F(self.Facade(), ToFacade<A>(a)...); };
+    }
+};
+
+/// An entry answered at once without callbacks or a request: the facade's result is the method's.
+template <auto F> void Lookup(AdapterClass& cls, const char* name)
+{
+    cls.Function(name, Query<decltype(F)>::template Method<F>());
+}
+} // namespace zev::Client::Library::wrappers

@@ -1,0 +1,24 @@
+#pragma once
+
+// Request wrappers: the twins of facade operations that scripts call by name. A wrapper is data, one entry of a
+// slice's table; one adapter (script_wrapper_adapter.h) turns every entry into a method of HttpAdapter.
+#include "scripting/http_adapter_bindings.h"
+
+#include <span>
+
+namespace zev::Client::Library
+{
+/// One wrapper: the script's exact name and the adapter instance that binds it (`Wrap<op>()` and its shapes).
+struct ScriptWrapper
+{
+    const char* name;
+    void (*bind)(AdapterClass& cls, const char* name);
+};
+
+/// Adds every entry as a method; two entries of one name are overloads told apart by their argument count.
+void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
+
+/// The first slice: main data, general growth, equipment, skills, campaign and sweeps, formation, drop guide,
+/// PVP, look-for and hunts (script_wrappers_core.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> CoreWrappers();
+} // namespace zev::Client::Library

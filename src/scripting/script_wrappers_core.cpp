@@ -1,0 +1,95 @@
+#include "api/boss_modes_api.h"
+#include "api/conquest_escort_api.h"
+#include "api/pvp_api.h"
+#include "api/side_campaign_api.h"
+#include "api/stage_modes_api.h"
+#include "api/sworn_api.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/recruit.h"
+#include "scripting/script_wrapper_adapter.h"
+
+namespace zev::Client::Library
+{
+namespace
+{
+using wrappers::Lookup;
+using wrappers::Shape;
+using wrappers::Wrap;
+using W = ZevHttpWrapper;
+using Action = W::Action;
+
+constexpr auto ChangeFormation = static_cast<void (W::*)(const List<Text>&, Action, Action)>(&W::ZevChangeFormation);
+constexpr auto ChangeFormationWithSkills =
+    static_cast<void (W::*)(const List<Text>&, const List<Text>&, Action, Action)>(&W::ZevChangeFormation);
+
+constexpr ScriptWrapper Core[] = {
+    // Main data.
+    {"loadMain", &Wrap<&W::ZevLoadMain>},
+    // General details and growth.
+    {"loadInitWuJiangDetail", &Wrap<&W::ZevLoadInitWuJiangDetail>},
+    {"loadWuJiangDetail", &Wrap<&W::ZevLoadWuJiangDetail>},
+    {"initSworn", &Wrap<&ZevInitSworn>},
+    {"wuJiangStarup", &Wrap<&W::ZevWuJiangStarup>},
+    {"wuJiangAwakeUp", &Wrap<&W::ZevWuJiangAwakeUp>},
+    {"wuJiangActiveUp", &Wrap<&W::ZevWuJiangActiveUp>},
+    {"wuJiangLevelup", &Wrap<&W::ZevWuJiangLevelup>},
+    {"wuJiangLevelupOnce", &Wrap<&W::ZevWuJiangLevelupOnce>},
+    {"wuJiangAutoLevelup", &Wrap<&W::ZevWuJiangAutoLevelup>},
+    {"upgradeWuJiangKillLevel", &Wrap<&W::ZevUpgradeWuJiangKillLevel>},
+    {"useWuJiangKillItem", &Wrap<&W::ZevUseWuJiangKillItem>},
+    // Equipment.
+    {"equipBreakup", &Wrap<&W::ZevEquipBreakup>},
+    {"levelupEquip", &Wrap<&W::ZevLevelupEquip>},
+    {"autoLevelupEquip", &Wrap<&W::ZevAutoLevelupEquip>},
+    {"autoLevelupAllEquip", &Wrap<&W::ZevAutoLevelupAllEquip>},
+    // Skills.
+    {"skillBreakup", &Wrap<&W::ZevSkillBreakup>},
+    {"skillLevelup", &Wrap<&W::ZevSkillLevelup>},
+    {"resetSkillNum", &Wrap<&W::ZevResetSkillNum>},
+    // Campaign, biographies, activity PVE, challenge sweeps and conquest.
+    {"initPVE", &Wrap<&W::ZevInitPVE>},
+    {"loadPVEDaGuanDetail", &Wrap<&W::ZevLoadPVEDaGuanDetail>},
+    {"doPVEBattleEnd", &Wrap<&W::ZevDoPVEBattleEnd>},
+    {"PVESaoDang", &Wrap<&W::ZevPVESaoDang>},
+    {"doConquerBattleEnd", &Wrap<&ZevDoConquerBattleEnd, Shape::NoErrorCallback>},
+    {"lieZhuanSaoDang", &Wrap<&ZevLieZhuanSaoDang>},
+    {"ActivityPVESaoDang", &Wrap<&ActivityPveSaoDang>},
+    {"qunXiongSaoDang", &Wrap<&ZevQunXiongSaoDang>},
+    {"GetPVESaoDangInfo", &Wrap<&W::ZevGetPVESaoDangInfo>},
+    {"GetLieZhuanSaoDangInfo", &Wrap<&ZevGetLieZhuanSaoDangInfo>},
+    {"GetHengSaoDaGuanInfo", &Lookup<&ZevGetHengSaoDaGuanInfo>},
+    {"GetHengSaoXiaoGuanInfo", &Lookup<&ZevGetHengSaoXiaoGuanInfo>},
+    {"GetQunXiongDaGuanInfo", &Lookup<&ZevGetQunXiongDaGuanInfo>},
+    {"GetQunXiongXiaoGuanInfo", &Lookup<&ZevGetQunXiongXiaoGuanInfo>},
+    {"buyPVECount", &Wrap<&W::ZevBuyPVECount>},
+    // Formation and drop guide.
+    {"changeFormation", &Wrap<ChangeFormation>},
+    {"changeFormation", &Wrap<ChangeFormationWithSkills>},
+    {"dropGuide", &Wrap<&W::ZevDropGuide>},
+    // PVP.
+    {"GetPVPInfo", &Wrap<&ZevGetPVPInfo>},
+    {"initPVPLadder", &Wrap<&ZevInitPVPLadder>},
+    {"initPVPFightRecord", &Wrap<&ZevInitPVPFightRecord>},
+    {"initCrossPVPFightRecord", &Wrap<&ZevInitCrossPVPFightRecord>},
+    {"GetWorshipReward", &Wrap<&ZevgetWorshipReward>},
+    // Look-for and hunts.
+    {"InitLookFor", &Wrap<&W::InitLookFor>},
+    {"DoLookFor", &Wrap<&W::DoLookFor>},
+    {"DoHuntSoul", &Wrap<&W::DoHuntSoul>},
+    {"DoHuntHorse", &Wrap<&W::DoHuntHorse>},
+};
+} // namespace
+
+std::span<const ScriptWrapper> CoreWrappers()
+{
+    return Core;
+}
+} // namespace zev::Client::Library
