@@ -797,7 +797,8 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq& req, RequestContext& conte
                            auto rows = context.database.Query(
                                "SELECT id, opponent, opponent_name, win, my_challenge, revenged, stamp FROM "
                                "cross_pvp_records WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
-                               {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
+                               // The client sends no count: the latest twenty then.
+                               {p.accountId, p.zone, int64_t{req.count > 0 ? std::min(req.count, 50) : 20}});
                            if (!rows)
                                return ModeFailure("InitCrossPVPFightRecord", rows.error().message);
                            ZevPVPFightRecordResp reply;
