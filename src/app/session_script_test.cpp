@@ -396,6 +396,7 @@ constexpr KnownFault KnownFaults[] = {
     {"no animation of id 1", "the sample generals' clips"},
     {"mainZevUIManager: no model for wujiang_", "the sample generals' models"},
     {"no sound with name music_main", "the main city's music"},
+    {"no sound with name music_login", "the start window's music"},
     {"auditMap holds the name UI_WIN_STRATEGY twice", "the review map's sample rows"},
     {"Sprite: no sprite \"icon_iron\"", "the item atlas of the sample packs"},
     {"Sprite: no sprite \"ui_box_", "the reward box sprites of the sample packs"},

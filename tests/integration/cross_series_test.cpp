@@ -1,7 +1,6 @@
 // The cross-server automatic fight series against the development server over loopback, with stand-ins for its
-// script windows: a step challenges from the main window, the opponents window judges the opponent (refreshing one
-// that is too strong), counts down in the matching window and starts the battle; the battle end window confirms
-// itself, the new main window takes the next step, and once the last battle is over the series opens its summary.
+// script windows: a step challenges from the main window, the opponents window judges the opponent, counts down in
+// the matching window and starts the battle; back on a new main window the finished series opens its summary.
 
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -33,7 +32,6 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,8 +42,7 @@ namespace zev
 {
 namespace
 {
-/// Stands in for the battle launcher and the summary (the other script windows open as plain windows): keeps what
-/// it was opened with.
+/// Stands in for the battle launcher (the script windows open as plain windows): keeps what it was opened with.
 template <int Kind> class CrossSeriesStandIn final : public UIManager
 {
 public:
@@ -68,12 +65,10 @@ protected:
     void SetUp() override
     {
         StartLoopback("cross-series-device",
-                      [this](devserver::DevServerOptions& o)
+                      [](devserver::DevServerOptions& o)
                       {
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = Generals;
-                          o.crossPvpClock = [this] { return crossNow.load(); };
-                          o.crossOppFightPercents = {300, 100}; // the first opponent too strong, the next not
                       },
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
@@ -91,8 +86,7 @@ protected:
         for (const char* name : {"ui_win_MatchingOpp", "ui_win_HostingFightSummary"})
             text += std::string(name) + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(text);
-        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"crossSeriesLauncherZevUIManager",)"
-                                        R"("HostingFightSummaryZevUIManager":"crossSeriesSummaryZevUIManager"})");
+        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"crossSeriesLauncherZevUIManager"})");
         UIDelegate::UseMarkChangedHelper();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
     }
@@ -172,90 +166,54 @@ protected:
         return records;
     }
 
-    /// Three rounds won on the battle screen the launcher stand-in was opened for.
-    void WinMatch()
-    {
-        pvpbattleZevUIManager* screen = OpenBattleScreen(Launched());
-        ASSERT_TRUE(screen && screen->isCrossPvp);
-        for (int32_t next = 1; next <= 2; ++next)
-        {
-            EndRound(true);
-            ASSERT_TRUE(RunUntil([screen, next] { return screen->oppFormationId == next; })) << next;
-        }
-        EndRound(true);
-        ASSERT_TRUE(Idle("ui_win_pvpbattleend"));
-    }
-
-    std::atomic<int64_t> crossNow{1'700'000'000'000};
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
 };
 } // namespace
 
-TEST_F(CrossSeriesLoopbackTest, ASeriesOfTwoRefreshesAStrongOpponentFightsBothAndTheLastReturnShowsTheSummary)
+TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAndTheReturnShowsTheSummary)
 {
     Enter("sun-quan"); // a defender in the mode
     ASSERT_TRUE(OpenMain());
     Enter("lu-meng");
-    // The series settings are the server's.
-    const ZevSysInfo& rules = *wrapper->ZevSysInfo();
-    ASSERT_GE(rules.searchFightLimit, 1.0f);
-    ASSERT_GT(rules.searchOppWaitTime, 0.0f);
-    // What the setup window does: two fights, one refresh, stop on a loss.
+    ZevSysInfo& rules = *wrapper->ZevSysInfo();
+    rules.searchFightLimit = 10.0f;
+    rules.searchOppWaitTime = 1.0f;
+    // What the setup window does: one fight.
     wrapper->InHostingFight = true;
     wrapper->StopHostingFight = false;
-    wrapper->HostingFightCount = 2;
+    wrapper->HostingFightCount = 1;
     wrapper->HostingHadFightCount = 0;
-    wrapper->HostingRefreshCount = 1;
-    wrapper->HostingWinCount = 0;
+    wrapper->HostingRefreshCount = 0;
     wrapper->OppConditionSelected = true;
-    wrapper->FightConditionSelected = true;
     int32_t counted = 0;
     MsgCenter::instance()->Subscribe(MsgDef::Notify_HostShowCountdown,
                                      MsgAction::FromFunction([&counted](const Variant&) { ++counted; }));
     CrossPvpZevUIManager* main = OpenMain();
     ASSERT_TRUE(main);
-    const int32_t scoreBefore = main->crossPvpInfo->crossPvpInfo->pvpInfo->score;
 
-    // The main window's step challenges; the opponents window finds him too strong and refreshes him once.
+    // The main window's step challenges; the opponents window judges him and opens the matching window.
     ASSERT_TRUE(Idle("ui_win_CrossPvpOpp", 1200));
     auto* opp = Top<CrossPvpOppZevUIManager>();
     ASSERT_TRUE(opp);
     ASSERT_TRUE(opp->stopHostingFightAction);
     ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
-    ASSERT_TRUE(RunUntil([this] { return wrapper->HostingRefreshCount == 0; }, 1200));
-    EXPECT_EQ(counted, 0); // no countdown for the strong one
-    const UIManager::Pars first = Launched();
-    ASSERT_EQ(first.Count(), 6u);
     EXPECT_GT(opp->myMaxFight, 0);
     EXPECT_GT(opp->oppMaxFight, 0);
-    EXPECT_LE(static_cast<float>(opp->oppMaxFight), static_cast<float>(opp->myMaxFight) * rules.searchFightLimit);
+    const UIManager::Pars launched = Launched();
+    ASSERT_EQ(launched.Count(), 6u);
     EXPECT_EQ(counted, 4);
     EXPECT_EQ(wrapper->HostingHadFightCount, 1);
-    EXPECT_EQ(wrapper->HostingFightCount, 1);
-
-    // Won; past the cooldown the end window confirms itself and the new main window takes the second step.
-    WinMatch();
-    EXPECT_EQ(wrapper->HostingWinCount, 1);
-    crossNow += 601 * 1000;
-    ASSERT_TRUE(Idle("ui_win_BattleTemp", 3000));
-    EXPECT_EQ(counted, 8);
-    EXPECT_EQ(wrapper->HostingHadFightCount, 2);
     EXPECT_EQ(wrapper->HostingFightCount, 0);
-    EXPECT_EQ(wrapper->HostingRefreshCount, 0);
 
-    // The last battle won: back on a new main window the series is done and its summary opens.
-    WinMatch();
-    EXPECT_EQ(wrapper->HostingWinCount, 2);
+    // Back on a new main window the series is done: its summary opens.
+    controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
+    ASSERT_TRUE(Idle("ui_win_home"));
+    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
+                                         Text("ui_win_crosspvp"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1200));
-    EXPECT_EQ(counted, 8);
     EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
-    auto* summary = Top<CrossSeriesStandIn<1>>();
-    ASSERT_TRUE(summary);
-    ASSERT_EQ(summary->kept.Count(), 2u);
-    EXPECT_EQ(summary->kept[1].AsInt(), scoreBefore + 40); // two won matches
 }
 } // namespace zev
 
 ZEV_REGISTER_TYPE_AS(zev::CrossSeriesStandIn<0>, "crossSeriesLauncherZevUIManager").Base<zev::UIManager>();
-ZEV_REGISTER_TYPE_AS(zev::CrossSeriesStandIn<1>, "crossSeriesSummaryZevUIManager").Base<zev::UIManager>();

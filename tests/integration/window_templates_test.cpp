@@ -74,7 +74,6 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
                                      // over and the window steps back at once; its tests open it after a battle
     "seriesLauncherZevUIManager",      // the launcher's stand-in class of the melee series' end-to-end test
     "crossSeriesLauncherZevUIManager", // the same, of the cross-server series' end-to-end test
-    "crossSeriesSummaryZevUIManager",  // the summary's stand-in class of the cross-server series' end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

@@ -70,6 +70,9 @@ TEST_F(WPHostLoopbackTest, TheHostsJovLoginFromItsThreadLogsInThroughTheServer)
     auto& ada = object.AddComponent<ZevWPAdaBehaviour>();
     Ref<UserLoginResponse> reply;
     wrapperWP.BeginLogin([&reply](const Ref<UserLoginResponse>& r) { reply = r; });
+    // The host posts from its own thread; waiting for it keeps the frame count free of the scheduler.
+    if (host.loginThread.joinable())
+        host.loginThread.join();
     ASSERT_TRUE(RunUntil([&] { return reply != nullptr; }));
     EXPECT_FALSE(reply->playerId.IsNullOrEmpty());
     EXPECT_GT(reply->zones.Count(), 0u);
