@@ -291,8 +291,12 @@ Routine DescendantBeginUIManager::ShowChildTime(Handle<DescendantBeginUIManager>
         const Ref<Descendant> d = v->descendant;
         if (!d || !d->stageInfo || d->stageInfo->leaveTime <= 0 || !v->enabled() || !d->aptitude)
         {
-            v->BindValue();
-            v->ShowChildTexture();
+            // Time left means the view was disabled or lacks aptitudes: binding again would restart this routine.
+            if (d && (!d->stageInfo || d->stageInfo->leaveTime <= 0))
+            {
+                v->BindValue();
+                v->ShowChildTexture();
+            }
             co_return;
         }
         SetText(v->timer, Str(CountdownText(d->stageInfo->leaveTime)));

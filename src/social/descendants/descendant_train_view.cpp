@@ -472,7 +472,9 @@ Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIMan
         const Ref<TrainBookInfo> info = v->trainBookInfo;
         if (!info || !v->enabled() || info->trainCount >= 1 || info->leaveRecoverTime <= 0)
         {
-            v->BindValue();
+            // A disabled view with time left only stops: binding again would restart this very routine.
+            if (info && (info->trainCount >= 1 || info->leaveRecoverTime <= 0))
+                v->BindValue();
             co_return;
         }
         SetText(v->recoverTimer, Str(CountdownText(info->leaveRecoverTime)));

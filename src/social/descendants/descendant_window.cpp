@@ -185,7 +185,8 @@ Routine ZevUnderageDescendantItem::ShowChildTime(Handle<ZevUnderageDescendantIte
         if (!running)
         {
             SetText(row->timer, "");
-            if (d)
+            // A disabled row with time left only stops: binding again would restart this very routine.
+            if (d && !(d->stageInfo && d->stageInfo->stage == 0 && d->stageInfo->leaveTime > 0))
                 row->ZevDoBindValue(d);
             co_return;
         }
