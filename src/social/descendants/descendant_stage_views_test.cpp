@@ -14,6 +14,7 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social_records.h"
+#include "social/descendants/child_show_aptitude.h"
 #include "social/descendants/descendant_begin_view.h"
 #include "social/descendants/descendant_marrage_view.h"
 #include "social/descendants/descendant_train_view.h"
@@ -244,5 +245,52 @@ TEST_F(StageViewsTest, TheMarriageViewRefusesBeforeSendingAndCopiesTheId)
     ASSERT_FALSE(copied[0].args.empty());
     EXPECT_EQ(copied[0].args[0].AsString(), "Descendant_copyID1"); // the sex-keyed text
 }
+TEST_F(StageViewsTest, OnePopupServesEveryHeadAndANewOneFollowsItsWindow)
+{
+    const auto married = [&](const char* id)
+    {
+        auto d = Child(id, 4, "Liu");
+        d->partner = MakeRef<Partner>();
+        d->partner->id = Text("p1");
+        d->partner->name = Text("Qiao");
+        d->partner->ownerName = Text("sunquan");
+        d->partner->qulity = 2;
+        d->partner->aptitude = MakeRef<Aptitude>();
+        d->partner->aptitude->force = 7;
+        d->partner->stageInfo = MakeRef<StageInfo>();
+        d->partner->stageInfo->stage = 4;
+        return d;
+    };
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        DescendantZevUIManager* w = Open(State({married("c1")}));
+        ASSERT_TRUE(w);
+        ASSERT_FALSE(w->adultDescendantList->items.empty());
+        auto* row = w->adultDescendantList->items[0]->GetComponent<ZevAdultDescendantItem>();
+        ASSERT_TRUE(row && row->childItem && row->partnerItem);
+        EXPECT_FALSE(ChildShowAptitude::viewObj); // the first window's popup went with it
+        row->partnerItem->OnPress(true);
+        StepFrames(5);
+        const Handle<GameObject> popup = ChildShowAptitude::viewObj;
+        ASSERT_TRUE(popup);
+        auto* shown = popup->GetComponent<ChildAptitudeWindow>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->title->text(), "Descendant_Partneraptitude");
+        EXPECT_EQ(shown->playerName->text(), "sunquan");
+        EXPECT_EQ(shown->forceVale->text(), "7");
+        EXPECT_EQ(shown->motherName->text(), "Descendant_Unknown");
+        row->partnerItem->OnPress(false);
+        EXPECT_FALSE(shown->detailPanel->gameObject().activeSelf());
+        row->childItem->OnPress(true);
+        StepFrames(2);
+        EXPECT_EQ(ChildShowAptitude::viewObj, popup); // one shared popup
+        EXPECT_EQ(shown->title->text(), "Descendant_ChildAptitude");
+        w->OnCloseBtnZevClick({});
+        Settle();
+        StepFrames(2);
+    }
+}
+
 } // namespace
 } // namespace zev::testing

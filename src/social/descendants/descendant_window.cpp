@@ -26,6 +26,7 @@
 #include "protocol/messages/social_records.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
+#include "social/descendants/child_show_aptitude.h"
 #include "social/descendants/descendant_rules.h"
 #include "social/sworn/sworn_widgets.h"
 #include "ui/controls/ui_page_table.h"
@@ -89,6 +90,15 @@ void BindHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, c
 {
     ZevAtlasHelper::ZevBindSprite(icon.Get(), GetHeadAtlas(d, partner), GetHeadIcon(d, partner), false);
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), GetColorID(d, partner), false);
+}
+
+Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host)
+{
+    GameObject* object = host.Get();
+    if (!object)
+        return {};
+    auto* view = object->GetComponent<ChildShowAptitude>();
+    return Handle<ChildShowAptitude>(view ? *view : object->AddComponent<ChildShowAptitude>());
 }
 
 std::string IdOf(const Variant& par)
@@ -209,6 +219,8 @@ void ZevAdultDescendantItem::Awake()
     master = At(root, &UILabelContainer::labels, 2);
     stage = At(root, &UILabelContainer::labels, 3);
     totalValue = At(root, &UILabelContainer::labels, 4);
+    childItem = AptitudeOn(At(root, &ObjectListContainer::pars, 1));
+    partnerItem = AptitudeOn(At(root, &ObjectListContainer::pars, 2));
 }
 
 void ZevAdultDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
@@ -227,6 +239,10 @@ void ZevAdultDescendantItem::ZevDoBindValue(const Ref<Descendant>& d)
                                             : Str(Loc("Descendant_Unknown")));
     BindHead(childIcon, childFrame, *d, false);
     BindHead(partnerIcon, partnerFrame, *d, true);
+    if (ChildShowAptitude* view = childItem.Get())
+        view->BindValue(d, false);
+    if (ChildShowAptitude* view = partnerItem.Get())
+        view->BindValue(d, true);
 }
 
 Component& ZevUnderageDescendantList::EnsureItem(GameObject& row)

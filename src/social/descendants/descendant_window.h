@@ -16,6 +16,7 @@
 namespace zev
 {
 class Camera;
+class ChildShowAptitude;
 class OnClickWrapper;
 class UIPageTable;
 struct Descendant;
@@ -53,6 +54,7 @@ class ZevAdultDescendantItem final : public ZevCheckedItemBase<Ref<Descendant>>
 public:
     Handle<ui::Sprite> childIcon, childFrame, partnerIcon, partnerFrame;
     Handle<ui::Label> childName, partnerName, master, stage, totalValue;
+    Handle<ChildShowAptitude> childItem, partnerItem;
 
     void Awake() override;
     void ZevDoBindValue(const Ref<Descendant>& d) override;
