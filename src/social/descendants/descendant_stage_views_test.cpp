@@ -41,11 +41,17 @@ protected:
               "ui_item_Apprenticewujiang", "ui_item_trainBook", "ui_item_itemSearch", "ChildAptitudeWindow"})
             mapping += std::string(n) + ",Sources/Product/UI/Windows/" + n + ".prefab\r\n";
         mapping += "name1,Sources/Product/Text/name1.txt\r\nname2,Sources/Product/Text/name2.txt\r\n";
+        mapping += "ui_item_hudtext,Sources/Product/UI/Hud/ui_item_hudtext.prefab\r\n"
+                   "ui_item_maindialogleft,Sources/Product/UI/MainCity/ui_item_maindialogleft.prefab\r\n"
+                   "ui_item_maindialogright,Sources/Product/UI/MainCity/ui_item_maindialogright.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             requested.push_back(name.str());
-            return name.str() == "ui_win_Descendant" || name.str().starts_with("ui_win_home") ? name : Text("");
+            // The lists make their rows through the same hook: rows pass, other windows are dropped.
+            const std::string& n = name.str();
+            return n == "ui_win_Descendant" || n.starts_with("ui_win_home") || n.starts_with("ui_item_") ? name
+                                                                                                         : Text("");
         };
         auto root = MakeRoot({{"descendant_quality",
                                {{"key", {"0", "1", "2", "3"}},
@@ -91,6 +97,14 @@ protected:
         Settle();
         StepFrames(10);
         return Window<DescendantZevUIManager>("ui_win_Descendant");
+    }
+
+    /// The close button hands its own object: a close without a sender in the window is refused.
+    void Close(DescendantZevUIManager& w)
+    {
+        w.OnCloseBtnZevClick(Variant(Handle<GameObject>(w.gameObject())));
+        Settle();
+        EXPECT_EQ(controller->currentWindow, Text("ui_win_home"));
     }
 
     template <class V> V* View(DescendantZevUIManager& w, const char* name)
@@ -286,8 +300,7 @@ TEST_F(StageViewsTest, OnePopupServesEveryHeadAndANewOneFollowsItsWindow)
         StepFrames(2);
         EXPECT_EQ(ChildShowAptitude::viewObj, popup); // one shared popup
         EXPECT_EQ(shown->title->text(), "Descendant_ChildAptitude");
-        w->OnCloseBtnZevClick({});
-        Settle();
+        Close(*w);
         StepFrames(2);
     }
 }

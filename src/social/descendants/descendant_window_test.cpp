@@ -3,6 +3,7 @@
 
 #include "battle/view/hud/hud_text_items.h"
 #include "city/city_test_fixture.h"
+#include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/game_object.h"
@@ -52,7 +53,10 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             requested.push_back(name.str());
-            return name.str() == "ui_win_Descendant" || name.str().starts_with("ui_win_home") ? name : Text("");
+            // The lists make their rows through the same hook: rows pass, other windows are dropped.
+            const std::string& n = name.str();
+            return n == "ui_win_Descendant" || n.starts_with("ui_win_home") || n.starts_with("ui_item_") ? name
+                                                                                                         : Text("");
         };
         auto root =
             MakeRoot({{"descendant_stage",
@@ -112,6 +116,14 @@ protected:
         Settle();
         StepFrames(10); // the stage view's template is cached, then made
         return Window<DescendantZevUIManager>("ui_win_Descendant");
+    }
+
+    /// The close button hands its own object: a close without a sender in the window is refused.
+    void Close(DescendantZevUIManager& w)
+    {
+        w.OnCloseBtnZevClick(Variant(Handle<GameObject>(w.gameObject())));
+        Settle();
+        EXPECT_EQ(controller->currentWindow, Text("ui_win_home"));
     }
 
     static std::string Label(const Handle<ui::Label>& l) { return l ? l->text() : "<none>"; }
@@ -175,8 +187,7 @@ TEST_F(DescendantWindowTest, TheOpeningIdDecidesOnlyThePage)
         EXPECT_EQ(w->pageIndex, c.page);
         ASSERT_TRUE(w->currentDescendant);
         EXPECT_EQ(w->currentDescendant->id, Text(c.selected));
-        w->OnCloseBtnZevClick({});
-        Settle();
+        Close(*w);
     }
 }
 
@@ -209,8 +220,7 @@ TEST_F(DescendantWindowTest, EachStageShowsItsViewAndTheNormalViewCaption)
         {
             EXPECT_EQ(Label(w->btnLabel), c.caption);
         }
-        w->OnCloseBtnZevClick({});
-        Settle();
+        Close(*w);
     }
 }
 
@@ -291,8 +301,7 @@ TEST_F(DescendantWindowTest, PositionPurchasesFollowThePurchaseSteps)
             EXPECT_TRUE(toasts.empty());
         EXPECT_EQ(offered, c.offered);
         EXPECT_EQ(server->Count("BuyChildPosCount"), 0);
-        w->OnCloseBtnZevClick({});
-        Settle();
+        Close(*w);
     }
 }
 
@@ -309,6 +318,7 @@ TEST_F(DescendantWindowTest, ExactGoldBuysAPositionAndOneLessOpensTheGoldDialog)
     SysDelegate::showBuyCountAlertView = [&](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
                                              const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
     { pay = std::move(onSure); };
+    engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>(); // the bar that checks the gold
     w->OnBuyPosCountBtnZevClick({});
     ASSERT_TRUE(pay);
     Player().gold = 49;
