@@ -92,6 +92,11 @@ Ref<ZevVIPLevelInfo> CurrentVIPLevelInfo(const PlayerState& state)
     return nullptr;
 }
 
+bool IsAdatpeForBuyCount(const PlayerState& state, const BuyCountLimit& step, int32_t n)
+{
+    return step.IsAdatpeForBuyCount(n, PlayerVipLevel(state));
+}
+
 int32_t GetTodayCanBuyCount(const PlayerState& state, int32_t type, int32_t buyCount)
 {
     int32_t count = 0;

@@ -7,9 +7,18 @@
 namespace zev
 {
 class PlayerState;
+struct BuyCountLimit;
 struct ZevBuyCount;
 struct ZevPassReward;
 struct ZevVIPLevelInfo;
+
+/// The kinds of the rule record's purchase steps that the descendants use.
+enum class EBuyTypes : int32_t
+{
+    ChildPos = 0,
+    ApprenticePos = 1,
+    ChildTrain = 2,
+};
 
 // The rule record's questions about the player: they read the state's rule record and its player's level
 // and VIP level. An empty record (or none) answers none, 0 or false; nothing here fails.
@@ -26,6 +35,8 @@ struct ZevVIPLevelInfo;
 [[nodiscard]] Ref<ZevBuyCount> CurrentVIPBuyCount(const PlayerState& state);
 [[nodiscard]] Ref<ZevVIPLevelInfo> CurrentVIPLevelInfo(const PlayerState& state);
 
+/// The step allows the purchase at `n` (its count at least `n`) and the player's VIP level reaches it.
+[[nodiscard]] bool IsAdatpeForBuyCount(const PlayerState& state, const BuyCountLimit& step, int32_t n);
 /// The purchase steps of that kind that allow `buyCount`: a step's count at least `buyCount` and its VIP level
 /// reached.
 [[nodiscard]] int32_t GetTodayCanBuyCount(const PlayerState& state, int32_t type, int32_t buyCount);

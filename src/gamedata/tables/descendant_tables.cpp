@@ -1,11 +1,13 @@
 #include "gamedata/tables/descendant_tables.h"
 
+#include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/row_record_support.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"
 
 #include <array>
@@ -16,6 +18,20 @@ namespace zev
 using detail::Cell;
 using detail::IntCell;
 using detail::RowKey;
+
+Text AddValue(const AttributeItems& line, const char* column)
+{
+    const Text format = Cell(DescendantAddValueTbl::tblName, line.name, column);
+    if (format.IsNull())
+        return Text("");
+    // Truncated toward zero before formatting: 12.9 reads 12.
+    return Text(Format(format, {static_cast<int32_t>(line.value)}));
+}
+
+Text AddValueLog(const AttributeItems& line)
+{
+    return AddValue(line, DescendantAddValueTbl::name);
+}
 
 Text ImageKeyItem(const Descendant& d, const char* column)
 {

@@ -11,7 +11,33 @@
 
 namespace zev
 {
+struct AttributeItems;
 struct Descendant;
+
+/// The ways of a marriage; `Post` prices the posting itself.
+enum class EMarriageTpye : int32_t
+{
+    Search = 0,
+    Post = 1,
+    FindID = 2,
+};
+
+enum class EChildQuality : int32_t
+{
+    Quality0 = 0,
+    Quality1 = 1,
+    Quality2 = 2,
+    Quality3 = 3,
+};
+
+/// The posting durations a marriage offer may choose.
+enum class EPostInfoType : int32_t
+{
+    Time0 = 0,
+    Time1 = 1,
+    Time2 = 2,
+    Time3 = 3,
+};
 
 struct DescendantStageTbl
 {
@@ -26,6 +52,25 @@ struct DescendantStageTbl
     static constexpr const char* bodyPosY = "bodyPos_y";
     static constexpr const char* height = "height";
     static constexpr const char* dialog = "dialog";
+};
+
+/// The bonus lines of a master general, keyed by the attribute's name.
+struct DescendantAddValueTbl
+{
+    static constexpr const char* tblName = "descendant_addValue";
+    static constexpr const char* name = "name";
+    static constexpr const char* add1 = "add1"; // the master's own amount
+    static constexpr const char* add2 = "add2"; // the partner's amount
+};
+
+/// A training book's title, description, picture and price icon.
+struct DescendantTrainBookTbl
+{
+    static constexpr const char* tblName = "descendant_trainBook";
+    static constexpr const char* name = "name";
+    static constexpr const char* desp = "desp";
+    static constexpr const char* texture = "texture";
+    static constexpr const char* icon = "icon";
 };
 
 struct DescendantQualityTbl
@@ -53,6 +98,10 @@ struct DescendantFigurePlace
 [[nodiscard]] Text GetHeadIcon(const Descendant& d, bool isPartner);
 /// The head frame colour of the child's quality (the partner's with isPartner).
 [[nodiscard]] int32_t GetColorID(const Descendant& d, bool isPartner);
+/// The line's "name" cell used as a format of the line's value, truncated toward zero.
+[[nodiscard]] Text AddValueLog(const AttributeItems& line);
+/// The same with another column of the line's row ("add1", "add2").
+[[nodiscard]] Text AddValue(const AttributeItems& line, const char* column);
 /// The placement of the figure of a key; none when the stage table has no row of that key.
 [[nodiscard]] std::optional<DescendantFigurePlace> DescendantFigureAt(const Text& figureKey);
 } // namespace zev

@@ -2,6 +2,7 @@
 #include "gamedata/tables/descendant_tables.h"
 #include "gamedata/tables/table_test_support.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ protected:
                      {"headPos_y", {"-4", ""}},
                      {"bodyPos_x", {"", "3"}},
                      {"bodyPos_y", {"40", ""}}}},
+                   {"descendant_addValue",
+                    {{"key", {"leader"}}, {"name", {"Leader {0}"}}, {"add1", {" +{0}"}}, {"add2", {" (partner {0})"}}}},
                    {"descendant_quality", {{"key", {"0", "1", "2", "3"}}, {"colorid", {"1", "2", "3", "5"}}}}});
     }
 
@@ -94,5 +97,29 @@ TEST_F(DescendantTablesTest, AFigurePlaceReadsEmptyCellsAsZeroAndAMissingRowAsNo
     EXPECT_EQ(spouse->body, (Vector3{3, 0, 0}));
     EXPECT_FALSE(DescendantFigureAt(Text("9_9_9")));
 }
+TEST_F(DescendantTablesTest, ABonusLineFormatsItsValueTruncated)
+{
+    struct Case
+    {
+        float value;
+        const char* log;
+        const char* add1;
+    };
+    for (const Case& c :
+         {Case{12.9f, "Leader 12", " +12"}, Case{-3.7f, "Leader -3", " +-3"}, Case{0.0f, "Leader 0", " +0"}})
+    {
+        SCOPED_TRACE(c.value);
+        AttributeItems line;
+        line.name = Text("leader");
+        line.value = c.value;
+        EXPECT_EQ(AddValueLog(line), Text(c.log));
+        EXPECT_EQ(AddValue(line, "add1"), Text(c.add1));
+    }
+    AttributeItems unknown;
+    unknown.name = Text("speed");
+    unknown.value = 4;
+    EXPECT_EQ(AddValueLog(unknown), Text(""));
+}
+
 } // namespace
 } // namespace zev::testing

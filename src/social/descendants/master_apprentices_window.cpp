@@ -1,0 +1,616 @@
+#include "social/descendants/master_apprentices_window.h"
+
+#include "api/descendant_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/layer_manager.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/descendant_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/social_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "social/descendants/child_show_aptitude.h"
+#include "social/sworn/sworn_widgets.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace sworn_widgets;
+
+namespace
+{
+constexpr int32_t AllCountries = 4;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+std::string Count(const Mentor& m)
+{
+    return std::to_string(m.apprenticesIn.Count()) + "/" + std::to_string(m.maxApprentice);
+}
+
+bool HasApprentices(const WuJiangBase& g)
+{
+    return g.mentor && (g.mentor->apprenticesIn.Count() > 0 || g.mentor->apprenticesOut.Count() > 0);
+}
+
+void BindDescendantHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const Descendant& d,
+                        bool partner)
+{
+    ZevAtlasHelper::ZevBindSprite(icon.Get(), GetHeadAtlas(d, partner), GetHeadIcon(d, partner), false);
+    ZevStarHelper::ZevBindHeadFrame(frame.Get(), GetColorID(d, partner), false);
+}
+
+Handle<ChildShowAptitude> AptitudeOn(const Handle<GameObject>& host)
+{
+    GameObject* object = host.Get();
+    if (!object)
+        return {};
+    auto* view = object->GetComponent<ChildShowAptitude>();
+    return Handle<ChildShowAptitude>(view ? *view : object->AddComponent<ChildShowAptitude>());
+}
+} // namespace
+
+void ZevMasterItem::Awake()
+{
+    const GameObject& root = gameObject();
+    onDetailZevClick = At(root, &OnClickContainer::onClickWrappers, 0);
+    checkObj = At(root, &ObjectListContainer::pars, 0);
+    wujiangName = At(root, &UILabelContainer::labels, 0);
+    fight = At(root, &UILabelContainer::labels, 1);
+    apprenticesCount = At(root, &UILabelContainer::labels, 2);
+    title = At(root, &UILabelContainer::labels, 3);
+    totalValue = At(root, &UILabelContainer::labels, 4);
+    icon = At(root, &UISpriteContainer::sprites, 0);
+    frame = At(root, &UISpriteContainer::sprites, 1);
+}
+
+void ZevMasterItem::ZevDoBindValue(const Ref<WuJiangBase>& general)
+{
+    if (!general || !general->mentor)
+    {
+        for (const auto& label : {wujiangName, fight, apprenticesCount, title, totalValue})
+            SetText(label, "");
+        return;
+    }
+    const Mentor& m = *general->mentor;
+    SetText(apprenticesCount, Count(m));
+    SetText(wujiangName, Str(ZevDropHelper::ZevDropTitle(general->name)));
+    const ZevHttpWrapper* facade = Facade();
+    SetText(fight,
+            Str(Loc("Fight")) + std::to_string(facade ? general->Fight(facade->WuJiangSource()) : general->fight));
+    SetText(title, Str(Loc("WujiangMentor_" + std::to_string(m.title))));
+    SetText(totalValue, std::to_string(m.mentorValue));
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), general->name, true);
+    ZevStarHelper::ZevBindHeadFrame(frame.Get(), general->breakLevel, true);
+}
+
+void ZevApprenticesItem::Awake()
+{
+    const GameObject& root = gameObject();
+    onDetailZevClick = At(root, &OnClickContainer::onClickWrappers, 0);
+    onBtnZevClick = At(root, &OnClickContainer::onClickWrappers, 1);
+    partnerHead = At(root, &ObjectListContainer::pars, 0);
+    childItem = AptitudeOn(At(root, &ObjectListContainer::pars, 2));
+    partnerItem = AptitudeOn(partnerHead);
+    childIcon = At(root, &UISpriteContainer::sprites, 0);
+    childFrame = At(root, &UISpriteContainer::sprites, 1);
+    partnerIcon = At(root, &UISpriteContainer::sprites, 2);
+    partnerFrame = At(root, &UISpriteContainer::sprites, 3);
+    childName = At(root, &UILabelContainer::labels, 0);
+    doubleValue = At(root, &UILabelContainer::labels, 2);
+    curValue = At(root, &UILabelContainer::labels, 3);
+    btnL = At(root, &UILabelContainer::labels, 4);
+    value = At(root, &UILabelContainer::labels, 5);
+}
+
+Text ZevApprenticesItem::SetStatusValue(const Descendant& d)
+{
+    const int32_t cur = d.stageInfo ? d.stageInfo->curValue : 0;
+    const int32_t max = d.stageInfo ? d.stageInfo->maxValue : 0;
+    if (d.IsMarried())
+        return Loc(d.isLeaveMaster ? "WujiangMentorApprenticeStatus3" : "WujiangMentorApprenticeStatus2");
+    if (cur < max)
+        return Loc("WujiangMentorApprenticeStatus0");
+    if (cur == max)
+        return Loc("WujiangMentorApprenticeStatus1");
+    return Text("");
+}
+
+void ZevApprenticesItem::ZevDoBindValue(const Ref<Descendant>& d)
+{
+    if (!d)
+        return;
+    const bool married = d->IsMarried();
+    SetActive(partnerHead, married);
+    if (married)
+    {
+        SetText(doubleValue, Str(Loc("Descendant_Quality" + std::to_string(d->qulity))) + "\n" +
+                                 Str(Loc("Descendant_Quality" + std::to_string(d->partner->qulity))));
+        BindDescendantHead(partnerIcon, partnerFrame, *d, true);
+    }
+    else
+        SetText(doubleValue, "");
+    BindDescendantHead(childIcon, childFrame, *d, false);
+    SetText(curValue, d->stageInfo
+                          ? std::to_string(d->stageInfo->curValue) + "/" + std::to_string(d->stageInfo->maxValue)
+                          : std::string("0/0"));
+    SetText(value, Str(Loc("Descendant_Quality" + std::to_string(d->qulity))));
+    SetText(childName, d->name.IsNullOrEmpty() ? Str(Loc("Descendant_GetnNme")) : d->name.str());
+    SetText(btnL, Str(SetStatusValue(*d)));
+    if (ChildShowAptitude* view = childItem.Get())
+        view->BindValue(d, false);
+    if (ChildShowAptitude* view = partnerItem.Get())
+        view->BindValue(d, true);
+}
+
+void ZevApprenticeWujiangItem::Awake()
+{
+    const GameObject& root = gameObject();
+    onDetailZevClick = At(root, &OnClickContainer::onClickWrappers, 0);
+    checkObj = At(root, &ObjectListContainer::pars, 0);
+    starRoot = At(root, &ObjectListContainer::pars, 1);
+    hei = At(root, &ObjectListContainer::pars, 2);
+    icon = At(root, &UISpriteContainer::sprites, 0);
+    headFrame = At(root, &UISpriteContainer::sprites, 1);
+    talent = At(root, &UISpriteContainer::sprites, 2);
+    wuJiangName = At(root, &UILabelContainer::labels, 0);
+    progress = At(root, &UILabelContainer::labels, 1);
+}
+
+void ZevApprenticeWujiangItem::ZevDoBindValue(const Ref<WuJiangBase>& general)
+{
+    if (!general)
+        return;
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), general->name, true);
+    SetText(wuJiangName, Str(ZevDropHelper::ZevGetWuJiangName(general->name, general->isAwake)));
+    ZevStarHelper::ZevBindHeadFrame(
+        headFrame.Get(), ResTableFullNameWrapper::GetIntItem(Text("actor"), general->name, Text("qualitycolor")), true);
+    SetActive(starRoot, false);
+    SetSprite(talent, Str(ZevAssetHelper::ZevTalentIcon(general->name)));
+    const bool free = general->mentor &&
+                      static_cast<int32_t>(general->mentor->apprenticesIn.Count()) < general->mentor->maxApprentice;
+    SetActive(hei, !free);
+    SetText(progress, free ? Str(Loc("Descendant_canApprentice")) : std::string());
+}
+
+Component& ZevMasterList::EnsureItem(GameObject& row)
+{
+    auto* item = row.GetComponent<ZevMasterItem>();
+    return item ? *item : row.AddComponent<ZevMasterItem>();
+}
+
+Component& ZevApprenticesList::EnsureItem(GameObject& row)
+{
+    auto* item = row.GetComponent<ZevApprenticesItem>();
+    return item ? *item : row.AddComponent<ZevApprenticesItem>();
+}
+
+Component& ZevApprenticeWujiangList::EnsureItem(GameObject& row)
+{
+    auto* item = row.GetComponent<ZevApprenticeWujiangItem>();
+    return item ? *item : row.AddComponent<ZevApprenticeWujiangItem>();
+}
+
+Text MasterApprenticesZevUIManager::BonusLines(const WuJiangBase& master)
+{
+    if (!master.mentor)
+        return Text("");
+    std::string out;
+    for (const Ref<AttributeItems>& line : master.mentor->attributes)
+    {
+        if (!line)
+            continue;
+        std::string text = Str(AddValueLog(*line)) + Str(AddValue(*line, DescendantAddValueTbl::add1));
+        for (const Ref<AttributeItems>& partner : master.mentor->partnerAdd)
+            if (partner && partner->name == line->name)
+            {
+                if (partner->value > 0)
+                    text += Str(AddValue(*partner, DescendantAddValueTbl::add2));
+                break;
+            }
+        out += text + "\n";
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ' || out.back() == '\r' || out.back() == '\t'))
+        out.pop_back();
+    return Text(out);
+}
+
+void MasterApprenticesZevUIManager::ZevInitOther()
+{
+    UIManager::ZevInitOther();
+    GameObject& root = gameObject();
+    wujiangPageTable = At(root, &UIPageTableContainer::pageTables, 0);
+    pageTable = At(root, &UIPageTableContainer::pageTables, 1);
+    if (GameObject* host = At(root, &ObjectListContainer::pars, 0).Get())
+        masterList = Handle<ZevMasterList>(host->AddComponent<ZevMasterList>());
+    if (GameObject* host = At(root, &ObjectListContainer::pars, 1).Get())
+        apprenticesList = Handle<ZevApprenticesList>(host->AddComponent<ZevApprenticesList>());
+    brgTexture = At(root, &ObjectListContainer::pars, 2);
+    apprenticeCount = At(root, &UILabelContainer::labels, 0);
+    totalValue = At(root, &UILabelContainer::labels, 1);
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    if (UIPageTable* tabs = wujiangPageTable.Get())
+        tabs->doOnShow = [self](int32_t i, const Handle<GameObject>&)
+        {
+            if (auto* w = self.Get())
+                w->OnWujiangPageChanged(i);
+        };
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = [self](int32_t i, const Handle<GameObject>&)
+        {
+            if (auto* w = self.Get())
+                w->OnApprenticePageChanged(i);
+        };
+    if (ZevMasterList* list = masterList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<WuJiangBase>& g)
+            {
+                if (auto* w = self.Get())
+                    w->OnMasterClick(g);
+            });
+    if (ZevApprenticesList* list = apprenticesList.Get())
+        list->SetOnBtnZevClick(
+            [self](const Ref<Descendant>& d)
+            {
+                if (auto* w = self.Get())
+                    w->OnApprenticeActive(d);
+            });
+}
+
+void MasterApprenticesZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    if (pars.Count() > 0 && !pars[0].IsNull())
+        wujiangName = Text(pars[0].kind() == Variant::Kind::String ? pars[0].AsString() : pars[0].ToString());
+    allWujiang = List<Ref<WuJiangBase>>::New();
+    if (const ZevHttpWrapper* facade = Facade())
+    {
+        for (const Ref<WuJiangBase>& g : facade->ZevGetAllWuJiangs())
+            if (g && HasApprentices(*g))
+                allWujiang.Add(g);
+        const WuJiangStateSource& source = facade->WuJiangSource();
+        std::stable_sort(allWujiang.begin(), allWujiang.end(),
+                         [&source](const Ref<WuJiangBase>& a, const Ref<WuJiangBase>& b)
+                         { return a->Fight(source) > b->Fight(source); });
+    }
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    auto shown = [self, onFinished]
+    {
+        auto* w = self.Get();
+        if (!w)
+            return;
+        if (onFinished)
+            onFinished();
+        if (w->allWujiang.Count() == 0)
+            return;
+        LocalUtils::Utils::SetLayer(w->brgTexture, LayerManager::After3DUILayer());
+        if (UIPageTable* tabs = w->wujiangPageTable.Get())
+            tabs->Check(AllCountries, false);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, "MasterApprentices", nullptr, std::move(shown),
+                           {"ui_item_itemMaster", "ui_item_itemApprentice"});
+    else
+        shown();
+}
+
+void MasterApprenticesZevUIManager::OnWujiangPageChanged(int32_t i)
+{
+    List<Ref<WuJiangBase>> shown = List<Ref<WuJiangBase>>::New();
+    Ref<WuJiangBase> selection;
+    if (i == AllCountries)
+    {
+        shown = allWujiang;
+        if (wujiangName.IsNullOrEmpty())
+            selection = allWujiang.Count() > 0 ? allWujiang[0] : nullptr;
+        else if (currentWuJ)
+            selection = currentWuJ;
+        else
+            for (const Ref<WuJiangBase>& g : allWujiang)
+                if (g->name == wujiangName)
+                    selection = g;
+    }
+    else
+    {
+        for (const Ref<WuJiangBase>& g : allWujiang)
+            if (g->county == i)
+                shown.Add(g);
+        if (currentWuJ && currentWuJ->county == i)
+            selection = currentWuJ;
+    }
+    if (ZevMasterList* list = masterList.Get())
+    {
+        list->UpdateList(shown, 0, false);
+        list->SetZevCheckedValue(selection);
+        list->Reposition();
+    }
+}
+
+void MasterApprenticesZevUIManager::OnMasterClick(const Ref<WuJiangBase>& general)
+{
+    if (!general)
+        return;
+    currentWuJ = general;
+    wujiangName = general->name;
+    LoadApprenticesList(index);
+    LoadWujiangAddValue();
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    facade->ZevLoadWuJiangDetail(
+        general->name,
+        [self](const Ref<ZevWuJiang>& detail)
+        {
+            if (auto* w = self.Get())
+                w->ZevLoad3D(detail);
+        },
+        nullptr);
+}
+
+void MasterApprenticesZevUIManager::OnApprenticePageChanged(int32_t i)
+{
+    index = i;
+    LoadApprenticesList(i);
+}
+
+void MasterApprenticesZevUIManager::LoadApprenticesList(int32_t i)
+{
+    ZevApprenticesList* list = apprenticesList.Get();
+    if (!list)
+        return;
+    if (!currentWuJ || !currentWuJ->mentor || (i != 1 && i != 2))
+    {
+        list->Reposition();
+        return;
+    }
+    const Mentor& m = *currentWuJ->mentor;
+    list->UpdateList(i == 1 ? m.apprenticesIn : m.apprenticesOut, 0, false);
+    list->Reposition();
+    if (i == 1)
+        SetText(apprenticeCount, Count(m));
+}
+
+void MasterApprenticesZevUIManager::LoadWujiangAddValue()
+{
+    SetText(totalValue, currentWuJ ? Str(BonusLines(*currentWuJ)) : std::string());
+}
+
+void MasterApprenticesZevUIManager::LoadRightView()
+{
+    LoadApprenticesList(index);
+    LoadWujiangAddValue();
+}
+
+void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& descendant)
+{
+    if (!descendant)
+        return;
+    if (descendant->IsMarried() && !descendant->isLeaveMaster)
+    {
+        const Handle<MasterApprenticesZevUIManager> self(*this);
+        const Text id = descendant->id;
+        ZevShowAlertView(
+            Loc("tip"), Loc("Descendant_apprenticeOutTip"), Loc("cancel"), nullptr, Loc("sure"),
+            [self, id]
+            {
+                auto* w = self.Get();
+                ZevHttpWrapper* facade = Facade();
+                if (!w || !facade || !w->currentWuJ)
+                    return;
+                auto req = MakeRef<GraduateReq>();
+                req->id = id;
+                req->name = w->currentWuJ->name;
+                ZevGraduateApprentice(*facade, req,
+                                      [self](const Ref<GraduateResp>& reply)
+                                      {
+                                          auto* win = self.Get();
+                                          if (!win || !reply)
+                                              return;
+                                          if (reply->status != 0)
+                                          {
+                                              Toast(Loc("Descendant_GraduateStatus" + std::to_string(reply->status)));
+                                              return;
+                                          }
+                                          if (ZevMasterList* l = win->masterList.Get())
+                                              l->ZevUpdateValue(win->currentWuJ);
+                                          win->LoadRightView();
+                                      });
+            },
+            false);
+        return;
+    }
+    if (descendant->isLeaveMaster)
+    {
+        Toast(Loc("Descendant_GraduateStatus2"));
+        return;
+    }
+    Pars pars = Pars::New();
+    pars.Add(Variant(descendant->id.str()));
+    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_Descendant"), pars, false, nullptr);
+}
+
+void MasterApprenticesZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !wuJiang)
+        return;
+    helper->RecycleAll3DModel();
+    List<Text> stands = List<Text>::New();
+    stands.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiang->name, Text("mainuiStand")));
+    const Ref<ZevEquipment>& weapon = wuJiang->weapon;
+    const Text weaponModel = weapon && weapon->detail ? weapon->detail->modelName : Text("");
+    const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
+    const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
+    const Text name = wuJiang->name;
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist, Vector3{-100, 0, 0},
+        Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands, &ZevUI3DHelper::ActionAniAsset,
+        [self, stands, star, name](GameObject* loaded)
+        {
+            auto* w = self.Get();
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!w || !loaded || !h)
+                return;
+            w->obj = Handle<GameObject>(*loaded);
+            if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
+            {
+                const auto animator = AnimatorOf(*loaded);
+                animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
+                animator->Play(1, false, false);
+            }
+            h->LoadWuJiangFx(loaded, name, star);
+            h->SetPosition(loaded, Vector3{0, 0, 0}, false);
+            MakeTurnable(*loaded);
+        },
+        true, false);
+}
+
+void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !currentWuJ || !currentWuJ->mentor)
+        return;
+    const PlayerState& state = facade->state;
+    const auto kind = static_cast<int32_t>(EBuyTypes::ApprenticePos);
+    const int32_t k = currentWuJ->mentor->buyCount;
+    if (IsTodayBuyAllCount(state, kind, k))
+    {
+        Toast(Loc("Master_NoPosToBuy"));
+        return;
+    }
+    if (GetTodayCanBuyCount(state, kind, k) <= 0)
+    {
+        Toast(Loc("Descendant_PosToBuyNeedVip"));
+        return;
+    }
+    if (!CheckBuyCountLevelLimit(state, kind, k))
+        return;
+    const int32_t price = GetTodayBuyCountOnceGold(state, kind, k);
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    ZevShowBuyCountAlertView(
+        Loc("BuyTitle"), Loc("WujiangMentor_BuyCountTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        [self, price]
+        {
+            auto* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+            if (!w || !f || !w->currentWuJ || (top && !top->CheckGold(price)))
+                return;
+            auto req = MakeRef<BuyApprenticePosCountReq>();
+            req->wujiangName = w->currentWuJ->name;
+            ZevBuyApprenticePosCount(*f, req,
+                                     [self](const Ref<BuyChildPosCountResp>&)
+                                     {
+                                         auto* win = self.Get();
+                                         if (!win || !win->currentWuJ)
+                                             return;
+                                         if (win->index == 1 && win->currentWuJ->mentor)
+                                             SetText(win->apprenticeCount, Count(*win->currentWuJ->mentor));
+                                         if (ZevMasterList* l = win->masterList.Get())
+                                             l->ZevUpdateValue(win->currentWuJ);
+                                         if (ZevTopWindowContent* t = ZevTopWindowContent::instance())
+                                             t->UpdateValue();
+                                     });
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void MasterApprenticesZevUIManager::OnCloseBtnZevClick(const Variant& sender)
+{
+    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+}
+
+void MasterApprenticesZevUIManager::OnRuleBtnZevClick(const Variant&)
+{
+    const Handle<MasterApprenticesZevUIManager> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Master,
+                              [self](GameObject* created)
+                              {
+                                  if (auto* w = self.Get(); w && created)
+                                      w->ruleObj = Handle<GameObject>(*created);
+                              });
+}
+
+void MasterApprenticesZevUIManager::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("cfwMasterCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        camera.cullingMask =
+            (1 << LayerManager::Body()) | (1 << LayerManager::Default()) | (1 << LayerManager::Weapon());
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        object.transform().SetLocalPosition({-1.25f, 1.9f, 6.23f});
+        object.transform().SetLocalEulerAngles({7, 165.5f, 0});
+        cfwCam = Handle<GameObject>(object);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void MasterApprenticesZevUIManager::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (GameObject* camera = cfwCam.Get())
+        camera->SetActive(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll3DModel();
+}
+
+void MasterApprenticesZevUIManager::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll3DModel();
+}
+
+ZEV_REGISTER_TYPE(ZevMasterItem);
+ZEV_REGISTER_TYPE(ZevApprenticesItem);
+ZEV_REGISTER_TYPE(ZevApprenticeWujiangItem);
+ZEV_REGISTER_TYPE(ZevMasterList);
+ZEV_REGISTER_TYPE(ZevApprenticesList);
+ZEV_REGISTER_TYPE(ZevApprenticeWujiangList);
+ZEV_REGISTER_TYPE(MasterApprenticesZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnBuyPosCountBtnZevClick", &MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &MasterApprenticesZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &MasterApprenticesZevUIManager::OnRuleBtnZevClick);
+} // namespace zev
