@@ -41,6 +41,10 @@ function(zev_link_check target)
         # Only the link matters: no debug information kept on disk.
         target_link_options(${target}_link_check PRIVATE LINKER:--strip-all)
         set_property(TARGET ${target}_link_check PROPERTY ZEV_KEEP_WHOLE ${target})
+        # Never run: once linked, emptied, so the checks do not hold gigabytes of disk. An empty file
+        # newer than its inputs still counts as built.
+        add_custom_command(TARGET ${target}_link_check POST_BUILD
+            COMMAND truncate -s 0 $<TARGET_FILE:${target}_link_check> VERBATIM)
     endif()
 endfunction()
 
