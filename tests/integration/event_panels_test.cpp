@@ -149,7 +149,7 @@ TEST_F(EventPanelsLoopbackTest, TheSignInWindowSignsTheDayAndTheServerKeepsIt)
     EXPECT_EQ(window->signInitResp->monthSignTotal, 1);
     EXPECT_TRUE(window->rewardPanel->gameObject().activeSelf());
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_signs WHERE day = 1"), 1);
-    EXPECT_EQ(Stored("SELECT gold FROM players"), wrapper->ZevPlayerInfo()->gold);
+    EXPECT_EQ(Stored("SELECT gold FROM player_state"), wrapper->ZevPlayerInfo()->gold);
 
     // The next day is not signable yet: nothing goes out.
     window->OnSignBtnZevClick(window->signInitResp->signRewards[2]);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,13 @@ protected:
     void SetUp() override
     {
         EventsTest::SetUp();
-        manager->LoadAssetMapping(ShippedMapping());
+        // The shipped mapping has no home window; the test window stands in for it.
+        manager->LoadAssetMapping(ShippedMapping() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
         UIController::checkWindowHook = [](const Text& name)
         {
             const std::string n = name.str();
-            return n == "ui_win_dailyconsumejl" || n.starts_with("ui_win_home") ? name : Text("");
+            return n == "ui_win_dailyconsumejl" || n.starts_with("ui_win_home") || n.starts_with("ui_item_") ? name
+                                                                                                   : Text("");
         };
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
@@ -75,15 +78,17 @@ protected:
 
     template <class P> P* ShowPanel()
     {
-        P* shown = nullptr;
+        // The panel's templates load over several frames; the callback may come after this returns.
+        auto shown = std::make_shared<bool>(false);
         P::Show(host, cached.Get(), [this] { ++updates; },
-                [&shown, this](GameObject* object)
+                [shown, this](GameObject* object)
                 {
                     cached = object ? Handle<GameObject>(*object) : Handle<GameObject>();
-                    shown = object ? object->GetComponent<P>() : nullptr;
+                    *shown = true;
                 });
+        StepUntil([&] { return *shown; });
         Settle();
-        return shown ? shown : (cached ? cached->GetComponent<P>() : nullptr);
+        return cached ? cached->GetComponent<P>() : nullptr;
     }
 
     GameObject* host = nullptr;
@@ -150,6 +155,7 @@ TEST_F(TimedGiftTest, AGrantedSpendGoldClaimReportsTheGainWithBothIdsAndShowsThe
     granted->gift = MakeRef<ZevHuoDongGift>();
     granted->gift->id = 1;
     granted->gift->ReceivedStatus = 2;
+    granted->gift->rewarItemList.Add(Reward("money_gold", 20)); // the server answers the whole gift record
     server->Reply<ZevGetHuoDongGiftResp>("GetSpendGoldGift", granted);
     Settle();
     const auto gives = BridgeRecorder::CallsOf("give");
@@ -188,30 +194,45 @@ TEST_F(TimedGiftTest, TheDailySpendFrameShowsOnePanelAboveItAndReusesIt)
     int32_t refreshed = 0;
     auto pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(std::make_shared<std::function<void()>>([&refreshed] { ++refreshed; })));
-    GameObject* first = nullptr;
-    for (int round = 0; round < 2; ++round)
+    const int32_t base = controller->CalcDepthOffset();
+    controller->ShowWindow(Current(), Text("ui_win_dailyconsumejl"), pars, false, nullptr);
+    Settle();
+    auto* frame = Window<dailyconsumejlZevUIManager>("ui_win_dailyconsumejl");
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->panelObj);
+    GameObject* first = frame->panelObj.Get();
+    auto* panel = first->GetComponent<spendgoldZevUIManager>();
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->panels.empty());
+    // The panel's own panels take the depth above the window it opened over, in their order.
+    auto depthsFrom = [&](int32_t from)
     {
-        SCOPED_TRACE(round);
-        const int32_t base = controller->CalcDepthOffset();
-        controller->ShowWindow(Current(), Text("ui_win_dailyconsumejl"), pars, false, nullptr);
-        Settle();
-        auto* frame = Window<dailyconsumejlZevUIManager>("ui_win_dailyconsumejl");
-        ASSERT_TRUE(frame);
-        ASSERT_TRUE(frame->panelObj);
-        auto* panel = frame->panelObj->GetComponent<spendgoldZevUIManager>();
-        ASSERT_TRUE(panel);
-        ASSERT_FALSE(panel->panels.empty());
-        // The panel's own panels take the depth above the window it opened over, in their order.
-        EXPECT_GE(panel->panels[0]->depth, base);
         for (std::size_t i = 0; i < panel->panels.size(); ++i)
-            EXPECT_EQ(panel->panels[i]->depth, panel->panels[0]->depth + static_cast<int32_t>(i));
-        if (round == 0)
-            first = frame->panelObj.Get();
-        else
-            EXPECT_EQ(frame->panelObj.Get(), first);
-        frame->OnCloseBtnZevClick(Variant());
-        Settle();
-    }
+            EXPECT_EQ(panel->panels[i]->depth, from + static_cast<int32_t>(i)) << i;
+    };
+    const int32_t from = panel->panels[0]->depth;
+    EXPECT_GE(from, base);
+    depthsFrom(from);
+    ASSERT_TRUE(panel->onUpdate);
+    panel->onUpdate();
+    EXPECT_EQ(refreshed, 1);
+
+    // Opening the same window object again hands its kept panel back instead of making a second one.
+    const int32_t again = controller->CalcDepthOffset();
+    bool ready = false;
+    frame->InitShow(pars, [&ready] { ready = true; });
+    Settle();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(frame->panelObj.Get(), first);
+    ASSERT_TRUE(frame->window);
+    int32_t panelsUnder = 0;
+    for (Transform* child : frame->window->transform().children())
+        panelsUnder += child->gameObject().GetComponent<spendgoldZevUIManager>() != nullptr ? 1 : 0;
+    EXPECT_EQ(panelsUnder, 1);
+    depthsFrom(again);
+    frame->OnCloseBtnZevClick(Variant());
+    Settle();
+    EXPECT_FALSE(Window<dailyconsumejlZevUIManager>("ui_win_dailyconsumejl"));
 }
 
 // ---- Call-out ----

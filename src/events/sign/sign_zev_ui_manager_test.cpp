@@ -37,7 +37,7 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string n = name.str();
-            if (n == "ui_win_sign" || n.starts_with("ui_win_home"))
+            if (n == "ui_win_sign" || n.starts_with("ui_win_home") || n.starts_with("ui_item_")) // its own rows
                 return name;
             requested.push_back(n);
             return Text("");
