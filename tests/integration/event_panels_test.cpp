@@ -74,9 +74,7 @@ protected:
                 o.tomorrowGift.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer& s)
-            {
-                RegisterGrant(s, devserver::SampleStarterGenerals(), [](devserver::PlayerState& p) { p.gold = 200; });
-            });
+            { RegisterGrant(s, devserver::SampleStarterGenerals(), [](devserver::PlayerState& p) { p.gold = 200; }); });
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {

@@ -50,8 +50,8 @@ void BulletinBoardUIManager::Show(GameObject* parent, GameObject* obj, PanelUpda
                                   const Ref<SixthActivity>& data)
 {
     JiaNianHuaState::contentData = data;
-    ShowPanelClass<BulletinBoardUIManager>(parent, obj, std::move(update), std::move(cacheObj),
-                                           "ui_win_BulletinBoard", {});
+    ShowPanelClass<BulletinBoardUIManager>(parent, obj, std::move(update), std::move(cacheObj), "ui_win_BulletinBoard",
+                                           {});
 }
 
 void BulletinBoardUIManager::Awake()
@@ -119,8 +119,8 @@ void duihuanZevUIManager::BindDuiHuanGift()
     thirdActivityList* list = duihuanItemList.Get();
     if (!list)
         return;
-    const auto rows = record && record->thirdsinglelist ? record->thirdsinglelist
-                                                          : List<Ref<ThirdSingleActivity>>::New();
+    const auto rows =
+        record && record->thirdsinglelist ? record->thirdsinglelist : List<Ref<ThirdSingleActivity>>::New();
     ZevGetJiaNianHuaGiftItems(rows);
     list->UpdateList(rows, 0, false);
     list->Reposition();

@@ -49,15 +49,16 @@ template <class P>
 void ShowTimedPanel(GameObject* parent, GameObject* obj, std::function<void()> update,
                     std::function<void(GameObject*)> cacheObj, std::vector<std::string> others)
 {
-    P::ZevShow(parent, obj, Text(P::PanelTemplate),
-               [update = std::move(update), cacheObj = std::move(cacheObj)](P& panel)
-               {
-                   const Handle<GameObject> object(panel.gameObject());
-                   panel.ZevShow(update);
-                   if (cacheObj)
-                       cacheObj(object.Get());
-               },
-               std::move(others));
+    P::ZevShow(
+        parent, obj, Text(P::PanelTemplate),
+        [update = std::move(update), cacheObj = std::move(cacheObj)](P& panel)
+        {
+            const Handle<GameObject> object(panel.gameObject());
+            panel.ZevShow(update);
+            if (cacheObj)
+                cacheObj(object.Get());
+        },
+        std::move(others));
 }
 
 void TopBarFigures()
@@ -94,8 +95,7 @@ Routine CountDown(Handle<P> self, Remaining remaining, Handle<ui::Label> days, H
 void spendgoldZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
 {
-    ShowTimedPanel<spendgoldZevUIManager>(parent, obj, std::move(update), std::move(cacheObj),
-                                          {"ui_item_huodonggift"});
+    ShowTimedPanel<spendgoldZevUIManager>(parent, obj, std::move(update), std::move(cacheObj), {"ui_item_huodonggift"});
 }
 
 void spendgoldZevUIManager::Awake()
@@ -162,8 +162,8 @@ void spendgoldZevUIManager::ZevBindValue()
         list->UpdateList(myResp->huoDongGifts ? myResp->huoDongGifts : List<Ref<ZevHuoDongGift>>::New(), 0, false);
         list->Reposition();
     }
-    SetText(timeLabel, Format("{0}~{1}", {FormatArg(myResp->startTimeString.str()),
-                                          FormatArg(myResp->endTimeString.str())}));
+    SetText(timeLabel,
+            Format("{0}~{1}", {FormatArg(myResp->startTimeString.str()), FormatArg(myResp->endTimeString.str())}));
     events::Show(timeObj, myResp->timesup);
     events::Show(endObj, !myResp->timesup);
     StartRoutine("ShowTime", ShowTime(Handle<spendgoldZevUIManager>(*this)));
@@ -397,21 +397,20 @@ void dailyconsumejlZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
     const UIController* controller = UIController::instance();
     const int32_t base = controller ? controller->CalcDepthOffset() : 0;
     const Handle<dailyconsumejlZevUIManager> self(*this);
-    spendgoldZevUIManager::Show(
-        window.Get(), panelObj.Get(), onUpdate,
-        [self, base, onFinished = std::move(onFinished)](GameObject* object)
-        {
-            if (dailyconsumejlZevUIManager* frame = self.Get(); frame && object)
-            {
-                frame->panelObj = Handle<GameObject>(*object);
-                if (const auto* panel = object->GetComponent<spendgoldZevUIManager>())
-                    for (std::size_t i = 0; i < panel->panels.size(); ++i)
-                        if (ui::Panel* p = panel->panels[i].Get())
-                            p->depth = base + static_cast<int32_t>(i);
-            }
-            if (onFinished)
-                onFinished();
-        });
+    spendgoldZevUIManager::Show(window.Get(), panelObj.Get(), onUpdate,
+                                [self, base, onFinished = std::move(onFinished)](GameObject* object)
+                                {
+                                    if (dailyconsumejlZevUIManager* frame = self.Get(); frame && object)
+                                    {
+                                        frame->panelObj = Handle<GameObject>(*object);
+                                        if (const auto* panel = object->GetComponent<spendgoldZevUIManager>())
+                                            for (std::size_t i = 0; i < panel->panels.size(); ++i)
+                                                if (ui::Panel* p = panel->panels[i].Get())
+                                                    p->depth = base + static_cast<int32_t>(i);
+                                    }
+                                    if (onFinished)
+                                        onFinished();
+                                });
 }
 
 void dailyconsumejlZevUIManager::ZevDoAfterEnable()

@@ -18,7 +18,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,12 +42,13 @@ protected:
     {
         EventsTest::SetUp();
         // The shipped mapping has no home window; the test window stands in for it.
-        manager->LoadAssetMapping(ShippedMapping() + "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
+        manager->LoadAssetMapping(ShippedMapping() +
+                                  "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n");
         UIController::checkWindowHook = [](const Text& name)
         {
             const std::string n = name.str();
             return n == "ui_win_dailyconsumejl" || n.starts_with("ui_win_home") || n.starts_with("ui_item_") ? name
-                                                                                                   : Text("");
+                                                                                                             : Text("");
         };
         BridgeRecorder::Clear();
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
@@ -80,12 +80,13 @@ protected:
     {
         // The panel's templates load over several frames; the callback may come after this returns.
         auto shown = std::make_shared<bool>(false);
-        P::Show(host, cached.Get(), [this] { ++updates; },
-                [shown, this](GameObject* object)
-                {
-                    cached = object ? Handle<GameObject>(*object) : Handle<GameObject>();
-                    *shown = true;
-                });
+        P::Show(
+            host, cached.Get(), [this] { ++updates; },
+            [shown, this](GameObject* object)
+            {
+                cached = object ? Handle<GameObject>(*object) : Handle<GameObject>();
+                *shown = true;
+            });
         StepUntil([&] { return *shown; });
         Settle();
         return cached ? cached->GetComponent<P>() : nullptr;

@@ -43,8 +43,8 @@ std::string Window::TotalHours(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
     auto two = [](int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); };
-    return Format("{0}:{1}:{2}", {FormatArg(two(seconds / 3600)), FormatArg(two(seconds / 60 % 60)),
-                                  FormatArg(two(seconds % 60))});
+    return Format("{0}:{1}:{2}",
+                  {FormatArg(two(seconds / 3600)), FormatArg(two(seconds / 60 % 60)), FormatArg(two(seconds % 60))});
 }
 
 void Window::ZevInitOther()
@@ -63,8 +63,8 @@ void Window::ZevInitOther()
     if (GameObject* holder = scrollObj.Get())
     {
         auto* existing = holder->GetComponent<ZevReceivedItemScrollList>();
-        receiveList = Handle<ZevReceivedItemScrollList>(existing ? *existing
-                                                                 : holder->AddComponent<ZevReceivedItemScrollList>());
+        receiveList =
+            Handle<ZevReceivedItemScrollList>(existing ? *existing : holder->AddComponent<ZevReceivedItemScrollList>());
     }
 }
 

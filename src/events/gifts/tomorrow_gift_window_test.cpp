@@ -17,7 +17,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -111,7 +110,7 @@ TEST_F(TomorrowGiftTest, TheSoulsGeneralShowsTheSkillButtonAndOpensItsSkillWindo
         w->OnShowSkillBtnZevClick(Variant());
         Settle();
         EXPECT_EQ(requested, std::string(c.general) != "" ? std::vector<std::string>{"ui_win_showskill"}
-                                                           : std::vector<std::string>{});
+                                                          : std::vector<std::string>{});
         if (Window<TomorrowGiftZevUIManager>("ui_win_TomorrowGift"))
         {
             w->OnCloseBtnZevClick(Variant());

@@ -166,8 +166,8 @@ void ZevSignWuJiangItem::ZevBindValue(const Text& wuJiangName)
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), wuJiangName, false);
     Resize(logo, 78);
     const ui::Label* t = title.Get();
-    ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(wuJiangName), (t ? t->depth : 0) + 1, {0, 0, 0},
-                               {12, 0, 0}, 20, true, true);
+    ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(wuJiangName), (t ? t->depth : 0) + 1, {0, 0, 0}, {12, 0, 0},
+                               20, true, true);
     if (pos)
         SetText(pos, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("orientation")));
 }
@@ -212,7 +212,8 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     Ref<SignInitResp> state;
     if (facade)
-        ZevGetSignInitResp(*facade, [&state](const Ref<SignInitResp>& s) { state = s; }, nullptr);
+        ZevGetSignInitResp(
+            *facade, [&state](const Ref<SignInitResp>& s) { state = s; }, nullptr);
     const Handle<signZevUIManager> self(*this);
     auto loaded = [self, state, onFinished = std::move(onFinished)]
     {
@@ -236,7 +237,8 @@ void signZevUIManager::ZevAfterReloadValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    ZevGetSignInitResp(*facade, [this](const Ref<SignInitResp>& s) { signInitResp = s; }, nullptr);
+    ZevGetSignInitResp(
+        *facade, [this](const Ref<SignInitResp>& s) { signInitResp = s; }, nullptr);
     InitValue();
 }
 
@@ -292,9 +294,9 @@ void signZevUIManager::BindValue()
             cell->ZevBindValue(items[i], true);
     }
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(totalRewardBtn.Get(), total && total->status == 1, false);
-    SetText(totalRewardCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
-                                     {FormatArg(std::to_string(total ? total->currentDay : 0)),
-                                      FormatArg(std::to_string(total ? total->needDay : 0))}));
+    SetText(totalRewardCount,
+            Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(std::to_string(total ? total->currentDay : 0)),
+                                                     FormatArg(std::to_string(total ? total->needDay : 0))}));
 }
 
 void signZevUIManager::OnSignBtnZevClick(const Ref<SignReward>& reward)

@@ -17,9 +17,8 @@
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/ui_controller.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -117,7 +116,10 @@ protected:
         Settle();
     }
 
-    template <class T> T Sent(const std::string& url) { return *static_cast<const T*>(server->Open(url)->message.get()); }
+    template <class T> T Sent(const std::string& url)
+    {
+        return *static_cast<const T*>(server->Open(url)->message.get());
+    }
 
     std::vector<std::string> reported;
 };
@@ -234,8 +236,8 @@ TEST_F(SignTest, TheCumulativeRewardShowsUpToFourCellsAndClaimsOnlyWhenClaimable
     server->Reply<GetTotalSignRewardResp>("GetTotalSignReward", reply);
     Settle();
     ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"money_silver", 100},
-                                                                               {"money_silver", 101}}));
+    EXPECT_EQ(received[0].items,
+              (std::vector<std::pair<std::string, int32_t>>{{"money_silver", 100}, {"money_silver", 101}}));
     EXPECT_EQ(w->totalRewardCount->text(), "[ff5a00]0[-][ffe5d2]/14[-]");
 }
 } // namespace

@@ -126,9 +126,10 @@ TEST_F(CarnivalShopHandlersTest, AnOfferSellsOnceForItsGoldAndAShortPurseBuysNot
 
 TEST_F(CarnivalShopHandlersTest, AnUnknownOfferOrAnotherTypesIdIsRefused)
 {
-    for (const auto& [name, request] : std::vector<std::pair<std::string, rightActivityClickReq>>{
-             {"GetLimitTimeZoneAccGift", Click(3, 9)}, {"GetLimitTimeZoneAccGift", Click(4, 1)},
-             {"GetDuiHuanGift", Click(3, 1)}})
+    for (const auto& [name, request] :
+         std::vector<std::pair<std::string, rightActivityClickReq>>{{"GetLimitTimeZoneAccGift", Click(3, 9)},
+                                                                    {"GetLimitTimeZoneAccGift", Click(4, 1)},
+                                                                    {"GetDuiHuanGift", Click(3, 1)}})
         EXPECT_NE(Refused(name, request), 0) << name;
 }
 } // namespace

@@ -55,9 +55,9 @@ Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& z
     if (!rows->empty())
         return Stored{SqlInt(rows->front().at(0)), SqlInt(rows->front().at(1)) != 0};
     const Stored fresh{Now() + delay, false};
-    if (auto kept = db.Execute(
-            "INSERT INTO player_tomorrow_gifts (account_id, zone, ready_at, claimed) VALUES (?, ?, ?, 0)",
-            {accountId, zone, fresh.readyAt});
+    if (auto kept =
+            db.Execute("INSERT INTO player_tomorrow_gifts (account_id, zone, ready_at, claimed) VALUES (?, ?, ?, 0)",
+                       {accountId, zone, fresh.readyAt});
         !kept)
         return kept.error();
     return fresh;
@@ -123,8 +123,8 @@ HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& con
     return HandlerReply::Message(reply);
 }
 
-Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone,
-                                     const PlayerState&, ZevMainPBRespExt& ext)
+Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                     ZevMainPBRespExt& ext)
 {
     const TomorrowGiftOptions& o = *Shared();
     if (!o.delayMs)

@@ -11,7 +11,7 @@ namespace zev
 {
 struct ZevConditionGiftReq;
 struct ZevMainPBRespExt;
-}
+} // namespace zev
 
 namespace zev::devserver
 {

@@ -1,6 +1,6 @@
-#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/condition_gift_handlers.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -25,10 +25,7 @@ protected:
     }
 
     // The options outlive the fixture: leave none behind for the other tests' main data.
-    void TearDown() override
-    {
-        RegisterTomorrowGiftHandlers({});
-    }
+    void TearDown() override { RegisterTomorrowGiftHandlers({}); }
 
     Ref<ZevConditionGiftResp> MainGift()
     {
