@@ -45,18 +45,7 @@ void PayWayZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         w->valid = ReadPayOrderPars(pars, values, back);
         if (w->valid)
         {
-            w->serverid = values.serverId;
-            w->serverName = values.serverName;
-            w->playerId = values.playerId;
-            w->playerName = values.playerName;
-            w->level = values.level;
-            w->vipLevel = values.vipLevel;
-            w->order = values.order;
-            w->pid = values.productId;
-            w->pName = values.productName;
-            w->pData = values.productText;
-            w->money = values.money;
-            w->point = values.point;
+            w->values = std::move(values);
             w->payBack = std::move(back);
         }
         else
@@ -125,12 +114,12 @@ void PayWayZevUIManager::ShowTips()
 {
     if (!itemsRes)
         itemsRes = ResTableContainer::GetTable(Text("item"));
-    const Text name = itemsRes && itemsRes->HasKey(pid) ? itemsRes->Get(pid, Text("name")) : Text("");
+    const Text name = itemsRes && itemsRes->HasKey(values.productId) ? itemsRes->Get(values.productId, Text("name")) : Text("");
     ui::Label* label = tips.Get();
     if (!label)
         return;
     const Localization* localization = Localization::instance();
-    const Text line = localization ? localization->GetString(Text("paywayTips"), {name, money}) : Text("paywayTips");
+    const Text line = localization ? localization->GetString(Text("paywayTips"), {name, values.money}) : Text("paywayTips");
     label->SetText(line.IsNull() ? std::string() : line.str());
 }
 
@@ -161,22 +150,9 @@ void PayWayZevUIManager::OnConfirmBtnZevClick(const Variant&)
 {
     if (!valid)
         return;
-    PayOrder values;
-    values.serverId = serverid;
-    values.serverName = serverName;
-    values.playerId = playerId;
-    values.playerName = playerName;
-    values.level = level;
-    values.vipLevel = vipLevel;
-    values.order = order;
-    values.productId = pid;
-    values.productName = pName;
-    values.productText = pData;
-    values.money = money;
-    values.point = point;
     const Text way(std::to_string(currentPayType));
     ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [values, way, back = payBack]
+                  [values = values, way, back = payBack]
                   {
                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
                           sdk->doBFBSubmit(way, values, back);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/api_hooks.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -29,18 +30,7 @@ public:
     static constexpr const char* LastTypeKey = "PayWayLastType";
     using PayBack = std::function<void(const Text&)>;
 
-    Text serverid;
-    Text serverName;
-    Text playerId;
-    Text playerName;
-    int32_t level = 0;
-    int32_t vipLevel = 0;
-    Text order;
-    Text pid;
-    Text pName;
-    Text pData;
-    Text money;
-    Text point;
+    PayOrder values; ///< the opening values, kept as the bridge takes them back
     PayBack payBack;
     PayBack selectBack; ///< kept for the window's shape; nothing sets it
     int32_t currentPayType = 1;

@@ -169,6 +169,8 @@ void BindTasksSouls(AdapterClass& cls)
     FromByteList<ZevTaskContent, void>(
         cls, "addTaskContents", [](S& s, const List<Ref<ZevTaskContent>>& r) { s.taskCache->ZevAddTaskContents(r); });
     Direct<void>(cls, "fightSoulCacheClear", [](S& s) { s.fightSoulCache->Zevclear(); });
+    // The cache's count (souls not of type 6) goes back to the script: it asks for nothing else.
+    Direct<int32_t>(cls, "fightSoulCacheSize", [](S& s) { return s.fightSoulCache->Zevsize(); });
     Direct<std::vector<Ref<FightSoulItem>>>(cls, "getFightSoulItems",
                                             [](S& s) { return s.fightSoulCache->ZevgetFightSoulItems(); });
     Direct<Ref<FightSoulItem>, int32_t>(cls, "findFightSoul",

@@ -1,14 +1,18 @@
 // Cache accessors for scripts: bytes decode into the named record and the cache's own merge applies; the cached
 // object survives; bytes that do not decode raise and change nothing.
+#include "gamedata/state/arena_caches.h"
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/recruit.h"
+#include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
 #include "protocol/messages/zone.h"
 #include "scripting/facade_script_fixture.h"
+
+#include <utility>
 
 namespace zev
 {
@@ -110,6 +114,18 @@ TEST_F(CacheAccessorTest, TruncatedBytesRaiseAndLeaveTheCacheAsItWas)
     EXPECT_EQ(cached->count, 5);
     EXPECT_EQ(facade->state.wuJCache->packageItems.Count(), 1u);
     EXPECT_EQ(facade->state.wuJCache->yaoshuis.Count(), 0u);
+}
+TEST_F(CacheAccessorTest, TheFightSoulCountLeavesOutSoulsOfTypeSixAndChangesNothing)
+{
+    for (const auto& [id, type] : {std::pair{1, 6}, {2, 1}, {3, 2}})
+    {
+        auto soul = MakeRef<FightSoulItem>();
+        soul->id = id;
+        soul->type = type;
+        facade->state.fightSoulCache->ZevUpdateFightSoul(soul);
+    }
+    EXPECT_EQ(Run("return a:fightSoulCacheSize()"), "2");
+    EXPECT_EQ(Run("return #a:getFightSoulItems()"), "3") << "the count leaves the list as it was";
 }
 } // namespace
 } // namespace zev

@@ -46,10 +46,11 @@ TEST_F(FacadeProbeTest, TheProbeLoadsMainDataReadsTheFacadeAndStartsBothKindsOfB
     stage.xiaoguanID = 2;
     SetRecordBytes("stageBytes", stage);
     SetBytes("rawBytes", {8, 1});
-    ASSERT_EQ(Eval("facadeProbe.fight(stageBytes, 'startGeneralBattle', rawBytes) return 0"), "0");
+    ASSERT_EQ(Eval("facadeProbe.fight(stageBytes) return 0"), "0");
     EXPECT_EQ(level->url.str(), "PVEBattle");
     ASSERT_TRUE(level->info.AsShared<ZevStartPVEPB>());
     EXPECT_EQ(level->info.AsShared<ZevStartPVEPB>()->xiaoguanID, 2);
+    ASSERT_EQ(Eval("facadeProbe.fightRaw('startGeneralBattle', rawBytes) return 0"), "0");
     Frames(1);
     const auto raw = server->Open("startGeneralBattle");
     ASSERT_TRUE(raw);

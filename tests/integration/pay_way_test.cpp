@@ -113,7 +113,7 @@ TEST_F(PayWayLoopbackTest, TheChosenWaysWebOrderOpensItsPageAndTheCheckRaisesThe
     ASSERT_FALSE(serial.empty());
     ASSERT_TRUE(RunUntil([this] { return PayWay() != nullptr && !controller->isShowingWindow; }));
     PayWayZevUIManager* window = PayWay();
-    EXPECT_EQ(window->order.str(), serial);
+    EXPECT_EQ(window->values.order.str(), serial);
     EXPECT_TRUE(BridgeRecorder::CallsOf("pay").empty()) << "pay type 3 does not use the SDK's pay";
     window->OnWeChatZevClick(Variant());
     const std::size_t pages = Application::openedURLs().size();

@@ -17,14 +17,16 @@ function facadeProbe.loadMain()
     end)
 end
 
--- stageBytes: an encoded ZevStartPVEPB; rawBytes: an encoded request of a battle outside the typed table.
-function facadeProbe.fight(stageBytes, rawName, rawBytes)
+-- stageBytes: an encoded ZevStartPVEPB; the battle's end comes back through BattleEndLuaAction.
+function facadeProbe.fight(stageBytes)
     local facade = HttpAdapter.instance()
     facade.BattleEndLuaAction = function(result)
         note("end " .. tostring(result[1].isWin) .. " " .. tostring(result[2]) .. " " .. #result[3])
     end
     facade:startLevel("PVEBattle", stageBytes)
-    if rawName then
-        facade:startLevel(rawName, rawBytes)
-    end
+end
+
+-- rawName and rawBytes: an encoded request of a battle outside the typed table, sent as it is.
+function facadeProbe.fightRaw(rawName, rawBytes)
+    HttpAdapter.instance():startLevel(rawName, rawBytes)
 end

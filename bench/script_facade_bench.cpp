@@ -1,0 +1,80 @@
+// The script facade's costs: binding every request wrapper as the class's registration does at start-up
+// (target under 2 ms), and a wrapper answered from the facade's cache, called from Lua (target under 2 µs).
+#include "api/zev_http_wrapper.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "gamedata/state/challenge_caches.h"
+#include "protocol/messages/challenge.h"
+#include "scripting/http_adapter.h"
+#include "scripting/lua_binding.h"
+#include "scripting/lua_helper.h"
+#include "scripting/script_wrappers.h"
+
+#include <benchmark/benchmark.h>
+#include <lua.hpp>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Client::Library::HttpAdapter;
+using Client::Library::LuaHelper;
+
+// Runs first: the binding benchmark below registers the class again, under other names.
+void CachedWrapperCalledFromLua(benchmark::State& state)
+{
+    LuaHelper::sources() = {[](std::string_view) { return std::vector<uint8_t>{}; },
+                            [](std::string_view) { return std::vector<uint8_t>{}; }};
+    Engine engine;
+    GameObject& host = engine.CreateObject("httpWrapper");
+    auto& facade = host.AddComponent<ZevHttpWrapper>();
+    host.AddComponent<HttpAdapter>();
+    auto chapter = MakeRef<ZevHengSaoDaGuanInfo>();
+    chapter->id = 1;
+    chapter->leaveCount = 3;
+    facade.state.hengsaoCache->ZevUpdateDaGuanInfo(chapter);
+    lua_State* L = engine.CreateObject("LuaHelper").AddComponent<LuaHelper>().state();
+    if (luaL_dostring(L, R"(
+            local a = HttpAdapter.instance()
+            function lookups(n)
+                local left = 0
+                for i = 1, n do left = left + a:GetHengSaoDaGuanInfo(1).leaveCount end
+                return left
+            end)") != LUA_OK)
+    {
+        state.SkipWithError(lua_tostring(L, -1));
+        return;
+    }
+    constexpr int CallsPerIteration = 1000;
+    for (auto _ : state)
+    {
+        lua_getglobal(L, "lookups");
+        lua_pushinteger(L, CallsPerIteration);
+        if (lua_pcall(L, 1, 1, 0) != LUA_OK || lua_tointeger(L, -1) != 3 * CallsPerIteration)
+        {
+            state.SkipWithError("the cached chapter was not answered");
+            return;
+        }
+        lua_pop(L, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * CallsPerIteration);
+}
+BENCHMARK(CachedWrapperCalledFromLua)->Unit(benchmark::kMicrosecond);
+
+void BindEveryWrapper(benchmark::State& state)
+{
+    int round = 0;
+    for (auto _ : state)
+    {
+        Client::Library::AdapterClass cls("HttpAdapterBench" + std::to_string(++round));
+        Client::Library::BindWrappers(cls, Client::Library::CoreWrappers());
+        benchmark::DoNotOptimize(cls);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Client::Library::CoreWrappers().size()));
+}
+BENCHMARK(BindEveryWrapper)->Unit(benchmark::kMicrosecond);
+} // namespace
+} // namespace zev
+
+BENCHMARK_MAIN();
