@@ -8,6 +8,7 @@
 #include "city/services/services_widgets.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "events/carnival/carnival_event_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
@@ -614,6 +615,7 @@ template class JiaNianHuaAccumulation<lianxuchongzhiZevUIManager>;
 template class JiaNianHuaPurchase<xianshiZevUIManager>;
 template class JiaNianHuaPurchase<dayxianshiZevUIManager>;
 template class JiaNianHuaPurchase<dayqianggouZevUIManager>;
+template class JiaNianHuaPurchase<qianggouZevUIManager>;
 template class JiaNianHuaRanking<xiaofeirankZevUIManager>;
 template class JiaNianHuaRanking<zhanlirankZevUIManager>;
 

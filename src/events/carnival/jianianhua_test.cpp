@@ -1,12 +1,14 @@
 // The carnival hub and its panels on the shipped templates, with a scripted server.
 
 #include "city/main/main_zev_ui_manager.h"
+#include "events/carnival/carnival_event_panels.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/events_test_fixture.h"
 #include "core/crypto/base64.h"
 #include "engine/transform.h"
+#include "engine/ui/box_collider.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
@@ -159,7 +161,7 @@ protected:
                 "ui_win_lianxuchongzhi", "ui_win_xiaofeirank",  "ui_win_zhanlirank",     "ui_win_leijiduihuan",
                 "ui_win_xianshi",      "ui_win_dayxianshi",     "ui_win_dayqianggou",    "ui_win_activity4",
                 "ui_item_daychongzhi", "ui_item_xiaofeirank",   "ui_item_duihuan",       "ui_item_allshop",
-                "ui_item_welfarereward"};
+                "ui_item_welfarereward", "ui_win_qianggou",     "ui_win_duihuan",        "ui_win_BulletinBoard"};
     }
 
     /// A reply with these activities and right-side records for the typed panels.
@@ -181,17 +183,23 @@ protected:
                 ranking->activityID = id;
                 reply->rightdata->secondactivitylist.Add(ranking);
             }
-            else if (t == 13)
+            else if (t == 13 || t == 11)
             {
                 auto exchange = MakeRef<ThirdActivity>();
                 exchange->activityID = id;
                 reply->rightdata->thirdactivitylist.Add(exchange);
             }
-            else if (t >= 14 && t <= 16)
+            else if ((t >= 14 && t <= 16) || t == 17)
             {
                 auto offers = MakeRef<FourthActivity>();
                 offers->activityID = id;
                 reply->rightdata->fourthactivitylist.Add(offers);
+            }
+            else if (t == 22)
+            {
+                auto bulletin = MakeRef<SixthActivity>();
+                bulletin->activityID = id;
+                reply->rightdata->sixthActivity.Add(bulletin);
             }
             else if (t == 18 || t == 19)
             {
@@ -269,7 +277,8 @@ TEST_F(CarnivalTest, EachTypeOpensItsPanelClassAndTemplateAndPairedTypesShareOne
         {9, "ui_win_xiaofeirank"},     {21, "ui_win_xiaofeirank"},   {10, "ui_win_zhanlirank"},
         {20, "ui_win_zhanlirank"},     {13, "ui_win_leijiduihuan"},  {14, "ui_win_xianshi"},
         {15, "ui_win_dayxianshi"},     {16, "ui_win_dayqianggou"},   {18, "ui_win_leijixiaofei"},
-        {19, "ui_win_leijixiaofei"},   {4, "ui_win_activity4"}};
+        {19, "ui_win_leijixiaofei"},   {11, "ui_win_duihuan"},       {17, "ui_win_qianggou"},
+        {22, "ui_win_BulletinBoard"},  {4, "ui_win_activity4"}};
     std::vector<Ref<LeftSingledata>> records;
     for (size_t i = 0; i < table.size(); ++i)
         records.push_back(Activity(static_cast<int32_t>(100 + i), table[i].first));
@@ -653,6 +662,220 @@ TEST_F(CarnivalTest, TheMainCitysButtonOpensTheHubWithTheReplyOrToasts)
             ASSERT_FALSE(toasts.empty());
             EXPECT_EQ(toasts.back(), Loc("jianianhua_notopen"));
         }
+    }
+}
+
+// ---- The bulletin, the zone flash sale and the exchange ----
+
+namespace
+{
+Ref<FourthSingleActivity> Offer(int32_t gift, int32_t price)
+{
+    auto row = MakeRef<FourthSingleActivity>();
+    row->giftID = gift;
+    row->yuanbao = price;
+    row->isBuy = true;
+    row->cishu = Text("0/3");
+    row->quanfu = Text("0/100");
+    auto reward = MakeRef<ZevRewardItem>();
+    reward->itemName = Text("money_silver");
+    reward->count = 50 * gift;
+    row->rewardItemList.Add(reward);
+    return row;
+}
+
+Ref<ThirdSingleActivity> Swap(int32_t gift, bool can)
+{
+    auto row = MakeRef<ThirdSingleActivity>();
+    row->giftID = gift;
+    row->isCan = can;
+    row->itemWord = Text("1/1");
+    for (const char* name : {"item_material", "item_product"})
+    {
+        auto item = MakeRef<ZevRewardItem>();
+        item->itemName = Text(name);
+        item->count = gift;
+        row->rewardItemList.Add(item);
+    }
+    return row;
+}
+
+std::vector<int32_t> GiftIds(const List<Ref<ThirdSingleActivity>>& rows)
+{
+    std::vector<int32_t> ids;
+    for (const auto& row : rows)
+        ids.push_back(row->giftID);
+    return ids;
+}
+} // namespace
+
+TEST_F(CarnivalTest, TheFlashSaleAndTheExchangeStopTheirCellsDraggingOnlyForShortLists)
+{
+    struct Case
+    {
+        int rows;
+        bool sale;
+        bool slider;
+    };
+    for (const Case c : {Case{5, true, false}, Case{6, true, true}, Case{2, false, false}, Case{3, false, true}})
+    {
+        SCOPED_TRACE(std::to_string(c.rows) + (c.sale ? " sale" : " exchange"));
+        if (c.sale)
+        {
+            auto data = MakeRef<FourthActivity>();
+            for (int i = 0; i < c.rows; ++i)
+                data->fourthsinglelist.Add(Offer(i + 1, 10));
+            qianggouZevUIManager::Show(nullptr, nullptr, nullptr, nullptr, data);
+            EXPECT_EQ(JiaNianHuaState::qianggouItems, data);
+            for (const auto& row : data->fourthsinglelist)
+                EXPECT_EQ(row->isSlider, c.slider);
+        }
+        else
+        {
+            auto data = MakeRef<ThirdActivity>();
+            data->activityID = 44;
+            for (int i = 0; i < c.rows; ++i)
+                data->thirdsinglelist.Add(Swap(i + 1, true));
+            duihuanZevUIManager::Show(nullptr, nullptr, nullptr, nullptr, data);
+            EXPECT_EQ(JiaNianHuaState::duihuanActivityId, 44);
+            for (const auto& row : data->thirdsinglelist)
+                EXPECT_EQ(row->isSlider, c.slider);
+        }
+    }
+}
+
+TEST_F(CarnivalTest, TheZoneFlashSaleChecksGoldWritesTheRowAndShowsThePopupOnlyOnSuccess)
+{
+    auto reply = Reply({Activity(7, 17)});
+    auto offers = reply->rightdata->fourthactivitylist[0];
+    offers->fourthsinglelist.Add(Offer(1, 100));
+    offers->fourthsinglelist.Add(Offer(2, 900));
+    jianianhuaZevUIManager* hub = Open(reply);
+    ASSERT_TRUE(hub);
+    auto* panel = hub->qianggouObj ? hub->qianggouObj->GetComponent<qianggouZevUIManager>() : nullptr;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->qianggouItemList->ZevData().Count(), 2U);
+
+    // Not enough gold: no dialog, no request.
+    panel->OnGetBtnZevClick(offers->fourthsinglelist[1]);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_FALSE(server->Open("GetLimitTimeZoneAccGift"));
+
+    // A refusal still writes the row; only the popup becomes the toast.
+    panel->OnGetBtnZevClick(offers->fourthsinglelist[0]);
+    ASSERT_EQ(alerts.size(), 1U);
+    lastSure();
+    const auto* sent = Request<rightActivityClickReq>("GetLimitTimeZoneAccGift");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->activityID, 7);
+    EXPECT_EQ(sent->giftID, 1);
+    auto refused = MakeRef<QiangGouGiftResp>();
+    refused->gift = MakeRef<QiangGouGift>();
+    refused->gift->status = true;
+    refused->gift->cishuWord = Text("1/3");
+    refused->gift->quanfuWord = Text("40/100");
+    Answer("GetLimitTimeZoneAccGift", refused);
+    EXPECT_EQ(offers->fourthsinglelist[0]->cishu.str(), "1/3");
+    EXPECT_EQ(offers->fourthsinglelist[0]->quanfu.str(), "40/100");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), Loc("jianianhua_notget"));
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(JiaNianHuaState::isSocket);
+
+    // A reply without its gift record leaves the row alone; success shows the row's rewards.
+    JiaNianHuaState::isSocket = false;
+    panel->OnGetBtnZevClick(offers->fourthsinglelist[0]);
+    lastSure();
+    ASSERT_TRUE(server->Open("GetLimitTimeZoneAccGift"));
+    auto bought = MakeRef<QiangGouGiftResp>();
+    bought->success = true;
+    bought->playerInfo = MakeRef<ZevPlayerInfo>();
+    bought->playerInfo->CopyFrom(facade->state.playerInfo);
+    bought->playerInfo->gold = 400;
+    Answer("GetLimitTimeZoneAccGift", bought);
+    EXPECT_EQ(offers->fourthsinglelist[0]->cishu.str(), "1/3");
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"money_silver", 50}}));
+    EXPECT_TRUE(JiaNianHuaState::isSocket);
+    EXPECT_EQ(JiaNianHuaState::playInfo_gold, 400);
+}
+
+TEST_F(CarnivalTest, AnExchangeReordersItsRowsReplacesTheHorsesAndShowsOnlyTheProduct)
+{
+    auto reply = Reply({Activity(9, 11)});
+    auto swaps = reply->rightdata->thirdactivitylist[0];
+    for (const auto& [gift, can] : std::vector<std::pair<int32_t, bool>>{{3, false}, {1, true}, {2, true}})
+        swaps->thirdsinglelist.Add(Swap(gift, can));
+    jianianhuaZevUIManager* hub = Open(reply);
+    ASSERT_TRUE(hub);
+    auto* panel = hub->duihuanObj ? hub->duihuanObj->GetComponent<duihuanZevUIManager>() : nullptr;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(GiftIds(panel->duihuanItemList->ZevData()), (std::vector<int32_t>{1, 2, 3}));
+
+    panel->OnGetBtnClick(swaps->FindThirdSingleActivity(1));
+    const auto* sent = Request<rightActivityClickReq>("GetDuiHuanGift");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->activityID, 9);
+    EXPECT_EQ(sent->giftID, 1);
+    auto answer = MakeRef<DuiHuanGiftResp>();
+    answer->success = true;
+    answer->gift = MakeRef<DuiHuanGift>();
+    answer->gift->status = false;
+    answer->gift->itemWord = Text("0/1");
+    auto horse = MakeRef<DuiHuanHorse>();
+    horse->name = Text("horse_1");
+    horse->count = 2;
+    answer->horses.Add(horse);
+    Answer("GetDuiHuanGift", answer);
+    EXPECT_FALSE(swaps->FindThirdSingleActivity(1)->isCan);
+    EXPECT_EQ(swaps->FindThirdSingleActivity(1)->itemWord.str(), "0/1");
+    // The row that can no longer be exchanged moves behind those that can.
+    EXPECT_EQ(GiftIds(panel->duihuanItemList->ZevData()), (std::vector<int32_t>{2, 1, 3}));
+    ASSERT_EQ(JiaNianHuaState::Total().rightdata->horses.Count(), 1U);
+    EXPECT_EQ(JiaNianHuaState::Total().rightdata->horses[0]->name.str(), "horse_1");
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"item_product", 1}}));
+
+    panel->OnGetBtnClick(swaps->FindThirdSingleActivity(2));
+    ASSERT_TRUE(server->Open("GetDuiHuanGift"));
+    Answer("GetDuiHuanGift", MakeRef<DuiHuanGiftResp>());
+    EXPECT_TRUE(swaps->FindThirdSingleActivity(2)->isCan);
+    EXPECT_EQ(received.size(), 1U);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), Loc("jianianhua_notget"));
+}
+
+TEST_F(CarnivalTest, TheBulletinsDragAreaCoversItsWholeText)
+{
+    auto reply = Reply({Activity(4, 22)});
+    jianianhuaZevUIManager* hub = Open(reply);
+    ASSERT_TRUE(hub);
+    auto* panel = hub->bulletinBoardObj ? hub->bulletinBoardObj->GetComponent<BulletinBoardUIManager>() : nullptr;
+    ASSERT_TRUE(panel);
+    ui::Label* label = panel->content.Get();
+    ASSERT_TRUE(label);
+    auto* box = label->gameObject().GetComponent<ui::BoxCollider>();
+    ASSERT_TRUE(box);
+    const float width = box->size.x;
+    int32_t oneLine = 0;
+    for (const int lines : {1, 10})
+    {
+        std::string text = "line";
+        for (int i = 1; i < lines; ++i)
+            text += "\nline";
+        reply->rightdata->sixthActivity[0]->activityDescption = Text(text);
+        BulletinBoardUIManager::Show(hub->window.Get(), &panel->gameObject(), nullptr, nullptr,
+                                     reply->rightdata->sixthActivity[0]);
+        Settle();
+        EXPECT_EQ(label->text(), text);
+        const int32_t height = label->height();
+        EXPECT_FLOAT_EQ(box->size.y, static_cast<float>(height)) << lines;
+        EXPECT_FLOAT_EQ(box->center.y, static_cast<float>(-(height / 2))) << lines;
+        EXPECT_FLOAT_EQ(box->size.x, width);
+        if (lines == 1)
+            oneLine = height;
+        else
+            EXPECT_GT(height, oneLine * 5);
     }
 }
 } // namespace zev::testing

@@ -43,6 +43,10 @@ void JiaNianHuaState::Clear()
     leijiduihuanItems = {};
     xianshiItems = dayxianshiItems = dayqianggouItems = {};
     xiaofeirankItems = zhanlirankrankItems = {};
+    contentData = {};
+    qianggouItems = {};
+    duihuanItems = {};
+    duihuanActivityId = 0;
     taskItems = {};
     taskActivityType = 0;
 }

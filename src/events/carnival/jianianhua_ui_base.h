@@ -24,6 +24,7 @@ struct FourthActivity;
 struct LeftData;
 struct LeftSingledata;
 struct SecondActivity;
+struct SixthActivity;
 struct ThirdActivity;
 struct TotalDataResp;
 namespace ui
@@ -52,6 +53,11 @@ struct JiaNianHuaState
     inline static Ref<SecondActivity> xiaofeirankItems, zhanlirankrankItems;
     inline static Ref<FifthActivity> taskItems;
     inline static int32_t taskActivityType = 0;
+    // The bulletin (22), the zone flash sale (17) and the exchange (11).
+    inline static Ref<SixthActivity> contentData;
+    inline static Ref<FourthActivity> qianggouItems;
+    inline static Ref<ThirdActivity> duihuanItems;
+    inline static int32_t duihuanActivityId = 0;
 
     /// The stored reply, an empty one until the first is stored.
     static TotalDataResp& Total();
@@ -62,7 +68,8 @@ struct JiaNianHuaState
         return ZEV_HOOKS(totaldataresp, depth, activityType, isSocket, playInfo_gold, playInfo_silver,
                          dachongzhiItems, daixiaofeiItems, leijixiaofeiItems, leijichongzhiItems, leijidengluItems,
                          lianxuchongzhiItems, leijiduihuanItems, xianshiItems, dayxianshiItems, dayqianggouItems,
-                         xiaofeirankItems, zhanlirankrankItems, taskItems, taskActivityType);
+                         xiaofeirankItems, zhanlirankrankItems, taskItems, taskActivityType, contentData,
+                         qianggouItems, duihuanItems, duihuanActivityId);
     }
     inline static const bool resetWithEngine = ResetWithEngine<JiaNianHuaState>("JiaNianHuaState");
 };

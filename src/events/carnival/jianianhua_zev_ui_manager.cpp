@@ -10,6 +10,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "events/carnival/carnival_event_panels.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/jiangli/panel_steps.h"
@@ -73,13 +74,25 @@ void OpenExchange(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache
     leijiduihuanZevUIManager::Show(parent, obj, std::move(u), std::move(c),
                                    Right() ? Right()->FindThirdActivity(val.activityID) : nullptr);
 }
+void OpenDuiHuan(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
+{
+    duihuanZevUIManager::Show(parent, obj, std::move(u), std::move(c),
+                              Right() ? Right()->FindThirdActivity(val.activityID) : nullptr);
+}
+void OpenBulletin(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata&)
+{
+    const RightData* right = Right();
+    BulletinBoardUIManager::Show(parent, obj, std::move(u), std::move(c),
+                                 right && right->sixthActivity && right->sixthActivity.Count() > 0
+                                     ? right->sixthActivity[0]
+                                     : nullptr);
+}
 void OpenTask(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     TaskActivityZevUIManager::Show(parent, obj, std::move(u), std::move(c),
                                    Right() ? Right()->FindFifthActivity(val.activityID) : nullptr, val.activityType);
 }
 
-// Types 11, 17 and 22 are listed with their slots; their panels come with the event hosts and open nothing yet.
 const PanelKind Kinds[] = {
     {{1, 1}, "daychongzhiZevUIManager", &Self::daychongzhiObj, &OpenFirst<daychongzhiZevUIManager>},
     {{2, 2}, "dayxiaofeiZevUIManager", &Self::dayxiaofeiObj, &OpenFirst<dayxiaofeiZevUIManager>},
@@ -89,14 +102,14 @@ const PanelKind Kinds[] = {
     {{8, 8}, "lianxuchongzhiZevUIManager", &Self::lianxuchongzhiObj, &OpenFirst<lianxuchongzhiZevUIManager>},
     {{9, 21}, "xiaofeirankZevUIManager", &Self::xiaofeirankObj, &OpenSecond<xiaofeirankZevUIManager>},
     {{10, 20}, "zhanlirankZevUIManager", &Self::zhanlirankObj, &OpenSecond<zhanlirankZevUIManager>},
-    {{11, 11}, "", &Self::duihuanObj, nullptr},
+    {{11, 11}, "duihuanZevUIManager", &Self::duihuanObj, &OpenDuiHuan},
     {{13, 13}, "leijiduihuanZevUIManager", &Self::leijiduihuanObj, &OpenExchange},
     {{14, 14}, "xianshiZevUIManager", &Self::xianshiObj, &OpenFourth<xianshiZevUIManager>},
     {{15, 15}, "dayxianshiZevUIManager", &Self::dayxianshiObj, &OpenFourth<dayxianshiZevUIManager>},
     {{16, 16}, "dayqianggouZevUIManager", &Self::dayqianggouObj, &OpenFourth<dayqianggouZevUIManager>},
-    {{17, 17}, "", &Self::qianggouObj, nullptr},
+    {{17, 17}, "qianggouZevUIManager", &Self::qianggouObj, &OpenFourth<qianggouZevUIManager>},
     {{18, 19}, "TaskActivityZevUIManager", &Self::taskObj, &OpenTask},
-    {{22, 22}, "", &Self::bulletinBoardObj, nullptr},
+    {{22, 22}, "BulletinBoardUIManager", &Self::bulletinBoardObj, &OpenBulletin},
 };
 
 const PanelKind* KindOf(int32_t type)

@@ -77,7 +77,7 @@ protected:
                 "ui_win_huntsoulgift",  "ui_win_dailypay",     "ui_win_paygift",       "ui_win_paydaygift",
                 "ui_item_huodonggift",  "ui_win_caishen",      "ui_win_jubaopen",      "ui_item_juBaoPenReward",
                 "ui_win_firstpaygift",  "ui_win_dayPayLittle", "ui_win_dailypayjl",    "ui_win_conditiongift",
-                "ui_item_conditionGift"};
+                "ui_item_conditionGift", "ui_win_spendgold",     "ui_win_calloutgift"};
     }
 
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }

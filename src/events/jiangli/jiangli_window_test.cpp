@@ -1,10 +1,13 @@
 #include "engine/ui/panel.h"
+#include "events/gifts/timed_gift_panels.h"
 #include "events/jiangli/growth_fund_panel.h"
 #include "events/jiangli/jiangli_test_fixture.h"
 #include "events/jiangli/lifetime_card_panels.h"
 #include "events/jiangli/month_card_panels.h"
 #include "events/jiangli/vip_gift_panels.h"
 #include "events/rows/reward_rows.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"
 #include "ui/lists/zev_list_base.h"
 
@@ -40,7 +43,8 @@ TEST_F(JiangLiTest, TheCentreListsItsVisibleTabsInTableOrderAndOpensTheFirst)
 {
     jiangliZevUIManager* centre = OpenCentre();
     ASSERT_TRUE(centre);
-    // The shipped table lists 1, 2, 3, 4, 6, 11, 12, 16: 12 never shows, 11 only while its check holds.
+    // The shipped table lists 1, 2, 3, 4, 6, 11, 12, 13, 16, 17: 12 and 13 never show, 11 and 17 only while
+    // their checks hold.
     EXPECT_EQ(Tabs(*centre), (std::vector<int32_t>{1, 2, 3, 4, 6, 16}));
     EXPECT_EQ(centre->currentId, 1);
     EXPECT_TRUE(centre->monthCardObj);
@@ -191,5 +195,46 @@ TEST_F(JiangLiTest, DestroyingAPanelClearsTheTopBarsHook)
     ASSERT_TRUE(topBarRefresh);
     engine.world().DestroyImmediate(*centre->monthCardObj.Get());
     EXPECT_FALSE(topBarRefresh);
+}
+
+TEST_F(JiangLiTest, TheSpendGoldAndCallOutTabsOpenTheirPanelsAndKeepThem)
+{
+    auto callOut = MakeRef<ZevCallOutGiftResp>();
+    callOut->timesup = true;
+    callOut->reminTime = 60'000;
+    callOut->content = Text("Hail");
+    facade->state.payCache->callOutGiftResp = callOut;
+    facade->state.sysInfo->unlockChat = 1;
+    auto spend = MakeRef<ZevSpendGoldGiftResp>();
+    spend->endTime = 60'000;
+    spend->timesup = true;
+    facade->state.payCache->spendgoldGiftResp = spend;
+    jiangliZevUIManager* centre = OpenCentre();
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(Tabs(*centre), (std::vector<int32_t>{1, 2, 3, 4, 6, 16, 17}));
+
+    GameObject* callOutPanel = nullptr;
+    for (const int32_t id : {17, 13, 17})
+    {
+        SCOPED_TRACE(id);
+        Choose(*centre, id);
+        if (id == 17)
+        {
+            auto* panel = PanelOf<CallOutGiftZevUIManager>(centre->HanHuaObj);
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(centre->currentObj.Get(), centre->HanHuaObj.Get());
+            EXPECT_EQ(panel->contentLabel->text(), "Hail");
+            if (!callOutPanel)
+                callOutPanel = centre->HanHuaObj.Get();
+            EXPECT_EQ(centre->HanHuaObj.Get(), callOutPanel);
+            EXPECT_TRUE(centre->HanHuaObj->activeSelf());
+        }
+        else
+        {
+            ASSERT_TRUE(PanelOf<spendgoldZevUIManager>(centre->spendgoldGiftObj));
+            EXPECT_EQ(centre->currentObj.Get(), centre->spendgoldGiftObj.Get());
+            EXPECT_FALSE(centre->HanHuaObj->activeSelf());
+        }
+    }
 }
 } // namespace zev::testing

@@ -14,6 +14,7 @@
 #include "engine/ui/panel.h"
 #include "events/jiangli/caishen_panel.h"
 #include "events/jiangli/gift_code_panel.h"
+#include "events/gifts/timed_gift_panels.h"
 #include "events/jiangli/growth_fund_panel.h"
 #include "events/jiangli/level_login_gift_panels.h"
 #include "events/jiangli/lifetime_card_panels.h"
@@ -58,8 +59,10 @@ const TabPanel Panels[] = {
     {10, &caishenZevUIManager::Show, &jiangliZevUIManager::caiShenObj},
     {11, &fightrewardZevUIManager::Show, &jiangliZevUIManager::fightRewardObj},
     {12, &dailypayZevUIManager::Show, &jiangliZevUIManager::dailyPayGiftObj},
+    {13, &spendgoldZevUIManager::Show, &jiangliZevUIManager::spendgoldGiftObj},
     {14, &huntsoulgiftZevUIManager::Show, &jiangliZevUIManager::HuntSoulGiftObj},
     {16, &LifeTimeCardZevUIManager::ZevShow, &jiangliZevUIManager::lifeTimeCardObj},
+    {17, &CallOutGiftZevUIManager::Show, &jiangliZevUIManager::HanHuaObj},
 };
 
 const TabPanel* PanelOf(int32_t id)

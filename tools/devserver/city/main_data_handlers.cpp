@@ -18,6 +18,7 @@
 #include "devserver/shop/condition_gift_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/shop/store_handlers.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
@@ -123,7 +124,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
           &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData})
+          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);

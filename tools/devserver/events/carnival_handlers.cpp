@@ -1,6 +1,7 @@
 #include "devserver/events/carnival_handlers.h"
 
 #include "core/crypto/base64.h"
+#include "devserver/events/carnival_shop_handlers.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/player_scope.h"
@@ -101,6 +102,8 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                 entry->activityContent = Text(activity.title);
                 entry->endTime = activity.endTime;
                 reply.leftdata->leftsingledata.Add(entry);
+                if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
+                    return ModeFailure(context.name, shop.error().message);
                 const GoalKind* kind = GoalOf(activity.activityType);
                 if (!kind)
                     continue;
@@ -171,6 +174,7 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                 reply.playerInfo = PlayerRecordOf(*p);
                 return HandlerReply::Message(reply);
             });
+    RegisterCarnivalShopHandlers(table, shared);
     table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity),
                                           [](SigleActivityReq& request, RequestContext&)
                                           {

@@ -17,6 +17,15 @@ struct CarnivalRow
     int32_t gold = 0; // paid once, when claimed
 };
 
+/// One offer of a carnival shop activity: the zone flash sale (type 17) sells it for gold, the exchange (type 11)
+/// trades it for gold; each once per player, paying its silver into the stored player.
+struct CarnivalOffer
+{
+    int32_t giftID = 0;
+    int32_t gold = 10;
+    int32_t silver = 100;
+};
+
 /// One running activity of the carnival.
 struct CarnivalActivity
 {
@@ -25,6 +34,8 @@ struct CarnivalActivity
     std::string title;
     int64_t endTime = 86400000; // milliseconds left
     std::vector<CarnivalRow> rows;
+    std::vector<CarnivalOffer> offers; // types 11 and 17
+    std::string bulletin;              // type 22
 };
 
 /// The carnival of the entry titles: each title an accumulated-recharge activity with one row claimable (30

@@ -292,6 +292,7 @@ struct DevServer::Impl
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterTestBattleHandlers(table, options.levelFolder);
+        RegisterTomorrowGiftHandlers(options.tomorrowGift);
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
                                                                   : options.carnival); // replaces the city's list
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names

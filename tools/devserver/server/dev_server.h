@@ -9,6 +9,7 @@
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
@@ -106,6 +107,8 @@ struct DevServerOptions
     std::function<int64_t()> quickBuyClock;
     /// The clock the stores' automatic refreshes run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> storeClock;
+    /// The tomorrow gift's delay and clock (no delay: no tomorrow gift).
+    TomorrowGiftOptions tomorrowGift;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
 

@@ -4,6 +4,7 @@
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -124,7 +125,7 @@ HandlerReply Claim(ZevConditionGiftReq& request, RequestContext& context)
 {
     const Tier* tier = TierOfItem(request.itemId.view());
     if (!tier)
-        return BadRequestReply(context, "no such condition tier");
+        return ClaimTomorrowGift(request, context); // the one other gift claimed by this name
     auto p = LoadStockPlayer(context);
     if (!p)
         return Failure(context.name, p.error().message);

@@ -828,6 +828,16 @@ CREATE TABLE IF NOT EXISTS player_store_refreshes (
 )sql");
 }
 
+// Version 40: each player's tomorrow gift: when its delay runs out on the server's clock and whether it was taken.
+Result<void> AddTomorrowGifts(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_tomorrow_gifts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, ready_at INTEGER NOT NULL, claimed INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -868,6 +878,7 @@ constexpr Migration Migrations[] = {
     {37, &AddSwornBonds},
     {38, &AddDonations},
     {39, &AddStoreRefreshes},
+    {40, &AddTomorrowGifts},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,391 @@
+#include "events/sign/sign_zev_ui_manager.h"
+
+#include "api/tasks_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "events/jiangli/panel_steps.h"
+#include "events/rows/row_widgets.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/items/zev_wise_skill_chip.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+namespace
+{
+template <class C> Handle<C> ComponentOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (C* existing = o->GetComponent<C>())
+        return Handle<C>(*existing);
+    return Handle<C>(o->AddComponent<C>());
+}
+
+void Resize(const Handle<ui::Sprite>& sprite, int32_t side)
+{
+    if (ui::Sprite* s = sprite.Get())
+    {
+        s->SetWidth(side);
+        s->SetHeight(side);
+    }
+}
+
+int32_t InitialStar(const Text& name)
+{
+    return ResTableFullNameWrapper::GetIntItem(Text("actor"), name, Text("initialstar"));
+}
+} // namespace
+
+// ---- Day cell ----
+
+void ZevSignRewardProp::Awake()
+{
+    GameObject& root = gameObject();
+    day = services::LabelAt(root, 0);
+    VipLabel = services::LabelAt(root, 1);
+    labelCount = services::LabelAt(root, 2);
+    lbName = services::LabelAt(root, 3);
+    signed_ = services::ObjectAt(root, 0);
+    vipObj = services::ObjectAt(root, 1);
+    soul = services::ObjectAt(root, 2);
+    starRoot = services::ObjectAt(root, 3);
+    notSign = services::ObjectAt(root, 4);
+    logo = services::SpriteAt(root, 0);
+    spItemFrame = services::SpriteAt(root, 1);
+    background = services::SpriteAt(root, 2);
+    onDetailZevClick = ClickAt(root, 0);
+}
+
+void ZevSignRewardProp::ZevDoBindValue(const Ref<SignReward>& reward)
+{
+    if (!reward || !reward->rewardItem)
+        return;
+    const Ref<ZevRewardItem>& item = reward->rewardItem;
+    const Text& name = item->itemName;
+    const std::string n = name.str();
+    SetText(lbName, ZevDropHelper::ZevDropTitle(name));
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
+    Resize(logo, 78);
+    SetText(labelCount, "x" + std::to_string(item->count));
+    ZevStarHelper::ZevClearStar(starRoot.Get());
+    if (n.starts_with("soul_") || n.starts_with("wujiang_"))
+    {
+        if (n.starts_with("soul_"))
+        {
+            Show(soul, true);
+            ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8, false);
+        }
+        else
+        {
+            Show(soul, false);
+            const ui::Label* title = lbName.Get();
+            ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(name), title ? title->depth : 0, {0, 0, 0},
+                                       {12, 0, 0}, 13, true, true);
+            SetText(labelCount, "");
+            ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 0, false);
+        }
+    }
+    else
+    {
+        Show(soul, n.starts_with("chip_"));
+        ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(name), false);
+    }
+    ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), name, spItemFrame.Get(), true);
+    Resize(spItemFrame, 90);
+    SetText(day, std::to_string(reward->day));
+    Show(vipObj, reward->vipLevel >= 1);
+    if (reward->vipLevel >= 1)
+        SetText(VipLabel, "VIP" + std::to_string(reward->vipLevel));
+    Show(signed_, reward->signStatus == 2);
+    Show(notSign, reward->signStatus == 1);
+}
+
+void ZevSignRewardProp::OnPress(bool isDown)
+{
+    if (!val || !val->rewardItem)
+        return;
+    if (depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
+    }
+    if (DescProp* desc = DescProp::instance())
+        desc->ShowDetail(&gameObject().transform(), val->rewardItem->itemName, isDown, depth, false);
+}
+
+Component& ZevSignRewardScrollList::EnsureItem(GameObject& row)
+{
+    auto* prop = row.GetComponent<ZevSignRewardProp>();
+    return prop ? *prop : row.AddComponent<ZevSignRewardProp>();
+}
+
+// ---- General cell ----
+
+void ZevSignWuJiangItem::Awake()
+{
+    GameObject& root = gameObject();
+    logo = services::SpriteAt(root, 0);
+    starRoot = services::ObjectAt(root, 0);
+    title = services::LabelAt(root, 0);
+    pos = services::LabelAt(root, 1);
+}
+
+void ZevSignWuJiangItem::ZevBindValue(const Text& wuJiangName)
+{
+    SetText(title, ZevDropHelper::ZevDropTitle(wuJiangName));
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), wuJiangName, false);
+    Resize(logo, 78);
+    const ui::Label* t = title.Get();
+    ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(wuJiangName), (t ? t->depth : 0) + 1, {0, 0, 0}, {12, 0, 0},
+                               20, true, true);
+    if (pos)
+        SetText(pos, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("orientation")));
+}
+
+// ---- Window ----
+
+void signZevUIManager::ZevInitOther()
+{
+    resetTopWindow = true;
+    GameObject& root = gameObject();
+    signRewardScrollList = ComponentOn<ZevSignRewardScrollList>(services::ObjectAt(root, 0));
+    rewardItemProp = ComponentOn<ZevRewardItemProp>(services::ObjectAt(root, 1));
+    for (std::size_t i = 0; i < totalRewardProps.size(); ++i)
+        totalRewardProps[i] = ComponentOn<ZevPayGiftItemRewardProp>(services::ObjectAt(root, 2 + i));
+    totalRewardBtn = services::ObjectAt(root, 10);
+    month = services::LabelAt(root, 1);
+    totalRewardCount = services::LabelAt(root, 2);
+    if (const auto* panels = root.GetComponent<UIPanelContainer>(); panels && !panels->panels.empty())
+        rewardPanel = panels->panels[0];
+    if (const auto* fx = root.GetComponent<UI3DFxContainer>(); fx && !fx->ui3dFx.empty())
+        denglong = fx->ui3dFx[0];
+    if (ZevSignRewardScrollList* list = signRewardScrollList.Get())
+    {
+        const Handle<signZevUIManager> self(*this);
+        list->SetOnDetailZevClick(
+            [self](const Ref<SignReward>& reward)
+            {
+                if (signZevUIManager* w = self.Get())
+                    w->OnSignBtnZevClick(reward);
+            });
+    }
+}
+
+void signZevUIManager::ZevDoEnable()
+{
+    if (UI3DFX* fx = denglong.Get())
+        fx->Play();
+}
+
+void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    Ref<SignInitResp> state;
+    if (facade)
+        ZevGetSignInitResp(
+            *facade, [&state](const Ref<SignInitResp>& s) { state = s; }, nullptr);
+    const Handle<signZevUIManager> self(*this);
+    auto loaded = [self, state, onFinished = std::move(onFinished)]
+    {
+        if (signZevUIManager* w = self.Get())
+        {
+            Show(w->rewardPanel, false);
+            w->signInitResp = state;
+            w->InitValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, "Sign", nullptr, std::move(loaded), {"ui_item_signReward"});
+    else
+        loaded();
+}
+
+void signZevUIManager::ZevAfterReloadValue()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    ZevGetSignInitResp(
+        *facade, [this](const Ref<SignInitResp>& s) { signInitResp = s; }, nullptr);
+    InitValue();
+}
+
+void signZevUIManager::ZevDoAfterEnable()
+{
+    const Handle<signZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (signZevUIManager* w = self.Get())
+                    w->OncloseZevClick(Variant(sender));
+            });
+}
+
+void signZevUIManager::OncloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void signZevUIManager::OnSureBtnZevClick(const Variant&)
+{
+    Show(rewardPanel, false);
+}
+
+void signZevUIManager::InitValue()
+{
+    ZevSignRewardScrollList* list = signRewardScrollList.Get();
+    if (list && signInitResp)
+    {
+        list->UpdateList(signInitResp->signRewards ? signInitResp->signRewards : List<Ref<SignReward>>::New(), 0,
+                         false);
+        list->Reposition();
+    }
+    BindValue();
+}
+
+void signZevUIManager::BindValue()
+{
+    if (!signInitResp)
+        return;
+    SetText(month, Format(jiangli::Loc("signmonth"), {FormatArg(std::to_string(signInitResp->month))}));
+    const Ref<TotalSignReward>& total = signInitResp->totalSignReward;
+    const List<Ref<ZevRewardItem>> items = total ? total->rewarItemList : List<Ref<ZevRewardItem>>();
+    for (std::size_t i = 0; i < totalRewardProps.size(); ++i)
+    {
+        ZevPayGiftItemRewardProp* cell = totalRewardProps[i].Get();
+        if (!cell)
+            continue;
+        const bool shown = items && items.Count() > i;
+        cell->gameObject().SetActive(shown);
+        if (shown)
+            cell->ZevBindValue(items[i], true);
+    }
+    ZevButtonHelper::ZevSetButtonEnabledOrangeExt(totalRewardBtn.Get(), total && total->status == 1, false);
+    SetText(totalRewardCount,
+            Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(std::to_string(total ? total->currentDay : 0)),
+                                                     FormatArg(std::to_string(total ? total->needDay : 0))}));
+}
+
+void signZevUIManager::OnSignBtnZevClick(const Ref<SignReward>& reward)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!reward || reward->signStatus != 1 || !facade)
+        return;
+    const jiangli::ClaimNote note = jiangli::NoteClaim();
+    const Handle<signZevUIManager> self(*this);
+    ZevSignToday(
+        *facade, reward->day,
+        [self, reward, note](bool success)
+        {
+            signZevUIManager* w = self.Get();
+            if (!success || !w)
+                return;
+            jiangli::ReportGain(note, "Sign");
+            if (ZevSignRewardScrollList* list = w->signRewardScrollList.Get())
+                list->ZevUpdateValue(reward);
+            w->BindValue();
+            w->ShowReward(w->getRewardItem(reward));
+        },
+        nullptr);
+}
+
+Ref<ZevRewardItem> signZevUIManager::getRewardItem(const Ref<SignReward>& reward) const
+{
+    auto copy = MakeRef<ZevRewardItem>();
+    if (!reward || !reward->rewardItem)
+        return copy;
+    copy->CopyFrom(reward->rewardItem);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
+    if (reward->vipLevel > 0 && vip >= reward->vipLevel)
+        copy->count *= 2;
+    return copy;
+}
+
+void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
+{
+    if (!item)
+        return;
+    Show(rewardPanel, true);
+    if (ZevRewardItemProp* cell = rewardItemProp.Get())
+        cell->BindValue(item, false);
+    if (SysDelegate::logUnlockedAchievementItem)
+        SysDelegate::logUnlockedAchievementItem(item->itemName);
+    if (item->itemName.str().starts_with("wujiang_"))
+    {
+        auto names = List<Text>::New();
+        names.Add(item->itemName);
+        ZevDestinyHelper::ZevShowUnlockedDestines(names);
+    }
+}
+
+void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !signInitResp || !signInitResp->totalSignReward || signInitResp->totalSignReward->status != 1)
+        return;
+    const List<Ref<ZevRewardItem>> items = signInitResp->totalSignReward->rewarItemList;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    const Handle<signZevUIManager> self(*this);
+    ZevGetTotalSignReward(
+        *facade,
+        [self, items, names](bool success)
+        {
+            signZevUIManager* w = self.Get();
+            if (!success || !w)
+                return;
+            w->BindValue();
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
+                [self](Handle<GameObject> view)
+                {
+                    if (signZevUIManager* owner = self.Get(); owner && view)
+                        owner->viewObj = view;
+                },
+                true);
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevSignRewardProp);
+ZEV_REGISTER_TYPE(ZevSignRewardScrollList);
+ZEV_REGISTER_TYPE(ZevSignWuJiangItem);
+ZEV_REGISTER_TYPE(signZevUIManager)
+    .Base<UIManager>()
+    .Handler("OncloseZevClick", &signZevUIManager::OncloseZevClick)
+    .Handler("OnSureBtnZevClick", &signZevUIManager::OnSureBtnZevClick)
+    .Handler("OnTotalSignBtnZevClick", &signZevUIManager::OnTotalSignBtnZevClick);
+} // namespace zev

@@ -1,0 +1,194 @@
+#include "devserver/events/carnival_shop_handlers.h"
+
+#include "devserver/events/event_claims.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int32_t SaleType = 17;
+constexpr int32_t ExchangeType = 11;
+constexpr int32_t BulletinType = 22;
+constexpr const char* SaleClaim = "GetLimitTimeZoneAccGift";
+constexpr const char* ExchangeClaim = "GetDuiHuanGift";
+
+std::string KeyOf(int32_t activityId, int32_t giftId)
+{
+    return std::to_string(activityId) + ":" + std::to_string(giftId);
+}
+
+Ref<ZevRewardItem> Silver(int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text("money_silver");
+    item->count = count;
+    return item;
+}
+
+Ref<ZevRewardItem> GoldCost(int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text("money_gold");
+    item->count = count;
+    return item;
+}
+
+std::string Count(bool taken)
+{
+    return std::string(taken ? "1" : "0") + "/1";
+}
+
+const CarnivalOffer* FindOffer(const std::vector<CarnivalActivity>& activities, int32_t type, int32_t activityId,
+                               int32_t giftId)
+{
+    for (const CarnivalActivity& a : activities)
+        if (a.activityID == activityId && a.activityType == type)
+            for (const CarnivalOffer& offer : a.offers)
+                if (offer.giftID == giftId)
+                    return &offer;
+    return nullptr;
+}
+
+/// Takes the offer once for its gold; false when taken before or the gold is short.
+Result<bool> Buy(RequestContext& context, PlayerScope& p, const char* kind, int32_t activityId,
+                 const CarnivalOffer& offer)
+{
+    auto taken = EventClaimed(context.database, p, kind, KeyOf(activityId, offer.giftID));
+    if (!taken)
+        return taken.error();
+    if (*taken || p.state.gold < offer.gold)
+        return false;
+    auto took = TakeEventClaim(context.database, p, kind, KeyOf(activityId, offer.giftID));
+    if (!took)
+        return took.error();
+    if (!*took)
+        return false;
+    p.state.gold -= offer.gold;
+    p.state.silver += offer.silver;
+    if (auto saved = p.Save(context); !saved)
+        return saved.error();
+    return true;
+}
+} // namespace
+
+Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& player,
+                                    const CarnivalActivity& activity, RightData& right)
+{
+    if (activity.activityType == BulletinType)
+    {
+        auto bulletin = MakeRef<SixthActivity>();
+        bulletin->activityID = activity.activityID;
+        bulletin->activityDescption = Text(activity.bulletin);
+        right.sixthActivity.Add(bulletin);
+        return {};
+    }
+    if (activity.activityType == SaleType)
+    {
+        auto sale = MakeRef<FourthActivity>();
+        sale->activityID = activity.activityID;
+        for (const CarnivalOffer& offer : activity.offers)
+        {
+            auto taken = EventClaimed(context.database, player, SaleClaim, KeyOf(activity.activityID, offer.giftID));
+            if (!taken)
+                return taken.error();
+            auto row = MakeRef<FourthSingleActivity>();
+            row->giftID = offer.giftID;
+            row->yuanbao = offer.gold;
+            row->yuanjia = Text(std::to_string(offer.gold * 2));
+            row->xianjia = Text(std::to_string(offer.gold));
+            row->cishu = Text(Count(*taken));
+            row->quanfu = Text(Count(*taken));
+            row->isBuy = !*taken;
+            row->rewardItemList.Add(Silver(offer.silver));
+            sale->fourthsinglelist.Add(row);
+        }
+        right.fourthactivitylist.Add(sale);
+        return {};
+    }
+    if (activity.activityType == ExchangeType)
+    {
+        auto exchange = MakeRef<ThirdActivity>();
+        exchange->activityID = activity.activityID;
+        for (const CarnivalOffer& offer : activity.offers)
+        {
+            auto taken =
+                EventClaimed(context.database, player, ExchangeClaim, KeyOf(activity.activityID, offer.giftID));
+            if (!taken)
+                return taken.error();
+            auto row = MakeRef<ThirdSingleActivity>();
+            row->giftID = offer.giftID;
+            row->isCan = !*taken && player.state.gold >= offer.gold;
+            row->itemWord = Text(Count(*taken));
+            // The materials first, the item obtained last.
+            row->rewardItemList.Add(GoldCost(offer.gold));
+            row->rewardItemList.Add(Silver(offer.silver));
+            exchange->thirdsinglelist.Add(row);
+        }
+        right.thirdactivitylist.Add(exchange);
+    }
+    return {};
+}
+
+void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std::vector<CarnivalActivity>> activities)
+{
+    table.RegisterTyped<rightActivityClickReq>(
+        SaleClaim,
+        [activities](rightActivityClickReq& request, RequestContext& context)
+        {
+            const CarnivalOffer* offer = FindOffer(*activities, SaleType, request.activityID, request.giftID);
+            if (!offer)
+                return BadRequestReply(context, "no such flash-sale offer");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return ModeFailure(context.name, p.error().message);
+            auto bought = Buy(context, *p, SaleClaim, request.activityID, *offer);
+            if (!bought)
+                return ModeFailure(context.name, bought.error().message);
+            auto taken = EventClaimed(context.database, *p, SaleClaim, KeyOf(request.activityID, offer->giftID));
+            if (!taken)
+                return ModeFailure(context.name, taken.error().message);
+            QiangGouGiftResp reply;
+            reply.success = *bought;
+            reply.gift = MakeRef<QiangGouGift>();
+            reply.gift->id = offer->giftID;
+            reply.gift->status = !*taken;
+            reply.gift->cishuWord = Text(Count(*taken));
+            reply.gift->quanfuWord = Text(Count(*taken));
+            reply.gift->rewardItemList.Add(Silver(offer->silver));
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<rightActivityClickReq>(
+        ExchangeClaim,
+        [activities](rightActivityClickReq& request, RequestContext& context)
+        {
+            const CarnivalOffer* offer = FindOffer(*activities, ExchangeType, request.activityID, request.giftID);
+            if (!offer)
+                return BadRequestReply(context, "no such exchange row");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return ModeFailure(context.name, p.error().message);
+            auto done = Buy(context, *p, ExchangeClaim, request.activityID, *offer);
+            if (!done)
+                return ModeFailure(context.name, done.error().message);
+            auto taken = EventClaimed(context.database, *p, ExchangeClaim, KeyOf(request.activityID, offer->giftID));
+            if (!taken)
+                return ModeFailure(context.name, taken.error().message);
+            DuiHuanGiftResp reply;
+            reply.success = *done;
+            reply.gift = MakeRef<DuiHuanGift>();
+            reply.gift->id = offer->giftID;
+            reply.gift->status = !*taken && p->state.gold >= offer->gold;
+            reply.gift->itemWord = Text(Count(*taken));
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
+}
+} // namespace zev::devserver

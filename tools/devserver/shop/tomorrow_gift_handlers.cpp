@@ -1,0 +1,138 @@
+#include "devserver/shop/tomorrow_gift_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/shared_records.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* GiftId = "tomorrow";
+constexpr const char* ItemId = "tomorrow_gift";
+constexpr int32_t TradeId = 1;
+constexpr int32_t Gold = 50;
+constexpr int32_t Received = 2;
+
+// The options of the registered handlers; the main data reads the same ones.
+std::shared_ptr<TomorrowGiftOptions>& Shared()
+{
+    static auto options = std::make_shared<TomorrowGiftOptions>();
+    return options;
+}
+
+int64_t Now()
+{
+    const TomorrowGiftOptions& o = *Shared();
+    if (o.clock)
+        return o.clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+struct Stored
+{
+    int64_t readyAt = 0;
+    bool claimed = false;
+};
+
+/// The player's gift, started now (its delay from now) when he has none yet.
+Result<Stored> LoadOrStart(Database& db, int64_t accountId, const std::string& zone, int64_t delay)
+{
+    auto rows = db.Query("SELECT ready_at, claimed FROM player_tomorrow_gifts WHERE account_id = ? AND zone = ?",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return Stored{SqlInt(rows->front().at(0)), SqlInt(rows->front().at(1)) != 0};
+    const Stored fresh{Now() + delay, false};
+    if (auto kept =
+            db.Execute("INSERT INTO player_tomorrow_gifts (account_id, zone, ready_at, claimed) VALUES (?, ?, ?, 0)",
+                       {accountId, zone, fresh.readyAt});
+        !kept)
+        return kept.error();
+    return fresh;
+}
+
+Ref<ZevConditionGiftResp> GiftOf(const Stored& stored)
+{
+    auto gift = MakeRef<ZevConditionGiftResp>();
+    gift->giftID = Text(GiftId);
+    gift->giftName = Text("TomorrowGift");
+    gift->isConditionGift = false;
+    gift->delayTime = std::max<int64_t>(0, stored.readyAt - Now());
+    auto tab = MakeRef<ZevConditionGiftTab>();
+    tab->tradeId = TradeId;
+    tab->itemId = Text(ItemId);
+    tab->status = stored.claimed ? Received : 0;
+    auto gold = MakeRef<ZevRewardItem>();
+    gold->itemName = Text("money_gold");
+    gold->count = Gold;
+    tab->rewardItems.Add(gold);
+    auto soul = MakeRef<ZevRewardItem>();
+    soul->itemName = Text("soul_wujiang_zhaoyun");
+    soul->count = 1;
+    tab->rewardItems.Add(soul);
+    gift->conditionGiftTabs.Add(tab);
+    return gift;
+}
+} // namespace
+
+void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options)
+{
+    Shared() = std::make_shared<TomorrowGiftOptions>(std::move(options));
+}
+
+HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context)
+{
+    const TomorrowGiftOptions& o = *Shared();
+    if (!o.delayMs || request.itemId.str() != ItemId)
+        return BadRequestReply(context, "no such gift");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto stored = LoadOrStart(context.database, p->accountId, p->zone, *o.delayMs);
+    if (!stored)
+        return ModeFailure(context.name, stored.error().message);
+    ConditionalRewardResp reply;
+    if (!stored->claimed && Now() >= stored->readyAt)
+    {
+        if (auto kept = context.database.Execute(
+                "UPDATE player_tomorrow_gifts SET claimed = 1 WHERE account_id = ? AND zone = ?",
+                {p->accountId, p->zone});
+            !kept)
+            return ModeFailure(context.name, kept.error().message);
+        stored->claimed = true;
+        p->state.gold += Gold;
+        if (auto saved = p->Save(context); !saved)
+            return ModeFailure(context.name, saved.error().message);
+        reply.success = true;
+    }
+    reply.conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
+    reply.conditionGiftResps.Add(GiftOf(*stored));
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                     ZevMainPBRespExt& ext)
+{
+    const TomorrowGiftOptions& o = *Shared();
+    if (!o.delayMs)
+        return {};
+    auto stored = LoadOrStart(database, accountId, zone, *o.delayMs);
+    if (!stored)
+        return stored.error();
+    ext.conditionGiftResps.Add(GiftOf(*stored));
+    return {};
+}
+} // namespace zev::devserver

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zev
+{
+struct ZevConditionGiftReq;
+struct ZevMainPBRespExt;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+struct HandlerReply;
+struct PlayerState;
+struct RequestContext;
+
+/// The tomorrow gift: a gift that is no condition gift, claimable once its delay has run on the server's clock
+/// (ms; the system clock when empty) from the player's first main data. Without a delay there is none.
+struct TomorrowGiftOptions
+{
+    std::optional<int64_t> delayMs;
+    std::function<int64_t()> clock;
+};
+
+/// Keeps the tomorrow gift's options for the claim and the main data.
+void RegisterTomorrowGiftHandlers(TomorrowGiftOptions options);
+
+/// "getConditionalReward" for the tomorrow gift's item (the condition packs' handler hands on every other item):
+/// pays its gold once its delay has run out; before that, or taken, no success and nothing paid (table
+/// player_tomorrow_gifts).
+[[nodiscard]] HandlerReply ClaimTomorrowGift(ZevConditionGiftReq& request, RequestContext& context);
+
+/// The gift with the delay left, among the main data's condition gifts.
+[[nodiscard]] Result<void> AddTomorrowGiftMainData(Database& database, int64_t accountId, const std::string& zone,
+                                                   const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver
