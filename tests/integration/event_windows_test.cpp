@@ -7,11 +7,13 @@
 #include "devserver/store/database.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/sprite.h"
 #include "events/donation/cao_chuan_jie_jian_cells.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
+#include "gamedata/tables/res_table_container.h"
 #include "mode_loopback_fixture.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
@@ -20,6 +22,7 @@
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,6 +33,9 @@ namespace zev
 {
 namespace
 {
+// Nine hours into a server day: the day's free spin and the cells' renewal are hours away.
+constexpr int64_t ServerNow = 20000LL * 24 * 3600 * 1000 + 9LL * 3600 * 1000;
+
 class EventWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
@@ -37,8 +43,23 @@ protected:
     {
         StartLoopback(
             "event-windows-device",
-            [this](devserver::DevServerOptions& o) { o.dataFolder = dataRoot.Root() / "server"; },
+            [this](devserver::DevServerOptions& o)
+            {
+                o.dataFolder = dataRoot.Root() / "server";
+                o.eventClock = [] { return ServerNow; };
+            },
             [](devserver::DevServer&) {});
+        // The shipped tables, which the reward popups' cells read.
+        ResTableContainer::SetRootLoader(
+            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+            {
+                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
+                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
+                return root ? std::move(root.value()) : nullptr;
+            });
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -63,6 +84,8 @@ protected:
     void TearDown() override
     {
         SysDelegate::showAlertView = nullptr;
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
         ModeLoopbackTest::TearDown();
     }
 
@@ -81,8 +104,7 @@ protected:
 };
 } // namespace
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(EventWindowsLoopbackTest, DISABLED_AFreeSpinRunsTheLightShowsTheWinAndIsCounted)
+TEST_F(EventWindowsLoopbackTest, AFreeSpinRunsTheLightShowsTheWinAndIsCounted)
 {
     ASSERT_TRUE(wrapper->ZevShowRouletteActivity());
     ASSERT_TRUE(OpenOver("ui_win_roulette"));
@@ -104,8 +126,7 @@ TEST_F(EventWindowsLoopbackTest, DISABLED_AFreeSpinRunsTheLightShowsTheWinAndIsC
     EXPECT_EQ(lit, 1);
 }
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(EventWindowsLoopbackTest, DISABLED_ADonationHandsInTheMaterialsAndAReachedBoxPaysOnce)
+TEST_F(EventWindowsLoopbackTest, ADonationHandsInTheMaterialsAndAReachedBoxPaysOnce)
 {
     Ref<CaoChuanJieJianInitResp> state;
     wrapper->ZevHttpRequest<ServerAccept, CaoChuanJieJianInitResp>(
@@ -137,7 +158,8 @@ TEST_F(EventWindowsLoopbackTest, DISABLED_ADonationHandsInTheMaterialsAndAReache
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold + 20);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'arrowByGrasShipActivityReward' AND key = '1'"),
               1);
-    EXPECT_TRUE(window->viewObj) << "the box's rewards came up";
+    // The popup comes up once its template is loaded, a few frames after the reply.
+    EXPECT_TRUE(RunUntil([&] { return window->viewObj != nullptr; })) << "the box's rewards came up";
     EXPECT_EQ(window->targetReward[0]->icon->spriteName, "ui_com_baoxiang3_3");
 }
 } // namespace zev

@@ -113,8 +113,7 @@ protected:
     std::vector<std::string> toasts;
 };
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(JiangLiGiftsTest, DISABLED_AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAndAsksForTheVipLevelUp)
+TEST_F(JiangLiGiftsTest, AConditionTierPaidThroughThePaymentRoadIsClaimedOnceAndAsksForTheVipLevelUp)
 {
     ASSERT_EQ(wrapper->conditionGiftRespsCache.Count(), 1u); // the server's pack came with the main data
     controller->uiManager->ZevChangeWindow(Handle<GameObject>(controller->uiManager->gameObject()),
@@ -142,8 +141,8 @@ TEST_F(JiangLiGiftsTest, DISABLED_AConditionTierPaidThroughThePaymentRoadIsClaim
         Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'getConditionalReward' AND key = 'condition_101'"), 1);
     EXPECT_EQ(Stored("SELECT count FROM player_items WHERE item_id = 'item_cailiao_1'"), 20 + 5); // on the starting 20
 
-    // The rewards' popup; closing it asks for the VIP level-up over the window.
-    ASSERT_TRUE(window->viewObj);
+    // The rewards' popup, up once its template is loaded; closing it asks for the VIP level-up over the window.
+    ASSERT_TRUE(RunUntil([&] { return window->viewObj != nullptr; }));
     auto* view = window->viewObj->GetComponent<ZevReceivedItemView>();
     ASSERT_TRUE(view);
     view->OnCloseBtnZevClick(Handle<GameObject>(view->gameObject()));

@@ -145,8 +145,7 @@ protected:
     GenSDKHelper* sdk = nullptr;
 };
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(ShopWindowsTest, DISABLED_GoldBoughtInTheRechargeWindowRaisesTheVipLevelAndAsksForTheLevelUpWindow)
+TEST_F(ShopWindowsTest, GoldBoughtInTheRechargeWindowRaisesTheVipLevelAndAsksForTheLevelUpWindow)
 {
     ASSERT_TRUE(OpenOver("ui_win_pay"));
     auto* pay = Top<payZevUIManager>();
@@ -178,8 +177,7 @@ TEST_F(ShopWindowsTest, DISABLED_GoldBoughtInTheRechargeWindowRaisesTheVipLevelA
     EXPECT_EQ(wrapper->state.sysInfo->maxVipLevel, devserver::VipRules::MaxLevel);
 }
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(ShopWindowsTest, DISABLED_TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalancesKeptByTheServer)
+TEST_F(ShopWindowsTest, TheStoreSellsTheExchangeStacksAndBuysAGoodWithTheBalancesKeptByTheServer)
 {
     storeZevUIManager* store = OpenStore();
     ASSERT_TRUE(store);
@@ -203,8 +201,7 @@ TEST_F(ShopWindowsTest, DISABLED_TheStoreSellsTheExchangeStacksAndBuysAGoodWithT
     EXPECT_EQ(wrapper->state.playerInfo->gold, 1000 - cost);
 }
 
-// Disabled: this road does not reach its end over the loopback yet.
-TEST_F(ShopWindowsTest, DISABLED_ASoldOutGoodIsOnSaleAgainWhenTheRefreshHourComesAndTheWindowReloadsByItself)
+TEST_F(ShopWindowsTest, ASoldOutGoodIsOnSaleAgainWhenTheRefreshHourComesAndTheWindowReloadsByItself)
 {
     storeZevUIManager* store = OpenStore();
     ASSERT_TRUE(store);

@@ -19,7 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -308,7 +311,9 @@ constexpr std::array<Prize, 8> RoulettePrizes{{{"silver", 5000, false},
                                                {"silver", 8000, false}}};
 constexpr int32_t SpinCost = 10;
 constexpr int32_t TenSpinCost = 90;
-constexpr int32_t RefreshCost = 20;
+constexpr int32_t RefreshSilver = 1000;
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
+constexpr const char* FreeSpinClaim = "RouletteFreeSpin"; // keyed by the server day
 constexpr std::array<int32_t, 3> RouletteBoxes{10, 30, 50};
 constexpr int32_t BoardCells = 24;
 constexpr int32_t DiceCost = 10;
@@ -316,9 +321,33 @@ constexpr int32_t DiceCost = 10;
 struct Board
 {
     int32_t throws = 0;
-    int32_t pos = 0;
+    int32_t pos = 0; // the roulette: the server day its cells were last renewed
     int32_t laps = 0;
+    bool stored = false;
 };
+
+using Clock = std::shared_ptr<const std::function<int64_t()>>;
+
+int64_t NowMs(const Clock& clock)
+{
+    if (clock && *clock)
+        return (*clock)();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The server day of a time and what is left of it.
+struct ServerDay
+{
+    int64_t day = 0;
+    int64_t left = 0; // ms until the next day
+};
+
+ServerDay DayAt(int64_t ms)
+{
+    const int64_t day = ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs);
+    return {day, (day + 1) * DayMs - ms};
+}
 
 Result<Board> LoadBoard(Database& db, int64_t accountId, const std::string& zone, const char* board)
 {
@@ -332,6 +361,7 @@ Result<Board> LoadBoard(Database& db, int64_t accountId, const std::string& zone
         b.throws = static_cast<int32_t>(SqlInt(rows->front().at(0)));
         b.pos = static_cast<int32_t>(SqlInt(rows->front().at(1)));
         b.laps = static_cast<int32_t>(SqlInt(rows->front().at(2)));
+        b.stored = true;
     }
     return b;
 }
@@ -350,17 +380,33 @@ uint32_t Draw(int64_t accountId, int32_t throwIndex)
     return generator();
 }
 
-Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, const std::string& zone,
-                                           const Board& board)
+// A roulette never stored has its cells laid out today.
+Result<Board> LoadRoulette(Database& db, int64_t accountId, const std::string& zone, const ServerDay& today)
 {
+    auto board = LoadBoard(db, accountId, zone, "roulette");
+    if (board && !board->stored)
+        board->pos = static_cast<int32_t>(today.day);
+    return board;
+}
+
+// One spin a server day is free; the cells renew at each new server day, and a renewal that fell due while
+// nobody asked is due at once.
+Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, const std::string& zone, const Board& board,
+                                           const ServerDay& today)
+{
+    auto freeTaken = EventClaimed(db, accountId, zone, FreeSpinClaim, std::to_string(today.day));
+    if (!freeTaken)
+        return freeTaken.error();
     auto state = MakeRef<ZevRouletteResp>();
     state->timesup = true;
     state->leaveTime = 7LL * 24 * 3600 * 1000;
-    state->isFree = board.throws == 0;
+    state->isFree = !*freeTaken;
+    state->nextFreeTime = *freeTaken ? today.left : 0;
+    state->autoRefreshTime = board.pos < today.day ? 0 : today.left;
     state->money = SpinCost;
     state->tenMoney = TenSpinCost;
-    state->refreshCount = board.laps; // the roulette keeps its refreshes in the laps column
-    state->refreshMoney = RefreshCost;
+    state->refreshCount = board.laps; // the roulette keeps its paid refreshes in the laps column
+    state->refreshMoney = RefreshSilver;
     state->rouletteCount = board.throws;
     for (std::size_t i = 0; i < RoulettePrizes.size(); ++i)
     {
@@ -470,16 +516,25 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
+HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context, const Clock& clock)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error().message);
-    auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+    const ServerDay today = DayAt(NowMs(clock));
+    auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
     if (!board)
         return Failure(context.name, board.error().message);
     const int32_t spins = request.isOne ? 1 : 10;
-    const int32_t cost = request.isOne ? (board->throws == 0 ? 0 : SpinCost) : TenSpinCost;
+    bool free = false; // the day's free spin, taken by the first single spin of the day
+    if (request.isOne)
+    {
+        auto took = TakeEventClaim(context.database, *p, FreeSpinClaim, std::to_string(today.day));
+        if (!took)
+            return Failure(context.name, took.error().message);
+        free = *took;
+    }
+    const int32_t cost = free ? 0 : request.isOne ? SpinCost : TenSpinCost;
     ZevStartRouletteResp reply;
     if (p->state.gold >= cost)
     {
@@ -506,7 +561,41 @@ HandlerReply Spin(ZevStartRouletteReq& request, RequestContext& context)
             return Failure(context.name, saved.error().message);
         reply.success = true;
     }
-    auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+    auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
+    if (!state)
+        return Failure(context.name, state.error().message);
+    reply.resp = *state;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+// The renewal that is due costs nothing; any other asks the silver.
+HandlerReply RenewRoulette(RequestContext& context, const Clock& clock)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    const ServerDay today = DayAt(NowMs(clock));
+    auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
+    if (!board)
+        return Failure(context.name, board.error().message);
+    ZevRouletteRefreshResp reply;
+    const bool due = board->pos < today.day;
+    if (due || p->state.silver >= RefreshSilver)
+    {
+        if (!due)
+        {
+            p->state.silver -= RefreshSilver;
+            ++board->laps;
+        }
+        board->pos = static_cast<int32_t>(today.day);
+        if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
+            return Failure(context.name, saved.error().message);
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+        reply.success = true;
+    }
+    auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
     if (!state)
         return Failure(context.name, state.error().message);
     reply.resp = *state;
@@ -552,8 +641,9 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table)
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow)
 {
+    const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
     table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit",
@@ -645,59 +735,41 @@ void RegisterEventHandlers(HandlerTable& table)
             reply.playerInfo = PlayerRecordOf(*p);
             return HandlerReply::Message(reply);
         });
-    table.RegisterTyped<ServerAccept>("InitRoulette",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
-                                          if (!board)
-                                              return Failure(context.name, board.error().message);
-                                          auto state = RouletteState(context.database, p->accountId, p->zone, *board);
-                                          if (!state)
-                                              return Failure(context.name, state.error().message);
-                                          return HandlerReply::Message(**state);
-                                      });
-    table.RegisterTyped<ServerAccept>("RefreshRoulette",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
-                                          if (!board)
-                                              return Failure(context.name, board.error().message);
-                                          ZevRouletteRefreshResp reply;
-                                          if (p->state.gold >= RefreshCost)
-                                          {
-                                              p->state.gold -= RefreshCost;
-                                              ++board->laps;
-                                              if (auto saved = SaveBoard(context.database, *p, "roulette", *board);
-                                                  !saved)
-                                                  return Failure(context.name, saved.error().message);
-                                              if (auto saved = p->Save(context); !saved)
-                                                  return Failure(context.name, saved.error().message);
-                                              reply.success = true;
-                                          }
-                                          auto state = RouletteState(context.database, p->accountId, p->zone, *board);
-                                          if (!state)
-                                              return Failure(context.name, state.error().message);
-                                          reply.resp = *state;
-                                          reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
-                                      });
-    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette", &Spin);
+    table.RegisterTyped<ServerAccept>(
+        "InitRoulette",
+        [clock](ServerAccept&, RequestContext& context)
+        {
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            const ServerDay today = DayAt(NowMs(clock));
+            auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
+            if (!board)
+                return Failure(context.name, board.error().message);
+            if (!board->stored) // the day of the first cells is kept for their renewal
+                if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
+                    return Failure(context.name, saved.error().message);
+            auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
+            if (!state)
+                return Failure(context.name, state.error().message);
+            return HandlerReply::Message(**state);
+        });
+    table.RegisterTyped<ServerAccept>("RefreshRoulette", [clock](ServerAccept&, RequestContext& context)
+                                      { return RenewRoulette(context, clock); });
+    table.RegisterTyped<ZevStartRouletteReq>("StartRoulette",
+                                             [clock](ZevStartRouletteReq& request, RequestContext& context)
+                                             { return Spin(request, context, clock); });
     table.RegisterTyped<ZevRewardRouletteReq>(
         "RewardRoulette",
-        [](ZevRewardRouletteReq& request, RequestContext& context)
+        [clock](ZevRewardRouletteReq& request, RequestContext& context)
         {
             if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
                 return BadRequestReply(context, "no such box");
             auto p = PlayerScope::Load(context);
             if (!p)
                 return Failure(context.name, p.error().message);
-            auto board = LoadBoard(context.database, p->accountId, p->zone, "roulette");
+            const ServerDay today = DayAt(NowMs(clock));
+            auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
             if (!board)
                 return Failure(context.name, board.error().message);
             ZevRewardRouletteResp reply;
@@ -714,7 +786,7 @@ void RegisterEventHandlers(HandlerTable& table)
                 }
                 reply.success = *took;
             }
-            auto state = RouletteState(context.database, p->accountId, p->zone, *board);
+            auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
             if (!state)
                 return Failure(context.name, state.error().message);
             for (const auto& box : (*state)->rewards)

@@ -3,6 +3,7 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zev
@@ -19,9 +20,10 @@ struct PlayerState;
 /// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
 /// not), the call-out, online and role-creation gifts, cai-shen and ju-bao-pen (pay the needed gold, get back
 /// twice as much) and free power, each taken once (table player_claims); the roulette and the dice board on
-/// table player_boards, drawn from fixed tables with a generator seeded by the player and his throws; and the
+/// table player_boards, drawn from fixed tables with a generator seeded by the player and his throws (the
+/// roulette's free spin and cell renewal follow the days of `clock`, in ms; the system clock when empty); and the
 /// gift codes of table gift_codes, each paying its gold once and then answering status 3.
-void RegisterEventHandlers(HandlerTable& table);
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
 
 /// The event states of the main data, with what the player took of them.
 [[nodiscard]] Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone,

@@ -1,5 +1,6 @@
 #include "devserver/events/event_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         Open("zhou");
-        RegisterEventHandlers(table);
+        RegisterEventHandlers(table, [this] { return now; });
         session.zone = "zone1";
     }
     int32_t Gold()
@@ -36,6 +37,27 @@ protected:
         req.code = Text(code);
         return req;
     }
+    int64_t Silver()
+    {
+        return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->silver;
+    }
+    void SetSilver(int64_t silver)
+    {
+        PlayerStore players(*database);
+        auto state = players.Load(*session.accountId, "zone1");
+        ASSERT_TRUE(state);
+        state->silver = silver;
+        ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
+    }
+    ZevStartRouletteResp Spin()
+    {
+        ZevStartRouletteReq one;
+        one.isOne = true;
+        return Ask<ZevStartRouletteResp>("StartRoulette", one);
+    }
+    static constexpr int64_t HourMs = 3600LL * 1000;
+    static constexpr int64_t DayMs = 24 * HourMs;
+    int64_t now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
 };
 
 TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
@@ -88,6 +110,74 @@ TEST_F(EventHandlersTest, TheFirstSpinIsFreeAndABoxOpensOnceItsSpinsAreReached)
     ASSERT_TRUE(opened.item);
     EXPECT_EQ(opened.item->status, 2);
     EXPECT_FALSE(Ask<ZevRewardRouletteResp>("RewardRoulette", box).success);
+}
+
+TEST_F(EventHandlersTest, TheRouletteGivesOneFreeSpinADayAndRenewsItsCellsFreeOnlyWhenTheRenewalIsDue)
+{
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    const auto opened = Ask<ZevRouletteResp>("InitRoulette", ServerAccept{});
+    EXPECT_TRUE(opened.isFree);
+    EXPECT_EQ(opened.nextFreeTime, 0);
+    EXPECT_EQ(opened.autoRefreshTime, 15 * HourMs); // the cells were laid out today
+
+    // One spin a day is free, the next costs its gold; the countdown runs to the next day.
+    const struct
+    {
+        int64_t at;
+        int32_t cost;
+        int64_t nextFree;
+    } spins[] = {{9 * HourMs, 0, 15 * HourMs},
+                 {10 * HourMs, 10, 14 * HourMs},
+                 {DayMs, 0, DayMs},
+                 {DayMs + 23 * HourMs, 10, HourMs}};
+    for (const auto& c : spins)
+    {
+        SCOPED_TRACE(c.at);
+        now = 20000 * DayMs + c.at;
+        const int32_t gold = Gold();
+        const auto spun = Spin();
+        ASSERT_TRUE(spun.success && spun.resp && spun.playerInfo);
+        int32_t won = 0;
+        for (const auto& item : spun.resultItems)
+            won += item->itemName == Text("gold") ? item->count : 0;
+        EXPECT_EQ(spun.playerInfo->gold, gold - c.cost + won);
+        EXPECT_FALSE(spun.resp->isFree);
+        EXPECT_EQ(spun.resp->nextFreeTime, c.nextFree);
+    }
+
+    // The day's renewal is due and costs nothing; another before its time asks the silver; short of it nothing
+    // changes.
+    now = 20001 * DayMs + 23 * HourMs;
+    SetSilver(5000);
+    const int64_t silver = Silver();
+    const auto due = Ask<ZevRouletteRefreshResp>("RefreshRoulette", ServerAccept{});
+    EXPECT_TRUE(due.success);
+    EXPECT_EQ(Silver(), silver);
+    ASSERT_TRUE(due.resp);
+    EXPECT_EQ(due.resp->refreshCount, 0);
+    const auto paid = Ask<ZevRouletteRefreshResp>("RefreshRoulette", ServerAccept{});
+    EXPECT_TRUE(paid.success);
+    EXPECT_EQ(Silver(), silver - 1000);
+    ASSERT_TRUE(paid.resp);
+    EXPECT_EQ(paid.resp->refreshCount, 1);
+    EXPECT_EQ(paid.resp->refreshMoney, 1000);
+    EXPECT_EQ(paid.resp->autoRefreshTime, HourMs);
+
+    SetSilver(999);
+    const auto shortOfSilver = Ask<ZevRouletteRefreshResp>("RefreshRoulette", ServerAccept{});
+    EXPECT_FALSE(shortOfSilver.success);
+    EXPECT_EQ(Silver(), 999);
+    EXPECT_EQ(shortOfSilver.resp->refreshCount, 1);
+
+    // Two days on, the renewal fell due while nobody asked: it is due at once and costs nothing.
+    now = 20003 * DayMs + 2 * HourMs;
+    EXPECT_EQ(Ask<ZevRouletteResp>("InitRoulette", ServerAccept{}).autoRefreshTime, 0);
+    const int64_t before = Silver();
+    const auto renewed = Ask<ZevRouletteRefreshResp>("RefreshRoulette", ServerAccept{});
+    EXPECT_TRUE(renewed.success);
+    EXPECT_EQ(Silver(), before);
+    EXPECT_EQ(renewed.resp->refreshCount, 1);
+    EXPECT_EQ(renewed.resp->autoRefreshTime, 22 * HourMs);
 }
 
 TEST_F(EventHandlersTest, ThrowsWithoutTheGoldMoveNothing)

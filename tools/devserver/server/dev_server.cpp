@@ -275,7 +275,7 @@ struct DevServer::Impl
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
-        RegisterEventHandlers(table);
+        RegisterEventHandlers(table, options.eventClock);
         RegisterDonationHandlers(table, true); // the straw boat runs all the time; its init replaces the main city's
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers

@@ -109,6 +109,9 @@ struct DevServerOptions
     std::function<int64_t()> storeClock;
     /// The tomorrow gift's delay and clock (no delay: no tomorrow gift).
     TomorrowGiftOptions tomorrowGift;
+    /// The clock whose days the roulette's free spin and cell renewal follow, in milliseconds (the system clock
+    /// when empty).
+    std::function<int64_t()> eventClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
 

@@ -201,26 +201,29 @@ Result<void> AddVipGifts(Database& db, int64_t accountId, const std::string& zon
     return {};
 }
 
-// The recharge items that buy the cards and the fund.
+// The recharge window's rows: the plain gold rows and the items that buy the cards and the fund, each with its
+// price and gold (a row the sample listed by id alone is completed in place).
 void AddCardItems(ZevMainPBRespExt& ext)
 {
     for (const PayProduct& product : PayProducts)
     {
-        if (product.giftType == 0)
+        if (product.giftType == 0 && !product.goldRow)
             continue;
-        bool listed = false;
-        for (const Ref<ZevGiftItem>& item : ext.gifts)
-            listed = listed || (item && item->id == product.id);
-        if (listed)
-            continue;
-        auto item = MakeRef<ZevGiftItem>();
+        Ref<ZevGiftItem> item;
+        for (const Ref<ZevGiftItem>& listed : ext.gifts)
+            if (listed && listed->id == product.id)
+                item = listed;
+        if (!item)
+        {
+            item = MakeRef<ZevGiftItem>();
+            ext.gifts.Add(item);
+        }
         item->id = product.id;
         item->itemId = Text(product.itemId);
         item->price = product.price;
         item->count = product.gold;
         item->giftType = product.giftType;
         item->isCanBuy = true;
-        ext.gifts.Add(item);
     }
 }
 

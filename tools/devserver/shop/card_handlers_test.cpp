@@ -1,13 +1,17 @@
+#include "devserver/city/main_data_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/shop/card_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shop.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace zev::devserver
 {
@@ -98,6 +102,45 @@ TEST_F(CardHandlersTest, ASecondCardWhileOneRunsAddsThirtyDaysAndARunOutCardStar
     const auto renewed = Buy(3);
     EXPECT_EQ(renewed.monthCard->remainDays, 30);
     EXPECT_EQ(renewed.monthCard->count, 3);
+}
+
+/// With the main data the card items patch.
+class RechargeRowsTest : public CardHandlersTest
+{
+protected:
+    void SetUp() override
+    {
+        Open("sun");
+        RegisterMainDataHandlers(table);
+        RegisterPaymentHandlers(table);
+        RegisterCardHandlers(table, [this] { return now; });
+        session.zone = "zone1";
+    }
+};
+
+TEST_F(RechargeRowsTest, TheMainDataListsTheGoldRowsAndTheCardItemsWithTheirPricesAndGoldOnce)
+{
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    std::map<std::string, int> seen;
+    for (const Ref<ZevGiftItem>& item : main.gifts)
+        ++seen[item->itemId.str()];
+    for (const PayProduct& product : PayProducts)
+    {
+        SCOPED_TRACE(product.itemId);
+        const bool row = product.goldRow || product.giftType != 0;
+        EXPECT_EQ(seen[product.itemId], row ? 1 : 0) << "the daily gift and the condition tiers are no rows";
+        for (const Ref<ZevGiftItem>& item : main.gifts)
+            if (item->id == product.id)
+            {
+                EXPECT_EQ(item->itemId, Text(product.itemId));
+                EXPECT_EQ(item->price, product.price);
+                EXPECT_EQ(item->count, product.gold);
+                EXPECT_EQ(item->giftType, product.giftType);
+                EXPECT_TRUE(item->isCanBuy);
+            }
+    }
+    EXPECT_EQ(seen["gold_60"], 1); // the sample's row, listed by id alone, completed in place
+    EXPECT_EQ(seen["gold_300"], 1);
 }
 
 TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)

@@ -18,9 +18,10 @@ struct PayProduct
     float price = 0;
     int32_t gold = 0;
     int32_t giftType = 0; // what else the item buys: 1 a month card, 2 the growth fund, 5 the lifetime card
+    bool goldRow = false; // a plain gold row of the recharge window
 };
-inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60},
-                                             {2, "gold_300", 30, 300},
+inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60, 0, true},
+                                             {2, "gold_300", 30, 300, 0, true},
                                              {3, "month_card", 25, 300, 1},
                                              {4, "growth_fund", 98, 980, 2},
                                              {5, "lifetime_card", 198, 1980, 5},

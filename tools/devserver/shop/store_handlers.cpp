@@ -32,9 +32,11 @@ struct Good
     const char* itemId;
     int32_t price; // gold
     int32_t count;
+    int32_t levelId; // the stage index to pass first; the client opens a good once its current index is above it
 };
-// The stores' goods: every store type the client names holds these, under its own type.
-constexpr Good Goods[] = {{1, "item_cailiao_1", 10, 5}, {2, "item_cailiao_2", 30, 2}, {3, "box_a", 50, 1}};
+// The stores' goods: every store type the client names holds these, under its own type; a new role (current
+// index 0) may buy them all.
+constexpr Good Goods[] = {{1, "item_cailiao_1", 10, 5, -1}, {2, "item_cailiao_2", 30, 2, -1}, {3, "box_a", 50, 1, -1}};
 
 HandlerReply Failure(std::string_view name, const Error& error)
 {
@@ -188,6 +190,7 @@ Result<Ref<StoreResp>> StoreOf(Database& db, const PlayerScope& p, const std::st
         item->itemId = Text(good.itemId);
         item->price = good.price;
         item->count = good.count;
+        item->levelId = good.levelId;
         item->isBought = *bought;
         store->items.Add(item);
     }
@@ -284,6 +287,7 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
     reply.storeItem->itemId = Text(good->itemId);
     reply.storeItem->price = good->price;
     reply.storeItem->count = good->count;
+    reply.storeItem->levelId = good->levelId;
     reply.storeItem->isBought = true;
     return HandlerReply::Message(reply);
 }

@@ -59,6 +59,8 @@ TEST_F(StoreHandlersTest, AGoodIsBoughtOnceUntilItsStoreIsRefreshed)
     const StoreResp secret = Store("secret");
     const StoreResp normal = Store("normal");
     ASSERT_EQ(secret.items.Count(), 3u);
+    for (const auto& item : secret.items)
+        EXPECT_LT(item->levelId, 0) << "open to a new role, whose current stage index is 0";
     const int32_t good = secret.items[0]->id;
     EXPECT_NE(good, normal.items[0]->id); // each store's goods have their own ids
 
