@@ -19,6 +19,7 @@
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/shop/store_handlers.h"
 #include "devserver/shop/vip_rules.h"
+#include "devserver/social/descendant_state.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -123,7 +124,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
           &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData})
+          &AddVipMainData, &AddStoreMainData, &AddDescendantMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
@@ -171,6 +172,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     AddHorseTalentRules(*ext->sysInfo);
     AddVipRules(*ext->sysInfo); // before the parts that give every VIP row its allowances
     AddFightSeriesRules(*ext->sysInfo);
+    descendant_rules::AddBuyRows(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/city/inventory_stock.h"
 #include "devserver/generals/develop_state.h"
+#include "devserver/social/descendant_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"
@@ -236,7 +237,12 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
     GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
-    return HandlerReply::Message(*DetailOf(*general));
+    Ref<ZevWuJiang> detail = DetailOf(*general);
+    // The client copies the detail's master record over the general's: it carries the apprentices (grown up
+    // already, so no growing time enters them).
+    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), 0); !filled)
+        return StoreFailure(context.name, filled.error());
+    return HandlerReply::Message(*detail);
 }
 
 // A request answered with an empty reply of its kind.
