@@ -257,7 +257,7 @@ struct DevServer::Impl
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
         RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
-        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantClock);
+        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantClock, options.descendantGrowMs);
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces

@@ -110,6 +110,8 @@ struct DevServerOptions
     bool sleepGivesBirth = false;
     /// The clock the descendants grow, train and are offered on, in milliseconds (the system clock when empty).
     std::function<int64_t()> descendantClock;
+    /// How long a named newborn takes to grow up, in milliseconds of that clock.
+    int64_t descendantGrowMs = 10 * 60 * 1000;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

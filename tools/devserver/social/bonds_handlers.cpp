@@ -102,7 +102,7 @@ Result<HandlerReply> SwornAct(Database& db, PlayerScope& p, const Text& name, Re
 
 } // namespace
 
-void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, DescendantClock clock)
+void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, DescendantClock clock, int64_t growMs)
 {
     using Ctx = RequestContext;
     Add<ZevWuJiangReq>(table, RequestName::EnterHongYanJieYi,
@@ -226,6 +226,9 @@ void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, Descendant
             auto children = LoadChildren(db, p.accountId, p.zone, 0);
             if (!children)
                 return children.error();
+            auto birth = NextBirthNumber(db, p.accountId);
+            if (!birth)
+                return birth.error();
             std::optional<ChildRow> born;
             auto reply = SwornAct<SwornDrinkOrSleepResp>(
                 db, p, r.wujName, c,
@@ -242,7 +245,7 @@ void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, Descendant
                     // The player's first descendant comes with his first drink or sleep; with the test switch on,
                     // every sleep brings one.
                     if (children->empty() || (sleep && sleepGivesBirth))
-                        born = Newborn(p.accountId, static_cast<int32_t>(children->size()) + 1);
+                        born = Newborn(p.accountId, *birth);
                     return gain;
                 },
                 [&](SwornDrinkOrSleepResp& out, const SwornRow&, int32_t val)
@@ -307,6 +310,6 @@ void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, Descendant
                           reply.playerInfo = PlayerRecordOf(p);
                           return HandlerReply::Message(reply);
                       });
-    RegisterDescendantHandlers(table, std::move(clock));
+    RegisterDescendantHandlers(table, std::move(clock), growMs);
 }
 } // namespace zev::devserver

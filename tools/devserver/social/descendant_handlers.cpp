@@ -121,7 +121,7 @@ template <class Resp> Result<HandlerReply> WithChild(Call& k, Resp reply, const 
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> SetName(SetNickNameReq& r, Call& k)
+Result<HandlerReply> SetName(SetNickNameReq& r, Call& k, int64_t growMs)
 {
     auto row = Own(k, r.id);
     if (!row)
@@ -137,7 +137,8 @@ Result<HandlerReply> SetName(SetNickNameReq& r, Call& k)
     if (reply.status != 0)
         return WithChild(k, reply, *row);
     (*row)->name = name;
-    (*row)->growEndsMs = k.now + GrowMs;
+    (*row)->growEndsMs = k.now + growMs;
+    (*row)->growTotalMs = growMs;
     if (auto saved = SaveChild(k.db, k.p.accountId, k.p.zone, **row); !saved)
         return saved.error();
     return WithChild(k, reply, *row);
@@ -567,10 +568,10 @@ Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t s
     auto zone = PlayerStore(db).CurrentZone(accountId);
     if (!zone)
         return zone.error();
-    auto children = LoadChildren(db, accountId, *zone, nowMs);
-    if (!children)
-        return children.error();
-    ChildRow child = Newborn(accountId, static_cast<int32_t>(children->size()) + 1);
+    auto birth = NextBirthNumber(db, accountId);
+    if (!birth)
+        return birth.error();
+    ChildRow child = Newborn(accountId, *birth);
     child.sex = sex;
     child.quality = std::clamp(quality, 0, MaxQuality);
     child.name = "offered " + child.id;
@@ -586,7 +587,7 @@ Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t s
     return child.id;
 }
 
-void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock)
+void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int64_t growMs)
 {
     Add<ServerAccept>(table, RequestName::InitChildInfo, clock,
                       [](ServerAccept&, Call& k) -> Result<HandlerReply>
@@ -596,7 +597,8 @@ void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock)
                               return record.error();
                           return HandlerReply::Message(**record);
                       });
-    Add<SetNickNameReq>(table, RequestName::SetChildName, clock, &SetName);
+    Add<SetNickNameReq>(table, RequestName::SetChildName, clock,
+                        [growMs](SetNickNameReq& r, Call& k) { return SetName(r, k, growMs); });
     Add<ApprenticWujiangReq>(table, RequestName::ApprenticWujiang, clock, &Apprentice);
     Add<GraduateReq>(table, RequestName::MentoringDisciple, clock, &Graduate);
     Add<TrainBookReq>(table, RequestName::TrainChild, clock, &Train);

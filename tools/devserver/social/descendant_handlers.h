@@ -14,12 +14,12 @@ class HandlerTable;
 using DescendantClock = std::function<int64_t()>; // ms; empty: the system clock
 
 /// The descendants of the calling player (social/descendant_state.h keeps them): "initChildInfo", "setChildName"
-/// (a named newborn grows up in descendant_rules::GrowMs), "ApprenticWujiang" (within the master's slots),
+/// (a named newborn grows up in `growMs`), "ApprenticWujiang" (within the master's slots),
 /// "MentoringDisciple" (a married apprentice), "TrainChild" (the book's price and a training count; stage 3 at
 /// full progress), "BuyTrainTimes", "BuyChildPosCount" and "BuyMentorPos" (priced by the rule record's purchase
 /// rows), "PublishMarriageInfo", "revokeChildInfo", "SearchMarriageObject", "SearchSpecificObject" and
 /// "GetMarriage" (across accounts: both children reach stage 4, each the other's partner).
-void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock);
+void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int64_t growMs);
 
 /// The milliseconds of the clock now.
 [[nodiscard]] int64_t DescendantNow(const DescendantClock& clock);

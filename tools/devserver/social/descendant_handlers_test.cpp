@@ -243,6 +243,12 @@ TEST_F(DescendantHandlersTest, NamesMustHoldSomethingFitAndBeTheFirst)
                           Case{"later", 3}})
         EXPECT_EQ(Name(id, c.name).status, c.status) << c.name;
     EXPECT_EQ(Name("c999-1", "anyone").status, 3);
+
+    // A birth in another zone of the account takes the next number: ids never repeat.
+    ASSERT_TRUE(SaveChild(*database, me, "zone2", Newborn(me, 2)));
+    auto next = NextBirthNumber(*database, me);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(*next, 3);
 }
 
 TEST_F(DescendantHandlersTest, PurchasesFollowTheRuleRowsStepByStep)

@@ -194,7 +194,7 @@ std::vector<int32_t> SplitInts(const std::string& text)
 constexpr const char* Columns =
     "account_id, zone, id, sex, name, master, left_master, married, stage, grow_ends_ms, progress, quality, leader, "
     "force, iq, political, offered, offer_qualities, offer_time_type, offer_ends_ms, offer_hides_id, "
-    "partner_account, partner_zone, partner_id";
+    "partner_account, partner_zone, partner_id, grow_total_ms";
 
 ChildRow RowOf(const SqlRow& r)
 {
@@ -220,6 +220,7 @@ ChildRow RowOf(const SqlRow& r)
     c.partnerAccount = SqlInt(r[21]);
     c.partnerZone = SqlText(r[22]);
     c.partnerId = SqlText(r[23]);
+    c.growTotalMs = SqlInt(r[24]);
     return c;
 }
 
@@ -258,7 +259,7 @@ Ref<StageInfo> StageOf(const ChildRow& row, int64_t nowMs)
     if (row.stage == 0 && row.growEndsMs > 0)
     {
         s->leaveTime = std::max<int64_t>(0, row.growEndsMs - nowMs);
-        s->totalTime = GrowMs;
+        s->totalTime = row.growTotalMs;
     }
     s->curValue = row.progress;
     s->maxValue = TrainMax;
@@ -312,13 +313,13 @@ Result<std::optional<ChildRow>> LoadChild(Database& db, int64_t accountId, const
 Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone, const ChildRow& c)
 {
     return db.Execute(std::string("INSERT OR REPLACE INTO player_descendants (") + Columns +
-                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                       {accountId, zone, c.id, int64_t{c.sex}, c.name, c.master, int64_t{c.leftMaster ? 1 : 0},
                        int64_t{c.partnerId.empty() ? 0 : 1}, int64_t{c.stage}, c.growEndsMs, int64_t{c.progress},
                        int64_t{c.quality}, int64_t{c.leader}, int64_t{c.force}, int64_t{c.iq}, int64_t{c.political},
                        int64_t{c.offered ? 1 : 0}, JoinInts(c.offerQualities), int64_t{c.offerTimeType},
                        c.offerEndsMs, int64_t{c.offerHidesId ? 1 : 0}, c.partnerAccount, c.partnerZone,
-                       c.partnerId});
+                       c.partnerId, c.growTotalMs});
 }
 
 ChildRow Newborn(int64_t accountId, int32_t birthNumber)
@@ -334,6 +335,14 @@ ChildRow Newborn(int64_t accountId, int32_t birthNumber)
     c.iq = base + (birthNumber + 2) % 3;
     c.political = base;
     return c;
+}
+
+Result<int32_t> NextBirthNumber(Database& db, int64_t accountId)
+{
+    auto rows = db.Query("SELECT COUNT(*) FROM player_descendants WHERE account_id = ?", {accountId});
+    if (!rows)
+        return rows.error();
+    return static_cast<int32_t>(rows->empty() ? 0 : SqlInt(rows->front()[0])) + 1;
 }
 
 Result<std::vector<OfferedChild>> OfferedChildren(Database& db, int64_t exceptAccount,

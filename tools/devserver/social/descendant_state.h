@@ -33,7 +33,7 @@ struct PlayerState;
 
 namespace descendant_rules
 {
-inline constexpr int64_t GrowMs = 10 * 60 * 1000; // a named newborn grows up in this time
+inline constexpr int64_t GrowMs = 10 * 60 * 1000; // a named newborn grows up in this time unless the server says
 inline constexpr int32_t TrainMax = 100;          // training progress that finishes the training (stage 3)
 inline constexpr int32_t TrainStep = 25;          // progress per training
 inline constexpr int32_t BaseChildPos = 2;
@@ -89,6 +89,7 @@ struct ChildRow
     bool leftMaster = false;
     int32_t stage = 0;
     int64_t growEndsMs = 0; // 0: not named yet
+    int64_t growTotalMs = 0;
     int32_t progress = 0;
     int32_t quality = 0;
     int32_t leader = 0;
@@ -117,6 +118,8 @@ struct ChildRow
 [[nodiscard]] Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone, const ChildRow& row);
 /// A newborn of the player: a fresh id of his own, unnamed, its quality and aptitudes from its birth number.
 [[nodiscard]] ChildRow Newborn(int64_t accountId, int32_t birthNumber);
+/// The number of the account's next birth, counted over all its zones so that ids never repeat.
+[[nodiscard]] Result<int32_t> NextBirthNumber(Database& db, int64_t accountId);
 
 /// Where an offered child lives.
 struct OfferedChild

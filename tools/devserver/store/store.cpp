@@ -685,7 +685,7 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
-// Version 43: each descendant's stage, growing time, training progress, quality and aptitudes, its marriage offer
+// Version 43: each descendant's stage, growing time and its length, training progress, quality and aptitudes, its marriage offer
 // and its spouse's row; each player's bought descendant slots and training counts; each general's bought
 // apprentice slots.
 Result<void> AddDescendantWalk(Database& database)
@@ -707,6 +707,7 @@ ALTER TABLE player_descendants ADD COLUMN offer_hides_id INTEGER NOT NULL DEFAUL
 ALTER TABLE player_descendants ADD COLUMN partner_account INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE player_descendants ADD COLUMN partner_zone TEXT NOT NULL DEFAULT '';
 ALTER TABLE player_descendants ADD COLUMN partner_id TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_descendants ADD COLUMN grow_total_ms INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS player_descendants_by_id ON player_descendants (id);
 CREATE TABLE IF NOT EXISTS player_descendant_counts (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, pos_bought INTEGER NOT NULL, train_count INTEGER NOT NULL,
