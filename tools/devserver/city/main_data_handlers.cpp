@@ -19,6 +19,7 @@
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/shop/store_handlers.h"
 #include "devserver/shop/vip_rules.h"
+#include "devserver/social/descendant_handlers.h"
 #include "devserver/social/descendant_state.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
@@ -63,7 +64,7 @@ int32_t MsToDailyRefresh()
 
 constexpr std::size_t MaxTeamSize = 5;
 
-HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::function<int64_t()>& descendantClock)
 {
     PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -124,9 +125,13 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
           &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData, &AddDescendantMainData})
+          &AddVipMainData, &AddStoreMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
+    if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext,
+                                           DescendantNow(descendantClock));
+        !added)
+        LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);
@@ -177,8 +182,10 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     return ext;
 }
 
-void RegisterMainDataHandlers(HandlerTable& table)
+void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock)
 {
-    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), SyncMainInfo);
+    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo),
+                                      [clock = std::move(descendantClock)](ZevMainPBReq& req, RequestContext& context)
+                                      { return SyncMainInfo(req, context, clock); });
 }
 } // namespace zev::devserver

@@ -209,14 +209,14 @@ struct DevServer::Impl
         RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
-        RegisterMainDataHandlers(table);
+        RegisterMainDataHandlers(table, options.descendantClock);
         RegisterFacadeHandlers(table);
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
-        RegisterGeneralsHandlers(table, levelupStatuses);
+        RegisterGeneralsHandlers(table, levelupStatuses, options.descendantClock);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
         RegisterSkillHandlers(table, levelupStatuses);

@@ -448,7 +448,7 @@ TEST_F(DescendantHandlersTest, TheMainDataOpensTheDescendantsAndCarriesEveryMast
             ext.wuJiangs.Add(general);
         }
         const int64_t account = c.withChild ? me : me + 100;
-        ASSERT_TRUE(AddDescendantMainData(*database, account, Zone(), state, ext));
+        ASSERT_TRUE(AddDescendantMainData(*database, account, Zone(), state, ext, now));
         EXPECT_EQ(ext.isOpenDescendant, c.open) << c.level;
         EXPECT_EQ(ext.wuJiangs[1]->mentor->maxApprentice, BaseApprentices);
         EXPECT_EQ(ext.wuJiangs[0]->mentor->apprenticesIn.Count(), c.withChild ? 1u : 0u);

@@ -562,23 +562,21 @@ Result<Ref<InitDescendant>> InitRecordOf(Database& db, PlayerScope& p, int64_t n
 }
 
 Result<void> AddDescendantMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState& state,
-                                   ZevMainPBRespExt& ext)
+                                   ZevMainPBRespExt& ext, int64_t nowMs)
 {
     PlayerScope p{accountId, zone, state};
-    // Apprentices have grown up already, so no growing time enters what the main data carries.
-    constexpr int64_t Never = 0;
-    auto children = LoadChildren(db, accountId, zone, Never);
+    auto children = LoadChildren(db, accountId, zone, nowMs);
     if (!children)
         return children.error();
     const int32_t swornLevel = ext.sysInfo ? ext.sysInfo->unlockSwornLevel : 0;
     ext.isOpenDescendant = !children->empty() || (swornLevel > 0 && state.level >= swornLevel);
     for (const Ref<WuJiangBase>& general : ext.wuJiangs)
         if (general)
-            if (auto filled = FillMentor(db, p, general.get(), nullptr, Never); !filled)
+            if (auto filled = FillMentor(db, p, general.get(), nullptr, nowMs); !filled)
                 return filled;
     for (const Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
         if (detail)
-            if (auto filled = FillMentor(db, p, nullptr, detail.get(), Never); !filled)
+            if (auto filled = FillMentor(db, p, nullptr, detail.get(), nowMs); !filled)
                 return filled;
     return {};
 }

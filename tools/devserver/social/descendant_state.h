@@ -170,5 +170,5 @@ struct ChildCounts
 /// The main data's part: every general's master record, and the descendants opened for a player who has one or
 /// whose level opens the sworn screens.
 [[nodiscard]] Result<void> AddDescendantMainData(Database& db, int64_t accountId, const std::string& zone,
-                                                 const PlayerState& state, ZevMainPBRespExt& ext);
+                                                 const PlayerState& state, ZevMainPBRespExt& ext, int64_t nowMs);
 } // namespace zev::devserver
