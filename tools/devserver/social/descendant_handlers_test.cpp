@@ -379,6 +379,17 @@ TEST_F(DescendantHandlersTest, OffersAreSeenByOthersUntilWithdrawnOrOverAndMarri
     EXPECT_TRUE(posted.descendant->IsPostInfo());
     EXPECT_EQ(posted.descendant->searchingInfo->leaveShowTime, OfferMs[0]);
     EXPECT_EQ(posted.playerInfo->gold, StartGold - OfferGold(1, 0, true));
+    // The price the client reads from the "initChildInfo" record is what the server charged.
+    const Ref<MarriageGeneraldata> prices = Ask<InitDescendant>("initChildInfo", ServerAccept{}).marriageGeneraldata;
+    ASSERT_TRUE(prices);
+    int32_t listed = 0;
+    for (const Ref<MarriageInfo>& m : prices->marriageInfoList)
+        if (m->marriageType == 1 && m->childType == 1)
+            listed += m->count;
+    for (const Ref<PublishCost>& c : prices->publishCostList)
+        if (c->id == 1 && c->type == 0)
+            listed += c->count + c->hideCost;
+    EXPECT_EQ(listed, StartGold - posted.playerInfo->gold);
     const auto twice = Ask<PostChildInfoResp>("PublishMarriageInfo", post);
     EXPECT_EQ(twice.status, 2);
     EXPECT_TRUE(twice.descendant->IsPostInfo()); // the reply carries the child whatever the status
