@@ -161,8 +161,8 @@ TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAno
 {
     EXPECT_TRUE(wrapper->ZevIsOpenDescendent); // level 40 opens the sworn screens
     Ref<SwornDrinkOrSleepResp> slept;
-    SwornDrinkOrSleep(*wrapper, Text("wujiang_diaochan"), 1, [&](const Ref<SwornDrinkOrSleepResp>& r) { slept = r; },
-                      nullptr);
+    SwornDrinkOrSleep(
+        *wrapper, Text("wujiang_diaochan"), 1, [&](const Ref<SwornDrinkOrSleepResp>& r) { slept = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return slept != nullptr; }));
     ASSERT_TRUE(slept->descendant);
     const std::string id = slept->descendant->id.str();
@@ -232,7 +232,8 @@ TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAno
     ASSERT_TRUE(marriage);
     ASSERT_TRUE(RunUntil([&] { return marriage->contentView && marriage->contentView->activeInHierarchy(); }));
     marriage->OnSearchInfoClick();
-    ASSERT_TRUE(RunUntil([&] { return marriage->searchInfoList && marriage->searchInfoList->dataValues.Count() == 1; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return marriage->searchInfoList && marriage->searchInfoList->dataValues.Count() == 1; }));
     const Ref<Descendant> candidate = marriage->searchInfoList->dataValues[0];
     EXPECT_EQ(candidate->id, Text(*offered));
     marriage->searchInfoList->SetZevCheckedValue(candidate);

@@ -105,8 +105,8 @@ Result<int32_t> ApprenticesIn(Call& k, const std::string& general)
     auto children = LoadChildren(k.db, k.p.accountId, k.p.zone, k.now);
     if (!children)
         return children.error();
-    return static_cast<int32_t>(std::count_if(children->begin(), children->end(), [&](const ChildRow& c)
-                                              { return c.master == general && !c.leftMaster; }));
+    return static_cast<int32_t>(std::count_if(children->begin(), children->end(),
+                                              [&](const ChildRow& c) { return c.master == general && !c.leftMaster; }));
 }
 
 template <class Resp> Result<HandlerReply> WithChild(Call& k, Resp reply, const std::optional<ChildRow>& row)
@@ -313,8 +313,8 @@ Result<HandlerReply> BuyTrains(TrainBuyBookReq& r, Call& k)
     int32_t gold = 0;
     for (int32_t i = 0; reply.status == 0 && i < r.num; ++i)
     {
-        const Purchase step = PriceOf(ChildTrain, counts->trainBought + i, *vip, k.p.state.level,
-                                      k.p.state.gold - gold);
+        const Purchase step =
+            PriceOf(ChildTrain, counts->trainBought + i, *vip, k.p.state.level, k.p.state.gold - gold);
         reply.status = step.status;
         gold += step.gold;
     }

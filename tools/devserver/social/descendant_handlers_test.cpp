@@ -1,7 +1,6 @@
-#include "devserver/social/descendant_handlers.h"
-
 #include "devserver/server/handler_testing.h"
 #include "devserver/social/bonds_handlers.h"
+#include "devserver/social/descendant_handlers.h"
 #include "devserver/social/descendant_state.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/bonds.h"
@@ -193,8 +192,8 @@ TEST_F(DescendantHandlersTest, ANamedNewbornGrowsOnTheClockTakesAMasterTrainsMar
     EXPECT_EQ(trained.descendant->stageInfo->stage, 3);
     EXPECT_EQ(trained.playerInfo->gold, StartGold - 20 - 4 * 20); // the drink, then four books
     EXPECT_EQ(trained.descendant->aptitude->leader, before->leader + 4 * BookGain("book_gold"));
-    EXPECT_EQ(Train(id, "book_gold").status, 4);                // complete
-    EXPECT_EQ(Graduate(id, "wujiang_zhaoyun").status, 3);       // not married yet
+    EXPECT_EQ(Train(id, "book_gold").status, 4);          // complete
+    EXPECT_EQ(Graduate(id, "wujiang_zhaoyun").status, 3); // not married yet
 
     const int64_t other = Enter("caocao");
     auto offered = OfferTrainedChild(*database, other, 0, 2, now);
@@ -239,8 +238,8 @@ TEST_F(DescendantHandlersTest, NamesMustHoldSomethingFitAndBeTheFirst)
         std::string name;
         int32_t status;
     };
-    for (const Case& c : {Case{"", 1}, Case{" \t ", 1}, Case{std::string(37, 'a'), 2}, Case{"一二三四五六七八九十十一", 0},
-                          Case{"later", 3}})
+    for (const Case& c : {Case{"", 1}, Case{" \t ", 1}, Case{std::string(37, 'a'), 2},
+                          Case{"一二三四五六七八九十十一", 0}, Case{"later", 3}})
         EXPECT_EQ(Name(id, c.name).status, c.status) << c.name;
     EXPECT_EQ(Name("c999-1", "anyone").status, 3);
 
@@ -259,9 +258,9 @@ TEST_F(DescendantHandlersTest, PurchasesFollowTheRuleRowsStepByStep)
         Purchase expected;
     };
     const Case cases[] = {
-        {ChildPos, 0, 0, 1, 50, {0, 50}},      {ChildPos, 0, 0, 1, 49, {4, 50}},
-        {ChildPos, 2, 0, 30, 999, {2, 0}},     {ChildPos, 2, 1, 19, 999, {3, 0}},
-        {ChildPos, 2, 1, 20, 200, {0, 200}},   {ChildPos, 3, 5, 99, 999, {1, 0}},
+        {ChildPos, 0, 0, 1, 50, {0, 50}},        {ChildPos, 0, 0, 1, 49, {4, 50}},
+        {ChildPos, 2, 0, 30, 999, {2, 0}},       {ChildPos, 2, 1, 19, 999, {3, 0}},
+        {ChildPos, 2, 1, 20, 200, {0, 200}},     {ChildPos, 3, 5, 99, 999, {1, 0}},
         {ApprenticePos, 1, 1, 1, 200, {0, 200}}, {ChildTrain, 4, 0, 1, 999, {2, 0}},
         {ChildTrain, 5, 9, 1, 999, {1, 0}},
     };
@@ -393,7 +392,7 @@ TEST_F(DescendantHandlersTest, OffersAreSeenByOthersUntilWithdrawnOrOverAndMarri
     const auto twice = Ask<PostChildInfoResp>("PublishMarriageInfo", post);
     EXPECT_EQ(twice.status, 2);
     EXPECT_TRUE(twice.descendant->IsPostInfo()); // the reply carries the child whatever the status
-    EXPECT_EQ(Marry(mine, "c0-1").status, 2);     // offered itself
+    EXPECT_EQ(Marry(mine, "c0-1").status, 2);    // offered itself
 
     Enter("caocao");
     const std::string theirs = Child(2, Trained);  // sex 0, quality 2
@@ -433,13 +432,14 @@ TEST_F(DescendantHandlersTest, OffersAreSeenByOthersUntilWithdrawnOrOverAndMarri
     EXPECT_EQ(Ask<RevokeChildInfoResp>("revokeChildInfo", revoke).status, 1);
     auto ownOffer = OfferTrainedChild(*database, me, 0, 0, now);
     ASSERT_TRUE(ownOffer);
-    const std::string ownCandidate = Child(5, Trained); // sex 1
-    EXPECT_EQ(Marry(ownCandidate, *ownOffer).status, 4);  // the player's own offer
+    const std::string ownCandidate = Child(5, Trained);  // sex 1
+    EXPECT_EQ(Marry(ownCandidate, *ownOffer).status, 4); // the player's own offer
 }
 
 TEST_F(DescendantHandlersTest, TheMainDataOpensTheDescendantsAndCarriesEveryMasterRecord)
 {
-    const std::string pupil = Child(1, [](ChildRow& r) { r.name = "pupil", r.stage = 2, r.master = "wujiang_zhaoyun"; });
+    const std::string pupil =
+        Child(1, [](ChildRow& r) { r.name = "pupil", r.stage = 2, r.master = "wujiang_zhaoyun"; });
     struct Case
     {
         int32_t level;

@@ -36,7 +36,8 @@ struct Book
     const char* id;
     int32_t vip, gold, silver, material, gain;
 };
-constexpr Book BookRows[] = {{"book_gold", 0, 20, 0, 0, 3}, {"book_silver", 0, 0, 500, 0, 2}, {"book_mat", 1, 0, 0, 2, 1}};
+constexpr Book BookRows[] = {
+    {"book_gold", 0, 20, 0, 0, 3}, {"book_silver", 0, 0, 500, 0, 2}, {"book_mat", 1, 0, 0, 2, 1}};
 } // namespace
 
 void AddBuyRows(ZevSysInfo& rules)
@@ -314,12 +315,31 @@ Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone,
 {
     return db.Execute(std::string("INSERT OR REPLACE INTO player_descendants (") + Columns +
                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {accountId, zone, c.id, int64_t{c.sex}, c.name, c.master, int64_t{c.leftMaster ? 1 : 0},
-                       int64_t{c.partnerId.empty() ? 0 : 1}, int64_t{c.stage}, c.growEndsMs, int64_t{c.progress},
-                       int64_t{c.quality}, int64_t{c.leader}, int64_t{c.force}, int64_t{c.iq}, int64_t{c.political},
-                       int64_t{c.offered ? 1 : 0}, JoinInts(c.offerQualities), int64_t{c.offerTimeType},
-                       c.offerEndsMs, int64_t{c.offerHidesId ? 1 : 0}, c.partnerAccount, c.partnerZone,
-                       c.partnerId, c.growTotalMs});
+                      {accountId,
+                       zone,
+                       c.id,
+                       int64_t{c.sex},
+                       c.name,
+                       c.master,
+                       int64_t{c.leftMaster ? 1 : 0},
+                       int64_t{c.partnerId.empty() ? 0 : 1},
+                       int64_t{c.stage},
+                       c.growEndsMs,
+                       int64_t{c.progress},
+                       int64_t{c.quality},
+                       int64_t{c.leader},
+                       int64_t{c.force},
+                       int64_t{c.iq},
+                       int64_t{c.political},
+                       int64_t{c.offered ? 1 : 0},
+                       JoinInts(c.offerQualities),
+                       int64_t{c.offerTimeType},
+                       c.offerEndsMs,
+                       int64_t{c.offerHidesId ? 1 : 0},
+                       c.partnerAccount,
+                       c.partnerZone,
+                       c.partnerId,
+                       c.growTotalMs});
 }
 
 ChildRow Newborn(int64_t accountId, int32_t birthNumber)
@@ -353,8 +373,8 @@ Result<std::vector<OfferedChild>> OfferedChildren(Database& db, int64_t exceptAc
         return found.error();
     std::vector<OfferedChild> out;
     for (OfferedChild& c : *found)
-        if (c.row.offered && (qualities.empty() || std::find(qualities.begin(), qualities.end(), c.row.quality) !=
-                                                       qualities.end()))
+        if (c.row.offered &&
+            (qualities.empty() || std::find(qualities.begin(), qualities.end(), c.row.quality) != qualities.end()))
             out.push_back(std::move(c));
     return out;
 }
@@ -445,9 +465,9 @@ Result<ChildCounts> LoadCounts(Database& db, const PlayerScope& p, int64_t nowMs
 
 Result<void> SaveCounts(Database& db, const PlayerScope& p, const ChildCounts& c)
 {
-    return db.Execute("INSERT OR REPLACE INTO player_descendant_counts VALUES (?, ?, ?, ?, ?, ?)",
-                      {p.accountId, p.zone, int64_t{c.posBought}, int64_t{c.trainCount}, int64_t{c.trainBought},
-                       c.recoverEndsMs});
+    return db.Execute(
+        "INSERT OR REPLACE INTO player_descendant_counts VALUES (?, ?, ?, ?, ?, ?)",
+        {p.accountId, p.zone, int64_t{c.posBought}, int64_t{c.trainCount}, int64_t{c.trainBought}, c.recoverEndsMs});
 }
 
 Ref<TrainBookInfo> TrainInfoOf(const ChildCounts& counts, int64_t nowMs)

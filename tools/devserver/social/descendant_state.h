@@ -112,9 +112,9 @@ struct ChildRow
 
 /// A player's rows, oldest first, each advanced to now.
 [[nodiscard]] Result<std::vector<ChildRow>> LoadChildren(Database& db, int64_t accountId, const std::string& zone,
-                                                        int64_t nowMs);
+                                                         int64_t nowMs);
 [[nodiscard]] Result<std::optional<ChildRow>> LoadChild(Database& db, int64_t accountId, const std::string& zone,
-                                                       const std::string& id, int64_t nowMs);
+                                                        const std::string& id, int64_t nowMs);
 [[nodiscard]] Result<void> SaveChild(Database& db, int64_t accountId, const std::string& zone, const ChildRow& row);
 /// A newborn of the player: a fresh id of his own, unnamed, its quality and aptitudes from its birth number.
 [[nodiscard]] ChildRow Newborn(int64_t accountId, int32_t birthNumber);
@@ -131,7 +131,7 @@ struct OfferedChild
 /// The offered children of every other player (stage 3, offer running), whose quality is listed (any when
 /// `qualities` is empty), by account and id.
 [[nodiscard]] Result<std::vector<OfferedChild>> OfferedChildren(Database& db, int64_t exceptAccount,
-                                                               const std::vector<int32_t>& qualities, int64_t nowMs);
+                                                                const std::vector<int32_t>& qualities, int64_t nowMs);
 /// The child of that id of any player, offered or not.
 [[nodiscard]] Result<std::optional<OfferedChild>> AnyChild(Database& db, const std::string& id, int64_t nowMs);
 
@@ -155,11 +155,10 @@ struct ChildCounts
 
 /// Apprentice slots bought for the general.
 [[nodiscard]] Result<int32_t> MentorBuys(Database& db, const PlayerScope& p, const std::string& general);
-[[nodiscard]] Result<void> SaveMentorBuys(Database& db, const PlayerScope& p, const std::string& general,
-                                          int32_t buys);
+[[nodiscard]] Result<void> SaveMentorBuys(Database& db, const PlayerScope& p, const std::string& general, int32_t buys);
 /// The general's master record: its slots, apprentices and bonus lines.
 [[nodiscard]] Result<Ref<Mentor>> MentorOf(Database& db, const PlayerScope& p, const std::string& general,
-                                          int64_t nowMs);
+                                           int64_t nowMs);
 /// Puts the general's master record into the summary and the detail (either may be null).
 [[nodiscard]] Result<void> FillMentor(Database& db, const PlayerScope& p, WuJiangBase* summary, ZevWuJiang* detail,
                                       int64_t nowMs);
