@@ -20,6 +20,8 @@
 #include "devserver/shop/store_handlers.h"
 #include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/shop/vip_rules.h"
+#include "devserver/social/descendant_handlers.h"
+#include "devserver/social/descendant_state.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -63,7 +65,7 @@ int32_t MsToDailyRefresh()
 
 constexpr std::size_t MaxTeamSize = 5;
 
-HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::function<int64_t()>& descendantClock)
 {
     PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -127,6 +129,10 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
           &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
+    if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext,
+                                           DescendantNow(descendantClock));
+        !added)
+        LogError("devserver: syncMainInfo: " + added.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);
@@ -172,12 +178,15 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     AddHorseTalentRules(*ext->sysInfo);
     AddVipRules(*ext->sysInfo); // before the parts that give every VIP row its allowances
     AddFightSeriesRules(*ext->sysInfo);
+    descendant_rules::AddBuyRows(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }
 
-void RegisterMainDataHandlers(HandlerTable& table)
+void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock)
 {
-    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), SyncMainInfo);
+    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo),
+                                      [clock = std::move(descendantClock)](ZevMainPBReq& req, RequestContext& context)
+                                      { return SyncMainInfo(req, context, clock); });
 }
 } // namespace zev::devserver

@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zev
@@ -18,6 +20,7 @@ struct PlayerState;
 /// sample of every other cached part.
 [[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});
 
-/// "syncMainInfo": the main data reply of the logged-in account in its current zone.
-void RegisterMainDataHandlers(HandlerTable& table);
+/// "syncMainInfo": the main data reply of the logged-in account in its current zone; its generals' master records
+/// read on `descendantClock` (ms; the system clock when empty).
+void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock = {});
 } // namespace zev::devserver

@@ -2,6 +2,8 @@
 
 #include "devserver/city/inventory_stock.h"
 #include "devserver/generals/develop_state.h"
+#include "devserver/social/descendant_handlers.h"
+#include "devserver/social/descendant_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "protocol/messages/battle.h"
@@ -228,7 +230,7 @@ HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
+HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context, const std::function<int64_t()>& descendantClock)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
@@ -236,7 +238,12 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
     GeneralRecord* general = player->Find(req.wuJiangName.str());
     if (!general)
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
-    return HandlerReply::Message(*DetailOf(*general));
+    Ref<ZevWuJiang> detail = DetailOf(*general);
+    // The client copies the detail's master record over the general's: it carries the apprentices.
+    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), DescendantNow(descendantClock));
+        !filled)
+        return StoreFailure(context.name, filled.error());
+    return HandlerReply::Message(*detail);
 }
 
 // A request answered with an empty reply of its kind.
@@ -255,9 +262,12 @@ std::optional<int32_t> LevelupStatuses::Take()
     return status;
 }
 
-void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses,
+                              std::function<int64_t()> descendantClock)
 {
-    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
+    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", [clock = std::move(descendantClock)](ZevWuJiangReq& req,
+                                                                                             RequestContext& context)
+                                       { return Detail(req, context, clock); });
     table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
                                               { return Levelup(req, c, statuses); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelOnce",

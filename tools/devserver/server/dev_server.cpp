@@ -83,6 +83,7 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
+#include "devserver/social/descendant_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/friend_handlers.h"
 #include "devserver/social/paid_chat_handlers.h"
@@ -102,6 +103,7 @@
 #include <httplib.h>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <strings.h>
 #include <thread>
 
@@ -207,14 +209,14 @@ struct DevServer::Impl
         RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
-        RegisterMainDataHandlers(table);
+        RegisterMainDataHandlers(table, options.descendantClock);
         RegisterFacadeHandlers(table);
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
-        RegisterGeneralsHandlers(table, levelupStatuses);
+        RegisterGeneralsHandlers(table, levelupStatuses, options.descendantClock);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
         RegisterSkillHandlers(table, levelupStatuses);
@@ -255,7 +257,7 @@ struct DevServer::Impl
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
         RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
-        RegisterBondsHandlers(table, options.sleepGivesBirth);
+        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantClock, options.descendantGrowMs);
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
@@ -650,6 +652,30 @@ Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& 
     if (!zone)
         return zone.error();
     return StoreMail(*impl->database, accountId, *zone, mail);
+}
+
+Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t sex, int32_t quality)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
+    if (!rows)
+        return rows.error();
+    int64_t accountId = 0;
+    if (rows->empty())
+    {
+        // A password nobody knows: the account only owns the offered child.
+        std::random_device random;
+        const std::string digest = std::to_string(random()) + std::to_string(random()) + std::to_string(random());
+        auto made = impl->accounts->Register(account, digest, "", "");
+        if (!made)
+            return made.error();
+        accountId = made->account.id;
+    }
+    else
+        accountId = SqlInt((*rows)[0][0]);
+    return OfferTrainedChild(*impl->database, accountId, sex, quality, DescendantNow(impl->options.descendantClock));
 }
 
 Result<void> DevServer::MarkOrderPaid(const std::string& serial)

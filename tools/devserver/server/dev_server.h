@@ -114,6 +114,10 @@ struct DevServerOptions
     std::function<int64_t()> eventClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
+    /// The clock the descendants grow, train and are offered on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> descendantClock;
+    /// How long a named newborn takes to grow up, in milliseconds of that clock.
+    int64_t descendantGrowMs = 10 * 60 * 1000;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
@@ -191,6 +195,9 @@ public:
                                                 int64_t leaveMs);
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
     [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
+    /// Test hook: gives the player of that account (made when new) in his current zone a trained descendant of
+    /// that sex and quality, offered for marriage (the server must be started); its id.
+    [[nodiscard]] Result<std::string> OfferDescendant(std::string_view account, int32_t sex, int32_t quality);
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

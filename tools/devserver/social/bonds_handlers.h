@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/social/descendant_handlers.h"
+
 namespace zev::devserver
 {
 class HandlerTable;
@@ -7,9 +9,8 @@ class HandlerTable;
 /// The sworn screens of an owned general, its relation kept on table player_sworn and the player's gifts and
 /// prestige on player_bonds ("enterHongYanJieYi", "initPackageInfo", "useJieYiGift", "jieYiTalk",
 /// "jieYiDrinkOrSleep" (brings the player's first descendant once), "SureWeiWang", "biographyRewards"; the
-/// landed "jieYi" stays) and the descendants on table player_descendants: "initChildInfo", "setChildName",
-/// "SearchMarriageObject", "SearchSpecificObject", "PublishMarriageInfo", "GetMarriage", "revokeChildInfo",
-/// "BuyChildPosCount", "BuyMentorPos", "MentoringDisciple", "ApprenticWujiang", "TrainChild", "BuyTrainTimes".
+/// landed "jieYi" stays) and the descendants' requests (RegisterDescendantHandlers, on `clock`, growing in `growMs`).
 /// With `sleepGivesBirth` (a test switch) every sleep with a wife brings a descendant.
-void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth = false);
+void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth = false, DescendantClock clock = {},
+                           int64_t growMs = 10 * 60 * 1000);
 } // namespace zev::devserver

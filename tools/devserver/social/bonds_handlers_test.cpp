@@ -42,7 +42,7 @@ protected:
 };
 } // namespace
 
-TEST_F(BondsHandlersTest, TheFirstDrinkBringsOneDescendantWhoLearnsFromAMasterAndGraduates)
+TEST_F(BondsHandlersTest, TheFirstDrinkBringsOneNewbornThatTakesNoMasterBeforeItGrows)
 {
     const auto first = Drink();
     ASSERT_TRUE(first.descendant);
@@ -50,29 +50,25 @@ TEST_F(BondsHandlersTest, TheFirstDrinkBringsOneDescendantWhoLearnsFromAMasterAn
     const auto loaded = Ask<InitDescendant>("initChildInfo", ServerAccept{});
     ASSERT_EQ(loaded.descendants.Count(), 1u);
     EXPECT_EQ(loaded.descendants[0]->id, first.descendant->id);
+    EXPECT_EQ(loaded.descendants[0]->stageInfo->stage, 0);
+    EXPECT_TRUE(loaded.descendants[0]->name.IsNullOrEmpty());
 
     ApprenticWujiangReq learn;
     learn.id = first.descendant->id;
     learn.name = Text("zhaoyun");
-    const auto taught = Ask<ApprenticWujiangResp>("ApprenticWujiang", learn);
-    ASSERT_TRUE(taught.descendant);
-    EXPECT_EQ(taught.descendant->master, Text("zhaoyun"));
+    const auto refused = Ask<ApprenticWujiangResp>("ApprenticWujiang", learn);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.descendant->master.IsNullOrEmpty());
 
     GraduateReq graduate;
     graduate.id = first.descendant->id;
     graduate.name = Text("zhaoyun");
-    const auto done = Ask<GraduateResp>("MentoringDisciple", graduate);
-    EXPECT_EQ(done.status, 0);
-    ASSERT_TRUE(done.master && done.master->mentor);
-    ASSERT_EQ(done.master->mentor->apprenticesOut.Count(), 1u);
-    EXPECT_TRUE(done.master->mentor->apprenticesOut[0]->isLeaveMaster);
-    EXPECT_NE(Ask<GraduateResp>("MentoringDisciple", graduate).status, 0); // graduated already
+    EXPECT_NE(Ask<GraduateResp>("MentoringDisciple", graduate).status, 0); // no apprentice of his
 
     MarriageReq marry;
     marry.id = first.descendant->id;
     marry.partnerId = Text("other");
-    EXPECT_EQ(Ask<MarriageResp>("GetMarriage", marry).status, 0);
-    EXPECT_NE(Ask<MarriageResp>("GetMarriage", marry).status, 0); // married already
+    EXPECT_NE(Ask<MarriageResp>("GetMarriage", marry).status, 0);
 
     ZevWuJiangReq stranger;
     stranger.wuJiangName = Text("caocao");

@@ -685,6 +685,39 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
+// Version 41: each descendant's stage, growing time and its length, training progress, quality and aptitudes, its marriage offer
+// and its spouse's row; each player's bought descendant slots and training counts; each general's bought
+// apprentice slots.
+Result<void> AddDescendantWalk(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE player_descendants ADD COLUMN stage INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN grow_ends_ms INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN progress INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN quality INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN leader INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN force INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN iq INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN political INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN offered INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN offer_qualities TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_descendants ADD COLUMN offer_time_type INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN offer_ends_ms INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN offer_hides_id INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN partner_account INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player_descendants ADD COLUMN partner_zone TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_descendants ADD COLUMN partner_id TEXT NOT NULL DEFAULT '';
+ALTER TABLE player_descendants ADD COLUMN grow_total_ms INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS player_descendants_by_id ON player_descendants (id);
+CREATE TABLE IF NOT EXISTS player_descendant_counts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, pos_bought INTEGER NOT NULL, train_count INTEGER NOT NULL,
+    train_bought INTEGER NOT NULL, recover_ends_ms INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS general_mentors (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, buys INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, general));
+)sql");
+}
+
 // Version 29: each legion's guild-war season (round, step, when it ends, registration, match, scores), its
 // members' lane teams and the fights of the war.
 Result<void> AddLegionWar(Database& database)
@@ -879,6 +912,7 @@ constexpr Migration Migrations[] = {
     {38, &AddDonations},
     {39, &AddStoreRefreshes},
     {40, &AddTomorrowGifts},
+    {41, &AddDescendantWalk},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

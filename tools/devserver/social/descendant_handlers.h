@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+using DescendantClock = std::function<int64_t()>; // ms; empty: the system clock
+
+/// The descendants of the calling player (social/descendant_state.h keeps them): "initChildInfo", "setChildName"
+/// (a named newborn grows up in `growMs`), "ApprenticWujiang" (within the master's slots),
+/// "MentoringDisciple" (a married apprentice), "TrainChild" (the book's price and a training count; stage 3 at
+/// full progress), "BuyTrainTimes", "BuyChildPosCount" and "BuyMentorPos" (priced by the rule record's purchase
+/// rows), "PublishMarriageInfo", "revokeChildInfo", "SearchMarriageObject", "SearchSpecificObject" and
+/// "GetMarriage" (across accounts: both children reach stage 4, each the other's partner).
+void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int64_t growMs);
+
+/// The milliseconds of the clock now.
+[[nodiscard]] int64_t DescendantNow(const DescendantClock& clock);
+
+/// Test hook: a trained child (stage 3) of that sex and quality, offered for marriage for the longest time, for
+/// the player of that account in his current zone; its id.
+[[nodiscard]] Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t sex, int32_t quality,
+                                                    int64_t nowMs);
+} // namespace zev::devserver
