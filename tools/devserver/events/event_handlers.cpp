@@ -778,11 +778,12 @@ void RegisterEventHandlers(HandlerTable& table)
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
-    // The weekly roulette (slot 0) and the straw boat (slot 14) run all the time here.
-    while (ext.weekActivities.Count() < 15)
+    // The weekly roulette (slot 0) and the donation events (slots 13 to 15) run all the time here.
+    while (ext.weekActivities.Count() < 16)
         ext.weekActivities.Add(false);
     ext.weekActivities->at(0) = true;
-    ext.weekActivities->at(14) = true;
+    for (size_t slot : {13, 14, 15})
+        ext.weekActivities->at(slot) = true;
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
     if (!lookFor)
         return lookFor.error();
