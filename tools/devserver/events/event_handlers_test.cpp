@@ -26,10 +26,7 @@ protected:
         RegisterEventHandlers(table);
         session.zone = "zone1";
     }
-    int32_t Gold()
-    {
-        return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold;
-    }
+    int32_t Gold() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold; }
     static ZevGiftCodeReq Code(const char* code)
     {
         ZevGiftCodeReq req;
@@ -46,10 +43,8 @@ TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
         int32_t status;
         int32_t gold;
     } cases[] = {
-        {"WELCOME100", 0, 100},
-        {"WELCOME100", 3, 100},
-        {"nope", 1, 100},
-        {"x' OR '1'='1", 1, 100}, // the code is data, never part of the statement
+        {"WELCOME100", 0, 100}, {"WELCOME100", 3, 100},
+        {"nope", 1, 100},       {"x' OR '1'='1", 1, 100}, // the code is data, never part of the statement
         {"DEV500", 0, 600},
     };
     for (const auto& c : cases)
@@ -102,6 +97,38 @@ TEST_F(EventHandlersTest, ThrowsWithoutTheGoldMoveNothing)
     ASSERT_EQ(moved.stepsList.Count(), 1u);
     EXPECT_EQ(moved.resp->pos, moved.steps);
     EXPECT_EQ(Ask<ZevDiceResp>("InitDice", ServerAccept{}).pos, moved.steps);
+}
+
+TEST_F(EventHandlersTest, TheDiceBoardIsARingOfFifteenWhoseThrowsTheGoldEarns)
+{
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    const auto fresh = Ask<ZevDiceResp>("InitDice", ServerAccept{});
+    ASSERT_EQ(fresh.items.Count(), 15u);
+    EXPECT_EQ(fresh.items[14]->id, 15) << "ids 1 to 15, one per cell";
+    ASSERT_GT(fresh.diceNeedGold, 0);
+    const int32_t throwsBefore = fresh.useGold / fresh.diceNeedGold - fresh.diceCount;
+    EXPECT_GE(throwsBefore, 10);
+
+    const auto ten = Ask<ZevStartDiceResp>("StartTenDices", ServerAccept{});
+    ASSERT_TRUE(ten.success);
+    ASSERT_EQ(ten.stepsList.Count(), 10u);
+    ASSERT_EQ(ten.resultItems.Count(), 10u);
+    int32_t walked = 0;
+    int32_t sixes = 0;
+    for (size_t i = 0; i < ten.stepsList.Count(); ++i)
+    {
+        walked += ten.stepsList[i];
+        sixes += ten.stepsList[i] == 6 ? 1 : 0;
+        const int32_t pos = walked % 15;
+        EXPECT_EQ(ten.resultItems[i]->id, pos == 0 ? 15 : pos) << "the item of the landing cell";
+    }
+    EXPECT_EQ(ten.resp->pos + ten.resp->laps * 15, walked);
+    EXPECT_EQ(ten.resp->diceCount, 10);
+    EXPECT_EQ(ten.resp->sixCount, sixes);
+    EXPECT_EQ(ten.sixRewardItems.Count(), static_cast<size_t>(std::min(sixes, ten.resp->sixRewardMaxCount)));
+    EXPECT_EQ(ten.resp->useGold / ten.resp->diceNeedGold - ten.resp->diceCount, ten.playerInfo->gold / 10)
+        << "the throws left are the gold held";
+    EXPECT_EQ(Ask<ZevDiceResp>("InitDice", ServerAccept{}).pos, ten.resp->pos) << "the board is stored";
 }
 
 TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShowsIt)
@@ -166,8 +193,8 @@ TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
 
 TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
 {
-    for (const auto& [account, taps, power] : {std::tuple{"tap1", 95, 59}, std::tuple{"tap2", 5000, 70},
-                                               std::tuple{"tap3", -4, 50}})
+    for (const auto& [account, taps, power] :
+         {std::tuple{"tap1", 95, 59}, std::tuple{"tap2", 5000, 70}, std::tuple{"tap3", -4, 50}})
     {
         SCOPED_TRACE(account);
         LogIn(account);
