@@ -276,16 +276,22 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
 constexpr int32_t FreePowerId = 1;
 constexpr int32_t FreePowerGain = 50;
 
+constexpr int32_t FreePowerType = 2;                   // the night scene with the generals
+constexpr int64_t FreePowerOpenMs = 2LL * 3600 * 1000; // the window stays open this long from the login
+
+// The day's one time window, open from the start until it is claimed.
 Ref<ZevFreePowerResp> FreePowerState(bool taken)
 {
     auto state = MakeRef<ZevFreePowerResp>();
     state->id = FreePowerId;
     state->timesup = !taken;
-    state->freePowerType = 1;
+    state->freePowerType = FreePowerType;
     auto time = MakeRef<ZevFreePowerTime>();
     time->id = FreePowerId;
     time->received = taken;
-    time->freePowerType = 1;
+    time->startTime = 0;
+    time->endTime = FreePowerOpenMs;
+    time->freePowerType = FreePowerType;
     state->times.Add(time);
     return state;
 }
@@ -837,6 +843,10 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
         if (!*read)
             return read->error();
+    auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
+    if (!freePowerTaken)
+        return freePowerTaken.error();
+    ext.freePowerResp = FreePowerState(*freePowerTaken);
     ext.lookForGiftResp = *lookFor;
     ext.huntSoulGiftResp = *hunt;
     ext.callOutGiftResp = CallOutState(*callOut);

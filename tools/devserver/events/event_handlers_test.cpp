@@ -204,5 +204,28 @@ TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
         EXPECT_EQ(Ask<ZevGetFreePowerResp>("GetFreePower", req).addPower, power);
     }
 }
+
+TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed)
+{
+    const auto state = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        return ext.freePowerResp;
+    };
+    const auto open = state();
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->timesup);
+    EXPECT_EQ(open->freePowerType, 2);
+    ASSERT_EQ(open->times.Count(), 1u);
+    EXPECT_GT(open->times[0]->endTime, 0) << "the window does not close at once";
+    ZevGetFreePowerReq req;
+    req.id = open->id;
+    const auto claimed = Ask<ZevGetFreePowerResp>("GetFreePower", req);
+    EXPECT_TRUE(claimed.success);
+    EXPECT_FALSE(claimed.freePowerResp->timesup);
+    EXPECT_FALSE(state()->timesup);
+    EXPECT_FALSE(Ask<ZevGetFreePowerResp>("GetFreePower", req).success) << "once a day";
+}
 } // namespace
 } // namespace zev::devserver
