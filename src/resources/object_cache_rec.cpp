@@ -31,6 +31,7 @@ const KnownType KnownTypes[] = {
     {typeid(Material), "Material"},
     {typeid(AudioClip), "AudioClip"},
     {typeid(AnimationClip), "AnimationClip"},
+    {typeid(SkeletonData), "SkeletonData"},
     {typeid(Manifest), "Manifest"},
 };
 

@@ -449,7 +449,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
 {
     if (req.rankType == ZevRankType::WangZhe)
         return KingLadder(req, context);
-    if (req.rankType == CaoChuanJieJianRankType)
+    if (IsDonationRankType(req.rankType))
         return DonationLadder(req.rankType, req.count, context);
     return ActOnPlayer("LoadLadder", context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)

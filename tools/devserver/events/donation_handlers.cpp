@@ -16,14 +16,14 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <span>
 #include <string>
 
 namespace zev::devserver
 {
 namespace
 {
-constexpr const char* Event = "CaoChuanJieJian";
-constexpr int32_t ActivityId = 2;
 constexpr int64_t LeaveTime = 3LL * 24 * 3600 * 1000;
 
 struct Donatable
@@ -32,7 +32,6 @@ struct Donatable
     int32_t score;  // points per item handed in
     int32_t silver; // what each item gives back
 };
-constexpr std::array<Donatable, 2> Donatables{{{"item_cailiao_1", 10, 100}, {"item_cailiao_2", 20, 200}}};
 
 struct Box
 {
@@ -43,6 +42,66 @@ struct Box
 constexpr std::array<Box, 4> Boxes{{{1, 100, 20}, {2, 300, 40}, {3, 600, 60}, {4, 1000, 100}}};
 constexpr int32_t Target = 1000;
 
+/// One donation event: its key in the tables, its requests, its ladder and what it takes.
+struct EventConfig
+{
+    const char* event;
+    int32_t activityId;
+    int32_t rankType;
+    std::string_view initName;
+    std::string_view donateName;
+    std::string_view claimName;
+    const char* description;
+    std::span<const Donatable> donatables;
+};
+
+constexpr std::array<Donatable, 2> BoatDonatables{{{"item_cailiao_1", 10, 100}, {"item_cailiao_2", 20, 200}}};
+constexpr std::array<Donatable, 3> CampDonatables{
+    {{"item_cailiao_1", 10, 100}, {"item_cailiao_2", 20, 200}, {"item_tili_1", 5, 50}}};
+
+const EventConfig StrawBoat{"CaoChuanJieJian",
+                            2,
+                            CaoChuanJieJianRankType,
+                            RequestName::ArrowByGrasShipInit,
+                            RequestName::ArrowByGrasShipDonate,
+                            RequestName::ArrowByGrasShipActivityReward,
+                            "Hand in arrows for the straw boats.",
+                            BoatDonatables};
+const EventConfig Snowman{"Snowman",
+                          1,
+                          SnowmanRankType,
+                          RequestName::SnowManInit,
+                          RequestName::BuildSnowMan,
+                          RequestName::RewardSnowMan,
+                          "Hand in snow for the snowman.",
+                          CampDonatables};
+const EventConfig Army{"DaYanSanJun",
+                       3,
+                       DaYanSanJunRankType,
+                       RequestName::AllOfTheArmedForcesInit,
+                       RequestName::AllOfTheArmedForcesDonate,
+                       RequestName::AllOfTheArmedForcesActivityReward,
+                       "Hand in supplies for the army's review.",
+                       CampDonatables};
+constexpr const EventConfig* Events[] = {&StrawBoat, &Snowman, &Army};
+
+/// The messages of one event, which share their shapes.
+template <class InitT, class BuildT, class ClaimReqT, class ClaimRespT, class BoxT, class RowT> struct Messages
+{
+    using Init = InitT;
+    using Build = BuildT;
+    using ClaimReq = ClaimReqT;
+    using ClaimResp = ClaimRespT;
+    using BoxRecord = BoxT;
+    using Row = RowT;
+};
+using BoatMessages = Messages<CaoChuanJieJianInitResp, BuildCaoChuanJieJianResp, CaoChuanJieJianTargertRewardReq,
+                              CaoChuanJieJianTarfgerRewardResp, CaoChuanJieJianRewardItem, CaoChuanJieJianDonateReward>;
+using SnowmanMessages = Messages<SnowmanInitResp, BuildSnowManResp, SnowManTargertRewardReq, SnowManTarfgerRewardResp,
+                                 SnowManRewardItem, SnowManDonateReward>;
+using ArmyMessages = Messages<DaYanSanJunInitResp, BuildDaYanSanJunResp, DaYanSanJunTargertRewardReq,
+                              DaYanSanJunTarfgerRewardResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>;
+
 Ref<ZevRewardItem> Reward(const char* name, int32_t count)
 {
     auto item = MakeRef<ZevRewardItem>();
@@ -51,45 +110,49 @@ Ref<ZevRewardItem> Reward(const char* name, int32_t count)
     return item;
 }
 
-Result<int64_t> Total(Database& db, const std::string& zone)
+Result<int64_t> Total(Database& db, const EventConfig& e, const std::string& zone)
 {
-    auto rows = db.Query("SELECT total FROM donation_totals WHERE zone = ? AND event = ?", {zone, std::string(Event)});
+    auto rows =
+        db.Query("SELECT total FROM donation_totals WHERE zone = ? AND event = ?", {zone, std::string(e.event)});
     if (!rows)
         return rows.error();
     return rows->empty() ? int64_t{0} : SqlInt((*rows)[0][0]);
 }
 
-Result<int64_t> Own(Database& db, const PlayerScope& p)
+Result<int64_t> Own(Database& db, const EventConfig& e, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT total FROM donation_donors WHERE account_id = ? AND zone = ? AND event = ?",
-                         {p.accountId, p.zone, std::string(Event)});
+                         {p.accountId, p.zone, std::string(e.event)});
     if (!rows)
         return rows.error();
     return rows->empty() ? int64_t{0} : SqlInt((*rows)[0][0]);
 }
 
-Result<void> AddPoints(Database& db, const PlayerScope& p, int64_t points)
+Result<void> AddPoints(Database& db, const EventConfig& e, const PlayerScope& p, int64_t points)
 {
     if (auto done = db.Execute("INSERT INTO donation_totals (zone, event, total) VALUES (?, ?, ?) "
                                "ON CONFLICT (zone, event) DO UPDATE SET total = total + excluded.total",
-                               {p.zone, std::string(Event), points});
+                               {p.zone, std::string(e.event), points});
         !done)
         return done;
     return db.Execute("INSERT INTO donation_donors (account_id, zone, event, total) VALUES (?, ?, ?, ?) "
                       "ON CONFLICT (account_id, zone, event) DO UPDATE SET total = total + excluded.total",
-                      {p.accountId, p.zone, std::string(Event), points});
+                      {p.accountId, p.zone, std::string(e.event), points});
 }
 
 /// The four boxes as the player sees them: 0 not reached, 1 claimable, 2 taken.
-Result<List<Ref<CaoChuanJieJianRewardItem>>> BoxStates(Database& db, const PlayerScope& p, int64_t total)
+template <class M>
+Result<List<Ref<typename M::BoxRecord>>> BoxStates(Database& db, const EventConfig& e, const PlayerScope& p,
+                                                   int64_t total)
 {
-    auto boxes = List<Ref<CaoChuanJieJianRewardItem>>::New();
+    using BoxRecord = typename M::BoxRecord;
+    auto boxes = List<Ref<BoxRecord>>::New();
     for (const Box& b : Boxes)
     {
-        auto taken = EventClaimed(db, p, RequestName::ArrowByGrasShipActivityReward, std::to_string(b.id));
+        auto taken = EventClaimed(db, p, e.claimName, std::to_string(b.id));
         if (!taken)
             return taken.error();
-        auto box = MakeRef<CaoChuanJieJianRewardItem>();
+        auto box = MakeRef<BoxRecord>();
         box->id = b.id;
         box->needCount = b.needCount;
         box->status = *taken ? 2 : total >= b.needCount ? 1 : 0;
@@ -99,31 +162,31 @@ Result<List<Ref<CaoChuanJieJianRewardItem>>> BoxStates(Database& db, const Playe
     return boxes;
 }
 
-HandlerReply Init(RequestContext& context, bool running)
+template <class M> HandlerReply Init(const EventConfig& e, RequestContext& context, bool running)
 {
-    CaoChuanJieJianInitResp reply;
+    typename M::Init reply;
     reply.timesup = running;
     if (!running)
         return HandlerReply::Message(reply);
     auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
-    auto total = Total(context.database, p->zone);
-    auto own = total ? Own(context.database, *p) : Result<int64_t>(total.error());
-    auto boxes =
-        own ? BoxStates(context.database, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
+    auto total = Total(context.database, e, p->zone);
+    auto own = total ? Own(context.database, e, *p) : Result<int64_t>(total.error());
+    auto boxes = own ? BoxStates<M>(context.database, e, *p, *total) : Boxes(own.error());
     if (!boxes)
         return StockFailure(context.name, boxes.error());
-    reply.activityID = ActivityId;
+    reply.activityID = e.activityId;
     reply.needCount = Target;
     reply.curCount = static_cast<int32_t>(*total);
     reply.myBuildCount = static_cast<int32_t>(*own);
     reply.leaveTime = LeaveTime;
-    reply.activityDes = Text("Hand in arrows for the straw boats.");
+    reply.activityDes = Text(e.description);
     reply.rewards = *boxes;
-    for (const Donatable& d : Donatables)
+    for (const Donatable& d : e.donatables)
     {
-        auto row = MakeRef<CaoChuanJieJianDonateReward>();
+        auto row = MakeRef<typename M::Row>();
         row->donateItem = Text(d.item);
         row->donateScore = d.score;
         row->rewardItems.Add(Reward("silver", d.silver));
@@ -140,9 +203,9 @@ HandlerReply Init(RequestContext& context, bool running)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Donate(RequestContext& context, bool running)
+template <class M> HandlerReply Donate(const EventConfig& e, RequestContext& context, bool running)
 {
-    BuildCaoChuanJieJianResp reply;
+    typename M::Build reply;
     auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
@@ -155,7 +218,7 @@ HandlerReply Donate(RequestContext& context, bool running)
     Database& db = context.database;
     int64_t points = 0;
     int64_t silver = 0;
-    for (const Donatable& d : Donatables)
+    for (const Donatable& d : e.donatables)
     {
         auto held = FindStockItem(db, *p, Text(d.item));
         if (!held)
@@ -173,14 +236,15 @@ HandlerReply Donate(RequestContext& context, bool running)
     }
     if (points == 0)
         reply.status = CaoChuanJieJianStatus::NotEnough;
-    else if (auto added = AddPoints(db, *p, points); !added)
+    else if (auto added = AddPoints(db, e, *p, points); !added)
         return StockFailure(context.name, added.error());
     p->state.silver += silver;
     if (auto saved = p->Save(context); !saved)
         return StockFailure(context.name, saved.error());
-    auto total = Total(db, p->zone);
-    auto own = total ? Own(db, *p) : Result<int64_t>(total.error());
-    auto boxes = own ? BoxStates(db, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    using Boxes = Result<List<Ref<typename M::BoxRecord>>>;
+    auto total = Total(db, e, p->zone);
+    auto own = total ? Own(db, e, *p) : Result<int64_t>(total.error());
+    auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Boxes(own.error());
     if (!boxes)
         return StockFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
@@ -191,20 +255,21 @@ HandlerReply Donate(RequestContext& context, bool running)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Claim(CaoChuanJieJianTargertRewardReq& request, RequestContext& context, bool running)
+template <class M>
+HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestContext& context, bool running)
 {
-    CaoChuanJieJianTarfgerRewardResp reply;
+    typename M::ClaimResp reply;
     auto p = LoadStockPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
     reply.playerInfo = PlayerRecordOf(*p);
-    if (!running || request.activityID != ActivityId)
+    if (!running || request.activityID != e.activityId)
     {
         reply.status = CaoChuanJieJianStatus::TimeOut;
         return HandlerReply::Message(reply);
     }
     Database& db = context.database;
-    auto total = Total(db, p->zone);
+    auto total = Total(db, e, p->zone);
     if (!total)
         return StockFailure(context.name, total.error());
     const auto box = std::find_if(Boxes.begin(), Boxes.end(), [&](const Box& b) { return b.id == request.id; });
@@ -212,7 +277,7 @@ HandlerReply Claim(CaoChuanJieJianTargertRewardReq& request, RequestContext& con
         reply.status = CaoChuanJieJianStatus::NotEnough;
     else
     {
-        auto took = TakeEventClaim(db, *p, RequestName::ArrowByGrasShipActivityReward, std::to_string(box->id));
+        auto took = TakeEventClaim(db, *p, e.claimName, std::to_string(box->id));
         if (!took)
             return StockFailure(context.name, took.error());
         reply.status = *took ? CaoChuanJieJianStatus::Success : CaoChuanJieJianStatus::Received;
@@ -223,8 +288,8 @@ HandlerReply Claim(CaoChuanJieJianTargertRewardReq& request, RequestContext& con
                 return StockFailure(context.name, saved.error());
         }
     }
-    auto own = Own(db, *p);
-    auto boxes = own ? BoxStates(db, *p, *total) : Result<List<Ref<CaoChuanJieJianRewardItem>>>(own.error());
+    auto own = Own(db, e, *p);
+    auto boxes = own ? BoxStates<M>(db, e, *p, *total) : Result<List<Ref<typename M::BoxRecord>>>(own.error());
     if (!boxes)
         return StockFailure(context.name, boxes.error());
     reply.curCount = static_cast<int32_t>(*total);
@@ -234,20 +299,33 @@ HandlerReply Claim(CaoChuanJieJianTargertRewardReq& request, RequestContext& con
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
+template <class M> void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running)
+{
+    // The init replaces the main city's fixed answer.
+    table.Replace(std::string(e.initName),
+                  TypedHandler<ServerAccept>([&e, running](ServerAccept&, RequestContext& context)
+                                             { return Init<M>(e, context, running); }));
+    table.RegisterTyped<ServerAccept>(std::string(e.donateName), [&e, running](ServerAccept&, RequestContext& context)
+                                      { return Donate<M>(e, context, running); });
+    table.RegisterTyped<typename M::ClaimReq>(std::string(e.claimName),
+                                              [&e, running](typename M::ClaimReq& request, RequestContext& context)
+                                              { return Claim<M>(e, request, context, running); });
+}
 } // namespace
 
 void RegisterDonationHandlers(HandlerTable& table, bool running)
 {
-    table.Replace(std::string(RequestName::ArrowByGrasShipInit),
-                  TypedHandler<ServerAccept>([running](ServerAccept&, RequestContext& context)
-                                             { return Init(context, running); }));
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::ArrowByGrasShipDonate),
-                                      [running](ServerAccept&, RequestContext& context)
-                                      { return Donate(context, running); });
-    table.RegisterTyped<CaoChuanJieJianTargertRewardReq>(
-        std::string(RequestName::ArrowByGrasShipActivityReward),
-        [running](CaoChuanJieJianTargertRewardReq& request, RequestContext& context)
-        { return Claim(request, context, running); });
+    RegisterEvent<BoatMessages>(table, StrawBoat, running);
+    RegisterEvent<SnowmanMessages>(table, Snowman, running);
+    RegisterEvent<ArmyMessages>(table, Army, running);
+}
+
+bool IsDonationRankType(int32_t rankType)
+{
+    for (const EventConfig* e : Events)
+        if (e->rankType == rankType)
+            return true;
+    return false;
 }
 
 HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& context)
@@ -256,10 +334,14 @@ HandlerReply DonationLadder(int32_t rankType, int32_t count, RequestContext& con
     auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    (void)rankType; // one donation event keeps a ladder so far
+    const EventConfig* const* found = std::find_if(std::begin(Events), std::end(Events),
+                                                   [&](const EventConfig* e) { return e->rankType == rankType; });
+    if (found == std::end(Events))
+        return ModeFailure(context.name, "no donation event ranks by type " + std::to_string(rankType));
+    const EventConfig& e = **found;
     auto rows = context.database.Query(
         "SELECT account_id, total FROM donation_donors WHERE zone = ? AND event = ? ORDER BY total DESC, account_id",
-        {p->zone, std::string(Event)});
+        {p->zone, std::string(e.event)});
     if (!rows)
         return ModeFailure(context.name, rows.error().message);
     const int32_t shown = std::clamp(count, 1, 50);

@@ -117,5 +117,56 @@ TEST_F(DonationHandlersTest, AnEndedEventAnswersTimeOut)
     EXPECT_EQ(Claim(1).status, 1);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM donation_totals"), 0);
 }
+TEST_F(DonationHandlersTest, TheSnowmanAndTheArmyKeepTheirOwnTotalsChestsAndLadders)
+{
+    Start(true);
+    table.RegisterTyped<ZevRankReq>("LoadLadder", [](ZevRankReq& req, RequestContext& context)
+                                    { return DonationLadder(req.rankType, req.count, context); });
+    const auto snow = Ask<SnowmanInitResp>("SnowManInit", ServerAccept{});
+    ASSERT_TRUE(snow.timesup);
+    EXPECT_EQ(snow.rewards.Count(), 4u);
+    EXPECT_EQ(snow.singleReward.Count(), 3u);
+    EXPECT_EQ(snow.rankRewards.Count(), 3u);
+
+    const auto built = Ask<BuildSnowManResp>("BuildSnowMan", ServerAccept{});
+    EXPECT_EQ(built.status, 0);
+    EXPECT_EQ(built.curCount, 225) << "twenty materials at 10 points and five stamina pills at 5";
+    EXPECT_EQ(built.rewardsItem[0]->status, 1);
+    EXPECT_EQ(Stored("SELECT total FROM donation_totals WHERE event = 'Snowman'"), 225);
+    EXPECT_EQ(Ask<DaYanSanJunInitResp>("allOfTheArmedForcesInit", ServerAccept{}).curCount, 0)
+        << "the army counts apart";
+    EXPECT_EQ(Ask<BuildDaYanSanJunResp>("allOfTheArmedForcesDonate", ServerAccept{}).status, 3)
+        << "the snowman took every held material";
+
+    SnowManTargertRewardReq claim;
+    claim.activityID = snow.activityID;
+    claim.id = 1;
+    const auto first = Ask<SnowManTarfgerRewardResp>("RewardSnowMan", claim);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.rewards[0]->status, 2);
+    EXPECT_EQ(Ask<SnowManTarfgerRewardResp>("RewardSnowMan", claim).status, 2);
+    DaYanSanJunTargertRewardReq armyClaim;
+    armyClaim.activityID = Ask<DaYanSanJunInitResp>("allOfTheArmedForcesInit", ServerAccept{}).activityID;
+    armyClaim.id = 1;
+    EXPECT_EQ(Ask<DaYanSanJunTarfgerRewardResp>("allOfTheArmedForcesActivityReward", armyClaim).status, 3)
+        << "the army's total has not reached its first box";
+    claim.activityID = armyClaim.activityID;
+    EXPECT_EQ(Ask<SnowManTarfgerRewardResp>("RewardSnowMan", claim).status, 1) << "another event's id";
+
+    struct Case
+    {
+        int32_t rankType;
+        size_t donors;
+    };
+    constexpr Case cases[] = {{SnowmanRankType, 1}, {DaYanSanJunRankType, 0}, {CaoChuanJieJianRankType, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.rankType);
+        ZevRankReq req;
+        req.rankType = c.rankType;
+        req.count = 10;
+        EXPECT_EQ(Ask<ZevRankResp>("LoadLadder", req).infos.Count(), c.donors);
+    }
+}
 } // namespace
 } // namespace zev::devserver

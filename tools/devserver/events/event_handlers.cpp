@@ -279,16 +279,22 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
 constexpr int32_t FreePowerId = 1;
 constexpr int32_t FreePowerGain = 50;
 
+constexpr int32_t FreePowerType = 2;                   // the night scene with the generals
+constexpr int64_t FreePowerOpenMs = 2LL * 3600 * 1000; // the window stays open this long from the login
+
+// The day's one time window, open from the start until it is claimed.
 Ref<ZevFreePowerResp> FreePowerState(bool taken)
 {
     auto state = MakeRef<ZevFreePowerResp>();
     state->id = FreePowerId;
     state->timesup = !taken;
-    state->freePowerType = 1;
+    state->freePowerType = FreePowerType;
     auto time = MakeRef<ZevFreePowerTime>();
     time->id = FreePowerId;
     time->received = taken;
-    time->freePowerType = 1;
+    time->startTime = 0;
+    time->endTime = FreePowerOpenMs;
+    time->freePowerType = FreePowerType;
     state->times.Add(time);
     return state;
 }
@@ -315,8 +321,10 @@ constexpr int32_t RefreshSilver = 1000;
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr const char* FreeSpinClaim = "RouletteFreeSpin"; // keyed by the server day
 constexpr std::array<int32_t, 3> RouletteBoxes{10, 30, 50};
-constexpr int32_t BoardCells = 24;
+constexpr int32_t BoardCells = 15;
 constexpr int32_t DiceCost = 10;
+constexpr int32_t SixRewardMaxCount = 3;
+constexpr int32_t SixRewardGold = 20;
 
 struct Board
 {
@@ -432,24 +440,60 @@ Result<Ref<ZevRouletteResp>> RouletteState(Database& db, int64_t accountId, cons
     return state;
 }
 
-Ref<ZevDiceResp> DiceState(const Board& board, bool lapTaken)
+// The item lying on a board position: position p is cell p - 1 and position 0 cell 14; an item's id is its cell + 1.
+int32_t DiceItemId(int32_t pos)
+{
+    return pos == 0 ? BoardCells : pos;
+}
+
+bool DiceItemIsGold(int32_t id)
+{
+    return id % 3 == 0;
+}
+
+Ref<ZevZevDiceItem> DiceItem(int32_t id)
+{
+    auto item = MakeRef<ZevZevDiceItem>();
+    item->id = id;
+    item->itemName = Text(DiceItemIsGold(id) ? "gold" : "silver");
+    item->count = DiceItemIsGold(id) ? 5 : 1000;
+    return item;
+}
+
+int32_t DiceSteps(int64_t accountId, int32_t throwIndex)
+{
+    return static_cast<int32_t>(Draw(accountId, throwIndex) % 6) + 1;
+}
+
+// The sixes among a player's first `throws` draws.
+int32_t SixCount(int64_t accountId, int32_t throws)
+{
+    int32_t sixes = 0;
+    for (int32_t i = 0; i < throws; ++i)
+        sixes += DiceSteps(accountId, i) == 6 ? 1 : 0;
+    return sixes;
+}
+
+// Throws are earned by gold: the gold spent on throws and the gold held count, one throw per DiceCost.
+Ref<ZevDiceResp> DiceState(const Board& board, bool lapTaken, int64_t accountId, int32_t gold)
 {
     auto state = MakeRef<ZevDiceResp>();
     state->timesup = true;
     state->leaveTime = 7LL * 24 * 3600 * 1000;
+    state->startTimeString = Text("12-01 00:00");
+    state->endTimeString = Text("12-07 24:00");
     state->laps = board.laps;
     state->pos = board.pos;
     state->diceCount = board.throws;
+    state->sixCount = SixCount(accountId, board.throws);
+    state->sixRewardMaxCount = SixRewardMaxCount;
     state->diceNeedGold = DiceCost;
+    state->useGold = board.throws * DiceCost + std::max(gold, 0) / DiceCost * DiceCost;
     state->unlockLevel = 1;
-    for (int32_t cell = 0; cell < BoardCells; ++cell)
-    {
-        auto item = MakeRef<ZevZevDiceItem>();
-        item->id = cell;
-        item->itemName = Text(cell % 3 == 0 ? "gold" : "silver");
-        item->count = cell % 3 == 0 ? 5 : 1000;
-        state->items.Add(item);
-    }
+    state->progressCur = board.pos + board.laps * BoardCells;
+    state->progressNeed = BoardCells;
+    for (int32_t id = 1; id <= BoardCells; ++id)
+        state->items.Add(DiceItem(id));
     state->lapRewardItem = MakeRef<ZevBoxRewardItem>();
     state->lapRewardItem->needCount = board.laps + (lapTaken ? 1 : 0);
     state->lapRewardItem->count = board.laps;
@@ -482,7 +526,7 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
         p->state.gold -= cost;
         for (int32_t i = 0; i < throws; ++i)
         {
-            const int32_t steps = static_cast<int32_t>(Draw(p->accountId, board->throws) % 6) + 1;
+            const int32_t steps = DiceSteps(p->accountId, board->throws);
             ++board->throws;
             reply.stepsList.Add(steps);
             reply.steps = steps;
@@ -492,15 +536,17 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
                 board->pos -= BoardCells;
                 ++board->laps;
             }
-            auto landed = MakeRef<ZevZevDiceItem>();
-            landed->id = board->pos;
-            landed->itemName = Text(board->pos % 3 == 0 ? "gold" : "silver");
-            landed->count = board->pos % 3 == 0 ? 5 : 1000;
-            if (board->pos % 3 == 0)
+            auto landed = DiceItem(DiceItemId(board->pos));
+            if (DiceItemIsGold(landed->id))
                 p->state.gold += landed->count;
             else
                 p->state.silver += landed->count;
             reply.resultItems.Add(landed);
+            if (steps == 6 && SixCount(p->accountId, board->throws) <= SixRewardMaxCount)
+            {
+                reply.sixRewardItems.Add(Gold(SixRewardGold));
+                p->state.gold += SixRewardGold;
+            }
         }
         if (auto saved = SaveBoard(context.database, *p, "dice", *board); !saved)
             return Failure(context.name, saved.error().message);
@@ -511,7 +557,7 @@ HandlerReply ThrowDice(RequestContext& context, int32_t throws)
     auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
     if (!taken)
         return Failure(context.name, taken.error().message);
-    reply.resp = DiceState(*board, *taken);
+    reply.resp = DiceState(*board, *taken, p->accountId, p->state.gold);
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
@@ -807,7 +853,8 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
                                           auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(*DiceState(*board, *taken));
+                                          return HandlerReply::Message(
+                                              *DiceState(*board, *taken, p->accountId, p->state.gold));
                                       });
     table.RegisterTyped<ServerAccept>("StartDice",
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
@@ -840,7 +887,7 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
             auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
             if (!taken)
                 return Failure(context.name, taken.error().message);
-            reply.item = DiceState(*board, *taken)->lapRewardItem;
+            reply.item = DiceState(*board, *taken, p->accountId, p->state.gold)->lapRewardItem;
             reply.playerInfo = PlayerRecordOf(*p);
             return HandlerReply::Message(reply);
         });
@@ -850,11 +897,12 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
-    // The weekly roulette (slot 0) and the straw boat (slot 14) run all the time here.
-    while (ext.weekActivities.Count() < 15)
+    // The weekly roulette (slot 0), the dice board (9) and the donation events (13 to 15) run all the time here.
+    while (ext.weekActivities.Count() < 16)
         ext.weekActivities.Add(false);
     ext.weekActivities->at(0) = true;
-    ext.weekActivities->at(14) = true;
+    for (size_t slot : {9, 13, 14, 15})
+        ext.weekActivities->at(slot) = true;
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
     if (!lookFor)
         return lookFor.error();
@@ -868,6 +916,10 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
         if (!*read)
             return read->error();
+    auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
+    if (!freePowerTaken)
+        return freePowerTaken.error();
+    ext.freePowerResp = FreePowerState(*freePowerTaken);
     ext.lookForGiftResp = *lookFor;
     ext.huntSoulGiftResp = *hunt;
     ext.callOutGiftResp = CallOutState(*callOut);

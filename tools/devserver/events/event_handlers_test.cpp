@@ -27,10 +27,7 @@ protected:
         RegisterEventHandlers(table, [this] { return now; });
         session.zone = "zone1";
     }
-    int32_t Gold()
-    {
-        return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold;
-    }
+    int32_t Gold() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold; }
     static ZevGiftCodeReq Code(const char* code)
     {
         ZevGiftCodeReq req;
@@ -68,10 +65,8 @@ TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
         int32_t status;
         int32_t gold;
     } cases[] = {
-        {"WELCOME100", 0, 100},
-        {"WELCOME100", 3, 100},
-        {"nope", 1, 100},
-        {"x' OR '1'='1", 1, 100}, // the code is data, never part of the statement
+        {"WELCOME100", 0, 100}, {"WELCOME100", 3, 100},
+        {"nope", 1, 100},       {"x' OR '1'='1", 1, 100}, // the code is data, never part of the statement
         {"DEV500", 0, 600},
     };
     for (const auto& c : cases)
@@ -194,6 +189,38 @@ TEST_F(EventHandlersTest, ThrowsWithoutTheGoldMoveNothing)
     EXPECT_EQ(Ask<ZevDiceResp>("InitDice", ServerAccept{}).pos, moved.steps);
 }
 
+TEST_F(EventHandlersTest, TheDiceBoardIsARingOfFifteenWhoseThrowsTheGoldEarns)
+{
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    const auto fresh = Ask<ZevDiceResp>("InitDice", ServerAccept{});
+    ASSERT_EQ(fresh.items.Count(), 15u);
+    EXPECT_EQ(fresh.items[14]->id, 15) << "ids 1 to 15, one per cell";
+    ASSERT_GT(fresh.diceNeedGold, 0);
+    const int32_t throwsBefore = fresh.useGold / fresh.diceNeedGold - fresh.diceCount;
+    EXPECT_GE(throwsBefore, 10);
+
+    const auto ten = Ask<ZevStartDiceResp>("StartTenDices", ServerAccept{});
+    ASSERT_TRUE(ten.success);
+    ASSERT_EQ(ten.stepsList.Count(), 10u);
+    ASSERT_EQ(ten.resultItems.Count(), 10u);
+    int32_t walked = 0;
+    int32_t sixes = 0;
+    for (size_t i = 0; i < ten.stepsList.Count(); ++i)
+    {
+        walked += ten.stepsList[i];
+        sixes += ten.stepsList[i] == 6 ? 1 : 0;
+        const int32_t pos = walked % 15;
+        EXPECT_EQ(ten.resultItems[i]->id, pos == 0 ? 15 : pos) << "the item of the landing cell";
+    }
+    EXPECT_EQ(ten.resp->pos + ten.resp->laps * 15, walked);
+    EXPECT_EQ(ten.resp->diceCount, 10);
+    EXPECT_EQ(ten.resp->sixCount, sixes);
+    EXPECT_EQ(ten.sixRewardItems.Count(), static_cast<size_t>(std::min(sixes, ten.resp->sixRewardMaxCount)));
+    EXPECT_EQ(ten.resp->useGold / ten.resp->diceNeedGold - ten.resp->diceCount, ten.playerInfo->gold / 10)
+        << "the throws left are the gold held";
+    EXPECT_EQ(Ask<ZevDiceResp>("InitDice", ServerAccept{}).pos, ten.resp->pos) << "the board is stored";
+}
+
 TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShowsIt)
 {
     ZevGetHuoDongGiftReq req;
@@ -256,8 +283,8 @@ TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
 
 TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
 {
-    for (const auto& [account, taps, power] : {std::tuple{"tap1", 95, 59}, std::tuple{"tap2", 5000, 70},
-                                               std::tuple{"tap3", -4, 50}})
+    for (const auto& [account, taps, power] :
+         {std::tuple{"tap1", 95, 59}, std::tuple{"tap2", 5000, 70}, std::tuple{"tap3", -4, 50}})
     {
         SCOPED_TRACE(account);
         LogIn(account);
@@ -266,6 +293,29 @@ TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
         req.clickCount = taps;
         EXPECT_EQ(Ask<ZevGetFreePowerResp>("GetFreePower", req).addPower, power);
     }
+}
+
+TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed)
+{
+    const auto state = [this]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        return ext.freePowerResp;
+    };
+    const auto open = state();
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->timesup);
+    EXPECT_EQ(open->freePowerType, 2);
+    ASSERT_EQ(open->times.Count(), 1u);
+    EXPECT_GT(open->times[0]->endTime, 0) << "the window does not close at once";
+    ZevGetFreePowerReq req;
+    req.id = open->id;
+    const auto claimed = Ask<ZevGetFreePowerResp>("GetFreePower", req);
+    EXPECT_TRUE(claimed.success);
+    EXPECT_FALSE(claimed.freePowerResp->timesup);
+    EXPECT_FALSE(state()->timesup);
+    EXPECT_FALSE(Ask<ZevGetFreePowerResp>("GetFreePower", req).success) << "once a day";
 }
 } // namespace
 } // namespace zev::devserver

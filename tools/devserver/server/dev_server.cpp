@@ -278,7 +278,7 @@ struct DevServer::Impl
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table, options.eventClock);
-        RegisterDonationHandlers(table, true); // the straw boat runs all the time; its init replaces the main city's
+        RegisterDonationHandlers(table, true); // the donation events run all the time; their inits replace the main city's
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"

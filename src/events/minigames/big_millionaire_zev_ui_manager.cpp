@@ -1,0 +1,583 @@
+#include "events/minigames/big_millionaire_zev_ui_manager.h"
+
+#include "api/events_api.h"
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "events/minigames/big_millionaire_cells.h"
+#include "generals/recruit/zev_box_reward_prop.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_received_item_view.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+
+namespace zev
+{
+namespace
+{
+using Window = bigMillionaireZevUIManager;
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
+{
+    GameObject* object = cell.Get();
+    if (!object)
+        return {};
+    Prop* prop = object->GetComponent<Prop>();
+    return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+void RefreshTopBar()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+}
+
+Vector3 Lerp(Vector3 from, Vector3 to, float t)
+{
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+}
+} // namespace
+
+bigMillionaireZevUIManager::bigMillionaireZevUIManager()
+{
+    resetTopWindow = true;
+    curResp = MakeRef<ZevDiceResp>();
+}
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        startFirstPos = At(pars, 0);
+        items.clear();
+        for (size_t i = 1; i <= Cells; ++i)
+            items.push_back(PropOn<ZevBigMillionaireItemProp>(At(pars, i)));
+        boxReward = PropOn<ZevBoxRewardProp>(At(pars, 16));
+        stretch = At(pars, 17);
+        throwBtnGo = At(pars, 18);
+        throwTenBtnGo = At(pars, 19);
+        throwList.clear();
+        for (size_t i = 20; i < 20 + RollLabels; ++i)
+            throwList.push_back(PropOn<ThrowResultProp>(At(pars, i)));
+    }
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* targets[] = {&myRank, &curMySteps,    &activitTime,  &curCanThrowTimes,
+                                        &tips,   &progressLabel, &integralLimit};
+        for (size_t i = 0; i < std::size(targets); ++i)
+            *targets[i] = At(labels->labels, i);
+    }
+    if (const auto* sprites = root.GetComponent<UISpriteContainer>())
+        playerPic = At(sprites->sprites, 0);
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+    {
+        shaizi = At(effects->ui3dFx, 0);
+        sixBox = At(effects->ui3dFx, 1);
+    }
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    Handle<Window> self(*this);
+    auto cached = [self, onFinished]
+    {
+        if (Window* w = self.Get())
+            w->ZevInitValue(onFinished);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), {"ui_item_pointrank"});
+    else
+        cached();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevInitValue(nullptr);
+}
+
+void Window::ZevInitValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    ZevInitBigMillionaire(*facade,
+                          [self, onFinished](const Ref<ZevDiceResp>& board)
+                          {
+                              Window* w = self.Get();
+                              if (!w)
+                                  return;
+                              if (board)
+                              {
+                                  w->curResp = board;
+                                  w->ZevLoadValue();
+                              }
+                              if (onFinished)
+                                  onFinished();
+                          });
+}
+
+int32_t Window::ThrowsLeft(const ZevDiceResp& board)
+{
+    if (board.diceNeedGold <= 0)
+    {
+        LogWarning("bigMillionaire: the board names no gold per throw; no throw is offered");
+        return 0;
+    }
+    return board.useGold / board.diceNeedGold - board.diceCount;
+}
+
+int32_t Window::CellOfPos(int32_t pos)
+{
+    return pos == 0 ? Cells - 1 : ((pos - 1) % Cells + Cells) % Cells;
+}
+
+int32_t Window::CellOfItem(int32_t id)
+{
+    const int32_t rest = (id % Cells + Cells) % Cells;
+    return rest == 0 ? Cells - 1 : rest - 1;
+}
+
+std::string Window::DieFx(int32_t steps)
+{
+    return steps >= 1 && steps <= 6 ? "fx_shaizi" + std::to_string(steps) : std::string();
+}
+
+List<Ref<ZevRewardItem>> Window::getRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems)
+{
+    auto rewards = List<Ref<ZevRewardItem>>::New();
+    for (const Ref<ZevZevDiceItem>& item : diceItems)
+        if (item)
+        {
+            auto reward = MakeRef<ZevRewardItem>();
+            reward->itemName = item->itemName;
+            reward->count = item->count;
+            rewards.Add(reward);
+        }
+    return rewards;
+}
+
+List<Ref<ZevRewardItem>> Window::getTenRewardItems(const List<Ref<ZevZevDiceItem>>& diceItems,
+                                                   const List<Ref<ZevRewardItem>>& sixItems)
+{
+    List<Ref<ZevRewardItem>> rewards = getRewardItems(diceItems);
+    const size_t collected = rewards.Count();
+    for (const Ref<ZevRewardItem>& six : sixItems)
+    {
+        if (!six)
+            continue;
+        bool matched = false;
+        for (size_t i = 0; i < collected; ++i)
+            if (rewards[i]->itemName.str() == six->itemName.str())
+            {
+                rewards[i]->count += six->count;
+                matched = true;
+            }
+        if (!matched)
+        {
+            auto reward = MakeRef<ZevRewardItem>();
+            reward->itemName = six->itemName;
+            reward->count = six->count;
+            rewards.Add(reward);
+        }
+    }
+    return rewards;
+}
+
+void Window::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& item)
+{
+    if (cell < 0 || static_cast<size_t>(cell) >= items.size())
+        return;
+    if (ZevBigMillionaireItemProp* prop = items[static_cast<size_t>(cell)].Get())
+        prop->ZevBindValue(item);
+}
+
+void Window::ZevLoadValue()
+{
+    RefreshTopBar();
+    SetShown(stretch, false);
+    if (!curResp)
+        return;
+    const ZevDiceResp& board = *curResp;
+    SetLabel(activitTime, board.startTimeString.str() + "-" + board.endTimeString.str());
+    SetLabel(myRank, board.myRank < 1 ? CityLoc("unladder").str() : std::to_string(board.myRank));
+    SetLabel(curMySteps, std::to_string(board.pos + board.laps * Cells));
+    const int32_t left = ThrowsLeft(board);
+    SetLabel(curCanThrowTimes, std::to_string(left));
+    SetLabel(progressLabel, Format(CityLoc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
+    SetLabel(tips, CityLocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold).str());
+
+    // A missing score entry hides the limit, as a score below 1 does.
+    int32_t needScore = 0;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (facade && facade->ZevSysInfo())
+        for (const Ref<RankNeedScore>& entry : facade->ZevSysInfo()->rankNeedScoreList)
+            if (entry && entry->rankType == 2)
+            {
+                needScore = entry->needScore;
+                break;
+            }
+    if (ui::Label* limit = integralLimit.Get())
+    {
+        limit->gameObject().SetActive(needScore >= 1);
+        if (needScore >= 1)
+            limit->SetText(CityLocFormat("integralLimit", needScore).str());
+    }
+
+    if (board.laps != 0 || board.pos != 0)
+        if (ui::Sprite* piece = playerPic.Get())
+            if (ZevBigMillionaireItemProp* cell = At(items, static_cast<size_t>(CellOfPos(board.pos))).Get())
+                piece->gameObject().transform().SetPosition(cell->gameObject().transform().position());
+
+    for (int32_t cell = 0; cell < Cells; ++cell)
+    {
+        Ref<ZevZevDiceItem> lying;
+        for (const Ref<ZevZevDiceItem>& item : board.items)
+            if (item && CellOfItem(item->id) == cell)
+            {
+                lying = item;
+                break;
+            }
+        BindCell(cell, lying);
+    }
+
+    Handle<Window> self(*this);
+    if (ZevBoxRewardProp* chest = boxReward.Get())
+        chest->ZevBindValue(0, board.lapRewardItem,
+                            [self](const Ref<ZevBoxRewardItem>& val)
+                            {
+                                if (Window* w = self.Get())
+                                    w->OnBigMillionaireBoxRewardZevClick(val);
+                            });
+
+    const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
+    const bool unlocked = player && player->Level >= board.unlockLevel;
+    ZevButtonHelper::ZevSetButtonEnabledOrange(throwBtnGo.Get(), unlocked && left > 0, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(throwTenBtnGo.Get(), unlocked && left > 9, true);
+}
+
+void Window::OnthrowBtnZevClick(const Variant&)
+{
+    Throw(false);
+}
+
+void Window::OnthrowTenBtnZevClick(const Variant&)
+{
+    Throw(true);
+}
+
+void Window::Throw(bool ten)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !curResp)
+        return;
+    const Ref<ZevPlayerInfo> player = facade->state.playerInfo;
+    if (!player || player->Level < curResp->unlockLevel)
+    {
+        CityToast(CityLocFormat("bigmillionaire_levelNotEnounghTips", curResp->unlockLevel));
+        return;
+    }
+    if (ThrowsLeft(*curResp) < (ten ? 10 : 1))
+    {
+        CityToast(CityLoc("bigmillionaire_NoThrowCount"));
+        return;
+    }
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<Window> self(*this);
+    auto onReply = [self, ten](const Ref<ZevStartDiceResp>& resp)
+    {
+        Window* w = self.Get();
+        if (!w || !resp || !resp->success || !resp->resp)
+            return;
+        if (ten)
+            w->TakeTen(resp);
+        else
+            w->TakeOne(resp);
+    };
+    if (ten)
+        ZevStartThrowTenBigMillionaire(*facade, std::move(onReply));
+    else
+        ZevstartThrowBigMillionaire(*facade, std::move(onReply));
+}
+
+void Window::TakeOne(const Ref<ZevStartDiceResp>& resp)
+{
+    SetShown(stretch, true);
+    StartRoutine("OnThrowedAction", OnThrowedAction(Handle<Window>(*this), DieFx(resp->steps), resp));
+}
+
+Routine Window::OnThrowedAction(Handle<Window> self, std::string fxName, Ref<ZevStartDiceResp> resp)
+{
+    if (UI3DFX* die = self ? self->shaizi.Get() : nullptr)
+        die->Play(fxName);
+    co_await WaitSeconds(2);
+    if (!self)
+        co_return;
+    if (UI3DFX* die = self->shaizi.Get())
+        die->Stop();
+    if (resp->steps == 6 && resp->resp->sixCount <= resp->resp->sixRewardMaxCount)
+    {
+        CityToast(CityLoc("bigmillionaire_getSixRewardTips"));
+        if (UI3DFX* chest = self->sixBox.Get())
+            chest->Play();
+        co_await WaitSeconds(1);
+        if (!self)
+            co_return;
+        if (UI3DFX* chest = self->sixBox.Get())
+            chest->Stop();
+        const List<Ref<ZevRewardItem>> six =
+            resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
+        self->ShowPopup(&Window::sixRewardViewObj, six, false,
+                        [self, resp]
+                        {
+                            if (Window* w = self.Get())
+                                w->ZevGetWayReward(resp);
+                        });
+        co_return;
+    }
+    self->ZevGetWayReward(resp);
+}
+
+void Window::ZevGetWayReward(const Ref<ZevStartDiceResp>& resp)
+{
+    if (resp && resp->resp)
+        StartRoutine("PlayerMoving", PlayerMoving(Handle<Window>(*this), resp));
+}
+
+Routine Window::PlayerMoving(Handle<Window> self, Ref<ZevStartDiceResp> resp)
+{
+    const int32_t p0 = self->curResp ? self->curResp->pos : 0;
+    const int32_t s = resp->steps;
+    const List<Ref<ZevZevDiceItem>>& board = resp->resp->items;
+    const int32_t n = static_cast<int32_t>(board.Count());
+    for (int32_t k = 0; k < s; ++k)
+    {
+        const int32_t f = p0 + k == 0 ? Cells - 1 : (p0 + k - 1) % Cells;
+        const int32_t g = (f + 1) % Cells;
+        ui::Sprite* piece = self->playerPic.Get();
+        ZevBigMillionaireItemProp* to = At(self->items, static_cast<size_t>(g)).Get();
+        if (piece && to)
+        {
+            const Vector3 from = piece->gameObject().transform().position();
+            const double start = Time::realTimeAsDouble();
+            for (;;)
+            {
+                const double t = (Time::realTimeAsDouble() - start) / StepTime;
+                if (t >= 1)
+                    break;
+                piece->gameObject().transform().SetPosition(
+                    Lerp(from, to->gameObject().transform().position(), static_cast<float>(t)));
+                co_await NextFrame();
+                if (!self)
+                    co_return;
+                piece = self->playerPic.Get();
+                to = At(self->items, static_cast<size_t>(g)).Get();
+                if (!piece || !to)
+                    break;
+            }
+        }
+        if (g == Cells - 1)
+        {
+            CityToast(CityLoc("bigmillionaire_finishOneLapTip"));
+            Handle<Window> owner = self;
+            if (ZevBoxRewardProp* chest = self->boxReward.Get())
+                chest->ZevBindValue(0, resp->resp->lapRewardItem,
+                                    [owner](const Ref<ZevBoxRewardItem>& val)
+                                    {
+                                        if (Window* w = owner.Get())
+                                            w->OnBigMillionaireBoxRewardZevClick(val);
+                                    });
+        }
+        if (ui::Sprite* placed = self->playerPic.Get())
+            if (ZevBigMillionaireItemProp* cell = At(self->items, static_cast<size_t>(g)).Get())
+                placed->gameObject().transform().SetPosition(cell->gameObject().transform().position());
+        if (k >= 1)
+        {
+            // A board shorter than the walk has no item for the cell left behind: it shows empty.
+            const int32_t index = n - 1 - s + k;
+            self->BindCell(f, index >= 0 && index < n ? board[static_cast<size_t>(index)] : nullptr);
+        }
+    }
+    self->curResp = resp->resp;
+    self->ZevLoadValue();
+    SetShown(self->stretch, true);
+    co_await WaitSeconds(1);
+    if (!self)
+        co_return;
+    self->ShowPopup(&Window::viewObj, getRewardItems(resp->resultItems), true,
+                    [self]
+                    {
+                        if (Window* w = self.Get())
+                            w->ZevLoadValue();
+                    });
+}
+
+void Window::TakeTen(const Ref<ZevStartDiceResp>& resp)
+{
+    curResp = resp->resp;
+    ZevLoadValue();
+    SetShown(stretch, true);
+    Handle<Window> self(*this);
+    const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
+    ShowPopup(&Window::viewObj, getTenRewardItems(resp->resultItems, six), true,
+              [self]
+              {
+                  if (Window* w = self.Get())
+                      w->ZevLoadValue();
+              });
+    StartRoutine("FloatTimes", FloatTimes(self, resp->stepsList ? resp->stepsList : List<int32_t>::New()));
+}
+
+Routine Window::FloatTimes(Handle<Window> self, List<int32_t> stepsList)
+{
+    const size_t throws = std::min<size_t>(10, stepsList.Count());
+    for (size_t i = 0; i < throws; ++i)
+    {
+        if (i > 0)
+        {
+            co_await WaitRealSeconds(LabelGap);
+            if (!self)
+                co_return;
+        }
+        ThrowResultProp* label = At(self->throwList, i % RollLabels).Get();
+        if (!label)
+            continue;
+        label->gameObject().SetActive(true);
+        if (auto* panel = label->gameObject().GetComponent<ui::Panel>())
+            panel->depth += 20;
+        label->BindValue(stepsList[i]);
+    }
+}
+
+void Window::ShowPopup(Handle<GameObject> Window::*slot, const List<Ref<ZevRewardItem>>& rewards, bool isPause,
+                       Action onClose)
+{
+    Handle<Window> self(*this);
+    auto keep = [self, slot](GameObject* view)
+    {
+        if (Window* w = self.Get(); w && view)
+            w->*slot = Handle<GameObject>(*view);
+    };
+    ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(&gameObject(), (this->*slot).Get(), rewards, allWuJiangNames,
+                                                           std::move(keep), std::move(onClose), nullptr, isPause);
+}
+
+void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !val || val->status != 1)
+        return;
+    auto rewards = List<Ref<ZevRewardItem>>::New();
+    for (const Ref<ZevRewardItem>& item : val->rewardItems)
+        rewards.Add(item);
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<Window> self(*this);
+    ZevBoxRewardBigMillionaire(*facade, val->count,
+                               [self, rewards](const Ref<ZevRewardDiceResp>& reply)
+                               {
+                                   Window* w = self.Get();
+                                   if (!w || !reply || !reply->success)
+                                       return;
+                                   SetShown(w->stretch, true);
+                                   RefreshTopBar();
+                                   w->ShowPopup(&Window::viewObj, rewards, true,
+                                                [self]
+                                                {
+                                                    if (Window* x = self.Get())
+                                                        x->ZevInitValue(nullptr);
+                                                });
+                               });
+}
+
+void Window::OnRankBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(ZevRankType::BigMillionaire));
+    const Ref<ZevSingleRankResp> ranks = curResp ? curResp->singleRankResp : nullptr;
+    pars.Add(Variant::Shared(
+        std::make_shared<List<Ref<ZevRankPlayerInfo>>>(ranks ? ranks->players : List<Ref<ZevRankPlayerInfo>>::New())));
+    pars.Add(Variant(CityLoc("bigMillionaireRankFormat").str()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"), pars, true, nullptr);
+}
+
+void Window::OnRewardBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    ZevCheckRankReward(*facade, 3,
+                       [self](const Ref<ZevCheckRewardResp>& answer)
+                       {
+                           Window* w = self.Get();
+                           if (!w || !answer)
+                               return;
+                           Pars pars = Pars::New();
+                           pars.Add(Variant::Shared(answer));
+                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars, true,
+                                            nullptr);
+                       });
+}
+
+void Window::OnruleBtnZevClick(const Variant&)
+{
+    Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BigMillionaire,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(bigMillionaireZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnthrowBtnZevClick", &Window::OnthrowBtnZevClick)
+    .Handler("OnthrowTenBtnZevClick", &Window::OnthrowTenBtnZevClick)
+    .Handler("OnRankBtnZevClick", &Window::OnRankBtnZevClick)
+    .Handler("OnRewardBtnZevClick", &Window::OnRewardBtnZevClick)
+    .Handler("OnruleBtnZevClick", &Window::OnruleBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,530 @@
+#include "events/minigames/freepower_zev_ui_manager.h"
+
+#include "api/events_api.h"
+#include "api/gift_hints_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/layer_manager.h"
+#include "core/sys_delegate.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/base/random.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "events/rows/reward_rows.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "modes/campaign/liezhuan_lists.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/signin.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "ui/controls/finger_move.h"
+#include "ui/effects/skeleton_replay.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/hud/hud_title_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+namespace zev
+{
+namespace
+{
+using Window = freepowerZevUIManager;
+constexpr const char* SceneName = "cs_chat_night";
+constexpr int32_t LastAction = 10;
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    Prop* prop = o->GetComponent<Prop>();
+    return Handle<Prop>(prop ? *prop : o->AddComponent<Prop>());
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+void SetLayerDeep(GameObject& object, int32_t layer)
+{
+    object.SetLayer(layer);
+    for (Transform* child : object.transform().children())
+        if (child)
+            SetLayerDeep(child->gameObject(), layer);
+}
+
+Ref<ZevFreePowerResp> FacadeState()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? ZevFreePowerInit(*facade) : nullptr;
+}
+} // namespace
+
+freepowerZevUIManager::freepowerZevUIManager()
+{
+    resetTopWindow = true;
+}
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        wuJiangList = PropOn<ZevLieZhuanWuJiangList>(At(pars, 0));
+        fingerMove = PropOn<FingerMove>(At(pars, 1));
+        goCollider = At(pars, 2);
+        successPanel = At(pars, 3);
+        powerObj = At(pars, 4);
+        stretch = At(pars, 5);
+    }
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        power = At(labels->labels, 0);
+        addPower = At(labels->labels, 1);
+    }
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+    {
+        leftFX = At(effects->ui3dFx, 0);
+        rightFX = At(effects->ui3dFx, 1);
+    }
+    if (Transform* gongxi = root.transform().Find("success/power/gongxi"))
+        if (SkeletonPlayer* player = gongxi->gameObject().GetComponent<SkeletonPlayer>())
+            skeleton = Handle<SkeletonPlayer>(*player);
+
+    Handle<Window> self(*this);
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<WuJiangBase>& general)
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadWuJiangDetail(general);
+            });
+    if (FingerMove* swipe = fingerMove.Get())
+    {
+        swipe->onSlideLeft = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevMoveNext();
+        };
+        swipe->onSlideRight = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevMoveBefore();
+        };
+    }
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    myResp = FacadeState();
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        wujiangs = facade->ZevGetFreePowerWuJiangs();
+    std::vector<std::string> assets{"ui_item_liezhuanwujiang", "ui_item_freepowerdialog"};
+    ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Night);
+    Handle<Window> self(*this);
+    auto cached = [self, onFinished]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetShown(w->successPanel, false);
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->Load3DSence(Text(SceneName));
+        w->ZevLoadValue();
+        w->StartRoutine("Refresh", Refresh(self));
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    myResp = FacadeState();
+    ZevLoadValue();
+}
+
+void Window::ZevLoadValue()
+{
+    if (wujiangs.Count() > 0)
+    {
+        currentWuJiang = wujiangs[0];
+        checkIndex = ZevFindIndex(currentWuJiang->name);
+    }
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->UpdateList(wujiangs, 0, false);
+}
+
+int32_t Window::ZevFindIndex(const Text& name) const
+{
+    for (size_t i = 0; i < wujiangs.Count(); ++i)
+        if (wujiangs[i] && wujiangs[i]->name.str() == name.str())
+            return static_cast<int32_t>(i);
+    return 0;
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (wujiangs.Count() > 0)
+    {
+        if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+            list->Reposition();
+        SelectInList(wujiangs[static_cast<size_t>(checkIndex)]);
+    }
+    if (wujiangs.Count() > ScrollHintCount)
+        for (const Handle<UI3DFX>* hint : {&leftFX, &rightFX})
+            PlayFxOnce(hint->Get());
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("cfwWuJiangDetailCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        object.transform().SetLocalPosition(Vector3{2.6f, 1.2f, 3.6f});
+        object.transform().SetLocalRotation(Quaternion::Euler(Vector3{0, -49, 0}));
+        cfwCam = Handle<GameObject>(object);
+        main3DCamera = Handle<Camera>(camera);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoAfterEnable()
+{
+    if (GameObject* collider = goCollider.Get())
+        SetLayerDeep(*collider, LayerManager::After3DUILayer());
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Night);
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* model = currentObj.Get())
+        model->world().Destroy(*model);
+    currentObj = nullptr;
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::SelectInList(const Ref<WuJiangBase>& wuJ)
+{
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->SetZevCheckedValue(wuJ);
+}
+
+void Window::ZevMoveNext()
+{
+    if (checkIndex < static_cast<int32_t>(wujiangs.Count()) - 1)
+        SelectInList(wujiangs[static_cast<size_t>(++checkIndex)]);
+}
+
+void Window::ZevMoveBefore()
+{
+    if (checkIndex > 0)
+        SelectInList(wujiangs[static_cast<size_t>(--checkIndex)]);
+}
+
+void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
+{
+    if (!wuJ)
+        return;
+    currentWuJiang = wuJ;
+    if (GameObject* model = currentObj.Get())
+    {
+        RemoveBubble();
+        model->world().Destroy(*model);
+        currentObj = nullptr;
+    }
+    animator = nullptr;
+    if (ui::Label* label = power.Get())
+        label->SetText(
+            CityLocFormat("freepower_explain", std::to_string(ZevAssetHelper::ZevFreePowerCount(*wuJ))).str());
+    ZevLoad3DWuJiang();
+}
+
+List<Text> Window::ActionNames(const Text& wuJiangName)
+{
+    List<Text> actions = StartAniRow(wuJiangName).Actions();
+    actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiangName, Text("visit")));
+    return actions;
+}
+
+std::vector<int32_t> Window::ActionIds(size_t n)
+{
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < n; ++i)
+        ids.push_back(i == 0 ? 0 : i + 1 == n ? LastAction : static_cast<int32_t>(i));
+    return ids;
+}
+
+void Window::ZevLoad3DWuJiang()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !currentWuJiang)
+        return;
+    const Ref<WuJiangBase> general = currentWuJiang;
+    const StartAniRow row(general->name);
+    const List<Text> actions = ActionNames(general->name);
+    Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), general->name, row.HandType(), row.Cell(2), row.Cell(3), Vector3{-100, 0, 0},
+        Vector3{0, 120, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, general, actions](GameObject* model)
+        {
+            Window* w = self.Get();
+            if (!w || !model || w->currentWuJiang != general)
+                return;
+            w->TakeModel(*model, AnimatorOf(*model), actions);
+            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+            {
+                h->LoadWuJiangFx(model, general->name, 5, Text(""));
+                h->SetPosition(model, Vector3{-3, 0, 7.5f}, false);
+            }
+        },
+        true, false);
+}
+
+void Window::TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions)
+{
+    currentObj = Handle<GameObject>(model);
+    animator = std::move(modelAnimator);
+    showRandomAction = true;
+    StopRoutine("DoAni");
+    StartRoutine("DoAni", DoAni(Handle<Window>(*this), animator, std::move(actions)));
+}
+
+void Window::ZevReload3DWuJiang()
+{
+    ZevRecycle3DModel();
+    ZevLoad3DWuJiang();
+}
+
+void Window::ZevRecycle3DModel()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+    {
+        if (GameObject* root = helper->Root())
+            for (Transform* child : root->transform().children())
+                if (child)
+                    child->gameObject().world().Destroy(child->gameObject());
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->ClearGroup(helper->UI3DGroup(), true);
+    }
+}
+
+void Window::CreateBubble()
+{
+    HudTitleManager* huds = HudTitleManager::instance();
+    GameObject* model = currentObj.Get();
+    if (!huds || !model || !currentWuJiang)
+        return;
+    Handle<Window> self(*this);
+    auto sleep = std::make_shared<ZevFreePowerDialog::ClickAction>(
+        [self](Handle<GameObject>)
+        {
+            if (Window* w = self.Get())
+                w->OnSleepBtnZevClick(Variant());
+        });
+    HudTitleManager::Pars pars = HudTitleManager::Pars::New();
+    pars.Add(Variant::Shared(sleep));
+    pars.Add(Variant::Shared(myResp));
+    pars.Add(Variant(currentWuJiang->name.str()));
+    pars.Add(Variant(1));
+    huds->CreateHudTitle(main3DCamera.Get(), model, "ui_item_freepowerdialog", pars, currentWuJiang->height,
+                         "ZevFreePowerDialog");
+    huds->UpdateValue(model, pars);
+}
+
+void Window::RemoveBubble()
+{
+    if (HudTitleManager* huds = HudTitleManager::instance())
+        if (GameObject* model = currentObj.Get())
+            huds->DestroyHudTitle(model);
+}
+
+Routine Window::DoAni(Handle<Window> self, std::shared_ptr<DetailAnimator> anim, List<Text> actions)
+{
+    co_await NextFrame();
+    if (!self || !anim)
+        co_return;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (self->showDialog && facade && ZevShowFreePower(*facade))
+        self->CreateBubble();
+    const size_t n = actions.Count();
+    const std::vector<int32_t> ids = ActionIds(n);
+    for (size_t i = 0; i < n; ++i)
+        anim->Bind(ids[i], ResTableFullNameWrapper::AjustActionFullName(actions[i]));
+    // Shared with the completion step, which runs from the animation's own update.
+    auto last = std::make_shared<int32_t>(0);
+    anim->Play(0, true, false);
+    const auto mayRun = [self, anim] { return self && self->showRandomAction && anim->Shown(); };
+    std::weak_ptr<DetailAnimator> weak = anim;
+    auto completed = [self, weak, last, n]
+    {
+        const auto a = weak.lock();
+        if (!a || !self || !self->showRandomAction || !a->Shown())
+            return;
+        if (n == 3)
+        {
+            *last = 0;
+            a->Play(0, false, true);
+        }
+        else
+            ++*last;
+    };
+    while (mayRun())
+    {
+        if (*last == 0 && n < 2)
+            co_await NextFrame();
+        else if (*last == 0)
+        {
+            co_await WaitSeconds(3);
+            while (mayRun() && anim->FirstPass())
+                co_await NextFrame();
+            if (Random::Global().Range(0, 2) == 0 && mayRun())
+            {
+                ++*last;
+                anim->PlayOnce(*last, completed);
+            }
+        }
+        else if (*last == 2)
+        {
+            anim->Play(2, false, true);
+            co_await NextFrame();
+            while (mayRun() && anim->FirstPass())
+                co_await NextFrame();
+            *last = 0;
+            if (mayRun())
+                anim->Play(0, false, true);
+        }
+        else
+            co_await NextFrame();
+    }
+}
+
+void Window::OnSleepBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !myResp || !currentWuJiang)
+        return;
+    Handle<Window> self(*this);
+    ZevGetFreePower(
+        *facade, myResp->id, currentWuJiang->name, 0,
+        [self](const Ref<ZevGetFreePowerResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            w->showRandomAction = false;
+            SetShown(w->stretch, true);
+            SetShown(w->powerObj, false);
+            SetShown(w->successPanel, true);
+            if (SkeletonPlayer* congratulation = w->skeleton.Get())
+                SkeletonReplay::For(*congratulation).playAnimation(false);
+            const int32_t gained = reply->addPower;
+            auto finished = [self, gained]
+            {
+                Window* x = self.Get();
+                if (!x)
+                    return;
+                if (x->animator)
+                    x->animator->Play(0, false, true);
+                x->RemoveBubble();
+                x->showDialog = false;
+                x->StartRoutine("Success", Success(self, gained));
+            };
+            if (w->animator)
+                w->animator->PlayOnce(LastAction, finished);
+            else
+                finished();
+        },
+        nullptr);
+}
+
+Routine Window::Success(Handle<Window> self, int32_t gained)
+{
+    co_await WaitSeconds(1);
+    if (!self)
+        co_return;
+    SetShown(self->powerObj, true);
+    if (ui::Label* label = self->addPower.Get())
+        label->SetText(CityLocFormat("freepower_addpower_shiqin", gained).str());
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+    self->SelectInList(self->currentWuJiang);
+    // Input stays blocked only while the claim plays out.
+    SetShown(self->stretch, false);
+}
+
+Routine Window::Refresh(Handle<Window> self)
+{
+    while (self && self->myResp && self->myResp->timesup)
+        co_await NextFrame();
+    if (!self)
+        co_return;
+    if (HudTitleManager* huds = HudTitleManager::instance())
+        huds->Clear();
+}
+
+void Window::OnSureZevClick(const Variant&)
+{
+    SetShown(successPanel, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    RemoveBubble();
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(freepowerZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSleepBtnZevClick", &Window::OnSleepBtnZevClick)
+    .Handler("OnSureZevClick", &Window::OnSureZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev
