@@ -228,6 +228,7 @@ const auto httpAdapterBinding = []
     BindPlayerCacheAccessors(cls);
     BindModeCacheAccessors(cls);
     BindWrappers(cls, CoreWrappers());
+    BindWrappers(cls, ShopWrappers());
     return cls;
 }();
 } // namespace
