@@ -38,6 +38,7 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/zev_loading.h"
 
 #include <algorithm>
 #include <cctype>
@@ -367,6 +368,16 @@ const auto funcAdapterBinding =
         .Function("DropTitle", Op(+[](Text name) { return ZevDropHelper::ZevDropTitle(name); }))
         .Function("BindWiseSkillItemsSprite", Op(&BindWiseSkillItemsSprite))
         .Function("SetHeroShow", Op(&SetHeroShow))
+        .Function("BindBackgroundClickAction", Op(+[](std::function<void(GameObject*)> onClick)
+                                                  {
+                                                      if (ZevShadow* shade = ZevShadow::instance())
+                                                          shade->BindBackgroundClickAction(
+                                                              [onClick](Handle<GameObject> clicked)
+                                                              {
+                                                                  if (onClick)
+                                                                      onClick(clicked.Get());
+                                                              });
+                                                  }))
         // Alerts, toasts and popups.
         .Function("ShowWarning", Op(+[](Text title, Text content, Text sure, Action onSure, bool is3DFX)
                                     { SysDelegate::showWarning(title, content, sure, std::move(onSure), is3DFX); }))
