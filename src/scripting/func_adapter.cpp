@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -11,6 +12,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -20,6 +22,7 @@
 #include "generals/cards/wujiang_item.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals.h"
@@ -27,12 +30,15 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
 #include "resources/zev_atlas_helper.h"
 #include "scripting/lua_binding.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/name_map_helper.h"
+#include "ui/picking/zev_spin_with_mouse.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/popups/zev_rule_view.h"
@@ -307,6 +313,55 @@ bool IsNullValue(LuaRef value)
     return isNull;
 }
 
+void InitShowDrops(GameObject* target, const List<Text>& items)
+{
+    if (!target)
+        return;
+    ZevDropItemList* list = target->GetComponent<ZevDropItemList>();
+    if (!list)
+        list = &target->AddComponent<ZevDropItemList>();
+    list->UpdateList(items, 0, false);
+    list->Reposition();
+}
+
+// Back from the current window; the legion opens only when that return ends on the main city.
+void ChangeToLegionWin()
+{
+    UIManager* current = CurrentWindow();
+    if (!current)
+        return;
+    current->ZevReturnBack(Handle<GameObject>(&current->gameObject()),
+                           []
+                           {
+                               if (auto* city = dynamic_cast<mainZevUIManager*>(CurrentWindow()))
+                                   city->OnLegionZevClick(Variant(Handle<GameObject>(&city->gameObject())));
+                           });
+}
+
+void LuaCacheAssetsForScene(const Text& groupName, std::vector<std::string> assets, const Text& sceneName,
+                            int32_t ltime, Action onFinished)
+{
+    ZevAssetHelper::ZevAddScene(assets, sceneName, static_cast<LightmapTime>(ltime));
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->LuaCacheAssets(false, groupName.IsNull() ? std::string() : groupName.str(), nullptr,
+                              std::move(onFinished), std::move(assets));
+    else
+        LogWarning("FuncAdapter: no object cache to load the assets of " + sceneName.str());
+}
+
+void AddCompomentOfSpinWithMouse(GameObject* obj, bool needBoxCollider, Vector3 center, float hight, float radius)
+{
+    if (!obj)
+        return;
+    obj->AddComponent<ZevSpinWithMouse>();
+    if (!needBoxCollider)
+        return;
+    CapsuleCollider& collider = obj->AddComponent<CapsuleCollider>();
+    collider.center = center;
+    collider.height = hight;
+    collider.radius = radius;
+}
+
 template <class R, class... A> std::function<R(F&, A...)> Op(R (*f)(A...))
 {
     return [f](F&, A... a) -> R { return f(std::forward<A>(a)...); };
@@ -494,6 +549,10 @@ const auto funcAdapterBinding =
                                      }))
         .Function("SetLayer", Op(+[](GameObject* go, int32_t layer)
                                  { LocalUtils::Utils::SetLayer(Handle<GameObject>(go), layer); }))
+        .Function("InitShowDrops", Op(&InitShowDrops))
+        .Function("ChangeToLegionWin", Op(&ChangeToLegionWin))
+        .Function("LuaCacheAssetsForScene", Op(&LuaCacheAssetsForScene))
+        .Function("AddCompomentOfSpinWithMouse", Op(&AddCompomentOfSpinWithMouse))
         // Records.
         .Function("GetGuanItemName", Op(&GetGuanItemName))
         .Function("CreateRewardItem", Op(&CreateRewardItem))
