@@ -1,20 +1,30 @@
 // FuncAdapter from a script: the stage titles, the class lookup, the battle-end record, the strategist slots and
 // the text utilities.
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
 #include "engine/base/log.h"
+#include "engine/bridge/java_bridge.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/wise_skills.h"
 #include "scripting/facade_script_fixture.h"
 #include "scripting/lua_binding.h"
+#include "ui/ui_manager.h"
 
 namespace zev
 {
 namespace
 {
+class StageWindow final : public UIManager
+{
+};
+
 class FuncAdapterTest : public testing::FacadeScriptTest
 {
 protected:
@@ -118,6 +128,40 @@ TEST_F(FuncAdapterTest, StrategistSlotsPastTheIdsHideAtOnceAndTheOthersFillOnThe
     EXPECT_TRUE(slots[1]->activeSelf());
     EXPECT_FALSE(slots[2]->activeSelf());
     EXPECT_TRUE(log.Contains("tipsOffset is zero,do not show tips!"));
+}
+
+TEST_F(FuncAdapterTest, AStageBeginsOnlyWithItsPowerAndReportsThePowerBeforeTheLoadingScreen)
+{
+    engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    ZevBattleLoading& loading = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
+    GameObject& windowObject = engine.CreateObject("ui_win_pvexiaoguandetail");
+    StageWindow& window = windowObject.AddComponent<StageWindow>();
+    facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
+    facade->state.playerInfo->power = 5;
+    auto stage = MakeRef<ZevXiaoGuan>();
+    stage->power = 6;
+    SetRecordBytes("stageBytes", *stage);
+    lua::PushObject(L(), &window);
+    lua_setglobal(L(), "win");
+    const std::string begin = "f:PveRequestBegin(win, HttpAdapter.SerializerData('ZevXiaoGuan', stageBytes), nil) "
+                              "return 0";
+
+    ASSERT_EQ(Call(begin), "0");
+    Frames(10);
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
+    EXPECT_FALSE(loading.ZevisShowing());
+
+    facade->state.playerInfo->power = 6; // exactly the stage's cost
+    ASSERT_EQ(Call(begin), "0");
+    const auto reports = BridgeRecorder::CallsOf("useItem");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(std::find(reports[0].args.begin(), reports[0].args.end(), Variant("Power")), reports[0].args.end());
+    EXPECT_EQ(reports[0].args.back(), Variant(int32_t{6}));
+    EXPECT_TRUE(loading.ZevisShowing());
+    // The window goes while the screen rises: the screen hides instead of a battle.
+    engine.world().DestroyImmediate(windowObject);
+    Frames(30);
+    EXPECT_FALSE(loading.ZevisShowing());
 }
 
 TEST_F(FuncAdapterTest, TextUtilities)

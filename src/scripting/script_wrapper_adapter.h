@@ -10,6 +10,9 @@
 //   success without a result); failure callback: a script function called with nothing;
 // - each call keeps the two script callbacks in one record owned by the two facade callbacks; either may be nil,
 //   and the request is sent and folded all the same.
+// The shapes name the operations with one callback only, and WrapCallbacksAt those whose callbacks stand before
+// further parameters. Lookup, Reading and Holding bind what is answered at once: a method, a read-only property
+// and a read-write property over a facade value.
 #include "api/zev_http_wrapper.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_binding.h"
