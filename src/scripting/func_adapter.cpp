@@ -37,6 +37,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/lists/zev_checked_list_base.h"
 #include "ui/name_map_helper.h"
 #include "ui/picking/zev_spin_with_mouse.h"
 #include "ui/popups/zev_float_view.h"
@@ -550,6 +551,17 @@ const auto funcAdapterBinding =
         .Function("SetLayer", Op(+[](GameObject* go, int32_t layer)
                                  { LocalUtils::Utils::SetLayer(Handle<GameObject>(go), layer); }))
         .Function("InitShowDrops", Op(&InitShowDrops))
+        .Function("BindWuJiangClick", Op(+[](ZevCheckedListBase<Ref<WuJiangBase>>* checkList,
+                                             std::function<void(Ref<WuJiangBase>)> detaiAction)
+                                         {
+                                             if (checkList)
+                                                 checkList->SetOnDetailZevClick(
+                                                     [detaiAction](Ref<WuJiangBase> general)
+                                                     {
+                                                         if (detaiAction)
+                                                             detaiAction(std::move(general));
+                                                     });
+                                         }))
         .Function("ChangeToLegionWin", Op(&ChangeToLegionWin))
         .Function("LuaCacheAssetsForScene", Op(&LuaCacheAssetsForScene))
         .Function("AddCompomentOfSpinWithMouse", Op(&AddCompomentOfSpinWithMouse))
