@@ -69,9 +69,11 @@ void BindEveryWrapper(benchmark::State& state)
     {
         Client::Library::AdapterClass cls("HttpAdapterBench" + std::to_string(++round));
         Client::Library::BindWrappers(cls, Client::Library::CoreWrappers());
+        Client::Library::BindWrappers(cls, Client::Library::ShopWrappers());
         benchmark::DoNotOptimize(cls);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Client::Library::CoreWrappers().size()));
+    const auto entries = Client::Library::CoreWrappers().size() + Client::Library::ShopWrappers().size();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(entries));
 }
 BENCHMARK(BindEveryWrapper)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -16,6 +16,7 @@
 #include "scripting/lua_binding.h"
 #include "scripting/lua_helper.h"
 #include "scripting/lua_objects.h"
+#include "scripting/script_checks.h"
 #include "scripting/script_wrappers.h"
 #include "ui/script_values.h"
 
@@ -228,6 +229,8 @@ const auto httpAdapterBinding = []
     BindPlayerCacheAccessors(cls);
     BindModeCacheAccessors(cls);
     BindWrappers(cls, CoreWrappers());
+    BindWrappers(cls, ShopWrappers());
+    BindScriptChecks(cls);
     return cls;
 }();
 } // namespace

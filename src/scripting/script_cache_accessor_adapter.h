@@ -1,11 +1,13 @@
 #pragma once
 
-// The forms of the cache accessors, included only by script_cache_accessors*.cpp. An accessor decides only the
-// record type that a script's bytes decode into; the cache operation it forwards to decides the merge. Bytes are
-// all decoded before the cache is touched, so bytes that do not decode raise to the script and change nothing.
+// The forms of the cache accessors, included only by script_cache_accessors*.cpp and the wrapper slices that decode
+// bytes. An accessor decides only the record type that a script's bytes decode into; the cache operation it forwards to
+// decides the merge. Bytes are all decoded before the cache is touched, so bytes that do not decode raise to the script
+// and change nothing.
 #include "api/zev_http_wrapper.h"
 #include "protocol/codec.h"
 #include "scripting/http_adapter.h"
+#include "scripting/http_adapter_bindings.h"
 #include "scripting/lua_binding.h"
 
 #include <cstdint>

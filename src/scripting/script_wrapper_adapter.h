@@ -10,6 +10,9 @@
 //   success without a result); failure callback: a script function called with nothing;
 // - each call keeps the two script callbacks in one record owned by the two facade callbacks; either may be nil,
 //   and the request is sent and folded all the same.
+// The shapes name the operations with one callback only, and WrapCallbacksAt those whose callbacks stand before
+// further parameters. Lookup, Reading and Holding bind what is answered at once: a method, a read-only property
+// and a read-write property over a facade value.
 #include "api/zev_http_wrapper.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_binding.h"
@@ -32,7 +35,18 @@ enum class Shape
 {
     Standard,
     NoErrorCallback, ///< the script passes only the success callback; the facade gets no failure callback
+    SuccessOnly,     ///< the facade takes only a success callback, and so does the script
+    NeverFails,      ///< the facade takes only a success callback; the script still passes both, the second unused
 };
+
+constexpr std::size_t FacadeCallbacks(Shape s)
+{
+    return s == Shape::SuccessOnly || s == Shape::NeverFails ? 1 : 2;
+}
+constexpr bool ScriptHasErrorCallback(Shape s)
+{
+    return s == Shape::Standard || s == Shape::NeverFails;
+}
 
 template <class P>
 using ScriptParam = std::conditional_t<std::is_same_v<std::decay_t<P>, int64_t>, int32_t, std::decay_t<P>>;
@@ -75,16 +89,18 @@ template <class... A> struct Operation<void (*)(ZevHttpWrapper&, A...)>
     }
 };
 
-template <auto F, Shape S, class Args, std::size_t... I>
-void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>)
+// The operation's parameters: I before the callbacks (at K), J after them.
+template <auto F, Shape S, std::size_t K, class Args, std::size_t... I, std::size_t... J>
+void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>, std::index_sequence<J...>)
 {
-    constexpr std::size_t N = std::tuple_size_v<Args>;
-    using Finished = std::decay_t<std::tuple_element_t<N - 2, Args>>;
-    using Failed = std::decay_t<std::tuple_element_t<N - 1, Args>>;
+    constexpr std::size_t After = K + FacadeCallbacks(S);
+    using Finished = std::decay_t<std::tuple_element_t<K, Args>>;
     using ScriptFinished = typename Callback<Finished>::Script;
     using Record = CallRecord<ScriptFinished>;
+    using Lead = std::tuple<ScriptParam<std::tuple_element_t<I, Args>>...>;
+    using Trail = std::tuple<ScriptParam<std::tuple_element_t<After + J, Args>>...>;
 
-    auto send = [](HttpAdapter& self, ScriptFinished ok, ErrorAction error, auto&... params)
+    auto send = [](HttpAdapter& self, ScriptFinished ok, ErrorAction error, Lead& lead, Trail& trail)
     {
         ZevHttpWrapper& facade = self.Facade();
         auto record = std::make_shared<Record>(Record{std::move(ok), std::move(error)});
@@ -93,28 +109,49 @@ void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>)
             if (record->onFinished)
                 record->onFinished(results...);
         };
-        Failed failed;
-        if constexpr (S == Shape::Standard)
-            failed = [record]
-            {
-                if (record->onError)
-                    record->onError();
-            };
-        Operation<decltype(F)>::template Call<F>(facade, ToFacade<std::tuple_element_t<I, Args>>(params)...,
-                                                 std::move(finished), std::move(failed));
+        if constexpr (FacadeCallbacks(S) == 2)
+        {
+            using Failed = std::decay_t<std::tuple_element_t<K + 1, Args>>;
+            Failed failed;
+            if constexpr (S == Shape::Standard)
+                failed = [record]
+                {
+                    if (record->onError)
+                        record->onError();
+                };
+            Operation<decltype(F)>::template Call<F>(
+                facade, ToFacade<std::tuple_element_t<I, Args>>(std::get<I>(lead))..., std::move(finished),
+                std::move(failed), ToFacade<std::tuple_element_t<After + J, Args>>(std::get<J>(trail))...);
+        }
+        else
+            Operation<decltype(F)>::template Call<F>(
+                facade, ToFacade<std::tuple_element_t<I, Args>>(std::get<I>(lead))..., std::move(finished),
+                ToFacade<std::tuple_element_t<After + J, Args>>(std::get<J>(trail))...);
     };
-    if constexpr (S == Shape::Standard)
+    if constexpr (ScriptHasErrorCallback(S))
     {
-        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished, ErrorAction)>
-            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... params, ScriptFinished ok,
-                            ErrorAction error) { send(self, std::move(ok), std::move(error), params...); };
+        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished, ErrorAction,
+                           ScriptParam<std::tuple_element_t<After + J, Args>>...)>
+            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
+                            ErrorAction error, ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
+        {
+            Lead before{lead...};
+            Trail after{trail...};
+            send(self, std::move(ok), std::move(error), before, after);
+        };
         cls.Function(name, std::move(method));
     }
     else
     {
-        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished)> method =
-            [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... params, ScriptFinished ok)
-        { send(self, std::move(ok), ErrorAction(), params...); };
+        std::function<void(HttpAdapter&, ScriptParam<std::tuple_element_t<I, Args>>..., ScriptFinished,
+                           ScriptParam<std::tuple_element_t<After + J, Args>>...)>
+            method = [send](HttpAdapter& self, ScriptParam<std::tuple_element_t<I, Args>>... lead, ScriptFinished ok,
+                            ScriptParam<std::tuple_element_t<After + J, Args>>... trail)
+        {
+            Lead before{lead...};
+            Trail after{trail...};
+            send(self, std::move(ok), ErrorAction(), before, after);
+        };
         cls.Function(name, std::move(method));
     }
 }
@@ -123,7 +160,17 @@ void BindWith(AdapterClass& cls, const char* name, std::index_sequence<I...>)
 template <auto F, Shape S = Shape::Standard> void Wrap(AdapterClass& cls, const char* name)
 {
     using Args = typename Operation<decltype(F)>::Args;
-    BindWith<F, S, Args>(cls, name, std::make_index_sequence<std::tuple_size_v<Args> - 2>{});
+    constexpr std::size_t K = std::tuple_size_v<Args> - FacadeCallbacks(S);
+    BindWith<F, S, K, Args>(cls, name, std::make_index_sequence<K>{}, std::index_sequence<>{});
+}
+
+/// An operation whose two callbacks stand at K with further parameters after them; the script's order is the
+/// operation's.
+template <auto F, std::size_t K> void WrapCallbacksAt(AdapterClass& cls, const char* name)
+{
+    using Args = typename Operation<decltype(F)>::Args;
+    BindWith<F, Shape::Standard, K, Args>(cls, name, std::make_index_sequence<K>{},
+                                          std::make_index_sequence<std::tuple_size_v<Args> - K - 2>{});
 }
 
 template <class Sig> struct Query;
@@ -148,9 +195,40 @@ template <class R, class... A> struct Query<R (*)(const ZevHttpWrapper&, A...)>
     }
 };
 
+template <class R, class... A> struct Query<R (ZevHttpWrapper::*)(A...)>
+{
+    using Result = std::decay_t<R>;
+    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    {
+        return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return (self.Facade().*F)(ToFacade<A>(a)...); };
+    }
+};
+template <class R, class... A> struct Query<R (*)(ZevHttpWrapper&, A...)>
+{
+    using Result = std::decay_t<R>;
+    template <auto F> static std::function<Result(HttpAdapter&, ScriptParam<A>...)> Method()
+    {
+        return [](HttpAdapter& self, ScriptParam<A>... a) -> Result { return F(self.Facade(), ToFacade<A>(a)...); };
+    }
+};
+
 /// An entry answered at once without callbacks or a request: the facade's result is the method's.
 template <auto F> void Lookup(AdapterClass& cls, const char* name)
 {
     cls.Function(name, Query<decltype(F)>::template Method<F>());
+}
+/// A read-only property answered by a facade query without parameters.
+template <auto F> void Reading(AdapterClass& cls, const char* name)
+{
+    using Result = typename Query<decltype(F)>::Result;
+    cls.Getter(name, std::function<Result(HttpAdapter&)>(Query<decltype(F)>::template Method<F>()));
+}
+
+/// A read-write property over a value that the facade holds; writing stores it and does nothing else.
+template <auto M> void Holding(AdapterClass& cls, const char* name)
+{
+    using V = std::decay_t<decltype(std::declval<ZevHttpWrapper&>().*M)>;
+    cls.Property(name, std::function<V(HttpAdapter&)>([](HttpAdapter& self) { return self.Facade().*M; }),
+                 std::function<void(HttpAdapter&, V)>([](HttpAdapter& self, V value) { self.Facade().*M = value; }));
 }
 } // namespace zev::Client::Library::wrappers

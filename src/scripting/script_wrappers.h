@@ -21,4 +21,8 @@ void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
 /// The first slice: main data, general growth, equipment, skills, campaign and sweeps, formation, drop guide,
 /// PVP, look-for and hunts (script_wrappers_core.cpp).
 [[nodiscard]] std::span<const ScriptWrapper> CoreWrappers();
+
+/// Inventory, store, chat, friends, mail, daily progress, king mode, biographies, always-attack, hengsao, condition
+/// gifts, red dots and trigger flags, payment, gifts and cards (script_wrappers_shop.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> ShopWrappers();
 } // namespace zev::Client::Library

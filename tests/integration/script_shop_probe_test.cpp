@@ -1,0 +1,119 @@
+// The shipped probe script "Logic.shopProbe" through the script facade against the development server over
+// loopback: the mail listed, the month's next day signed and silver bought, each seen in the facade's caches.
+#include "engine/platform/fs.h"
+#include "gamedata/state/event_caches.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "loopback_fixture.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shop.h"
+#include "protocol/messages/signin.h"
+#include "scripting/http_adapter.h"
+#include "scripting/lua_helper.h"
+#include "scripting/lua_state.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Client::Library::HttpAdapter;
+using Client::Library::LuaHelper;
+
+class ScriptShopProbeTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        saved = LuaHelper::sources();
+        LuaHelper::sources() = {[](std::string_view name)
+                                {
+                                    if (!LuaState::IsInsideRoot(name))
+                                        return std::vector<uint8_t>{};
+                                    const auto text = Fs::ReadAllText(std::filesystem::path("res") / "packs" / "lua" /
+                                                                      (std::string(name) + ".lua"));
+                                    return text ? std::vector<uint8_t>(text->begin(), text->end())
+                                                : std::vector<uint8_t>{};
+                                },
+                                [](std::string_view) { return std::vector<uint8_t>{}; }};
+        StartLoopback("script-shop-device");
+        wrapper->gameObject().AddComponent<HttpAdapter>();
+        host = &engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
+    }
+    void TearDown() override
+    {
+        LoopbackTest::TearDown();
+        LuaHelper::sources() = saved;
+    }
+
+    std::string Eval(const std::string& code)
+    {
+        lua_State* L = host->state();
+        if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
+        {
+            std::string error = std::string("error: ") + lua_tostring(L, -1);
+            lua_pop(L, 1);
+            return error;
+        }
+        std::string result = luaL_tolstring(L, -1, nullptr);
+        lua_pop(L, 2);
+        return result;
+    }
+    std::string Log() { return Eval("return table.concat(shopProbe.log, '|')"); }
+    int LogLines() { return std::stoi(Eval("return #shopProbe.log")); }
+
+    LuaHelper* host = nullptr;
+    LuaHelper::Sources saved;
+};
+
+TEST_F(ScriptShopProbeTest, TheProbeListsTheMailSignsTheNextDayAndBuysSilver)
+{
+    ASSERT_TRUE(ConnectAndLogin("sun-shangxiang"));
+    ASSERT_TRUE(LoadMain());
+    ASSERT_EQ(Eval("require('Logic.shopProbe') return 0"), "0");
+
+    ASSERT_EQ(Eval("shopProbe.listMail() return #shopProbe.log"), "0") << "the mail is asked, not read";
+    ASSERT_TRUE(RunUntil([this] { return LogLines() >= 1; }));
+    const ZevPlayerInfo& player = *wrapper->state.playerInfo;
+    const auto shown = wrapper->state.mailCache->ZevFindMails(
+        [&player](const Ref<ZevPlayerMailDetail>& m)
+        {
+            if (!m || m->status == ZevPlayerMailDetail::Status_DontShow)
+                return false;
+            if (m->condType == ZevPlayerMailDetail::MailCond_PlayerLevel)
+                return player.Level >= m->condValue;
+            if (m->condType == ZevPlayerMailDetail::MailCond_VipLevel)
+                return player.VipLevel >= m->condValue;
+            return true;
+        });
+    EXPECT_EQ(Log(), "mail " + std::to_string(shown.Count()));
+
+    const Ref<SignInitResp>& month = wrapper->state.signCache->signInitResp;
+    const int32_t day = (month ? month->monthSignTotal : 0) + 1;
+    ASSERT_EQ(Eval("shopProbe.sign(" + std::to_string(day) + ") return 0"), "0");
+    ASSERT_TRUE(RunUntil([this] { return LogLines() >= 2; }));
+    EXPECT_EQ(Log(), "mail " + std::to_string(shown.Count()) + "|signed true");
+    if (const Ref<SignInitResp>& after = wrapper->state.signCache->signInitResp)
+    {
+        EXPECT_EQ(after->monthSignTotal, day);
+    }
+
+    const int64_t silverBefore = wrapper->state.playerInfo->silver;
+    ASSERT_EQ(Eval("shopProbe.buySilver(1) return 0"), "0");
+    ASSERT_TRUE(RunUntil([this] { return LogLines() >= 3; }));
+    const std::string log = Log();
+    const std::string prefix = "mail " + std::to_string(shown.Count()) + "|signed true|silver +";
+    ASSERT_EQ(log.rfind(prefix, 0), 0u) << log;
+    const int64_t added = std::stoll(log.substr(prefix.size()));
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(wrapper->state.playerInfo->silver, silverBefore + added) << "the reply's player record was folded";
+    EXPECT_TRUE(wrapper->state.payCache->buySilver) << "the purchase state was folded";
+}
+} // namespace
+} // namespace zev
