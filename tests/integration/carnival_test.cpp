@@ -17,6 +17,7 @@
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"
 #include "scripting/app_data.h"
@@ -54,14 +55,7 @@ protected:
                           riddles.title = "Lantern riddles";
                           o.carnival.push_back(riddles);
                       });
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),

@@ -30,6 +30,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
@@ -110,14 +111,7 @@ protected:
         // The first line of a name wins: the stand-in goes before the shipped launcher.
         manager->LoadAssetMapping("ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n" +
                                   *shipped);
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("conquest-barrier-player");

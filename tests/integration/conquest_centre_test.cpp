@@ -27,6 +27,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
@@ -75,14 +76,7 @@ protected:
         const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
         ASSERT_TRUE(shipped);
         manager->LoadAssetMapping(*shipped);
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("conquest-centre-player");

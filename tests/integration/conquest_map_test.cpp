@@ -24,6 +24,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
@@ -80,14 +81,7 @@ protected:
         const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
         ASSERT_TRUE(shipped);
         manager->LoadAssetMapping(*shipped + "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n");
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("conquest-map-player");

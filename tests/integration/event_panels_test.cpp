@@ -28,6 +28,7 @@
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/ui_controller.h"
 
 #include <atomic>
@@ -75,14 +76,7 @@ protected:
             },
             [](devserver::DevServer& s)
             { RegisterGrant(s, devserver::SampleStarterGenerals(), [](devserver::PlayerState& p) { p.gold = 200; }); });
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),

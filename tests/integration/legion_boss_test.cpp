@@ -37,6 +37,7 @@
 #include "protocol/messages/requests.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
@@ -98,14 +99,7 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         // The shipped tables: the generals fight with their own rows and the bosses have theirs.
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         {
             ResourcePackWriter writer("Sources/Product/UI/LegionBossStandIns");

@@ -26,6 +26,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -63,14 +64,7 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         // The shipped tables, "legiontech" with its fight shares among them.
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("legion-tech-player");

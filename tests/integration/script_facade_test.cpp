@@ -7,17 +7,14 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/type_binders.h"
-#include "engine/platform/fs.h"
 #include "mode_loopback_fixture.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
-#include "scripting/http_adapter.h"
-#include "scripting/lua_helper.h"
-#include "scripting/lua_state.h"
+#include "script_host.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <lua.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,26 +22,11 @@ namespace zev
 {
 namespace
 {
-using Client::Library::HttpAdapter;
-using Client::Library::LuaHelper;
-
 class ScriptFacadeLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
     {
-        saved = LuaHelper::sources();
-        // The script pack's sources as the program reads them before the packs are loaded.
-        LuaHelper::sources() = {[](std::string_view name)
-                                {
-                                    if (!LuaState::IsInsideRoot(name))
-                                        return std::vector<uint8_t>{};
-                                    const auto text = Fs::ReadAllText(std::filesystem::path("res") / "packs" / "lua" /
-                                                                      (std::string(name) + ".lua"));
-                                    return text ? std::vector<uint8_t>(text->begin(), text->end())
-                                                : std::vector<uint8_t>{};
-                                },
-                                [](std::string_view) { return std::vector<uint8_t>{}; }};
         StartLoopback("script-facade-device",
                       [](devserver::DevServerOptions& o)
                       {
@@ -55,39 +37,14 @@ protected:
         MakeBattleParts();
         // The level's hooks, as the scene set-up binds them when it adds the level by name.
         ASSERT_TRUE(TypeBinders::Bind("LevelBehaviour", *level));
-        wrapper->gameObject().AddComponent<HttpAdapter>();
-        host = &engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
-    }
-    void TearDown() override
-    {
-        ModeLoopbackTest::TearDown();
-        LuaHelper::sources() = saved;
+        scripts = std::make_unique<testing::ScriptHost>(engine, *wrapper);
     }
 
-    /// Runs code in the script host; its one result as text, "error: ..." when it raised.
-    std::string Eval(const std::string& code)
-    {
-        lua_State* L = host->state();
-        if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
-        {
-            std::string error = std::string("error: ") + lua_tostring(L, -1);
-            lua_pop(L, 1);
-            return error;
-        }
-        std::string result = luaL_tolstring(L, -1, nullptr);
-        lua_pop(L, 2);
-        return result;
-    }
-    void SetBytes(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        lua_pushlstring(host->state(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        lua_setglobal(host->state(), name);
-    }
+    std::string Eval(const std::string& code) { return scripts->Eval(code); }
     std::string Log() { return Eval("return table.concat(facadeProbe.log, '|')"); }
     int LogLines() { return std::stoi(Eval("return #facadeProbe.log")); }
 
-    LuaHelper* host = nullptr;
-    LuaHelper::Sources saved;
+    std::unique_ptr<testing::ScriptHost> scripts;
 };
 
 TEST_F(ScriptFacadeLoopbackTest, TheProbeLoadsMainDataAndFightsATypedAndARawBattleOnTheServersLevels)
@@ -105,7 +62,7 @@ TEST_F(ScriptFacadeLoopbackTest, TheProbeLoadsMainDataAndFightsATypedAndARawBatt
     ZevStartPVEPB stage;
     stage.daguanID = 1;
     stage.xiaoguanID = 1;
-    SetBytes("stageBytes", Serialize(stage));
+    scripts->SetBytes("stageBytes", Serialize(stage));
     const std::shared_ptr<BattleEndInfo> end =
         RunLevel([this] { ASSERT_EQ(Eval("facadeProbe.fight(stageBytes) return 0"), "0"); });
     ASSERT_TRUE(end) << "the server's level of stage 1-1 was loaded and fought";
@@ -125,7 +82,7 @@ TEST_F(ScriptFacadeLoopbackTest, TheProbeLoadsMainDataAndFightsATypedAndARawBatt
     raw.levelID = 103;
     raw.activityID = 1;
     const std::vector<uint8_t> rawBytes = Serialize(raw);
-    SetBytes("rawBytes", rawBytes);
+    scripts->SetBytes("rawBytes", rawBytes);
     // The battle's screens release the finished battle before the next starts.
     MsgCenter::instance()->Broadcast(SysMsgDef::Notify_Battle_Recyle);
     const std::shared_ptr<BattleEndInfo> rawEnd =

@@ -1,6 +1,5 @@
 // The shipped probe script "Logic.shopProbe" through the script facade against the development server over
 // loopback: the mail listed, the month's next day signed and silver bought, each seen in the facade's caches.
-#include "engine/platform/fs.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "loopback_fixture.h"
@@ -9,13 +8,10 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
-#include "scripting/http_adapter.h"
-#include "scripting/lua_helper.h"
-#include "scripting/lua_state.h"
+#include "script_host.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <lua.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,53 +19,20 @@ namespace zev
 {
 namespace
 {
-using Client::Library::HttpAdapter;
-using Client::Library::LuaHelper;
-
 class ScriptShopProbeTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        saved = LuaHelper::sources();
-        LuaHelper::sources() = {[](std::string_view name)
-                                {
-                                    if (!LuaState::IsInsideRoot(name))
-                                        return std::vector<uint8_t>{};
-                                    const auto text = Fs::ReadAllText(std::filesystem::path("res") / "packs" / "lua" /
-                                                                      (std::string(name) + ".lua"));
-                                    return text ? std::vector<uint8_t>(text->begin(), text->end())
-                                                : std::vector<uint8_t>{};
-                                },
-                                [](std::string_view) { return std::vector<uint8_t>{}; }};
         StartLoopback("script-shop-device");
-        wrapper->gameObject().AddComponent<HttpAdapter>();
-        host = &engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
-    }
-    void TearDown() override
-    {
-        LoopbackTest::TearDown();
-        LuaHelper::sources() = saved;
+        scripts = std::make_unique<testing::ScriptHost>(engine, *wrapper);
     }
 
-    std::string Eval(const std::string& code)
-    {
-        lua_State* L = host->state();
-        if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
-        {
-            std::string error = std::string("error: ") + lua_tostring(L, -1);
-            lua_pop(L, 1);
-            return error;
-        }
-        std::string result = luaL_tolstring(L, -1, nullptr);
-        lua_pop(L, 2);
-        return result;
-    }
+    std::string Eval(const std::string& code) { return scripts->Eval(code); }
     std::string Log() { return Eval("return table.concat(shopProbe.log, '|')"); }
     int LogLines() { return std::stoi(Eval("return #shopProbe.log")); }
 
-    LuaHelper* host = nullptr;
-    LuaHelper::Sources saved;
+    std::unique_ptr<testing::ScriptHost> scripts;
 };
 
 TEST_F(ScriptShopProbeTest, TheProbeListsTheMailSignsTheNextDayAndBuysSilver)

@@ -18,6 +18,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -47,14 +48,7 @@ protected:
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("task-go-to-player");

@@ -26,6 +26,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "sample_tables.h"
 #include "social/friends/friend_battle_window.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -263,14 +264,7 @@ protected:
         UIDelegate::UseMarkChangedHelper();
         StageHooks::Fill(); // as the scene set-up's effect manager does
         // The shipped table root and texts, as zev loads them at boot.
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
-            {
-                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
-                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
-                return root ? std::move(root.value()) : nullptr;
-            });
+        zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
         LocalPrefs::SetString(Localization::LanguagePref, "en");
         Localization::instance()->LoadLanguage(Text("en"));
