@@ -230,6 +230,7 @@ const auto httpAdapterBinding = []
     BindModeCacheAccessors(cls);
     BindWrappers(cls, CoreWrappers());
     BindWrappers(cls, ShopWrappers());
+    BindWrappers(cls, ModesWrappers());
     BindScriptChecks(cls);
     return cls;
 }();

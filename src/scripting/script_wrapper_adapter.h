@@ -164,13 +164,13 @@ template <auto F, Shape S = Shape::Standard> void Wrap(AdapterClass& cls, const 
     BindWith<F, S, K, Args>(cls, name, std::make_index_sequence<K>{}, std::index_sequence<>{});
 }
 
-/// An operation whose two callbacks stand at K with further parameters after them; the script's order is the
-/// operation's.
-template <auto F, std::size_t K> void WrapCallbacksAt(AdapterClass& cls, const char* name)
+/// An operation whose callbacks (two, or one in the shapes that take one) stand at K with further parameters
+/// after them; the script's order is the operation's.
+template <auto F, std::size_t K, Shape S = Shape::Standard> void WrapCallbacksAt(AdapterClass& cls, const char* name)
 {
     using Args = typename Operation<decltype(F)>::Args;
-    BindWith<F, Shape::Standard, K, Args>(cls, name, std::make_index_sequence<K>{},
-                                          std::make_index_sequence<std::tuple_size_v<Args> - K - 2>{});
+    BindWith<F, S, K, Args>(cls, name, std::make_index_sequence<K>{},
+                            std::make_index_sequence<std::tuple_size_v<Args> - K - FacadeCallbacks(S)>{});
 }
 
 template <class Sig> struct Query;

@@ -25,4 +25,8 @@ void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
 /// Inventory, store, chat, friends, mail, daily progress, king mode, biographies, always-attack, hengsao, condition
 /// gifts, red dots and trigger flags, payment, gifts and cards (script_wrappers_shop.cpp).
 [[nodiscard]] std::span<const ScriptWrapper> ShopWrappers();
+
+/// Challenge modes (qunxiong, demon king, tower, bazhentu, xianren, guoguan, limit boss), king battles, formations
+/// and rankings, exploration, blocking, legion, book techniques and bagua (script_wrappers_modes.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> ModesWrappers();
 } // namespace zev::Client::Library
