@@ -230,6 +230,8 @@ const auto httpAdapterBinding = []
     BindModeCacheAccessors(cls);
     BindWrappers(cls, CoreWrappers());
     BindWrappers(cls, ShopWrappers());
+    BindWrappers(cls, GiftsWrappers());
+    BindWrappers(cls, GrowthWrappers());
     BindScriptChecks(cls);
     return cls;
 }();

@@ -25,4 +25,12 @@ void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
 /// Inventory, store, chat, friends, mail, daily progress, king mode, biographies, always-attack, hengsao, condition
 /// gifts, red dots and trigger flags, payment, gifts and cards (script_wrappers_shop.cpp).
 [[nodiscard]] std::span<const ScriptWrapper> ShopWrappers();
+
+/// Gifts and rewards, pay and event gifts, the roulette, the dice game, rank rewards and buy gifts
+/// (script_wrappers_gifts.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> GiftsWrappers();
+
+/// Fight souls, escort, exploration, the exclusive forge, strategist skills, conquest and the tavern
+/// (script_wrappers_growth.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> GrowthWrappers();
 } // namespace zev::Client::Library
