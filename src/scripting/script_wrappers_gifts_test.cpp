@@ -1,8 +1,15 @@
 // The gifts and growth slices of the request wrappers: every name under its spelling and form, the messages built
 // from script arguments, the answers given inside the call and the getters over the facade's caches.
 #include "engine/base/log.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/strategist.h"
 #include "scripting/facade_script_fixture.h"
 #include "scripting/lua_binding.h"
 
@@ -17,6 +24,32 @@ protected:
     {
         auto s = server->Open(url);
         return s ? std::static_pointer_cast<const T>(s->message) : nullptr;
+    }
+
+    /// `ok` records its arguments as text into `got`, `err` records "err"; `got` starts as "none".
+    void Recorders()
+    {
+        ASSERT_EQ(Eval("got = 'none' "
+                       "ok = function(...) local t = {} for i = 1, select('#', ...) do "
+                       "t[#t + 1] = tostring((select(i, ...))) end got = 'ok:' .. table.concat(t, ',') end "
+                       "err = function() got = 'err' end return 0"),
+                  "0");
+    }
+
+    template <class T> void SetRecord(const char* name, const Ref<T>& record)
+    {
+        lua::PushRecord(L(), T::Info(), record);
+        lua_setglobal(L(), name);
+    }
+
+    static Ref<FightSoulItem> Soul(int32_t id, int32_t type, int32_t star, int32_t subType)
+    {
+        auto soul = MakeRef<FightSoulItem>();
+        soul->id = id;
+        soul->type = type;
+        soul->star = star;
+        soul->subType = subType;
+        return soul;
     }
 };
 
@@ -187,6 +220,208 @@ TEST_F(GiftsWrapperTest, EveryNameIsBoundWithItsArgumentCount)
         EXPECT_TRUE(hasArity);
     }
     EXPECT_TRUE(cls->properties.count("huBaoFormation"));
+}
+TEST_F(GiftsWrapperTest, StartHuSongSendsTheArraysInOrderAndLeavesTheBossUnset)
+{
+    struct Case
+    {
+        const char* call;
+        std::vector<std::string> wuJiangs;
+        std::vector<std::string> wiseSkillIds;
+    };
+    const Case cases[] = {
+        {"a:startHuSong({}, 2, 1, 3, {}, ok, err)", {}, {}},
+        {"a:startHuSong({'guanyu', 'zhangfei'}, 2, 1, 3, {'ws_fire'}, ok, err)", {"guanyu", "zhangfei"}, {"ws_fire"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        Recorders();
+        ASSERT_EQ(Run(std::string(c.call) + " return got"), "none");
+        Frames(1);
+        auto sent = Sent<ZevStartHuSongReq>("StartHuSong");
+        ASSERT_TRUE(sent);
+        std::vector<std::string> wuJiangs, ids;
+        for (const Text& t : *sent->wuJiangs)
+            wuJiangs.push_back(t.str());
+        for (const Text& t : *sent->wiseSkillIds)
+            ids.push_back(t.str());
+        EXPECT_EQ(wuJiangs, c.wuJiangs);
+        EXPECT_EQ(ids, c.wiseSkillIds);
+        EXPECT_EQ(sent->pos, 2);
+        EXPECT_EQ(sent->type, 1);
+        EXPECT_EQ(sent->grade, 3);
+        EXPECT_TRUE(sent->bossID.IsNullOrEmpty());
+        // A refusal reaches neither callback.
+        auto refused = MakeRef<ZevEndHuSongResp>();
+        refused->success = false;
+        server->Reply("StartHuSong", refused);
+        Frames(1);
+        EXPECT_EQ(Eval("return got"), "none");
+    }
+    Recorders();
+    ASSERT_EQ(Run("a:startHuSong({'guanyu'}, 1, 0, 0, {}, ok, err) return got"), "none");
+    Frames(1);
+    auto granted = MakeRef<ZevEndHuSongResp>();
+    granted->success = true;
+    server->Reply("StartHuSong", granted);
+    Frames(1);
+    EXPECT_EQ(Eval("return got"), "ok:true");
+}
+
+TEST_F(GiftsWrapperTest, SendQuenchingReqSendsTheGeneralAndTheMaterial)
+{
+    auto material = MakeRef<ZevPackageItemInfo>();
+    material->itemId = Text("whetstone");
+    SetRecord("material", material);
+    ASSERT_EQ(Run("a:sendQuenchingReq('guanyu', material, nil) return 0"), "0");
+    Frames(1);
+    auto sent = Sent<QuenchingReq>("Quenching");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->wuJiangName.str(), "guanyu");
+    ASSERT_TRUE(sent->item);
+    EXPECT_EQ(sent->item->itemId.str(), "whetstone");
+}
+
+TEST_F(GiftsWrapperTest, PvePassRewardSendsThePassRewardRequestAndHandsTheFlag)
+{
+    for (const char* name : {"GetPassReward", "GetPvePassReward"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(Run(std::string("got = 'none' a:") + name +
+                      "(3, function(v) got = type(v) .. ':' .. tostring(v) end, nil) return got"),
+                  "none");
+        Frames(1);
+        auto sent = Sent<ZevGetPassRewardReq>("GetPassReward");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->levelId, 3);
+        auto reply = MakeRef<ZevGetPassRewardResp>();
+        reply->success = true;
+        server->Reply("GetPassReward", reply);
+        Frames(1);
+        EXPECT_EQ(Eval("return got"), "boolean:true");
+    }
+}
+
+TEST_F(GiftsWrapperTest, CachedAnswersComeInsideTheCallWithoutARequest)
+{
+    const char* calls[] = {
+        "a:levelGift(ok, err)",          "a:loginGift(ok, err)",      "a:dailyPayGift(ok, err)",
+        "a:initWelfareReward(ok, err)",  "a:payDayGift(ok, err)",     "a:initExplore(ok, err)",
+        "a:initDayPayLittle(ok)",        "a:initHuntSoulResp(ok)",    "a:initHuntHorseResp(ok)",
+        "a:initLeiJiLoginGift(ok)",      "a:initCaiShen(ok, err)",    "a:initOnlineGift(ok, err)",
+        "a:GetCreateRoleInfo(ok, err)",  "a:initCallOutGift(ok, err)", "a:initHuntSoulGift(ok, err)",
+    };
+    for (const char* call : calls)
+    {
+        SCOPED_TRACE(call);
+        Recorders();
+        const std::string got = Run(std::string(call) + " return got");
+        EXPECT_EQ(got.rfind("ok:", 0), 0u) << got;
+    }
+    Frames(1);
+    EXPECT_TRUE(server->sent.empty());
+}
+
+TEST_F(GiftsWrapperTest, ANilCallbackOnTheCachedEventStatesIsSkipped)
+{
+    for (const char* name : {"initDayPayLittle", "initHuntHorseResp", "initHuntSoulResp", "initLeiJiLoginGift"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Run(std::string("a:") + name + "(nil) return 'fine'"), "fine");
+    }
+}
+
+TEST_F(GiftsWrapperTest, FightSoulGettersCountAndFindFreeTypes)
+{
+    struct Case
+    {
+        const char* expr;
+        const char* want;
+    };
+    // The empty cache first.
+    EXPECT_EQ(Run("return a:existCanEquipFightSoul({})"), "false");
+    facade->state.fightSoulCache->soulItems.Add(Soul(1, 1, 3, 0));
+    facade->state.fightSoulCache->soulItems.Add(Soul(2, 6, 2, 1));
+    facade->state.fightSoulCache->soulItems.Add(Soul(3, 6, 2, 1));
+    const Case cases[] = {
+        {"a:fightSoulCount()", "1"},
+        {"a:fightSoulCount(6, 2, 1)", "2"},
+        {"a:ZevZevFightSoulCount(6, 2, 1)", "2"},
+        {"a:fightSoulCount(6, 2, 0)", "0"},
+        {"a:existCanEquipFightSoul({1, 2, 3, 4, 5})", "false"},
+        {"a:existCanEquipFightSoul({2, 3, 4, 5})", "true"},
+        {"#a:checkFightSouls()", "3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(std::string("return ") + c.expr), c.want) << c.expr;
+}
+
+TEST_F(GiftsWrapperTest, ForgeSkillAndGeneralGettersReadTheCaches)
+{
+    ExclusiveForgeResp& forge = *facade->state.wuJCache->exclusiveForgeInfo;
+    auto material = [](const char* wuJiang, int32_t level, int32_t gold)
+    {
+        auto m = MakeRef<ForgeMaterialItem>();
+        m->wujiangName = Text(wuJiang);
+        m->forgeLevel = level;
+        m->goldConsume = gold;
+        return m;
+    };
+    forge.forgeMaterials.Add(material("zhaoyun", 2, 70));
+    forge.forgeMaterials.Add(material("liubei", 2, 90));
+    auto general = MakeRef<WuJiangBase>();
+    general->name = Text("guanyu");
+    general->isWuJiang = true;
+    facade->state.wuJCache->wuJiangs.Add(general);
+    struct Case
+    {
+        const char* expr;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"a:GetFastForgeCost(2)", "70"}, // the first row of the level
+        {"a:GetFastForgeCost(5)", "0"},
+        {"a:isWuJiang('guanyu')", "true"},
+        {"a:isWuJiang('Guanyu')", "false"}, // exact
+        {"a:isWuJiang('nobody')", "false"},
+        {"#a:GetWiseskillIds({})", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Run(std::string("return ") + c.expr), c.want) << c.expr;
+
+    LogCapture log;
+    EXPECT_EQ(Run("local s = a:GetWiseSkill('ws_none') return s ~= nil and (s.skillId == nil or s.skillId == '')"),
+              "true");
+    EXPECT_TRUE(log.Contains("error wiseskillId : ws_none"));
+}
+
+TEST_F(GiftsWrapperTest, GoalTasksComeBackSortedAndTheScriptArrayKeepsItsOrder)
+{
+    for (int32_t status : {3, 0, 1})
+    {
+        auto task = MakeRef<ZevGoalTaskItem>();
+        task->status = status;
+        task->taskId = Text("t" + std::to_string(status));
+        SetRecord(("task" + std::to_string(status)).c_str(), task);
+    }
+    EXPECT_EQ(Run("local mine = {task3, task0, task1} local sorted = a:GetGoaltaskItems(mine) "
+                  "local t = {} for i = 1, #sorted do t[#t + 1] = sorted[i].status end "
+                  "for i = 1, #mine do t[#t + 1] = mine[i].status end return table.concat(t, ',')"),
+              "1,0,3,3,0,1");
+}
+
+TEST_F(GiftsWrapperTest, RankRewardOfAnUncachedTypeSendsItsRequest)
+{
+    ASSERT_EQ(Run("a:checkRankReward(4, nil, 'ui_win_rankreward') return 0"), "0");
+    Frames(1);
+    auto sent = Sent<ZevCheckRewardReq>("CheckRankReward");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->rewardType, 4);
+    // Without a window manager the answer opens nothing and breaks nothing.
+    server->Reply("CheckRankReward", MakeRef<ZevCheckRewardResp>());
+    Frames(1);
+    EXPECT_EQ(Run("return 'alive'"), "alive");
 }
 } // namespace
 } // namespace zev
