@@ -8,6 +8,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/strategist.h"
 #include "scripting/facade_script_fixture.h"
@@ -422,6 +423,47 @@ TEST_F(GiftsWrapperTest, RankRewardOfAnUncachedTypeSendsItsRequest)
     server->Reply("CheckRankReward", MakeRef<ZevCheckRewardResp>());
     Frames(1);
     EXPECT_EQ(Run("return 'alive'"), "alive");
+}
+TEST_F(GiftsWrapperTest, AutoEatHandsTheTwoFlagsAndTheSoulsAsAnArray)
+{
+    struct Case
+    {
+        std::vector<int32_t> soulIds;
+        const char* got;
+    };
+    const Case cases[] = {{{}, "true,false,0"}, {{7, 8}, "true,false,2:7"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.got);
+        ASSERT_EQ(Run("got = 'none' a:autoEatFightSoulExp('guanyu', 1, function(ok, up, souls) "
+                      "got = tostring(ok) .. ',' .. tostring(up) .. ',' .. #souls "
+                      ".. (#souls > 0 and (':' .. souls[1].id) or '') end, nil) return got"),
+                  "none");
+        Frames(1);
+        ASSERT_TRUE(server->Open("autoEatFightSoulExp"));
+        auto reply = MakeRef<ZevAutoEatFightSoulExpResp>();
+        reply->success = true;
+        for (int32_t id : c.soulIds)
+            reply->items.Add(Soul(id, 1, 1, 0));
+        server->Reply("autoEatFightSoulExp", reply);
+        Frames(1);
+        EXPECT_EQ(Eval("return got"), c.got);
+    }
+}
+
+TEST_F(GiftsWrapperTest, ExclusiveForgeAnswersFromItsCacheOnceItHoldsWeapons)
+{
+    auto weapon = MakeRef<ExclusiveWeapon>();
+    weapon->wuJiangName = Text("guanyu");
+    weapon->weaponName = Text("w_guanyu");
+    facade->state.wuJCache->exclusiveForgeInfo->exclusiveWeapons.Add(weapon);
+    EXPECT_EQ(Run("local got = 'none' a:sendExclusiveForgeReq(function(forge) "
+                  "got = forge.exclusiveWeapons[1].weaponName end) return got"),
+              "w_guanyu");
+    EXPECT_EQ(Run("return a:GetExclusiveWeapon('guanyu').weaponName"), "w_guanyu");
+    EXPECT_EQ(Run("return a:GetExclusiveWeapon('nobody') == nil"), "true");
+    Frames(1);
+    EXPECT_TRUE(server->sent.empty());
 }
 } // namespace
 } // namespace zev
