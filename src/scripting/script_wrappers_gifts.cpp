@@ -68,8 +68,7 @@ void CheckRankReward(W& facade, int32_t rankRewardType, GameObject* obj, const T
 }
 
 constexpr auto CachedOnlineGift = static_cast<Ref<ZevOnlineGiftResp> (*)(const W&)>(&ZevGetOnlineGift);
-constexpr auto OnlineGift =
-    static_cast<void (*)(W&, EventReply<ZevOnlineGiftResp>, EventError)>(&ZevGetOnlineGift);
+constexpr auto OnlineGift = static_cast<void (*)(W&, EventReply<ZevOnlineGiftResp>, EventError)>(&ZevGetOnlineGift);
 constexpr auto CachedCreateRoleGift = static_cast<Ref<CreateRoleRewardResp> (*)(const W&)>(&GetCreateRoleGift);
 constexpr auto CreateRoleGift =
     static_cast<void (*)(W&, EventReply<GetCreateRoleRewardResp>, EventError)>(&GetCreateRoleGift);

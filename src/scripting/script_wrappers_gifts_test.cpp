@@ -307,11 +307,11 @@ TEST_F(GiftsWrapperTest, PvePassRewardSendsThePassRewardRequestAndHandsTheFlag)
 TEST_F(GiftsWrapperTest, CachedAnswersComeInsideTheCallWithoutARequest)
 {
     const char* calls[] = {
-        "a:levelGift(ok, err)",          "a:loginGift(ok, err)",      "a:dailyPayGift(ok, err)",
-        "a:initWelfareReward(ok, err)",  "a:payDayGift(ok, err)",     "a:initExplore(ok, err)",
-        "a:initDayPayLittle(ok)",        "a:initHuntSoulResp(ok)",    "a:initHuntHorseResp(ok)",
-        "a:initLeiJiLoginGift(ok)",      "a:initCaiShen(ok, err)",    "a:initOnlineGift(ok, err)",
-        "a:GetCreateRoleInfo(ok, err)",  "a:initCallOutGift(ok, err)", "a:initHuntSoulGift(ok, err)",
+        "a:levelGift(ok, err)",         "a:loginGift(ok, err)",       "a:dailyPayGift(ok, err)",
+        "a:initWelfareReward(ok, err)", "a:payDayGift(ok, err)",      "a:initExplore(ok, err)",
+        "a:initDayPayLittle(ok)",       "a:initHuntSoulResp(ok)",     "a:initHuntHorseResp(ok)",
+        "a:initLeiJiLoginGift(ok)",     "a:initCaiShen(ok, err)",     "a:initOnlineGift(ok, err)",
+        "a:GetCreateRoleInfo(ok, err)", "a:initCallOutGift(ok, err)", "a:initHuntSoulGift(ok, err)",
     };
     for (const char* call : calls)
     {
@@ -381,12 +381,17 @@ TEST_F(GiftsWrapperTest, ForgeSkillAndGeneralGettersReadTheCaches)
         const char* want;
     };
     const Case cases[] = {
-        {"a:GetFastForgeCost(2)", "70"}, // the first row of the level
+        // The first row of the level; none of it.
+        {"a:GetFastForgeCost(2)", "70"},
         {"a:GetFastForgeCost(5)", "0"},
+        // An exact comparison.
         {"a:isWuJiang('guanyu')", "true"},
-        {"a:isWuJiang('Guanyu')", "false"}, // exact
+        {"a:isWuJiang('Guanyu')", "false"},
         {"a:isWuJiang('nobody')", "false"},
+        // Empty lists as empty arrays.
         {"#a:GetWiseskillIds({})", "0"},
+        {"#a:GetHubaoItemsWiseskillIds()", "0"},
+        {"#a:ZevGetWiseSkillOpenLevels()", "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Run(std::string("return ") + c.expr), c.want) << c.expr;

@@ -46,8 +46,7 @@ void StartHuSong(W& facade, const List<Text>& wuJiangs, int32_t pos, int32_t typ
     ZevStartHuSong(facade, std::move(req), std::move(onFinished), std::move(onError));
 }
 
-void SendQuenchingReq(W& facade, const Text& wuJiangName, const Ref<ZevPackageItemInfo>& itemInfo,
-                      TipAction onFinished)
+void SendQuenchingReq(W& facade, const Text& wuJiangName, const Ref<ZevPackageItemInfo>& itemInfo, TipAction onFinished)
 {
     auto req = MakeRef<QuenchingReq>();
     req->wuJiangName = wuJiangName;
