@@ -231,6 +231,8 @@ const auto httpAdapterBinding = []
     BindWrappers(cls, CoreWrappers());
     BindWrappers(cls, ShopWrappers());
     BindWrappers(cls, ModesWrappers());
+    BindWrappers(cls, GiftsWrappers());
+    BindWrappers(cls, GrowthWrappers());
     BindScriptChecks(cls);
     return cls;
 }();

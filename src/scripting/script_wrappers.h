@@ -29,4 +29,12 @@ void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
 /// Challenge modes (qunxiong, demon king, tower, bazhentu, xianren, guoguan, limit boss), king battles, formations
 /// and rankings, exploration, blocking, legion, book techniques and bagua (script_wrappers_modes.cpp).
 [[nodiscard]] std::span<const ScriptWrapper> ModesWrappers();
+
+/// Gifts and rewards, pay and event gifts, the roulette, the dice game, rank rewards and buy gifts
+/// (script_wrappers_gifts.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> GiftsWrappers();
+
+/// Fight souls, escort, exploration, the exclusive forge, strategist skills, conquest and the tavern
+/// (script_wrappers_growth.cpp).
+[[nodiscard]] std::span<const ScriptWrapper> GrowthWrappers();
 } // namespace zev::Client::Library
