@@ -4,10 +4,13 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
+#include "scripting/descriptor_sets.h"
 #include "scripting/http_adapter.h"
 #include "scripting/lua_state.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <lua.hpp>
 
 namespace zev::testing
@@ -23,7 +26,14 @@ ScriptHost::ScriptHost(Engine& engine, ZevHttpWrapper& facade) : saved(Client::L
                 Fs::ReadAllText(std::filesystem::path("res") / "packs" / "lua" / (std::string(name) + ".lua"));
             return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>{};
         },
-        [](std::string_view) { return std::vector<uint8_t>{}; }};
+        [schemas = std::make_shared<std::map<std::string, std::string>>()](std::string_view name)
+        {
+            if (schemas->empty())
+                *schemas = DescriptorSetsFromTables();
+            const auto it = schemas->find(std::string(name));
+            return it == schemas->end() ? std::vector<uint8_t>{}
+                                        : std::vector<uint8_t>(it->second.begin(), it->second.end());
+        }};
     facade.gameObject().AddComponent<Client::Library::HttpAdapter>();
     host = &engine.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
 }

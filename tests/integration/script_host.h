@@ -17,7 +17,7 @@ class ZevHttpWrapper;
 
 namespace zev::testing
 {
-/// The script pack's sources read from res/ as the program reads them before the packs load, the script
+/// The script pack's sources and the descriptor sets read as the program reads them before the packs load, the script
 /// facade on the facade's object and a Lua host; the sources go back to what they were when it ends.
 class ScriptHost
 {
