@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
+#include <span>
 #include <string>
 
 namespace zev
@@ -64,16 +65,22 @@ BENCHMARK(CachedWrapperCalledFromLua)->Unit(benchmark::kMicrosecond);
 
 void BindEveryWrapper(benchmark::State& state)
 {
+    using namespace Client::Library;
+    const std::span<const ScriptWrapper> slices[] = {CoreWrappers(), ShopWrappers(), ModesWrappers(), GiftsWrappers(),
+                                                     GrowthWrappers()};
+    int64_t entries = 0;
+    for (const auto& slice : slices)
+        entries += static_cast<int64_t>(slice.size());
     int round = 0;
     for (auto _ : state)
     {
-        Client::Library::AdapterClass cls("HttpAdapterBench" + std::to_string(++round));
-        Client::Library::BindWrappers(cls, Client::Library::CoreWrappers());
-        Client::Library::BindWrappers(cls, Client::Library::ShopWrappers());
+        AdapterClass cls("HttpAdapterBench" + std::to_string(++round));
+        for (const auto& slice : slices)
+            BindWrappers(cls, slice);
         benchmark::DoNotOptimize(cls);
     }
-    const auto entries = Client::Library::CoreWrappers().size() + Client::Library::ShopWrappers().size();
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(entries));
+    state.SetItemsProcessed(state.iterations() * entries);
+    state.counters["entries"] = static_cast<double>(entries);
 }
 BENCHMARK(BindEveryWrapper)->Unit(benchmark::kMicrosecond);
 } // namespace
