@@ -1,6 +1,7 @@
 #include "devserver/events/event_handlers.h"
 
 #include "devserver/events/event_claims.h"
+#include "devserver/events/gift_times.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
@@ -79,7 +80,7 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
                                  int32_t activityId)
 {
     auto state = MakeRef<State>();
-    state->timesup = true;
+    StampGiftWeek(*state);
     state->activityID = activityId;
     for (const GiftStep& step : GiftSteps)
     {
@@ -213,7 +214,7 @@ constexpr int32_t NeedGold = 10;
 template <class State> Ref<State> BowlState(bool taken, const std::string& drawer)
 {
     auto state = MakeRef<State>();
-    state->timesup = true;
+    StampGiftWeek(*state);
     state->allRecieved = taken;
     state->needGold = NeedGold;
     state->vipLevel = 0;
@@ -687,8 +688,9 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow)
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock)
 {
+    SetGiftClock(std::move(giftClock));
     const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
@@ -894,6 +896,45 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
     table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
 }
 
+namespace
+{
+// ---- Recharge gifts: open this week, one step each, which the pay-gift claims take ----
+
+constexpr int32_t PayActivity = 11;
+constexpr int32_t PayDayActivity = 14;
+constexpr int32_t DailyPayActivity = 15;
+// The state of `claim`'s activity: this week's times, with its one step reached, or taken once claimed (the claims
+// pay nothing here, so the step lists no reward).
+template <class State>
+Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zone, Ref<State>& state,
+                          std::string_view claim, int32_t activityId)
+{
+    if (!state)
+        state = MakeRef<State>();
+    state->activityID = activityId;
+    StampGiftWeek(*state);
+    if (state->huoDongGifts.Count() > 0)
+        return {};
+    constexpr int32_t StepId = 1;
+    auto taken = EventClaimed(db, accountId, zone, claim, std::to_string(activityId) + "/" + std::to_string(StepId));
+    if (!taken)
+        return taken.error();
+    auto step = GiftOf(GiftStep{StepId, 1, 1, 0}, *taken);
+    step->rewarItemList = List<Ref<ZevRewardItem>>::New();
+    state->huoDongGifts.Add(step);
+    return {};
+}
+
+Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext)
+{
+    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity); !pay)
+        return pay;
+    if (auto day = PayGiftState(db, accountId, zone, ext.payDayGiftResp, "GetPayDayGift", PayDayActivity); !day)
+        return day;
+    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, "GetDailyPayGift", DailyPayActivity);
+}
+} // namespace
+
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
@@ -926,6 +967,8 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.onlineGiftResp = OnlineState(*online);
     ext.createRoleGiftResp = CreateRoleState(*role);
     ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName);
+    if (auto pay = AddPayGifts(database, accountId, zone, ext); !pay)
+        return pay;
     // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
     return {};
 }

@@ -23,7 +23,10 @@ struct PlayerState;
 /// table player_boards, drawn from fixed tables with a generator seeded by the player and his throws (the
 /// roulette's free spin and cell renewal follow the days of `clock`, in ms; the system clock when empty); and the
 /// gift codes of table gift_codes, each paying its gold once and then answering status 3.
-void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+/// The timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, cai-shen, ju-bao-pen) run in the week of
+/// `giftClock` (ms; the system clock when empty).
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clock = {},
+                           std::function<int64_t()> giftClock = {});
 
 /// The event states of the main data, with what the player took of them.
 [[nodiscard]] Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone,
