@@ -938,11 +938,12 @@ Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zon
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
-    // The weekly roulette (slot 0), the dice board (9) and the donation events (13 to 15) run all the time here.
+    // The weekly roulette (slot 0), ju-bao-pen (8), the dice board (9) and the donation events (13 to 15) run all
+    // the time here.
     while (ext.weekActivities.Count() < 16)
         ext.weekActivities.Add(false);
     ext.weekActivities->at(0) = true;
-    for (size_t slot : {9, 13, 14, 15})
+    for (size_t slot : {8, 9, 13, 14, 15})
         ext.weekActivities->at(slot) = true;
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
     if (!lookFor)

@@ -1,6 +1,7 @@
 #include "devserver/events/gift_times.h"
 
 #include "protocol/messages/recharge.h"
+#include "protocol/messages/startup.h"
 
 #include <chrono>
 #include <cstdio>
@@ -106,5 +107,19 @@ void StampGiftWeek(ZevCaiShenResp& state)
 void StampGiftWeek(ZevJuBaoPenResp& state)
 {
     Stamp(state);
+}
+
+void StampGiftWeek(ZevLoadTimeResp& times)
+{
+    const GiftWeek week = GiftWeekAt(GiftNow());
+    for (auto [start, end] : {std::pair{&times.payGiftStartTime, &times.payGiftEndTime},
+                              std::pair{&times.lookForGiftStartTime, &times.lookForGiftEndTime},
+                              std::pair{&times.huntSoulGiftStartTime, &times.huntSoulGiftEndTime},
+                              std::pair{&times.payDayGiftStartTime, &times.payDayGiftEndTime},
+                              std::pair{&times.dailyPayGiftStartTime, &times.dailyPayGiftEndTime}})
+    {
+        *start = week.startTime;
+        *end = week.endTime;
+    }
 }
 } // namespace zev::devserver

@@ -13,6 +13,7 @@ struct ZevPayDayGiftResp;
 struct ZevDailyPayGiftResp;
 struct ZevCaiShenResp;
 struct ZevJuBaoPenResp;
+struct ZevLoadTimeResp;
 } // namespace zev
 
 namespace zev::devserver
@@ -42,4 +43,7 @@ void StampGiftWeek(ZevPayDayGiftResp& state);
 void StampGiftWeek(ZevDailyPayGiftResp& state);
 void StampGiftWeek(ZevCaiShenResp& state);
 void StampGiftWeek(ZevJuBaoPenResp& state);
+/// The time record's windows ("loadTime", "syncSysInfo") of the look-for, hunt-soul, pay, pay-day and daily-pay
+/// gifts: the same week, or the client closes them on its next time record.
+void StampGiftWeek(ZevLoadTimeResp& times);
 } // namespace zev::devserver
