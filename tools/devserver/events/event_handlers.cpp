@@ -206,27 +206,50 @@ Ref<CreateRoleRewardResp> CreateRoleState(bool taken)
     return state;
 }
 
-// ---- Cai-shen and ju-bao-pen: pay the needed gold once, get twice as much back ----
+// ---- Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own ----
 
-constexpr int32_t NeedGold = 10;
+struct Draw
+{
+    int32_t cost;
+    int32_t win;
+};
+// The last draw wins less than it costs.
+constexpr std::array<Draw, 3> Draws{{{10, 20}, {20, 30}, {40, 30}}};
 
-// The draw records: one per draw the player took (each player draws once here).
-template <class State> Ref<State> BowlState(bool taken, const std::string& drawer)
+// How many of the ladder's draws the player took (table player_claims, keyed by the draw's number from 1).
+Result<int32_t> DrawsTaken(Database& db, int64_t accountId, const std::string& zone, std::string_view kind)
+{
+    int32_t taken = 0;
+    for (size_t i = 0; i < Draws.size(); ++i)
+    {
+        auto took = EventClaimed(db, accountId, zone, kind, std::to_string(i + 1));
+        if (!took)
+            return took.error();
+        if (!*took)
+            break;
+        ++taken;
+    }
+    return taken;
+}
+
+// The draw records: one per draw the player took; the cost is the next draw's (the last one's once all are taken).
+template <class State> Ref<State> BowlState(int32_t taken, const std::string& drawer)
 {
     auto state = MakeRef<State>();
     StampGiftWeek(*state);
-    state->allRecieved = taken;
-    state->needGold = NeedGold;
+    const auto count = static_cast<int32_t>(Draws.size());
+    state->allRecieved = taken >= count;
+    state->needGold = Draws[static_cast<size_t>(std::min(taken, count - 1))].cost;
     state->vipLevel = 0;
     using Records = typename decltype(state->rewardItemList)::element_type;
     using Record = std::decay_t<decltype(*std::declval<Records&>().items[0])>;
     state->rewardItemList = MakeRef<Records>();
-    if (taken)
+    for (int32_t i = 0; i < taken && i < count; ++i)
     {
         auto record = MakeRef<Record>();
         record->playerName = Text(drawer);
-        record->useGold = NeedGold;
-        record->rewardGold = 2 * NeedGold;
+        record->useGold = Draws[static_cast<size_t>(i)].cost;
+        record->rewardGold = Draws[static_cast<size_t>(i)].win;
         state->rewardItemList->items.Add(record);
     }
     return state;
@@ -240,39 +263,42 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
                                               return Failure(context.name, p.error().message);
-                                          auto taken = EventClaimed(context.database, *p, reward, "");
+                                          auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
                                           return HandlerReply::Message(*BowlState<State>(*taken, p->state.nickName));
                                       });
-    table.RegisterTyped<ServerAccept>(reward,
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          Reply reply;
-                                          if (p->state.gold >= NeedGold)
-                                          {
-                                              auto took = TakeEventClaim(context.database, *p, context.name, "");
-                                              if (!took)
-                                                  return Failure(context.name, took.error().message);
-                                              if (*took)
-                                              {
-                                                  p->state.gold += NeedGold; // paid NeedGold, got 2 x NeedGold
-                                                  reply.rewardGold = 2 * NeedGold;
-                                                  if (auto saved = p->Save(context); !saved)
-                                                      return Failure(context.name, saved.error().message);
-                                              }
-                                              reply.success = *took;
-                                          }
-                                          auto taken = EventClaimed(context.database, *p, context.name, "");
-                                          if (!taken)
-                                              return Failure(context.name, taken.error().message);
-                                          reply.resp = BowlState<State>(*taken, p->state.nickName);
-                                          reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
-                                      });
+    table.RegisterTyped<ServerAccept>(
+        reward,
+        [](ServerAccept&, RequestContext& context)
+        {
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto taken = DrawsTaken(context.database, p->accountId, p->zone, context.name);
+            if (!taken)
+                return Failure(context.name, taken.error().message);
+            Reply reply;
+            if (*taken < static_cast<int32_t>(Draws.size()) && p->state.gold >= Draws[static_cast<size_t>(*taken)].cost)
+            {
+                const Draw draw = Draws[static_cast<size_t>(*taken)];
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(*taken + 1));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                {
+                    p->state.gold += draw.win - draw.cost;
+                    reply.rewardGold = draw.win;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error().message);
+                    ++*taken;
+                }
+                reply.success = *took;
+            }
+            reply.resp = BowlState<State>(*taken, p->state.nickName);
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
 }
 
 // ---- Free power ----
@@ -954,10 +980,12 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     auto callOut = Took(database, accountId, zone, CallOut);
     auto online = Took(database, accountId, zone, Online);
     auto role = Took(database, accountId, zone, CreateRole);
-    auto caiShen = EventClaimed(database, accountId, zone, "RewardCaiShen", "");
-    for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
+    auto caiShen = DrawsTaken(database, accountId, zone, "RewardCaiShen");
+    for (const Result<bool>* read : {&callOut, &online, &role})
         if (!*read)
             return read->error();
+    if (!caiShen)
+        return caiShen.error();
     auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
     if (!freePowerTaken)
         return freePowerTaken.error();

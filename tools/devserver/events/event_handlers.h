@@ -18,8 +18,9 @@ class HandlerTable;
 struct PlayerState;
 
 /// The timed events on the player's stored state: the look-for and hunt-soul gifts (one step reached, one
-/// not), the call-out, online and role-creation gifts, cai-shen and ju-bao-pen (pay the needed gold, get back
-/// twice as much) and free power, each taken once (table player_claims); the roulette and the dice board on
+/// not), the call-out, online and role-creation gifts and free power, each taken once, and cai-shen and
+/// ju-bao-pen, a ladder of three draws each paying its gold and winning its own, recorded one by one (table
+/// player_claims); the roulette and the dice board on
 /// table player_boards, drawn from fixed tables with a generator seeded by the player and his throws (the
 /// roulette's free spin and cell renewal follow the days of `clock`, in ms; the system clock when empty); and the
 /// gift codes of table gift_codes, each paying its gold once and then answering status 3.

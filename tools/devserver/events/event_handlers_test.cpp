@@ -243,18 +243,18 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     ASSERT_EQ(state.huoDongGifts.Count(), 2u);
     EXPECT_EQ(state.huoDongGifts[0]->ReceivedStatus, 2);
 
-    // The step's 30 gold pays cai-shen's 10, which gives back 20 once.
+    // The step's 30 gold pays cai-shen's first draw of 10, which gives back 20.
     const auto caiShen = Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{});
     EXPECT_TRUE(caiShen.success);
     EXPECT_EQ(caiShen.rewardGold, 20);
     ASSERT_TRUE(caiShen.playerInfo && caiShen.resp);
     EXPECT_EQ(caiShen.playerInfo->gold, 40);
-    EXPECT_TRUE(caiShen.resp->allRecieved);
+    EXPECT_FALSE(caiShen.resp->allRecieved);
+    EXPECT_EQ(caiShen.resp->needGold, 20) << "the next draw's cost";
     ASSERT_TRUE(caiShen.resp->rewardItemList);
     ASSERT_EQ(caiShen.resp->rewardItemList->items.Count(), 1u); // the draw's record
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->useGold, 10);
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->rewardGold, 20);
-    EXPECT_FALSE(Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{}).success);
     ZevMainPBRespExt ext;
     ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
     ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
@@ -405,6 +405,58 @@ TEST_F(EventHandlersTest, TheMainDataListsEachRechargeGiftsStepReachedUntilItsCl
         ASSERT_TRUE(taken);
         EXPECT_EQ(taken->ReceivedStatus, 2);
     }
+}
+
+TEST_F(EventHandlersTest, TheBowlsDrawTheirLadderOnceEachRecordingEveryDrawAndRefuseWithoutTheGold)
+{
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    // Both draw replies and states share their fields and tags: the bowl's types read both.
+    for (const auto& [refresh, reward] :
+         {std::pair{"RefreshCaiShen", "RewardCaiShen"}, std::pair{"RefreshJuBaoPen", "RewardJuBaoPen"}})
+    {
+        SCOPED_TRACE(reward);
+        const struct
+        {
+            bool success;
+            int32_t win;
+            int32_t goldChange;
+            size_t records;
+            bool all;
+        } draws[] = {
+            {true, 20, 10, 1, false}, {true, 30, 10, 2, false}, {true, 30, -10, 3, true}, {false, 0, 0, 3, true}};
+        for (const auto& d : draws)
+        {
+            const int32_t before = Gold();
+            const auto r = Ask<ZevRewardJuBaoPenResp>(reward, ServerAccept{});
+            EXPECT_EQ(r.success, d.success);
+            EXPECT_EQ(r.rewardGold, d.win);
+            EXPECT_EQ(Gold(), before + d.goldChange);
+            ASSERT_TRUE(r.resp && r.resp->rewardItemList);
+            EXPECT_EQ(r.resp->rewardItemList->items.Count(), d.records);
+            EXPECT_EQ(r.resp->allRecieved, d.all);
+        }
+        const auto state = Ask<ZevJuBaoPenResp>(refresh, ServerAccept{});
+        ASSERT_TRUE(state.rewardItemList);
+        ASSERT_EQ(state.rewardItemList->items.Count(), 3u);
+        EXPECT_EQ(state.rewardItemList->items[1]->useGold, 20);
+        EXPECT_EQ(state.rewardItemList->items[2]->rewardGold, 30);
+    }
+}
+
+TEST_F(EventHandlersTest, ABowlDrawWithoutItsGoldTakesNothing)
+{
+    // Less gold than the first draw's 10.
+    PlayerStore players(*database);
+    auto state = players.Load(*session.accountId, "zone1");
+    ASSERT_TRUE(state);
+    state->gold = 9;
+    ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
+    const auto refused = Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{});
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(Gold(), 9);
+    ASSERT_TRUE(refused.resp && refused.resp->rewardItemList);
+    EXPECT_EQ(refused.resp->rewardItemList->items.Count(), 0u);
+    EXPECT_EQ(refused.resp->needGold, 10);
 }
 } // namespace
 } // namespace zev::devserver

@@ -24,11 +24,11 @@ TEST(GiftTimesTest, TheTimeRecordOpensTheFiveGiftWindowsForTheRestOfTheGiftClock
         now = c.at;
         ZevLoadTimeResp t;
         StampGiftWeek(t);
-        for (auto [start, end] : {std::pair{t.payGiftStartTime, t.payGiftEndTime},
-                                  std::pair{t.lookForGiftStartTime, t.lookForGiftEndTime},
-                                  std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
-                                  std::pair{t.payDayGiftStartTime, t.payDayGiftEndTime},
-                                  std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime}})
+        for (auto [start, end] :
+             {std::pair{t.payGiftStartTime, t.payGiftEndTime}, std::pair{t.lookForGiftStartTime, t.lookForGiftEndTime},
+              std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
+              std::pair{t.payDayGiftStartTime, t.payDayGiftEndTime},
+              std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime}})
         {
             EXPECT_EQ(start, 0);
             EXPECT_EQ(end, c.left);
