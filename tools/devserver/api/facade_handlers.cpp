@@ -4,6 +4,7 @@
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/events/gift_times.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -81,6 +82,7 @@ Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string
     t->dayTime = static_cast<int32_t>(intoDay);
     t->serverTime = nowMs;
     t->playerInfo = PlayerRecord(state, playerId);
+    StampGiftWeek(*t);
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "devserver/events/event_handlers.h"
 
 #include "devserver/events/event_claims.h"
+#include "devserver/events/gift_times.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
@@ -79,7 +80,7 @@ Result<Ref<State>> ActivityState(Database& db, int64_t accountId, const std::str
                                  int32_t activityId)
 {
     auto state = MakeRef<State>();
-    state->timesup = true;
+    StampGiftWeek(*state);
     state->activityID = activityId;
     for (const GiftStep& step : GiftSteps)
     {
@@ -205,27 +206,50 @@ Ref<CreateRoleRewardResp> CreateRoleState(bool taken)
     return state;
 }
 
-// ---- Cai-shen and ju-bao-pen: pay the needed gold once, get twice as much back ----
+// ---- Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own ----
 
-constexpr int32_t NeedGold = 10;
+struct Draw
+{
+    int32_t cost;
+    int32_t win;
+};
+// The last draw wins less than it costs.
+constexpr std::array<Draw, 3> Draws{{{10, 20}, {20, 30}, {40, 30}}};
 
-// The draw records: one per draw the player took (each player draws once here).
-template <class State> Ref<State> BowlState(bool taken, const std::string& drawer)
+// How many of the ladder's draws the player took (table player_claims, keyed by the draw's number from 1).
+Result<int32_t> DrawsTaken(Database& db, int64_t accountId, const std::string& zone, std::string_view kind)
+{
+    int32_t taken = 0;
+    for (size_t i = 0; i < Draws.size(); ++i)
+    {
+        auto took = EventClaimed(db, accountId, zone, kind, std::to_string(i + 1));
+        if (!took)
+            return took.error();
+        if (!*took)
+            break;
+        ++taken;
+    }
+    return taken;
+}
+
+// The draw records: one per draw the player took; the cost is the next draw's (the last one's once all are taken).
+template <class State> Ref<State> BowlState(int32_t taken, const std::string& drawer)
 {
     auto state = MakeRef<State>();
-    state->timesup = true;
-    state->allRecieved = taken;
-    state->needGold = NeedGold;
+    StampGiftWeek(*state);
+    const auto count = static_cast<int32_t>(Draws.size());
+    state->allRecieved = taken >= count;
+    state->needGold = Draws[static_cast<size_t>(std::min(taken, count - 1))].cost;
     state->vipLevel = 0;
     using Records = typename decltype(state->rewardItemList)::element_type;
     using Record = std::decay_t<decltype(*std::declval<Records&>().items[0])>;
     state->rewardItemList = MakeRef<Records>();
-    if (taken)
+    for (int32_t i = 0; i < taken && i < count; ++i)
     {
         auto record = MakeRef<Record>();
         record->playerName = Text(drawer);
-        record->useGold = NeedGold;
-        record->rewardGold = 2 * NeedGold;
+        record->useGold = Draws[static_cast<size_t>(i)].cost;
+        record->rewardGold = Draws[static_cast<size_t>(i)].win;
         state->rewardItemList->items.Add(record);
     }
     return state;
@@ -239,39 +263,42 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
                                           auto p = PlayerScope::Load(context);
                                           if (!p)
                                               return Failure(context.name, p.error().message);
-                                          auto taken = EventClaimed(context.database, *p, reward, "");
+                                          auto taken = DrawsTaken(context.database, p->accountId, p->zone, reward);
                                           if (!taken)
                                               return Failure(context.name, taken.error().message);
                                           return HandlerReply::Message(*BowlState<State>(*taken, p->state.nickName));
                                       });
-    table.RegisterTyped<ServerAccept>(reward,
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          Reply reply;
-                                          if (p->state.gold >= NeedGold)
-                                          {
-                                              auto took = TakeEventClaim(context.database, *p, context.name, "");
-                                              if (!took)
-                                                  return Failure(context.name, took.error().message);
-                                              if (*took)
-                                              {
-                                                  p->state.gold += NeedGold; // paid NeedGold, got 2 x NeedGold
-                                                  reply.rewardGold = 2 * NeedGold;
-                                                  if (auto saved = p->Save(context); !saved)
-                                                      return Failure(context.name, saved.error().message);
-                                              }
-                                              reply.success = *took;
-                                          }
-                                          auto taken = EventClaimed(context.database, *p, context.name, "");
-                                          if (!taken)
-                                              return Failure(context.name, taken.error().message);
-                                          reply.resp = BowlState<State>(*taken, p->state.nickName);
-                                          reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
-                                      });
+    table.RegisterTyped<ServerAccept>(
+        reward,
+        [](ServerAccept&, RequestContext& context)
+        {
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return Failure(context.name, p.error().message);
+            auto taken = DrawsTaken(context.database, p->accountId, p->zone, context.name);
+            if (!taken)
+                return Failure(context.name, taken.error().message);
+            Reply reply;
+            if (*taken < static_cast<int32_t>(Draws.size()) && p->state.gold >= Draws[static_cast<size_t>(*taken)].cost)
+            {
+                const Draw draw = Draws[static_cast<size_t>(*taken)];
+                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(*taken + 1));
+                if (!took)
+                    return Failure(context.name, took.error().message);
+                if (*took)
+                {
+                    p->state.gold += draw.win - draw.cost;
+                    reply.rewardGold = draw.win;
+                    if (auto saved = p->Save(context); !saved)
+                        return Failure(context.name, saved.error().message);
+                    ++*taken;
+                }
+                reply.success = *took;
+            }
+            reply.resp = BowlState<State>(*taken, p->state.nickName);
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
 }
 
 // ---- Free power ----
@@ -687,8 +714,9 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow)
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock)
 {
+    SetGiftClock(std::move(giftClock));
     const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
@@ -894,14 +922,54 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
     table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
 }
 
+namespace
+{
+// ---- Recharge gifts: open this week, one step each, which the pay-gift claims take ----
+
+constexpr int32_t PayActivity = 11;
+constexpr int32_t PayDayActivity = 14;
+constexpr int32_t DailyPayActivity = 15;
+// The state of `claim`'s activity: this week's times, with its one step reached, or taken once claimed (the claims
+// pay nothing here, so the step lists no reward).
+template <class State>
+Result<void> PayGiftState(Database& db, int64_t accountId, const std::string& zone, Ref<State>& state,
+                          std::string_view claim, int32_t activityId)
+{
+    if (!state)
+        state = MakeRef<State>();
+    state->activityID = activityId;
+    StampGiftWeek(*state);
+    if (state->huoDongGifts.Count() > 0)
+        return {};
+    constexpr int32_t StepId = 1;
+    auto taken = EventClaimed(db, accountId, zone, claim, std::to_string(activityId) + "/" + std::to_string(StepId));
+    if (!taken)
+        return taken.error();
+    auto step = GiftOf(GiftStep{StepId, 1, 1, 0}, *taken);
+    step->rewarItemList = List<Ref<ZevRewardItem>>::New();
+    state->huoDongGifts.Add(step);
+    return {};
+}
+
+Result<void> AddPayGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext)
+{
+    if (auto pay = PayGiftState(db, accountId, zone, ext.payGiftResp, "GetPayGift", PayActivity); !pay)
+        return pay;
+    if (auto day = PayGiftState(db, accountId, zone, ext.payDayGiftResp, "GetPayDayGift", PayDayActivity); !day)
+        return day;
+    return PayGiftState(db, accountId, zone, ext.dailyPayGiftResp, "GetDailyPayGift", DailyPayActivity);
+}
+} // namespace
+
 Result<void> AddEventMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& player,
                               ZevMainPBRespExt& ext)
 {
-    // The weekly roulette (slot 0), the dice board (9) and the donation events (13 to 15) run all the time here.
+    // The weekly roulette (slot 0), ju-bao-pen (8), the dice board (9) and the donation events (13 to 15) run all
+    // the time here.
     while (ext.weekActivities.Count() < 16)
         ext.weekActivities.Add(false);
     ext.weekActivities->at(0) = true;
-    for (size_t slot : {9, 13, 14, 15})
+    for (size_t slot : {8, 9, 13, 14, 15})
         ext.weekActivities->at(slot) = true;
     auto lookFor = ActivityState<ZevLookForGiftResp>(database, accountId, zone, "GetLookForGift", LookForActivity);
     if (!lookFor)
@@ -912,10 +980,12 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     auto callOut = Took(database, accountId, zone, CallOut);
     auto online = Took(database, accountId, zone, Online);
     auto role = Took(database, accountId, zone, CreateRole);
-    auto caiShen = EventClaimed(database, accountId, zone, "RewardCaiShen", "");
-    for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
+    auto caiShen = DrawsTaken(database, accountId, zone, "RewardCaiShen");
+    for (const Result<bool>* read : {&callOut, &online, &role})
         if (!*read)
             return read->error();
+    if (!caiShen)
+        return caiShen.error();
     auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
     if (!freePowerTaken)
         return freePowerTaken.error();
@@ -926,6 +996,8 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.onlineGiftResp = OnlineState(*online);
     ext.createRoleGiftResp = CreateRoleState(*role);
     ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName);
+    if (auto pay = AddPayGifts(database, accountId, zone, ext); !pay)
+        return pay;
     // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
     return {};
 }

@@ -1,5 +1,7 @@
 #include "devserver/events/event_handlers.h"
+#include "devserver/events/gift_times.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
@@ -24,9 +26,11 @@ protected:
     void SetUp() override
     {
         Open("zhou");
-        RegisterEventHandlers(table, [this] { return now; });
+        RegisterEventHandlers(
+            table, [this] { return now; }, [this] { return giftNow; });
         session.zone = "zone1";
     }
+    void TearDown() override { SetGiftClock({}); } // the clock reads this fixture
     int32_t Gold() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->gold; }
     static ZevGiftCodeReq Code(const char* code)
     {
@@ -34,10 +38,7 @@ protected:
         req.code = Text(code);
         return req;
     }
-    int64_t Silver()
-    {
-        return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->silver;
-    }
+    int64_t Silver() { return Ask<ZevGiftCodeResp>("RewardGiftCode", Code("no-such-code")).playerInfo->silver; }
     void SetSilver(int64_t silver)
     {
         PlayerStore players(*database);
@@ -55,6 +56,7 @@ protected:
     static constexpr int64_t HourMs = 3600LL * 1000;
     static constexpr int64_t DayMs = 24 * HourMs;
     int64_t now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
+    int64_t giftNow = 0;
 };
 
 TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
@@ -241,18 +243,18 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     ASSERT_EQ(state.huoDongGifts.Count(), 2u);
     EXPECT_EQ(state.huoDongGifts[0]->ReceivedStatus, 2);
 
-    // The step's 30 gold pays cai-shen's 10, which gives back 20 once.
+    // The step's 30 gold pays cai-shen's first draw of 10, which gives back 20.
     const auto caiShen = Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{});
     EXPECT_TRUE(caiShen.success);
     EXPECT_EQ(caiShen.rewardGold, 20);
     ASSERT_TRUE(caiShen.playerInfo && caiShen.resp);
     EXPECT_EQ(caiShen.playerInfo->gold, 40);
-    EXPECT_TRUE(caiShen.resp->allRecieved);
+    EXPECT_FALSE(caiShen.resp->allRecieved);
+    EXPECT_EQ(caiShen.resp->needGold, 20) << "the next draw's cost";
     ASSERT_TRUE(caiShen.resp->rewardItemList);
     ASSERT_EQ(caiShen.resp->rewardItemList->items.Count(), 1u); // the draw's record
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->useGold, 10);
     EXPECT_EQ(caiShen.resp->rewardItemList->items[0]->rewardGold, 20);
-    EXPECT_FALSE(Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{}).success);
     ZevMainPBRespExt ext;
     ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
     ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
@@ -316,6 +318,145 @@ TEST_F(EventHandlersTest, TheMainDataOpensTheNightSceneFreePowerUntilItIsClaimed
     EXPECT_FALSE(claimed.freePowerResp->timesup);
     EXPECT_FALSE(state()->timesup);
     EXPECT_FALSE(Ask<ZevGetFreePowerResp>("GetFreePower", req).success) << "once a day";
+}
+TEST_F(EventHandlersTest, TheTimedGiftsRunInTheWeekOfTheGiftClockAndCountDownToItsEnd)
+{
+    constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
+    const struct
+    {
+        int64_t at;
+        int64_t left;
+        const char* first;
+        const char* last;
+    } cases[] = {{Monday + 4 * DayMs + 9 * HourMs, 2 * DayMs + 15 * HourMs, "09-30 00:00", "10-06 24:00"},
+                 {Monday, 7 * DayMs, "09-30 00:00", "10-06 24:00"},
+                 {Monday + 7 * DayMs - 1, 1, "09-30 00:00", "10-06 24:00"},
+                 {Monday + 7 * DayMs, 7 * DayMs, "10-07 00:00", "10-13 24:00"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.at);
+        giftNow = c.at;
+        ZevMainPBRespExt ext;
+        ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        ASSERT_TRUE(ext.payGiftResp && ext.payDayGiftResp && ext.dailyPayGiftResp && ext.lookForGiftResp &&
+                    ext.huntSoulGiftResp && ext.caiShenResp);
+        const auto lookFor = Ask<ZevLookForGiftResp>("LoadLookForGift", ServerAccept{});
+        const auto hunt = Ask<ZevHuntSoulGiftResp>("LoadHuntSoulGift", ServerAccept{});
+        const auto caiShen = Ask<ZevCaiShenResp>("RefreshCaiShen", ServerAccept{});
+        const auto bowl = Ask<ZevJuBaoPenResp>("RefreshJuBaoPen", ServerAccept{});
+        const std::tuple<const char*, bool, int64_t, int64_t, std::string, std::string> states[] = {
+            {"LoadLookForGift", lookFor.timesup, lookFor.startTime, lookFor.endTime, lookFor.startTimeString.str(),
+             lookFor.endTimeString.str()},
+            {"LoadHuntSoulGift", hunt.timesup, hunt.startTime, hunt.endTime, hunt.startTimeString.str(),
+             hunt.endTimeString.str()},
+            {"RefreshCaiShen", caiShen.timesup, caiShen.startTime, caiShen.endTime, caiShen.startTimeString.str(),
+             caiShen.endTimeString.str()},
+            {"RefreshJuBaoPen", bowl.timesup, bowl.startTime, bowl.endTime, bowl.startTimeString.str(),
+             bowl.endTimeString.str()},
+            {"main lookFor", ext.lookForGiftResp->timesup, ext.lookForGiftResp->startTime, ext.lookForGiftResp->endTime,
+             ext.lookForGiftResp->startTimeString.str(), ext.lookForGiftResp->endTimeString.str()},
+            {"main pay", ext.payGiftResp->timesup, ext.payGiftResp->startTime, ext.payGiftResp->endTime,
+             ext.payGiftResp->startTimeString.str(), ext.payGiftResp->endTimeString.str()},
+            {"main pay day", ext.payDayGiftResp->timesup, ext.payDayGiftResp->startTime, ext.payDayGiftResp->endTime,
+             ext.payDayGiftResp->startTimeString.str(), ext.payDayGiftResp->endTimeString.str()},
+            {"main daily pay", ext.dailyPayGiftResp->timesup, ext.dailyPayGiftResp->startTime,
+             ext.dailyPayGiftResp->endTime, ext.dailyPayGiftResp->startTimeString.str(),
+             ext.dailyPayGiftResp->endTimeString.str()},
+            {"main cai-shen", ext.caiShenResp->timesup, ext.caiShenResp->startTime, ext.caiShenResp->endTime,
+             ext.caiShenResp->startTimeString.str(), ext.caiShenResp->endTimeString.str()}};
+        for (const auto& [name, open, start, end, first, last] : states)
+        {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(open);
+            EXPECT_EQ(start, 0) << "started";
+            EXPECT_EQ(end, c.left);
+            EXPECT_EQ(first, c.first);
+            EXPECT_EQ(last, c.last);
+        }
+    }
+}
+
+TEST_F(EventHandlersTest, TheMainDataListsEachRechargeGiftsStepReachedUntilItsClaimTakesIt)
+{
+    RegisterPayGiftHandlers(table);
+    const auto step = [this](int32_t activity)
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), session.zone, PlayerState{}, ext));
+        const auto first = [](const auto& state)
+        { return state && state->huoDongGifts.Count() == 1 ? state->huoDongGifts[0] : Ref<ZevHuoDongGift>{}; };
+        return activity == 11   ? first(ext.payGiftResp)
+               : activity == 14 ? first(ext.payDayGiftResp)
+                                : first(ext.dailyPayGiftResp);
+    };
+    const std::tuple<const char*, int32_t> gifts[] = {
+        {"GetPayGift", 11}, {"GetPayDayGift", 14}, {"GetDailyPayGift", 15}};
+    for (const auto& [claim, activity] : gifts)
+    {
+        SCOPED_TRACE(claim);
+        const auto open = step(activity);
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->ReceivedStatus, 1);
+        ZevGetHuoDongGiftReq req;
+        req.activityID = activity;
+        req.giftID = open->id;
+        EXPECT_TRUE(Ask<ZevGetHuoDongGiftResp>(claim, req).success);
+        const auto taken = step(activity);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->ReceivedStatus, 2);
+    }
+}
+
+TEST_F(EventHandlersTest, TheBowlsDrawTheirLadderOnceEachRecordingEveryDrawAndRefuseWithoutTheGold)
+{
+    ASSERT_EQ(Ask<ZevGiftCodeResp>("RewardGiftCode", Code("DEV500")).status, 0);
+    // Both draw replies and states share their fields and tags: the bowl's types read both.
+    for (const auto& [refresh, reward] :
+         {std::pair{"RefreshCaiShen", "RewardCaiShen"}, std::pair{"RefreshJuBaoPen", "RewardJuBaoPen"}})
+    {
+        SCOPED_TRACE(reward);
+        const struct
+        {
+            bool success;
+            int32_t win;
+            int32_t goldChange;
+            size_t records;
+            bool all;
+        } draws[] = {
+            {true, 20, 10, 1, false}, {true, 30, 10, 2, false}, {true, 30, -10, 3, true}, {false, 0, 0, 3, true}};
+        for (const auto& d : draws)
+        {
+            const int32_t before = Gold();
+            const auto r = Ask<ZevRewardJuBaoPenResp>(reward, ServerAccept{});
+            EXPECT_EQ(r.success, d.success);
+            EXPECT_EQ(r.rewardGold, d.win);
+            EXPECT_EQ(Gold(), before + d.goldChange);
+            ASSERT_TRUE(r.resp && r.resp->rewardItemList);
+            EXPECT_EQ(r.resp->rewardItemList->items.Count(), d.records);
+            EXPECT_EQ(r.resp->allRecieved, d.all);
+        }
+        const auto state = Ask<ZevJuBaoPenResp>(refresh, ServerAccept{});
+        ASSERT_TRUE(state.rewardItemList);
+        ASSERT_EQ(state.rewardItemList->items.Count(), 3u);
+        EXPECT_EQ(state.rewardItemList->items[1]->useGold, 20);
+        EXPECT_EQ(state.rewardItemList->items[2]->rewardGold, 30);
+    }
+}
+
+TEST_F(EventHandlersTest, ABowlDrawWithoutItsGoldTakesNothing)
+{
+    // Less gold than the first draw's 10.
+    PlayerStore players(*database);
+    auto state = players.Load(*session.accountId, "zone1");
+    ASSERT_TRUE(state);
+    state->gold = 9;
+    ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
+    const auto refused = Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{});
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(Gold(), 9);
+    ASSERT_TRUE(refused.resp && refused.resp->rewardItemList);
+    EXPECT_EQ(refused.resp->rewardItemList->items.Count(), 0u);
+    EXPECT_EQ(refused.resp->needGold, 10);
 }
 } // namespace
 } // namespace zev::devserver

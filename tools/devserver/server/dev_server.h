@@ -112,6 +112,9 @@ struct DevServerOptions
     /// The clock whose days the roulette's free spin and cell renewal follow, in milliseconds (the system clock
     /// when empty).
     std::function<int64_t()> eventClock;
+    /// The clock whose weeks the timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, cai-shen, ju-bao-pen)
+    /// run in, in milliseconds (the system clock when empty).
+    std::function<int64_t()> giftClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
     /// The clock the descendants grow, train and are offered on, in milliseconds (the system clock when empty).

@@ -1,0 +1,41 @@
+#include "devserver/events/gift_times.h"
+#include "protocol/messages/startup.h"
+
+#include <gtest/gtest.h>
+
+namespace zev::devserver
+{
+namespace
+{
+TEST(GiftTimesTest, TheTimeRecordOpensTheFiveGiftWindowsForTheRestOfTheGiftClocksWeek)
+{
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
+    int64_t now = 0;
+    SetGiftClock([&now] { return now; });
+    const struct
+    {
+        int64_t at;
+        int64_t left;
+    } cases[] = {{Monday + 2 * DayMs + 1000, 5 * DayMs - 1000}, {Monday + 7 * DayMs - 1, 1}, {Monday, 7 * DayMs}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.at);
+        now = c.at;
+        ZevLoadTimeResp t;
+        StampGiftWeek(t);
+        for (auto [start, end] :
+             {std::pair{t.payGiftStartTime, t.payGiftEndTime}, std::pair{t.lookForGiftStartTime, t.lookForGiftEndTime},
+              std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
+              std::pair{t.payDayGiftStartTime, t.payDayGiftEndTime},
+              std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime}})
+        {
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, c.left);
+        }
+        EXPECT_EQ(t.spendGoldGiftEndTime, 0) << "not a timed gift of this week";
+    }
+    SetGiftClock({});
+}
+} // namespace
+} // namespace zev::devserver
