@@ -8,6 +8,7 @@
 #include "protocol/messages/player_info.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zev::devserver
 {
@@ -22,8 +23,8 @@ protected:
         starters[0].name = "liubei";
         starters[1].name = "guanyu";
         Open("liubei");
-        RegisterConquestEscortHandlers(table, [this] { return now; });
-        RegisterEscortHandlers(table, [this] { return now; });
+        RegisterConquestEscortHandlers(table, [c = clock] { return *c; });
+        RegisterEscortHandlers(table, [c = clock] { return *c; });
     }
     ZevEndHuSongResp Start(int32_t pos, int32_t type, int32_t grade, std::initializer_list<const char*> generals)
     {
@@ -56,7 +57,9 @@ protected:
         EXPECT_TRUE(state);
         return state ? *state : PlayerState{};
     }
-    int64_t now = 1'000'000;
+    // The escort's clock is process-wide and outlives the fixture: it holds the time, not the fixture.
+    std::shared_ptr<int64_t> clock = std::make_shared<int64_t>(1'000'000);
+    int64_t& now = *clock;
 };
 
 TEST_F(EscortHandlersTest, FourSlotsTheLastLockedByVipAndTheNineChoicesOfTheMainData)

@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace zev::devserver
 {
@@ -33,8 +34,8 @@ protected:
         starters[1].fight = 800;
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         Open();
-        RegisterConquestEscortHandlers(table, [this] { return now; });
-        RegisterEscortHandlers(table, [this] { return now; });
+        RegisterConquestEscortHandlers(table, [c = clock] { return *c; });
+        RegisterEscortHandlers(table, [c = clock] { return *c; });
         RegisterEscortBattleHandler(table, dir.path());
         // A first request makes each player with his generals.
         victim = LogIn("victim");
@@ -96,7 +97,9 @@ protected:
     ZevHuBaoResp Load() { return Ask<ZevHuBaoResp>("LoadHuBaoResp", ZevHuBaoReq{}); }
 
     ScopedTempDir dir{"zev-robbery"};
-    int64_t now = 1'000'000;
+    // The escort's clock is process-wide and outlives the fixture: it holds the time, not the fixture.
+    std::shared_ptr<int64_t> clock = std::make_shared<int64_t>(1'000'000);
+    int64_t& now = *clock;
     int64_t victim = 0;
     int64_t robber = 0;
 };
