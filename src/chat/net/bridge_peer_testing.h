@@ -144,6 +144,12 @@ public:
         nlohmann::ordered_json m{{"type", "message"}, {"address", address}, {"body", {{"msg", payload}}}};
         return WriteFrame(m.dump());
     }
+    /// True when something from the client waits to be read, without waiting for it.
+    bool Readable() const
+    {
+        pollfd p{client, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
     /// True when the client closed the link (the read sees the end) within the guard.
     bool SeesClose()
     {

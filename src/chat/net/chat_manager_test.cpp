@@ -180,6 +180,8 @@ TEST(ChatManagerTest, StartsLogsInLoadsTheBacklogListensAndForgetsTheIdentityAtC
     ASSERT_TRUE(peer.Accept());
     VertxBehaviour& bus = *f.chat->eventBus();
     ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return bus.isConnected(); }));
+    // The login goes out from the manager's routine on a frame after the link is up.
+    ASSERT_TRUE(PumpUntil(f.engine, bus, [&] { return peer.Readable(); }));
 
     auto login = peer.ReadNonPing();
     ASSERT_TRUE(login);
