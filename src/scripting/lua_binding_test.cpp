@@ -2,8 +2,12 @@
 #include "protocol/messages/player_info.h"
 #include "scripting/coroutine_mediator.h"
 #include "scripting/lua_binding.h"
+#include "scripting/script_value_host.h"
 #include "scripting/scripting_test_fixture.h"
+#include "ui/script_values.h"
 
+#include <functional>
+#include <span>
 #include <stdexcept>
 
 namespace zev
@@ -79,9 +83,18 @@ class Lamp final : public Behaviour
 public:
     int32_t brightness = 3;
     int32_t toggles = 0;
+    Variant kept; // what "Keep" was handed
     void Toggle() { ++toggles; }
 };
-ZEV_REGISTER_TYPE(Lamp).Property("brightness", &Lamp::brightness).Handler("Toggle", &Lamp::Toggle);
+ZEV_REGISTER_TYPE(Lamp)
+    .Property("brightness", &Lamp::brightness)
+    .Handler("Toggle", &Lamp::Toggle)
+    .Handler("Keep", std::function<Variant(Lamp&, std::span<const Variant>)>(
+                         [](Lamp& lamp, std::span<const Variant> args)
+                         {
+                             lamp.kept = args.empty() ? Variant() : args[0];
+                             return Variant();
+                         }));
 
 class LuaBindingTest : public ScriptingTest
 {
@@ -177,6 +190,23 @@ TEST_F(LuaBindingTest, ComponentsShowTheirRegisteredPropertiesAndHandlersAndRead
     engine.world().DestroyImmediate(object);
     EXPECT_EQ(Eval("return tostring(LuaUIUtility.IsNull(lamp))"), "true");
     EXPECT_NE(Eval("return lamp.brightness").find("destroyed"), std::string::npos);
+}
+
+TEST_F(LuaBindingTest, AFunctionHandedToAHandlerCanBeCalledBackAfterTheCall)
+{
+    lua::FillScriptValueHooks();
+    GameObject& object = engine.CreateObject("lamp");
+    Lamp& lamp = object.AddComponent<Lamp>();
+    lua::PushObject(L(), &lamp);
+    lua_setglobal(L(), "lamp");
+    Eval("called = 0 lamp:Keep(function(n) called = called + n end) return 0");
+    ASSERT_TRUE(ScriptValueHooks::IsFunction(lamp.kept));
+    lua_gc(L(), LUA_GCCOLLECT, 0); // the box holds the function, not the script
+    ScriptValueHooks::Call(lamp.kept, {Variant(4)});
+    EXPECT_EQ(Eval("return called"), "4");
+    Eval("lamp:Keep(7) return 0");
+    EXPECT_EQ(lamp.kept.AsInt(), 7); // plain values cross as before
+    lua::ClearScriptValueHooks();
 }
 
 TEST_F(LuaBindingTest, CatalogueRecordsAreReadAndWrittenByFieldName)

@@ -100,8 +100,9 @@ int CallHandler(lua_State* L)
                          return -1;
                      }
                      std::vector<Variant> args;
+                     // A function crosses boxed, so that the handler can call it back later.
                      for (int i = 2; i <= lua_gettop(L); ++i)
-                         args.push_back(ToVariant(L, i));
+                         args.push_back(lua_isfunction(L, i) ? ScriptValue(L, i) : ToVariant(L, i));
                      PushVariant(L, handler->call(*component, args));
                      return 1;
                  });

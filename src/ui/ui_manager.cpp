@@ -12,10 +12,13 @@
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/name_map_helper.h"
+#include "ui/script_values.h"
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 namespace zev
 {
@@ -428,7 +431,17 @@ ZEV_REGISTER_TYPE(UIManager)
     .Property("resetTopWindow", &UIManager::resetTopWindow)
     .Property("hideTopWindow", &UIManager::hideTopWindow)
     .Property("ShowChatWindow", &UIManager::ShowChatWindow)
-    .Property("EnableChatBattle", &UIManager::EnableChatBattle);
+    .Property("EnableChatBattle", &UIManager::EnableChatBattle)
+    // How a script window goes back (scripts reach registered handlers only): the script function given runs
+    // once the return is over, when the next window may open.
+    .Handler("ZevReturnBack", std::function<Variant(UIManager&, std::span<const Variant>)>(
+                                  [](UIManager& window, std::span<const Variant> args)
+                                  {
+                                      const Variant then = args.empty() ? Variant() : args[0];
+                                      window.ZevReturnBack(Handle<GameObject>(window.gameObject()),
+                                                           [then] { ScriptValueHooks::Call(then, {}); });
+                                      return Variant();
+                                  }));
 
 namespace
 {

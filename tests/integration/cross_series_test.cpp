@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "loopback_fixture.h"
@@ -28,13 +29,17 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "script_host.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -65,10 +70,11 @@ protected:
     void SetUp() override
     {
         StartLoopback("cross-series-device",
-                      [](devserver::DevServerOptions& o)
+                      [this](devserver::DevServerOptions& o)
                       {
                           o.levelFolder = std::filesystem::path("res") / "levels";
                           o.starterGenerals = Generals;
+                          o.crossPvpClock = [clock = serverClock] { return clock->load(); };
                       },
                       [](devserver::DevServer& s)
                       { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
@@ -168,6 +174,7 @@ protected:
 
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
+    std::shared_ptr<std::atomic<int64_t>> serverClock = std::make_shared<std::atomic<int64_t>>(1'800'000'000'000);
 };
 } // namespace
 
@@ -213,6 +220,81 @@ TEST_F(CrossSeriesLoopbackTest, ASeriesStepChallengesCountsDownStartsTheBattleAn
                                          Text("ui_win_crosspvp"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1200));
     EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
+}
+
+TEST_F(CrossSeriesLoopbackTest, TheShippedSetupScriptRunsTwoFightsAndTheSummaryEndsTheSeries)
+{
+    Enter("sun-quan"); // a defender in the mode
+    ASSERT_TRUE(OpenMain());
+    Enter("lu-meng");
+    ZevSysInfo& rules = *wrapper->ZevSysInfo();
+    rules.searchFightLimit = 10.0f;
+    rules.searchOppWaitTime = 1.0f;
+    testing::ScriptHost scripts(engine, *wrapper);
+    CrossPvpZevUIManager* main = OpenMain();
+    ASSERT_TRUE(main);
+    const int32_t left = main->crossPvpInfo->crossPvpInfo->leaveCount;
+    ASSERT_GE(left, 3);
+
+    // The set-up offers every challenge left; the player takes two.
+    main->OnHostingFightBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_CrossPvpHostingFight"));
+    UIManager* setup = controller->uiManager.Get();
+    ASSERT_TRUE(setup && setup->hasLuaScript);
+    auto label = [](UIManager& window, const char* path)
+    {
+        Transform* node = window.gameObject().transform().Find(path);
+        ui::Label* shown = node ? node->gameObject().GetComponent<ui::Label>() : nullptr;
+        return shown ? shown->text() : std::string("<none>");
+    };
+    EXPECT_EQ(label(*setup, "count"), std::to_string(left));
+    for (int32_t i = 2; i < left; ++i)
+        setup->Invoke(Variant(), Text("OnSubZevClick"));
+    EXPECT_EQ(label(*setup, "count"), "2");
+    setup->Invoke(Variant(), Text("OnStartZevClick"));
+    EXPECT_TRUE(wrapper->InHostingFight);
+    EXPECT_EQ(wrapper->HostingFightCount, 2);
+    EXPECT_TRUE(wrapper->OppConditionSelected);
+    EXPECT_TRUE(wrapper->FightConditionSelected);
+
+    // Each step: the opponents window, the matching window's countdown, the launcher; the battle is won.
+    for (int32_t fight = 1; fight <= 2; ++fight)
+    {
+        SCOPED_TRACE(fight);
+        ASSERT_TRUE(Idle("ui_win_MatchingOpp", 1200));
+        const UIManager::Pars launched = Launched();
+        ASSERT_EQ(launched.Count(), 6u);
+        EXPECT_EQ(wrapper->HostingHadFightCount, fight);
+        EXPECT_EQ(wrapper->HostingFightCount, 2 - fight);
+        pvpbattleZevUIManager* screen = OpenBattleScreen(launched);
+        ASSERT_TRUE(screen);
+        for (int32_t round = 0; round < 3 && controller->currentWindow == "ui_win_pvpbattle"; ++round)
+        {
+            EndRound(true);
+            RunUntil([this] { return controller->currentWindow != "ui_win_pvpbattle" || !controller->isShowingWindow; },
+                     120);
+            engine.RunFrames(30);
+        }
+        ASSERT_TRUE(Idle("ui_win_pvpbattleend", 1200));
+        serverClock->fetch_add(601'000); // past the cooldown the server puts between challenges
+        // During a series the end window presses its own sure and the series goes on from a new main window.
+        if (fight == 1)
+        {
+            ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_CrossPvpOpp"; }, 1800))
+                << controller->currentWindow.str();
+        }
+    }
+    EXPECT_EQ(wrapper->HostingWinCount, 2);
+
+    // The last fight done, the summary opens; its script shows the wins and its sure ends the series.
+    ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1800));
+    UIManager* summary = controller->uiManager.Get();
+    ASSERT_TRUE(summary && summary->hasLuaScript);
+    EXPECT_EQ(label(*summary, "wins"), "2/2");
+    summary->Invoke(Variant(), Text("OnSureZevClick"));
+    EXPECT_FALSE(wrapper->InHostingFight);
+    EXPECT_EQ(wrapper->HostingHadFightCount, 0);
+    EXPECT_EQ(wrapper->HostingWinCount, 0);
 }
 } // namespace zev
 

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "loopback_fixture.h"
@@ -25,10 +26,12 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "script_host.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -184,6 +187,42 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
                                          Text("ui_win_meleepvp"), UIManager::Pars::New(), false, nullptr);
     ASSERT_TRUE(Idle("ui_win_HostingFightSummary", 1200));
     EXPECT_TRUE(wrapper->InHostingFight); // left for the summary window
+}
+
+TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoinsFromTheMeleeWindow)
+{
+    testing::ScriptHost scripts(engine, *wrapper);
+    MeleePvpZevUIManager* main = OpenMain();
+    ASSERT_TRUE(main && main->currentMeleePvpInfo);
+    const ZevMeleePvpInfo& info = *main->currentMeleePvpInfo;
+    const int32_t joins = std::max(info.leaveCount, 1);
+    const int32_t refreshes = std::max(info.CanRefreshCount - info.refreshCount, 0);
+
+    main->OnHostingFightBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_MeleePvpHostingFight"));
+    UIManager* setup = controller->uiManager.Get();
+    ASSERT_TRUE(setup && setup->hasLuaScript);
+    auto label = [setup](const char* path)
+    {
+        Transform* node = setup->gameObject().transform().Find(path);
+        ui::Label* shown = node ? node->gameObject().GetComponent<ui::Label>() : nullptr;
+        return shown ? shown->text() : std::string("<none>");
+    };
+    EXPECT_EQ(label("count"), std::to_string(joins));
+    EXPECT_EQ(label("budget"), std::to_string(refreshes));
+    for (int32_t i = 1; i < joins + 2; ++i) // never below one fight
+        setup->Invoke(Variant(), Text("OnSubZevClick"));
+    EXPECT_EQ(label("count"), "1");
+    setup->Invoke(Variant(), Text("OnStartZevClick"));
+    EXPECT_TRUE(wrapper->InHostingFight);
+    EXPECT_FALSE(wrapper->StopHostingFight);
+    EXPECT_EQ(wrapper->HostingFightCount, 1);
+    EXPECT_EQ(wrapper->HostingRefreshCount, refreshes);
+    EXPECT_TRUE(wrapper->OppConditionSelected);
+
+    // Back on the melee window, the start takes the series' first step: it joins and shows the matching window.
+    ASSERT_TRUE(RunUntil([main] { return main->opponent != nullptr; }, 1200));
+    ASSERT_TRUE(Idle("ui_win_MatchingOpp"));
 }
 } // namespace zev
 
