@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -175,5 +176,26 @@ TEST(EngineResetTest, AHookThrowingAnyTypeEndsThatCallOnlyAndTheNextStepRuns)
     EXPECT_FALSE(engine.IsStepping());
     EXPECT_EQ(order, (std::vector<std::string>{"int", "struct", "std", "late", "int", "struct", "std", "late"}));
     EXPECT_EQ(engine.clock().frameCount(), 2);
+}
+} // namespace zev
+
+namespace zev
+{
+TEST(EngineResetTest, ATieHoldsOncePerEngineAndItsResetRunsWhenThatEngineEnds)
+{
+    static detail::EngineTie tie; // class-wide, as its users keep it
+    int resets = 0;
+    EXPECT_FALSE(tie.Tie([&] { ++resets; })) << "no Engine";
+    for (int round = 1; round <= 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        {
+            Engine engine;
+            EXPECT_TRUE(tie.Tie([&] { ++resets; }));
+            EXPECT_FALSE(tie.Tie([&] { resets += 100; }));
+            EXPECT_EQ(resets, round - 1);
+        }
+        EXPECT_EQ(resets, round);
+    }
 }
 } // namespace zev

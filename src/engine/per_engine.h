@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 
+#include <functional>
+#include <utility>
+
 namespace zev::detail
 {
 /// Class-wide state of an engine service that belongs to the current Engine: fresh for each Engine on its
@@ -32,5 +35,32 @@ public:
 private:
     T value{};
     const Engine* owner = nullptr;
+};
+
+/// The tie of class-wide state that keeps its own members (locks a host's thread takes stay in place, which
+/// `PerEngine`'s fresh value would replace under it) to the current Engine: the first call under an Engine
+/// registers `reset` for that Engine's end and answers true (the caller's once-per-Engine set-up); later calls
+/// under it, and calls without an Engine, answer false. Main thread only.
+class EngineTie final
+{
+public:
+    bool Tie(std::function<void()> reset)
+    {
+        Engine* engine = Engine::Current();
+        if (!engine || tiedTo == engine)
+            return false;
+        tiedTo = engine;
+        engine->AddStaticReset(
+            [this, reset = std::move(reset)]
+            {
+                tiedTo = nullptr;
+                if (reset)
+                    reset();
+            });
+        return true;
+    }
+
+private:
+    const Engine* tiedTo = nullptr;
 };
 } // namespace zev::detail

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <mutex>
 #include <utility>
@@ -15,7 +16,7 @@ struct InterOpState
     std::mutex lock; // OnReceivedMessage is read by the host's thread
     InterOp::MessageOpData NativeDelegate;
     InterOp::MessageOpData OnReceivedMessage;
-    const Engine* boundFor = nullptr;
+    detail::EngineTie tie;
 };
 
 InterOpState& State()
@@ -28,19 +29,16 @@ InterOpState& State()
 void SetUp()
 {
     InterOpState& state = State();
-    Engine* engine = Engine::Current();
-    if (!engine || state.boundFor == engine)
-        return;
-    state.boundFor = engine;
-    engine->AddStaticReset(
+    const bool tied = state.tie.Tie(
         []
         {
             InterOpState& s = State();
             const std::lock_guard hold(s.lock);
             s.NativeDelegate = {};
             s.OnReceivedMessage = {};
-            s.boundFor = nullptr;
         });
+    if (!tied)
+        return;
     auto entry = NativeHost::Bind(InterOp::LibraryName, InterOp::InitEntryName);
     if (!entry)
     {

@@ -3,6 +3,7 @@
 #include "boot/wp/inter_op.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/system_info.h"
 #include "engine/type_registry.h"
@@ -39,7 +40,7 @@ struct AdaStatics
     std::mutex queueLock; // posted by the host's thread, taken by the main thread
     std::deque<Ada::CallbackRec> callbackQueue;
     HostEntries entries; // main thread only
-    const Engine* tiedTo = nullptr;
+    detail::EngineTie tie;
 };
 
 AdaStatics& Statics()
@@ -51,17 +52,11 @@ AdaStatics& Statics()
 /// Ties the class-wide state to the current Engine (main thread), so that no test sees another's host.
 void TieToEngine()
 {
-    AdaStatics& s = Statics();
-    Engine* engine = Engine::Current();
-    if (!engine || s.tiedTo == engine)
-        return;
-    s.tiedTo = engine;
-    engine->AddStaticReset(
+    Statics().tie.Tie(
         []
         {
             AdaStatics& st = Statics();
             st.entries = {};
-            st.tiedTo = nullptr;
             const std::lock_guard hold(st.queueLock);
             st.callbackQueue.clear();
         });

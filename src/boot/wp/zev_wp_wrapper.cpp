@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/account.h"
@@ -30,7 +31,7 @@ struct WrapperStatics
     std::function<void()> _DoLogin;
     std::function<void(const std::string&, const std::string&, const std::string&)> _DoPay;
     std::function<void()> _DoEnterGame;
-    const Engine* tiedTo = nullptr;
+    detail::EngineTie tie;
 };
 
 WrapperStatics& Statics()
@@ -41,19 +42,13 @@ WrapperStatics& Statics()
 
 void TieToEngine()
 {
-    WrapperStatics& s = Statics();
-    Engine* engine = Engine::Current();
-    if (!engine || s.tiedTo == engine)
-        return;
-    s.tiedTo = engine;
-    engine->AddStaticReset(
+    Statics().tie.Tie(
         []
         {
             WrapperStatics& st = Statics();
             st._DoLogin = {};
             st._DoPay = {};
             st._DoEnterGame = {};
-            st.tiedTo = nullptr;
             {
                 const std::lock_guard hold(st.jovLoginLock);
                 st.jovLogin.reset();
