@@ -66,8 +66,7 @@ BENCHMARK(CachedWrapperCalledFromLua)->Unit(benchmark::kMicrosecond);
 void BindEveryWrapper(benchmark::State& state)
 {
     using namespace Client::Library;
-    const std::span<const ScriptWrapper> slices[] = {CoreWrappers(), ShopWrappers(), ModesWrappers(), GiftsWrappers(),
-                                                     GrowthWrappers()};
+    const auto slices = WrapperSlices();
     int64_t entries = 0;
     for (const auto& slice : slices)
         entries += static_cast<int64_t>(slice.size());

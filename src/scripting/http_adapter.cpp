@@ -228,11 +228,8 @@ const auto httpAdapterBinding = []
     BindCacheAccessors(cls);
     BindPlayerCacheAccessors(cls);
     BindModeCacheAccessors(cls);
-    BindWrappers(cls, CoreWrappers());
-    BindWrappers(cls, ShopWrappers());
-    BindWrappers(cls, ModesWrappers());
-    BindWrappers(cls, GiftsWrappers());
-    BindWrappers(cls, GrowthWrappers());
+    for (const auto& slice : WrapperSlices())
+        BindWrappers(cls, slice);
     BindScriptChecks(cls);
     return cls;
 }();

@@ -37,4 +37,7 @@ void BindWrappers(AdapterClass& cls, std::span<const ScriptWrapper> entries);
 /// Fight souls, escort, exploration, the exclusive forge, strategist skills, conquest and the tavern
 /// (script_wrappers_growth.cpp).
 [[nodiscard]] std::span<const ScriptWrapper> GrowthWrappers();
+
+/// Every slice above, in the order the facade binds them.
+[[nodiscard]] std::span<const std::span<const ScriptWrapper>> WrapperSlices();
 } // namespace zev::Client::Library
