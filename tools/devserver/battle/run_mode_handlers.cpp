@@ -2,12 +2,14 @@
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -627,6 +629,51 @@ HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& c
                                reply.rewardItems = entry->rewardItems;
                            }
                            reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
+{
+    return ActOnPlayer("LoadLadder", context, TracksMode,
+                       [&](PlayerScope& p, Tracks&)
+                       {
+                           const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
+                           auto rows = context.database.Query(std::string("SELECT account_id, ") +
+                                                                  (hard ? "hard" : "normal") +
+                                                                  " FROM guoguan_tracks WHERE zone = ?",
+                                                              {p.zone});
+                           if (!rows)
+                               return ModeFailure("LoadLadder", rows.error().message);
+                           std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
+                           for (const auto& row : *rows)
+                               progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));
+                           std::ranges::stable_sort(progress,
+                                                    [](const auto& x, const auto& y) { return x.first > y.first; });
+                           ZevRankResp reply;
+                           const int32_t count = std::clamp(req.count, 1, 50);
+                           for (std::size_t i = 0; i < progress.size(); ++i)
+                           {
+                               const auto [current, account] = progress[i];
+                               const int32_t rank = static_cast<int32_t>(i) + 1;
+                               if (account == p.accountId)
+                               {
+                                   reply.myRank = rank;
+                                   reply.myVal = current;
+                               }
+                               if (rank > count)
+                                   continue;
+                               auto info = MakeRef<ZevRankPlayerInfo>();
+                               info->rank = rank;
+                               info->val = current;
+                               info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+                               if (auto state = PlayerStore(context.database).Load(account, p.zone))
+                               {
+                                   info->playerBaseInfo->level = state->level;
+                                   info->playerBaseInfo->playerName = Text(state->nickName);
+                               }
+                               reply.infos.Add(info);
+                           }
                            return HandlerReply::Message(reply);
                        });
 }

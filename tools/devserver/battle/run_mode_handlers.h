@@ -11,6 +11,7 @@ namespace zev
 {
 struct ZevAlwaysAttackInfo;
 struct ZevPveChapterRewardReq;
+struct ZevRankReq;
 }
 
 namespace zev::devserver
@@ -31,6 +32,8 @@ struct PlayerState;
 void RegisterRunModeHandlers(HandlerTable& table);
 /// "GetPassChapterReward" of pass-the-gates (mode 2): an open chapter reward of either track, once.
 [[nodiscard]] HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context);
+/// "LoadLadder" of the normal (17) and hard (16) tracks: the zone's players by their track's current stage.
+[[nodiscard]] HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context);
 /// The always-attack record of the stored run, as the cache refresh carries it.
 [[nodiscard]] Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId,
                                                                       const std::string& zone,

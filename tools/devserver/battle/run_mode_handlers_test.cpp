@@ -1,9 +1,12 @@
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
+#include "devserver/store/account_store.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -24,6 +27,7 @@ protected:
         RegisterRunModeHandlers(table);
         RegisterGuoGuanStartHandler(table, std::filesystem::path("res") / "levels");
         RegisterCampaignHandlers(table); // "GetPassChapterReward" hands mode 2 to pass-the-gates
+        RegisterPvpHandlers(table);      // and "LoadLadder" its two tracks
     }
     static ZevAlwaysAttackBattleEndReq Chapter(bool win, int32_t guanyuLoss, bool guanyuDead)
     {
@@ -288,5 +292,41 @@ TEST_F(RunModeHandlersTest, ChapterRewardsOpenOncePassedAndAreClaimedOnceThrough
     const auto later = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
     EXPECT_EQ(later.guoGuanReward[0]->status, 1);
     EXPECT_EQ(later.guoGuanReward[1]->status, 2) << "the claim is kept";
+}
+TEST_F(RunModeHandlersTest, TheTrackLaddersRankTheZonesPlayersByTheirTracksCurrentStage)
+{
+    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96, true, {}));
+    const int64_t second = Login("caocao");
+    for (const int32_t stage : {96, 97})
+        Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(stage, true, {}));
+
+    const struct
+    {
+        int32_t rankType;
+        int32_t count;
+        std::vector<std::pair<int64_t, int64_t>> shown; // account, value
+        int32_t myRank;
+        int64_t myVal;
+    } cases[] = {
+        {ZevRankType::NormalGuoGuanRank, 10, {{second, 98}, {first, 97}}, 1, 98},
+        {ZevRankType::HardGuoGuanRank, 1, {{first, 1001}}, 2, 1001}, // the caller past the count keeps his rank
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.rankType);
+        ZevRankReq req;
+        req.rankType = c.rankType;
+        req.count = c.count;
+        const auto ladder = Ask<ZevRankResp>("LoadLadder", req);
+        std::vector<std::pair<int64_t, int64_t>> shown;
+        for (const auto& info : ladder.infos)
+        {
+            EXPECT_EQ(info->rank, static_cast<int32_t>(shown.size()) + 1);
+            shown.emplace_back(info->playerBaseInfo->playerID == Text(PlayerIdOf(first)) ? first : second, info->val);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ladder.myRank, c.myRank);
+        EXPECT_EQ(ladder.myVal, c.myVal);
+    }
 }
 } // namespace zev::devserver
