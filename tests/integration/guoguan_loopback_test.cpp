@@ -15,12 +15,14 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/sprite.h"
 #include "mode_loopback_fixture.h"
 #include "modes/challenge/guoguan_detail_zev_ui_manager.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
 #include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -104,6 +106,14 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
     ASSERT_TRUE(mode->guanQias[0]->info);
     EXPECT_FALSE(mode->currentInfo->isDead("wujiang_guanyu"));
+    // The server's chapter rewards reach the ladder: the normal track's first group, shown on its button.
+    const auto group = GuoGuanZevUIManager::GetGuoGuanChapterReward(
+        GuoGuanZevUIManager::EntriesOf(mode->info->guoGuanReward, true), current);
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->Count(), 3u);
+    EXPECT_EQ((*group)[0]->daGuan, current);
+    ASSERT_NE(mode->chapterRewardBtnSprite.Get(), nullptr);
+    EXPECT_TRUE(mode->chapterRewardBtnSprite.Get()->gameObject().activeSelf());
 
     // The start message the ladder hands the launcher (its own tests follow that road).
     auto start = MakeRef<ZevGuoGuanBattleReq>();
