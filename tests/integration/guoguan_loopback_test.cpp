@@ -2,6 +2,7 @@
 // current stage is fought to its end (the server's level has none of the stage's enemies, so the battle is
 // lost), the end window reports it and the server's answer holds the lost line-up and the enemies as the battle
 // left them; back on the ladder the window binds the facade's state again and the detail opens on its stage.
+// After a main sync drops the facade's mode state, the server's own state still holds both.
 //
 // The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
 // windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
@@ -14,12 +15,14 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/sprite.h"
 #include "mode_loopback_fixture.h"
 #include "modes/challenge/guoguan_detail_zev_ui_manager.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
 #include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -103,6 +106,14 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
     ASSERT_TRUE(mode->guanQias[0]->info);
     EXPECT_FALSE(mode->currentInfo->isDead("wujiang_guanyu"));
+    // The server's chapter rewards reach the ladder: the normal track's first group, shown on its button.
+    const auto group = GuoGuanZevUIManager::GetGuoGuanChapterReward(
+        GuoGuanZevUIManager::EntriesOf(mode->info->guoGuanReward, true), current);
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->Count(), 3u);
+    EXPECT_EQ((*group)[0]->daGuan, current);
+    ASSERT_NE(mode->chapterRewardBtnSprite.Get(), nullptr);
+    EXPECT_TRUE(mode->chapterRewardBtnSprite.Get()->gameObject().activeSelf());
 
     // The start message the ladder hands the launcher (its own tests follow that road).
     auto start = MakeRef<ZevGuoGuanBattleReq>();
@@ -137,6 +148,9 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->info; }));
     EXPECT_EQ(mode->currentInfo->current, current);
     ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
+    EXPECT_TRUE(mode->currentInfo->isDead("wujiang_guanyu")) << "the ladder holds the line-up's lost general";
+    EXPECT_FALSE(mode->currentInfo->isDead("wujiang_zhangfei")) << "only the line-up is lost";
+    EXPECT_TRUE(mode->currentInfo->CurretGuanQianInfo()->enemies[0]->isDead) << "the enemies' losses are carried";
 
     mode->OnTiaoZhanZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_GuoGuanDetail"));
@@ -144,6 +158,41 @@ TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToT
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->guanQiaInfo.get(), mode->currentInfo->CurretGuanQianInfo().get());
     EXPECT_TRUE(detail->enemies[0]->gameObject().activeSelf());
+    ASSERT_NE(detail->enemies[0]->deadObj.Get(), nullptr);
+    EXPECT_TRUE(detail->enemies[0]->deadObj.Get()->activeSelf()) << "the detail marks the fallen guard";
+
+    // A main sync and the windows' reload after it (as on a new day) drop the facade's mode state; the ladder
+    // takes the server's again, which still holds the lost line-up and the enemies as the battle left them.
+    const Ref<ZevGuoGuanInitInfo> folded = ZevHttpWrapper::instance()->info;
+    wrapper->state.isInited = false; // the next load asks the server again
+    ASSERT_TRUE(LoadMain());
+    controller->tranverseEachWindow([](UIManager& window) { window.ZevAfterReloadValue(); }); // the facade's reload
+    detail->OnCloseBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_GuoGuan", 600));
+    mode = Top<GuoGuanZevUIManager>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->info; }));
+    ASSERT_NE(mode->info, folded) << "the state was asked of the server again";
+    ASSERT_EQ(mode->currentInfo, mode->info->checkGuoGuanInfo(current)) << "the ladder shows the new state's track";
+    EXPECT_EQ(mode->currentInfo->current, current);
+    EXPECT_TRUE(mode->currentInfo->isDead("wujiang_guanyu"));
+    const auto stored = mode->currentInfo->CurretGuanQianInfo();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->enemies.Count(), fought->enemies.Count());
+    for (size_t i = 0; i < stored->enemies.Count(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored->enemies[i]->isDead, fought->enemies[i]->isDead);
+        EXPECT_EQ(stored->enemies[i]->bloodLoss, fought->enemies[i]->bloodLoss);
+        EXPECT_EQ(stored->enemies[i]->totalBlood, fought->enemies[i]->totalBlood);
+    }
+    mode->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_GuoGuanDetail"));
+    detail = Top<GuoGuanDetailZevUIManager>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->guanQiaInfo.get(), stored.get());
+    ASSERT_NE(detail->enemies[0]->deadObj.Get(), nullptr);
+    EXPECT_TRUE(detail->enemies[0]->deadObj.Get()->activeSelf());
 }
 } // namespace
 } // namespace zev

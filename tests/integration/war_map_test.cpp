@@ -10,6 +10,9 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
 #include "nationwar/countrywar/country_war_city_detail_window.h"
@@ -22,6 +25,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables.h"
+#include "ui/effects/ui3d_fx.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
@@ -118,6 +122,25 @@ TEST_F(WarMapLoopbackTest, ATeamMarchesToATappedNeighbourAndArrivesThroughTheMap
     ASSERT_EQ(team->currentCity, 1);
     ASSERT_EQ(map->m_CurTeamFormation, team);
     ASSERT_EQ(map->m_CityItems.size(), 8u);
+    // The shipped city item: the table's name and icon, the owner's flag and both effects in their slots.
+    for (const int32_t cityId : {1, 2})
+    {
+        SCOPED_TRACE(cityId);
+        CountryWarCityItem* item = map->m_CityItems[cityId].Get();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->m_CityInfo);
+        ASSERT_NE(item->m_CityName.Get(), nullptr);
+        EXPECT_EQ(item->m_CityName.Get()->text(), CountryWarCityTableHelper::CityName(cityId).str());
+        ASSERT_NE(item->m_CityIcon.Get(), nullptr);
+        EXPECT_EQ(item->m_CityIcon.Get()->spriteName, CountryWarCityTableHelper::CityIconName(cityId).str());
+        ASSERT_NE(item->m_CityOwnerSprite.Get(), nullptr);
+        EXPECT_EQ(item->m_CityOwnerSprite.Get()->spriteName,
+                  "ui_guozhan_qizi" + std::to_string(item->m_CityInfo->belongToCountry));
+        EXPECT_NE(item->m_CityStatusFx.Get(), nullptr);
+        EXPECT_NE(item->m_FormationLocationFx.Get(), nullptr);
+        EXPECT_NE(item->m_CityStatusFx.Get(), item->m_FormationLocationFx.Get());
+    }
+    EXPECT_EQ(map->m_CityItems[1]->gameObject().transform().localPosition(), CountryWarCityTableHelper::CityPosition(1));
 
     map->m_CityItems[2]->OnCityClick({}); // Xuchang, on the road from Luoyang
     ASSERT_TRUE(Idle("ui_win_CountryWarCityDetail"));

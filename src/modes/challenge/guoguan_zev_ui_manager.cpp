@@ -243,14 +243,18 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
+    // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
+    // state asked again, or the ladder keeps showing the dropped one.
     const Handle<Window> self(*this);
+    const bool normal = !currentInfo || currentInfo->IsNormal();
     ZevCheckGuoGuanInfo(*facade,
-                        [self](const Ref<ZevGuoGuanInitInfo>& state)
+                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
                         {
                             Window* w = self.Get();
                             if (!w || !state)
                                 return;
                             w->info = state;
+                            w->currentInfo = normal ? state->normal : state->hard;
                             w->ZevLoadValue();
                         });
 }

@@ -1,5 +1,6 @@
 #include "devserver/battle/campaign_handlers.h"
 
+#include "devserver/battle/run_mode_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -42,6 +43,7 @@ constexpr int32_t PassRewardEvery = 5; // the pass rewards lie on the level ids 
 constexpr int32_t PassRewardGold = 50;
 constexpr int32_t ChapterRewardGold = 100;
 constexpr int32_t CampaignRewardMode = 1;
+constexpr int32_t GuoGuanChapterRewardMode = 2;
 constexpr int32_t NoReward = -1;
 // The sweep tokens are a stack of the player's stock, where the client's bag looks for them.
 constexpr const char* TokenItem = "item_xiaohao_saodangling";
@@ -615,6 +617,8 @@ HandlerReply PassReward(ZevGetPassRewardReq& req, RequestContext& context)
 
 HandlerReply PassChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
 {
+    if (req.chapterRewardMode == GuoGuanChapterRewardMode)
+        return GuoGuanChapterReward(req, context);
     auto c = LoadCampaign(context);
     if (!c)
         return Failure(context.name, c.error());

@@ -2,6 +2,7 @@
 #include "devserver/events/donation_handlers.h"
 
 #include "devserver/battle/king_handlers.h"
+#include "devserver/battle/run_mode_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -451,6 +452,8 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
         return KingLadder(req, context);
     if (IsDonationRankType(req.rankType))
         return DonationLadder(req.rankType, req.count, context);
+    if (req.rankType == ZevRankType::NormalGuoGuanRank || req.rankType == ZevRankType::HardGuoGuanRank)
+        return GuoGuanLadder(req, context);
     return ActOnPlayer("LoadLadder", context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {

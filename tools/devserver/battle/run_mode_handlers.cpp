@@ -2,11 +2,14 @@
 
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -29,10 +32,14 @@ namespace
 constexpr int32_t ChapterCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter id
+// The normal track is numbered so that the window's hard-mode limit (past normal stage 99) is in reach.
+constexpr int32_t NormalFirst = 96;
 constexpr int32_t HardFirst = 1001;
 constexpr int32_t StageCount = 10;
 constexpr int32_t GroupSize = 5;
-constexpr int32_t HardOpensAt = 6;
+constexpr int32_t HardOpensAt = 100;
+constexpr int32_t ChapterRewardSilver = 200; // times the stage's place on its track
+constexpr int32_t GuoGuanChapterRewardMode = 2;
 constexpr int32_t SilverPerStage = 50;     // times the stage number
 constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
 constexpr int32_t NoSuchLevel = 915;
@@ -258,20 +265,78 @@ HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
 
 // Pass-the-gates.
 
+// What an enemy of a stage lost in the attempts so far; the stage's own totals stay the server's.
+struct EnemyLoss
+{
+    int64_t bloodLoss = 0;
+    bool isDead = false;
+    int32_t anger = 0;
+};
+
 struct Tracks
 {
-    int32_t normal = 1;
+    int32_t normal = NormalFirst;
     int32_t hard = HardFirst;
     std::vector<std::string> normalDead;
     std::vector<std::string> hardDead;
     bool rewarded = false;
+    std::map<int32_t, std::map<std::string, EnemyLoss>> losses; // by stage, then enemy name
+    std::set<int32_t> claimed;                                  // chapter rewards taken, by their stage
     [[nodiscard]] bool HardOpen() const { return normal >= HardOpensAt; }
 };
 
+// One "stage,bloodLoss,dead,anger,name" line an enemy with losses; the name last, whatever it holds.
+std::vector<std::string> LossLines(const Tracks& t)
+{
+    std::vector<std::string> lines;
+    for (const auto& [stage, enemies] : t.losses)
+        for (const auto& [name, loss] : enemies)
+            lines.push_back(std::to_string(stage) + "," + std::to_string(loss.bloodLoss) + "," +
+                            (loss.isDead ? "1" : "0") + "," + std::to_string(loss.anger) + "," + name);
+    return lines;
+}
+
+void ReadLossLines(Tracks& t, const std::string& text)
+{
+    for (const std::string& line : Lines(text))
+    {
+        std::istringstream in(line);
+        int32_t stage = 0;
+        EnemyLoss loss;
+        int dead = 0;
+        char c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+        std::string name;
+        if (in >> stage >> c1 >> loss.bloodLoss >> c2 >> dead >> c3 >> loss.anger >> c4 && c1 == ',' && c2 == ',' &&
+            c3 == ',' && c4 == ',' && std::getline(in, name) && !name.empty())
+        {
+            loss.isDead = dead != 0;
+            t.losses[stage][name] = loss;
+        }
+    }
+}
+
+std::string ClaimedText(const Tracks& t)
+{
+    std::string text;
+    for (const int32_t stage : t.claimed)
+        text += std::to_string(stage) + "\n";
+    return text;
+}
+
+void ReadClaimed(Tracks& t, const std::string& text)
+{
+    for (const std::string& line : Lines(text))
+    {
+        std::istringstream in(line);
+        if (int32_t stage = 0; in >> stage)
+            t.claimed.insert(stage);
+    }
+}
+
 Result<Tracks> LoadTracks(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT normal, hard, normal_dead, hard_dead, rewarded FROM guoguan_tracks WHERE "
-                         "account_id = ? AND zone = ?",
+    auto rows = db.Query("SELECT normal, hard, normal_dead, hard_dead, rewarded, losses, claimed FROM guoguan_tracks "
+                         "WHERE account_id = ? AND zone = ?",
                          {p.accountId, p.zone});
     if (!rows)
         return rows.error();
@@ -284,26 +349,31 @@ Result<Tracks> LoadTracks(Database& db, const PlayerScope& p)
     t.normalDead = Lines(SqlText(row[2]));
     t.hardDead = Lines(SqlText(row[3]));
     t.rewarded = SqlInt(row[4]) != 0;
+    ReadLossLines(t, SqlText(row[5]));
+    ReadClaimed(t, SqlText(row[6]));
     return t;
 }
 
 Result<void> SaveTracks(Database& db, const PlayerScope& p, const Tracks& t)
 {
-    return db.Execute("INSERT INTO guoguan_tracks VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
+    return db.Execute("INSERT INTO guoguan_tracks (account_id, zone, normal, hard, normal_dead, hard_dead, rewarded, "
+                      "losses, claimed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
                       "UPDATE SET normal = excluded.normal, hard = excluded.hard, normal_dead = excluded.normal_dead, "
-                      "hard_dead = excluded.hard_dead, rewarded = excluded.rewarded",
+                      "hard_dead = excluded.hard_dead, rewarded = excluded.rewarded, losses = excluded.losses, "
+                      "claimed = excluded.claimed",
                       {p.accountId, p.zone, int64_t{t.normal}, int64_t{t.hard}, Joined(t.normalDead),
-                       Joined(t.hardDead), int64_t{t.rewarded ? 1 : 0}});
+                       Joined(t.hardDead), int64_t{t.rewarded ? 1 : 0}, Joined(LossLines(t)), ClaimedText(t)});
 }
 
 const ModeState<Tracks> TracksMode{&LoadTracks, &SaveTracks};
 
+// The stage's place on its track, from 1.
 int32_t StageNumber(int32_t current)
 {
-    return current >= HardFirst ? current - HardFirst + 1 : current;
+    return current >= HardFirst ? current - HardFirst + 1 : current - NormalFirst + 1;
 }
 
-Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
+Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current, const Tracks* t = nullptr)
 {
     auto stage = MakeRef<ZevGuoGuanGuanQiaInfo>();
     stage->GuanQia = current;
@@ -315,6 +385,14 @@ Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
         enemy->totalBlood = 1000 * n * (current >= HardFirst ? 2 : 1);
         enemy->maxAnger = 100;
         enemy->star = 1 + n / 3;
+        if (t)
+            if (const auto at = t->losses.find(current); at != t->losses.end())
+                if (const auto loss = at->second.find(name); loss != at->second.end())
+                {
+                    enemy->bloodLoss = loss->second.bloodLoss;
+                    enemy->isDead = loss->second.isDead;
+                    enemy->anger = loss->second.anger;
+                }
         stage->enemies.Add(enemy);
     }
     auto drop = MakeRef<ZevRewardItem>();
@@ -337,8 +415,10 @@ Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
     return stage;
 }
 
-Ref<ZevGuoGuanInfo> Track(int32_t current, const std::vector<std::string>& dead)
+Ref<ZevGuoGuanInfo> Track(const Tracks& t, bool hard)
 {
+    const int32_t current = hard ? t.hard : t.normal;
+    const std::vector<std::string>& dead = hard ? t.hardDead : t.normalDead;
     auto track = MakeRef<ZevGuoGuanInfo>();
     track->current = current;
     for (const auto& name : dead)
@@ -347,13 +427,31 @@ Ref<ZevGuoGuanInfo> Track(int32_t current, const std::vector<std::string>& dead)
     const int32_t first = current - StageNumber(current) + 1;
     const int32_t at = std::min(StageNumber(current), StageCount) - 1;
     for (int32_t n = at / GroupSize * GroupSize; n < std::min(at / GroupSize * GroupSize + GroupSize, StageCount); ++n)
-        track->guanQias.Add(Stage(first + n));
+        track->guanQias.Add(Stage(first + n, &t));
     return track;
 }
 
-Ref<ZevGuoGuanGuanQiaInfo> CurrentStage(const Ref<ZevGuoGuanInfo>& track)
+// Three chapter rewards a group of five stages and track, at its first, third and fifth stage; one is open
+// once the track has passed its stage.
+List<Ref<ZevPveChapterRewardResp>> ChapterRewards(const Tracks& t)
 {
-    return track ? track->CurretGuanQianInfo() : nullptr;
+    auto list = List<Ref<ZevPveChapterRewardResp>>::New();
+    for (const auto& [first, current] : {std::pair{NormalFirst, t.normal}, std::pair{HardFirst, t.hard}})
+        for (int32_t group = 0; group < StageCount; group += GroupSize)
+            for (const int32_t offset : {0, 2, 4})
+        {
+            const int32_t stage = first + group + offset;
+            auto reward = MakeRef<ZevPveChapterRewardResp>();
+            reward->daGuan = stage;
+            reward->desc1 = Text("stage " + std::to_string(stage % 1000));
+            reward->status = t.claimed.contains(stage) ? 2 : current > stage ? 1 : 0;
+            auto silver = MakeRef<ZevRewardItem>();
+            silver->itemName = Text("silver");
+            silver->count = ChapterRewardSilver * StageNumber(stage);
+            reward->rewardItems.Add(silver);
+            list.Add(reward);
+        }
+    return list;
 }
 
 List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
@@ -361,7 +459,7 @@ List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
     auto list = List<Ref<ZevRewardItem>>::New();
     auto silver = MakeRef<ZevRewardItem>();
     silver->itemName = Text("silver");
-    silver->count = DailyRewardSilver * (t.normal - 1);
+    silver->count = DailyRewardSilver * (t.normal - NormalFirst);
     list.Add(silver);
     return list;
 }
@@ -372,8 +470,9 @@ HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
                        [](PlayerScope&, Tracks& t)
                        {
                            ZevGuoGuanInitInfo reply;
-                           reply.normal = Track(t.normal, t.normalDead);
-                           reply.hard = Track(t.hard, t.hardDead);
+                           reply.normal = Track(t, false);
+                           reply.hard = Track(t, true);
+                           reply.guoGuanReward = ChapterRewards(t);
                            reply.minWuJiangLevel = 1;
                            reply.todayRewarded = t.rewarded;
                            reply.rewards = DailyReward(t);
@@ -388,10 +487,10 @@ HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& conte
                        [&](PlayerScope&, Tracks& t)
                        {
                            const bool hard = req.current >= HardFirst;
-                           (hard ? t.hard : t.normal) = hard ? HardFirst : 1;
+                           (hard ? t.hard : t.normal) = hard ? HardFirst : NormalFirst;
                            (hard ? t.hardDead : t.normalDead).clear();
-                           return HandlerReply::Message(hard ? *Track(t.hard, t.hardDead)
-                                                             : *Track(t.normal, t.normalDead));
+                           std::erase_if(t.losses, [hard](const auto& stage) { return (stage.first >= HardFirst) == hard; });
+                           return HandlerReply::Message(*Track(t, hard));
                        });
 }
 
@@ -416,23 +515,28 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            {
                                reply.drops = Stage(current)->drops;
                                p.state.silver += SilverPerStage * StageNumber(current);
+                               t.losses.erase(current);
                                ++current;
                            }
-                           reply.info = Track(current, dead);
-                           // A lost stage shows the enemies as the battle left them.
-                           // The client sends totals as 0: keep the stage's own and take the losses.
-                           if (const auto stage = CurrentStage(reply.info); !req.isWin && stage && req.enemies)
+                           else if (req.enemies)
+                           {
+                               // The stage keeps the enemies as the battle left them for the next attempt; the
+                               // client sends the totals as 0, so the stage's own stay and only the losses are
+                               // taken, for the stage's own enemies.
+                               const Ref<ZevGuoGuanGuanQiaInfo> stage = Stage(current);
                                for (const auto& enemy : stage->enemies)
                                    for (const auto& sent : req.enemies)
                                        if (sent && sent->name == enemy->name)
                                        {
-                                           enemy->bloodLoss = sent->bloodLoss;
-                                           enemy->isDead = sent->isDead;
-                                           enemy->anger = sent->anger;
+                                           t.losses[current][enemy->name.str()] =
+                                               EnemyLoss{sent->bloodLoss, sent->isDead, sent->anger};
                                            break;
                                        }
+                           }
+                           reply.info = Track(t, hard);
                            reply.playerInfo = PlayerRecordOf(p);
                            reply.rewards = DailyReward(t);
+                           reply.guoGuanReward = ChapterRewards(t);
                            return HandlerReply::Message(reply);
                        });
 }
@@ -447,7 +551,7 @@ HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
                            if (!t.rewarded)
                            {
                                reply.drops = DailyReward(t);
-                               p.state.silver += DailyRewardSilver * (t.normal - 1);
+                               p.state.silver += DailyRewardSilver * (t.normal - NormalFirst);
                                t.rewarded = true;
                            }
                            reply.playerInfo = PlayerRecordOf(p);
@@ -504,6 +608,75 @@ HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+HandlerReply GuoGuanChapterReward(ZevPveChapterRewardReq& req, RequestContext& context)
+{
+    return ActOnPlayer("GetPassChapterReward", context, TracksMode,
+                       [&](PlayerScope& p, Tracks& t)
+                       {
+                           ZevGetPassChapterRewardResp reply;
+                           Ref<ZevPveChapterRewardResp> entry;
+                           if (req.chapterRewardMode == GuoGuanChapterRewardMode)
+                               for (const auto& reward : ChapterRewards(t))
+                                   if (reward->daGuan == req.daguanId)
+                                       entry = reward;
+                           reply.success = entry && entry->status == 1;
+                           if (reply.success)
+                           {
+                               t.claimed.insert(entry->daGuan);
+                               for (const auto& item : entry->rewardItems)
+                                   p.state.silver += item->count;
+                               reply.rewardItems = entry->rewardItems;
+                           }
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+HandlerReply GuoGuanLadder(const ZevRankReq& req, RequestContext& context)
+{
+    return ActOnPlayer("LoadLadder", context, TracksMode,
+                       [&](PlayerScope& p, Tracks&)
+                       {
+                           const bool hard = req.rankType == ZevRankType::HardGuoGuanRank;
+                           auto rows = context.database.Query(std::string("SELECT account_id, ") +
+                                                                  (hard ? "hard" : "normal") +
+                                                                  " FROM guoguan_tracks WHERE zone = ?",
+                                                              {p.zone});
+                           if (!rows)
+                               return ModeFailure("LoadLadder", rows.error().message);
+                           std::vector<std::pair<int32_t, int64_t>> progress; // current stage, account
+                           for (const auto& row : *rows)
+                               progress.emplace_back(static_cast<int32_t>(SqlInt(row[1])), SqlInt(row[0]));
+                           std::ranges::stable_sort(progress,
+                                                    [](const auto& x, const auto& y) { return x.first > y.first; });
+                           ZevRankResp reply;
+                           const int32_t count = std::clamp(req.count, 1, 50);
+                           for (std::size_t i = 0; i < progress.size(); ++i)
+                           {
+                               const auto [current, account] = progress[i];
+                               const int32_t rank = static_cast<int32_t>(i) + 1;
+                               if (account == p.accountId)
+                               {
+                                   reply.myRank = rank;
+                                   reply.myVal = current;
+                               }
+                               if (rank > count)
+                                   continue;
+                               auto info = MakeRef<ZevRankPlayerInfo>();
+                               info->rank = rank;
+                               info->val = current;
+                               info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+                               if (auto state = PlayerStore(context.database).Load(account, p.zone))
+                               {
+                                   info->playerBaseInfo->level = state->level;
+                                   info->playerBaseInfo->playerName = Text(state->nickName);
+                               }
+                               reply.infos.Add(info);
+                           }
+                           return HandlerReply::Message(reply);
+                       });
+}
 
 Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId, const std::string& zone,
                                                         const PlayerState& state)

@@ -1,7 +1,12 @@
+#include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
+#include "devserver/store/account_store.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -21,6 +26,8 @@ protected:
         ModeHandlersFixture::SetUp();
         RegisterRunModeHandlers(table);
         RegisterGuoGuanStartHandler(table, std::filesystem::path("res") / "levels");
+        RegisterCampaignHandlers(table); // "GetPassChapterReward" hands mode 2 to pass-the-gates
+        RegisterPvpHandlers(table);      // and "LoadLadder" its two tracks
     }
     static ZevAlwaysAttackBattleEndReq Chapter(bool win, int32_t guanyuLoss, bool guanyuDead)
     {
@@ -89,37 +96,37 @@ TEST_F(RunModeHandlersTest, ASweepStartsARunPastTheBestChapterAndPaysEveryChapte
 TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
 {
     const auto fresh = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
-    EXPECT_EQ(fresh.normal->current, 1);
+    EXPECT_EQ(fresh.normal->current, 96);
     EXPECT_EQ(fresh.hard->current, 1001);
     EXPECT_FALSE(fresh.hardIsOpen);
-    EXPECT_EQ(Refused("GuoGuanBattleEnd", Gate(2, true, {})), 915);    // not the current stage
+    EXPECT_EQ(Refused("GuoGuanBattleEnd", Gate(97, true, {})), 915);   // not the current stage
     EXPECT_EQ(Refused("GuoGuanBattleEnd", Gate(1001, true, {})), 929); // the hard track is not open
 
-    const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {"wujiang_guanyu"}));
-    EXPECT_EQ(won.info->current, 2);
+    const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96, true, {"wujiang_guanyu"}));
+    EXPECT_EQ(won.info->current, 97);
     EXPECT_TRUE(won.info->isDead("wujiang_guanyu"));
     EXPECT_TRUE((Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).normal->isDead("wujiang_guanyu")))
         << "the fallen stay with the track";
     EXPECT_EQ(won.playerInfo->silver, 50);
-    auto lost = Gate(2, false, {});
+    auto lost = Gate(97, false, {});
     auto hurt = MakeRef<ZevGuoGuanEnemy>();
     hurt->name = Text("wj_guard_a");
     hurt->bloodLoss = 700;
     lost.enemies.Add(hurt);
     const auto kept = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", lost);
-    EXPECT_EQ(kept.info->current, 2);
+    EXPECT_EQ(kept.info->current, 97);
     ASSERT_NE(kept.info->CurretGuanQianInfo(), nullptr);
     EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->bloodLoss, 700);
     EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->totalBlood, 2000) << "the stage keeps its own total";
 
     ResetGuoGuanGuanQiaReq reset;
-    reset.current = 2;
+    reset.current = 97;
     const auto again = Ask<ZevGuoGuanInfo>("ResetGuoGuanInfo", reset);
-    EXPECT_EQ(again.current, 1);
+    EXPECT_EQ(again.current, 96);
     EXPECT_FALSE(again.isDead("wujiang_guanyu"));
 
     // The daily reward pays once, by the normal stages passed.
-    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {}));
+    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96, true, {}));
     const auto reward = Ask<ZevRewardGuoGuanResp>("RewardGuoGuan", ServerAccept{});
     EXPECT_EQ(reward.status, 0);
     EXPECT_EQ(reward.playerInfo->silver, 50 + 50 + 100);
@@ -133,13 +140,13 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksShowTheFiveStagesOfTheCurrentGroup
     {
         int32_t wins;
         std::vector<int32_t> stages;
-    } cases[] = {{0, {1, 2, 3, 4, 5}}, {5, {6, 7, 8, 9, 10}}};
+    } cases[] = {{0, {96, 97, 98, 99, 100}}, {5, {101, 102, 103, 104, 105}}};
     int32_t won = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.wins);
         for (; won < c.wins; ++won)
-            Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(won + 1, true, {}));
+            Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96 + won, true, {}));
         const auto info = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
         std::vector<int32_t> ids;
         for (const auto& stage : info.normal->guanQias)
@@ -155,12 +162,171 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksShowTheFiveStagesOfTheCurrentGroup
 TEST_F(RunModeHandlersTest, APassTheGatesStartIsAnsweredForTheCurrentStageOnly)
 {
     ZevGuoGuanBattleReq start;
-    start.current = 2;
+    start.current = 97;
     EXPECT_EQ(Refused("GuoGuanBattle", start), 915);
     start.current = 1001;
     EXPECT_EQ(Refused("GuoGuanBattle", start), 929);
-    start.current = 1;
+    start.current = 96;
     const auto level = Ask<LevelInfo>("GuoGuanBattle", start);
     ASSERT_NE(level.map, nullptr);
+}
+TEST_F(RunModeHandlersTest, ALostStagesEnemyLossesStayWithTheStageUntilItIsWonOrTheTrackReset)
+{
+    auto lost = Gate(96, false, {"wujiang_guanyu"});
+    for (const auto& [name, loss, dead, anger] :
+         {std::tuple{"wj_guard_a", int64_t{5'000'000'000}, false, 40}, std::tuple{"wj_guard_b", int64_t{0}, true, 0},
+          std::tuple{"wj_stranger", int64_t{10}, false, 1}})
+    {
+        auto enemy = MakeRef<ZevGuoGuanEnemy>();
+        enemy->name = Text(name);
+        enemy->bloodLoss = loss;
+        enemy->isDead = dead;
+        enemy->anger = anger;
+        lost.enemies.Add(enemy);
+    }
+    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", lost);
+
+    // A later state request, as after a main sync, still shows them.
+    const auto later = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+    const auto stage = later.normal->CurretGuanQianInfo();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->enemies.Count(), 2u) << "an enemy the stage does not have is not taken";
+    EXPECT_EQ(stage->enemies[0]->bloodLoss, 5'000'000'000);
+    EXPECT_FALSE(stage->enemies[0]->isDead);
+    EXPECT_EQ(stage->enemies[0]->anger, 40);
+    EXPECT_EQ(stage->enemies[0]->totalBlood, 1000) << "the stage keeps its own totals";
+    EXPECT_EQ(stage->enemies[0]->maxAnger, 100);
+    EXPECT_TRUE(stage->enemies[1]->isDead);
+    EXPECT_EQ(later.normal->guanQias[1]->enemies[0]->bloodLoss, 0) << "the losses are the stage's own";
+    EXPECT_EQ(later.hard->CurretGuanQianInfo()->enemies[0]->bloodLoss, 0);
+
+    // A second loss replaces the losses: the client reports the enemies as that battle left them.
+    auto again = Gate(96, false, {});
+    auto hurt = MakeRef<ZevGuoGuanEnemy>();
+    hurt->name = Text("wj_guard_b");
+    hurt->isDead = true;
+    again.enemies.Add(hurt);
+    hurt = MakeRef<ZevGuoGuanEnemy>();
+    hurt->name = Text("wj_guard_a");
+    hurt->bloodLoss = 900;
+    again.enemies.Add(hurt);
+    const auto second = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", again);
+    EXPECT_EQ(second.info->CurretGuanQianInfo()->enemies[0]->bloodLoss, 900);
+
+    const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96, true, {}));
+    EXPECT_EQ(won.info->guanQias[0]->enemies[0]->bloodLoss, 0) << "a won stage forgets its losses";
+    again.current = 97;
+    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", again);
+    ResetGuoGuanGuanQiaReq reset;
+    reset.current = 97;
+    const auto fresh = Ask<ZevGuoGuanInfo>("ResetGuoGuanInfo", reset);
+    EXPECT_EQ(fresh.current, 96);
+    for (const auto& s : fresh.guanQias)
+        for (const auto& enemy : s->enemies)
+            EXPECT_EQ(enemy->bloodLoss, 0) << "a reset track starts whole";
+}
+
+TEST_F(RunModeHandlersTest, TheHardTrackOpensAtNormalStageOneHundred)
+{
+    for (int32_t stage = 96; stage < 100; ++stage)
+    {
+        EXPECT_FALSE(Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).hardIsOpen) << stage;
+        Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(stage, true, {}));
+    }
+    const auto open = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+    EXPECT_EQ(open.normal->current, 100);
+    EXPECT_TRUE(open.hardIsOpen);
+    EXPECT_EQ((Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1001, true, {})).info->current), 1002);
+}
+
+TEST_F(RunModeHandlersTest, ChapterRewardsOpenOncePassedAndAreClaimedOnceThroughModeTwo)
+{
+    const auto fresh = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+    std::vector<int32_t> stages;
+    for (const auto& reward : fresh.guoGuanReward)
+    {
+        stages.push_back(reward->daGuan);
+        EXPECT_EQ(reward->status, 0) << reward->daGuan;
+    }
+    EXPECT_EQ(stages, (std::vector<int32_t>{96, 98, 100, 101, 103, 105, 1001, 1003, 1005, 1006, 1008, 1010}));
+
+    for (int32_t stage = 96; stage < 99; ++stage)
+        Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(stage, true, {}));
+    const auto lost = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(99, false, {}));
+    ASSERT_EQ(lost.guoGuanReward.Count(), 12u) << "a battle end carries the rewards the facade keeps";
+    EXPECT_EQ(lost.guoGuanReward[0]->status, 1);
+    EXPECT_EQ(lost.guoGuanReward[1]->status, 1);
+    EXPECT_EQ(lost.guoGuanReward[2]->status, 0);
+
+    const int64_t silverBefore = lost.playerInfo->silver;
+    const struct
+    {
+        int32_t daGuan;
+        int32_t mode;
+        bool success;
+    } claims[] = {
+        {98, 1, false},   // the campaign's mode is not pass-the-gates
+        {100, 2, false},  // not passed yet
+        {97, 2, false},   // no reward at that stage
+        {98, 2, true},    //
+        {98, 2, false},   // once only
+        {1001, 2, false}, // the hard track has passed nothing
+    };
+    int64_t paid = 0;
+    for (const auto& c : claims)
+    {
+        SCOPED_TRACE(c.daGuan);
+        ZevPveChapterRewardReq req;
+        req.daguanId = c.daGuan;
+        req.chapterRewardMode = c.mode;
+        const auto reply = Ask<ZevGetPassChapterRewardResp>("GetPassChapterReward", req);
+        EXPECT_EQ(reply.success, c.success);
+        if (c.success)
+        {
+            ASSERT_EQ(reply.rewardItems.Count(), 1u);
+            paid += reply.rewardItems[0]->count;
+            EXPECT_GT(reply.rewardItems[0]->count, 0);
+            EXPECT_EQ(reply.playerInfo->silver, silverBefore + paid);
+        }
+    }
+    const auto later = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+    EXPECT_EQ(later.guoGuanReward[0]->status, 1);
+    EXPECT_EQ(later.guoGuanReward[1]->status, 2) << "the claim is kept";
+}
+TEST_F(RunModeHandlersTest, TheTrackLaddersRankTheZonesPlayersByTheirTracksCurrentStage)
+{
+    Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(96, true, {}));
+    const int64_t second = Login("caocao");
+    for (const int32_t stage : {96, 97})
+        Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(stage, true, {}));
+
+    const struct
+    {
+        int32_t rankType;
+        int32_t count;
+        std::vector<std::pair<int64_t, int64_t>> shown; // account, value
+        int32_t myRank;
+        int64_t myVal;
+    } cases[] = {
+        {ZevRankType::NormalGuoGuanRank, 10, {{second, 98}, {first, 97}}, 1, 98},
+        {ZevRankType::HardGuoGuanRank, 1, {{first, 1001}}, 2, 1001}, // the caller past the count keeps his rank
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.rankType);
+        ZevRankReq req;
+        req.rankType = c.rankType;
+        req.count = c.count;
+        const auto ladder = Ask<ZevRankResp>("LoadLadder", req);
+        std::vector<std::pair<int64_t, int64_t>> shown;
+        for (const auto& info : ladder.infos)
+        {
+            EXPECT_EQ(info->rank, static_cast<int32_t>(shown.size()) + 1);
+            shown.emplace_back(info->playerBaseInfo->playerID == Text(PlayerIdOf(first)) ? first : second, info->val);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ladder.myRank, c.myRank);
+        EXPECT_EQ(ladder.myVal, c.myVal);
+    }
 }
 } // namespace zev::devserver

@@ -871,6 +871,15 @@ CREATE TABLE IF NOT EXISTS player_tomorrow_gifts (
 )sql");
 }
 
+// Version 42: each pass-the-gates track's enemy losses from lost attempts and its claimed chapter rewards.
+Result<void> AddGuoGuanLossesAndClaims(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE guoguan_tracks ADD COLUMN losses TEXT NOT NULL DEFAULT '';
+ALTER TABLE guoguan_tracks ADD COLUMN claimed TEXT NOT NULL DEFAULT '';
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -913,6 +922,7 @@ constexpr Migration Migrations[] = {
     {39, &AddStoreRefreshes},
     {40, &AddTomorrowGifts},
     {41, &AddDescendantWalk},
+    {42, &AddGuoGuanLossesAndClaims},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
