@@ -117,7 +117,6 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"SysDelegate.ShowChatWindow", "chat window"},
     {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
@@ -125,6 +124,7 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
     {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
     // Seams that zev leaves empty on purpose: the caller answers itself when they are.
+    {"SysDelegate.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
     {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},
     {"ZoneHooks.resetMain", "none: runs without a window manager (the start window resets home through it)"},
     {"CityHooks.showReceivedItems", "none: the city's own received-items popup answers while it is empty"},
