@@ -132,5 +132,74 @@ TEST_F(CarnivalShopHandlersTest, AnUnknownOfferOrAnotherTypesIdIsRefused)
                                                                     {"GetDuiHuanGift", Click(3, 1)}})
         EXPECT_NE(Refused(name, request), 0) << name;
 }
+
+/// The three purchase kinds beside the flash sale, one activity each.
+class CarnivalPurchaseHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("lu");
+        session.zone = "zone1";
+        std::vector<CarnivalActivity> activities;
+        for (const int32_t type : {14, 15, 16})
+        {
+            CarnivalActivity purchase;
+            purchase.activityID = type;
+            purchase.activityType = type;
+            purchase.offers = {{1, 25, 400}};
+            activities.push_back(purchase);
+        }
+        RegisterCarnivalHandlers(table, activities);
+        PlayerState start;
+        start.nickName = "lu";
+        start.gold = 100;
+        start.silver = 1000;
+        PlayerStore players(*database);
+        ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
+    }
+};
+
+TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindSellsItsOfferOnceUnderItsOwnRequest)
+{
+    const struct
+    {
+        const char* name;
+        int32_t activity;
+        const char* serverWide; // the count text of the server-wide block; empty: the kind has none
+    } cases[] = {{"GetPlayerLimitTimeGift", 14, ""},
+                 {"GetPlayerLimitTimeDailyGift", 15, ""},
+                 {"GetLimitTimeZoneGift", 16, "1/1"}};
+    rightActivityClickReq request;
+    request.giftID = 1;
+    int32_t gold = 100;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        request.activityID = c.activity;
+        // Another kind's request does not buy this kind's offer.
+        EXPECT_NE(Refused(c.activity == 14 ? "GetPlayerLimitTimeDailyGift" : "GetPlayerLimitTimeGift", request), 0);
+        const auto first = Ask<QiangGouGiftResp>(c.name, request);
+        ASSERT_TRUE(first.gift && first.playerInfo);
+        EXPECT_TRUE(first.success);
+        gold -= 25;
+        EXPECT_EQ(first.playerInfo->gold, gold);
+        EXPECT_FALSE(first.gift->status);
+        EXPECT_EQ(first.gift->cishuWord, "1/1");
+        EXPECT_EQ(first.gift->quanfuWord, c.serverWide);
+        const auto again = Ask<QiangGouGiftResp>(c.name, request);
+        EXPECT_FALSE(again.success);
+        EXPECT_EQ(again.playerInfo->gold, gold);
+    }
+    // Every offer bought: none is buyable in the list, and each kind shows its server-wide text as its reply did.
+    const TotalDataResp list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+    ASSERT_EQ(list.rightdata->fourthactivitylist.Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const auto& row = list.rightdata->fourthactivitylist[i]->fourthsinglelist[0];
+        EXPECT_FALSE(row->isBuy);
+        EXPECT_EQ(row->quanfu, cases[i].serverWide);
+    }
+}
 } // namespace
 } // namespace zev::devserver
