@@ -17,8 +17,8 @@ struct CarnivalRow
     int32_t gold = 0; // paid once, when claimed
 };
 
-/// One offer of a carnival shop activity: the purchases (types 14 to 17) sell it for gold, the exchange (type 11)
-/// trades it for gold; each once per player, paying its silver into the stored player.
+/// One offer of a carnival shop activity: the purchases (types 14 to 17) sell it for gold, the exchanges (types 11
+/// and 13) trade it for gold; each once per player, paying its silver into the stored player.
 struct CarnivalOffer
 {
     int32_t giftID = 0;
@@ -34,7 +34,7 @@ struct CarnivalActivity
     std::string title;
     int64_t endTime = 86400000; // milliseconds left
     std::vector<CarnivalRow> rows;
-    std::vector<CarnivalOffer> offers; // types 11 and 14 to 17
+    std::vector<CarnivalOffer> offers; // types 11, 13 and 14 to 17
     std::string bulletin;              // type 22
 };
 

@@ -13,9 +13,23 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t ExchangeType = 11;
 constexpr int32_t BulletinType = 22;
-constexpr const char* ExchangeClaim = "GetDuiHuanGift";
+
+/// The exchanges: the plain (11) and the accumulated one (13), each under its own request.
+struct ExchangeKind
+{
+    int32_t type;
+    const char* claim;
+};
+constexpr ExchangeKind ExchangeKinds[] = {{11, "GetDuiHuanGift"}, {13, "GetAccDuiHuanGift"}};
+
+const ExchangeKind* ExchangeOf(int32_t type)
+{
+    for (const ExchangeKind& kind : ExchangeKinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
 
 /// The purchase kinds: each sells its offers for gold under its own request; the daily and zone flash sales
 /// (16, 17) also count server-wide.
@@ -131,14 +145,13 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         right.fourthactivitylist.Add(sale);
         return {};
     }
-    if (activity.activityType == ExchangeType)
+    if (const ExchangeKind* kind = ExchangeOf(activity.activityType))
     {
         auto exchange = MakeRef<ThirdActivity>();
         exchange->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken =
-                EventClaimed(context.database, player, ExchangeClaim, KeyOf(activity.activityID, offer.giftID));
+            auto taken = EventClaimed(context.database, player, kind->claim, KeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
             auto row = MakeRef<ThirdSingleActivity>();
@@ -185,30 +198,31 @@ void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std
                 reply.playerInfo = PlayerRecordOf(*p);
                 return HandlerReply::Message(reply);
             });
-    table.RegisterTyped<rightActivityClickReq>(
-        ExchangeClaim,
-        [activities](rightActivityClickReq& request, RequestContext& context)
-        {
-            const CarnivalOffer* offer = FindOffer(*activities, ExchangeType, request.activityID, request.giftID);
-            if (!offer)
-                return BadRequestReply(context, "no such exchange row");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return ModeFailure(context.name, p.error().message);
-            auto done = Buy(context, *p, ExchangeClaim, request.activityID, *offer);
-            if (!done)
-                return ModeFailure(context.name, done.error().message);
-            auto taken = EventClaimed(context.database, *p, ExchangeClaim, KeyOf(request.activityID, offer->giftID));
-            if (!taken)
-                return ModeFailure(context.name, taken.error().message);
-            DuiHuanGiftResp reply;
-            reply.success = *done;
-            reply.gift = MakeRef<DuiHuanGift>();
-            reply.gift->id = offer->giftID;
-            reply.gift->status = !*taken && p->state.gold >= offer->gold;
-            reply.gift->itemWord = Text(Count(*taken));
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
+    for (const ExchangeKind& kind : ExchangeKinds)
+        table.RegisterTyped<rightActivityClickReq>(
+            kind.claim,
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+            {
+                const CarnivalOffer* offer = FindOffer(*activities, kind.type, request.activityID, request.giftID);
+                if (!offer)
+                    return BadRequestReply(context, "no such exchange row");
+                auto p = PlayerScope::Load(context);
+                if (!p)
+                    return ModeFailure(context.name, p.error().message);
+                auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
+                if (!done)
+                    return ModeFailure(context.name, done.error().message);
+                auto taken = EventClaimed(context.database, *p, kind.claim, KeyOf(request.activityID, offer->giftID));
+                if (!taken)
+                    return ModeFailure(context.name, taken.error().message);
+                DuiHuanGiftResp reply;
+                reply.success = *done;
+                reply.gift = MakeRef<DuiHuanGift>();
+                reply.gift->id = offer->giftID;
+                reply.gift->status = !*taken && p->state.gold >= offer->gold;
+                reply.gift->itemWord = Text(Count(*taken));
+                reply.playerInfo = PlayerRecordOf(*p);
+                return HandlerReply::Message(reply);
+            });
 }
 } // namespace zev::devserver

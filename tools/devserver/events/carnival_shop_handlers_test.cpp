@@ -133,7 +133,7 @@ TEST_F(CarnivalShopHandlersTest, AnUnknownOfferOrAnotherTypesIdIsRefused)
         EXPECT_NE(Refused(name, request), 0) << name;
 }
 
-/// The three purchase kinds beside the flash sale, one activity each.
+/// The three purchase kinds beside the flash sale and the accumulated exchange, one activity each.
 class CarnivalPurchaseHandlersTest : public HandlerFixture
 {
 protected:
@@ -150,6 +150,11 @@ protected:
             purchase.offers = {{1, 25, 400}};
             activities.push_back(purchase);
         }
+        CarnivalActivity exchange;
+        exchange.activityID = 13;
+        exchange.activityType = 13;
+        exchange.offers = {{1, 25, 300}};
+        activities.push_back(exchange);
         RegisterCarnivalHandlers(table, activities);
         PlayerState start;
         start.nickName = "lu";
@@ -158,9 +163,11 @@ protected:
         PlayerStore players(*database);
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
     }
+
+    TotalDataResp List() { return Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{}); }
 };
 
-TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindSellsItsOfferOnceUnderItsOwnRequest)
+TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindAndTheAccumulatedExchangeSellOnceUnderTheirOwnRequests)
 {
     const struct
     {
@@ -192,7 +199,7 @@ TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindSellsItsOfferOnceUnderItsOw
         EXPECT_EQ(again.playerInfo->gold, gold);
     }
     // Every offer bought: none is buyable in the list, and each kind shows its server-wide text as its reply did.
-    const TotalDataResp list = Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
+    const TotalDataResp list = List();
     ASSERT_EQ(list.rightdata->fourthactivitylist.Count(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
     {
@@ -200,6 +207,17 @@ TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindSellsItsOfferOnceUnderItsOw
         EXPECT_FALSE(row->isBuy);
         EXPECT_EQ(row->quanfu, cases[i].serverWide);
     }
+    // The accumulated exchange trades under its own request, once, for the last 25 gold.
+    request.activityID = 13;
+    EXPECT_NE(Refused("GetDuiHuanGift", request), 0);
+    const auto traded = Ask<DuiHuanGiftResp>("GetAccDuiHuanGift", request);
+    EXPECT_TRUE(traded.success);
+    ASSERT_TRUE(traded.playerInfo && traded.gift);
+    EXPECT_EQ(traded.playerInfo->gold, 0);
+    EXPECT_EQ(traded.gift->itemWord, "1/1");
+    EXPECT_FALSE(Ask<DuiHuanGiftResp>("GetAccDuiHuanGift", request).success);
+    ASSERT_EQ(List().rightdata->thirdactivitylist.Count(), 1u);
+    EXPECT_FALSE(List().rightdata->thirdactivitylist[0]->thirdsinglelist[0]->isCan);
 }
 } // namespace
 } // namespace zev::devserver
