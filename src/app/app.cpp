@@ -9,8 +9,8 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
-#include "chat/net/chat_manager.h"
 #include "boot/init_manager.h"
+#include "chat/net/chat_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -435,6 +435,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             return {1, std::nullopt};
         }
         options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
+        options->carnival = devserver::SampleCarnival();
         if (session && session->server)
             options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
         server = std::make_unique<devserver::DevServer>(std::move(*options));

@@ -8,6 +8,7 @@
 #include "city/city_hooks.h"
 #include "city/city_install.h"
 #include "core/hook_registry.h"
+#include "events/events_install.h"
 #include "generals/cards/wujiang_detail_battle_links.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
@@ -40,6 +41,7 @@ void ComposeProgram()
     RegisterNationWarHooks();
     InstallModes();
     InstallShopHooks();
+    InstallEventsHooks();
     InstallLegionWarHooks();
     // The guide sits above the city and links none of it: the program ties the city's questions to it.
     CityHooks::guideIsHinting = []

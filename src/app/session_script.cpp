@@ -22,6 +22,8 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -59,6 +61,78 @@ Result<std::string> Name(const nlohmann::json& value, const char* key)
     if (!value.is_string() || value.get<std::string>().empty())
         return MakeError("\"" + std::string(key) + "\" takes a non-empty text");
     return value.get<std::string>();
+}
+
+/// One segment of a tap's path: a name, and of "name[N]" the N-th (from 1) shown child of that name.
+struct PathSegment
+{
+    std::string_view name;
+    int32_t nth = 0; ///< 0: no index written
+};
+
+Result<std::vector<PathSegment>> SplitPath(std::string_view path)
+{
+    std::vector<PathSegment> segments;
+    while (true)
+    {
+        const std::size_t slash = path.find('/');
+        std::string_view text = path.substr(0, slash);
+        PathSegment segment{text};
+        if (const std::size_t open = text.find('['); open != std::string_view::npos)
+        {
+            const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+            int32_t nth = 0;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), nth);
+            if (open == 0 || text.back() != ']' || digits.empty() || error != std::errc() ||
+                end != digits.data() + digits.size() || nth < 1)
+                return MakeError("\"" + std::string(text) + "\" is no name nor \"name[N]\" with N from 1");
+            if (segments.empty())
+                return MakeError("the first name of a path picks no child: \"" + std::string(text) + "\"");
+            segment = {text.substr(0, open), nth};
+        }
+        if (segment.name.empty())
+            return MakeError("a path has no empty names");
+        segments.push_back(segment);
+        if (slash == std::string_view::npos)
+            return segments;
+        path.remove_prefix(slash + 1);
+    }
+}
+
+/// The shown widget at a tap's path. Up to its first indexed name the path is found as the world finds it; from
+/// there each name is a shown child of the one before, "name[N]" the N-th of the children of that name, so a tap
+/// can pick one of a list's rows that all carry their template's name.
+GameObject* FindWidget(Engine& engine, std::string_view path)
+{
+    const auto segments = SplitPath(path);
+    if (!segments)
+        return nullptr;
+    std::size_t first = 0;
+    while (first < segments->size() && (*segments)[first].nth == 0)
+        ++first;
+    if (first == segments->size())
+        return engine.world().Find(path);
+    std::string prefix;
+    for (std::size_t i = 0; i < first; ++i)
+        prefix += (i ? "/" : "") + std::string((*segments)[i].name);
+    GameObject* node = engine.world().Find(prefix);
+    for (std::size_t i = first; node && i < segments->size(); ++i)
+    {
+        const PathSegment& segment = (*segments)[i];
+        const int32_t wanted = std::max(segment.nth, 1);
+        GameObject* found = nullptr;
+        int32_t seen = 0;
+        Transform& parent = node->transform();
+        for (int32_t k = 0; k < parent.childCount() && !found; ++k)
+        {
+            GameObject& child = parent.GetChild(k)->gameObject();
+            if (child.name == segment.name && child.activeInHierarchy() && !child.IsPendingDestroy() &&
+                ++seen == wanted)
+                found = &child;
+        }
+        node = found;
+    }
+    return node;
 }
 
 Result<SessionStep> ParseStep(const nlohmann::json& step)
@@ -104,6 +178,9 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         auto name = Name(value, action);
         if (!name)
             return name.error();
+        if (kind == "tap")
+            if (auto path = SplitPath(*name); !path)
+                return path.error();
         parsed.target = std::move(*name);
         parsed.kind = kind == "tap"      ? SessionStep::Kind::Tap
                       : kind == "expect" ? SessionStep::Kind::Expect
@@ -288,7 +365,7 @@ private:
     {
         // A player taps once the screen has come to rest.
         StepUntil(engine, Settled, maxFrames);
-        GameObject* widget = engine.world().Find(path);
+        GameObject* widget = FindWidget(engine, path);
         if (!widget || widget->IsPendingDestroy())
             return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
                              EscapedText(CurrentWindow()) + "\")");

@@ -20,7 +20,8 @@ struct SessionStep
 {
     enum class Kind
     {
-        Tap,         ///< "tap": the widget at a path ("ui_win_main/bottomwindow/bottom/buttons/Package")
+        Tap, ///< "tap": the widget at a path ("ui_win_main/bottomwindow/bottom/buttons/Package"); "name[N]" after
+             ///< the first name: the N-th shown child of that name (one of a list's rows)
         WaitFrames,  ///< "waitFrames": N frames
         WaitSeconds, ///< "waitSeconds": S seconds of game time
         Expect,      ///< "expect": a window by name, open within "within" frames

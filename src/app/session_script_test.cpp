@@ -50,6 +50,13 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
         {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\", \"page\" and \"battle\""},
+        {R"({"steps": [{"tap": "grid[2]/tab"}]})", "step 1 ({\"tap\":\"grid[2]/tab\"}): the first name of a path picks "
+                                                   "no child: \"grid[2]\""},
+        {R"({"steps": [{"tap": "w/grid/row[0]"}]})", "\"row[0]\" is no name nor \"name[N]\" with N from 1"},
+        {R"({"steps": [{"tap": "w/grid/row[x]/tab"}]})", "\"row[x]\" is no name nor \"name[N]\""},
+        {R"({"steps": [{"tap": "w/grid/row[2"}]})", "\"row[2\" is no name nor \"name[N]\""},
+        {R"({"steps": [{"tap": "w/grid/[2]"}]})", "\"[2]\" is no name nor \"name[N]\""},
+        {R"({"steps": [{"tap": "w//row"}]})", "a path has no empty names"},
         {R"({"steps": [{"page": "ui_win_a"}]})", "\"page\" takes \"<window>/<page>\""},
         {R"({"steps": [{"page": "ui_win_a/"}]})", "\"page\" takes \"<window>/<page>\""},
         {R"({"steps": [{"page": "/p"}]})", "\"page\" takes \"<window>/<page>\""},
@@ -199,6 +206,11 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
          "zev: session: step 2 ({\"tap\":\"ui_win_main/bottomwindow/nowhere\"}) failed: no widget "
          "\"ui_win_main/bottomwindow/nowhere\" is shown (current window \"ui_win_main\")",
          "zev: session: step 1: waited 2 frames; current window \"ui_win_main\"; requests: "},
+        // One button of that name: there is no second.
+        {R"({"steps": [{"tap": "ui_win_main/bottomwindow/gifts/bar/FirstPaygift[2]"}]})",
+         "failed: no widget \"ui_win_main/bottomwindow/gifts/bar/FirstPaygift[2]\" is shown (current window "
+         "\"ui_win_main\")",
+         nullptr},
         {R"({"steps": [{"expect": "ui_win_never", "within": 5}]})",
          "zev: session: step 1 ({\"expect\":\"ui_win_never\",\"within\":5}) failed: the window \"ui_win_never\" did "
          "not open within 5 frames (current window \"ui_win_main\")",

@@ -233,7 +233,8 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
         facade->DropWaitingRequests();
         facade->ZevClear();
     }
-    for (const auto* hook : {&SceneHooks::clearChat, &SceneHooks::clearMainCity, &SceneHooks::clearCampaignStage})
+    for (const auto* hook : {&SceneHooks::clearChat, &SceneHooks::clearMainCity, &SceneHooks::clearCampaignStage,
+                             &SceneHooks::clearEvents})
         if (*hook)
             (*hook)();
     if (HttpBehaviour* http = HttpBehaviour::instance())

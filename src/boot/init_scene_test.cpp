@@ -269,13 +269,14 @@ TEST_F(InitSceneTest, TheResetClearsThePerPlayerStateAndReachesTheHooksOfTheLaye
     SceneHooks::clearCampaignStage = [&] { reached.push_back("campaign"); };
     SceneHooks::endNoticeMove = [&] { reached.push_back("notice"); };
     SceneHooks::resetGuide = [&] { reached.push_back("guide"); };
+    SceneHooks::clearEvents = [&] { reached.push_back("events"); };
     // SceneHooks::clearChat stays empty: skipped.
     ZevHttpWrapper& facade = *ZevHttpWrapper::instance();
     facade.SetZevTeamFightSum(1234);
     LocalPlayerData::SetCurrentZoneName(Text("s1"));
     ASSERT_TRUE(SysDelegate::hideFloatHint);
     SysDelegate::clearStatus();
-    EXPECT_EQ(reached, (std::vector<std::string>{"notice", "guide", "main city", "campaign"}));
+    EXPECT_EQ(reached, (std::vector<std::string>{"notice", "guide", "main city", "campaign", "events"}));
     EXPECT_FLOAT_EQ(facade.ZevTeamFightSum(), 0);
     EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "");
     EXPECT_FALSE(SysDelegate::hideFloatHint);

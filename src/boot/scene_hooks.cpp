@@ -8,7 +8,8 @@ namespace zev
 {
 auto SceneHooks::Members()
 {
-    return ZEV_HOOKS(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground, resetGuide);
+    return ZEV_HOOKS(clearMainCity, clearCampaignStage, clearChat, clearEvents, endNoticeMove, hideMainBackground,
+                     resetGuide);
 }
 
 void SceneHooks::Clear()

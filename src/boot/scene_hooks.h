@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hook_registry.h"
+
 #include <functional>
 
 namespace zev
@@ -17,6 +18,8 @@ public:
     inline static Hook<void()> clearCampaignStage;
     /// The chat client's state (ChatManager.clear).
     inline static Hook<void()> clearChat;
+    /// The events' class-wide state (the carnival's stored reply, snapshot and panel records).
+    inline static Hook<void()> clearEvents;
     /// Stops the notice bar's scrolling (ZevSysNoticeView.EndMove).
     inline static Hook<void()> endNoticeMove;
     /// Hides the main city's 2D background (ZevMainBackground.DoDeactive).

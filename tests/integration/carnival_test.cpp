@@ -2,10 +2,13 @@
 // accumulation row is claimed once (its status kept in the server's store, the gold paid into the stored player
 // and the red dot worked out again), and the script panel's sample script takes the decoded payload.
 #include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "devserver/store/database.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/ui/label.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
@@ -18,10 +21,9 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables.h"
+#include "scripting/app_data.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"
-#include "scripting/app_data.h"
-#include "engine/ui/label.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
@@ -54,6 +56,7 @@ protected:
                           riddles.activityType = 4;
                           riddles.title = "Lantern riddles";
                           o.carnival.push_back(riddles);
+                          o.carnival.insert(o.carnival.end(), more.begin(), more.end());
                       });
         zev::testing::UseSampleTableRoot();
         ResTableContainer::UnloadAll();
@@ -78,7 +81,7 @@ protected:
                               "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
                               "activity4.lua,Sources/Product/Lua/activity4.lua.bytes\r\n";
         for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_leijichongzhi", "ui_win_activity4",
-                                 "ui_item_daychongzhi", "ui_item_welfarereward"})
+                                 "ui_item_daychongzhi", "ui_item_welfarereward", "ui_win_leijixiaofei"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
@@ -101,9 +104,82 @@ protected:
         LuaHelper::sources() = saved;
     }
 
+    /// One value of the server's database.
+    int64_t Stored(const std::string& sql)
+    {
+        auto db = devserver::Database::Open(dataRoot.Root() / "server" / "devserver.sqlite");
+        EXPECT_TRUE(db) << (db ? "" : db.error().message);
+        if (!db)
+            return -1;
+        auto rows = (*db)->Query(sql);
+        return rows && !rows->empty() ? devserver::SqlInt((*rows)[0][0]) : -1;
+    }
+
     ResManager* manager = nullptr;
     LuaHelper::Sources saved;
+    std::vector<devserver::CarnivalActivity> more; // after the two activities every test has
 };
+
+/// With a daily task activity beside them, a task claimable and one not yet.
+class CarnivalTaskLoopbackTest : public CarnivalLoopbackTest
+{
+protected:
+    CarnivalTaskLoopbackTest()
+    {
+        devserver::CarnivalActivity tasks;
+        tasks.activityID = 3;
+        tasks.activityType = 18;
+        tasks.title = "Daily lanterns";
+        tasks.rows = {{1, 1, 1, 20}, {2, 0, 3, 40}};
+        more = {tasks};
+    }
+};
+
+TEST_F(CarnivalTaskLoopbackTest, TheMainCitysButtonOpensTheHubAndItsClaimsAreStoredWithTheirGold)
+{
+    auto& main = engine.CreateObject("main").AddComponent<mainZevUIManager>();
+    main.OnjianianhuaZevClick(Variant());
+    jianianhuaZevUIManager* hub = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            GameObject* window = engine.world().Find("ui_win_jianianhua");
+            hub = window ? window->GetComponent<jianianhuaZevUIManager>() : nullptr;
+            return hub && hub->leijichongzhiObj && !wrapper->isRequiring();
+        }));
+    ASSERT_EQ(hub->curLeftSingledata, JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]);
+    const int64_t stored = wrapper->ZevPlayerInfo()->gold; // the stored player is written at his first change
+    // Both the accumulation row and the first task are claimable: the two records carry the red dot.
+    EXPECT_TRUE(wrapper->ZevJiaNianHuaHint);
+
+    auto* goals = hub->leijichongzhiObj->GetComponent<leijichongzhiZevUIManager>();
+    ASSERT_TRUE(goals);
+    const Ref<FirstSingleActivity> row = JiaNianHuaState::leijichongzhiItems->FindFirstSingleActivity(1);
+    goals->OnGetBtnClick(row);
+    ASSERT_TRUE(RunUntil([&] { return row->ReceivedStatus == 2 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'GetNewAccPayGift' AND key = '1:1'"), 1);
+    EXPECT_EQ(Stored("SELECT gold FROM player_state"), stored + 30);
+    EXPECT_FALSE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[0]->IsGet);
+    EXPECT_TRUE(wrapper->ZevJiaNianHuaHint) << "the task is still claimable";
+
+    hub->OnJiaNianHuaItemZevClick(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[2]);
+    TaskActivityZevUIManager* tasks = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            tasks = hub->taskObj ? hub->taskObj->GetComponent<TaskActivityZevUIManager>() : nullptr;
+            return tasks && JiaNianHuaState::taskItems && !wrapper->isRequiring();
+        }));
+    const Ref<FifthSingleActivity> task = JiaNianHuaState::taskItems->FindFifthSingleActivity(1, 0);
+    ASSERT_TRUE(task);
+    tasks->OnGetBtnClick(task);
+    ASSERT_TRUE(RunUntil([&] { return task->ReceivedStatus == 2 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'GetDailyTaskGift' AND key = '3:1'"), 1);
+    EXPECT_EQ(Stored("SELECT gold FROM player_state"), stored + 30 + 20);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, stored + 30 + 20);
+    EXPECT_FALSE(JiaNianHuaState::totaldataresp->leftdata->leftsingledata[2]->IsGet);
+    EXPECT_FALSE(wrapper->ZevJiaNianHuaHint);
+}
 
 TEST_F(CarnivalLoopbackTest, TheHubOpensWithTheServersActivitiesAndAClaimPaysOnceAndClearsTheRedDot)
 {

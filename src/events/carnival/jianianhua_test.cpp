@@ -1,16 +1,19 @@
 // The carnival hub and its panels on the shipped templates, with a scripted server.
 
+#include "boot/scene_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "core/crypto/base64.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
 #include "events/carnival/carnival_event_panels.h"
+#include "events/carnival/carnival_rows.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
+#include "events/events_install.h"
 #include "events/events_test_fixture.h"
-#include "core/crypto/base64.h"
-#include "engine/transform.h"
-#include "engine/ui/box_collider.h"
-#include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/recharge.h"
@@ -18,13 +21,12 @@
 #include "ui/script_view.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <typeindex>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace zev::testing
@@ -156,11 +158,11 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_jianianhua",   "ui_item_jianianhua",    "ui_win_jianianhuarule", "ui_win_daychongzhi",
-                "ui_win_dayxiaofei",   "ui_win_leijixiaofei",   "ui_win_leijichongzhi",  "ui_win_leijidenglu",
+        return {"ui_win_jianianhua",     "ui_item_jianianhua",  "ui_win_jianianhuarule", "ui_win_daychongzhi",
+                "ui_win_dayxiaofei",     "ui_win_leijixiaofei", "ui_win_leijichongzhi",  "ui_win_leijidenglu",
                 "ui_win_lianxuchongzhi", "ui_win_xiaofeirank",  "ui_win_zhanlirank",     "ui_win_leijiduihuan",
-                "ui_win_xianshi",      "ui_win_dayxianshi",     "ui_win_dayqianggou",    "ui_win_activity4",
-                "ui_item_daychongzhi", "ui_item_xiaofeirank",   "ui_item_duihuan",       "ui_item_allshop",
+                "ui_win_xianshi",        "ui_win_dayxianshi",   "ui_win_dayqianggou",    "ui_win_activity4",
+                "ui_item_daychongzhi",   "ui_item_xiaofeirank", "ui_item_duihuan",       "ui_item_allshop",
                 "ui_item_welfarereward", "ui_win_qianggou",     "ui_win_duihuan",        "ui_win_BulletinBoard"};
     }
 
@@ -247,9 +249,11 @@ TEST(JiaNianHuaPanelBase, CompleteZeroAndScriptNames)
 {
     for (const auto& [num, text] : std::vector<std::pair<int64_t, std::string>>{{0, "00"}, {9, "09"}, {10, "10"}})
         EXPECT_EQ(JiaNianHuaUIBase::CompleteZero(num), text) << num;
-    for (const auto& [object, script, type] : std::vector<std::tuple<std::string, std::string, int32_t>>{
-             {"ui_win_activity23", "activity23", 23}, {"ui_win_activity4", "activity4", 4},
-             {"ui_win_activity", "activity", 0}, {"ui_win_activityx", "activityx", 0}})
+    for (const auto& [object, script, type] :
+         std::vector<std::tuple<std::string, std::string, int32_t>>{{"ui_win_activity23", "activity23", 23},
+                                                                    {"ui_win_activity4", "activity4", 4},
+                                                                    {"ui_win_activity", "activity", 0},
+                                                                    {"ui_win_activityx", "activityx", 0}})
     {
         EXPECT_EQ(JiaNianHuaLuaUI::ScriptNameOf(object), script);
         EXPECT_EQ(JiaNianHuaLuaUI::TypeOf(script), type) << script;
@@ -272,13 +276,13 @@ TEST(JiaNianHuaRecords, LookUpsGiveTheFirstMatchOrNone)
 TEST_F(CarnivalTest, EachTypeOpensItsPanelClassAndTemplateAndPairedTypesShareOneObject)
 {
     const std::vector<std::pair<int32_t, std::string>> table = {
-        {1, "ui_win_daychongzhi"},     {2, "ui_win_dayxiaofei"},     {3, "ui_win_leijixiaofei"},
-        {6, "ui_win_leijichongzhi"},   {7, "ui_win_leijidenglu"},    {8, "ui_win_lianxuchongzhi"},
-        {9, "ui_win_xiaofeirank"},     {21, "ui_win_xiaofeirank"},   {10, "ui_win_zhanlirank"},
-        {20, "ui_win_zhanlirank"},     {13, "ui_win_leijiduihuan"},  {14, "ui_win_xianshi"},
-        {15, "ui_win_dayxianshi"},     {16, "ui_win_dayqianggou"},   {18, "ui_win_leijixiaofei"},
-        {19, "ui_win_leijixiaofei"},   {11, "ui_win_duihuan"},       {17, "ui_win_qianggou"},
-        {22, "ui_win_BulletinBoard"},  {4, "ui_win_activity4"}};
+        {1, "ui_win_daychongzhi"},    {2, "ui_win_dayxiaofei"},    {3, "ui_win_leijixiaofei"},
+        {6, "ui_win_leijichongzhi"},  {7, "ui_win_leijidenglu"},   {8, "ui_win_lianxuchongzhi"},
+        {9, "ui_win_xiaofeirank"},    {21, "ui_win_xiaofeirank"},  {10, "ui_win_zhanlirank"},
+        {20, "ui_win_zhanlirank"},    {13, "ui_win_leijiduihuan"}, {14, "ui_win_xianshi"},
+        {15, "ui_win_dayxianshi"},    {16, "ui_win_dayqianggou"},  {18, "ui_win_leijixiaofei"},
+        {19, "ui_win_leijixiaofei"},  {11, "ui_win_duihuan"},      {17, "ui_win_qianggou"},
+        {22, "ui_win_BulletinBoard"}, {4, "ui_win_activity4"}};
     std::vector<Ref<LeftSingledata>> records;
     for (size_t i = 0; i < table.size(); ++i)
         records.push_back(Activity(static_cast<int32_t>(100 + i), table[i].first));
@@ -395,6 +399,32 @@ TEST_F(CarnivalTest, ACurrencyChangeRefetchesAndReselectsButAnUnchangedSnapshotS
     Settle();
     EXPECT_EQ(hub->curLeftSingledata, fresh->leftdata->leftsingledata[1]);
     EXPECT_EQ(JiaNianHuaState::playInfo_gold, 400);
+}
+
+TEST_F(CarnivalTest, TheLogoutResetForgetsTheStoredReplyTheSnapshotAndThePanelsRecords)
+{
+    auto reply = Reply({Activity(1, 6), Activity(2, 7)});
+    reply->rightdata->firstactivitylist[0] = Goals(1, {{3, 1}});
+    ASSERT_TRUE(Open(reply, 6));
+    JiaNianHuaState::isSocket = true;
+    JiaNianHuaData::current = reply->rightdata;
+    ASSERT_TRUE(jianianhuaZevUIManager::jianianhuaList);
+    ASSERT_FALSE(JiaNianHuaState::Total().leftdata == nullptr);
+    ASSERT_TRUE(JiaNianHuaState::leijichongzhiItems);
+    ASSERT_EQ(JiaNianHuaState::playInfo_gold, 500);
+
+    InstallEventsHooks();
+    ASSERT_TRUE(SceneHooks::clearEvents);
+    SceneHooks::clearEvents();
+    // The next player's carnival starts from nothing of this one's.
+    EXPECT_TRUE(JiaNianHuaState::Total().leftdata == nullptr);
+    EXPECT_FALSE(JiaNianHuaState::leijichongzhiItems);
+    EXPECT_FALSE(JiaNianHuaState::isSocket);
+    EXPECT_EQ(JiaNianHuaState::activityType, 0);
+    EXPECT_EQ(JiaNianHuaState::playInfo_gold, 0);
+    EXPECT_EQ(JiaNianHuaState::playInfo_silver, 0);
+    EXPECT_FALSE(JiaNianHuaData::current);
+    EXPECT_FALSE(jianianhuaZevUIManager::jianianhuaList);
 }
 
 TEST_F(CarnivalTest, AnAccumulationClaimSortsWritesTheStatusAndTakesTheSnapshotFirst)

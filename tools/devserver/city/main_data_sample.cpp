@@ -141,6 +141,7 @@ void AddPaySample(ZevMainPBRespExt& ext)
     ext.buySilver = Make<ZevBuySilver>();
     ext.buySilver->price = 10;
     ext.buySilver->totalCount = 10;
+    ext.showGiftCode = true; // "RewardGiftCode" redeems the stored gift codes
     ext.firstPayGift = Make<ZevFirstPayGiftResp>();
     ext.firstPayGift->ReceivedStatus = 1;
     ext.monthCard = Make<ZevMonthCardResp>();

@@ -4,12 +4,16 @@
 #include "devserver/events/carnival_shop_handlers.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,9 +30,9 @@ struct GoalKind
     int32_t type;
     const char* claim;
 };
-constexpr GoalKind GoalKinds[] = {{1, "GetNewDailyPayGift"},   {2, "GetNewSpendGoldGift"},
+constexpr GoalKind GoalKinds[] = {{1, "GetNewDailyPayGift"},       {2, "GetNewSpendGoldGift"},
                                   {3, "GetNewAccConsumptionGift"}, {6, "GetNewAccPayGift"},
-                                  {7, "GetNewAccLoginGift"},   {8, "GetNewLianXuGift"}};
+                                  {7, "GetNewAccLoginGift"},       {8, "GetNewLianXuGift"}};
 
 const GoalKind* GoalOf(int32_t type)
 {
@@ -51,13 +55,120 @@ Ref<ZevRewardItem> Gold(int32_t count)
     return item;
 }
 
+constexpr const char* TaskClaim = "GetDailyTaskGift";
+constexpr int32_t RankShown = 10;
+
+bool IsTask(int32_t type)
+{
+    return type == 18 || type == 19;
+}
+
+bool IsRanking(int32_t type)
+{
+    return type == 9 || type == 10 || type == 20 || type == 21;
+}
+
+/// The claim's kind of task: the second task type (19) claims with 2, the first with 1.
+int32_t ReceivedTypeOf(int32_t type)
+{
+    return type == 19 ? 2 : 1;
+}
+
+Result<int32_t> RowStatus(RequestContext& context, const PlayerScope& p, const char* claim,
+                          const CarnivalActivity& activity, const CarnivalRow& row);
+
+/// A task activity's rows: the row's id is its task type, each of sub-type 0.
+Result<Ref<FifthActivity>> TasksOf(RequestContext& context, const PlayerScope& p, const CarnivalActivity& activity)
+{
+    auto tasks = MakeRef<FifthActivity>();
+    tasks->activityID = activity.activityID;
+    for (const CarnivalRow& row : activity.rows)
+    {
+        auto status = RowStatus(context, p, TaskClaim, activity, row);
+        if (!status)
+            return status.error();
+        auto task = MakeRef<FifthSingleActivity>();
+        task->activityTarget = Text(activity.title);
+        task->taskType = row.giftID;
+        task->havaCount = row.havaCount;
+        task->needCount = row.needCount;
+        task->ReceivedStatus = *status;
+        task->rewarItemList.Add(Gold(row.gold));
+        tasks->fifthSinglelist.Add(task);
+    }
+    return tasks;
+}
+
+/// A ranking activity's rows: the zone's stored players by level, the highest first, each with his player id
+/// (which "RankPlayerDetail" answers), and the asking player's own place (0: not among them).
+Result<Ref<SecondActivity>> RankingOf(RequestContext& context, const PlayerScope& p, const CarnivalActivity& activity)
+{
+    auto rows = context.database.Query("SELECT account_id FROM player_state WHERE zone = ?", {p.zone});
+    if (!rows)
+        return rows.error();
+    std::vector<std::pair<PlayerState, int64_t>> players;
+    for (const auto& row : *rows)
+    {
+        const int64_t account = SqlInt(row[0]);
+        auto state = PlayerStore(context.database).Load(account, p.zone);
+        if (!state)
+            return state.error();
+        players.emplace_back(std::move(*state), account);
+    }
+    std::ranges::stable_sort(players, [](const auto& x, const auto& y) { return x.first.level > y.first.level; });
+    auto ranking = MakeRef<SecondActivity>();
+    ranking->activityID = activity.activityID;
+    ranking->consume = Text(std::to_string(p.state.level));
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        const int32_t rank = static_cast<int32_t>(i) + 1;
+        if (players[i].second == p.accountId)
+            ranking->myRank = rank;
+        if (rank > RankShown)
+            continue;
+        auto entry = MakeRef<SecondSingleActivity>();
+        entry->rank = rank;
+        entry->nickName = Text(players[i].first.nickName);
+        entry->playerBaseInfo = MakeRef<ZevPlayerBaseInfo>();
+        entry->playerBaseInfo->playerID = Text(PlayerIdOf(players[i].second));
+        entry->playerBaseInfo->playerName = Text(players[i].first.nickName);
+        entry->playerBaseInfo->level = players[i].first.level;
+        entry->rewardItemList.Add(Gold(std::max(10, 100 - 10 * (rank - 1))));
+        ranking->secondsinglelist.Add(entry);
+    }
+    return ranking;
+}
+
 Result<int32_t> StatusOf(RequestContext& context, const PlayerScope& p, const GoalKind& kind,
                          const CarnivalActivity& activity, const CarnivalRow& row)
 {
-    auto taken = EventClaimed(context.database, p, kind.claim, KeyOf(activity.activityID, row.giftID));
+    return RowStatus(context, p, kind.claim, activity, row);
+}
+
+Result<int32_t> RowStatus(RequestContext& context, const PlayerScope& p, const char* claim,
+                          const CarnivalActivity& activity, const CarnivalRow& row)
+{
+    auto taken = EventClaimed(context.database, p, claim, KeyOf(activity.activityID, row.giftID));
     if (!taken)
         return taken.error();
     return *taken ? Taken : (row.havaCount >= row.needCount ? Reached : 0);
+}
+
+/// Takes a reached row once, paying its gold; whether it was taken now.
+Result<bool> TakeRow(RequestContext& context, PlayerScope& p, const char* claim, const CarnivalActivity& activity,
+                     const CarnivalRow& row)
+{
+    if (row.havaCount < row.needCount)
+        return false;
+    auto claimed = TakeEventClaim(context.database, p, claim, KeyOf(activity.activityID, row.giftID));
+    if (!claimed)
+        return claimed.error();
+    if (!*claimed)
+        return false;
+    p.state.gold += row.gold;
+    if (auto saved = p.Save(context); !saved)
+        return saved.error();
+    return true;
 }
 } // namespace
 
@@ -76,57 +187,85 @@ std::vector<CarnivalActivity> CarnivalOfTitles(const std::vector<std::string>& t
     return activities;
 }
 
+std::vector<CarnivalActivity> SampleCarnival()
+{
+    std::vector<CarnivalActivity> activities(6);
+    activities[0] = {1, 6, "累计充值", 3 * 86400000LL, {{1, 1, 1, 30}, {2, 1, 10, 80}}, {}, {}};
+    activities[1] = {2, 18, "每日任务", 86400000LL, {{1, 1, 1, 20}, {2, 0, 3, 40}}, {}, {}};
+    activities[2] = {3, 10, "战力排行", 5 * 86400000LL, {}, {}, {}};
+    activities[3] = {4, 14, "限时抢购", 2 * 86400000LL, {}, {{1, 30, 500}, {2, 60, 1200}}, {}};
+    activities[4] = {5, 4, "元宵灯谜", 86400000LL, {}, {}, {}};
+    activities[5] = {6, 22, "活动公告", 7 * 86400000LL, {}, {}, "嘉年华期间每日登录即可参与各项活动。"};
+    return activities;
+}
+
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)
 {
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
     // Replaces the main city's list of bare entries.
-    table.Replace(
-        std::string(RequestName::GetActivityList),
-        TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq&, RequestContext& context)
-        {
-            TotalDataResp reply;
-            reply.leftdata = MakeRef<LeftData>();
-            reply.rightdata = MakeRef<RightData>();
-            if (shared->empty())
-                return HandlerReply::Message(reply);
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return ModeFailure(context.name, p.error().message);
-            for (const CarnivalActivity& activity : *shared)
-            {
-                auto entry = MakeRef<LeftSingledata>();
-                entry->activityID = activity.activityID;
-                entry->activityType = activity.activityType;
-                entry->activityTitle = Text(activity.title);
-                entry->activityIntro = Text(activity.title);
-                entry->activityContent = Text(activity.title);
-                entry->endTime = activity.endTime;
-                reply.leftdata->leftsingledata.Add(entry);
-                if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
-                    return ModeFailure(context.name, shop.error().message);
-                const GoalKind* kind = GoalOf(activity.activityType);
-                if (!kind)
-                    continue;
-                auto goals = MakeRef<FirstActivity>();
-                goals->activityID = activity.activityID;
-                for (const CarnivalRow& row : activity.rows)
-                {
-                    auto status = StatusOf(context, *p, *kind, activity, row);
-                    if (!status)
-                        return ModeFailure(context.name, status.error().message);
-                    auto goal = MakeRef<FirstSingleActivity>();
-                    goal->giftID = row.giftID;
-                    goal->havaCount = row.havaCount;
-                    goal->needCount = row.needCount;
-                    goal->ReceivedStatus = *status;
-                    goal->activityTarget = Text(activity.title);
-                    goal->rewardItemList.Add(Gold(row.gold));
-                    goals->firstsinglelist.Add(goal);
-                }
-                reply.rightdata->firstactivitylist.Add(goals);
-            }
-            return HandlerReply::Message(reply);
-        }));
+    table.Replace(std::string(RequestName::GetActivityList),
+                  TypedHandler<firstJiaNianHuaReq>(
+                      [shared](firstJiaNianHuaReq&, RequestContext& context)
+                      {
+                          TotalDataResp reply;
+                          reply.leftdata = MakeRef<LeftData>();
+                          reply.rightdata = MakeRef<RightData>();
+                          if (shared->empty())
+                              return HandlerReply::Message(reply);
+                          auto p = PlayerScope::Load(context);
+                          if (!p)
+                              return ModeFailure(context.name, p.error().message);
+                          for (const CarnivalActivity& activity : *shared)
+                          {
+                              auto entry = MakeRef<LeftSingledata>();
+                              entry->activityID = activity.activityID;
+                              entry->activityType = activity.activityType;
+                              entry->activityTitle = Text(activity.title);
+                              entry->activityIntro = Text(activity.title);
+                              entry->activityContent = Text(activity.title);
+                              entry->endTime = activity.endTime;
+                              reply.leftdata->leftsingledata.Add(entry);
+                              if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
+                                  return ModeFailure(context.name, shop.error().message);
+                              if (IsTask(activity.activityType))
+                              {
+                                  auto tasks = TasksOf(context, *p, activity);
+                                  if (!tasks)
+                                      return ModeFailure(context.name, tasks.error().message);
+                                  reply.rightdata->fifthSingleActivity.Add(*tasks);
+                                  continue;
+                              }
+                              if (IsRanking(activity.activityType))
+                              {
+                                  auto ranking = RankingOf(context, *p, activity);
+                                  if (!ranking)
+                                      return ModeFailure(context.name, ranking.error().message);
+                                  reply.rightdata->secondactivitylist.Add(*ranking);
+                                  continue;
+                              }
+                              const GoalKind* kind = GoalOf(activity.activityType);
+                              if (!kind)
+                                  continue;
+                              auto goals = MakeRef<FirstActivity>();
+                              goals->activityID = activity.activityID;
+                              for (const CarnivalRow& row : activity.rows)
+                              {
+                                  auto status = StatusOf(context, *p, *kind, activity, row);
+                                  if (!status)
+                                      return ModeFailure(context.name, status.error().message);
+                                  auto goal = MakeRef<FirstSingleActivity>();
+                                  goal->giftID = row.giftID;
+                                  goal->havaCount = row.havaCount;
+                                  goal->needCount = row.needCount;
+                                  goal->ReceivedStatus = *status;
+                                  goal->activityTarget = Text(activity.title);
+                                  goal->rewardItemList.Add(Gold(row.gold));
+                                  goals->firstsinglelist.Add(goal);
+                              }
+                              reply.rightdata->firstactivitylist.Add(goals);
+                          }
+                          return HandlerReply::Message(reply);
+                      }));
     for (const GoalKind& kind : GoalKinds)
         table.RegisterTyped<rightActivityClickReq>(
             kind.claim,
@@ -146,26 +285,14 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                 auto p = PlayerScope::Load(context);
                 if (!p)
                     return ModeFailure(context.name, p.error().message);
-                bool took = false;
-                if (row->havaCount >= row->needCount)
-                {
-                    auto claimed = TakeEventClaim(context.database, *p, kind.claim,
-                                                  KeyOf(activity->activityID, row->giftID));
-                    if (!claimed)
-                        return ModeFailure(context.name, claimed.error().message);
-                    took = *claimed;
-                }
-                if (took)
-                {
-                    p->state.gold += row->gold;
-                    if (auto saved = p->Save(context); !saved)
-                        return ModeFailure(context.name, saved.error().message);
-                }
+                auto took = TakeRow(context, *p, kind.claim, *activity, *row);
+                if (!took)
+                    return ModeFailure(context.name, took.error().message);
                 auto status = StatusOf(context, *p, kind, *activity, *row);
                 if (!status)
                     return ModeFailure(context.name, status.error().message);
                 ZevGetHuoDongGiftResp reply;
-                reply.success = took;
+                reply.success = *took;
                 reply.gift = MakeRef<ZevHuoDongGift>();
                 reply.gift->id = row->giftID;
                 reply.gift->count = row->havaCount;
@@ -174,6 +301,40 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
                 reply.playerInfo = PlayerRecordOf(*p);
                 return HandlerReply::Message(reply);
             });
+    table.RegisterTyped<GetHuoDongTaskGiftReq>(
+        TaskClaim,
+        [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
+        {
+            const CarnivalActivity* activity = nullptr;
+            for (const CarnivalActivity& a : *shared)
+                if (a.activityID == request.activityID && IsTask(a.activityType))
+                    activity = &a;
+            const CarnivalRow* row = nullptr;
+            if (activity && request.receivedType == ReceivedTypeOf(activity->activityType) && request.subTaskId == 0)
+                for (const CarnivalRow& r : activity->rows)
+                    if (r.giftID == request.giftID)
+                        row = &r;
+            if (!row)
+                return BadRequestReply(context, "no such carnival task");
+            auto p = PlayerScope::Load(context);
+            if (!p)
+                return ModeFailure(context.name, p.error().message);
+            auto took = TakeRow(context, *p, TaskClaim, *activity, *row);
+            if (!took)
+                return ModeFailure(context.name, took.error().message);
+            auto status = RowStatus(context, *p, TaskClaim, *activity, *row);
+            if (!status)
+                return ModeFailure(context.name, status.error().message);
+            ZevGetHuoDongGiftResp reply;
+            reply.success = *took;
+            reply.gift = MakeRef<ZevHuoDongGift>();
+            reply.gift->id = row->giftID;
+            reply.gift->count = row->havaCount;
+            reply.gift->needCount = row->needCount;
+            reply.gift->ReceivedStatus = *status;
+            reply.playerInfo = PlayerRecordOf(*p);
+            return HandlerReply::Message(reply);
+        });
     RegisterCarnivalShopHandlers(table, shared);
     table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity),
                                           [](SigleActivityReq& request, RequestContext&)

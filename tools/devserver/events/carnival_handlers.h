@@ -17,8 +17,8 @@ struct CarnivalRow
     int32_t gold = 0; // paid once, when claimed
 };
 
-/// One offer of a carnival shop activity: the zone flash sale (type 17) sells it for gold, the exchange (type 11)
-/// trades it for gold; each once per player, paying its silver into the stored player.
+/// One offer of a carnival shop activity: the purchases (types 14 to 17) sell it for gold, the exchanges (types 11
+/// and 13) trade it for gold; each once per player, paying its silver into the stored player.
 struct CarnivalOffer
 {
     int32_t giftID = 0;
@@ -34,7 +34,7 @@ struct CarnivalActivity
     std::string title;
     int64_t endTime = 86400000; // milliseconds left
     std::vector<CarnivalRow> rows;
-    std::vector<CarnivalOffer> offers; // types 11 and 17
+    std::vector<CarnivalOffer> offers; // types 11, 13 and 14 to 17
     std::string bulletin;              // type 22
 };
 
@@ -42,8 +42,13 @@ struct CarnivalActivity
 /// gold) and one not yet reached; none: the carnival is off.
 [[nodiscard]] std::vector<CarnivalActivity> CarnivalOfTitles(const std::vector<std::string>& titles);
 
+/// The carnival the program's own server runs: an accumulated recharge with a reached row, a daily task list, a
+/// power ranking, a limited-time purchase, a script-driven activity (type 4) and a bulletin.
+[[nodiscard]] std::vector<CarnivalActivity> SampleCarnival();
+
 /// "getActivityList" with the activities and the player's claim states (table player_claims); the accumulation
-/// claims of the six goal kinds, each row taken once and paying its gold into the stored player;
-/// "getSigleActivity", whose Base64 payload is the serialised request of the type it names.
+/// claims of the six goal kinds and the tasks' "GetDailyTaskGift", each row taken once and paying its gold into the
+/// stored player; the rankings of the zone's stored players; "getSigleActivity", whose Base64 payload is the
+/// serialised request of the type it names.
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities);
 } // namespace zev::devserver

@@ -1,6 +1,8 @@
+#include "core/crypto/base64.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/server/handler_testing.h"
-#include "core/crypto/base64.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
@@ -107,6 +109,113 @@ TEST_F(CarnivalHandlersTest, TheScriptActivitysPayloadIsBase64OfAMessage)
     SigleActivityReq payload;
     payload.type = 4;
     EXPECT_EQ(*bytes, Serialize(payload));
+}
+
+/// The task activities of both kinds and a ranking, for players the tests store.
+class CarnivalTaskRankHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open();
+        CarnivalActivity daily;
+        daily.activityID = 11;
+        daily.activityType = 18;
+        daily.rows = {{1, 1, 1, 20}, {2, 0, 3, 40}};
+        CarnivalActivity weekly = daily;
+        weekly.activityID = 12;
+        weekly.activityType = 19;
+        weekly.rows = {{1, 2, 2, 15}};
+        CarnivalActivity ranking;
+        ranking.activityID = 13;
+        ranking.activityType = 10;
+        RegisterCarnivalHandlers(table, {daily, weekly, ranking});
+    }
+
+    /// Logs the account in with that level and 100 gold stored in zone1; its id.
+    int64_t Player(const char* name, int32_t level)
+    {
+        const int64_t id = LogIn(name);
+        session.zone = "zone1";
+        PlayerState state;
+        state.nickName = name;
+        state.level = level;
+        state.gold = 100;
+        EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
+        return id;
+    }
+
+    TotalDataResp List() { return Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{}); }
+
+    static GetHuoDongTaskGiftReq Task(int32_t activity, int32_t taskType, int32_t receivedType)
+    {
+        GetHuoDongTaskGiftReq request;
+        request.activityID = activity;
+        request.giftID = taskType;
+        request.subTaskId = 0;
+        request.receivedType = receivedType;
+        return request;
+    }
+};
+
+TEST_F(CarnivalTaskRankHandlersTest, AReachedTaskPaysOnceUnderItsKindsReceivedTypeAndOthersAreRefused)
+{
+    Player("zhou", 20);
+    const struct
+    {
+        GetHuoDongTaskGiftReq request;
+        bool success;
+        int32_t status; // the task's state the reply gives
+        int32_t gold;   // the player's gold after it
+    } cases[] = {
+        {Task(11, 1, 1), true, 2, 120},
+        {Task(11, 1, 1), false, 2, 120}, // once
+        {Task(11, 2, 1), false, 0, 120}, // below its need count
+        {Task(12, 1, 2), true, 2, 135},  // the second kind claims with 2
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.request.activityID) + ":" + std::to_string(c.request.giftID));
+        const auto reply = Ask<ZevGetHuoDongGiftResp>("GetDailyTaskGift", c.request);
+        ASSERT_TRUE(reply.gift && reply.playerInfo);
+        EXPECT_EQ(reply.success, c.success);
+        EXPECT_EQ(reply.gift->ReceivedStatus, c.status);
+        EXPECT_EQ(reply.playerInfo->gold, c.gold);
+    }
+    for (const auto& request : {Task(12, 1, 1), Task(11, 1, 2), Task(11, 9, 1), Task(13, 1, 1)})
+        EXPECT_NE(Refused("GetDailyTaskGift", request), 0) << request.activityID << ":" << request.receivedType;
+
+    const TotalDataResp list = List();
+    ASSERT_EQ(list.rightdata->fifthSingleActivity.Count(), 2u);
+    std::vector<std::vector<int32_t>> states;
+    for (const auto& activity : list.rightdata->fifthSingleActivity)
+    {
+        states.emplace_back();
+        for (const auto& task : activity->fifthSinglelist)
+            states.back().push_back(task->ReceivedStatus);
+    }
+    EXPECT_EQ(states, (std::vector<std::vector<int32_t>>{{2, 0}, {2}}));
+    EXPECT_EQ(list.rightdata->fifthSingleActivity[0]->fifthSinglelist[1]->taskType, 2);
+}
+
+TEST_F(CarnivalTaskRankHandlersTest, ARankingListsTheZonesPlayersByLevelWithTheirIdsAndTheAskersPlace)
+{
+    const int64_t second = Player("wei", 30);
+    const int64_t first = Player("shu", 50);
+    Player("zhou", 20);
+    const TotalDataResp list = List();
+    ASSERT_EQ(list.rightdata->secondactivitylist.Count(), 1u);
+    const auto& ranking = list.rightdata->secondactivitylist[0];
+    EXPECT_EQ(ranking->activityID, 13);
+    EXPECT_EQ(ranking->myRank, 3);
+    ASSERT_EQ(ranking->secondsinglelist.Count(), 3u);
+    const auto& top = ranking->secondsinglelist[0];
+    EXPECT_EQ(top->rank, 1);
+    EXPECT_EQ(top->nickName, "shu");
+    ASSERT_TRUE(top->playerBaseInfo);
+    EXPECT_EQ(top->playerBaseInfo->playerID.str(), PlayerIdOf(first));
+    EXPECT_EQ(ranking->secondsinglelist[1]->playerBaseInfo->playerID.str(), PlayerIdOf(second));
+    EXPECT_EQ(ranking->secondsinglelist[2]->nickName, "zhou");
 }
 } // namespace
 } // namespace zev::devserver

@@ -13,11 +13,44 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t SaleType = 17;
-constexpr int32_t ExchangeType = 11;
 constexpr int32_t BulletinType = 22;
-constexpr const char* SaleClaim = "GetLimitTimeZoneAccGift";
-constexpr const char* ExchangeClaim = "GetDuiHuanGift";
+
+/// The exchanges: the plain (11) and the accumulated one (13), each under its own request.
+struct ExchangeKind
+{
+    int32_t type;
+    const char* claim;
+};
+constexpr ExchangeKind ExchangeKinds[] = {{11, "GetDuiHuanGift"}, {13, "GetAccDuiHuanGift"}};
+
+const ExchangeKind* ExchangeOf(int32_t type)
+{
+    for (const ExchangeKind& kind : ExchangeKinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+/// The purchase kinds: each sells its offers for gold under its own request; the daily and zone flash sales
+/// (16, 17) also count server-wide.
+struct SaleKind
+{
+    int32_t type;
+    const char* claim;
+    bool serverWide;
+};
+constexpr SaleKind SaleKinds[] = {{14, "GetPlayerLimitTimeGift", false},
+                                  {15, "GetPlayerLimitTimeDailyGift", false},
+                                  {16, "GetLimitTimeZoneGift", true},
+                                  {17, "GetLimitTimeZoneAccGift", true}};
+
+const SaleKind* SaleOf(int32_t type)
+{
+    for (const SaleKind& kind : SaleKinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
 
 std::string KeyOf(int32_t activityId, int32_t giftId)
 {
@@ -89,13 +122,13 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         right.sixthActivity.Add(bulletin);
         return {};
     }
-    if (activity.activityType == SaleType)
+    if (const SaleKind* kind = SaleOf(activity.activityType))
     {
         auto sale = MakeRef<FourthActivity>();
         sale->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken = EventClaimed(context.database, player, SaleClaim, KeyOf(activity.activityID, offer.giftID));
+            auto taken = EventClaimed(context.database, player, kind->claim, KeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
             auto row = MakeRef<FourthSingleActivity>();
@@ -104,7 +137,7 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
             row->yuanjia = Text(std::to_string(offer.gold * 2));
             row->xianjia = Text(std::to_string(offer.gold));
             row->cishu = Text(Count(*taken));
-            row->quanfu = Text(Count(*taken));
+            row->quanfu = Text(kind->serverWide ? Count(*taken) : std::string());
             row->isBuy = !*taken;
             row->rewardItemList.Add(Silver(offer.silver));
             sale->fourthsinglelist.Add(row);
@@ -112,14 +145,13 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
         right.fourthactivitylist.Add(sale);
         return {};
     }
-    if (activity.activityType == ExchangeType)
+    if (const ExchangeKind* kind = ExchangeOf(activity.activityType))
     {
         auto exchange = MakeRef<ThirdActivity>();
         exchange->activityID = activity.activityID;
         for (const CarnivalOffer& offer : activity.offers)
         {
-            auto taken =
-                EventClaimed(context.database, player, ExchangeClaim, KeyOf(activity.activityID, offer.giftID));
+            auto taken = EventClaimed(context.database, player, kind->claim, KeyOf(activity.activityID, offer.giftID));
             if (!taken)
                 return taken.error();
             auto row = MakeRef<ThirdSingleActivity>();
@@ -138,57 +170,59 @@ Result<void> AddCarnivalShopRecords(RequestContext& context, const PlayerScope& 
 
 void RegisterCarnivalShopHandlers(HandlerTable& table, std::shared_ptr<const std::vector<CarnivalActivity>> activities)
 {
-    table.RegisterTyped<rightActivityClickReq>(
-        SaleClaim,
-        [activities](rightActivityClickReq& request, RequestContext& context)
-        {
-            const CarnivalOffer* offer = FindOffer(*activities, SaleType, request.activityID, request.giftID);
-            if (!offer)
-                return BadRequestReply(context, "no such flash-sale offer");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return ModeFailure(context.name, p.error().message);
-            auto bought = Buy(context, *p, SaleClaim, request.activityID, *offer);
-            if (!bought)
-                return ModeFailure(context.name, bought.error().message);
-            auto taken = EventClaimed(context.database, *p, SaleClaim, KeyOf(request.activityID, offer->giftID));
-            if (!taken)
-                return ModeFailure(context.name, taken.error().message);
-            QiangGouGiftResp reply;
-            reply.success = *bought;
-            reply.gift = MakeRef<QiangGouGift>();
-            reply.gift->id = offer->giftID;
-            reply.gift->status = !*taken;
-            reply.gift->cishuWord = Text(Count(*taken));
-            reply.gift->quanfuWord = Text(Count(*taken));
-            reply.gift->rewardItemList.Add(Silver(offer->silver));
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
-    table.RegisterTyped<rightActivityClickReq>(
-        ExchangeClaim,
-        [activities](rightActivityClickReq& request, RequestContext& context)
-        {
-            const CarnivalOffer* offer = FindOffer(*activities, ExchangeType, request.activityID, request.giftID);
-            if (!offer)
-                return BadRequestReply(context, "no such exchange row");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return ModeFailure(context.name, p.error().message);
-            auto done = Buy(context, *p, ExchangeClaim, request.activityID, *offer);
-            if (!done)
-                return ModeFailure(context.name, done.error().message);
-            auto taken = EventClaimed(context.database, *p, ExchangeClaim, KeyOf(request.activityID, offer->giftID));
-            if (!taken)
-                return ModeFailure(context.name, taken.error().message);
-            DuiHuanGiftResp reply;
-            reply.success = *done;
-            reply.gift = MakeRef<DuiHuanGift>();
-            reply.gift->id = offer->giftID;
-            reply.gift->status = !*taken && p->state.gold >= offer->gold;
-            reply.gift->itemWord = Text(Count(*taken));
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
+    for (const SaleKind& kind : SaleKinds)
+        table.RegisterTyped<rightActivityClickReq>(
+            kind.claim,
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+            {
+                const CarnivalOffer* offer = FindOffer(*activities, kind.type, request.activityID, request.giftID);
+                if (!offer)
+                    return BadRequestReply(context, "no such carnival offer");
+                auto p = PlayerScope::Load(context);
+                if (!p)
+                    return ModeFailure(context.name, p.error().message);
+                auto bought = Buy(context, *p, kind.claim, request.activityID, *offer);
+                if (!bought)
+                    return ModeFailure(context.name, bought.error().message);
+                auto taken = EventClaimed(context.database, *p, kind.claim, KeyOf(request.activityID, offer->giftID));
+                if (!taken)
+                    return ModeFailure(context.name, taken.error().message);
+                QiangGouGiftResp reply;
+                reply.success = *bought;
+                reply.gift = MakeRef<QiangGouGift>();
+                reply.gift->id = offer->giftID;
+                reply.gift->status = !*taken;
+                reply.gift->cishuWord = Text(Count(*taken));
+                reply.gift->quanfuWord = Text(kind.serverWide ? Count(*taken) : std::string());
+                reply.gift->rewardItemList.Add(Silver(offer->silver));
+                reply.playerInfo = PlayerRecordOf(*p);
+                return HandlerReply::Message(reply);
+            });
+    for (const ExchangeKind& kind : ExchangeKinds)
+        table.RegisterTyped<rightActivityClickReq>(
+            kind.claim,
+            [activities, &kind](rightActivityClickReq& request, RequestContext& context)
+            {
+                const CarnivalOffer* offer = FindOffer(*activities, kind.type, request.activityID, request.giftID);
+                if (!offer)
+                    return BadRequestReply(context, "no such exchange row");
+                auto p = PlayerScope::Load(context);
+                if (!p)
+                    return ModeFailure(context.name, p.error().message);
+                auto done = Buy(context, *p, kind.claim, request.activityID, *offer);
+                if (!done)
+                    return ModeFailure(context.name, done.error().message);
+                auto taken = EventClaimed(context.database, *p, kind.claim, KeyOf(request.activityID, offer->giftID));
+                if (!taken)
+                    return ModeFailure(context.name, taken.error().message);
+                DuiHuanGiftResp reply;
+                reply.success = *done;
+                reply.gift = MakeRef<DuiHuanGift>();
+                reply.gift->id = offer->giftID;
+                reply.gift->status = !*taken && p->state.gold >= offer->gold;
+                reply.gift->itemWord = Text(Count(*taken));
+                reply.playerInfo = PlayerRecordOf(*p);
+                return HandlerReply::Message(reply);
+            });
 }
 } // namespace zev::devserver

@@ -132,5 +132,92 @@ TEST_F(CarnivalShopHandlersTest, AnUnknownOfferOrAnotherTypesIdIsRefused)
                                                                     {"GetDuiHuanGift", Click(3, 1)}})
         EXPECT_NE(Refused(name, request), 0) << name;
 }
+
+/// The three purchase kinds beside the flash sale and the accumulated exchange, one activity each.
+class CarnivalPurchaseHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("lu");
+        session.zone = "zone1";
+        std::vector<CarnivalActivity> activities;
+        for (const int32_t type : {14, 15, 16})
+        {
+            CarnivalActivity purchase;
+            purchase.activityID = type;
+            purchase.activityType = type;
+            purchase.offers = {{1, 25, 400}};
+            activities.push_back(purchase);
+        }
+        CarnivalActivity exchange;
+        exchange.activityID = 13;
+        exchange.activityType = 13;
+        exchange.offers = {{1, 25, 300}};
+        activities.push_back(exchange);
+        RegisterCarnivalHandlers(table, activities);
+        PlayerState start;
+        start.nickName = "lu";
+        start.gold = 100;
+        start.silver = 1000;
+        PlayerStore players(*database);
+        ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
+    }
+
+    TotalDataResp List() { return Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{}); }
+};
+
+TEST_F(CarnivalPurchaseHandlersTest, EachPurchaseKindAndTheAccumulatedExchangeSellOnceUnderTheirOwnRequests)
+{
+    const struct
+    {
+        const char* name;
+        int32_t activity;
+        const char* serverWide; // the count text of the server-wide block; empty: the kind has none
+    } cases[] = {{"GetPlayerLimitTimeGift", 14, ""},
+                 {"GetPlayerLimitTimeDailyGift", 15, ""},
+                 {"GetLimitTimeZoneGift", 16, "1/1"}};
+    rightActivityClickReq request;
+    request.giftID = 1;
+    int32_t gold = 100;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        request.activityID = c.activity;
+        // Another kind's request does not buy this kind's offer.
+        EXPECT_NE(Refused(c.activity == 14 ? "GetPlayerLimitTimeDailyGift" : "GetPlayerLimitTimeGift", request), 0);
+        const auto first = Ask<QiangGouGiftResp>(c.name, request);
+        ASSERT_TRUE(first.gift && first.playerInfo);
+        EXPECT_TRUE(first.success);
+        gold -= 25;
+        EXPECT_EQ(first.playerInfo->gold, gold);
+        EXPECT_FALSE(first.gift->status);
+        EXPECT_EQ(first.gift->cishuWord, "1/1");
+        EXPECT_EQ(first.gift->quanfuWord, c.serverWide);
+        const auto again = Ask<QiangGouGiftResp>(c.name, request);
+        EXPECT_FALSE(again.success);
+        EXPECT_EQ(again.playerInfo->gold, gold);
+    }
+    // Every offer bought: none is buyable in the list, and each kind shows its server-wide text as its reply did.
+    const TotalDataResp list = List();
+    ASSERT_EQ(list.rightdata->fourthactivitylist.Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const auto& row = list.rightdata->fourthactivitylist[i]->fourthsinglelist[0];
+        EXPECT_FALSE(row->isBuy);
+        EXPECT_EQ(row->quanfu, cases[i].serverWide);
+    }
+    // The accumulated exchange trades under its own request, once, for the last 25 gold.
+    request.activityID = 13;
+    EXPECT_NE(Refused("GetDuiHuanGift", request), 0);
+    const auto traded = Ask<DuiHuanGiftResp>("GetAccDuiHuanGift", request);
+    EXPECT_TRUE(traded.success);
+    ASSERT_TRUE(traded.playerInfo && traded.gift);
+    EXPECT_EQ(traded.playerInfo->gold, 0);
+    EXPECT_EQ(traded.gift->itemWord, "1/1");
+    EXPECT_FALSE(Ask<DuiHuanGiftResp>("GetAccDuiHuanGift", request).success);
+    ASSERT_EQ(List().rightdata->thirdactivitylist.Count(), 1u);
+    EXPECT_FALSE(List().rightdata->thirdactivitylist[0]->thirdsinglelist[0]->isCan);
+}
 } // namespace
 } // namespace zev::devserver
