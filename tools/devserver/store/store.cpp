@@ -871,6 +871,15 @@ CREATE TABLE IF NOT EXISTS player_tomorrow_gifts (
 )sql");
 }
 
+// Version 46: the day each player last opened ba-zhen-tu, on the server's clock (days since the epoch, UTC).
+Result<void> AddBaZhenTuVisits(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS bazhentu_visits (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, day INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -913,6 +922,7 @@ constexpr Migration Migrations[] = {
     {39, &AddStoreRefreshes},
     {40, &AddTomorrowGifts},
     {41, &AddDescendantWalk},
+    {46, &AddBaZhenTuVisits},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
