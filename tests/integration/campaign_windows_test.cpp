@@ -202,55 +202,13 @@ protected:
                                return devserver::HandlerReply::Message(ServerAccept{});
                            });
             });
-        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
         MakeBattleParts();
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
-        ASSERT_TRUE(config);
-        const std::string emptyLogin = R"("LoginURL": "")";
-        const std::size_t login = config->find(emptyLogin);
-        ASSERT_NE(login, std::string::npos);
-        config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
-        ObjectCache* cache = ObjectCache::instance();
-        MyPBFileHelper::SetAssetSource(
-            [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
-            {
-                if (name == ResTableContainer::resRootName)
-                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
-                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-            });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-        engine.CreateObject("Init").AddComponent<InitBehaviour>();
-        engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
-        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const auto& [name, path] : manager->AssetMappingArray())
-            mapping += name + "," + path + "\r\n";
-        manager->LoadAssetMapping(mapping);
-        UIDelegate::UseMarkChangedHelper();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
         ASSERT_TRUE(ConnectAndLogin("pang-tong"));
         ASSERT_TRUE(LoadMain());
         OpenCity();
     }
-    void TearDown() override
-    {
-        ModeLoopbackTest::TearDown();
-        ResTableContainer::SetRootLoader({});
-        MyPBFileHelper::SetAssetSource({});
-        ResTableContainer::UnloadAll();
-        Settings::Reload();
-    }
-
     /// A folder whose stage 1-1 is the shipped one without the player's units: that fight ends lost.
     std::filesystem::path LosingLevels() const
     {
@@ -336,8 +294,6 @@ protected:
         }
         return Idle("ui_win_pve", 600) ? Top<pveZevUIManager>() : failed("the map not back after the end");
     }
-
-    ResManager* manager = nullptr;
 };
 
 TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneIsSwept)
