@@ -10,7 +10,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/battle_camera.h"
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
@@ -18,8 +17,6 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
-#include "boot/init_behaviour.h"
-#include "core/settings.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
@@ -27,9 +24,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "gamedata/prefs/local_prefs.h"
 #include "gamedata/state/campaign_caches.h"
-#include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "mode_loopback_fixture.h"
@@ -48,7 +43,6 @@
 #include "protocol/message_json.h"
 #include "protocol/messages/startup.h"
 #include "resources/object_cache.h"
-#include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
@@ -58,8 +52,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
-#include <vector>
 #include <set>
 #include <string>
 
