@@ -1,10 +1,11 @@
 // The campaign's windows against the development server over loopback: after the main sync the chapter map opens
-// on the frontier, stage 1-1 is fought from its detail as "PVEBattle" to the end screen, whose confirm leads back
-// to the map rebuilt where the outcome leaves the stage cursor; then a stage the server holds as passed is swept
-// and the window shows the server's tokens, attempts and gains.
+// on the frontier, stage 1-1 is fought from its detail through the shipped launcher and battle screen as
+// "PVEBattle" to the end screen, whose confirm leads back to the map rebuilt where the outcome leaves the stage
+// cursor (a won and a lost fight); then a stage the server holds as passed is swept and the window shows the
+// server's tokens, attempts and gains.
 //
-// The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
-// windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
+// The biographies' fight and the map's rewards keep the test windows "ui_win_b" and "ui_win_c" for the launcher and
+// the battle screen; the test runs the level as they do.
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -18,6 +19,7 @@
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -38,6 +40,7 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/startup.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -162,64 +165,152 @@ protected:
     ResManager* manager = nullptr;
 };
 
-TEST_F(CampaignWindowsLoopbackTest, AStageIsFoughtFromItsDetailAndAPassedOneIsSwept)
+/// The campaign with what the program ships beside the windows: the shipped templates (the launcher and the battle
+/// screen among them), table root, configuration and battle content, the graphics level, the battle's camera and
+/// effects; the server answers the stages from `levels`.
+class ShippedCampaignLoopbackTest : public testing::ModeLoopbackTest
 {
-    ASSERT_TRUE(ConnectAndLogin("pang-tong"));
-    ASSERT_TRUE(LoadMain());
-    GameObject& root = engine.CreateObject("root");
-    controller = &root.AddComponent<UIController>();
-    controller->MainWindow = Text("ui_win_home");
-    controller->RegisterEventHooks();
-    ASSERT_TRUE(Idle("ui_win_home"));
+protected:
+    void Start(const std::filesystem::path& levels)
+    {
+        StartLoopback(
+            "campaign-shipped-device",
+            [levels](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = levels;
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            [](devserver::DevServer& s)
+            {
+                // The stages up to 1-3 count as passed: the test's fights decide only stage 1-1.
+                s.Register("testPassCampaign",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const auto marked =
+                                   devserver::MarkCampaignPassed(context.database, id, *players.CurrentZone(id), 1, 3);
+                               EXPECT_TRUE(marked) << (marked ? "" : marked.error().message);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
+        ASSERT_TRUE(ConnectAndLogin("pang-tong"));
+        ASSERT_TRUE(LoadMain());
+        OpenCity();
+    }
+    /// A folder whose stage 1-1 is the shipped one without the player's units: that fight ends lost.
+    std::filesystem::path LosingLevels() const
+    {
+        const std::filesystem::path folder = dataRoot.Root() / "losing-levels";
+        std::filesystem::create_directories(folder);
+        auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
+        EXPECT_TRUE(source);
+        auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
+        EXPECT_TRUE(record) << (record ? "" : record.error().message);
+        if (record)
+        {
+            (*record)->firstLevelInfo->playerWarrior = List<Ref<WarriorData>>::New();
+            (*record)->firstLevelInfo->playerFlockData = List<Ref<FlockData>>::New();
+            EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
+        }
+        return folder;
+    }
 
-    // The map opens on the frontier: chapter 1, stage 1 open and current.
-    ASSERT_TRUE(OpenOver("ui_win_pve"));
-    auto* map = Top<pveZevUIManager>();
+    /// Stage 1-1 from the frontier map's slot through its detail, the launcher and the battle screen to the end
+    /// screen, confirmed; the map it leads back to, with the fight's record.
+    pveZevUIManager* FightTheFirstStage(std::shared_ptr<BattleEndInfo>& record)
+    {
+        auto failed = [this](const char* step) -> pveZevUIManager*
+        {
+            ADD_FAILURE() << step << "; the current window is " << controller->currentWindow.str();
+            return nullptr;
+        };
+        // Nothing of the chapter passed yet: its rewards show over the map by themselves, and are closed.
+        OpenOver("ui_win_pve");
+        if (!Idle("ui_win_pveChapterReward"))
+            return failed("no chapter rewards over the map");
+        Top<PveChapterRewardZevUIManager>()->OnCloseBtnZevClick(Variant());
+        if (!Idle("ui_win_pve"))
+            return failed("the map not back");
+        auto* map = Top<pveZevUIManager>();
+        if (!map || !map->pveInfo)
+            return failed("no map");
+        EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
+        ZevPVEXiaoGuanItem& first = *map->normalSlots[0];
+        EXPECT_TRUE(first.isCurrent);
+        EXPECT_EQ(first.icon->spriteName, "ui_com_guanqia1");
+
+        // Tapping stage 1-1 opens its detail with the server's counts.
+        first.OnSlotZevClick();
+        if (!Idle("ui_win_pvexiaoguandetail"))
+            return failed("no stage detail");
+        auto* detail = Top<pvexiaoguandetailZevUIManager>();
+        if (!detail)
+            return failed("no detail window");
+        EXPECT_EQ(detail->leaveCount->text(), "[ff3917]5[-][ffe5d2]/5[-]");
+
+        // The fight: the detail closes, the map starts "PVEBattle" through the shipped launcher, whose level the
+        // battle screen fights to the campaign's end screen.
+        detail->OnTiaoZhanZevClick(Variant());
+        if (!Idle("ui_win_battle", 1200))
+            return failed("no battle screen");
+        EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 2) << "stepped on before the battle";
+        const auto start = level->info.AsShared<ZevStartPVEPB>();
+        EXPECT_TRUE(start);
+        if (start)
+        {
+            EXPECT_EQ(level->url.str(), "PVEBattle");
+            EXPECT_EQ(start->daguanID, 1);
+            EXPECT_EQ(start->xiaoguanID, 1);
+        }
+        if (!Idle("ui_win_battleend", 30 * 200))
+            return failed("no end screen");
+        auto* screen = Top<battleendZevUIManager>();
+        if (!screen || !screen->info)
+            return failed("no end screen record");
+        record = screen->info;
+        GameObject* sure = record->isWin ? screen->sureBtn.Get()
+                                         : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
+        if (!RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8))
+            return failed("no confirm button");
+        sure->GetComponent<UIEvent>()->OnClick();
+        if (!record->isWin)
+        {
+            // Still nothing of the chapter passed: the rebuilt map shows its rewards again.
+            if (!Idle("ui_win_pveChapterReward", 600))
+                return failed("no chapter rewards over the map after the loss");
+            Top<PveChapterRewardZevUIManager>()->OnCloseBtnZevClick(Variant());
+        }
+        return Idle("ui_win_pve", 600) ? Top<pveZevUIManager>() : failed("the map not back after the end");
+    }
+};
+
+TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneIsSwept)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(std::filesystem::path("res") / "levels"));
+    std::shared_ptr<BattleEndInfo> end;
+    pveZevUIManager* map = FightTheFirstStage(end);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(map->pveInfo);
-    EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
-    ZevPVEXiaoGuanItem& first = *map->normalSlots[0];
-    EXPECT_TRUE(first.isCurrent);
-    EXPECT_EQ(first.icon->spriteName, "ui_com_guanqia1");
-
-    // Tapping stage 1-1 opens its detail with the server's counts.
-    first.OnSlotZevClick();
-    ASSERT_TRUE(Idle("ui_win_pvexiaoguandetail"));
-    auto* detail = Top<pvexiaoguandetailZevUIManager>();
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->leaveCount->text(), "[ff3917]5[-][ffe5d2]/5[-]");
-
-    // The fight: the detail closes, the map starts "PVEBattle" through the launcher.
-    detail->OnTiaoZhanZevClick(Variant());
-    ASSERT_TRUE(Idle("ui_win_b"));
-    auto* launcher = Top<LauncherStandIn>();
-    ASSERT_NE(launcher, nullptr);
-    const Ref<ZevStartPVEPB> start = launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<ZevStartPVEPB>() : nullptr;
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->daguanID, 1);
-    EXPECT_EQ(start->xiaoguanID, 1);
-    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 2); // stepped on before the battle
-    ASSERT_TRUE(OpenOver("ui_win_c"));
-    const std::shared_ptr<BattleEndInfo> end = Fight(start);
     ASSERT_TRUE(end);
-    ASSERT_TRUE(OpenOver("ui_win_battleend", BattleEndManager::EndPars(end, 30, {})));
-    auto* screen = Top<battleendZevUIManager>();
-    ASSERT_NE(screen, nullptr);
-    GameObject* sure =
-        end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
-    ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
-    sure->GetComponent<UIEvent>()->OnClick();
-
-    // Back on the map, rebuilt where the outcome leaves the cursor.
-    ASSERT_TRUE(Idle("ui_win_pve", 600));
-    map = Top<pveZevUIManager>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, end->isWin ? 2 : 1);
+    ASSERT_TRUE(end->isWin) << "the shipped first stage is won";
+    // Back on the map, rebuilt with the next stage current and the won one passed on the server.
+    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 2);
     EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
+    EXPECT_TRUE(map->normalSlots[1]->isCurrent);
+    const Ref<ZevXiaoGuan> won = wrapper->ZevGetXiaoGuan(1, 1);
+    ASSERT_TRUE(won);
+    EXPECT_GT(won->star, 0);
 
-    // The server passes stages 1-1 to 1-3; a main sync brings them; stage 2 is swept once.
-    ASSERT_TRUE(PassStages());
-    // The chapter asked again and merged into the cached records, as the facade merges every reply.
+    // The server passes stages 1-1 to 1-3; the chapter asked again and merged into the cached records, as the
+    // facade merges every reply; stage 2 is swept once.
+    bool passed = false;
+    std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
+    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testPassCampaign", MakeRef<ServerAccept>(), answered, nullptr,
+                                                        true, true, false, false);
+    ASSERT_TRUE(RunUntil([&] { return passed; }));
     bool loaded = false;
     auto ask = MakeRef<ZevDaGuanDetailReq>();
     ask->daguanID = 1;
@@ -249,6 +340,22 @@ TEST_F(CampaignWindowsLoopbackTest, AStageIsFoughtFromItsDetailAndAPassedOneIsSw
     EXPECT_EQ(wrapper->ZevGetXiaoGuan(1, 2)->leaveCount, 4);
     EXPECT_EQ(sweep->expAdd->text(), "+10");
     EXPECT_EQ(sweep->moneyAdd->text(), "+100");
+}
+
+TEST_F(ShippedCampaignLoopbackTest, ALostStageLeavesTheMapOnTheSameStage)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(LosingLevels()));
+    std::shared_ptr<BattleEndInfo> end;
+    pveZevUIManager* map = FightTheFirstStage(end);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(end);
+    ASSERT_FALSE(end->isWin);
+    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 1);
+    EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
+    EXPECT_TRUE(map->normalSlots[0]->isCurrent) << "the lost stage stays the frontier";
+    const Ref<ZevXiaoGuan> lost = wrapper->ZevGetXiaoGuan(1, 1);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->star, 0);
 }
 
 TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTheMap)

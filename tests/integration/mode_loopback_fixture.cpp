@@ -1,12 +1,29 @@
 #include "mode_loopback_fixture.h"
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "boot/init_behaviour.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "core/settings.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/res_manager.h"
 #include "ui/ui_delegate.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zev::testing
 {
@@ -16,6 +33,51 @@ void ModeLoopbackTest::TearDown()
     UIController::checkWindowHook = {};
     LoopbackTest::TearDown();
     UIDelegate::Clear();
+    if (shipped)
+    {
+        ResTableContainer::SetRootLoader({});
+        MyPBFileHelper::SetAssetSource({});
+        ResTableContainer::UnloadAll();
+        Settings::Reload();
+    }
+}
+
+void ModeLoopbackTest::UseShippedContent()
+{
+    shipped = true;
+    std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
+    resources = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+    engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+    resources->StartRoutine(resources->Init());
+    ASSERT_TRUE(RunUntil([this] { return resources->IsInitialized(); }));
+    auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
+    ASSERT_TRUE(config);
+    const std::string emptyLogin = R"("LoginURL": "")";
+    const std::size_t login = config->find(emptyLogin);
+    ASSERT_NE(login, std::string::npos);
+    config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
+    Settings::Reload();
+    LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+    ObjectCache* cache = ObjectCache::instance();
+    MyPBFileHelper::SetAssetSource(
+        [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            if (name == ResTableContainer::resRootName)
+                return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+            const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
+    ResTableContainer::SetRootLoader({});
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+    engine.CreateObject("Init").AddComponent<InitBehaviour>();
+    engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+    std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
+    for (const auto& [name, path] : resources->AssetMappingArray())
+        mapping += name + "," + path + "\r\n";
+    resources->LoadAssetMapping(mapping);
+    UIDelegate::UseMarkChangedHelper();
 }
 
 void ModeLoopbackTest::MakeBattleParts()

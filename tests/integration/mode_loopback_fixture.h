@@ -17,6 +17,7 @@
 namespace zev
 {
 struct BattleEndInfo;
+class ResManager;
 }
 
 namespace zev::testing
@@ -29,6 +30,11 @@ protected:
 
     /// The message bus, the effects manager, the level, and a story stand-in that runs both of its steps at once.
     void MakeBattleParts();
+    /// What the program has beside the windows, after `StartLoopback` and `MakeBattleParts`: the shipped packs with
+    /// their templates (the launcher and the battle screens among them) and a plain main window "ui_win_home", the
+    /// shipped configuration (with the loopback's address kept), table root and graphics level, the start-up
+    /// behaviour and the battle's camera.
+    void UseShippedContent();
     /// The window manager with `home` as its main window, idle on it.
     void OpenCity(const char* home = "ui_win_home");
 
@@ -52,5 +58,9 @@ protected:
 
     UIController* controller = nullptr;
     LevelBehaviour* level = nullptr;
+    ResManager* resources = nullptr; ///< made by `UseShippedContent`
+
+private:
+    bool shipped = false;
 };
 } // namespace zev::testing

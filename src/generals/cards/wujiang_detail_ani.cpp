@@ -63,7 +63,7 @@ StartAniRow::StartAniRow(const Text& wuJiangName)
 
 Text StartAniRow::Cell(std::size_t i) const
 {
-    return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text("");
+    return row && i < row.Count() ? row[i] : Text("");
 }
 
 int32_t StartAniRow::HandType() const

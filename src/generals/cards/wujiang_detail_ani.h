@@ -30,7 +30,7 @@ public:
 /// The animator of a loaded model (its animation behaviour, added when missing).
 [[nodiscard]] std::shared_ptr<DetailAnimator> AnimatorOf(GameObject& model);
 
-/// A general's "startAni" row, its cells counted with the name as cell 0, which the table's row leaves out:
+/// A general's "startAni" row, its cells counted after the name (the table's row without its key): 0 the job,
 /// 1 the hand type, 2 and 3 the model's parts, 4 to 6 the show actions.
 class StartAniRow
 {

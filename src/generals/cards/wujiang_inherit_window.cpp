@@ -837,15 +837,7 @@ void Window::UpdateTempWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWe
 
 List<Text> Window::InheritActions(const Text& wuJiangName)
 {
-    List<Text> actions = List<Text>::New();
-    if (const Ref<IResTable> table = ResTableContainer::GetTable(Text("startAni")))
-    {
-        // A row of fewer than seven cells gives the actions it has.
-        const List<Text> row = table->GetRowAll(wuJiangName);
-        for (const std::size_t i : {std::size_t{4}, std::size_t{5}, std::size_t{6}})
-            if (row && i < row.Count() && !row[i].IsNullOrEmpty())
-                actions.Add(row[i]);
-    }
+    List<Text> actions = StartAniRow(wuJiangName).Actions();
     actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiangName, Text("kneel")));
     return actions;
 }

@@ -156,6 +156,7 @@ TEST_F(LimitShowcaseTest, ActionsAreTheNonEmptyCellsFourToSix)
 {
     const auto root = testing::MakeRoot({{"startAni",
                                           {{"actorName", {"wujiang_lvbu", "wujiang_none"}},
+                                           {"job", {"", ""}},
                                            {"hand", {"1", "0"}},
                                            {"weapon", {"w", ""}},
                                            {"assist", {"", ""}},

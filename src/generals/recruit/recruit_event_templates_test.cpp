@@ -66,6 +66,7 @@ protected:
               {"orientation", {"Warrior"}}}},
             {"startAni",
              {{"actorName", {"wujiang_lvbu"}},
+              {"job", {""}},
               {"hand", {"1"}},
               {"weapon", {"w_lvbu"}},
               {"assist", {""}},

@@ -106,6 +106,7 @@ TEST_F(SummonStageTest, ActionsAreTheStartAniCellsFourToSixThenTheKneel)
     const auto root = testing::MakeRoot({
         {"startAni",
          {{"actorName", {"wujiang_a", "wujiang_b"}},
+          {"job", {"", ""}},
           {"hand", {"0", "1"}},
           {"weapon", {"w", "w"}},
           {"assist", {"", ""}},

@@ -49,6 +49,7 @@ std::vector<testing::TableDef> SummonTables()
           {"qualitycolor", {"3", "4", "2", "5", "1"}}}},
         {"startAni",
          {{"actorName", {"wujiang_b", "wujiang_c", "wujiang_a", "wujiang_e"}},
+          {"job", {"", "", "", ""}},
           {"hand", {"0", "1", "2", "0"}},
           {"weapon", {"w_b", "w_c", "w_a", ""}},
           {"assist", {"", "", "s_a", ""}},

@@ -7,10 +7,13 @@
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,6 +174,22 @@ Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver
 
 const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
+// The registered handlers' clock; the main data reads the same one.
+std::shared_ptr<std::function<int64_t()>>& SharedClock()
+{
+    static auto clock = std::make_shared<std::function<int64_t()>>();
+    return clock;
+}
+
+int64_t Today()
+{
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    const std::function<int64_t()>& clock = *SharedClock();
+    using namespace std::chrono;
+    const int64_t now = clock ? clock() : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return now >= 0 ? now / DayMs : (now - DayMs + 1) / DayMs;
+}
+
 // The client names a layer by its index, as text.
 bool IsCurrentLayer(const Maze& m, const Text& layerId)
 {
@@ -180,7 +199,17 @@ bool IsCurrentLayer(const Maze& m, const Text& layerId)
 HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
 {
     return ActOnPlayer("initBaZhenTu", context, MazeMode,
-                       [](PlayerScope& p, Maze& m) { return HandlerReply::Message(*Screen(p, m)); });
+                       [&context](PlayerScope& p, Maze& m)
+                       {
+                           // The day's first opening is over once the screen is answered.
+                           if (auto seen = context.database.Execute(
+                                   "INSERT INTO bazhentu_visits VALUES (?, ?, ?) ON CONFLICT (account_id, zone) DO "
+                                   "UPDATE SET day = excluded.day",
+                                   {p.accountId, p.zone, Today()});
+                               !seen)
+                               return ModeFailure(context.name, seen.error().message);
+                           return HandlerReply::Message(*Screen(p, m));
+                       });
 }
 
 HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
@@ -314,8 +343,20 @@ void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path le
         });
 }
 
-void RegisterBaZhenTuHandlers(HandlerTable& table)
+Result<void> AddBaZhenTuMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                 ZevMainPBRespExt& ext)
 {
+    auto rows =
+        database.Query("SELECT day FROM bazhentu_visits WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    ext.isBaZhenTuDailyFirst = rows->empty() || SqlInt((*rows)[0][0]) != Today();
+    return {};
+}
+
+void RegisterBaZhenTuHandlers(HandlerTable& table, std::function<int64_t()> clock)
+{
+    SharedClock() = std::make_shared<std::function<int64_t()>>(std::move(clock));
     table.RegisterTyped<ServerAccept>(std::string(RequestName::InitBaZhenTu), InitBaZhenTu);
     table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::ChangeGateLimitInfo), ChangeGateLimitInfo);
     table.RegisterTyped<ZevBaZhenTuReq>(std::string(RequestName::BahZhenTuLayerReward), BahZhenTuLayerReward);

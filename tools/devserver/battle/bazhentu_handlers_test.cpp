@@ -1,11 +1,15 @@
 #include "devserver/battle/bazhentu_handlers.h"
 #include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 
 namespace zev::devserver
 {
@@ -17,9 +21,20 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterBaZhenTuHandlers(table);
+        // Shared, so that the clock outlives the test in the handlers' keeping.
+        RegisterBaZhenTuHandlers(table, [now = now] { return *now; });
         RegisterBaZhenTuStartHandlers(table, std::filesystem::path("res") / "levels");
     }
+    bool DailyFirst()
+    {
+        ZevMainPBRespExt ext;
+        const auto added = AddBaZhenTuMainData(*database, *session.accountId,
+                                               *PlayerStore(*database).CurrentZone(*session.accountId), PlayerState{}, ext);
+        EXPECT_TRUE(added) << (added ? "" : added.error().message);
+        return ext.isBaZhenTuDailyFirst;
+    }
+    static constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    std::shared_ptr<int64_t> now = std::make_shared<int64_t>(20000 * DayMs + 10);
     static ZevBaZhenTuBattleEndReq Gate(int32_t layer, int32_t gate, bool win)
     {
         ZevBaZhenTuBattleEndReq req;
@@ -36,6 +51,30 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(BaZhenTuHandlersTest, TheMainDataCallsTheFirstOpeningOfEachDayTheDailyFirst)
+{
+    EXPECT_TRUE(DailyFirst()) << "never opened";
+    Ask<ZevBaZhenTuResp>("initBaZhenTu", ServerAccept{});
+    EXPECT_FALSE(DailyFirst());
+    struct Case
+    {
+        int64_t openedAt, askedAt;
+        bool first;
+    };
+    const int64_t day = 20001 * DayMs;
+    for (const Case& c : {Case{day, day + DayMs - 1, false}, Case{day + DayMs - 1, day + DayMs, true},
+                          Case{day, day + 3 * DayMs, true}, Case{day + 5, day + 5, false}})
+    {
+        *now = c.openedAt;
+        Ask<ZevBaZhenTuResp>("initBaZhenTu", ServerAccept{});
+        *now = c.askedAt;
+        EXPECT_EQ(DailyFirst(), c.first) << "opened at " << c.openedAt << ", asked at " << c.askedAt;
+    }
+    // Another player's opening is not this one's.
+    Login("guanyu");
+    EXPECT_TRUE(DailyFirst());
+}
 
 TEST_F(BaZhenTuHandlersTest, ALayerPaysOnceAllItsEightGatesArePassedAndOnlyThenTheNextOneOpensAtItsIndex)
 {

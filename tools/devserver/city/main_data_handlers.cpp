@@ -1,5 +1,6 @@
 #include "devserver/city/main_data_handlers.h"
 
+#include "devserver/battle/bazhentu_handlers.h"
 #include "devserver/battle/boss_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/explore_handlers.h"
@@ -126,7 +127,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::fun
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
           &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData})
+          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext,

@@ -239,7 +239,7 @@ struct DevServer::Impl
         RegisterBossHandlers(table);
         RegisterStageModeHandlers(table, options.levelFolder);
         RegisterRunModeHandlers(table);
-        RegisterBaZhenTuHandlers(table);
+        RegisterBaZhenTuHandlers(table, options.bazhentuClock);
         RegisterFightRewardHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);

@@ -75,6 +75,9 @@ struct DevServerOptions
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
     std::function<int64_t()> escortClock; // ms; empty: the system clock
+    /// The clock whose day ba-zhen-tu's first opening of the day follows, in milliseconds (the system clock when
+    /// empty).
+    std::function<int64_t()> bazhentuClock;
     /// The clock the country war's army tokens and personal events run on, in milliseconds (the system clock
     /// when empty).
     std::function<int64_t()> countryWarClock;

@@ -880,6 +880,15 @@ ALTER TABLE guoguan_tracks ADD COLUMN claimed TEXT NOT NULL DEFAULT '';
 )sql");
 }
 
+// Version 43: the day each player last opened ba-zhen-tu, on the server's clock (days since the epoch, UTC).
+Result<void> AddBaZhenTuVisits(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS bazhentu_visits (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, day INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -923,6 +932,7 @@ constexpr Migration Migrations[] = {
     {40, &AddTomorrowGifts},
     {41, &AddDescendantWalk},
     {42, &AddGuoGuanLossesAndClaims},
+    {43, &AddBaZhenTuVisits},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -59,31 +59,16 @@ Text StageText(int32_t stage)
 
 /// A "startAni" row, counted from 0 after its key: 1 the hand type, 2 the weapon, 3 the assist weapon, 4 the idle
 /// and 5, 6 two more actions.
-struct ShowcaseRow
+// A standing general plays the first show action only.
+List<Text> ShowActions(const StartAniRow& row, bool stand)
 {
-    List<Text> cells;
-    explicit ShowcaseRow(const Text& name)
-    {
-        if (const Ref<IResTable> table = ResTableContainer::GetTable(Text("startAni")))
-            cells = table->GetRowAll(name);
-    }
-    [[nodiscard]] Text Cell(size_t i) const { return cells && i < cells.Count() ? cells[i] : Text(""); }
-    [[nodiscard]] int32_t HandType() const
-    {
-        const std::string s = Cell(1).str();
-        int32_t v = 0;
-        std::from_chars(s.data(), s.data() + s.size(), v);
-        return v;
-    }
-    [[nodiscard]] List<Text> Actions(bool stand) const
-    {
-        auto actions = List<Text>::New();
-        for (size_t i = 4; i <= (stand ? 4u : 6u); ++i)
-            if (!Cell(i).IsNullOrEmpty())
-                actions.Add(Cell(i));
-        return actions;
-    }
-};
+    if (!stand)
+        return row.Actions();
+    auto actions = List<Text>::New();
+    if (!row.Cell(4).IsNullOrEmpty())
+        actions.Add(row.Cell(4));
+    return actions;
+}
 
 GameObject* Child(const Handle<GameObject>& parent, std::string_view name)
 {
@@ -432,8 +417,8 @@ void Window::Load3DWuJiang()
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper)
         return;
-    const ShowcaseRow row(name);
-    const List<Text> actions = row.Actions(sceneType->ZevisStand());
+    const StartAniRow row(name);
+    const List<Text> actions = ShowActions(row, sceneType->ZevisStand());
     const Vector3 target = sceneType->ZevwuJPos();
     const Handle<Window> self(*this);
     helper->DoLoad3DModel(
