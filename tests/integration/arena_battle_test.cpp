@@ -13,6 +13,8 @@
 #include "core/msg_center.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
+#include "engine/audio/audio.h"
+#include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -27,6 +29,7 @@
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "shipped_battle_content.h"
@@ -68,6 +71,10 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         testing::UseShippedBattleContent(engine);
+        audio = &engine.CreateObject("Audio").AddComponent<AudioManager>();
+        bool heard = false;
+        audio->InitAudios([&heard] { heard = true; });
+        ASSERT_TRUE(RunUntil([&heard] { return heard; }));
         // The shipped templates, a plain main window and a plain window the tab bar sits on.
         std::string mapping;
         for (const char* name : {"home", "b"})
@@ -84,6 +91,14 @@ protected:
         testing::DropShippedBattleContent();
     }
 
+    /// The piece of background music playing, once its cross-fade is over.
+    std::string Music()
+    {
+        AudioChannel* music = audio->channel(AudioManager::bgChannel);
+        RunUntil([music] { return !music->blending(); }, 200);
+        const AudioSource* source = music->source(music->activeId());
+        return source && source->clip ? source->clip->name : std::string();
+    }
     bool Idle(const char* window, int frames = 600)
     {
         return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
@@ -192,6 +207,7 @@ protected:
     }
 
     ResManager* manager = nullptr;
+    AudioManager* audio = nullptr;
     LevelBehaviour* level = nullptr;
     UIController* controller = nullptr;
 };
@@ -224,6 +240,7 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     arena = Sure(won);
     ASSERT_TRUE(arena);
     EXPECT_TRUE(won);
+    EXPECT_EQ(Music(), "music_main") << "the arena plays the main music again";
     EXPECT_EQ(arena->pvpInfo->rank, 501);
     ASSERT_TRUE(arena->rank);
     EXPECT_EQ(arena->rank->text(), "501");
