@@ -6,7 +6,9 @@
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
+#include "battle/battle_hooks.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/units/animation_behaviour.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
 #include "battle/view/end/zev_fight_record_lists.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
@@ -33,6 +35,8 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "shipped_battle_content.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
@@ -71,6 +75,10 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         testing::UseShippedBattleContent(engine);
+        // The UI 3D layer the opponents' generals stand in, with the battle's animation hooks the models play by.
+        InstallBattleHooks();
+        engine.CreateObject("UI3DRoot").AddComponent<UI3DManager>();
+        engine.CreateObject("UI3DHelper").AddComponent<ZevUI3DHelper>();
         audio = &engine.CreateObject("Audio").AddComponent<AudioManager>();
         bool heard = false;
         audio->InitAudios([&heard] { heard = true; });
@@ -91,6 +99,19 @@ protected:
         testing::DropShippedBattleContent();
     }
 
+    /// The names of the generals' models under the UI 3D root that play their stand clip.
+    static std::vector<std::string> StandingGenerals()
+    {
+        ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+        GameObject* root = helper ? helper->Root() : nullptr;
+        std::vector<std::string> standing;
+        if (root)
+            for (Transform* child : root->transform().children())
+                if (auto* animation = child->gameObject().GetComponent<AnimationBehaviour>();
+                    animation && !child->gameObject().name.starts_with("scene_") && animation->IsPlaying(1))
+                    standing.push_back(child->gameObject().name);
+        return standing;
+    }
     /// The piece of background music playing, once its cross-fade is over.
     std::string Music()
     {
@@ -233,6 +254,10 @@ TEST_F(ArenaBattleLoopbackTest, AFightOnTheBattleScreenTakesTheRankAndTheBeatenP
     ASSERT_TRUE(opponents && opponents->opponents[0]->data);
     EXPECT_EQ(opponents->opponents[0]->data->playerID.str(), defenderId);
     opponents->opponents[0]->OnDetail(Handle<GameObject>());
+    // Only the picked player's general stands, also when the first card's models were still loading.
+    EXPECT_TRUE(RunUntil([] { return !StandingGenerals().empty(); }));
+    engine.RunFrames(60);
+    EXPECT_EQ(StandingGenerals(), (std::vector<std::string>{"mod_dao_guanyu"}));
     const Ref<ZevStartPVPReq> attack = Fight(*opponents);
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->oppId.str(), defenderId);
