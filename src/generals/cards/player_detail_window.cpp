@@ -1,5 +1,6 @@
 #include "generals/cards/player_detail_window.h"
 
+#include "battle/units/animation_behaviour.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
@@ -14,8 +15,10 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
+#include "ui/hud/hud_title_manager.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
@@ -269,6 +272,7 @@ void playerdetailZevUIManager::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangIn
     const std::vector<Pose> poses = Poses(count);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll3DModel();
+    ++modelGeneration;
     for (size_t i = 0; i < wujiangs.size(); ++i)
     {
         ZevPVPOpponentWuJiangItem* slot = wujiangs[i].Get();
@@ -288,6 +292,7 @@ void playerdetailZevUIManager::ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangIn
 
 void playerdetailZevUIManager::ZevClearWuJiangs()
 {
+    ++modelGeneration;
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     GameObject* root = helper ? helper->Root() : nullptr;
     if (!root)
@@ -296,8 +301,11 @@ void playerdetailZevUIManager::ZevClearWuJiangs()
     for (auto it = children.rbegin(); it != children.rend(); ++it)
     {
         GameObject& child = (*it)->gameObject();
-        if (!child.name.starts_with("scene_"))
-            child.world().Destroy(child);
+        if (child.name.starts_with("scene_"))
+            continue;
+        if (HudTitleManager* titles = HudTitleManager::instance())
+            titles->DestroyHudTitle(&child);
+        child.world().Destroy(child);
     }
 }
 
@@ -311,18 +319,40 @@ void playerdetailZevUIManager::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& genera
     actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), general->wuJiangName, Text("stand")));
     const Text name = general->wuJiangName;
     const int32_t star = general->star;
+    const Handle<playerdetailZevUIManager> self(*this);
+    const int32_t generation = modelGeneration;
     helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, general->weaponHandType, general->weaponModelName,
                           general->weaponAssistName, Vector3{-100, 0, 0}, rotation, scale, false, actions,
                           &ZevUI3DHelper::ActionAniAsset,
-                          [name, star, position](GameObject* model)
+                          [self, generation, name, star, position, actions](GameObject* model)
                           {
                               ZevUI3DHelper* h = ZevUI3DHelper::instance();
                               if (!model || !h)
                                   return;
+                              // Another player was shown, or the window closed, while this model loaded.
+                              const playerdetailZevUIManager* w = self.Get();
+                              if (!w || w->modelGeneration != generation)
+                              {
+                                  model->world().Destroy(*model);
+                                  return;
+                              }
+                              if (HudTitleManager* titles = HudTitleManager::instance())
+                                  titles->UpdateValue(model, HudTitleManager::Pars::New());
+                              ZevDoAni(*model, actions);
                               h->LoadWuJiangFx(model, name, star);
                               h->SetPosition(model, position);
                           },
                           true, false);
+}
+
+void playerdetailZevUIManager::ZevDoAni(GameObject& model, const List<Text>& actions)
+{
+    if (actions.IsNullOrEmpty())
+        return;
+    Component* bound =
+        ModelWrapper::BindAni(model, 1, ResTableFullNameWrapper::AjustActionFullName(actions[0]), 0.1f);
+    if (auto* animation = dynamic_cast<AnimationBehaviour*>(bound))
+        animation->Play(1, false, false);
 }
 
 void playerdetailZevUIManager::ZevDeActive()

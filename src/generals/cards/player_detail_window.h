@@ -65,6 +65,8 @@ public:
     Ref<ZevPlayerBaseInfo> oppInfo;
     Handle<GameObject> cfwCam;
     Handle<Camera> PlayerCamera;
+    /// Raised by every clearing and loading of the models: a model that arrives for an older one is dropped.
+    int32_t modelGeneration = 0;
     Handle<GameObject> armyObj, fightObj;
 
     void ZevInitOther() override;
@@ -80,6 +82,8 @@ public:
     void ZevLoadWuJiangs(const List<Ref<ZevPlayerWuJiangInfo>>& generals);
     void ZevClearWuJiangs();
     void ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 position, Vector3 rotation, Vector3 scale);
+    /// Binds the first action as animation 1 (0.1 s fade) and plays it from its start.
+    static void ZevDoAni(GameObject& model, const List<Text>& actions);
     void OnCloseBtnZevClick(const Variant& sender);
 
     /// The poses of a team of `size` (1 to 5); empty for any other size.

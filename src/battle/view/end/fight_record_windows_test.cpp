@@ -14,6 +14,7 @@
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
+#include "resources/atlas_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -24,8 +25,10 @@
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/items/zev_star_helper.h"
 #include "ui/ui_test_fixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -45,7 +48,18 @@ protected:
     static constexpr std::string_view Texts = "FightRewardStatus_3 = Your team is not strong enough\n"
                                               "gift_CAN_RECEIVE = Take\n"
                                               "gift_RECEIVED = Taken\n"
-                                              "gift_CANNOT_RECEIVE = Locked\n";
+                                              "gift_CANNOT_RECEIVE = Locked\n"
+                                              "PVP_resultBattle = Won_Lost\n"
+                                              "pvprecordattack = Attack,\n"
+                                              "pvprecorddefend = Defence,\n"
+                                              "pvprecordwin = won,\n"
+                                              "pvprecordlose = lost,\n"
+                                              "pvprecordrankchange = {0} moved\n"
+                                              "pvprecordranknotchange = {0} kept\n"
+                                              "pvprecord_rank = rank\n"
+                                              "pvprecord_point = score\n"
+                                              "pvprecordattackdesp = {0}: you attacked {1}\n"
+                                              "pvprecorddefenddesp = {0}: {1} attacked you\n";
 
     void SetUp() override
     {
@@ -58,7 +72,9 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_receiveditemview", "ui_item_receiveditem"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
         manager->LoadAssetMapping(mapping);
+        engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
         engine.CreateObject("Localization").AddComponent<Localization>();
         Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
                                         { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
@@ -141,12 +157,12 @@ public:
             pars.Add(Variant::Shared(std::make_shared<fightrecordZevUIManager::RecordAction>(*action)));
         return pars;
     }
-    static std::vector<ZevFightRecordItemProp*> Rows(const fightrecordZevUIManager& window)
+    static std::vector<ZevFightRecordItem*> Rows(const fightrecordZevUIManager& window)
     {
-        std::vector<ZevFightRecordItemProp*> rows;
+        std::vector<ZevFightRecordItem*> rows;
         for (const Handle<GameObject>& row : window.recordList->ZevItems())
             if (row && row->activeSelf())
-                rows.push_back(row->GetComponent<ZevFightRecordItemProp>());
+                rows.push_back(row->GetComponent<ZevFightRecordItem>());
         return rows;
     }
     static void Click(const Handle<OnClickWrapper>& wrapper)
@@ -247,7 +263,7 @@ public:
 };
 } // namespace
 
-TEST_F(FightRecordWindowsTest, TheRecordWindowListsTheRepliesRecordsAndTellsRankChangesOnlyOnRankedLadders)
+TEST_F(FightRecordWindowsTest, TheRecordWindowListsTheRepliesRecordsInOrderAndClosesBack)
 {
     for (bool isRank : {true, false})
     {
@@ -256,20 +272,110 @@ TEST_F(FightRecordWindowsTest, TheRecordWindowListsTheRepliesRecordsAndTellsRank
         ASSERT_TRUE(window);
         const auto rows = Rows(*window);
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(rows[0]->oppName->text(), "Lu Bu");
-        EXPECT_EQ(rows[1]->oppName->text(), "Dong Zhuo");
-        EXPECT_TRUE(rows[0]->winMark->gameObject().activeSelf());
-        EXPECT_FALSE(rows[1]->winMark->gameObject().activeSelf());
-        EXPECT_EQ(rows[0]->rankChange->gameObject().activeSelf(), isRank);
-        if (isRank)
-        {
-            EXPECT_EQ(rows[0]->rankChange->text(), "+12");
-            EXPECT_EQ(rows[1]->rankChange->text(), "-3");
-        }
+        EXPECT_EQ(rows[0]->playerName->text(), "Lu Bu");
+        EXPECT_EQ(rows[1]->playerName->text(), "Dong Zhuo");
+        EXPECT_EQ(rows[0]->resultlabel->text(), "Won");
+        EXPECT_EQ(rows[1]->resultlabel->text(), "Lost");
+        EXPECT_EQ(rows[0]->ZevChangeStr.str(), isRank ? "rank" : "score");
         window->OnCloseZevClick(Variant(Current()));
         ASSERT_TRUE(Settle());
         EXPECT_EQ(controller->currentWindow.str(), "ui_win_home");
     }
+}
+
+TEST_F(FightRecordWindowsTest, ARowTellsAttackOrDefenceTheChangeAndItsButtonsByModeAndOutcome)
+{
+    struct Case
+    {
+        bool isRank, win, attack, revenged, hurts;
+        int32_t change;
+        const char* result;
+        bool arrow;
+        const char* arrowSprite; // rank mode: the arrow's sprite; point mode: the template's, kept
+        float arrowTurn;
+        const char* value;
+        bool revenge, hurt;
+        float revengeY, hurtY;
+    };
+    const Case cases[] = {
+        {true, true, true, false, true, 12, "Attack,won,rank moved", true, "ui_zlzy_shangsheng", 0, "12", false, true, 0,
+         0},
+        {true, true, false, false, false, 0, "Defence,won,rank kept", false, "", 0, "", false, false, 0, 0},
+        {true, false, false, false, true, -3, "Defence,lost,rank moved", true, "ui_zlzy_xiajiang", 0, "-3", true, true,
+         -33, 33},
+        {true, false, false, false, false, -3, "Defence,lost,rank moved", true, "ui_zlzy_xiajiang", 0, "-3", true,
+         false, 0, 0},
+        {true, false, false, true, true, -3, "Defence,lost,rank moved", true, "ui_zlzy_xiajiang", 0, "-3", false, true,
+         0, 0},
+        {true, false, true, false, false, 0, "Attack,lost,rank kept", false, "", 0, "", false, false, 0, 0},
+        {false, true, true, false, true, 25, "Attack,won,score moved", true, "", 0, "25", false, true, 0, 0},
+        {false, false, true, false, false, -18, "Attack,lost,score moved", true, "", 180, "18", false, false, 0, 0},
+        {false, false, false, false, true, -7, "Defence,lost,score moved", true, "", 180, "7", true, true, -33, 33},
+        {false, false, false, false, false, 0, "Defence,lost,score kept", false, "", 0, "", true, false, 0, 0},
+        {false, true, false, false, false, 0, "Defence,won,score kept", false, "", 0, "", false, false, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "rank " << c.isRank << " win " << c.win << " attack " << c.attack
+                                        << " revenged " << c.revenged << " hurts " << c.hurts);
+        auto record = Fight(7, "Lu Bu", c.win, c.change);
+        record->myChanllenge = c.attack;
+        record->revenged = c.revenged;
+        record->time = Text("09:30");
+        record->oppInfo->level = 42;
+        if (!c.hurts)
+            record->hurtRecords = List<Ref<ZevHurtRecord>>::New();
+        auto resp = MakeRef<ZevPVPFightRecordResp>();
+        resp->records.Add(record);
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(resp));
+        pars.Add(Variant(c.isRank));
+        fightrecordZevUIManager* window = OpenRecords(pars);
+        ASSERT_TRUE(window);
+        const auto rows = Rows(*window);
+        ASSERT_EQ(rows.size(), 1u);
+        ZevFightRecordItem& row = *rows[0];
+        EXPECT_EQ(row.resultlabel->text(), c.win ? "Won" : "Lost");
+        EXPECT_EQ(row.result->text(), c.result);
+        EXPECT_EQ(row.changeValue->text(), c.value);
+        EXPECT_EQ(row.level->text(), ZevStarHelper::ZevLevelFormat(42).str());
+        EXPECT_EQ(row.desp->text(), c.attack ? "09:30: you attacked Lu Bu" : "09:30: Lu Bu attacked you");
+        ASSERT_TRUE(row.changeValueIcon);
+        EXPECT_EQ(row.changeValueIcon->gameObject().activeSelf(), c.arrow);
+        if (c.arrow && c.isRank)
+        {
+            EXPECT_EQ(row.changeValueIcon->spriteName, c.arrowSprite);
+            const ui::Color colour = row.changeValue->color;
+            EXPECT_NEAR(colour.r * 255, c.win ? 134 : 229, 0.5);
+            EXPECT_NEAR(colour.g * 255, c.win ? 194 : 44, 0.5);
+        }
+        if (c.arrow && !c.isRank)
+        {
+            EXPECT_NEAR(row.changeValueIcon->transform().localEulerAngles().z, c.arrowTurn, 0.01);
+        }
+        ASSERT_TRUE(row.revengeObj && row.hurtObj);
+        EXPECT_EQ(row.revengeObj->activeSelf(), c.revenge);
+        EXPECT_EQ(row.hurtObj->activeSelf(), c.hurt);
+        if (c.revenge)
+        {
+            EXPECT_EQ(row.revengeObj->transform().localPosition(), (Vector3{-108, c.revengeY, 0}));
+        }
+        if (c.hurt)
+        {
+            EXPECT_EQ(row.hurtObj->transform().localPosition(), (Vector3{-108, c.hurtY, 0}));
+        }
+        window->OnCloseZevClick(Variant(Current()));
+        ASSERT_TRUE(Settle());
+    }
+}
+
+TEST(FightRecordItemWords, TheWinAndLoseWordsSplitAtTheFirstUnderscoreAndAWholeTextIsTheWinWordAlone)
+{
+    using Words = std::array<std::string, 2>;
+    EXPECT_EQ(ZevFightRecordItem::SplitResultWords("Won_Lost"), (Words{"Won", "Lost"}));
+    EXPECT_EQ(ZevFightRecordItem::SplitResultWords("Won"), (Words{"Won", ""}));
+    EXPECT_EQ(ZevFightRecordItem::SplitResultWords("_Lost"), (Words{"", "Lost"}));
+    EXPECT_EQ(ZevFightRecordItem::SplitResultWords(""), (Words{"", ""}));
 }
 
 TEST_F(FightRecordWindowsTest, ARowsButtonOpensThatFightsDamageStatisticsAboveTheWindow)
@@ -294,7 +400,7 @@ TEST_F(FightRecordWindowsTest, TheModesActionBecomesBothDetailAndRevengeAndTwoPa
     ASSERT_TRUE(window);
     auto rows = Rows(*window);
     Click(rows[0]->onDetailZevClick);
-    Click(rows[1]->onRevengeZevClick);
+    Click(rows[1]->onRevengeBtnZevClick);
     EXPECT_EQ(seen, (std::vector<int64_t>{1, 2}));
     window->OnCloseZevClick(Variant(Current()));
     ASSERT_TRUE(Settle());
@@ -306,7 +412,7 @@ TEST_F(FightRecordWindowsTest, TheModesActionBecomesBothDetailAndRevengeAndTwoPa
     EXPECT_FALSE(window->recordList->OnRevengeAction);
     rows = Rows(*window);
     Click(rows[0]->onDetailZevClick);
-    Click(rows[0]->onRevengeZevClick);
+    Click(rows[0]->onRevengeBtnZevClick);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(controller->currentWindow.str(), "ui_win_fightrecord");
 }

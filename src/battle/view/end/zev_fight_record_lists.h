@@ -5,8 +5,10 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zev
 {
@@ -19,25 +21,36 @@ class Label;
 class Sprite;
 } // namespace ui
 
-/// One past PVP fight: the opponent, when it was, won or lost and, on a ranked ladder, the rank change.
-/// Click wrappers: 0 detail, 1 button (the fight's damage statistics), 2 revenge.
-class ZevFightRecordItemProp final : public ZevListItemBase<Ref<ZevFightRecord>>
+/// One past PVP fight: the opponent, attack or defence, won or lost, the rank (rank mode) or score (point mode)
+/// change, the damage-details button and, for a lost defence not yet avenged, the revenge button.
+/// Click wrappers: 0 detail, 1 the damage details, 2 revenge.
+class ZevFightRecordItem final : public ZevListItemBase<Ref<ZevFightRecord>>
 {
 public:
-    Handle<ui::Label> oppName, time, rankChange;
-    Handle<ui::Sprite> winMark, loseMark;
-    Handle<OnClickWrapper> onRevengeZevClick;
-    bool isRank = false;
+    Handle<ui::Label> playerName, level, desp, result, changeValue, resultlabel;
+    Handle<ui::Sprite> changeValueIcon;
+    Handle<GameObject> revengeObj, hurtObj;
+    Handle<OnClickWrapper> onRevengeBtnZevClick;
+    /// The win word and the lose word.
+    std::array<std::string, 2> resultBattle;
+    std::function<void(Ref<ZevFightRecord>)> OnRevengeBtnAction;
+    bool ZevIsRank = false;
+    /// The localized name of the unit of change (ranks or points).
+    Text ZevChangeStr;
 
     void Awake() override;
     void ZevDoBindValue(const Ref<ZevFightRecord>& value) override;
+    void ZevDoRevengeClick(Handle<GameObject> obj);
+    /// A text split at its first "_": the win word and the lose word; without "_" the whole text wins and the
+    /// lose word is empty.
+    [[nodiscard]] static std::array<std::string, 2> SplitResultWords(const std::string& text);
 };
 
 /// The recycling list of PVP fight records ("ui_item_fightrecord").
 class ZevFightRecordList final : public ZevListBase<Ref<ZevFightRecord>>
 {
 public:
-    /// Rows tell the rank change of a ranked ladder.
+    /// Rows tell rank changes (otherwise score changes, the cross-server mode).
     bool ZevIsRank = false;
     /// Run by a row's revenge button with its record.
     std::function<void(Ref<ZevFightRecord>)> OnRevengeAction;

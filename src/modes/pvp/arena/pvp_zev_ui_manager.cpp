@@ -26,6 +26,7 @@
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
@@ -309,6 +310,8 @@ void Window::ZevDoEnable()
         root.SetActive(true);
     Subscribe(true);
     ZevDoShow3D();
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
     const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
         top->BindUpdateOther(
