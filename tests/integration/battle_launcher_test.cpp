@@ -38,6 +38,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "shipped_battle_content.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,32 +116,7 @@ protected:
     /// models and scenes), the local configuration, the graphics level and the battle's camera and effects.
     void UseShippedContent()
     {
-        // The shipped configuration, with the fixture's login address (the shipped one is left empty).
-        auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
-        ASSERT_TRUE(config);
-        const std::string emptyLogin = R"("LoginURL": "")";
-        const std::size_t login = config->find(emptyLogin);
-        ASSERT_NE(login, std::string::npos);
-        config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
-        ObjectCache* cache = ObjectCache::instance();
-        MyPBFileHelper::SetAssetSource(
-            [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
-            {
-                if (name == ResTableContainer::resRootName)
-                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
-                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-            });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-        engine.CreateObject("Init").AddComponent<InitBehaviour>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+        testing::UseShippedBattleContent(engine);
     }
 
     /// Plain templates for the windows of the flow; the end window carries the stand-in.

@@ -34,6 +34,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
+#include "shipped_battle_content.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,30 +96,7 @@ protected:
     /// table root and battle content, the graphics level and the battle's camera and effects.
     void UseShippedContent()
     {
-        auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
-        ASSERT_TRUE(config);
-        const std::string emptyLogin = R"("LoginURL": "")";
-        const std::size_t login = config->find(emptyLogin);
-        ASSERT_NE(login, std::string::npos);
-        config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
-        ObjectCache* cache = ObjectCache::instance();
-        MyPBFileHelper::SetAssetSource(
-            [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
-            {
-                if (name == ResTableContainer::resRootName)
-                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
-                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-            });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-        engine.CreateObject("Init").AddComponent<InitBehaviour>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+        testing::UseShippedBattleContent(engine);
     }
 
     bool Idle(const char* window, int frames = 600)

@@ -18,6 +18,7 @@
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "ui/ui_delegate.h"
+#include "shipped_battle_content.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -50,27 +51,7 @@ void ModeLoopbackTest::UseShippedContent()
     engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
     resources->StartRoutine(resources->Init());
     ASSERT_TRUE(RunUntil([this] { return resources->IsInitialized(); }));
-    auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
-    ASSERT_TRUE(config);
-    const std::string emptyLogin = R"("LoginURL": "")";
-    const std::size_t login = config->find(emptyLogin);
-    ASSERT_NE(login, std::string::npos);
-    config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
-    ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
-    Settings::Reload();
-    LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
-    ObjectCache* cache = ObjectCache::instance();
-    MyPBFileHelper::SetAssetSource(
-        [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
-        {
-            if (name == ResTableContainer::resRootName)
-                return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-            const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
-            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-        });
-    ResTableContainer::SetRootLoader({});
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    UseShippedTables();
     engine.CreateObject("Init").AddComponent<InitBehaviour>();
     engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
     std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";

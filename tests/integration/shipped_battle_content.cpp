@@ -1,0 +1,65 @@
+#include "shipped_battle_content.h"
+
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
+#include "boot/init_behaviour.h"
+#include "core/settings.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+void UseShippedTables()
+{
+    auto config = Fs::ReadAllText(std::filesystem::path("res") / Settings::FileName);
+    ASSERT_TRUE(config);
+    const std::string emptyLogin = R"("LoginURL": "")";
+    const std::size_t login = config->find(emptyLogin);
+    ASSERT_NE(login, std::string::npos);
+    config->replace(login, emptyLogin.size(), R"("LoginURL": "http://127.0.0.1:9/")");
+    ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, *config));
+    Settings::Reload();
+    LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+    ObjectCache* cache = ObjectCache::instance();
+    MyPBFileHelper::SetAssetSource(
+        [cache](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            if (name == ResTableContainer::resRootName)
+                return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+            const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
+    ResTableContainer::SetRootLoader({});
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+}
+
+void UseShippedBattleContent(Engine& engine)
+{
+    UseShippedTables();
+    engine.CreateObject("Init").AddComponent<InitBehaviour>();
+    engine.CreateObject("FXManager").AddComponent<FXManager>();
+    engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+}
+
+void DropShippedBattleContent()
+{
+    ResTableContainer::SetRootLoader({});
+    MyPBFileHelper::SetAssetSource({});
+    ResTableContainer::UnloadAll();
+}
+} // namespace zev::testing
