@@ -1,7 +1,7 @@
 // The daily tasks and goal tasks windows against the development server: a daily task claimed from the window,
 // then the vitality box it opened, each checked on the window and in the server's store; the daily window's hint
-// condition asked by the guide; a goal task claimed from the goal window; the new-role gift claimed once its
-// wait has run on the virtual clock.
+// condition asked by the guide; a goal task claimed from the goal window; the new-role and online gifts claimed
+// once their waits have run on the virtual clock.
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "devserver/server/dev_server.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "events/gifts/create_role_reward_window.h"
+#include "events/gifts/online_gift_window.h"
 #include "events/tasks/daily_task_window.h"
 #include "events/tasks/goal_task_window.h"
 #include "gamedata/state/event_caches.h"
@@ -42,6 +43,7 @@ namespace
 {
 constexpr int64_t ServerStartMs = 1'700'000'000'000;
 constexpr int64_t CreateRoleWaitMs = 3000;
+constexpr int64_t OnlineWaitMs = 2000;
 
 // Keeps the server's clock on the engine's virtual time.
 Routine FollowClock(std::shared_ptr<std::atomic<int64_t>> serverMs)
@@ -65,6 +67,7 @@ protected:
             {
                 o.dataFolder = dataRoot.Root() / "server";
                 o.giftChains.createRoleWaitsMs = {CreateRoleWaitMs, 60'000};
+                o.giftChains.onlineWaitsMs = {OnlineWaitMs, 60'000};
                 o.giftChains.clock = [clock] { return clock->load(); };
             },
             [](devserver::DevServer&) {});
@@ -202,5 +205,28 @@ TEST_F(TaskWindowsLoopbackTest, TheNewRoleGiftIsClaimedOnceItsWaitHasRunAndTheNe
     EXPECT_FALSE(window->myResp->allRecieved);
     EXPECT_FALSE(claimOpen());
     EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(window->viewObj); })); // the received-items popup came up
+}
+
+TEST_F(TaskWindowsLoopbackTest, TheOnlineGiftIsClaimedOnceItsWaitHasRunAndTheNextOneWaitsItsOwn)
+{
+    ASSERT_TRUE(OpenOver("ui_win_onlinegift"));
+    auto* window = Top<onlinegiftZevUIManager>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myResp);
+    EXPECT_EQ(window->myResp->nextTime, OnlineWaitMs);
+    const int32_t gold = wrapper->ZevPlayerInfo()->gold;
+    window->OnLingquBtnZevClick(Variant()); // too early: a toast, nothing sent
+    EXPECT_FALSE(wrapper->isRequiring());
+
+    wrapper->StartRoutine("serverClock", FollowClock(serverMs));
+    ASSERT_TRUE(RunUntil([&] { return window->myResp->nextTime <= 0; }, 30 * 4));
+    ASSERT_TRUE(RunUntil([&] { return serverMs->load() >= ServerStartMs + OnlineWaitMs; }, 30 * 2));
+    window->OnLingquBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return wrapper->ZevPlayerInfo()->gold == gold + 20 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetOnlineGift'"), 1);
+    EXPECT_GT(window->myResp->nextTime, 50'000) << "the second gift waits its own minute";
+    EXPECT_FALSE(window->myResp->allRecieved);
+    ASSERT_EQ(window->myResp->rewarItemList.Count(), 1u);
+    EXPECT_EQ(window->myResp->rewarItemList[0]->count, 40) << "the second gift pays twice the first";
 }
 } // namespace zev
