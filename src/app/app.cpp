@@ -436,6 +436,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         }
         options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
         options->carnival = devserver::SampleCarnival();
+        options->tomorrowGift.delayMs = 24LL * 3600 * 1000;         // the sample tomorrow gift, due a day on
         if (session && session->server)
             options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
         server = std::make_unique<devserver::DevServer>(std::move(*options));

@@ -376,6 +376,7 @@ struct KnownFault
 constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset atlas_general!", "the generals' head atlas in the sample packs"},
     {"没有找到对应的Asset fx_ui_box!", "the reward box effect in the sample packs"},
+    {"没有找到对应的Asset fx_ui_denglong!", "the goal window's lantern effect in the sample packs"},
     {"没有找到对应的Asset lmInfo!", "the main city scene's lightmap record"},
     {"没有找到对应的Asset lm_day_scene_dljm!", "the main city scene's lightmap"},
     {"没有找到对应的Asset ui_item_ChatMessage!", "the chat row templates"},

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "events/carnival/carnival_event_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
+#include "events/gifts/timed_gift_panels.h"
 #include "events/gifts/tomorrow_gift_window.h"
 #include "events/sign/sign_zev_ui_manager.h"
 #include "gamedata/prefs/local_player_data.h"
@@ -24,6 +25,7 @@
 #include "mode_loopback_fixture.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
@@ -89,7 +91,8 @@ protected:
                               "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n"
                               "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
         for (const char* name : {"ui_win_jianianhua", "ui_item_jianianhua", "ui_win_qianggou", "ui_item_allshop",
-                                 "ui_item_welfarereward", "ui_win_sign", "ui_item_signReward", "ui_win_TomorrowGift"})
+                                 "ui_item_welfarereward", "ui_win_sign", "ui_item_signReward", "ui_win_TomorrowGift",
+                                 "ui_win_dailyconsumejl", "ui_win_spendgold", "ui_item_huodonggift"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
@@ -212,6 +215,57 @@ TEST_F(EventPanelsLoopbackTest, TheTomorrowGiftIsClaimedOnceItsDelayHasRun)
     ASSERT_TRUE(RunUntil([&] { return window->items && window->items->status == 2 && !wrapper->isRequiring(); }));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold + 50);
     EXPECT_EQ(Stored("SELECT claimed FROM player_tomorrow_gifts"), 1);
+}
+TEST_F(EventPanelsLoopbackTest, GoldSpentInTheFlashSaleCountsTodayAndUnlocksTheDailySpendStep)
+{
+    ASSERT_TRUE(OpenOver("ui_win_jianianhua"));
+    auto* hub = Top<jianianhuaZevUIManager>();
+    ASSERT_NE(hub, nullptr);
+    qianggouZevUIManager* sale = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            sale = hub->qianggouObj ? hub->qianggouObj->GetComponent<qianggouZevUIManager>() : nullptr;
+            return sale != nullptr && !wrapper->isRequiring();
+        }));
+    ASSERT_TRUE(JiaNianHuaState::qianggouItems && JiaNianHuaState::qianggouItems->fourthsinglelist.Count() == 1u);
+    const Ref<FourthSingleActivity> offer = JiaNianHuaState::qianggouItems->fourthsinglelist[0];
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->todaySpendGold, 0);
+    std::function<void()> sure;
+    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    { sure = std::move(onSure); };
+    sale->OnGetBtnZevClick(offer);
+    ASSERT_TRUE(sure);
+    sure();
+    ASSERT_TRUE(RunUntil([&] { return !offer->isBuy && !wrapper->isRequiring(); }));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->todaySpendGold, 30) << "the purchase's reply carries the day's spending";
+    EXPECT_EQ(Stored("SELECT spent FROM player_spend_days"), 30);
+
+    // The daily-spend frame shows the week's spend-gold panel: its first step (20 gold) is reached.
+    ASSERT_TRUE(OpenOver("ui_win_dailyconsumejl"));
+    auto* frame = Top<dailyconsumejlZevUIManager>();
+    ASSERT_NE(frame, nullptr);
+    spendgoldZevUIManager* panel = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            panel = frame->panelObj ? frame->panelObj->GetComponent<spendgoldZevUIManager>() : nullptr;
+            return panel != nullptr && panel->myResp != nullptr;
+        }));
+    ASSERT_EQ(panel->myResp->huoDongGifts.Count(), 2u);
+    const Ref<ZevHuoDongGift> reached = panel->myResp->huoDongGifts[0];
+    const Ref<ZevHuoDongGift> beyond = panel->myResp->huoDongGifts[1];
+    EXPECT_EQ(reached->count, 20) << "its row shows the count up to the step's need";
+    EXPECT_EQ(reached->ReceivedStatus, 1);
+    EXPECT_EQ(beyond->count, 30);
+    EXPECT_EQ(beyond->ReceivedStatus, 0);
+    const int32_t gold = wrapper->ZevPlayerInfo()->gold;
+    panel->OnGetBtnZevClick(reached);
+    ASSERT_TRUE(RunUntil([&] { return panel->myResp->huoDongGifts[0]->ReceivedStatus == 2 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold + 10);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'GetSpendGoldGift'"), 1);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->todaySpendGold, 30) << "a gain spends nothing";
 }
 } // namespace
 } // namespace zev::testing

@@ -1,6 +1,7 @@
 // The daily tasks and goal tasks windows against the development server: a daily task claimed from the window,
-// then the vitality box it opened, each checked on the window and in the server's store; a goal task claimed
-// from the goal window.
+// then the vitality box it opened, each checked on the window and in the server's store; the daily window's hint
+// condition asked by the guide; a goal task claimed from the goal window; the new-role and online gifts claimed
+// once their waits have run on the virtual clock.
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "devserver/server/dev_server.h"
@@ -9,22 +10,30 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "events/gifts/create_role_reward_window.h"
+#include "events/gifts/online_gift_window.h"
 #include "events/tasks/daily_task_window.h"
 #include "events/tasks/goal_task_window.h"
 #include "gamedata/state/event_caches.h"
+#include "guide/zev_new_guide_controller.h"
 #include "mode_loopback_fixture.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -32,13 +41,35 @@ namespace zev
 {
 namespace
 {
+constexpr int64_t ServerStartMs = 1'700'000'000'000;
+constexpr int64_t CreateRoleWaitMs = 3000;
+constexpr int64_t OnlineWaitMs = 2000;
+
+// Keeps the server's clock on the engine's virtual time.
+Routine FollowClock(std::shared_ptr<std::atomic<int64_t>> serverMs)
+{
+    const double start = Time::realTimeAsDouble();
+    for (;;)
+    {
+        co_await NextFrame();
+        serverMs->store(ServerStartMs + static_cast<int64_t>((Time::realTimeAsDouble() - start) * 1000.0));
+    }
+}
+
 class TaskWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
     {
         StartLoopback(
-            "task-windows-device", [this](devserver::DevServerOptions& o) { o.dataFolder = dataRoot.Root() / "server"; },
+            "task-windows-device",
+            [this, clock = serverMs](devserver::DevServerOptions& o)
+            {
+                o.dataFolder = dataRoot.Root() / "server";
+                o.giftChains.createRoleWaitsMs = {CreateRoleWaitMs, 60'000};
+                o.giftChains.onlineWaitsMs = {OnlineWaitMs, 60'000};
+                o.giftChains.clock = [clock] { return clock->load(); };
+            },
             [](devserver::DevServer&) {});
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
@@ -78,6 +109,7 @@ protected:
     }
 
     ResManager* manager = nullptr;
+    std::shared_ptr<std::atomic<int64_t>> serverMs = std::make_shared<std::atomic<int64_t>>(ServerStartMs);
 };
 } // namespace
 
@@ -131,5 +163,70 @@ TEST_F(TaskWindowsLoopbackTest, TheGoalWindowOpensOnTheServersDayAndClaimsADoneT
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM player_claims WHERE kind = 'RewardGoalTask' AND key = '" + done->taskId.str() +
                      "'"),
               1);
+}
+
+TEST_F(TaskWindowsLoopbackTest, TheGuideAsksTheDailyWindowsHintWhichTurnsTrueASecondAfterItsFirstBind)
+{
+    auto& guide = engine.CreateObject("NewGuide").AddComponent<ZevNewGuideController>();
+    ASSERT_TRUE(OpenOver("ui_win_dailyTask"));
+    auto* window = Top<dailyTaskZevUIManager>();
+    ASSERT_TRUE(window);
+    guide.ChangeWindow(window);
+    const Handle<GameObject> sender;
+    const Text condition("ShowHint");
+    EXPECT_FALSE(guide.Invoke(sender, condition));
+    ASSERT_TRUE(RunUntil([&] { return guide.Invoke(sender, condition); }, 45));
+    EXPECT_TRUE(window->showHint);
+}
+
+TEST_F(TaskWindowsLoopbackTest, TheNewRoleGiftIsClaimedOnceItsWaitHasRunAndTheNextWaitBegins)
+{
+    ASSERT_TRUE(OpenOver("ui_win_CreateRoleReward"));
+    auto* window = Top<CreateRoleRewardZevUIManager>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myResp);
+    EXPECT_EQ(window->myResp->nextTime, CreateRoleWaitMs);
+    auto claimOpen = [&]
+    {
+        const auto* button = window->lingquBtn ? window->lingquBtn->GetComponent<ui::Button>() : nullptr;
+        return button && button->isEnabled();
+    };
+    EXPECT_FALSE(claimOpen());
+    const int32_t gold = wrapper->ZevPlayerInfo()->gold;
+
+    // The facade's clock lowers the wait, the server's clock follows the same virtual time.
+    wrapper->StartRoutine("serverClock", FollowClock(serverMs));
+    ASSERT_TRUE(RunUntil(claimOpen, 30 * 5));
+    ASSERT_TRUE(RunUntil([&] { return serverMs->load() >= ServerStartMs + CreateRoleWaitMs; }, 30 * 2));
+    window->OnLingquBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return wrapper->ZevPlayerInfo()->gold == gold + 100 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetCreateRoleGift'"), 1);
+    EXPECT_GT(window->myResp->nextTime, 50'000) << "the second gift waits its own minute";
+    EXPECT_FALSE(window->myResp->allRecieved);
+    EXPECT_FALSE(claimOpen());
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(window->viewObj); })); // the received-items popup came up
+}
+
+TEST_F(TaskWindowsLoopbackTest, TheOnlineGiftIsClaimedOnceItsWaitHasRunAndTheNextOneWaitsItsOwn)
+{
+    ASSERT_TRUE(OpenOver("ui_win_onlinegift"));
+    auto* window = Top<onlinegiftZevUIManager>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->myResp);
+    EXPECT_EQ(window->myResp->nextTime, OnlineWaitMs);
+    const int32_t gold = wrapper->ZevPlayerInfo()->gold;
+    window->OnLingquBtnZevClick(Variant()); // too early: a toast, nothing sent
+    EXPECT_FALSE(wrapper->isRequiring());
+
+    wrapper->StartRoutine("serverClock", FollowClock(serverMs));
+    ASSERT_TRUE(RunUntil([&] { return window->myResp->nextTime <= 0; }, 30 * 4));
+    ASSERT_TRUE(RunUntil([&] { return serverMs->load() >= ServerStartMs + OnlineWaitMs; }, 30 * 2));
+    window->OnLingquBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return wrapper->ZevPlayerInfo()->gold == gold + 20 && !wrapper->isRequiring(); }));
+    EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetOnlineGift'"), 1);
+    EXPECT_GT(window->myResp->nextTime, 50'000) << "the second gift waits its own minute";
+    EXPECT_FALSE(window->myResp->allRecieved);
+    ASSERT_EQ(window->myResp->rewarItemList.Count(), 1u);
+    EXPECT_EQ(window->myResp->rewarItemList[0]->count, 40) << "the second gift pays twice the first";
 }
 } // namespace zev

@@ -43,6 +43,7 @@ Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& pla
     player->silver = state.silver;
     player->power = state.power;
     player->maxPower = state.maxPower;
+    player->todaySpendGold = TodaySpendGold(state);
     return player;
 }
 

@@ -355,6 +355,7 @@ Ref<ZevPlayerInfo> PlayerRecord(const Campaign& c)
     info->silver = c.player.silver;
     info->power = c.player.power;
     info->maxPower = c.player.maxPower;
+    info->todaySpendGold = TodaySpendGold(c.player);
     return info;
 }
 

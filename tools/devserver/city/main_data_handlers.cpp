@@ -155,6 +155,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     player->silver = state.silver;
     player->power = state.power;
     player->maxPower = state.maxPower;
+    player->todaySpendGold = TodaySpendGold(state);
     ext->resp->playerInfo = player;
     ext->resp->formation = MakeRef<ZevFormation>();
     for (const auto& g : state.generals)

@@ -73,6 +73,7 @@ Ref<ZevPlayerInfo> Record(const Player& p, int32_t renames)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    info->todaySpendGold = TodaySpendGold(p.state);
     info->changenamePrice = renames == 0 ? 0 : RenamePrice;
     return info;
 }

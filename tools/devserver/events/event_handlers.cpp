@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -154,8 +155,6 @@ struct OnceGift
     int32_t gold;
 };
 constexpr OnceGift CallOut{"hanHuarewards", 50};
-constexpr OnceGift Online{"GetOnlineGift", 20};
-constexpr OnceGift CreateRole{"GetCreateRoleGift", 100};
 constexpr int32_t CallOutGiftId = 7;
 
 Result<bool> Took(Database& db, int64_t accountId, const std::string& zone, const OnceGift& gift)
@@ -188,22 +187,187 @@ Ref<ZevCallOutGiftResp> CallOutState(bool taken)
     return state;
 }
 
-Ref<ZevOnlineGiftResp> OnlineState(bool taken)
+// ---- The new-role and online chains: each gift due its wait after the one before was taken ----
+
+struct Chain
 {
-    auto state = MakeRef<ZevOnlineGiftResp>();
-    state->allRecieved = taken;
-    if (!taken)
-        state->rewarItemList.Add(Gold(Online.gold));
+    const char* name; // the claim request; also the chain's key in player_gift_chains
+    int32_t gold;     // the first gift's; the n-th pays n times as much
+    std::vector<int64_t> GiftChainOptions::*waits;
+};
+const Chain OnlineChain{"GetOnlineGift", 20, &GiftChainOptions::onlineWaitsMs};
+const Chain CreateRoleChain{"GetCreateRoleGift", 100, &GiftChainOptions::createRoleWaitsMs};
+
+// The registered server's chains; the main data reads the same ones.
+std::shared_ptr<const GiftChainOptions>& SharedChains()
+{
+    static auto options = std::make_shared<const GiftChainOptions>();
+    return options;
+}
+
+int64_t ChainNow(const GiftChainOptions& o)
+{
+    if (o.clock)
+        return o.clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+struct ChainPlace
+{
+    int32_t taken = 0; // gifts taken so far
+    int64_t dueAt = 0; // when the next one may be taken, ms of the chain clock
+};
+
+int32_t ChainLength(const Chain& chain, const GiftChainOptions& o)
+{
+    return static_cast<int32_t>(std::min<size_t>((o.*chain.waits).size(), 100));
+}
+
+// The player's place in the chain, started now (the first gift due its wait from now) when he has none yet.
+Result<ChainPlace> LoadOrStartChain(Database& db, int64_t accountId, const std::string& zone, const Chain& chain,
+                                    const GiftChainOptions& o)
+{
+    auto rows = db.Query("SELECT taken, due_at FROM player_gift_chains WHERE account_id = ? AND zone = ? AND chain = ?",
+                         {accountId, zone, std::string(chain.name)});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return ChainPlace{static_cast<int32_t>(std::clamp<int64_t>(SqlInt(rows->front().at(0)), 0, 100)),
+                          SqlInt(rows->front().at(1))};
+    const std::vector<int64_t>& waits = o.*chain.waits;
+    const ChainPlace fresh{0, ChainNow(o) + (waits.empty() ? 0 : std::max<int64_t>(0, waits.front()))};
+    if (auto kept = db.Execute(
+            "INSERT INTO player_gift_chains (account_id, zone, chain, taken, due_at) VALUES (?, ?, ?, 0, ?)",
+            {accountId, zone, std::string(chain.name), fresh.dueAt});
+        !kept)
+        return kept.error();
+    return fresh;
+}
+
+// The chain as the client shows it: the next gift with the time left until it is due, or all received.
+template <class State> Ref<State> ChainState(const Chain& chain, const ChainPlace& place, const GiftChainOptions& o)
+{
+    auto state = MakeRef<State>();
+    state->allRecieved = place.taken >= ChainLength(chain, o);
+    if (!state->allRecieved)
+    {
+        state->nextTime = std::max<int64_t>(0, place.dueAt - ChainNow(o));
+        state->rewarItemList.Add(Gold(chain.gold * (place.taken + 1)));
+    }
     return state;
 }
 
-Ref<CreateRoleRewardResp> CreateRoleState(bool taken)
+// Takes the chain's next gift when it is due, paying its gold and starting the wait of the one after: true then.
+Result<bool> TakeChainGift(RequestContext& context, PlayerScope& p, const Chain& chain, ChainPlace& place,
+                           const GiftChainOptions& o)
 {
-    auto state = MakeRef<CreateRoleRewardResp>();
-    state->allRecieved = taken;
-    if (!taken)
-        state->rewarItemList.Add(Gold(CreateRole.gold));
+    const int64_t now = ChainNow(o);
+    if (place.taken >= ChainLength(chain, o) || now < place.dueAt)
+        return false;
+    const int32_t gold = chain.gold * (place.taken + 1);
+    ++place.taken;
+    const std::vector<int64_t>& waits = o.*chain.waits;
+    place.dueAt = place.taken < ChainLength(chain, o) ? now + std::max<int64_t>(0, waits[size_t(place.taken)]) : now;
+    if (auto kept = context.database.Execute(
+            "UPDATE player_gift_chains SET taken = ?, due_at = ? WHERE account_id = ? AND zone = ? AND chain = ?",
+            {int64_t{place.taken}, place.dueAt, p.accountId, p.zone, std::string(chain.name)});
+        !kept)
+        return kept.error();
+    p.state.gold += gold;
+    if (auto saved = p.Save(context); !saved)
+        return saved.error();
+    return true;
+}
+
+template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& context, const Chain& chain)
+{
+    const std::shared_ptr<const GiftChainOptions> o = SharedChains();
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto place = LoadOrStartChain(context.database, p->accountId, p->zone, chain, *o);
+    if (!place)
+        return Failure(context.name, place.error().message);
+    auto took = TakeChainGift(context, *p, chain, *place, *o);
+    if (!took)
+        return Failure(context.name, took.error().message);
+    Reply reply;
+    reply.success = *took;
+    reply.resp = ChainState<State>(chain, *place, *o);
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+// ---- The spend-gold gift: steps unlocked by the gold spent today, each taken once a day ----
+
+constexpr int32_t SpendGoldActivity = 16;
+constexpr std::array<GiftStep, 2> SpendSteps{{{1, 0, 20, 10}, {2, 0, 100, 40}}};
+
+std::string SpendKey(int32_t giftId)
+{
+    return std::to_string(GiftDay()) + "/" + std::to_string(giftId);
+}
+
+Ref<ZevHuoDongGift> SpendGift(const GiftStep& step, int32_t spent, bool taken)
+{
+    GiftStep today = step;
+    today.count = spent;
+    return GiftOf(today, taken);
+}
+
+Result<Ref<ZevSpendGoldGiftResp>> SpendGoldState(Database& db, int64_t accountId, const std::string& zone,
+                                                 int32_t spent)
+{
+    auto state = MakeRef<ZevSpendGoldGiftResp>();
+    StampGiftWeek(*state);
+    state->activityID = SpendGoldActivity;
+    for (const GiftStep& step : SpendSteps)
+    {
+        auto taken = EventClaimed(db, accountId, zone, "GetSpendGoldGift", SpendKey(step.id));
+        if (!taken)
+            return taken.error();
+        state->huoDongGifts.Add(SpendGift(step, spent, *taken));
+    }
     return state;
+}
+
+HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& context)
+{
+    if (request.activityID != SpendGoldActivity)
+        return BadRequestReply(context, "no such activity");
+    const GiftStep* step = nullptr;
+    for (const GiftStep& s : SpendSteps)
+        if (s.id == request.giftID)
+            step = &s;
+    if (!step)
+        return BadRequestReply(context, "no such gift");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    const int32_t spent = TodaySpendGold(p->state);
+    bool took = false;
+    if (spent >= step->needCount)
+    {
+        auto claimed = TakeEventClaim(context.database, *p, context.name, SpendKey(step->id));
+        if (!claimed)
+            return Failure(context.name, claimed.error().message);
+        took = *claimed;
+    }
+    if (took)
+    {
+        p->state.gold += step->gold;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+    }
+    auto taken = EventClaimed(context.database, *p, context.name, SpendKey(step->id));
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    ZevGetHuoDongGiftResp reply;
+    reply.success = took;
+    reply.gift = SpendGift(*step, spent, *taken);
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
 }
 
 // ---- Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own ----
@@ -714,9 +878,11 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
 }
 } // namespace
 
-void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock)
+void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock,
+                           GiftChainOptions chains)
 {
     SetGiftClock(std::move(giftClock));
+    SharedChains() = std::make_shared<const GiftChainOptions>(std::move(chains));
     const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
@@ -748,38 +914,19 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
                                                    reply.playerInfo = PlayerRecordOf(*p);
                                                    return HandlerReply::Message(reply);
                                                });
-    table.RegisterTyped<ServerAccept>("GetOnlineGift",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto took = TakeOnce(context, *p, Online);
-                                          if (!took)
-                                              return Failure(context.name, took.error().message);
-                                          ZevGetOnlineGiftResp reply;
-                                          reply.success = *took;
-                                          reply.resp = OnlineState(true);
-                                          reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
-                                      });
-    table.RegisterTyped<ServerAccept>("GetCreateRoleGift",
-                                      [](ServerAccept& request, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          if (request.accStr.str() != PlayerIdOf(p->accountId))
-                                              return BadRequestReply(context, "not the caller's role");
-                                          auto took = TakeOnce(context, *p, CreateRole);
-                                          if (!took)
-                                              return Failure(context.name, took.error().message);
-                                          GetCreateRoleRewardResp reply;
-                                          reply.success = *took;
-                                          reply.resp = CreateRoleState(true);
-                                          reply.playerInfo = PlayerRecordOf(*p);
-                                          return HandlerReply::Message(reply);
-                                      });
+    table.RegisterTyped<ServerAccept>("GetOnlineGift", [](ServerAccept&, RequestContext& context)
+                                      { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
+    table.RegisterTyped<ServerAccept>(
+        "GetCreateRoleGift",
+        [](ServerAccept& request, RequestContext& context)
+        {
+            // The gift is the session's player's; a role named in the request that is not his is refused.
+            const std::optional<int64_t> account = context.session.accountId;
+            if (!account || request.accStr.str() != PlayerIdOf(*account))
+                return BadRequestReply(context, "not the caller's role");
+            return ClaimChainGift<CreateRoleRewardResp, GetCreateRoleRewardResp>(context, CreateRoleChain);
+        });
+    table.RegisterTyped<ZevGetHuoDongGiftReq>("GetSpendGoldGift", &ClaimSpendGold);
     RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, "RefreshCaiShen", "RewardCaiShen");
     RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, "RefreshJuBaoPen", "RewardJuBaoPen");
     table.RegisterTyped<ZevGetFreePowerReq>(
@@ -978,14 +1125,22 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     if (!hunt)
         return hunt.error();
     auto callOut = Took(database, accountId, zone, CallOut);
-    auto online = Took(database, accountId, zone, Online);
-    auto role = Took(database, accountId, zone, CreateRole);
+    if (!callOut)
+        return callOut.error();
+    const std::shared_ptr<const GiftChainOptions> chains = SharedChains();
+    auto online = LoadOrStartChain(database, accountId, zone, OnlineChain, *chains);
+    if (!online)
+        return online.error();
+    auto role = LoadOrStartChain(database, accountId, zone, CreateRoleChain, *chains);
+    if (!role)
+        return role.error();
     auto caiShen = DrawsTaken(database, accountId, zone, "RewardCaiShen");
-    for (const Result<bool>* read : {&callOut, &online, &role})
-        if (!*read)
-            return read->error();
     if (!caiShen)
         return caiShen.error();
+    auto spendGold = SpendGoldState(database, accountId, zone, TodaySpendGold(player));
+    if (!spendGold)
+        return spendGold.error();
+    ext.spendGoldGiftResp = *spendGold;
     auto freePowerTaken = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
     if (!freePowerTaken)
         return freePowerTaken.error();
@@ -993,8 +1148,8 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.lookForGiftResp = *lookFor;
     ext.huntSoulGiftResp = *hunt;
     ext.callOutGiftResp = CallOutState(*callOut);
-    ext.onlineGiftResp = OnlineState(*online);
-    ext.createRoleGiftResp = CreateRoleState(*role);
+    ext.onlineGiftResp = ChainState<ZevOnlineGiftResp>(OnlineChain, *online, *chains);
+    ext.createRoleGiftResp = ChainState<CreateRoleRewardResp>(CreateRoleChain, *role, *chains);
     ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen, player.nickName);
     if (auto pay = AddPayGifts(database, accountId, zone, ext); !pay)
         return pay;

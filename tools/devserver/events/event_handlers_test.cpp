@@ -12,6 +12,7 @@
 #include "protocol/messages/signin.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,8 +27,12 @@ protected:
     void SetUp() override
     {
         Open("zhou");
+        GiftChainOptions chains;
+        chains.createRoleWaitsMs = {3000, 60'000};
+        chains.onlineWaitsMs = {5000, 10'000, 20'000};
+        chains.clock = [clock = chainNow] { return *clock; }; // the chains outlive the fixture
         RegisterEventHandlers(
-            table, [this] { return now; }, [this] { return giftNow; });
+            table, [this] { return now; }, [this] { return giftNow; }, chains);
         session.zone = "zone1";
     }
     void TearDown() override { SetGiftClock({}); } // the clock reads this fixture
@@ -56,7 +61,36 @@ protected:
     static constexpr int64_t HourMs = 3600LL * 1000;
     static constexpr int64_t DayMs = 24 * HourMs;
     int64_t now = 20000 * DayMs + 9 * HourMs; // nine hours into a server day
+    void SetGold(int32_t gold)
+    {
+        PlayerStore players(*database);
+        auto state = players.Load(*session.accountId, "zone1");
+        ASSERT_TRUE(state);
+        state->gold = gold;
+        ASSERT_TRUE(players.Save(*session.accountId, "zone1", *state));
+    }
+    ZevGetHuoDongGiftResp ClaimSpendGold(int32_t giftId)
+    {
+        ZevGetHuoDongGiftReq req;
+        req.activityID = 16;
+        req.giftID = giftId;
+        return Ask<ZevGetHuoDongGiftResp>("GetSpendGoldGift", req);
+    }
+    ZevMainPBRespExt MainData()
+    {
+        ZevMainPBRespExt ext;
+        auto player = PlayerStore(*database).Load(*session.accountId, "zone1");
+        EXPECT_TRUE(player && AddEventMainData(*database, *session.accountId, "zone1", *player, ext));
+        return ext;
+    }
+    int64_t Stored(const std::string& sql)
+    {
+        auto rows = database->Query(sql);
+        EXPECT_TRUE(rows && !rows->empty()) << sql;
+        return rows && !rows->empty() ? SqlInt(rows->front().at(0)) : -1;
+    }
     int64_t giftNow = 0;
+    std::shared_ptr<int64_t> chainNow = std::make_shared<int64_t>(1'000'000);
 };
 
 TEST_F(EventHandlersTest, AGiftCodePaysOnceThenAnswersItIsUsed)
@@ -269,8 +303,7 @@ TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
     EXPECT_TRUE(Ask<ZevRewardCallOutGiftResp>("hanHuarewards", callOut).success);
     EXPECT_FALSE(Ask<ZevRewardCallOutGiftResp>("hanHuarewards", callOut).success);
     EXPECT_EQ(Ask<ZevCallOutGiftResp>("hanHuaInit", CallOutGiftRewardsReq{}).status, 2);
-    EXPECT_TRUE(Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{}).success);
-    EXPECT_FALSE(Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{}).success);
+    EXPECT_FALSE(Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{}).success) << "its wait has not run";
     ZevGetFreePowerReq power;
     power.id = 1;
     const auto got = Ask<ZevGetFreePowerResp>("GetFreePower", power);
@@ -280,7 +313,7 @@ TEST_F(EventHandlersTest, OneOffGiftsPayOnce)
     ServerAccept other;
     other.accStr = Text("someone_else");
     EXPECT_NE(Refused("GetCreateRoleGift", other), 0);
-    EXPECT_EQ(Gold(), 70); // call-out 50, online 20
+    EXPECT_EQ(Gold(), 50); // the call-out's
 }
 
 TEST_F(EventHandlersTest, TheFreePowerGrowsWithTheTapsUpToACap)
@@ -457,6 +490,83 @@ TEST_F(EventHandlersTest, ABowlDrawWithoutItsGoldTakesNothing)
     ASSERT_TRUE(refused.resp && refused.resp->rewardItemList);
     EXPECT_EQ(refused.resp->rewardItemList->items.Count(), 0u);
     EXPECT_EQ(refused.resp->needGold, 10);
+}
+TEST_F(EventHandlersTest, EachChainGiftIsDueItsWaitAfterTheOneBeforeAndTheLastEndsTheChain)
+{
+    struct Step
+    {
+        const char* name;
+        int64_t advanceMs; // of the chain clock, before the claim
+        bool success;
+        int64_t nextTime; // of the chain after the claim
+        bool allReceived;
+    };
+    const Step online[] = {{"early", 4999, false, 1, false},     {"due", 1, true, 10'000, false},
+                           {"again", 0, false, 10'000, false},   {"second", 10'000, true, 20'000, false},
+                           {"third", 20'000, true, 0, true},     {"after the last", 60'000, false, 0, true}};
+    ASSERT_TRUE(MainData().onlineGiftResp); // the first main data starts the waits
+    for (const Step& step : online)
+    {
+        SCOPED_TRACE(step.name);
+        *chainNow += step.advanceMs;
+        const auto reply = Ask<ZevGetOnlineGiftResp>("GetOnlineGift", ServerAccept{});
+        EXPECT_EQ(reply.success, step.success);
+        ASSERT_TRUE(reply.resp);
+        EXPECT_EQ(reply.resp->nextTime, step.nextTime);
+        EXPECT_EQ(reply.resp->allRecieved, step.allReceived);
+        EXPECT_EQ(reply.resp->rewarItemList.Count(), step.allReceived ? 0u : 1u);
+    }
+    EXPECT_EQ(Gold(), 20 + 40 + 60);
+    const auto ext = MainData();
+    ASSERT_TRUE(ext.onlineGiftResp && ext.createRoleGiftResp);
+    EXPECT_TRUE(ext.onlineGiftResp->allRecieved);
+    // The new-role chain started with the first main data too: its first wait (3 s) has run long since.
+    EXPECT_FALSE(ext.createRoleGiftResp->allRecieved);
+    EXPECT_EQ(ext.createRoleGiftResp->nextTime, 0);
+    ServerAccept mine;
+    mine.accStr = Text(PlayerIdOf(*session.accountId));
+    const auto role = Ask<GetCreateRoleRewardResp>("GetCreateRoleGift", mine);
+    EXPECT_TRUE(role.success);
+    ASSERT_TRUE(role.resp && role.playerInfo);
+    EXPECT_EQ(role.resp->nextTime, 60'000);
+    EXPECT_EQ(role.playerInfo->gold, 120 + 100);
+    EXPECT_EQ(Stored("SELECT taken FROM player_gift_chains WHERE chain = 'GetCreateRoleGift'"), 1);
+}
+
+TEST_F(EventHandlersTest, TheSpendGoldStepsUnlockWithTheGoldSpentTodayAndPayOnceADay)
+{
+    giftNow = 20000 * DayMs + HourMs;
+    SetGold(500);
+    const auto fresh = MainData();
+    ASSERT_TRUE(fresh.spendGoldGiftResp);
+    EXPECT_TRUE(fresh.spendGoldGiftResp->timesup);
+    EXPECT_GT(fresh.spendGoldGiftResp->endTime, 0);
+    EXPECT_EQ(ClaimSpendGold(1).success, false) << "nothing spent yet";
+
+    SetGold(470); // 30 spent
+    SetGold(480); // a gain spends nothing
+    const auto spent = MainData();
+    ASSERT_EQ(spent.spendGoldGiftResp->huoDongGifts.Count(), 2u);
+    EXPECT_EQ(spent.spendGoldGiftResp->huoDongGifts[0]->count, 30);
+    EXPECT_EQ(spent.spendGoldGiftResp->huoDongGifts[0]->ReceivedStatus, 1);
+    EXPECT_EQ(spent.spendGoldGiftResp->huoDongGifts[1]->ReceivedStatus, 0);
+    const auto first = ClaimSpendGold(1);
+    EXPECT_TRUE(first.success);
+    ASSERT_TRUE(first.gift && first.playerInfo);
+    EXPECT_EQ(first.gift->ReceivedStatus, 2);
+    EXPECT_EQ(first.playerInfo->gold, 490);
+    EXPECT_EQ(first.playerInfo->todaySpendGold, 30) << "every record carries the day's spending";
+    EXPECT_FALSE(ClaimSpendGold(1).success) << "taken today";
+    EXPECT_FALSE(ClaimSpendGold(2).success) << "100 not spent";
+    EXPECT_NE(Refused("GetSpendGoldGift", ZevGetHuoDongGiftReq{}), 0);
+
+    giftNow += DayMs; // a new day: nothing spent, nothing taken
+    const auto tomorrow = MainData();
+    EXPECT_EQ(tomorrow.spendGoldGiftResp->huoDongGifts[0]->count, 0);
+    EXPECT_EQ(tomorrow.spendGoldGiftResp->huoDongGifts[0]->ReceivedStatus, 0);
+    SetGold(380);
+    EXPECT_TRUE(ClaimSpendGold(2).success);
+    EXPECT_TRUE(ClaimSpendGold(1).success);
 }
 } // namespace
 } // namespace zev::devserver

@@ -80,6 +80,11 @@ int64_t GiftNow()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+int64_t GiftDay()
+{
+    return FloorDiv(GiftNow(), DayMs);
+}
+
 void StampGiftWeek(ZevLookForGiftResp& state)
 {
     Stamp(state);
@@ -100,6 +105,10 @@ void StampGiftWeek(ZevDailyPayGiftResp& state)
 {
     Stamp(state);
 }
+void StampGiftWeek(ZevSpendGoldGiftResp& state)
+{
+    Stamp(state);
+}
 void StampGiftWeek(ZevCaiShenResp& state)
 {
     Stamp(state);
@@ -116,7 +125,8 @@ void StampGiftWeek(ZevLoadTimeResp& times)
                               std::pair{&times.lookForGiftStartTime, &times.lookForGiftEndTime},
                               std::pair{&times.huntSoulGiftStartTime, &times.huntSoulGiftEndTime},
                               std::pair{&times.payDayGiftStartTime, &times.payDayGiftEndTime},
-                              std::pair{&times.dailyPayGiftStartTime, &times.dailyPayGiftEndTime}})
+                              std::pair{&times.dailyPayGiftStartTime, &times.dailyPayGiftEndTime},
+                              std::pair{&times.spendGoldGiftStartTime, &times.spendGoldGiftEndTime}})
     {
         *start = week.startTime;
         *end = week.endTime;

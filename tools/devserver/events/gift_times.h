@@ -11,6 +11,7 @@ struct ZevHuntSoulGiftResp;
 struct ZevPayGiftResp;
 struct ZevPayDayGiftResp;
 struct ZevDailyPayGiftResp;
+struct ZevSpendGoldGiftResp;
 struct ZevCaiShenResp;
 struct ZevJuBaoPenResp;
 struct ZevLoadTimeResp;
@@ -34,6 +35,8 @@ struct GiftWeek
 /// The clock the timed gifts run on, in ms (the system clock when empty); the handlers and the main data read it.
 void SetGiftClock(std::function<int64_t()> clock);
 [[nodiscard]] int64_t GiftNow();
+/// The day of GiftNow, counted in UTC days from the epoch: the day whose spending the spend-gold gift counts.
+[[nodiscard]] int64_t GiftDay();
 
 /// Gives a timed gift state the current week's times and marks it open.
 void StampGiftWeek(ZevLookForGiftResp& state);
@@ -41,9 +44,10 @@ void StampGiftWeek(ZevHuntSoulGiftResp& state);
 void StampGiftWeek(ZevPayGiftResp& state);
 void StampGiftWeek(ZevPayDayGiftResp& state);
 void StampGiftWeek(ZevDailyPayGiftResp& state);
+void StampGiftWeek(ZevSpendGoldGiftResp& state);
 void StampGiftWeek(ZevCaiShenResp& state);
 void StampGiftWeek(ZevJuBaoPenResp& state);
-/// The time record's windows ("loadTime", "syncSysInfo") of the look-for, hunt-soul, pay, pay-day and daily-pay
-/// gifts: the same week, or the client closes them on its next time record.
+/// The time record's windows ("loadTime", "syncSysInfo") of the look-for, hunt-soul, pay, pay-day, daily-pay and
+/// spend-gold gifts: the same week, or the client closes them on its next time record.
 void StampGiftWeek(ZevLoadTimeResp& times);
 } // namespace zev::devserver

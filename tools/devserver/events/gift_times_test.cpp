@@ -7,7 +7,7 @@ namespace zev::devserver
 {
 namespace
 {
-TEST(GiftTimesTest, TheTimeRecordOpensTheFiveGiftWindowsForTheRestOfTheGiftClocksWeek)
+TEST(GiftTimesTest, TheTimeRecordOpensTheSixGiftWindowsForTheRestOfTheGiftClocksWeek)
 {
     constexpr int64_t DayMs = 24LL * 3600 * 1000;
     constexpr int64_t Monday = 19996 * DayMs; // 2024-09-30
@@ -28,12 +28,12 @@ TEST(GiftTimesTest, TheTimeRecordOpensTheFiveGiftWindowsForTheRestOfTheGiftClock
              {std::pair{t.payGiftStartTime, t.payGiftEndTime}, std::pair{t.lookForGiftStartTime, t.lookForGiftEndTime},
               std::pair{t.huntSoulGiftStartTime, t.huntSoulGiftEndTime},
               std::pair{t.payDayGiftStartTime, t.payDayGiftEndTime},
-              std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime}})
+              std::pair{t.dailyPayGiftStartTime, t.dailyPayGiftEndTime},
+              std::pair{t.spendGoldGiftStartTime, t.spendGoldGiftEndTime}})
         {
             EXPECT_EQ(start, 0);
             EXPECT_EQ(end, c.left);
         }
-        EXPECT_EQ(t.spendGoldGiftEndTime, 0) << "not a timed gift of this week";
     }
     SetGiftClock({});
 }

@@ -184,7 +184,8 @@ struct Chest
     int32_t vitality;
     int32_t gold;
 };
-constexpr std::array<Chest, 3> Chests{{{"box_1", 20, 20}, {"box_2", 40, 40}, {"box_3", 70, 80}}};
+// Four chests, the last at the vitality of every daily task.
+constexpr std::array<Chest, 4> Chests{{{"box_1", 20, 20}, {"box_2", 40, 40}, {"box_3", 60, 60}, {"box_4", 70, 80}}};
 
 Result<std::vector<std::string>> TakenTasks(Database& db, int64_t accountId, const std::string& zone)
 {

@@ -79,9 +79,11 @@ TEST_F(TaskHandlersTest, ATaskRewardAddsItsVitalityOpensAChestAndAnswersTheTasks
     ASSERT_TRUE(ParseInto(reply, answer.message));
     EXPECT_TRUE(reply.success);
     EXPECT_EQ(reply.activityPower, 20);
-    ASSERT_EQ(reply.dailyTaskVitalityBoxes.Count(), 3u);
+    ASSERT_EQ(reply.dailyTaskVitalityBoxes.Count(), 4u); // the window's four chests
     EXPECT_EQ(reply.dailyTaskVitalityBoxes[0]->status, EDailyTaskBoxType::CAN_RECEIVE);
-    EXPECT_EQ(reply.dailyTaskVitalityBoxes[1]->status, EDailyTaskBoxType::CAN_NOT_RECEIVE);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(reply.dailyTaskVitalityBoxes[i]->status, EDailyTaskBoxType::CAN_NOT_RECEIVE) << i;
+    EXPECT_EQ(reply.dailyTaskVitalityBoxes[3]->vitality, 70) << "the last chest is reached by every daily task";
     ZevObjPackage<ServerAccept> envelope;
     ASSERT_TRUE(ParseInto(envelope, answer.side));
     EXPECT_TRUE(envelope.finishTask);

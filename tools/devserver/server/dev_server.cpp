@@ -277,7 +277,7 @@ struct DevServer::Impl
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
-        RegisterEventHandlers(table, options.eventClock, options.giftClock);
+        RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
         RegisterDonationHandlers(table, true); // the donation events run all the time; their inits replace the main city's
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers

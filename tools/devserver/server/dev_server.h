@@ -5,6 +5,7 @@
 #include "devserver/battle/melee_match_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/events/carnival_handlers.h"
+#include "devserver/events/event_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
@@ -112,11 +113,13 @@ struct DevServerOptions
     std::function<int64_t()> storeClock;
     /// The tomorrow gift's delay and clock (no delay: no tomorrow gift).
     TomorrowGiftOptions tomorrowGift;
+    /// The waits of the new-role and online gift chains and the clock they run on.
+    GiftChainOptions giftChains;
     /// The clock whose days the roulette's free spin and cell renewal follow, in milliseconds (the system clock
     /// when empty).
     std::function<int64_t()> eventClock;
-    /// The clock whose weeks the timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, cai-shen, ju-bao-pen)
-    /// run in, in milliseconds (the system clock when empty).
+    /// The clock whose weeks the timed gifts (look-for, hunt-soul, pay, pay-day, daily-pay, spend-gold, cai-shen,
+    /// ju-bao-pen) run in and whose days the gold spent today counts, in milliseconds (the system clock when empty).
     std::function<int64_t()> giftClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;

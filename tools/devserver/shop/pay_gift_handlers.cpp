@@ -36,6 +36,7 @@ Ref<ZevPlayerInfo> Record(const PlayerScope& p)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    info->todaySpendGold = TodaySpendGold(p.state);
     return info;
 }
 
@@ -118,7 +119,7 @@ Ref<ZevMonthCardResp> MonthCard(bool received)
 
 void RegisterPayGiftHandlers(HandlerTable& table)
 {
-    for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift"})
+    for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift"})
         table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
     table.RegisterTyped<ServerAccept>("InitLifeTimeCard",
                                       [](ServerAccept&, RequestContext& context)

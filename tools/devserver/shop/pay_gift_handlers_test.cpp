@@ -31,7 +31,7 @@ TEST_F(PayGiftHandlersTest, EachClaimSucceedsOncePerKindAndKey)
         bool success;
     } cases[] = {
         {"GetPayGift", 11, 1, true},      {"GetPayGift", 11, 1, false},      {"GetPayGift", 11, 2, true},
-        {"GetDailyPayGift", 11, 1, true}, {"GetSpendGoldGift", 12, 1, true},
+        {"GetDailyPayGift", 11, 1, true},
     };
     for (const auto& c : cases)
     {

@@ -76,6 +76,7 @@ Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    info->todaySpendGold = TodaySpendGold(p.state);
     FillVipRecord(*info, vipPoints);
     return info;
 }

@@ -109,6 +109,7 @@ Ref<ZevPlayerInfo> Record(Database& db, const PlayerScope& p)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    info->todaySpendGold = TodaySpendGold(p.state);
     // Every reply's record replaces the client's whole one: without it the VIP level would read 0.
     if (auto points = StoredVipPoints(db, p.accountId, p.zone))
         FillVipRecord(*info, *points);

@@ -58,6 +58,7 @@ Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
     info->silver = p.state.silver;
     info->power = p.state.power;
     info->maxPower = p.state.maxPower;
+    info->todaySpendGold = TodaySpendGold(p.state);
     return info;
 }
 

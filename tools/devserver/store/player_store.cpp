@@ -1,5 +1,6 @@
 #include "devserver/store/player_store.h"
 
+#include "devserver/events/gift_times.h"
 #include "devserver/store/database.h"
 
 #include <algorithm>
@@ -15,7 +16,54 @@ int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
     const int64_t v = SqlInt(value, defaultValue);
     return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int32_t>(v);
 }
+
+// The day the spending counts in: the timed gifts' clock's, which the spend-gold gift runs on.
+int64_t Today()
+{
+    return GiftDay();
+}
+
+// What the player spent on `day`, 0 when his stored spending is of another day.
+Result<int64_t> SpentOn(Database& db, int64_t accountId, const std::string& zone, int64_t day)
+{
+    auto rows = db.Query("SELECT day, spent FROM player_spend_days WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    if (rows->empty() || SqlInt((*rows)[0][0]) != day)
+        return int64_t{0};
+    return std::max<int64_t>(0, SqlInt((*rows)[0][1]));
+}
+
+int32_t Clamp32(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
+}
+
+// Adds the fall of the stored gold to the day's spending; a rise or a player not stored yet spends nothing.
+Result<void> CountSpending(Database& db, int64_t accountId, const std::string& zone, int32_t gold)
+{
+    auto stored = db.Query("SELECT gold FROM player_state WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!stored)
+        return stored.error();
+    if (stored->empty())
+        return {};
+    const int64_t fall = SqlInt((*stored)[0][0]) - int64_t{gold};
+    if (fall <= 0)
+        return {};
+    const int64_t day = Today();
+    auto spent = SpentOn(db, accountId, zone, day);
+    if (!spent)
+        return spent.error();
+    return db.Execute("INSERT INTO player_spend_days (account_id, zone, day, spent) VALUES (?, ?, ?, ?) "
+                      "ON CONFLICT (account_id, zone) DO UPDATE SET day = excluded.day, spent = excluded.spent",
+                      {accountId, zone, day, int64_t{Clamp32(*spent + fall)}});
+}
 } // namespace
+
+int32_t TodaySpendGold(const PlayerState& state)
+{
+    return Clamp32(int64_t{state.spentToday} + std::max<int64_t>(0, int64_t{state.loadedGold} - state.gold));
+}
 
 Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
 {
@@ -59,6 +107,11 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
     state.level = ToInt32(row[0], 1);
     state.gold = ToInt32(row[1], 0);
     state.silver = SqlInt(row[2]);
+    state.loadedGold = state.gold;
+    auto spent = SpentOn(database, accountId, zoneName, Today());
+    if (!spent)
+        return spent.error();
+    state.spentToday = Clamp32(*spent);
 
     auto power = database.Query("SELECT power, max_power FROM player_stamina WHERE account_id = ? AND zone = ?",
                                 {accountId, zoneName});
@@ -89,6 +142,8 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
         database, "player_save",
         [&]() -> Result<void>
         {
+            if (auto r = CountSpending(database, accountId, zoneName, state.gold); !r)
+                return r;
             if (auto r = database.Execute(
                     "INSERT INTO player_state (account_id, zone, level, gold, silver) VALUES (?, ?, ?, ?, ?) "
                     "ON CONFLICT (account_id, zone) DO UPDATE SET level = excluded.level, gold = excluded.gold, "

@@ -47,7 +47,14 @@ struct PlayerState
     int32_t power = StaminaRule::DefaultStart;
     int32_t maxPower = StaminaRule::DefaultCap;
     bool known = false;                  // the zone has seen the player: his state is stored
+    /// The gold spent on the current day as stored when the state was loaded, and the gold stored then: a save
+    /// adds whatever the stored gold falls by to the day's spending (the days of the timed gifts' clock, UTC).
+    int32_t spentToday = 0;
+    int32_t loadedGold = 0;
 };
+
+/// The gold the player spent today, this state's own spending included (what its gold fell since it was loaded).
+[[nodiscard]] int32_t TodaySpendGold(const PlayerState& state);
 
 /// What a new role starts with beyond a fresh player, as a development server offers it to play a developed
 /// player: his level and the campaign stages counted as passed (in campaign order: 5 opens chapter 1's sixth stage).
@@ -78,7 +85,8 @@ public:
     /// The player's state; a player the zone has not seen yet starts at level 1 with nothing but the stamina rule's
     /// start, named after his role in the zone or, without one, after the account.
     [[nodiscard]] Result<PlayerState> Load(int64_t accountId, std::string_view zone);
-    /// Replaces the player's state, generals included, in one transaction.
+    /// Replaces the player's state, generals included, in one transaction; gold below the stored gold counts as
+    /// spent today (table player_spend_days).
     [[nodiscard]] Result<void> Save(int64_t accountId, std::string_view zone, const PlayerState& state);
     /// Stores the state's stamina when the player has none stored yet, so that later reads need no rule.
     [[nodiscard]] Result<void> KeepStamina(int64_t accountId, std::string_view zone, const PlayerState& state);

@@ -889,6 +889,20 @@ CREATE TABLE IF NOT EXISTS bazhentu_visits (
 )sql");
 }
 
+// Version 44: the gold each player spent on his last day of spending, and how far he is along the new-role and
+// online gift chains, with the time the next gift of each is due
+Result<void> AddSpendingAndGiftChains(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_spend_days (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, day INTEGER NOT NULL, spent INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_gift_chains (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chain TEXT NOT NULL, taken INTEGER NOT NULL,
+    due_at INTEGER NOT NULL, PRIMARY KEY (account_id, zone, chain));
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -933,6 +947,7 @@ constexpr Migration Migrations[] = {
     {41, &AddDescendantWalk},
     {42, &AddGuoGuanLossesAndClaims},
     {43, &AddBaZhenTuVisits},
+    {44, &AddSpendingAndGiftChains},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
