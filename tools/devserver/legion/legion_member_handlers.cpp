@@ -3,6 +3,7 @@
 #include "devserver/battle/battle_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -202,9 +203,6 @@ std::optional<Donation> DonationOf(int32_t type)
     }
 }
 
-// Contribution a member holds before his first donation or research (the technologies' starting value).
-constexpr int32_t StartContribution = 500;
-
 Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestContext& context)
 {
     ZevDonateResp reply;
@@ -244,7 +242,7 @@ Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestConte
     day->donated = kind->val;
     if (auto set = c.store.SetDay(c.self.accountId, *day); !set)
         return set.error();
-    auto jt = c.store.AddContribution(c.self.accountId, kind->val, StartContribution);
+    auto jt = c.store.AddContribution(c.self.accountId, kind->val, LegionTechRules::StartContribution);
     if (!jt)
         return jt.error();
     if (auto saved = c.self.Save(context); !saved)
