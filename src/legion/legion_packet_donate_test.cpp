@@ -32,6 +32,12 @@ class LegionPacketDonateTest : public LegionTest
 protected:
     void SetUp() override
     {
+        // Opened for real here; the member page's tests read their parameters from a stand-in instead.
+        for (const char* name : {"ui_win_legionpacket", "ui_item_legionpacketlog", "ui_win_donate"})
+        {
+            extraMapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
+            extraOwn.emplace_back(name);
+        }
         LegionTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>

@@ -96,8 +96,7 @@ protected:
                 "ui_win_legionMail",     "ui_win_legiondec",   "ui_item_legionlog",    "ui_item_legionapply",
                 "ui_item_legion",        "ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech",
                 "ui_item_legionActivity", "ui_win_legionmemberdetail", "ui_win_legiontech",
-                "ui_win_legionboss",     "ui_item_legionboss", "ui_win_legionbossbattleend", "ui_win_legionActivity",
-                "ui_win_legionpacket",   "ui_item_legionpacketlog", "ui_win_donate"};
+                "ui_win_legionboss",     "ui_item_legionboss", "ui_win_legionbossbattleend", "ui_win_legionActivity"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
