@@ -53,9 +53,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const size_t n = pars ? pars.Count() : 0;
     legionInfo = n > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
     selfInfo = n > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
-    doUpdate = n > 2 ? ParFunction<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&,
-                                        const Ref<ZevLegionMember>&)>(pars[2])
-                     : nullptr;
+    doUpdate = n > 2
+                   ? ParFunction<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&, const Ref<ZevLegionMember>&)>(
+                         pars[2])
+                   : nullptr;
     ZevBindValue();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
 }
@@ -82,8 +83,8 @@ void Window::ZevBindValue()
         SetText(labels[type * 3 + 1], LocFormat("LegionExp", {std::to_string(kind.exp)}).str());
         SetText(labels[type * 3 + 2], std::to_string(kind.cost));
         // Greyed buttons still answer, with the reason as a toast.
-        ZevButtonHelper::ZevSetButtonEnabled(buttons[type].Get(), enabled, Text("ui_com_anniu1"),
-                                             Text("ui_com_anniu2"), true);
+        ZevButtonHelper::ZevSetButtonEnabled(buttons[type].Get(), enabled, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
+                                             true);
     }
 }
 
@@ -110,14 +111,14 @@ void Window::ZevDonate(int32_t type)
     {
         const Handle<Window> self(*this);
         const char* window = kind.gold ? "ui_win_pay" : "ui_win_buysilver";
-        ZevShowAlertView(Loc("BuyTitle"), Loc(kind.gold ? "buy_gold" : "buy_silver"), Loc("cancel"), nullptr,
-                         Loc("sure"),
-                         [self, window]
-                         {
-                             if (Window* w = self.Get())
-                                 w->ZevShowWindowWithOthersHide(Self(*w), Text(window), Pars::New(), false, nullptr);
-                         },
-                         false);
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc(kind.gold ? "buy_gold" : "buy_silver"), Loc("cancel"), nullptr, Loc("sure"),
+            [self, window]
+            {
+                if (Window* w = self.Get())
+                    w->ZevShowWindowWithOthersHide(Self(*w), Text(window), Pars::New(), false, nullptr);
+            },
+            false);
         return;
     }
     auto request = MakeRef<ZevDonateReq>();
@@ -140,37 +141,39 @@ void Window::ZevDonate(int32_t type)
             if (reply->status != ZevDonateStatus::status_Success)
             {
                 const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
-                w->ZevShowWarning(Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
-                                  [self, reply, refusedMember]
-                                  {
-                                      Window* win = self.Get();
-                                      if (!win || refusedMember)
-                                          return;
-                                      win->ZevBindValue();
-                                      if (win->doUpdate)
-                                          win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                                  },
-                                  false);
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
+                    [self, reply, refusedMember]
+                    {
+                        Window* win = self.Get();
+                        if (!win || refusedMember)
+                            return;
+                        win->ZevBindValue();
+                        if (win->doUpdate)
+                            win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                    },
+                    false);
                 return;
             }
             const std::string text =
                 LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() + "\n" +
                 LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
                 LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
-            w->ZevShowWarning(Loc("tip"), Text(text), Loc("sure"),
-                              [self, reply]
-                              {
-                                  Window* win = self.Get();
-                                  if (!win || !reply->legionInfo || !reply->selfInfo || !reply->member)
-                                      return;
-                                  win->ZevBindValue();
-                                  if (win->doUpdate)
-                                      win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                                  ZevHttpWrapper* f = Facade();
-                                  if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                                      f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                              },
-                              false);
+            w->ZevShowWarning(
+                Loc("tip"), Text(text), Loc("sure"),
+                [self, reply]
+                {
+                    Window* win = self.Get();
+                    if (!win || !reply->legionInfo || !reply->selfInfo || !reply->member)
+                        return;
+                    win->ZevBindValue();
+                    if (win->doUpdate)
+                        win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                    ZevHttpWrapper* f = Facade();
+                    if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                        f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                },
+                false);
         });
 }
 

@@ -39,9 +39,8 @@ protected:
             extraOwn.emplace_back(name);
         }
         LegionTest::SetUp();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
+        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                        { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
         controller->ShowWindow(Current(), Text("ui_win_a"), {}, false, nullptr);
         Settle();
@@ -75,7 +74,8 @@ protected:
         return Open<legionpacketZevUIManager>("ui_win_legionpacket", pars);
     }
 
-    Ref<ZevLegionInfo> legion = [] {
+    Ref<ZevLegionInfo> legion = []
+    {
         auto l = MakeRef<ZevLegionInfo>();
         l->id = 7;
         l->donate1SilverCount = 1000;
@@ -89,7 +89,8 @@ protected:
         l->donate3Exp = 101;
         return l;
     }();
-    Ref<ZevSelfInfo> self = [] {
+    Ref<ZevSelfInfo> self = []
+    {
         auto s = MakeRef<ZevSelfInfo>();
         s->enableDonate = true;
         return s;
@@ -108,8 +109,9 @@ protected:
         pars.Add(Variant::Shared(legion));
         pars.Add(Variant::Shared(self));
         pars.Add(legion::FunctionPar(donateZevUIManager::UpdateAction(
-            [this](const Ref<ZevLegionInfo>& l, const Ref<ZevSelfInfo>& s, const Ref<ZevLegionMember>& m)
-            { updates.push_back({l, s, m}); })));
+            [this](const Ref<ZevLegionInfo>& l, const Ref<ZevSelfInfo>& s, const Ref<ZevLegionMember>& m) {
+                updates.push_back({l, s, m});
+            })));
         return Open<donateZevUIManager>("ui_win_donate", pars);
     }
 

@@ -123,7 +123,7 @@ void Window::ZevInitOther()
     GameObject& root = gameObject();
     if (GameObject* o = services::ObjectAt(root, 0).Get())
         rankList = Handle<donateRankList>(o->GetComponent<donateRankList>() ? *o->GetComponent<donateRankList>()
-                                                                             : o->AddComponent<donateRankList>());
+                                                                            : o->AddComponent<donateRankList>());
     for (size_t i = 0; i < items.size(); ++i)
         items[i] = CellOn(services::ObjectAt(root, i + 1));
     myRank = services::LabelAt(root, 0);

@@ -1,5 +1,4 @@
 #include "events/donation/donaterank_zev_ui_manager.h"
-
 #include "events/donation/donation_core.h"
 #include "events/events_test_fixture.h"
 #include "gamedata/tables/localization.h"
@@ -73,7 +72,8 @@ protected:
         return window;
     }
 
-    template <size_t N> static std::vector<bool> CellsShown(const std::array<Handle<ZevPayGiftItemRewardProp>, N>& cells)
+    template <size_t N>
+    static std::vector<bool> CellsShown(const std::array<Handle<ZevPayGiftItemRewardProp>, N>& cells)
     {
         std::vector<bool> shown;
         for (const auto& cell : cells)

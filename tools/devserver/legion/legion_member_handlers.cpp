@@ -129,7 +129,8 @@ Result<HandlerReply> Pick(Caller& c, const ZevLegionPacketReq& request, RequestC
     auto packet = c.store.Packet(request.packetId);
     if (!packet)
         return packet.error();
-    auto picks = *packet ? c.store.Picks(request.packetId) : Result<std::vector<LegionPickRecord>>(std::vector<LegionPickRecord>{});
+    auto picks = *packet ? c.store.Picks(request.packetId)
+                         : Result<std::vector<LegionPickRecord>>(std::vector<LegionPickRecord>{});
     if (!picks)
         return picks.error();
     const auto answer = [&](int32_t status) -> Result<HandlerReply>
@@ -213,7 +214,8 @@ Result<HandlerReply> Donate(Caller& c, const ZevDonateReq& request, RequestConte
     }
     const std::optional<Donation> kind = DonationOf(request.donateType);
     if (!kind)
-        return HandlerReply::Error(ServerCode::unkownError, "no donation of kind " + std::to_string(request.donateType));
+        return HandlerReply::Error(ServerCode::unkownError,
+                                   "no donation of kind " + std::to_string(request.donateType));
     auto day = c.store.DayOf(c.self.accountId, LegionToday());
     if (!day)
         return day.error();
@@ -292,20 +294,19 @@ template <class Resp> HandlerReply StatusOnly(int32_t status)
 template <class Req, class Resp, class Act>
 void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
 {
-    table.Replace(std::string(name),
-                  TypedHandler<Req>(
-                      [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
-                      {
-                          if (auto queued = statuses->Take(std::string(name)))
-                              return StatusOnly<Resp>(*queued);
-                          auto caller = LoadCaller(context);
-                          if (!caller)
-                              return Failed(name, caller.error());
-                          Result<HandlerReply> reply = act(*caller, request, context);
-                          if (!reply)
-                              return Failed(name, reply.error());
-                          return std::move(*reply);
-                      }));
+    table.Replace(std::string(name), TypedHandler<Req>(
+                                         [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
+                                         {
+                                             if (auto queued = statuses->Take(std::string(name)))
+                                                 return StatusOnly<Resp>(*queued);
+                                             auto caller = LoadCaller(context);
+                                             if (!caller)
+                                                 return Failed(name, caller.error());
+                                             Result<HandlerReply> reply = act(*caller, request, context);
+                                             if (!reply)
+                                                 return Failed(name, reply.error());
+                                             return std::move(*reply);
+                                         }));
 }
 } // namespace
 

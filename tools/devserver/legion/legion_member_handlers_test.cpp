@@ -1,6 +1,5 @@
-#include "devserver/legion/legion_member_handlers.h"
-
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_member_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/account_store.h"
@@ -215,7 +214,15 @@ TEST_F(LegionMemberHandlersTest, ADonationLevelsTheLegionUpAndRefusesWhatThePlay
 
     LogIn("zhangfei"); // no silver, no gold
     for (const int32_t type : {ZevDonateType::type_junior, ZevDonateType::type_senior})
-        EXPECT_NE(Refused("donate", [&] { ZevDonateReq r; r.donateType = type; r.armyId = legion; return r; }()), 0)
+        EXPECT_NE(Refused("donate",
+                          [&]
+                          {
+                              ZevDonateReq r;
+                              r.donateType = type;
+                              r.armyId = legion;
+                              return r;
+                          }()),
+                  0)
             << type;
     ZevDonateReq odd;
     odd.donateType = 7;
