@@ -42,8 +42,10 @@
 #include "ui/ui_delegate.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -123,7 +125,12 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
         mapping += "scene_worldboss,Sources/Product/UI/Challenge/scene_worldboss.prefab\r\n";
         mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        // The shipped mapping after the stand-ins (the first entry of a name wins): the level's scene, models and
+        // clips load, so its units take the field and the fight deals damage.
+        std::ifstream shipped("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
+        std::stringstream all;
+        all << shipped.rdbuf();
+        manager->LoadAssetMapping(mapping + all.str());
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         UIDelegate::UseMarkChangedHelper();
@@ -282,6 +289,8 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->battleEndResp);
     const int64_t credited = screen->battleEndResp->totalHurt;
+    EXPECT_GT(legionbossbattleendZevUIManager::TotalHurt(*end), 0);
+    EXPECT_GT(credited, 0);
     EXPECT_LE(credited, life);
     EXPECT_EQ(credited, std::min(legionbossbattleendZevUIManager::TotalHurt(*end), life));
     ASSERT_TRUE(RunUntil([&] { return screen->hurt->text() == std::to_string(credited); }, 30 * 5));

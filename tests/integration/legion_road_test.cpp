@@ -1,6 +1,8 @@
 // The legion's main road against the development server over loopback: a player without a legion founds one
 // from the join window and lands in the legion window through the main city's re-entry (message 1002); a
-// second account applies, and the chief accepts it on the applications page.
+// second account applies, and the chief accepts it on the applications page. In a two-member legion the chief
+// duels the other member up to the battle launcher (stood in for) with the server's level, picks his red packet and
+// makes the day's donation.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
@@ -10,15 +12,18 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
+#include "legion/donate_zev_ui_manager.h"
 #include "legion/legion_rows.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
+#include "legion/legionpacket_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
@@ -30,6 +35,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
+#include "ui/name_map_helper.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,21 +48,36 @@ namespace zev
 {
 namespace
 {
+/// Stands in for the battle launcher: keeps what it was opened with.
+class LegionDuelLauncherStandIn final : public UIManager
+{
+public:
+    Pars kept;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override
+    {
+        kept = pars;
+        if (onFinished)
+            onFinished();
+    }
+};
+
 class LegionRoadTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("legion-road-device", {},
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {},
-                                        [](devserver::PlayerState& state)
-                                        {
-                                            state.gold = 1000;
-                                            state.level = 20;
-                                        });
-                      });
+        StartLoopback(
+            "legion-road-device", [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, {},
+                              [](devserver::PlayerState& state)
+                              {
+                                  state.gold = 1000;
+                                  state.silver = 20'000;
+                                  state.level = 20;
+                              });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -75,8 +96,10 @@ protected:
         // The main city and the legion's own windows open; the description script window and the rest do not.
         UIController::checkWindowHook = [](const Text& name)
         {
-            static const std::set<std::string> open{"ui_win_main", "ui_win_legion", "ui_win_addLegion",
-                                                    "ui_win_createLegion", "ui_win_legionmemberdetail"};
+            static const std::set<std::string> open{"ui_win_main",         "ui_win_legion",
+                                                    "ui_win_addLegion",    "ui_win_createLegion",
+                                                    "ui_win_legionmemberdetail", "ui_win_legionpacket",
+                                                    "ui_win_donate"};
             return open.contains(name.str()) ? name : Text("");
         };
         SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
@@ -96,6 +119,7 @@ protected:
 
     void TearDown() override
     {
+        NameMapHelper::instance()->Load("{}");
         UIController::checkWindowHook = {};
         ResTableContainer::SetRootLoader({});
         ResTableContainer::UnloadAll();
@@ -129,6 +153,23 @@ protected:
     }
 
     template <class T> T* Current() const { return dynamic_cast<T*>(controller->uiManager.Get()); }
+
+    /// A request straight to the server, for the steps before the windows under test.
+    template <class Req, class Resp> Ref<Resp> Ask(std::string_view url, Ref<Req> request)
+    {
+        Ref<Resp> got;
+        bool done = false;
+        wrapper->ZevHttpRequest<Req, Resp>(
+            Text(std::string(url)), std::move(request),
+            [&](const Ref<Resp>& r)
+            {
+                got = r;
+                done = true;
+            },
+            nullptr, true, true, false, false);
+        RunUntil([&] { return done; });
+        return got;
+    }
 
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
@@ -230,5 +271,111 @@ TEST_F(LegionRoadTest, APlayerFoundsALegionLandsInItAndAcceptsASecondAccountsApp
     ASSERT_TRUE(RunUntil([&] { return home->oppInfo != nullptr; }));
     EXPECT_EQ(home->oppInfo->playerName, "zhang-fei");
 }
+
+TEST_F(LegionRoadTest, AMemberDuelsAnotherPicksHisRedPacketAndDonates)
+{
+    // A two-member legion: liu-bei founds it, zhang-fei applies and is accepted.
+    ASSERT_TRUE(Play("liu-bei"));
+    auto found = MakeRef<ZevCreateLegionReq>();
+    found->name = Text("Peach");
+    found->flag = Text("ui_skill_sunjian0");
+    const auto made = Ask<ZevCreateLegionReq, ZevCreateLegionResp>(RequestName::CreateLegion, found);
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->status, 0);
+    ASSERT_TRUE(Play("zhang-fei"));
+    auto apply = MakeRef<LegionAddReq>();
+    apply->legionId = made->legionId;
+    ASSERT_TRUE((Ask<LegionAddReq, ZevLegionAddResp>(RequestName::AddLegion, apply)));
+    ASSERT_TRUE(Play("liu-bei"));
+    auto applies = MakeRef<ZevLegionApplyReq>();
+    applies->armyId = made->legionId;
+    const auto waiting = Ask<ZevLegionApplyReq, ZevLegionApplyResp>(RequestName::CheckLegionApply, applies);
+    ASSERT_TRUE(waiting);
+    ASSERT_EQ(waiting->records.Count(), 1u);
+    auto accept = MakeRef<ZevApprovalApplyReq>();
+    accept->playerId = waiting->records[0]->playerId;
+    accept->armyId = made->legionId;
+    accept->accept = true;
+    ASSERT_TRUE((Ask<ZevApprovalApplyReq, ZevApprovalApplyResp>(RequestName::ApprovalApply, accept)));
+    ASSERT_TRUE(server->GiveLegionPacket("zhang-fei", 90, 2));
+    ASSERT_TRUE(LoadMain()); // the founding's price in the cached record
+
+    // The member page lists both, the other member's row with his packet, and the red dot is on.
+    NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"legionDuelLauncherZevUIManager"})");
+    mainZevUIManager* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    main->OnLegionZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_legion"));
+    auto* home = Current<legionZevUIManager>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->members.Count(), 2u);
+    const Ref<ZevLegionMember> fei = home->members[1];
+    EXPECT_EQ(fei->nickName, "zhang-fei");
+    ASSERT_EQ(fei->packets.Count(), 1u);
+    EXPECT_TRUE(home->memberHint->activeSelf());
+    const int32_t levelBefore = home->legionInfo->level;
+    const int32_t expBefore = home->legionInfo->currentExp;
+
+    // The duel: the member's profile, then the server's level in the launcher.
+    ASSERT_TRUE(fei->hasBattleCount);
+    home->OnMemberBtnZevClick(fei);
+    ASSERT_TRUE(RunUntil([&] { return home->oppInfo != nullptr; }));
+    home->ZevDoBattle(home->myInfo, home->oppInfo);
+    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
+    auto* launcher = Current<LegionDuelLauncherStandIn>();
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_GE(launcher->kept.Count(), 4u);
+    const auto level = launcher->kept[0].AsShared<LevelInfo>();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(launcher->kept[1].AsString(), fei->playerId.str());
+    EXPECT_EQ(launcher->kept[2].AsString(), "zhang-fei");
+    EXPECT_EQ(home->selfInfo->todayBattleCount, 1);
+    launcher->ZevReturnBack(Handle<GameObject>(launcher->gameObject()), nullptr);
+    ASSERT_TRUE(Idle("ui_win_legion"));
+
+    // His red packet: the share in the packet window, the gold in the player's record, the dot off.
+    const int32_t goldBefore = wrapper->ZevPlayerInfo()->gold;
+    home->OnMemberPacketZevClick(fei);
+    ASSERT_TRUE(Idle("ui_win_legionpacket"));
+    auto* packet = Current<legionpacketZevUIManager>();
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->gold->text(), "45");
+    ASSERT_EQ(packet->logs.Count(), 1u);
+    EXPECT_EQ(packet->logs[0]->nickName, "liu-bei");
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, goldBefore + 45);
+    EXPECT_EQ(fei->packets.Count(), 0u);
+    EXPECT_FALSE(home->memberHint->activeSelf());
+    packet->OnSureBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_legion"));
+
+    // The day's donation of the first kind: silver paid, the legion's experience up.
+    const int64_t silverBefore = wrapper->ZevPlayerInfo()->silver;
+    home->OnDonateBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_donate"));
+    auto* donate = Current<donateZevUIManager>();
+    ASSERT_NE(donate, nullptr);
+    const int32_t cost = home->legionInfo->donate1SilverCount;
+    const int32_t exp = home->legionInfo->donate1Exp;
+    ASSERT_GT(cost, 0);
+    dialogs.clear();
+    donate->ZevDonate(0);
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.empty(); }));
+    ASSERT_TRUE(sure);
+    std::exchange(sure, {})();
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBefore - cost);
+    EXPECT_EQ(home->legionInfo->level, levelBefore);
+    EXPECT_EQ(home->legionInfo->currentExp, expBefore + exp);
+    EXPECT_TRUE(home->selfInfo->hasDonate);
+    // A second donation the same day is answered without a request.
+    dialogs.clear();
+    donate->ZevDonate(1);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBefore - cost);
+}
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+ZEV_REGISTER_TYPE_AS(LegionDuelLauncherStandIn, "legionDuelLauncherZevUIManager").Base<UIManager>();
 } // namespace zev

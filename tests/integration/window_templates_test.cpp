@@ -68,6 +68,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
     "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
     "legionWarLauncherZevUIManager", // the same, of the guild war fight's end-to-end test
+    "legionDuelLauncherZevUIManager", // the same, of the legion road's member duel
     "chatDuelLauncherZevUIManager",  // the same, of the chat screen's duel end-to-end test
     "jianianhuaZevUIManager",        // the carnival hub: this server runs no carnival, so its list is empty and the
                                      // hub steps back at once with its toast; the carnival's tests open it with one

@@ -36,18 +36,10 @@ HandlerReply NoStage(int32_t chapter, int32_t stage, const std::string& why)
 HandlerReply LevelOf(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
 {
     const std::string name = "level_" + std::to_string(chapter) + "_" + std::to_string(stage) + ".json";
-    const std::filesystem::path path = levelFolder / name;
-    std::error_code ec;
-    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec))
-        return NoStage(chapter, stage, "no " + name);
-    if (std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return NoStage(chapter, stage, name + " is too large");
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, name);
-    if (!file)
-        return NoStage(chapter, stage, file.error().message);
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    auto level = ReadLevelSource(levelFolder, name);
+    if (!level)
+        return NoStage(chapter, stage, level.error().message);
+    return HandlerReply::Message(**level);
 }
 
 // A fight the player cannot pay for is refused before it starts; the win at its end spends the stamina.
@@ -110,5 +102,23 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
 HandlerReply StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
 {
     return LevelOf(levelFolder, chapter, stage);
+}
+
+Result<Ref<LevelInfo>> ReadLevelSource(const std::filesystem::path& levelFolder, const std::string& name)
+{
+    const std::filesystem::path path = levelFolder / name;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec))
+        return MakeError("no " + name);
+    if (std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return MakeError(name + " is too large");
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, name);
+    if (!file)
+        return file.error();
+    if (!(*file)->firstLevelInfo)
+        return MakeError(name + " holds no level");
+    return (*file)->firstLevelInfo;
 }
 } // namespace zev::devserver

@@ -1,5 +1,7 @@
 #include "devserver/legion/legion_boss_handlers.h"
 
+#include "devserver/legion/legion_tech_handlers.h"
+
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
@@ -459,6 +461,15 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
     if (auto saved = c->self.Save(context.database); !saved)
         return Failure(RequestName::LegionBossBattleEnd, saved.error());
     reply.playerInfo = PlayerRecordOf(c->self);
+    if (reply.jt > 0)
+    {
+        // The killing blow's contribution is the member's, as the technologies and the store spend it.
+        auto jt = LegionStore(context.database, c->self.zone)
+                      .AddContribution(c->self.accountId, reply.jt, LegionTechRules::StartContribution);
+        if (!jt)
+            return Failure(RequestName::LegionBossBattleEnd, jt.error());
+        reply.playerInfo->jt = *jt;
+    }
     return HandlerReply::Message(reply);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
@@ -157,6 +158,14 @@ TEST_F(LegionBossHandlersTest, DamageIsCreditedUpToTheLifeLeftAndTheKillStartsTh
     EXPECT_EQ(kill.status, ZevAttackStatus::Kill);
     EXPECT_EQ(kill.totalHurt, 100); // no more than was left
     EXPECT_EQ(kill.jt, LegionBossRules::Bosses[0].killReward);
+    // The killing blow's contribution is stored with the member's, not only reported.
+    ASSERT_TRUE(kill.playerInfo);
+    EXPECT_EQ(kill.playerInfo->jt, LegionTechRules::StartContribution + kill.jt);
+    const auto stored = database->Query("SELECT jt FROM legion_tech_players WHERE zone = ? AND account_id = ?",
+                                        {std::string("zone1"), chief});
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_EQ(SqlInt(stored->front().at(0)), LegionTechRules::StartContribution + kill.jt);
 
     // A member whose fight ran while the boss fell.
     const int64_t soldier = Player("zhangfei");

@@ -87,15 +87,7 @@ public:
 
     Ref<ZevLegionMember> Member(const LegionMemberRecord& record)
     {
-        const PlayerState player = PlayerOf(record.accountId);
-        auto member = MakeRef<ZevLegionMember>();
-        member->playerId = Text(PlayerIdOf(record.accountId));
-        member->nickName = Text(player.nickName);
-        member->level = player.level;
-        member->memberType = Text(record.duty);
-        member->loginTime = Text("");
-        member->headTexture = Text("");
-        return member;
+        return MakeLegionMember(store, players, self, record);
     }
 
     Result<Ref<ZevLegionInfo>> Info(const LegionRecord& legion)
@@ -122,6 +114,15 @@ public:
         info->hasSendMail = legion.mailSent;
         info->addLegionCond = legion.addCond;
         info->dailyLimitExp = LegionRules::DailyLimitExp;
+        info->donate1SilverCount = LegionRules::Donate1Silver;
+        info->donate1Val = LegionRules::Donate1Val;
+        info->donate1Exp = LegionRules::Donate1Exp;
+        info->donate2SilverCount = LegionRules::Donate2Silver;
+        info->donate2Val = LegionRules::Donate2Val;
+        info->donate2Exp = LegionRules::Donate2Exp;
+        info->donate3GoldCount = LegionRules::Donate3Gold;
+        info->donate3Val = LegionRules::Donate3Val;
+        info->donate3Exp = LegionRules::Donate3Exp;
         return info;
     }
 
@@ -259,10 +260,10 @@ Result<HandlerReply> InitLegion(Legions& l)
             reply.isLegion = true;
             reply.legionInfo = MakeRef<ZevInitLegionInfo>();
             reply.legionInfo->legionInfo = *info;
-            auto self = MakeRef<ZevSelfInfo>();
-            self->memberType = Text(*duty);
-            self->maxBattleCount = LegionRules::MaxBattleCount;
-            reply.legionInfo->selfInfo = self;
+            auto day = l.store.DayOf(l.self.accountId, LegionToday());
+            if (!day)
+                return day.error();
+            reply.legionInfo->selfInfo = LegionSelfInfo(*duty, *day);
             for (const LegionMemberRecord& m : *members)
                 reply.legionInfo->members.Add(l.Member(m));
             auto me = MakeRef<ZevPlayerBaseInfo>();
@@ -858,6 +859,53 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
                              });
 }
 } // namespace
+
+std::string LegionToday()
+{
+    return DayAndTime().first;
+}
+
+Ref<ZevSelfInfo> LegionSelfInfo(const std::string& duty, const LegionDayRecord& day)
+{
+    auto self = MakeRef<ZevSelfInfo>();
+    self->memberType = Text(duty);
+    self->enableBattle = true;
+    self->enableDonate = true;
+    self->hasDonate = day.donated > 0;
+    self->todayDonate = day.donated;
+    self->todayBattleCount = day.battles;
+    self->maxBattleCount = LegionRules::MaxBattleCount;
+    return self;
+}
+
+Ref<ZevLegionMember> MakeLegionMember(LegionStore& store, PlayerStore& players, const PlayerScope& viewer,
+                                      const LegionMemberRecord& record)
+{
+    PlayerState player;
+    if (record.accountId == viewer.accountId)
+        player = viewer.state;
+    else if (auto state = players.Load(record.accountId, viewer.zone); state)
+        player = *state;
+    auto member = MakeRef<ZevLegionMember>();
+    member->playerId = Text(PlayerIdOf(record.accountId));
+    member->nickName = Text(player.nickName);
+    member->level = player.level;
+    member->memberType = Text(record.duty);
+    member->loginTime = Text("");
+    member->headTexture = Text("");
+    // A record the store cannot read shows no packets and no donation rather than failing the whole reply.
+    if (auto legion = store.LegionOf(record.accountId); legion && *legion)
+        if (auto open = store.OpenPackets(**legion, record.accountId, viewer.accountId); open)
+            for (int32_t id : *open)
+            {
+                auto packet = MakeRef<ZevPacket>();
+                packet->id = id;
+                member->packets.Add(packet);
+            }
+    if (auto day = store.DayOf(record.accountId, LegionToday()); day)
+        member->todayDonate = day->donated;
+    return member;
+}
 
 std::optional<int32_t> LegionStatuses::Take(const std::string& name)
 {

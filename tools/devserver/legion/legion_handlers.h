@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ref.h"
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -9,12 +11,19 @@
 
 namespace zev
 {
+struct ZevLegionMember;
+struct ZevSelfInfo;
 struct ZevSysInfo;
 } // namespace zev
 
 namespace zev::devserver
 {
 class HandlerTable;
+class LegionStore;
+class PlayerStore;
+struct LegionDayRecord;
+struct LegionMemberRecord;
+struct PlayerScope;
 
 /// What a legion costs and holds: the rule values the main data hands the client, and the store's limits.
 struct LegionRules
@@ -30,6 +39,10 @@ struct LegionRules
     static constexpr int32_t MaxBattleCount = 5;              // member duels a day
     static constexpr int32_t MaxSubChiefs = 2;
     static constexpr int64_t RejoinWaitMs = 24 * 3600 * 1000; // after leaving a legion
+    // The day's donation, once a day: two paid in silver, one in gold; contribution and legion experience.
+    static constexpr int32_t Donate1Silver = 10'000, Donate1Val = 10, Donate1Exp = 10;
+    static constexpr int32_t Donate2Silver = 50'000, Donate2Val = 60, Donate2Exp = 60;
+    static constexpr int32_t Donate3Gold = 50, Donate3Val = 100, Donate3Exp = 100;
 };
 
 /// Test hook's queue: the next replies of a request name answer these statuses and change nothing.
@@ -40,6 +53,16 @@ struct LegionStatuses
     void Queue(std::string name, int32_t status) { waiting[std::move(name)].push_back(status); }
     std::optional<int32_t> Take(const std::string& name);
 };
+
+/// The legion's day for its daily counts ("2026-12-29", UTC).
+[[nodiscard]] std::string LegionToday();
+
+/// A member as the legion replies carry him, seen by `viewer`: the packets are those the viewer may still open.
+[[nodiscard]] Ref<ZevLegionMember> MakeLegionMember(LegionStore& store, PlayerStore& players, const PlayerScope& viewer,
+                                                    const LegionMemberRecord& record);
+
+/// What the member may do today, with his duty and his day's counts.
+[[nodiscard]] Ref<ZevSelfInfo> LegionSelfInfo(const std::string& duty, const LegionDayRecord& day);
 
 /// Fills the rule record's legion values.
 void AddLegionRules(ZevSysInfo& rules);

@@ -223,4 +223,103 @@ Result<void> LegionStore::SetRejoinAt(int64_t accountId, int64_t when)
     return database.Execute("INSERT OR REPLACE INTO legion_leaves (zone, account_id, rejoin_at) VALUES (?, ?, ?)",
                             {zone, accountId, when});
 }
+
+Result<LegionDayRecord> LegionStore::DayOf(int64_t accountId, std::string_view day)
+{
+    auto rows = database.Query("SELECT day, battles, donated FROM legion_member_days WHERE zone = ? AND account_id = ?",
+                               {zone, accountId});
+    if (!rows)
+        return rows.error();
+    LegionDayRecord record;
+    record.day = std::string(day);
+    if (!rows->empty() && SqlText(rows->front().at(0)) == day)
+    {
+        record.battles = static_cast<int32_t>(SqlInt(rows->front().at(1)));
+        record.donated = static_cast<int32_t>(SqlInt(rows->front().at(2)));
+    }
+    return record;
+}
+
+Result<void> LegionStore::SetDay(int64_t accountId, const LegionDayRecord& record)
+{
+    return database.Execute("INSERT OR REPLACE INTO legion_member_days (zone, account_id, day, battles, donated) "
+                            "VALUES (?, ?, ?, ?, ?)",
+                            {zone, accountId, record.day, int64_t{record.battles}, int64_t{record.donated}});
+}
+
+Result<int32_t> LegionStore::AddPacket(int32_t legionId, int64_t owner, int32_t totalGold, int32_t shares)
+{
+    auto rows = database.Query("SELECT COALESCE(MAX(packet_id), 0) + 1 FROM legion_packets WHERE zone = ?", {zone});
+    if (!rows)
+        return rows.error();
+    const auto id = static_cast<int32_t>(SqlInt(rows->at(0).at(0)));
+    if (auto made = database.Execute("INSERT INTO legion_packets (zone, packet_id, legion_id, owner, total_gold, "
+                                     "shares) VALUES (?, ?, ?, ?, ?, ?)",
+                                     {zone, int64_t{id}, int64_t{legionId}, owner, int64_t{totalGold},
+                                      int64_t{shares}});
+        !made)
+        return made.error();
+    return id;
+}
+
+Result<std::optional<LegionPacketRecord>> LegionStore::Packet(int32_t id)
+{
+    auto rows = database.Query("SELECT packet_id, legion_id, owner, total_gold, shares FROM legion_packets "
+                               "WHERE zone = ? AND packet_id = ?",
+                               {zone, int64_t{id}});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return std::optional<LegionPacketRecord>();
+    const SqlRow& row = rows->front();
+    return std::optional<LegionPacketRecord>(LegionPacketRecord{
+        static_cast<int32_t>(SqlInt(row.at(0))), static_cast<int32_t>(SqlInt(row.at(1))), SqlInt(row.at(2)),
+        static_cast<int32_t>(SqlInt(row.at(3))), static_cast<int32_t>(SqlInt(row.at(4)))});
+}
+
+Result<std::vector<int32_t>> LegionStore::OpenPackets(int32_t legionId, int64_t owner, int64_t viewer)
+{
+    return Column<int32_t>(database.Query(
+        "SELECT p.packet_id FROM legion_packets p WHERE p.zone = ? AND p.legion_id = ? AND p.owner = ? "
+        "AND (SELECT COUNT(*) FROM legion_packet_picks k WHERE k.zone = p.zone AND k.packet_id = p.packet_id) < p.shares "
+        "AND NOT EXISTS (SELECT 1 FROM legion_packet_picks k WHERE k.zone = p.zone AND k.packet_id = p.packet_id "
+        "AND k.account_id = ?) ORDER BY p.packet_id",
+        {zone, int64_t{legionId}, owner, viewer}));
+}
+
+Result<std::vector<LegionPickRecord>> LegionStore::Picks(int32_t packetId)
+{
+    auto rows = database.Query("SELECT account_id, gold FROM legion_packet_picks WHERE zone = ? AND packet_id = ? "
+                               "ORDER BY picked",
+                               {zone, int64_t{packetId}});
+    if (!rows)
+        return rows.error();
+    std::vector<LegionPickRecord> picks;
+    for (const SqlRow& row : *rows)
+        picks.push_back({SqlInt(row.at(0)), static_cast<int32_t>(SqlInt(row.at(1)))});
+    return picks;
+}
+
+Result<void> LegionStore::AddPick(int32_t packetId, int64_t accountId, int32_t gold)
+{
+    return database.Execute(
+        "INSERT INTO legion_packet_picks (zone, packet_id, account_id, gold, picked) VALUES (?, ?, ?, ?, "
+        "(SELECT COALESCE(MAX(picked), 0) + 1 FROM legion_packet_picks WHERE zone = ? AND packet_id = ?))",
+        {zone, int64_t{packetId}, accountId, int64_t{gold}, zone, int64_t{packetId}});
+}
+
+Result<int32_t> LegionStore::AddContribution(int64_t accountId, int32_t amount, int32_t start)
+{
+    if (auto added = database.Execute(
+            "INSERT INTO legion_tech_players (zone, account_id, jt, day, contribution_used, gold_used, researches) "
+            "VALUES (?, ?, ?, '', 0, 0, 0) ON CONFLICT (zone, account_id) DO UPDATE SET jt = jt + ?",
+            {zone, accountId, int64_t{start} + amount, int64_t{amount}});
+        !added)
+        return added.error();
+    auto rows =
+        database.Query("SELECT jt FROM legion_tech_players WHERE zone = ? AND account_id = ?", {zone, accountId});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt(rows->front().at(0)));
+}
 } // namespace zev::devserver

@@ -40,6 +40,31 @@ struct LegionLogRecord
     std::string content;
 };
 
+/// A member's day in his legion: the duels fought and the contribution donated (0: not yet) on `day`.
+struct LegionDayRecord
+{
+    std::string day;
+    int32_t battles = 0;
+    int32_t donated = 0;
+};
+
+/// A red packet of gold a member sent, split into `shares`.
+struct LegionPacketRecord
+{
+    int32_t id = 0;
+    int32_t legionId = 0;
+    int64_t owner = 0;
+    int32_t totalGold = 0;
+    int32_t shares = 0;
+};
+
+/// Who took how much of a packet, in picking order.
+struct LegionPickRecord
+{
+    int64_t accountId = 0;
+    int32_t gold = 0;
+};
+
 /// The legions of one zone, their members, applications and log, in the server's database. Every
 /// call is one statement or a few inside the request's transaction. Not thread-safe.
 class LegionStore final
@@ -77,6 +102,22 @@ public:
     /// When the account may join a legion again, in milliseconds since the epoch (0: at once).
     [[nodiscard]] Result<int64_t> RejoinAt(int64_t accountId);
     [[nodiscard]] Result<void> SetRejoinAt(int64_t accountId, int64_t when);
+
+    /// The member's day record; a record of another day reads as a fresh one of `day`.
+    [[nodiscard]] Result<LegionDayRecord> DayOf(int64_t accountId, std::string_view day);
+    [[nodiscard]] Result<void> SetDay(int64_t accountId, const LegionDayRecord& record);
+
+    /// Stores a new packet under the zone's next free id and gives that id.
+    [[nodiscard]] Result<int32_t> AddPacket(int32_t legionId, int64_t owner, int32_t totalGold, int32_t shares);
+    [[nodiscard]] Result<std::optional<LegionPacketRecord>> Packet(int32_t id);
+    /// The owner's packets in his legion with shares left that `viewer` has not picked, oldest first.
+    [[nodiscard]] Result<std::vector<int32_t>> OpenPackets(int32_t legionId, int64_t owner, int64_t viewer);
+    [[nodiscard]] Result<std::vector<LegionPickRecord>> Picks(int32_t packetId);
+    [[nodiscard]] Result<void> AddPick(int32_t packetId, int64_t accountId, int32_t gold);
+
+    /// Adds to the member's contribution `jt`, which starts at `start` for a member not seen before; the new
+    /// contribution.
+    [[nodiscard]] Result<int32_t> AddContribution(int64_t accountId, int32_t amount, int32_t start);
 
 private:
     Database& database;

@@ -52,6 +52,7 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_member_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/legion/legion_war_fight_handlers.h"
@@ -216,6 +217,7 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
+        RegisterLegionMemberHandlers(table, options.levelFolder, legionStatuses);
         RegisterGeneralsHandlers(table, levelupStatuses, options.descendantClock);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
@@ -692,6 +694,19 @@ Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t produc
     if (!impl->database)
         return MakeError("the server is not started");
     return devserver::AcceptReceipt(*impl->database, receipt, productId);
+}
+
+Result<int32_t> DevServer::GiveLegionPacket(std::string_view account, int32_t gold, int32_t shares)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return MakeError("no account " + std::string(account));
+    return devserver::GiveLegionPacket(*impl->database, SqlInt((*rows)[0][0]), gold, shares);
 }
 
 Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step, int64_t leaveMs)

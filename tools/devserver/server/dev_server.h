@@ -198,6 +198,9 @@ public:
     [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
     /// Test hook: the store platform accepts that receipt for the product (the server must be started).
     [[nodiscard]] Result<void> AcceptReceipt(const std::string& receipt, int32_t productId);
+    /// Test hook: the legion member of that account sends a red packet of `gold` in `shares` (the server must be
+    /// started); its id.
+    [[nodiscard]] Result<int32_t> GiveLegionPacket(std::string_view account, int32_t gold, int32_t shares);
     /// Test hook: puts the legion's guild-war season of that zone in that step, ending leaveMs from now on the
     /// war's clock (the server must be started).
     [[nodiscard]] Result<void> SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step,

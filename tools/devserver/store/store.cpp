@@ -678,6 +678,22 @@ CREATE TABLE IF NOT EXISTS conquest_random_events (
 )sql");
 }
 
+// Version 45: each legion member's day (duels fought, contribution donated), the red packets and who took what.
+Result<void> AddLegionMemberDays(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_member_days (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, day TEXT NOT NULL, battles INTEGER NOT NULL,
+    donated INTEGER NOT NULL, PRIMARY KEY (zone, account_id));
+CREATE TABLE IF NOT EXISTS legion_packets (
+    zone TEXT NOT NULL, packet_id INTEGER NOT NULL, legion_id INTEGER NOT NULL, owner INTEGER NOT NULL,
+    total_gold INTEGER NOT NULL, shares INTEGER NOT NULL, PRIMARY KEY (zone, packet_id));
+CREATE TABLE IF NOT EXISTS legion_packet_picks (
+    zone TEXT NOT NULL, packet_id INTEGER NOT NULL, account_id INTEGER NOT NULL, gold INTEGER NOT NULL,
+    picked INTEGER NOT NULL, PRIMARY KEY (zone, packet_id, account_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -948,6 +964,7 @@ constexpr Migration Migrations[] = {
     {42, &AddGuoGuanLossesAndClaims},
     {43, &AddBaZhenTuVisits},
     {44, &AddSpendingAndGiftChains},
+    {45, &AddLegionMemberDays},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,191 @@
+#include "legion/donate_zev_ui_manager.h"
+
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "legion/legion_common.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = donateZevUIManager;
+using namespace legion;
+
+Handle<GameObject> Self(Window& w)
+{
+    return Handle<GameObject>(w.gameObject());
+}
+} // namespace
+
+Window::Kind Window::KindOf(const ZevLegionInfo& legion, int32_t type)
+{
+    switch (type)
+    {
+    case ZevDonateType::type_junior:
+        return {legion.donate1SilverCount, legion.donate1Val, legion.donate1Exp, false};
+    case ZevDonateType::type_middle:
+        return {legion.donate2SilverCount, legion.donate2Val, legion.donate2Exp, false};
+    default:
+        return {legion.donate3GoldCount, legion.donate3Val, legion.donate3Exp, true};
+    }
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i] = LabelAt(root, i);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] = ObjectAt(root, i);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t n = pars ? pars.Count() : 0;
+    legionInfo = n > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+    selfInfo = n > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
+    doUpdate = n > 2
+                   ? ParFunction<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&, const Ref<ZevLegionMember>&)>(
+                         pars[2])
+                   : nullptr;
+    ZevBindValue();
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevBindValue()
+{
+    const bool enabled = selfInfo && selfInfo->enableDonate && !selfInfo->hasDonate;
+    for (int32_t type = 0; type < 3; ++type)
+    {
+        const Kind kind = legionInfo ? KindOf(*legionInfo, type) : Kind{};
+        SetText(labels[type * 3], LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str());
+        SetText(labels[type * 3 + 1], LocFormat("LegionExp", {std::to_string(kind.exp)}).str());
+        SetText(labels[type * 3 + 2], std::to_string(kind.cost));
+        // Greyed buttons still answer, with the reason as a toast.
+        ZevButtonHelper::ZevSetButtonEnabled(buttons[type].Get(), enabled, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
+                                             true);
+    }
+}
+
+void Window::ZevDonate(int32_t type)
+{
+    if (!legionInfo || !selfInfo)
+        return;
+    if (!selfInfo->enableDonate)
+    {
+        Toast(Loc("DonateStatus_2"));
+        return;
+    }
+    if (selfInfo->hasDonate)
+    {
+        Toast(Loc("DonateStatus_1"));
+        return;
+    }
+    const Kind kind = KindOf(*legionInfo, type);
+    ZevHttpWrapper* facade = Facade();
+    const ZevPlayerInfo* player = facade ? facade->ZevPlayerInfo().get() : nullptr;
+    const bool shortOfMoney =
+        kind.gold ? !player || player->gold < kind.cost : !player || player->silver < static_cast<int64_t>(kind.cost);
+    if (shortOfMoney)
+    {
+        const Handle<Window> self(*this);
+        const char* window = kind.gold ? "ui_win_pay" : "ui_win_buysilver";
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc(kind.gold ? "buy_gold" : "buy_silver"), Loc("cancel"), nullptr, Loc("sure"),
+            [self, window]
+            {
+                if (Window* w = self.Get())
+                    w->ZevShowWindowWithOthersHide(Self(*w), Text(window), Pars::New(), false, nullptr);
+            },
+            false);
+        return;
+    }
+    auto request = MakeRef<ZevDonateReq>();
+    request->playerId = PlayerId();
+    request->donateType = type;
+    request->armyId = legionInfo->id;
+    const Handle<Window> self(*this);
+    Request<ZevDonateReq, ZevDonateResp>(
+        RequestName::Donate, request,
+        [self, kind](const Ref<ZevDonateResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            // The legion window's own records take the new state at once.
+            if (reply->legionInfo && w->legionInfo)
+                w->legionInfo->CopyFrom(reply->legionInfo);
+            if (reply->selfInfo && w->selfInfo)
+                w->selfInfo->CopyFrom(reply->selfInfo);
+            if (reply->status != ZevDonateStatus::status_Success)
+            {
+                const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
+                    [self, reply, refusedMember]
+                    {
+                        Window* win = self.Get();
+                        if (!win || refusedMember)
+                            return;
+                        win->ZevBindValue();
+                        if (win->doUpdate)
+                            win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                    },
+                    false);
+                return;
+            }
+            const std::string text =
+                LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() + "\n" +
+                LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
+                LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
+            w->ZevShowWarning(
+                Loc("tip"), Text(text), Loc("sure"),
+                [self, reply]
+                {
+                    Window* win = self.Get();
+                    if (!win || !reply->legionInfo || !reply->selfInfo || !reply->member)
+                        return;
+                    win->ZevBindValue();
+                    if (win->doUpdate)
+                        win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                    ZevHttpWrapper* f = Facade();
+                    if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                        f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                },
+                false);
+        });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(*this), nullptr);
+}
+
+ZEV_REGISTER_TYPE(donateZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnItem0BtnZevClick", &donateZevUIManager::OnItem0BtnZevClick)
+    .Handler("OnItem1BtnZevClick", &donateZevUIManager::OnItem1BtnZevClick)
+    .Handler("OnItem2BtnZevClick", &donateZevUIManager::OnItem2BtnZevClick)
+    .Handler("OnCloseBtnZevClick", &donateZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,126 @@
+#include "legion/legionpacket_zev_ui_manager.h"
+
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "legion/legion_common.h"
+#include "protocol/messages/legion.h"
+#include "resources/object_cache.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = legionpacketZevUIManager;
+using namespace legion;
+} // namespace
+
+void ZevlegionpacketlogItem::Awake()
+{
+    const GameObject& root = gameObject();
+    nickName = LabelAt(root, 0);
+    count = LabelAt(root, 1);
+    fengge = ObjectAt(root, 0);
+}
+
+void ZevlegionpacketlogItem::ZevDoBindValue(const Ref<ZevLegionPacketLog>& val)
+{
+    if (!val)
+        return;
+    SetPlayerText(nickName, val->nickName.str());
+    SetText(count, std::to_string(val->gold));
+    SetActive(fengge, Index >= 0 && Index % 2 == 1);
+}
+
+Component& ZevlegionpacketlogList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevlegionpacketlogItem>())
+        return *item;
+    return row.AddComponent<ZevlegionpacketlogItem>();
+}
+
+void ZevlegionpacketlogList::ZevBindValue(const Ref<ZevLegionPacketLog>& val, GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevlegionpacketlogItem>())
+    {
+        item->Index = -1;
+        const List<Ref<ZevLegionPacketLog>>& data = ZevData();
+        for (size_t i = 0; data && i < data.Count(); ++i)
+            if (data[i].get() == val.get())
+            {
+                item->Index = static_cast<int32_t>(i);
+                break;
+            }
+    }
+    ZevListBase::ZevBindValue(val, row);
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    nickName = LabelAt(root, 0);
+    gold = LabelAt(root, 1);
+    count = LabelAt(root, 2);
+    totalGold = LabelAt(root, 3);
+    logList = Ensure<ZevlegionpacketlogList>(ObjectAt(root, 0));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t n = pars ? pars.Count() : 0;
+    const std::string sender = n > 0 ? pars[0].ToString() : std::string();
+    SetText(nickName, LocFormat("packagesender", {sender}).str());
+    SetText(gold, n > 1 ? pars[1].ToString() : std::string("0"));
+    const int32_t picked = n > 2 ? pars[2].AsInt() : 0;
+    const int32_t all = n > 3 ? pars[3].AsInt() : 0;
+    SetText(count, LocFormat("pickedPacket", {std::to_string(picked), std::to_string(all)}).str());
+    const auto shared = n > 4 ? pars[4].AsShared<List<Ref<ZevLegionPacketLog>>>() : nullptr;
+    logs = shared && *shared ? *shared : List<Ref<ZevLegionPacketLog>>::New();
+    SetText(totalGold, LocFormat("LegionPacketTotalGold", {std::to_string(n > 5 ? pars[5].AsInt() : 0)}).str());
+    const Handle<Window> self(*this);
+    auto bind = [self, onFinished = std::move(onFinished)]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        if (onFinished)
+            onFinished();
+        if (ZevlegionpacketlogList* list = w->logList.Get())
+        {
+            list->UpdateList(w->logs, 0, false);
+            list->Reposition();
+        }
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(bind), {"ui_item_legionpacketlog"});
+    else
+        bind();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnSureBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::OnSureBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevlegionpacketlogItem);
+ZEV_REGISTER_TYPE(ZevlegionpacketlogList);
+ZEV_REGISTER_TYPE(legionpacketZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSureBtnZevClick", &legionpacketZevUIManager::OnSureBtnZevClick);
+} // namespace zev
