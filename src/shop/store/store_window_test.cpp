@@ -369,6 +369,7 @@ TEST_F(StoreWindowTest, TheDetailShowsAGeneralsFourSkillsAndAFightSoulsValuesFro
     // The fight soul's values and feed value come from row "1_1_1" of table "fightsoul".
     EXPECT_EQ(LabelText(detail->descLabel), "[]attack 20 and 5;feed 50");
 }
+
 // Two lines of four in view: the store's grid fills its short page, the king store's leaves it short.
 TEST_F(StoreWindowTest, TheKingStoreListBuildsItsOwnCellsAndLeavesAShortLastRowShort)
 {

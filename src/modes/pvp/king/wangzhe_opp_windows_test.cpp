@@ -236,6 +236,7 @@ TEST_F(KingOppTest, ARevengeGoesThroughTheVersusWindowAndBackThreeWindows)
     EXPECT_EQ(toasts, (std::vector<std::string>{"wangzheleavecountnotenough"}));
     EXPECT_FALSE(Window<wangzhevsZevUIManager>("ui_win_wangzhevs"));
 }
+
 TEST_F(KingOppTest, BothSidesShowTheirStrategistsAndBossesAndTheOpponentsRankHidesHis)
 {
     LoadStrategists("boss_tiger");
@@ -277,7 +278,7 @@ TEST_F(KingOppTest, BothSidesShowTheirStrategistsAndBossesAndTheOpponentsRankHid
     EXPECT_EQ(ShownBosses(window->bossItems), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(ShownBosses(window->enemyBossItems), (std::vector<bool>{true, true, true}));
 
-    // The first opponent's beast is on his formation "1"'s record only when he has one.
+    // The first opponent (rank 30) shows one team's skills and has no beast.
     window->OnSelectZevClick(0, reply->opps[0]);
     EXPECT_EQ(ShownSkills(window->_myWiseSkillParents), (std::vector<int>{2, 0, 1}));
     EXPECT_EQ(ShownSkills(window->_enemySkillParents), (std::vector<int>{1, 0, 0}));

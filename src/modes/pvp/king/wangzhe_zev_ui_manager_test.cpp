@@ -401,6 +401,7 @@ TEST_F(KingMainTest, ALostDefenceOpensTheRevengeWindowOtherRecordsTheFormationVi
     }
     EXPECT_EQ(server->Count("WangZheRankPlayerDetail"), 0);
 }
+
 // The copy of the king state leaves the formations' beasts empty, so every formation takes the main one's.
 TEST_F(KingMainTest, EachFormationsStrategistsFollowTheBoardAndTheBossSlotsShowTheMainBeast)
 {
