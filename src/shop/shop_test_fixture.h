@@ -47,9 +47,8 @@ protected:
             requested.push_back(name.str());
             return Text("");
         };
-        SysDelegate::showWarning =
-            [this](const Text& title, const Text& content, const Text&, std::function<void()>, bool)
-        { warnings.push_back(title.str() + "/" + content.str()); };
+        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
+                                          bool) { warnings.push_back(title.str() + "/" + content.str()); };
         SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
                                                     std::function<void()>, const Text&, std::function<void()> onSure,
                                                     bool, const Text& icon, const Text&)
@@ -90,7 +89,8 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_pay", "ui_item_pay", "ui_item_pay_audit", "ui_win_store", "ui_item_store", "ui_item_storeTab", "ui_item_package"};
+        return {"ui_win_pay",    "ui_item_pay",      "ui_item_pay_audit", "ui_win_store",
+                "ui_item_store", "ui_item_storeTab", "ui_item_package",   "ui_win_wzstore_content"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})

@@ -88,7 +88,8 @@ bool BindFightSoul(const StoreGoodView& view, const Text& id, const Handle<ui::L
     ZevFightSoulHelper::BindIconSprite(view.fightSoulIcon.Get(), type, star, subType, false);
     if (ui::Label* label = name.Get())
     {
-        label->SetText(Localization::Localize(Text(Format("fightsoul_{0}_{1}", {FormatArg(type), FormatArg(subType)}))).str());
+        label->SetText(
+            Localization::Localize(Text(Format("fightsoul_{0}_{1}", {FormatArg(type), FormatArg(subType)}))).str());
         label->color = ZevFightSoulHelper::ZevStarColor(star, true);
     }
     return true;
@@ -233,6 +234,13 @@ Component& ZevStoreItemList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevStoreItemProp>();
 }
 
+Component& ZevWangZheStoreItemList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevStoreItemProp>())
+        return *item;
+    return row.AddComponent<ZevStoreItemProp>();
+}
+
 // ---- Detail ----
 
 void ZevStoreDetailProp::Awake()
@@ -305,7 +313,8 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
             {
                 ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
                 Show(view.fragmentMark, true);
-                const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
+                const Ref<WuJiangBase> held =
+                    facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
                 ShowHeld(held ? held->soulCount : 0);
             }
             else
@@ -328,7 +337,8 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
             ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 14);
             Show(view.fragmentMark, false);
             Show(view.spiritMark, true);
-            const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(10)))) : nullptr;
+            const Ref<WuJiangBase> held =
+                facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(10)))) : nullptr;
             ShowHeld(held ? held->jianglingCount : 0);
         }
         else if (Starts(id, "chip_"))
@@ -394,5 +404,6 @@ ZEV_REGISTER_TYPE(StoreTabItem);
 ZEV_REGISTER_TYPE(StoreTabList);
 ZEV_REGISTER_TYPE(ZevStoreItemProp);
 ZEV_REGISTER_TYPE(ZevStoreItemList);
+ZEV_REGISTER_TYPE(ZevWangZheStoreItemList);
 ZEV_REGISTER_TYPE(ZevStoreDetailProp);
 } // namespace zev

@@ -70,6 +70,14 @@ public:
     Component& EnsureItem(GameObject& row) override;
 };
 
+/// The king store's goods: cells from their own template, a short last row left short.
+class ZevWangZheStoreItemList final : public ZevListBase<Ref<StoreItem>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_win_wzstore_content"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+
 /// The detail and confirmation panel of a clicked good. Objects 0 item view, 1 content, 2 skill panel, 3 close
 /// button, 4 to 7 the general's four skill cells, 8 fight-soul view, 9 star root; labels 0 name, 1 held count,
 /// 2 description, 3 total price, 4 units, 5 unit price; sprites 0 and 1 the two currency icons.

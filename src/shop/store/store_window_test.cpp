@@ -1,5 +1,7 @@
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "gamedata/tables/localization.h"
 #include "generals/recruit/summon_skill_prop.h"
 #include "protocol/messages/inventory.h"
@@ -138,10 +140,10 @@ TEST_F(StoreWindowTest, TabsUnlockAtTheirThresholdsAndTheLegionTabsNeedALegion)
 TEST_F(StoreWindowTest, EightTabsHideTheArrowAndNineShowIt)
 {
     Rules() = ZevSysInfo();
-    for (int32_t ZevSysInfo::*rule : {&ZevSysInfo::unlockPvpLadderLevel, &ZevSysInfo::unlockLilianLevel,
-                                      &ZevSysInfo::unlockWangZheLevel, &ZevSysInfo::unlockconquerLevel,
-                                      &ZevSysInfo::unlockGuoGuan, &ZevSysInfo::unlockMeleeLevel,
-                                      &ZevSysInfo::unLockHuBaoLevel, &ZevSysInfo::unlockCrossPVP})
+    for (int32_t ZevSysInfo::*rule :
+         {&ZevSysInfo::unlockPvpLadderLevel, &ZevSysInfo::unlockLilianLevel, &ZevSysInfo::unlockWangZheLevel,
+          &ZevSysInfo::unlockconquerLevel, &ZevSysInfo::unlockGuoGuan, &ZevSysInfo::unlockMeleeLevel,
+          &ZevSysInfo::unLockHuBaoLevel, &ZevSysInfo::unlockCrossPVP})
         Rules().*rule = 99;
     Rules().unlockJTLevel = 99;
     // Open: yuanbao, shenmi; six more make eight.
@@ -175,7 +177,8 @@ TEST_F(StoreWindowTest, AGoodAtTheCurrentStageIsStillLockedAndSaysWhereItOpens)
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);
     const int32_t current = facade->CurrentLevelId();
-    AnswerOffer(Offer("yuanbao", {Good(1, "item_cailiao_1", 10, 2, current), Good(2, "item_cailiao_1", 10, 2, current - 1)}));
+    AnswerOffer(
+        Offer("yuanbao", {Good(1, "item_cailiao_1", 10, 2, current), Good(2, "item_cailiao_1", 10, 2, current - 1)}));
     GameObject* row = window->goodsList->ZevFindObjOfVal(window->storeResp->items[0]).Get();
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->GetComponent<ZevStoreItemProp>()->lockMark->gameObject().activeSelf());
@@ -234,7 +237,8 @@ TEST_F(StoreWindowTest, BuyingChecksTheTabsBalanceReportsAndFollowsTheStatus)
         EXPECT_FALSE(window->detail->gameObject().activeSelf());
         EXPECT_EQ(static_cast<int>(received.size()), c.received);
         EXPECT_EQ(server->Count("InitStore") - before, c.reloads);
-        EXPECT_EQ(toasts, std::string(c.toast).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+        EXPECT_EQ(toasts,
+                  std::string(c.toast).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
         if (c.reloads)
             AnswerOffer(Offer("yuanbao", {good}));
     }
@@ -290,10 +294,8 @@ TEST_F(StoreWindowTest, TheNextRefreshReadsTodayOrTomorrowAndAZeroTimeReloadsUnt
 
 TEST_F(StoreWindowTest, SellableItemsOpenTheSellPanelAndTheirTotalIsSummedInSixtyFourBits)
 {
-    for (const auto& [id, count, price] :
-         std::vector<std::tuple<const char*, int32_t, int32_t>>{{"item_xiaohao_huanqian1", 3, 1000000000},
-                                                                {"item_xiaohao_huanqian2", 0, 5},
-                                                                {"item_cailiao_1", 9, 9}})
+    for (const auto& [id, count, price] : std::vector<std::tuple<const char*, int32_t, int32_t>>{
+             {"item_xiaohao_huanqian1", 3, 1000000000}, {"item_xiaohao_huanqian2", 0, 5}, {"item_cailiao_1", 9, 9}})
     {
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(id);
@@ -366,5 +368,50 @@ TEST_F(StoreWindowTest, TheDetailShowsAGeneralsFourSkillsAndAFightSoulsValuesFro
     }
     // The fight soul's values and feed value come from row "1_1_1" of table "fightsoul".
     EXPECT_EQ(LabelText(detail->descLabel), "[]attack 20 and 5;feed 50");
+}
+
+// Two lines of four in view: the store's grid fills its short page, the king store's leaves it short.
+TEST_F(StoreWindowTest, TheKingStoreListBuildsItsOwnCellsAndLeavesAShortLastRowShort)
+{
+    struct Case
+    {
+        bool king;
+        size_t cells;
+        const char* cellTemplate;
+    };
+    for (const Case& c : {Case{true, 5, "ui_win_wzstore_content"}, Case{false, 8, "ui_item_store"}})
+    {
+        SCOPED_TRACE(c.cellTemplate);
+        bool cached = false;
+        cache->CacheAssets(false, "test", nullptr, [&cached] { cached = true; }, {c.cellTemplate});
+        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        GameObject& host = engine.CreateObject("goods");
+        host.AddComponent<ui::Panel>().clipSize = {880, 400};
+        host.AddComponent<ui::ScrollView>();
+        GameObject& gridObject = engine.CreateObject("grid");
+        gridObject.transform().SetParent(&host.transform(), false);
+        auto& grid = gridObject.AddComponent<ui::Grid>();
+        grid.maxPerLine = 4;
+        grid.cellWidth = 220;
+        grid.cellHeight = 200;
+        ZevListBase<Ref<StoreItem>>& list =
+            c.king ? static_cast<ZevListBase<Ref<StoreItem>>&>(host.AddComponent<ZevWangZheStoreItemList>())
+                   : host.AddComponent<ZevStoreItemList>();
+        EXPECT_EQ(list.TemplateName().str(), c.cellTemplate);
+        auto goods = List<Ref<StoreItem>>::New();
+        for (int32_t id = 1; id <= 5; ++id)
+            goods.Add(Good(id, "item_cailiao_1", 10 * id, 1));
+        const Ref<StoreItem> last = goods[4];
+        list.UpdateList(goods, 0);
+        StepFrames(2);
+        EXPECT_EQ(goods.Count(), c.cells);
+        EXPECT_EQ(list.items.size(), c.cells);
+        GameObject* row = list.ZevFindObjOfVal(last).Get();
+        ASSERT_NE(row, nullptr);
+        const auto* cell = row->GetComponent<ZevStoreItemProp>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(LabelText(cell->priceLabel), "50");
+        engine.world().Destroy(host);
+    }
 }
 } // namespace zev::testing

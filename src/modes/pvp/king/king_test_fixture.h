@@ -7,11 +7,14 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
+#include "generals/recruit/wise_skill_slots.h"
 #include "modes/pvp/pvp_test_fixture.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/wise_skills.h"
 #include "ui/popups/zev_rule_view.h"
 
 #include <initializer_list>
@@ -27,9 +30,10 @@ protected:
     void SetUp() override
     {
         extraBundle = "Sources/Product/UI/King/";
-        extraTemplates = {"ui_win_wangzhe", "ui_win_wangzheopp", "ui_win_wangzheoppformation", "ui_win_wangzhevs",
-                          "ui_win_wangzhehostility", "ui_win_rank", "ui_item_rankItem", "ui_item_rankBtn",
-                          "ui_win_singlerank", "ui_item_singlerank"};
+        extraTemplates = {"ui_win_wangzhe",    "ui_win_wangzheopp",       "ui_win_wangzheoppformation",
+                          "ui_win_wangzhevs",  "ui_win_wangzhehostility", "ui_win_rank",
+                          "ui_item_rankItem",  "ui_item_rankBtn",         "ui_win_singlerank",
+                          "ui_item_singlerank"};
         PvpTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
@@ -109,6 +113,57 @@ protected:
             opp->wuJiangs.Add(g);
         }
         return opp;
+    }
+
+    /// Strategist records of those ids on the cached formation of that name.
+    void GiveSkills(const char* formation, std::initializer_list<const char*> ids)
+    {
+        for (const Ref<ZevFormation>& f : King().formations)
+            if (f->name.str() == formation)
+                for (const char* id : ids)
+                    f->wiseSkillDatas.Add(Strategist(id));
+    }
+
+    static Ref<ZevWiseSkillData> Strategist(const char* id)
+    {
+        auto data = MakeRef<ZevWiseSkillData>();
+        data->skillId = Text(id);
+        data->advanceLevel = 1;
+        return data;
+    }
+
+    /// The player's strategist data as loaded, so that skill slots bind at once; the beast of his main formation.
+    void LoadStrategists(const char* mainBoss)
+    {
+        auto loaded = MakeRef<ZevInitWiseSkillResp>();
+        loaded->wiseSkillDatas.Add(Strategist("101"));
+        facade->wiseSkillResp = loaded;
+        if (!facade->state.wuJCache->formation)
+            facade->state.wuJCache->formation = MakeRef<ZevFormation>();
+        facade->state.wuJCache->formation->bossID = Text(mainBoss);
+    }
+
+    /// The shown slots of each team group, in order.
+    static std::vector<int> ShownSkills(const std::vector<Handle<GameObject>>& groups)
+    {
+        std::vector<int> out;
+        for (const Handle<GameObject>& group : groups)
+        {
+            int shown = 0;
+            for (const Handle<GameObject>& slot : WiseSkillSlots::TeamSlots(group))
+                shown += slot && slot->activeSelf() ? 1 : 0;
+            out.push_back(shown);
+        }
+        return out;
+    }
+
+    /// Whether each boss slot shows.
+    static std::vector<bool> ShownBosses(const std::vector<Handle<GameObject>>& slots)
+    {
+        std::vector<bool> out;
+        for (const Handle<GameObject>& slot : slots)
+            out.push_back(slot && slot->activeSelf());
+        return out;
     }
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const

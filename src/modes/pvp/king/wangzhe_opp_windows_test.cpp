@@ -159,7 +159,8 @@ TEST_F(KingOppTest, TheRevengeButtonFollowsCooldownAndChallenges)
         const char* label;
         bool enabled;
     };
-    const Case cases[] = {{2, 0, "Strike back", true}, {0, 0, "Strike back", false}, {2, 90000, "back in 01:30", false}};
+    const Case cases[] = {
+        {2, 0, "Strike back", true}, {0, 0, "Strike back", false}, {2, 90000, "back in 01:30", false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
@@ -234,5 +235,54 @@ TEST_F(KingOppTest, ARevengeGoesThroughTheVersusWindowAndBackThreeWindows)
     Settle();
     EXPECT_EQ(toasts, (std::vector<std::string>{"wangzheleavecountnotenough"}));
     EXPECT_FALSE(Window<wangzhevsZevUIManager>("ui_win_wangzhevs"));
+}
+
+TEST_F(KingOppTest, BothSidesShowTheirStrategistsAndBossesAndTheOpponentsRankHidesHis)
+{
+    LoadStrategists("boss_tiger");
+    SetKing(5, 2, 0, 0);
+    GiveSkills("1", {"101", "102"});
+    GiveSkills("3", {"103"});
+    controller->ShowWindow(Current(), Text("ui_win_wangzhe"), {}, false, nullptr);
+    Settle();
+    if (server->Open("LoadWangZheRank"))
+        server->Reply<ZevWangZheRank>("LoadWangZheRank", MakeRef<ZevWangZheRank>());
+    Settle();
+    wangzheZevUIManager* king = Window<wangzheZevUIManager>("ui_win_wangzhe");
+    ASSERT_TRUE(king);
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(king->info));
+    pars.Add(Variant(false));
+    controller->ShowWindow(Current(), Text("ui_win_wangzheopp"), pars, false, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }));
+    // Ranks 30 (two hidden), 400 (none); the last card is picked.
+    auto reply = MakeRef<ZevSelectWangZheOppResp>();
+    for (const int32_t rank : {30, 400})
+    {
+        auto opp = Opponent("r" + std::to_string(rank), rank);
+        for (const Ref<ZevFormation>& f : opp->formations)
+        {
+            f->wiseSkillDatas.Add(Strategist("201"));
+            f->bossID = Text(f->name.str() == "1" && rank == 400 ? "boss_wolf" : "");
+        }
+        reply->opps.Add(opp);
+    }
+    server->Reply<ZevSelectWangZheOppResp>("SelectWangZheOpp", reply);
+    Settle();
+    wangzheoppZevUIManager* window = Window<wangzheoppZevUIManager>("ui_win_wangzheopp");
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->_myWiseSkillParents.size(), 3u);
+    ASSERT_EQ(window->_enemySkillParents.size(), 3u);
+    EXPECT_EQ(ShownSkills(window->_myWiseSkillParents), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(ShownSkills(window->_enemySkillParents), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(ShownBosses(window->bossItems), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(ShownBosses(window->enemyBossItems), (std::vector<bool>{true, true, true}));
+
+    // The first opponent (rank 30) shows one team's skills and has no beast.
+    window->OnSelectZevClick(0, reply->opps[0]);
+    EXPECT_EQ(ShownSkills(window->_myWiseSkillParents), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(ShownSkills(window->_enemySkillParents), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(ShownBosses(window->bossItems), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(ShownBosses(window->enemyBossItems), (std::vector<bool>{false, false, false}));
 }
 } // namespace zev::testing

@@ -26,6 +26,12 @@ protected:
     wangzheZevUIManager* OpenKing(int32_t rank, int32_t leave, int32_t buyCount, int64_t cooldown)
     {
         SetKing(rank, leave, buyCount, cooldown);
+        return ShowKing(rank);
+    }
+
+    /// Opens the window on the cached king state as it stands.
+    wangzheZevUIManager* ShowKing(int32_t rank)
+    {
         controller->ShowWindow(Current(), Text("ui_win_wangzhe"), {}, false, nullptr);
         Settle();
         if (server->Open("LoadWangZheRank"))
@@ -223,8 +229,8 @@ TEST_F(KingMainTest, TheChallengeButtonBranches)
         int64_t cooldown;
         int32_t gold;
         bool complete;
-        const char* alert;  ///< the dialog shown, or "" for none
-        bool saves;         ///< "WangZheChangeFormation" sent
+        const char* alert; ///< the dialog shown, or "" for none
+        bool saves;        ///< "WangZheChangeFormation" sent
         bool opensOpponents;
         const char* toast;
     };
@@ -394,5 +400,28 @@ TEST_F(KingMainTest, ALostDefenceOpensTheRevengeWindowOtherRecordsTheFormationVi
         Settle();
     }
     EXPECT_EQ(server->Count("WangZheRankPlayerDetail"), 0);
+}
+
+// The copy of the king state leaves the formations' beasts empty, so every formation takes the main one's.
+TEST_F(KingMainTest, EachFormationsStrategistsFollowTheBoardAndTheBossSlotsShowTheMainBeast)
+{
+    LoadStrategists("boss_tiger");
+    SetKing(5, 1, 0, 0);
+    GiveSkills("1", {"101", "102"});
+    GiveSkills("2", {"103"});
+    wangzheZevUIManager* king = ShowKing(5);
+    ASSERT_TRUE(king && king->baseWindow);
+    ASSERT_EQ(king->_myWiseSkillParents.size(), 3u);
+    EXPECT_TRUE(king->_enemySkillParents.empty());
+    EXPECT_EQ(ShownSkills(king->_myWiseSkillParents), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(ShownBosses(king->bossItems), (std::vector<bool>{true, true, true}));
+
+    // Rows 0 and 2 swap: the skills move with their formations.
+    ZevWangZheBaseWindow& board = *king->baseWindow;
+    board.formations[0]->DoOnClick1();
+    board.formations[2]->DoOnClick1();
+    TakeSaves();
+    EXPECT_EQ(ShownSkills(king->_myWiseSkillParents), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ShownBosses(king->bossItems), (std::vector<bool>{true, true, true}));
 }
 } // namespace zev::testing
