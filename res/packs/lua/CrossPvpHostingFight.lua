@@ -1,5 +1,7 @@
 -- The cross-server series set-up: the player picks how many fights, from one to the challenges left; the start
 -- sets the series in the facade (strong opponents skipped, stop on a loss) and runs its first step.
+local Setup = require "HostingFightSetup"
+
 CrossPvpHostingFight = {}
 CrossPvpHostingFight.__index = CrossPvpHostingFight
 
@@ -27,25 +29,13 @@ function CrossPvpHostingFight:DoInitShow(pars, onFinished)
 end
 
 function CrossPvpHostingFight:OnAddZevClick(sender)
-    self.fights = math.min(self.fights + 1, self.most)
-    self:Show()
+    Setup.Step(self, 1)
 end
 
 function CrossPvpHostingFight:OnSubZevClick(sender)
-    self.fights = math.max(self.fights - 1, 1)
-    self:Show()
+    Setup.Step(self, -1)
 end
 
 function CrossPvpHostingFight:OnStartZevClick(sender)
-    local facade = HttpAdapter.instance()
-    facade.InHostFighting = true
-    facade.StopHostingFight = false
-    facade.HostingFightCount = self.fights
-    facade.HostingHadFightCount = 0
-    facade.HostingWinCount = 0
-    facade.HostingRefreshCount = 0
-    facade.OppConditionSelected = true
-    facade.FightConditionSelected = true
-    -- Back to the mode's window first: its step opens the next windows above it.
-    self.uimanager:ZevReturnBack(self.start)
+    Setup.Start(self, 0)
 end

@@ -1,5 +1,7 @@
 -- The melee series set-up: the player picks how many fights, from one to the joins left; the refreshes left are the
 -- series' budget for skipping strong opponents; the start sets the series in the facade and runs its first step.
+local Setup = require "HostingFightSetup"
+
 MeleePvpHostingFight = {}
 MeleePvpHostingFight.__index = MeleePvpHostingFight
 
@@ -28,25 +30,13 @@ function MeleePvpHostingFight:DoInitShow(pars, onFinished)
 end
 
 function MeleePvpHostingFight:OnAddZevClick(sender)
-    self.fights = math.min(self.fights + 1, self.most)
-    self:Show()
+    Setup.Step(self, 1)
 end
 
 function MeleePvpHostingFight:OnSubZevClick(sender)
-    self.fights = math.max(self.fights - 1, 1)
-    self:Show()
+    Setup.Step(self, -1)
 end
 
 function MeleePvpHostingFight:OnStartZevClick(sender)
-    local facade = HttpAdapter.instance()
-    facade.InHostFighting = true
-    facade.StopHostingFight = false
-    facade.HostingFightCount = self.fights
-    facade.HostingHadFightCount = 0
-    facade.HostingWinCount = 0
-    facade.HostingRefreshCount = self.refreshes
-    facade.OppConditionSelected = true
-    facade.FightConditionSelected = true
-    -- Back to the mode's window first: its step opens the next windows above it.
-    self.uimanager:ZevReturnBack(self.start)
+    Setup.Start(self, self.refreshes)
 end
