@@ -4,6 +4,7 @@
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
 #include "core/settings.h"
+#include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"

@@ -19,6 +19,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
+#include "resources/atlas_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class AlwaysAttackWindowTest : public ChallengeTest
 protected:
     AlwaysAttackWindowTest()
     {
-        for (const char* name : {"ui_win_alwaysattack", "ui_item_alwaysattackdaguan"})
+        for (const char* name : {"ui_win_alwaysattack", "ui_item_alwaysattackdaguan", "atlas_alwaysattack"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_receiveditemview", "ui_item_receiveditem"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
@@ -48,12 +49,13 @@ protected:
     void SetUp() override
     {
         ChallengeTest::SetUp();
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         auto root = MakeRoot({{"alwaysAttack",
                                {{"id", {"AlwaysAttack_0", "AlwaysAttack_1", "AlwaysAttack_2"}},
                                 {"title", {"one", "two", "three"}},
                                 {"desp", {"", "", ""}},
-                                {"icon", {"aa_0", "aa_1", "aa_2"}},
-                                {"disbleicon", {"aa_0_off", "aa_1_off", "aa_2_off"}},
+                                {"icon", {"aa_1", "aa_2", "aa_3"}},
+                                {"disbleicon", {"aa_1_off", "aa_2_off", "aa_3_off"}},
                                 {"x", {"-600", "-400", "0"}},
                                 {"y", {"10", "20", "30"}}}}});
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
@@ -62,7 +64,7 @@ protected:
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [previous](const Text& name)
         {
-            if (name == "ui_win_alwaysattack" || name == "ui_item_alwaysattackdaguan" ||
+            if (name == "ui_win_alwaysattack" || name == "ui_item_alwaysattackdaguan" || name == "atlas_alwaysattack" ||
                 name == "ui_win_receiveditemview" || name == "ui_item_receiveditem")
                 return name;
             return previous(name);
@@ -143,7 +145,7 @@ TEST_F(AlwaysAttackWindowTest, ChapterCellsArePlacedFromTheTableAndOpenUpToTheRe
         float x, y;
         const char* sprite;
         bool open, current;
-    } want[] = {{-600, 10, "aa_0", true, false}, {-400, 20, "aa_1", true, true}, {0, 30, "aa_2_off", false, false}};
+    } want[] = {{-600, 10, "aa_1", true, false}, {-400, 20, "aa_2", true, true}, {0, 30, "aa_3_off", false, false}};
     for (size_t i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(i);
@@ -151,6 +153,7 @@ TEST_F(AlwaysAttackWindowTest, ChapterCellsArePlacedFromTheTableAndOpenUpToTheRe
         EXPECT_EQ(cell.transform().localPosition().x, want[i].x);
         EXPECT_EQ(cell.transform().localPosition().y, want[i].y);
         EXPECT_EQ(cell.icon->spriteName, want[i].sprite);
+        EXPECT_EQ(cell.icon->atlas, "atlas_alwaysattack");
         EXPECT_EQ(cell.gameObject().GetComponent<ui::BoxCollider>()->enabled(), want[i].open);
         EXPECT_EQ(cell.titleObj->activeSelf(), want[i].open);
         EXPECT_EQ(cell.FxPlaying(), want[i].current);

@@ -24,6 +24,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
+#include "resources/atlas_manager.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
@@ -49,6 +50,27 @@ namespace
 {
 constexpr const char* Table = "alwaysAttack";
 constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
+constexpr const char* IconAtlas = "atlas_alwaysattack";
+
+/// The sprite of the chapter's icon, from the mode's atlas once it is loaded, sized to it.
+void BindIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
+{
+    if (ui::Sprite* s = icon.Get())
+        s->spriteName.clear(); // no stale sprite while the atlas loads
+    AtlasManager* atlases = AtlasManager::instance();
+    if (!atlases || !icon)
+        return;
+    atlases->LoadAtlas(Text(IconAtlas),
+                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
+                       {
+                           ui::Sprite* s = icon.Get();
+                           if (!s || !atlas)
+                               return;
+                           s->atlas = IconAtlas;
+                           s->spriteName = name;
+                           s->MakePixelPerfect();
+                       });
+}
 
 class VipRuns final : public VipCountSource
 {
@@ -120,21 +142,12 @@ void Cell::ZevBindValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, ClickEvent o
     SetText(title, Column(item->id, "title").str());
     const bool open = reached >= item->id;
     ui::Sprite* sprite = icon.Get();
-    if (open)
-    {
-        if (sprite)
-        {
-            sprite->gameObject().SetActive(true);
-            sprite->spriteName = Column(item->id, "icon").str();
-        }
-    }
-    else if (sprite)
-        sprite->spriteName = Column(item->id, "disbleicon").str();
+    if (open && sprite)
+        sprite->gameObject().SetActive(true);
+    BindIcon(icon, Column(item->id, open ? "icon" : "disbleicon"));
     if (auto* collider = gameObject().GetComponent<ui::BoxCollider>())
         collider->SetEnabled(open);
     SetActive(titleObj, open);
-    if (sprite)
-        sprite->MakePixelPerfect();
     ZevonDragRefresh();
 }
 
