@@ -274,6 +274,22 @@ protected:
         ASSERT_TRUE(saved) << saved.error().message;
     }
 
+    /// An always-attack run under way whose team carries the health given ("name,loss,dead" lines).
+    void SeedAlwaysAttackRun(const std::string& account, const std::string& blood)
+    {
+        auto database = devserver::Database::Open(dataRoot.Root() / "server" / "devserver.sqlite");
+        ASSERT_TRUE(database) << database.error().message;
+        auto ids = (*database)->Query("SELECT id FROM accounts WHERE name = ?", {account});
+        ASSERT_TRUE(ids && ids->size() == 1);
+        devserver::PlayerStore players(**database);
+        const int64_t accountId = devserver::SqlInt((*ids)[0][0]);
+        auto zone = players.CurrentZone(accountId);
+        ASSERT_TRUE(zone) << zone.error().message;
+        auto saved = (*database)->Execute("INSERT INTO always_attack_runs VALUES (?, ?, 1, 1, 0, 1, 0, ?)",
+                                          {accountId, *zone, blood});
+        ASSERT_TRUE(saved) << saved.error().message;
+    }
+
     /// The main data as the game asks for it: enciphered both ways, inside the reply envelope.
     Ref<ZevMainPBRespExt> SyncMainInfo(Text* errorOut)
     {
@@ -346,6 +362,7 @@ TEST_F(MainDataOverTheWireTest, TheServersReplyFillsEveryOtherCacheWithWhatItSen
     devserver::PlayerState stored;
     stored.generals = {{"wujiang_zhaoyun", 10, 2}};
     SeedPlayer("zhugeliang", stored);
+    ASSERT_NO_FATAL_FAILURE(SeedAlwaysAttackRun("zhugeliang", "wujiang_zhaoyun,10,0\n"));
     Text error = "unset";
     const Ref<ZevMainPBRespExt> reply = SyncMainInfo(&error);
     ASSERT_TRUE(reply) << error.str();

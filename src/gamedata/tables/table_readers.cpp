@@ -24,7 +24,7 @@ const std::vector<TableRead>& Named()
          {"modFullName", "allMatFullName", "headMatFullName", "bodyMatFullName"},
          "the model loader (models of the UI 3D layer)"},
         {"actor_res", {"actorFullName"}, "the unit binding (attack effects by warrior)"},
-        {"alwaysAttack", {"id", "title", "desp", "icon", "x", "y"}, "the always-attack mode"},
+        {"alwaysAttack", {"id", "title", "desp", "icon", "x", "y", "disbleicon"}, "the always-attack mode"},
         {"battleloading", {"id", "texture"}, "the battle loading screen"},
         {"bmjs", {"id", "description"}, "the ba-zhen-tu conditions"},
         {"booktech",

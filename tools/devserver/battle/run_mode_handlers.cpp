@@ -11,7 +11,9 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
@@ -170,6 +172,68 @@ int32_t Climb(PlayerScope& p, Run& r, int32_t from)
     if (r.chapter > ChapterCount)
         r.End();
     return silver;
+}
+
+constexpr const char* AlwaysAttackLevel = "level_1_1.json";
+constexpr std::uintmax_t MaxAlwaysAttackLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+constexpr int32_t FallenGeneral = 929;
+
+HandlerReply AlwaysAttackLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / AlwaysAttackLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxAlwaysAttackLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + AlwaysAttackLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, AlwaysAttackLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// A chapter's battle: a run under way goes on; otherwise a run left today starts one (930 without). A general
+// who fell in this run cannot fight again (929). The run's team is the line-up of its first battle.
+HandlerReply AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& context,
+                                const std::filesystem::path& levelFolder)
+{
+    return ActOnPlayer("AlwaysAttackBattle", context, RunMode,
+                       [&](PlayerScope&, Run& r)
+                       {
+                           if (!r.running)
+                           {
+                               if (r.today >= DailyRuns)
+                                   return HandlerReply::Error(NoCount, "no always-attack run left today");
+                               ++r.today;
+                               r.running = true;
+                               r.chapter = 1;
+                               r.team.clear();
+                           }
+                           for (const auto& name : req.wuJiangs)
+                           {
+                               if (name.view().empty())
+                                   continue;
+                               const auto known = r.team.find(name.str());
+                               if (known != r.team.end() && known->second.dead)
+                                   return HandlerReply::Error(FallenGeneral,
+                                                              "a fallen general cannot fight: " + name.str());
+                               r.team.try_emplace(name.str());
+                           }
+                           return AlwaysAttackLevelReply(levelFolder);
+                       });
+}
+
+Ref<ZevAlwaysAttackDaGuanItem> Chapter(int32_t id)
+{
+    auto chapter = MakeRef<ZevAlwaysAttackDaGuanItem>();
+    chapter->id = id;
+    chapter->silver = SilverPerChapter * id;
+    auto reward = MakeRef<BattleDropItem>();
+    reward->name = Text("item_tongyongcailiao1");
+    reward->count = id;
+    chapter->rewards.Add(reward);
+    return chapter;
 }
 
 HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
@@ -701,6 +765,40 @@ void RegisterRunModeHandlers(HandlerTable& table)
     table.RegisterTyped<ZevGuoGuanBattleEndReq>(std::string(RequestName::GuoGuanBattleEnd), GuoGuanBattleEnd);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RewardGuoGuan), RewardGuoGuan);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanReward), GuoGuanReward);
+}
+
+Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, const std::string& zone,
+                                     const PlayerState& state, ZevMainPBRespExt& ext)
+{
+    const PlayerScope p{accountId, zone, state};
+    auto run = LoadRun(database, p);
+    if (!run)
+        return run.error();
+    ext.alwaysAttackInfo = RunInfo(*run);
+    ext.alwaysAttackDaGuans = List<Ref<ZevAlwaysAttackDaGuanItem>>::New();
+    for (int32_t id = 1; id <= ChapterCount; ++id)
+        ext.alwaysAttackDaGuans.Add(Chapter(id));
+    ext.alwaysAttackWuJiangs = TeamRecords(*run);
+    // The client counts the day's runs from the VIP records: every VIP level gets the same.
+    if (!ext.sysInfo)
+        return {};
+    if (ext.sysInfo->vipLevelInfos.Count() == 0)
+    {
+        auto vip = MakeRef<ZevVIPLevelInfo>();
+        vip->vip = 0;
+        ext.sysInfo->vipLevelInfos.Add(vip);
+    }
+    for (const auto& vip : ext.sysInfo->vipLevelInfos)
+        if (vip)
+            vip->alwaysAttackCount = DailyRuns;
+    return {};
+}
+
+void RegisterAlwaysAttackStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZevAlwaysAttackBattleReq>(std::string(RequestName::AlwaysAttackBattle),
+                                                  [levelFolder](ZevAlwaysAttackBattleReq& req, RequestContext& context)
+                                                  { return AlwaysAttackBattle(req, context, levelFolder); });
 }
 
 void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder)

@@ -10,6 +10,7 @@
 namespace zev
 {
 struct ZevAlwaysAttackInfo;
+struct ZevMainPBRespExt;
 struct ZevPveChapterRewardReq;
 struct ZevRankReq;
 }
@@ -38,6 +39,13 @@ void RegisterRunModeHandlers(HandlerTable& table);
 [[nodiscard]] Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId,
                                                                       const std::string& zone,
                                                                       const PlayerState& state);
+/// The main data's always-attack part: the stored run, the chapters and the carried health; every VIP level gets
+/// the day's runs.
+[[nodiscard]] Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, const std::string& zone,
+                                                   const PlayerState& state, ZevMainPBRespExt& ext);
+/// "AlwaysAttackBattle": a chapter of the run (starting one when none is under way), answered with a level of
+/// the folder; 930 without a run left today, 929 naming a general fallen in the run.
+void RegisterAlwaysAttackStartHandler(HandlerTable& table, std::filesystem::path levelFolder);
 /// "GuoGuanBattle": the track's current stage only, answered with a level of the folder.
 void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

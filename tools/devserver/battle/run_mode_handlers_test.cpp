@@ -26,6 +26,7 @@ protected:
         ModeHandlersFixture::SetUp();
         RegisterRunModeHandlers(table);
         RegisterGuoGuanStartHandler(table, std::filesystem::path("res") / "levels");
+        RegisterAlwaysAttackStartHandler(table, std::filesystem::path("res") / "levels");
         RegisterCampaignHandlers(table); // "GetPassChapterReward" hands mode 2 to pass-the-gates
         RegisterPvpHandlers(table);      // and "LoadLadder" its two tracks
     }
@@ -78,6 +79,27 @@ TEST_F(RunModeHandlersTest, AnAlwaysAttackRunCarriesHealthLossesAndEndsWithALoss
     EXPECT_EQ(lost.alwaysAttackInfo->todayCount, 2);
     EXPECT_EQ(Refused("AlwaysAttackBattleEnd", Chapter(true, 0, false)), 930);
     EXPECT_FALSE((Ask<ZevAlwaysAttackSaoDangResp>("AlwaysAttackSaoDang", ZevAlwaysAttackSaoDangReq{}).success));
+}
+
+TEST_F(RunModeHandlersTest, AnAlwaysAttackBattleStartsARunAndRefusesItsFallenGeneralsAndSpentDays)
+{
+    const auto start = [](std::initializer_list<const char*> names)
+    {
+        ZevAlwaysAttackBattleReq req;
+        for (const char* name : names)
+            req.wuJiangs.Add(Text(name));
+        return req;
+    };
+    EXPECT_TRUE(Ask<LevelInfo>("AlwaysAttackBattle", start({"wujiang_guanyu", "wujiang_zhaoyun"})).map);
+    // Guan Yu falls in the first chapter: the run goes on without him.
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 500, true));
+    EXPECT_EQ(Refused("AlwaysAttackBattle", start({"wujiang_zhaoyun", "wujiang_guanyu"})), 929);
+    EXPECT_TRUE(Ask<LevelInfo>("AlwaysAttackBattle", start({"wujiang_zhaoyun", ""})).map);
+    // Both of the day's runs spent: no battle starts.
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(false, 0, false));
+    Ask<LevelInfo>("AlwaysAttackBattle", start({"wujiang_guanyu"})); // the second run, with Guan Yu again
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(false, 0, false));
+    EXPECT_EQ(Refused("AlwaysAttackBattle", start({"wujiang_guanyu"})), 930);
 }
 
 TEST_F(RunModeHandlersTest, ASweepStartsARunPastTheBestChapterAndPaysEveryChapterOnTheWay)

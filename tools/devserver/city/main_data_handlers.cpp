@@ -6,6 +6,7 @@
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
+#include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
@@ -127,7 +128,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::fun
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
           &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData})
+          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
+          &AddAlwaysAttackMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext,

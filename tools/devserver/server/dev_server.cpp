@@ -250,6 +250,7 @@ struct DevServer::Impl
         RegisterBaZhenTuStartHandlers(table, options.levelFolder);
         RegisterPvpBattleHandlers(table, options.levelFolder);
         RegisterGuoGuanStartHandler(table, options.levelFolder);
+        RegisterAlwaysAttackStartHandler(table, options.levelFolder);
         RegisterIdleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);

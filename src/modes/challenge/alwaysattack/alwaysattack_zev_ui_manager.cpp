@@ -1,0 +1,630 @@
+#include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
+
+#include "api/tower_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+#include "resources/atlas_manager.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+using namespace challenge;
+using Window = alwaysattackZevUIManager;
+using Cell = ZevAlwaysAttackDaGuanPropItem;
+
+namespace
+{
+constexpr const char* Table = "alwaysAttack";
+constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
+constexpr const char* IconAtlas = "atlas_alwaysattack";
+
+/// The sprite of the chapter's icon, from the mode's atlas once it is loaded, sized to it.
+void BindIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
+{
+    if (ui::Sprite* s = icon.Get())
+        s->spriteName.clear(); // no stale sprite while the atlas loads
+    AtlasManager* atlases = AtlasManager::instance();
+    if (!atlases || !icon)
+        return;
+    atlases->LoadAtlas(Text(IconAtlas),
+                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
+                       {
+                           ui::Sprite* s = icon.Get();
+                           if (!s || !atlas)
+                               return;
+                           s->atlas = IconAtlas;
+                           s->spriteName = name;
+                           s->MakePixelPerfect();
+                       });
+}
+
+class VipRuns final : public VipCountSource
+{
+public:
+    explicit VipRuns(int32_t runs) : runs(runs) {}
+    [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return std::nullopt; }
+    [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return runs; }
+
+private:
+    int32_t runs;
+};
+
+Text Column(int32_t chapterId, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(Table), Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()),
+                                            Text(column));
+}
+
+float NumberColumn(int32_t chapterId, const char* column)
+{
+    return static_cast<float>(std::strtol(Column(chapterId, column).str().c_str(), nullptr, 10));
+}
+
+UIManager* TopWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+Ref<ZevAlwaysAttackInitResp> CachedState()
+{
+    ZevHttpWrapper* facade = Facade();
+    Ref<ZevAlwaysAttackInitResp> state;
+    if (facade)
+        ZevInitAlwaysAttack(
+            *facade, [&state](const Ref<ZevAlwaysAttackInitResp>& resp) { state = resp; }, nullptr);
+    return state;
+}
+} // namespace
+
+// ---- Chapter cells ----
+
+void Cell::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    title = At(o, &UILabelContainer::labels, 0);
+    titleObj = At(o, &ObjectListContainer::pars, 0);
+    fx = At(o, &UI3DFxContainer::ui3dFx, 0);
+    const Handle<OnClickWrapper> click = At(o, &OnClickContainer::onClickWrappers, 0);
+    if (OnClickWrapper* wrapper = click.Get())
+    {
+        const Handle<Cell> self(*this);
+        wrapper->onClick = [self](Handle<GameObject> sender)
+        {
+            if (Cell* cell = self.Get())
+                cell->doOnClick(Variant(sender));
+        };
+    }
+}
+
+void Cell::ZevBindValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, ClickEvent onClick, int32_t reached)
+{
+    data = item;
+    onClickEvent = std::move(onClick);
+    currentDaguan = reached;
+    if (!item)
+        return;
+    SetText(title, Column(item->id, "title").str());
+    const bool open = reached >= item->id;
+    ui::Sprite* sprite = icon.Get();
+    if (open && sprite)
+        sprite->gameObject().SetActive(true);
+    BindIcon(icon, Column(item->id, open ? "icon" : "disbleicon"));
+    if (auto* collider = gameObject().GetComponent<ui::BoxCollider>())
+        collider->SetEnabled(open);
+    SetActive(titleObj, open);
+    ZevonDragRefresh();
+}
+
+void Cell::doOnClick(const Variant&)
+{
+    if (onClickEvent)
+        onClickEvent(data);
+}
+
+void Cell::ZevonDragRefresh()
+{
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    bool show = data && data->id == currentDaguan;
+    if (show)
+        if (const auto* panel = effect->gameObject().GetComponentInParent<ui::Panel>())
+            show = panel->IsVisible(effect->transform().position());
+    if (show && !fxOn)
+        effect->Play();
+    else if (!show && fxOn)
+        effect->Stop();
+    fxOn = show;
+}
+
+bool Cell::FxPlaying() const
+{
+    return fxOn;
+}
+
+// ---- Rules of the window ----
+
+Window::FightAction Window::ActionOf(const ZevAlwaysAttackInfo& info, const VipCountSource& vip)
+{
+    if (info.CanChongFeng(vip))
+        return FightAction::ChongFeng;
+    if (info.CanSaoDang(vip))
+        return FightAction::SaoDang;
+    if (info.CanFight(vip))
+        return FightAction::TiaoZhan;
+    return info.status == 2 ? FightAction::Passed : FightAction::None;
+}
+
+const char* Window::CaptionOf(FightAction action)
+{
+    switch (action)
+    {
+    case FightAction::ChongFeng:
+        return "chongfeng";
+    case FightAction::SaoDang:
+        return "saodang";
+    case FightAction::Passed:
+        return "passed";
+    case FightAction::TiaoZhan:
+    case FightAction::None:
+        break;
+    }
+    return "tiaozhan";
+}
+
+float Window::ScrollOffset(float cellX)
+{
+    const float x = cellX + 685 - 105;
+    if (x < 0)
+        return 0;
+    if (x > 321)
+        return -321;
+    return -x;
+}
+
+int32_t Window::RunsAllowed()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    return vip ? vip->alwaysAttackCount : 0;
+}
+
+void Window::ZevSortList(List<Ref<ZevRewardItem>>& list)
+{
+    if (!list)
+        return;
+    std::stable_sort(list->begin(), list->end(),
+                     [](const Ref<ZevRewardItem>& a, const Ref<ZevRewardItem>& b)
+                     {
+                         if (!a || !b)
+                             return a && !b;
+                         const bool moneyA = a->itemName.view().starts_with("money_");
+                         const bool moneyB = b->itemName.view().starts_with("money_");
+                         if (moneyA || moneyB)
+                             return moneyA && moneyB ? a->itemName.view() < b->itemName.view() : moneyA;
+                         const int32_t colorA = ZevDropHelper::ZevDropColor(a->itemName);
+                         const int32_t colorB = ZevDropHelper::ZevDropColor(b->itemName);
+                         if (colorA != colorB)
+                             return colorA > colorB;
+                         return a->count > b->count;
+                     });
+}
+
+List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevAlwaysAttackSaoDangResp>& resp)
+{
+    auto items = List<Ref<ZevRewardItem>>::New();
+    if (!resp || !resp->rewardItems)
+        return items;
+    for (const auto& reward : resp->rewardItems)
+        if (reward)
+        {
+            auto item = MakeRef<ZevRewardItem>();
+            item->itemName = reward->name;
+            item->count = reward->count;
+            items.Add(item);
+        }
+    ZevSortList(items);
+    return items;
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    leaveCount = At(root, &UILabelContainer::labels, 0);
+    fightLabel = At(root, &UILabelContainer::labels, 1);
+    fightBtn = At(root, &UIButtonContainer::buttons, 0);
+    restartBtn = At(root, &UIButtonContainer::buttons, 1);
+    const Handle<GameObject> strip = At(root, &ObjectListContainer::pars, 0);
+    if (GameObject* s = strip.Get())
+        if (auto* view = s->GetComponent<ui::ScrollView>())
+        {
+            scroll = Handle<ui::ScrollView>(*view);
+            view->onMomentum.Add(Delegate<void(ui::ScrollView*)>(*this, &Window::OnMomentum));
+        }
+    grid = At(root, &UIGridContainer::grids, 0);
+    daGuanRoot = At(root, &ObjectListContainer::pars, 1);
+    if (Transform* store = transform().Find("buttons/store"))
+        duihuanBtn = Handle<GameObject>(store->gameObject());
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    initResp = CachedState();
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]() mutable
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        w->ZevLoadValue(w->initResp);
+        if (const ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->HideSubmit())
+            SetActive(w->duihuanBtn, false);
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::GCBZ);
+        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
+                                                             : &w->gameObject();
+        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::AlwaysAttack, std::move(onFinished));
+    };
+    std::vector<std::string> assets{CellTemplate, "ui_win_receiveditemview", "ui_item_receiveditem", "ui_win_rule"};
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    initResp = CachedState();
+    ZevLoadValue(initResp);
+}
+
+void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
+{
+    const Ref<ZevAlwaysAttackInfo> info = resp ? resp->alwaysAttackInfo : nullptr;
+    if (!info)
+        return;
+    const int32_t runs = RunsAllowed();
+    const VipRuns vip(runs);
+    SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
+                               {FormatArg(runs - info->todayCount), FormatArg(runs)}));
+    const List<Ref<ZevAlwaysAttackDaGuanItem>>& chapters = resp->daguans;
+    const size_t count = chapters ? chapters.Count() : 0;
+    items.clear();
+    if (GameObject* root = daGuanRoot.Get())
+    {
+        ObjectCache* cache = ObjectCache::instance();
+        while (cache && static_cast<size_t>(root->transform().childCount()) < count)
+        {
+            GameObject* cell = cache->CreateObject(CellTemplate, true, &root->transform());
+            if (!cell)
+                break;
+            cell->SetActive(true);
+        }
+        for (int32_t i = 0; i < root->transform().childCount(); ++i)
+        {
+            GameObject& child = root->transform().GetChild(i)->gameObject();
+            Cell* cell = child.GetComponent<Cell>();
+            if (!cell)
+                cell = &child.AddComponent<Cell>();
+            items.push_back(Handle<Cell>(*cell));
+        }
+    }
+    const Handle<Window> self(*this);
+    for (size_t i = 0; i < count && i < items.size(); ++i)
+    {
+        Cell* cell = items[i].Get();
+        const Ref<ZevAlwaysAttackDaGuanItem>& chapter = chapters[i];
+        if (!cell || !chapter)
+            continue;
+        cell->transform().SetLocalPosition(Vector3{NumberColumn(chapter->id, "x"), NumberColumn(chapter->id, "y"), 0});
+        cell->ZevBindValue(
+            chapter,
+            [self](const Ref<ZevAlwaysAttackDaGuanItem>& item)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnDaGuanDetail(item);
+            },
+            info->currentDaGuan);
+    }
+    const FightAction action = ActionOf(*info, vip);
+    SetText(fightLabel, CityLoc(CaptionOf(action)).str());
+    ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None,
+                                               false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(restartBtn.Get(), info->CanRestart(vip), false);
+}
+
+void Window::ZevOnDaGuanDetail(const Ref<ZevAlwaysAttackDaGuanItem>& item)
+{
+    const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
+    if (!item || !info || item->id > info->currentDaGuan)
+        return;
+    const VipRuns vip(RunsAllowed());
+    const bool canFight = item->id == info->currentDaGuan && (info->CanFight(vip) || info->CanSaoDang(vip));
+    const Handle<Window> self(*this);
+    auto fight = std::make_shared<FightCallback>(
+        [self](const VariantList& pars)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoFormationFight(pars);
+        });
+    const int32_t chapters = initResp->daguans ? static_cast<int32_t>(initResp->daguans.Count()) : 0;
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysattackdaguandetail"),
+                  Pars{Variant::Shared(item), Variant(canFight), Variant::Shared(fight), Variant(chapters)}, false,
+                  nullptr);
+}
+
+void Window::OnMomentum(ui::ScrollView*)
+{
+    onDrag();
+}
+
+void Window::onDrag()
+{
+    for (const auto& item : items)
+        if (Cell* cell = item.Get())
+            cell->ZevonDragRefresh();
+}
+
+void Window::OnFightZevClick(const Variant&)
+{
+    const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
+    if (!info)
+        return;
+    switch (ActionOf(*info, VipRuns(RunsAllowed())))
+    {
+    case FightAction::ChongFeng:
+        Claim(true);
+        return;
+    case FightAction::SaoDang:
+        Claim(false);
+        return;
+    case FightAction::TiaoZhan:
+    {
+        const Handle<Window> self(*this);
+        auto fight = std::make_shared<FightCallback>(
+            [self](const VariantList& pars)
+            {
+                if (Window* w = self.Get())
+                    w->ZevDoFormationFight(pars);
+            });
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
+                      Pars{Variant::Shared(fight), Variant(1)}, false, nullptr);
+        return;
+    }
+    case FightAction::Passed:
+    case FightAction::None:
+        return;
+    }
+}
+
+void Window::Claim(bool charge)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const List<Text> owned = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    auto onReply = [self, owned](const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+    {
+        Window* w = self.Get();
+        if (!w || !reply || !reply->success)
+            return;
+        w->ZevLoadValue(w->initResp);
+        if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+            top->UpdateValue();
+        w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_alwaysattacksaodang"),
+                         Pars{Variant::Shared(reply), Variant(VariantsOf(owned))}, false, nullptr);
+    };
+    if (charge)
+        ZevAlwaysAttackChongFeng(*facade, std::move(onReply), nullptr);
+    else
+        ZevAlwaysAttackSaoDang(*facade, std::move(onReply), nullptr);
+}
+
+void Window::ZevDoFormationFight(const VariantList& pars)
+{
+    const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
+    const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
+    const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
+    const Handle<Window> self(*this);
+    auto onCover = [self, names, skills, backLevel]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        UIManager* top = TopWindow();
+        // The start waits for the way back: a window request made during a change is dropped.
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
+                         [self, names, skills]
+                         {
+                             if (Window* window = self.Get())
+                                 window->ZevDoFight(names, skills);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::StartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, bool withBoss)
+{
+    auto req = MakeRef<ZevAlwaysAttackBattleReq>();
+    req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
+    if (withBoss)
+    {
+        req->wiseSkillIds = wiseSkillIds ? wiseSkillIds : List<Text>::New();
+        req->bossID = BattleBossId();
+    }
+    UIManager* top = TopWindow();
+    if (!top)
+        return;
+    top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"),
+                    Pars{Variant::Shared(req), Variant(true)}, true, nullptr);
+}
+
+void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+{
+    StartFight(wuJiangs, wiseSkillIds, true);
+}
+
+void Window::ZevDoFight(const List<Text>& wuJiangs)
+{
+    StartFight(wuJiangs, List<Text>::New(), false);
+}
+
+void Window::OnRestartZevClick(const Variant&)
+{
+    const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
+    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+        return;
+    const Handle<Window> self(*this);
+    SysDelegate::showAlertView(
+        CityLoc("tip"), CityLoc("alwaysAttackRestart"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self]
+        {
+            ZevHttpWrapper* facade = Facade();
+            if (!facade)
+                return;
+            ZevAlwaysAttackRestart(
+                *facade,
+                [self](bool success)
+                {
+                    Window* w = self.Get();
+                    if (!w || !success)
+                        return;
+                    w->ZevLoadValue(w->initResp);
+                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                        top->UpdateValue();
+                },
+                nullptr);
+        },
+        true, false, false, nullptr);
+}
+
+void Window::OnstoreZevClick(const Variant& sender)
+{
+    const Handle<GameObject> from = sender.AsHandle<GameObject>();
+    ZevTransTo(from ? from : Handle<GameObject>(gameObject()), Text("ui_win_store"), Pars{Variant(std::string("gcbz"))},
+               false, nullptr);
+}
+
+void Window::OnRulerZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GCBZ,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRulerCloseBtnZevClick(const Variant&)
+{
+    SetActive(ruleObj, false);
+}
+
+void Window::OnRulerStretchZevClick(const Variant&)
+{
+    SetActive(ruleObj, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
+void Window::ZevDoEnable()
+{
+    onDrag();
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    ui::ScrollView* view = scroll.Get();
+    if (view)
+        view->ResetToStart();
+    if (ui::Grid* g = grid.Get())
+        g->Reposition();
+    const Ref<ZevAlwaysAttackInfo> info = initResp ? initResp->alwaysAttackInfo : nullptr;
+    if (!view || !info || info->currentDaGuan < 0 || static_cast<size_t>(info->currentDaGuan) >= items.size())
+        return;
+    const Cell* cell = items[static_cast<size_t>(info->currentDaGuan)].Get();
+    if (cell)
+        view->MoveBy(Vector2{ScrollOffset(cell->transform().localPosition().x), 0});
+}
+
+ZEV_REGISTER_TYPE(ZevAlwaysAttackDaGuanPropItem);
+ZEV_REGISTER_TYPE(alwaysattackZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightZevClick", &alwaysattackZevUIManager::OnFightZevClick)
+    .Handler("OnRestartZevClick", &alwaysattackZevUIManager::OnRestartZevClick)
+    .Handler("OnstoreZevClick", &alwaysattackZevUIManager::OnstoreZevClick)
+    .Handler("OnRulerZevClick", &alwaysattackZevUIManager::OnRulerZevClick)
+    .Handler("OnRulerCloseBtnZevClick", &alwaysattackZevUIManager::OnRulerCloseBtnZevClick)
+    .Handler("OnRulerStretchZevClick", &alwaysattackZevUIManager::OnRulerStretchZevClick)
+    .Handler("OnCloseBtnZevClick", &alwaysattackZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(alwaysattackZevUIManager&, std::span<const Variant>)>(
+                             [](alwaysattackZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev

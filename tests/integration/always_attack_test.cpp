@@ -1,0 +1,174 @@
+// The always-attack mode against the development server over loopback, with the shipped templates, launcher and
+// battle screen: after the main sync the mode's window shows the stored run's chapters; its challenge opens the
+// formation, whose line-up fights "AlwaysAttackBattle" on the server's level to the mode's end window, which reports
+// the health the team lost; the end window's fight opens the formation again with that health carried, and its
+// fight goes back to the mode's window and on to the second battle of the run.
+#include "api/formation_records.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/ui/slider.h"
+#include "gamedata/state/cache_merge.h"
+#include "gamedata/state/challenge_caches.h"
+#include "generals/formation/mode_formation_rows.h"
+#include "generals/formation/mode_formation_zev_ui_managers.h"
+#include "mode_loopback_fixture.h"
+#include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
+#include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
+#include "modes/modes_install.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/tower.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Main = alwaysattackZevUIManager;
+using End = alwaysattackbattleendZevUIManager;
+using Formation = alwaysAttackformationZevUIManager;
+
+class ShippedAlwaysAttackLoopbackTest : public testing::ModeLoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path levels = LedByGuanYu();
+        StartLoopback("always-attack-device",
+                      [levels](devserver::DevServerOptions& o)
+                      {
+                          o.levelFolder = levels;
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                      },
+                      nullptr);
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
+        ASSERT_TRUE(ConnectAndLogin("zhou-yu"));
+        ASSERT_TRUE(LoadMain());
+        OpenCity();
+    }
+
+    /// A folder whose first level is the shipped one with its general played by the run's first general: the
+    /// shipped level fields a general of its own, whom no line-up names.
+    std::filesystem::path LedByGuanYu() const
+    {
+        const std::filesystem::path folder = dataRoot.Root() / "always-attack-levels";
+        std::filesystem::create_directories(folder);
+        auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
+        EXPECT_TRUE(source);
+        auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
+        EXPECT_TRUE(record) << (record ? "" : record.error().message);
+        if (record && !(*record)->firstLevelInfo->playerWarrior.IsNullOrEmpty())
+        {
+            (*record)->firstLevelInfo->playerWarrior[0]->warriorName = Text("wujiang_guanyu");
+            EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
+        }
+        return folder;
+    }
+
+    /// The battle that the launcher starts, fought on the shipped battle screen to the mode's end window, with the
+    /// server's answer in.
+    End* FightToTheEnd()
+    {
+        if (!Idle("ui_win_battle", 1200))
+        {
+            ADD_FAILURE() << "no battle screen; the current window is " << controller->currentWindow.str();
+            return nullptr;
+        }
+        EXPECT_EQ(level->url.str(), "AlwaysAttackBattle");
+        if (!Idle("ui_win_alwaysattackbattleend", 30 * 200))
+        {
+            ADD_FAILURE() << "no end window; the current window is " << controller->currentWindow.str();
+            return nullptr;
+        }
+        End* end = Top<End>();
+        if (!end || !RunUntil([end] { return end->battleResp != nullptr; }, 600))
+        {
+            ADD_FAILURE() << "no answer of the end window";
+            return nullptr;
+        }
+        return end;
+    }
+
+    static std::vector<std::string> Stack(const UIController& controller)
+    {
+        std::vector<std::string> names;
+        for (const auto& window : controller.Windows)
+            names.push_back(window->windowName.str());
+        return names;
+    }
+};
+
+TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealthIntoTheSecond)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ASSERT_NE(facade, nullptr);
+    ASSERT_TRUE(OpenOver("ui_win_alwaysattack"));
+    Main* main = Top<Main>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->initResp);
+    EXPECT_EQ(main->items.size(), 5u) << "the stored run's chapters";
+    EXPECT_EQ(main->initResp->alwaysAttackInfo->currentDaGuan, 1);
+    EXPECT_EQ(main->leaveCount->text(), "[ff3917]2[-][ffe5d2]/2[-]");
+
+    // The challenge opens the formation; its fight (the line-up, back one window) starts the run's first battle.
+    main->OnFightZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_alwaysAttackformation"));
+    main->ZevDoFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
+                                          Variant(1), Variant(VariantList{})});
+    End* first = FightToTheEnd();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->battleResp->isWin) << "the shipped first level is won";
+
+    EXPECT_EQ(facade->state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 2) << "the server moved the run on";
+    const auto& carried = facade->state.alwaysAttackCache->bloodWuJiangs;
+    const Ref<ZevAlwaysAttackWuJiang> guanyu = FindIn(carried, Text("wujiang_guanyu"));
+    ASSERT_TRUE(guanyu) << "the answer carries the team's health";
+    EXPECT_FALSE(guanyu->isDead);
+
+    // In between: the end window's fight opens the formation with the run's team placed and its health carried.
+    first->OnFightZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_alwaysAttackformation"));
+    Formation* formation = Top<Formation>();
+    ASSERT_NE(formation, nullptr);
+    RunUntil([] { return false; }, 4);
+    bool shown = false;
+    for (const auto& slot : formation->formationWuJs)
+    {
+        if (!slot || !slot->wuJiang || slot->ZevwuJiangName() != Text("wujiang_guanyu"))
+            continue;
+        shown = true;
+        const AlwaysAttackWuJiangEx& entry = *slot->wuJiang;
+        EXPECT_EQ(entry.currentBlood, entry.totalBlood - guanyu->bloodLoss);
+        ASSERT_TRUE(slot->blood);
+        EXPECT_TRUE(slot->blood->gameObject().activeSelf()) << "a placed general shows his blood bar";
+    }
+    EXPECT_TRUE(shown) << "the run's general is placed";
+
+    // The formation's fight chains the next chapter back through the mode's window.
+    formation->OnFightBtnZevClick(Variant());
+    End* second = FightToTheEnd();
+    ASSERT_NE(second, nullptr);
+    const std::vector<std::string> stack = Stack(*controller);
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "ui_win_alwaysattack"), 1);
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "ui_win_alwaysattackbattleend"), 0)
+        << "the first end window is not left behind the second";
+    const auto start = second->info->info.AsShared<ZevAlwaysAttackBattleReq>();
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->wuJiangs.IsNullOrEmpty());
+}
+} // namespace
+} // namespace zev
