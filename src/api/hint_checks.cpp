@@ -8,6 +8,7 @@
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/campaign.h"
@@ -28,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace zev
 {
@@ -81,41 +83,111 @@ Ref<IResTable> DailyTaskTable()
     return ResTableContainer::GetTable(name);
 }
 
+// What a "DailyTask" row asks of a chapter or biography task, read from its cells once.
+struct TaskRule
+{
+    enum class Kind
+    {
+        None,       // no condition
+        Chapter,    // the current chapter reaches `chapter`
+        BadChapter, // a chapter cell that is no whole number (`param`): no condition, logged each time
+        General,    // the general `general` is owned
+    };
+    Kind kind = Kind::None;
+    int32_t chapter = 0;
+    Text general;
+    std::string param;
+};
+
+TaskRule ReadTaskRule(const Text& taskId, const IResTable& dailyTask)
+{
+    static const Text typeColumn("param1Type");
+    static const Text paramColumn("param1");
+    const Text typeCell = dailyTask.Get(taskId, typeColumn);
+    const Text paramCell = dailyTask.Get(taskId, paramColumn);
+    const std::string_view type = Trimmed(typeCell.view());
+    const std::string_view param = Trimmed(paramCell.view());
+    TaskRule rule;
+    if (param.empty())
+        return rule;
+    if (IsChapterTask(taskId.view()))
+    {
+        if (type != "1")
+            return rule;
+        if (TryParseInt32(param, rule.chapter))
+            rule.kind = TaskRule::Kind::Chapter;
+        else
+        {
+            rule.kind = TaskRule::Kind::BadChapter;
+            rule.param = std::string(param);
+        }
+        return rule;
+    }
+    if (!type.empty() && type != "0")
+        return rule;
+    rule.kind = TaskRule::Kind::General;
+    rule.general = Text(std::string(param));
+    return rule;
+}
+
+// The rules read so far, by task id, for one "DailyTask" table object in one cell language: a table loaded
+// anew or a language switched starts them afresh.
+class TaskRules final
+{
+public:
+    static TaskRules& For(const Ref<IResTable>& table)
+    {
+        static TaskRules rules;
+        const Text& language = LocalizationHelper::getLanguage();
+        if (rules.table.lock() != table || rules.language != language)
+        {
+            rules.table = table;
+            rules.language = language;
+            rules.byId.clear();
+        }
+        return rules;
+    }
+
+    const TaskRule& Of(const Text& taskId, const IResTable& dailyTask)
+    {
+        const auto it = byId.find(taskId);
+        if (it != byId.end())
+            return it->second;
+        return byId.emplace(taskId, ReadTaskRule(taskId, dailyTask)).first->second;
+    }
+
+private:
+    std::weak_ptr<IResTable> table;
+    Text language;
+    std::unordered_map<Text, TaskRule> byId;
+};
+
 // The task's "DailyTask" condition; without the table (or its row, or a cell) there is none.
-bool TaskValid(const PlayerState& state, const ZevTaskContent& task, const IResTable* dailyTask)
+bool TaskValid(const PlayerState& state, const ZevTaskContent& task, const Ref<IResTable>& dailyTask,
+               TaskRules* rules)
 {
     if (task.clickReward)
         return false;
     const std::string_view id = task.taskId.view();
-    const bool chapterTask = IsChapterTask(id);
-    if ((!chapterTask && !IsLieZhuanTask(id)) || !dailyTask)
+    if ((!IsChapterTask(id) && !IsLieZhuanTask(id)) || !dailyTask || !rules)
         return true;
-    static const Text typeColumn("param1Type");
-    static const Text paramColumn("param1");
-    const Text typeCell = dailyTask->Get(task.taskId, typeColumn);
-    const Text paramCell = dailyTask->Get(task.taskId, paramColumn);
-    const std::string_view type = Trimmed(typeCell.view());
-    const std::string_view param = Trimmed(paramCell.view());
-    if (param.empty())
-        return true;
-    if (chapterTask)
+    const TaskRule& rule = rules->Of(task.taskId, *dailyTask);
+    switch (rule.kind)
     {
-        if (type != "1")
-            return true;
-        int32_t chapter = 0;
-        if (!TryParseInt32(param, chapter))
-        {
-            // A cell that is no whole number sets no condition.
-            LogWarning("ZevHttpWrapper: DailyTask " + task.taskId.str() + ": param1 \"" + std::string(param) +
-                       "\" is no chapter; the task counts without a condition");
-            return true;
-        }
-        return state.pveCache->currentDaGuanIndex >= chapter;
-    }
-    if (!type.empty() && type != "0")
+    case TaskRule::Kind::None: return true;
+    case TaskRule::Kind::Chapter: return state.pveCache->currentDaGuanIndex >= rule.chapter;
+    case TaskRule::Kind::BadChapter:
+        // A cell that is no whole number sets no condition.
+        LogWarning("ZevHttpWrapper: DailyTask " + task.taskId.str() + ": param1 \"" + rule.param +
+                   "\" is no chapter; the task counts without a condition");
         return true;
-    const Ref<WuJiangBase> wuJiang = state.wuJCache->ZevFindWuJiangInfo(Text(std::string(param)));
-    return wuJiang && wuJiang->isWuJiang;
+    case TaskRule::Kind::General:
+    {
+        const Ref<WuJiangBase> wuJiang = state.wuJCache->ZevFindWuJiangInfo(rule.general);
+        return wuJiang && wuJiang->isWuJiang;
+    }
+    }
+    return true;
 }
 
 bool ListFlag(const List<bool>& flags, int32_t index)
@@ -167,6 +239,7 @@ bool ZevHttpWrapper::ZevHasMail() const
 bool ZevHttpWrapper::ZevHasTask() const
 {
     Ref<IResTable> dailyTask; // looked up once, at the first task that needs it
+    TaskRules* rules = nullptr;
     bool looked = false;
     for (const auto& task : state.taskCache->taskContents)
     {
@@ -175,9 +248,10 @@ bool ZevHttpWrapper::ZevHasTask() const
         if (!looked && NeedsTaskRow(*task))
         {
             dailyTask = DailyTaskTable();
+            rules = dailyTask ? &TaskRules::For(dailyTask) : nullptr;
             looked = true;
         }
-        if (TaskValid(state, *task, dailyTask.get()))
+        if (TaskValid(state, *task, dailyTask, rules))
             return true;
     }
     return false;
@@ -188,7 +262,7 @@ bool ZevHttpWrapper::ZevisValid(const Ref<ZevTaskContent>& task) const
     if (!task)
         return false;
     const Ref<IResTable> dailyTask = NeedsTaskRow(*task) ? DailyTaskTable() : nullptr;
-    return TaskValid(state, *task, dailyTask.get());
+    return TaskValid(state, *task, dailyTask, dailyTask ? &TaskRules::For(dailyTask) : nullptr);
 }
 
 bool ZevHttpWrapper::ZevHasLoginReward() const

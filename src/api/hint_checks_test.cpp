@@ -235,6 +235,20 @@ TEST_F(HintChecksTest, MailTaskAndSignInDotsFollowTheirConditions)
         });
 }
 
+// A task's row is read once for a table: tables loaded anew are read again, whatever was asked before.
+TEST_F(HintChecksTest, ATaskDotReadsTheRowOfTheTablesLoadedNow)
+{
+    Baseline();
+    Task("chapter_5", 4)(*wrapper);
+    ASSERT_FALSE(wrapper->ZevHasTask());
+    EXPECT_FALSE(wrapper->ZevisValid(wrapper->state.taskCache->taskContents[0]));
+    const auto easier = MakeRoot({{"DailyTask", {{"id", {"chapter_5"}}, {"param1Type", {"1"}}, {"param1", {"3"}}}}});
+    ResTableContainer::SetRootLoader([easier](std::string_view, bool) { return easier; });
+    ResTableContainer::UnloadAll();
+    EXPECT_TRUE(wrapper->ZevHasTask());
+    EXPECT_TRUE(wrapper->ZevisValid(wrapper->state.taskCache->taskContents[0]));
+}
+
 TEST_F(HintChecksTest, ModeDotsNeedTheirUnlockAndSomethingToDo)
 {
     const auto lowLevel = [](ZevHttpWrapper& w) { w.state.playerInfo->Level = Unlock - 1; };

@@ -244,9 +244,59 @@ const List<Ref<ZevYaoShuiItem>>& ZevWuJiangCache::ZevUpdateWuJiangKillItems(cons
     return wuJiangKillItems;
 }
 
+void ZevWuJiangCache::RebuildBagIndex() const
+{
+    bagIndex.byName.clear();
+    for (const auto& e : packageItems)
+        if (e)
+            bagIndex.byName.try_emplace(e->itemId, e); // the first of a name stays
+    bagIndex.list = packageItems.operator->();
+    bagIndex.count = packageItems.Count();
+}
+
+const ZevWuJiangCache::BagIndex& ZevWuJiangCache::CurrentBagIndex() const
+{
+    if (bagIndex.list != packageItems.operator->() || bagIndex.count != packageItems.Count())
+        RebuildBagIndex();
+    return bagIndex;
+}
+
+void ZevWuJiangCache::AddToBag(const Ref<ZevPackageItemInfo>& item)
+{
+    const bool current = bagIndex.list == packageItems.operator->() && bagIndex.count == packageItems.Count();
+    packageItems.Add(item);
+    if (!current)
+        return; // the next look-up rebuilds
+    bagIndex.byName.try_emplace(item->itemId, item);
+    bagIndex.list = packageItems.operator->();
+    bagIndex.count = packageItems.Count();
+}
+
+void ZevWuJiangCache::RemoveFromBag(const Text& itemName)
+{
+    const BagIndex& index = CurrentBagIndex();
+    if (index.byName.find(itemName) == index.byName.end())
+        return;
+    RemoveFirst(packageItems, itemName, &ZevPackageItemInfo::itemId);
+    bagIndex.byName.erase(itemName);
+    // A list filled into an empty bag may hold the name twice; the next one becomes the first.
+    if (Ref<ZevPackageItemInfo> next = FindBy(packageItems, itemName, &ZevPackageItemInfo::itemId))
+        bagIndex.byName.emplace(itemName, next);
+    bagIndex.count = packageItems.Count();
+}
+
 Ref<ZevPackageItemInfo> ZevWuJiangCache::ZevFindPackageItem(const Text& itemName) const
 {
-    return FindBy(packageItems, itemName, &ZevPackageItemInfo::itemId);
+    const BagIndex& index = CurrentBagIndex();
+    const auto it = index.byName.find(itemName);
+    if (it == index.byName.end())
+        return nullptr;
+    if (it->second->itemId == itemName)
+        return it->second;
+    // A stack renamed in place: the index no longer says where the name is.
+    RebuildBagIndex();
+    const auto again = bagIndex.byName.find(itemName);
+    return again == bagIndex.byName.end() ? nullptr : again->second;
 }
 
 Ref<ZevPackageItemInfo> ZevWuJiangCache::ZevUpdatePackageItem(const Ref<ZevPackageItemInfo>& item)
@@ -255,17 +305,24 @@ Ref<ZevPackageItemInfo> ZevWuJiangCache::ZevUpdatePackageItem(const Ref<ZevPacka
         return nullptr;
     if (item->count <= 0)
     {
-        RemoveFirst(packageItems, item->itemId, &ZevPackageItemInfo::itemId);
+        RemoveFromBag(item->itemId);
         return nullptr;
     }
-    return KeyedMerge(packageItems, item, &ZevPackageItemInfo::itemId);
+    if (Ref<ZevPackageItemInfo> cached = ZevFindPackageItem(item->itemId))
+    {
+        if (cached != item)
+            detail::CopyRecord(*cached, item);
+        return cached;
+    }
+    AddToBag(item);
+    return item;
 }
 
 const List<Ref<ZevPackageItemInfo>>& ZevWuJiangCache::ZevUpdatePackageItems(const List<Ref<ZevPackageItemInfo>>& infos)
 {
     ListMergeWith(
         packageItems, infos, [this](const Ref<ZevPackageItemInfo>& i) { ZevUpdatePackageItem(i); },
-        [this](const Ref<ZevPackageItemInfo>& i) { packageItems.Add(i); });
+        [this](const Ref<ZevPackageItemInfo>& i) { AddToBag(i); });
     return packageItems;
 }
 
@@ -358,6 +415,7 @@ void ZevWuJiangCache::ZevClear()
             (*list)->clear();
     if (packageItems)
         packageItems->clear();
+    bagIndex = {};
     if (storeResps)
         storeResps->clear();
     if (exclusiveForgeInfo->exclusiveWeapons)

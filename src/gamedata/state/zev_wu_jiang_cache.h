@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zev
@@ -98,7 +99,10 @@ public:
     /// Takes the given list object itself unless it is absent or empty.
     const List<Ref<ZevYaoShuiItem>>& ZevUpdateWuJiangKillItems(const List<Ref<ZevYaoShuiItem>>& vals);
 
-    // Inventory.
+    // Inventory. Look-ups by name read an index that the updates below keep. A change made to the list directly
+    // is noticed by the list object and its count (a new list, a stack added or taken); an exchange that keeps
+    // the count between two look-ups is not: change the bag through the updates.
+    /// The first stack of that name in list order; null when the bag holds none.
     [[nodiscard]] Ref<ZevPackageItemInfo> ZevFindPackageItem(const Text& itemName) const;
     /// A count of 0 or less removes the item of that id and answers null.
     Ref<ZevPackageItemInfo> ZevUpdatePackageItem(const Ref<ZevPackageItemInfo>& item);
@@ -139,6 +143,22 @@ public:
     /// stays the cache's own).
     [[nodiscard]] Kept TakeKept();
     void RestoreKept(Kept kept);
+
+private:
+    // The first stack of each name in `packageItems`, valid while the list object and its count are the ones
+    // it was built over.
+    struct BagIndex
+    {
+        std::unordered_map<Text, Ref<ZevPackageItemInfo>> byName;
+        const void* list = nullptr;
+        std::size_t count = 0;
+    };
+    const BagIndex& CurrentBagIndex() const;
+    void RebuildBagIndex() const;
+    void AddToBag(const Ref<ZevPackageItemInfo>& item);
+    void RemoveFromBag(const Text& itemName);
+
+    mutable BagIndex bagIndex;
 };
 
 /// The forge's weapon order: an exchange sort by state, quenching experience deciding among the unforged.

@@ -319,4 +319,62 @@ TEST_F(ZevWuJiangCacheTest, ClearEmptiesThePlayerButKeepsFormationSkillsBossForg
     EXPECT_NE(cache.activityPveInitResp, nullptr);
 }
 } // namespace
+
+// Every path that changes the bag (the updates, and a stack added to or taken from the list directly, or a new
+// list), in a long seeded mix: after each step the look-up by name answers what a walk of the list in order
+// answers (the first stack of the name, or none).
+TEST_F(ZevWuJiangCacheTest, BagLookUpByNameAgreesWithTheListAfterEveryKindOfChange)
+{
+    const std::string names[] = {"potion", "scroll", "gem", "box_1", "soul_a"};
+    std::mt19937 random(87);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto stack = [&](int32_t count)
+    {
+        auto i = MakeRef<ZevPackageItemInfo>();
+        i->itemId = Text(names[pick(5)]);
+        i->count = count;
+        return i;
+    };
+    for (int step = 0; step < 3000; ++step)
+    {
+        auto& bag = cache.packageItems;
+        switch (pick(8))
+        {
+        case 0:
+        case 1:
+        case 2: cache.ZevUpdatePackageItem(stack(pick(4) - 1)); break;
+        case 3:
+        {
+            // Into an empty bag a list is taken whole, a name twice included.
+            List<Ref<ZevPackageItemInfo>> given{stack(1 + pick(3)), stack(1 + pick(3)), stack(pick(3) - 1)};
+            cache.ZevUpdatePackageItems(given);
+            break;
+        }
+        case 4: bag.Add(stack(1)); break; // straight into the list, as a fixture does
+        case 5:
+            if (bag.Count() > 0)
+                bag->erase(bag->begin() + pick(static_cast<int>(bag.Count())));
+            break;
+        case 6:
+            if (pick(4) == 0)
+                cache.ZevClear();
+            break;
+        case 7:
+            if (pick(4) == 0)
+                bag = pick(2) == 0 ? List<Ref<ZevPackageItemInfo>>::New() : bag.Clone();
+            break;
+        }
+        for (const auto& name : names)
+        {
+            Ref<ZevPackageItemInfo> walked;
+            for (const auto& e : bag)
+                if (e && e->itemId == Text(name))
+                {
+                    walked = e;
+                    break;
+                }
+            ASSERT_EQ(cache.ZevFindPackageItem(Text(name)), walked) << "step " << step << ", " << name;
+        }
+    }
+}
 } // namespace zev
