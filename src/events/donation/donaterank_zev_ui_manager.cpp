@@ -22,16 +22,6 @@ namespace
 {
 using Window = donaterankZevUIManager;
 
-Handle<ZevPayGiftItemRewardProp> CellOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (auto* cell = o->GetComponent<ZevPayGiftItemRewardProp>())
-        return Handle<ZevPayGiftItemRewardProp>(*cell);
-    return Handle<ZevPayGiftItemRewardProp>(o->AddComponent<ZevPayGiftItemRewardProp>());
-}
-
 // Cell i shows reward i while there is one; the rest, and all of them without a list, are hidden.
 void BindCells(const std::array<Handle<ZevPayGiftItemRewardProp>, 3>& cells, const List<Ref<ZevRewardItem>>& rewards)
 {
@@ -67,7 +57,7 @@ void donateItemProp::Awake()
     rank = services::LabelAt(root, 0);
     name = services::LabelAt(root, 1);
     for (size_t i = 0; i < items.size(); ++i)
-        items[i] = CellOn(services::ObjectAt(root, i));
+        items[i] = events::RewardCellOn(services::ObjectAt(root, i));
     headObj = services::ObjectAt(root, 4);
     onDetailZevClick = events::ClickAt(root, 0);
 }
@@ -125,7 +115,7 @@ void Window::ZevInitOther()
         rankList = Handle<donateRankList>(o->GetComponent<donateRankList>() ? *o->GetComponent<donateRankList>()
                                                                             : o->AddComponent<donateRankList>());
     for (size_t i = 0; i < items.size(); ++i)
-        items[i] = CellOn(services::ObjectAt(root, i + 1));
+        items[i] = events::RewardCellOn(services::ObjectAt(root, i + 1));
     myRank = services::LabelAt(root, 0);
     myHead = services::SpriteAt(root, 0);
 }

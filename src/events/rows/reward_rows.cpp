@@ -38,16 +38,6 @@ template <class Row> Component& Ensure(GameObject& row)
     return row.AddComponent<Row>();
 }
 
-Handle<ZevPayGiftItemRewardProp> CellOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (auto* cell = o->GetComponent<ZevPayGiftItemRewardProp>())
-        return Handle<ZevPayGiftItemRewardProp>(*cell);
-    return Handle<ZevPayGiftItemRewardProp>(o->AddComponent<ZevPayGiftItemRewardProp>());
-}
-
 void TakeClaimRow(GameObject& root, ClaimRowView& view, std::size_t cells, std::size_t buttonLabel)
 {
     view.btnGet = ButtonAt(root, 0);
@@ -56,7 +46,7 @@ void TakeClaimRow(GameObject& root, ClaimRowView& view, std::size_t cells, std::
     view.btnGetLabel = services::LabelAt(root, buttonLabel);
     view.cells.clear();
     for (std::size_t i = 0; i < cells; ++i)
-        view.cells.push_back(CellOn(services::ObjectAt(root, i)));
+        view.cells.push_back(events::RewardCellOn(services::ObjectAt(root, i)));
 }
 
 void BindCells(const std::vector<Handle<ZevPayGiftItemRewardProp>>& cells, const List<Ref<ZevRewardItem>>& rewards)
@@ -216,7 +206,7 @@ void ZevWelfareRewardItemProp::Awake()
     getBtn = services::ObjectAt(root, 2);
     btnBg = services::SpriteAt(root, 0);
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = CellOn(services::ObjectAt(root, i));
+        cells[i] = events::RewardCellOn(services::ObjectAt(root, i));
 }
 
 void ZevWelfareRewardItemProp::ZevDoBindValue(const Ref<ZevWelfareItem>& item)

@@ -2,6 +2,7 @@
 
 #include "gamedata/tables/localization.h"
 #include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_pay_gift_item_reward_prop.h"
 
 namespace zev::events
 {
@@ -14,5 +15,15 @@ void SetButton(const Handle<ui::Button>& button, bool enabled)
 Text Localized(const std::string& key)
 {
     return Localization::Localize(Text(key));
+}
+
+Handle<ZevPayGiftItemRewardProp> RewardCellOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (auto* cell = o->GetComponent<ZevPayGiftItemRewardProp>())
+        return Handle<ZevPayGiftItemRewardProp>(*cell);
+    return Handle<ZevPayGiftItemRewardProp>(o->AddComponent<ZevPayGiftItemRewardProp>());
 }
 } // namespace zev::events

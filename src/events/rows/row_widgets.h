@@ -16,6 +16,11 @@
 #include <string>
 #include <type_traits>
 
+namespace zev
+{
+class ZevPayGiftItemRewardProp;
+}
+
 namespace zev::events
 {
 inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
@@ -68,4 +73,6 @@ void SetButton(const Handle<ui::Button>& button, bool enabled);
 
 /// The localized text of a key (the key itself without one).
 [[nodiscard]] Text Localized(const std::string& key);
+/// The reward cell on the object, added when the template has none; none without an object.
+Handle<ZevPayGiftItemRewardProp> RewardCellOn(const Handle<GameObject>& object);
 } // namespace zev::events
