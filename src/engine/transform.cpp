@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/game_object.h"
+#include "engine/transform_changes.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -15,7 +16,51 @@ float SafeDivide(float a, float b)
 {
     return b != 0 ? a / b : a;
 }
+
+struct Changes
+{
+    bool kept = false;
+    bool dropped = false;
+    std::vector<const Transform*> list;
+};
+
+Changes& ChangeList()
+{
+    static Changes changes;
+    return changes;
+}
+
+// Nobody taking the list must not make it grow without end.
+constexpr size_t MaxChanges = 1u << 16;
+
+void NoteStale(const Transform& t)
+{
+    Changes& changes = ChangeList();
+    if (!changes.kept)
+        return;
+    if (changes.list.size() >= MaxChanges)
+    {
+        changes.list.clear();
+        changes.dropped = true;
+    }
+    changes.list.push_back(&t);
+}
 } // namespace
+
+void detail::TransformChanges::Keep()
+{
+    ChangeList().kept = true;
+}
+
+bool detail::TransformChanges::Take(std::vector<const Transform*>& out)
+{
+    Changes& changes = ChangeList();
+    out.insert(out.end(), changes.list.begin(), changes.list.end());
+    changes.list.clear();
+    const bool complete = !changes.dropped;
+    changes.dropped = false;
+    return complete;
+}
 
 Transform::Transform(GameObject& object, detail::LifeBlock* sharedLife) : Component(sharedLife)
 {
@@ -27,6 +72,7 @@ void Transform::MarkDirty()
     if (stale)
         return;
     stale = true;
+    NoteStale(*this);
     for (Transform* child : childList)
         child->MarkDirty();
 }

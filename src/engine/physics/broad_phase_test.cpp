@@ -409,6 +409,78 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
     EXPECT_GT(hits, 50u);
 }
 
+TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+{
+    Field field(9);
+    field.engine.Step(Engine::DefaultStep);
+    std::mt19937 random(17);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    size_t found = 0;
+    for (int32_t round = 0; round < 12; ++round)
+    {
+        SCOPED_TRACE(round);
+        // Moves between queries, no step between: loose objects and holders (children follow), a turn and a scale
+        // of a holder, a controller walking into the crowd, a collider added and sized at once.
+        field.Stir();
+        for (const Collider* c : detail::PhysicsRegistry::Colliders())
+            if (Transform* holder = c->transform().parent(); holder && field.Chance(0.2f))
+            {
+                holder->SetRotation(Quaternion::Euler(0, field.Uniform(0, 360), 0));
+                if (field.Chance(0.3f))
+                    holder->SetLocalScale(Vector3::one() * field.Uniform(0.5f, 4));
+            }
+        for (Collider* c : std::vector<Collider*>(detail::PhysicsRegistry::Colliders()))
+            if (auto* cc = dynamic_cast<CharacterController*>(c); cc && field.Chance(0.3f))
+                (void)cc->Move({field.Uniform(-3, 3), 0, field.Uniform(-3, 3)});
+        GameObject& late = field.engine.CreateObject("late" + std::to_string(round));
+        late.transform().SetPosition({uniform(-6, 6), 0, uniform(-6, 6)});
+        late.AddComponent<SphereCollider>().radius = uniform(0.5f, 5);
+
+        for (int32_t probe = 0; probe < 25; ++probe)
+        {
+            SCOPED_TRACE(probe);
+            const Vector3 at{(probe % 3 == 2 ? 200.0f : 0.0f) + uniform(-8, 8), uniform(-1, 2), uniform(-8, 8)};
+            const float radius = uniform(0.1f, 3);
+            const std::vector<Collider*> ball = Physics::OverlapSphere(at, radius);
+            EXPECT_EQ(ball, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius)));
+            const Vector3 end = at + Vector3{uniform(-4, 4), uniform(0, 3), uniform(-4, 4)};
+            EXPECT_EQ(Physics::OverlapCapsule(at, end, radius),
+                      OverlapsByEveryCollider(detail::WorldShape::Capsule(at, end, radius)));
+            found += ball.size();
+
+            const Ray ray(at + Vector3{0, 0, -10}, Vector3{uniform(-0.3f, 0.3f), uniform(-0.1f, 0.1f), 1});
+            const float length = uniform(5, 20);
+            std::vector<Collider*> expectedRay;
+            for (Collider* c : detail::PhysicsRegistry::Colliders())
+            {
+                float distance = 0;
+                Vector3 normal;
+                if (detail::RayHitsShape(c->WorldShape(), ray, length, distance, normal))
+                    expectedRay.push_back(c);
+            }
+            std::vector<Collider*> rayHits;
+            for (const RaycastHit& hit : Physics::RaycastAll(ray, length))
+                rayHits.push_back(hit.collider);
+            std::sort(rayHits.begin(), rayHits.end(),
+                      [](const Collider* a, const Collider* b) { return a->InstanceId() < b->InstanceId(); });
+            EXPECT_EQ(rayHits, expectedRay);
+
+            const Vector3 dir = Vector3{uniform(-0.5f, 0.5f), 0, 1}.normalized();
+            const float capsuleRadius = uniform(0.1f, 1);
+            const std::vector<RaycastHit> expected =
+                SweepEveryCollider(at, at + Vector3::up(), capsuleRadius, dir.normalized(), length);
+            const std::vector<RaycastHit> all = Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length);
+            ASSERT_EQ(all.size(), expected.size());
+            for (size_t i = 0; i < all.size(); ++i)
+                EXPECT_EQ(all[i].collider, expected[i].collider);
+            found += all.size();
+        }
+        if (round % 4 == 3)
+            field.engine.Step(Engine::DefaultStep);
+    }
+    EXPECT_GT(found, 200u);
+}
+
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
 {
     Engine engine;

@@ -2,11 +2,14 @@
 
 #include "engine/game_object.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/spatial_index.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace zev
 {
@@ -136,11 +139,25 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     // The own shape is worked out again only after a push has moved it.
     detail::WorldShape me = WorldShape();
+    // Only the colliders near where the controller stands, in id order; after a push, those near where it was
+    // pushed to, from the next id on.
+    std::vector<Collider*> near;
+    const auto around = [&](int32_t afterId) -> std::vector<Collider*>
+    {
+        const Vector3 p = t.position();
+        if (!detail::CollidersNear(p.x - myReach, p.z - myReach, p.x + myReach, p.z + myReach, near))
+            near = detail::PhysicsRegistry::Colliders();
+        near.erase(near.begin(), std::upper_bound(near.begin(), near.end(), afterId,
+                                                  [](int32_t id, const Collider* c) { return id < c->InstanceId(); }));
+        return near;
+    };
     for (int32_t pass = 0; pass < MaxPasses; ++pass)
     {
         bool pushed = false;
-        for (Collider* c : detail::PhysicsRegistry::Colliders())
+        std::vector<Collider*> walk = around(std::numeric_limits<int32_t>::min());
+        for (size_t i = 0; i < walk.size(); ++i)
         {
+            Collider* c = walk[i];
             if (c == this || c->isTrigger || !c->isActiveAndEnabled() || c->IsDestroyed())
                 continue;
             const GameObject& object = c->gameObject();
@@ -161,6 +178,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             me = WorldShape();
             flags = Sides;
             pushed = true;
+            walk = around(c->InstanceId());
+            i = static_cast<size_t>(-1); // the loop's step brings it to the first of the new walk
         }
         if (!pushed)
             break;

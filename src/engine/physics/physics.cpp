@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/spatial_index.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -27,6 +28,7 @@ struct PhysicsState
     std::array<uint32_t, 32> ignored{};
     Vector3 gravity{0, -9.81f, 0};
     detail::TriggerPass triggers;
+    detail::SpatialIndex index;
 };
 
 void Step();
@@ -45,6 +47,7 @@ void Step()
     const std::vector<Rigidbody*> bodies = state.bodies;
     for (Rigidbody* body : bodies)
         body->Integrate(dt, state.gravity);
+    state.index.Refresh();
     // A copy again: receivers may enable, disable or destroy colliders.
     const std::vector<Collider*> colliders = state.colliders;
     state.triggers.Run(colliders);
@@ -93,13 +96,27 @@ float RayLength(float maxDistance)
     return std::max(0.0f, maxDistance);
 }
 
+/// The colliders a query of the ground box around the segment from a along dir for length, widened by limit, has
+/// to look at, in id order: those near it, or every one.
+const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, float limit,
+                                         std::vector<Collider*>& near)
+{
+    const Vector3 b = a + dir * length;
+    if (std::isfinite(length) &&
+        detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
+                              std::max(a.z, b.z) + limit, near))
+        return near;
+    return State().colliders;
+}
+
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
 {
     // Only colliders whose bounding ball meets the probe's get the exact test.
     const Bounds box = detail::BoundsOfShape(probe);
     const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
-    for (Collider* c : State().colliders)
+    std::vector<Collider*> near;
+    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, near))
         if (Seen(*c, layerMask, triggers) &&
             !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
                                     probeReach) &&
@@ -125,8 +142,9 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     bool found = false;
     RaycastHit best;
     const float length = RayLength(maxDistance);
+    std::vector<Collider*> near;
     // Colliders are in id order, so a strict less keeps the lower id on a tie.
-    for (Collider* c : State().colliders)
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
@@ -156,7 +174,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 {
     std::vector<RaycastHit> hits;
     const float length = RayLength(maxDistance);
-    for (Collider* c : State().colliders)
+    std::vector<Collider*> near;
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
@@ -284,7 +303,8 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
     const Vector3 middle = (point0 + point1) * 0.5f;
     const float around = radius + (point1 - point0).magnitude() * 0.5f;
     const float sweep = SweepLength(maxDistance);
-    for (Collider* c : State().colliders)
+    std::vector<Collider*> near;
+    for (Collider* c : Candidates(middle, dir, sweep, around, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -322,7 +342,8 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     };
     std::vector<Candidate> candidates;
     int32_t order = 0;
-    for (Collider* c : State().colliders)
+    std::vector<Collider*> near;
+    for (Collider* c : Candidates(middle, dir, sweep, around, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -436,12 +457,21 @@ void Physics::SetGravity(Vector3 value)
 
 void detail::PhysicsRegistry::Add(Collider& collider)
 {
-    InsertById(State().colliders, collider);
+    PhysicsState& state = State();
+    InsertById(state.colliders, collider);
+    state.index.Add(collider);
 }
 
 void detail::PhysicsRegistry::Remove(Collider& collider)
 {
-    EraseItem(State().colliders, collider);
+    PhysicsState& state = State();
+    EraseItem(state.colliders, collider);
+    state.index.Remove(collider);
+}
+
+bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out)
+{
+    return State().index.Near(minX, minZ, maxX, maxZ, out);
 }
 
 void detail::PhysicsRegistry::Add(Rigidbody& body)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace zev
+{
+class Collider;
+class Transform;
+
+namespace detail
+{
+/// The listed colliders by where their objects stand on the ground (x, z), in square cells, so that a query reads
+/// only the colliders near it. A collider's place is worked out again when its transform reports a change, and
+/// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
+/// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
+/// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell without either.
+class SpatialIndex final
+{
+public:
+    SpatialIndex();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Every collider's place and reach again.
+    void Refresh();
+    /// Into out, by id: every listed collider whose volume may come within the ground box (min x, min z) to (max x,
+    /// max z); false (out untouched) when the box covers too many cells to be worth it, and then the caller walks
+    /// every collider.
+    [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+
+private:
+    struct Entry
+    {
+        Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        int32_t id = 0;
+        float x = 0;
+        float z = 0;
+        uint32_t bucket = 0;
+        uint32_t slot = 0;
+        bool fresh = false;
+    };
+
+    void Place(uint32_t index);
+    void Unplace(uint32_t index);
+    void TakeChanges();
+
+    std::vector<Entry> entries;
+    std::vector<uint32_t> freeEntries;
+    std::unordered_map<const Collider*, uint32_t> byCollider;
+    std::unordered_multimap<const Transform*, uint32_t> byTransform;
+    std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
+    std::vector<const Transform*> changes;
+    std::vector<uint32_t> visited;
+    std::vector<uint32_t> found;
+};
+
+/// SpatialIndex::Near of the current Engine's physics.
+[[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+} // namespace detail
+} // namespace zev
