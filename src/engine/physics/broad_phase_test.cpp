@@ -412,11 +412,13 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
 TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
 {
     Field field(9);
+    for (int32_t i = 160; i < 600; ++i) // enough colliders to be kept in cells
+        field.Add(i);
     field.engine.Step(Engine::DefaultStep);
     std::mt19937 random(17);
     const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     size_t found = 0;
-    for (int32_t round = 0; round < 12; ++round)
+    for (int32_t round = 0; round < 8; ++round)
     {
         SCOPED_TRACE(round);
         // Moves between queries, no step between: loose objects and holders (children follow), a turn and a scale

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace zev
@@ -139,22 +138,29 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     // The own shape is worked out again only after a push has moved it.
     detail::WorldShape me = WorldShape();
-    // Only the colliders near where the controller stands, in id order; after a push, those near where it was
-    // pushed to, from the next id on.
-    std::vector<Collider*> near;
-    const auto around = [&](int32_t afterId) -> std::vector<Collider*>
+    // Only the colliders near where the controller stands, in id order, taken once with room to spare: pushes
+    // that keep it within the room leave the list good; one beyond takes the list again around where it is.
+    const float room = std::max(0.25f, myReach * 0.5f);
+    Vector3 takenAt = t.position();
+    std::vector<Collider*> walk;
+    const auto take = [&]
+    {
+        takenAt = t.position();
+        const float r = myReach + room;
+        if (!detail::CollidersNear(takenAt.x - r, takenAt.z - r, takenAt.x + r, takenAt.z + r, walk))
+            walk = detail::PhysicsRegistry::Colliders();
+    };
+    const auto drifted = [&]
     {
         const Vector3 p = t.position();
-        if (!detail::CollidersNear(p.x - myReach, p.z - myReach, p.x + myReach, p.z + myReach, near))
-            near = detail::PhysicsRegistry::Colliders();
-        near.erase(near.begin(), std::upper_bound(near.begin(), near.end(), afterId,
-                                                  [](int32_t id, const Collider* c) { return id < c->InstanceId(); }));
-        return near;
+        return !(std::fabs(p.x - takenAt.x) <= room && std::fabs(p.z - takenAt.z) <= room);
     };
+    take();
     for (int32_t pass = 0; pass < MaxPasses; ++pass)
     {
         bool pushed = false;
-        std::vector<Collider*> walk = around(std::numeric_limits<int32_t>::min());
+        if (drifted())
+            take();
         for (size_t i = 0; i < walk.size(); ++i)
         {
             Collider* c = walk[i];
@@ -178,8 +184,15 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             me = WorldShape();
             flags = Sides;
             pushed = true;
-            walk = around(c->InstanceId());
-            i = static_cast<size_t>(-1); // the loop's step brings it to the first of the new walk
+            if (drifted())
+            {
+                // The walk goes on from the next id, among those near the new place.
+                const int32_t done = c->InstanceId();
+                take();
+                const auto next = std::upper_bound(walk.begin(), walk.end(), done, [](int32_t id, const Collider* x)
+                                                   { return id < x->InstanceId(); });
+                i = static_cast<size_t>(next - walk.begin()) - 1; // the loop's step lands on next
+            }
         }
         if (!pushed)
             break;

@@ -12,10 +12,14 @@ namespace zev::detail
 {
 namespace
 {
-// About two units wide: a cell then holds a few of them and a query near one reads a few cells.
-constexpr float Cell = 2.0f;
+// Wider than a unit reaches (a controller two high reaches a little over 2 from its object): a cell then holds
+// a few units and a query near one reads a few cells.
+constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
+// Below this many colliders walking them all costs less than keeping them in cells; the index then lapses and is
+// read again in full when it is needed.
+constexpr size_t WorthIndexing = 512;
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
 
@@ -26,7 +30,8 @@ int64_t CellOf(float v)
 
 uint32_t BucketOf(int64_t cx, int64_t cz)
 {
-    const auto h = static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
+    const auto h =
+        static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
     return static_cast<uint32_t>(h >> 40) & (BucketCount - 1);
 }
 
@@ -65,7 +70,10 @@ void SpatialIndex::Add(Collider& collider)
     e.fresh = true;
     byCollider.emplace(&collider, index);
     byTransform.emplace(e.transform, index);
-    Place(index);
+    const Vector3 p = e.transform->position();
+    e.x = p.x;
+    e.z = p.z;
+    Place(index, Always);
 }
 
 void SpatialIndex::Remove(Collider& collider)
@@ -89,30 +97,72 @@ void SpatialIndex::Remove(Collider& collider)
 
 void SpatialIndex::Refresh()
 {
-    changes.clear();
-    (void)TransformChanges::Take(changes);
-    changes.clear();
+    if (byCollider.size() < WorthIndexing)
+    {
+        lapsed = true;
+        return;
+    }
+    if (lapsed)
+    {
+        RefreshAll(true);
+        return;
+    }
+    // Places follow the changes; only the reaches, which sizes set on a collider change, are read again.
+    TakeChanges();
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
         {
             entries[i].fresh = false;
-            Unplace(i);
-            Place(i);
+            Replace(i, false);
         }
 }
 
-void SpatialIndex::Place(uint32_t index)
+void SpatialIndex::RefreshAll(bool step)
+{
+    changes.clear();
+    (void)TransformChanges::Take(changes);
+    changes.clear();
+    lapsed = false;
+    for (uint32_t i = 0; i < entries.size(); ++i)
+        if (entries[i].collider)
+        {
+            if (step)
+                entries[i].fresh = false;
+            Replace(i, true);
+        }
+}
+
+uint32_t SpatialIndex::BucketFor(const Entry& e) const
+{
+    const float reach = WorldReach(*e.collider);
+    if (e.fresh || !(reach <= Cell) || !OnPlane(e.x) || !OnPlane(e.z))
+        return Always;
+    return BucketOf(CellOf(e.x), CellOf(e.z));
+}
+
+void SpatialIndex::Replace(uint32_t index, bool moved)
 {
     Entry& e = entries[index];
-    const Vector3 p = e.transform->position();
-    e.x = p.x;
-    e.z = p.z;
-    const float reach = WorldReach(*e.collider);
-    const bool always = e.fresh || !(reach <= Cell) || !OnPlane(p.x) || !OnPlane(p.z);
-    e.bucket = always ? Always : BucketOf(CellOf(p.x), CellOf(p.z));
-    std::vector<uint32_t>& bucket = buckets[e.bucket];
-    e.slot = static_cast<uint32_t>(bucket.size());
-    bucket.push_back(index);
+    if (moved)
+    {
+        const Vector3 p = e.transform->position();
+        e.x = p.x;
+        e.z = p.z;
+    }
+    const uint32_t bucket = BucketFor(e);
+    if (bucket == e.bucket)
+        return;
+    Unplace(index);
+    Place(index, bucket);
+}
+
+void SpatialIndex::Place(uint32_t index, uint32_t bucket)
+{
+    Entry& e = entries[index];
+    e.bucket = bucket;
+    std::vector<uint32_t>& list = buckets[bucket];
+    e.slot = static_cast<uint32_t>(list.size());
+    list.push_back(index);
 }
 
 void SpatialIndex::Unplace(uint32_t index)
@@ -130,26 +180,29 @@ void SpatialIndex::TakeChanges()
     changes.clear();
     if (!TransformChanges::Take(changes))
     {
-        Refresh();
+        RefreshAll(false);
         return;
     }
     for (const Transform* t : changes)
     {
         const auto [first, last] = byTransform.equal_range(t);
         for (auto it = first; it != last; ++it)
-        {
-            Unplace(it->second);
-            Place(it->second);
-        }
+            Replace(it->second, true);
     }
 }
 
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out)
 {
+    if (byCollider.size() < WorthIndexing)
+    {
+        lapsed = true;
+        return false;
+    }
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
     // A collider in the grid reaches at most a cell from its object; a little more keeps rounding on the safe side.
-    const auto margin = [](float a, float b) { return Cell * 1.001f + 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
+    const auto margin = [](float a, float b)
+    { return Cell * 1.001f + 1e-3f + 1e-5f * std::max(std::fabs(a), std::fabs(b)); };
     const float mx = margin(minX, maxX);
     const float mz = margin(minZ, maxZ);
     minX -= mx;
@@ -162,26 +215,28 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t z1 = CellOf(maxZ);
     if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
         return false;
-    TakeChanges();
-    visited.clear();
+    if (lapsed)
+        RefreshAll(false);
+    else
+        TakeChanges();
+    // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
+    // twice gives its entries twice, which the sort by id brings together.
+    found.clear();
     for (int64_t z = z0; z <= z1; ++z)
         for (int64_t x = x0; x <= x1; ++x)
-            visited.push_back(BucketOf(x, z));
-    std::sort(visited.begin(), visited.end());
-    visited.erase(std::unique(visited.begin(), visited.end()), visited.end());
-    found.clear();
-    for (const uint32_t b : visited)
-        for (const uint32_t index : buckets[b])
-        {
-            const Entry& e = entries[index];
-            if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)
-                found.push_back(index);
-        }
-    found.insert(found.end(), buckets[Always].begin(), buckets[Always].end());
-    std::sort(found.begin(), found.end(), [this](uint32_t a, uint32_t b) { return entries[a].id < entries[b].id; });
+            for (const uint32_t index : buckets[BucketOf(x, z)])
+            {
+                const Entry& e = entries[index];
+                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)
+                    found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 | index);
+            }
+    for (const uint32_t index : buckets[Always])
+        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 | index);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     out.clear();
-    for (const uint32_t index : found)
-        out.push_back(entries[index].collider);
+    for (const uint64_t key : found)
+        out.push_back(entries[static_cast<uint32_t>(key)].collider);
     return true;
 }
 } // namespace zev::detail

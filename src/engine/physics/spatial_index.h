@@ -15,7 +15,8 @@ namespace detail
 /// only the colliders near it. A collider's place is worked out again when its transform reports a change, and
 /// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
 /// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
-/// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell without either.
+/// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
+/// either. With few colliders listed the index lapses and its callers walk them all.
 class SpatialIndex final
 {
 public:
@@ -23,7 +24,7 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    /// Every collider's place and reach again.
+    /// Every collider's reach again (places follow their transforms' changes).
     void Refresh();
     /// Into out, by id: every listed collider whose volume may come within the ground box (min x, min z) to (max x,
     /// max z); false (out untouched) when the box covers too many cells to be worth it, and then the caller walks
@@ -43,9 +44,14 @@ private:
         bool fresh = false;
     };
 
-    void Place(uint32_t index);
+    [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
+    /// Into its bucket again after its place (when moved: read anew) or reach changed.
+    void Replace(uint32_t index, bool moved);
+    void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void TakeChanges();
+    /// Every place and reach read anew; at a step, those listed since the last one are no longer fresh.
+    void RefreshAll(bool step);
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
@@ -53,8 +59,8 @@ private:
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
-    std::vector<uint32_t> visited;
-    std::vector<uint32_t> found;
+    std::vector<uint64_t> found; // (id, entry) keys
+    bool lapsed = false;         // places not followed while too few colliders were listed
 };
 
 /// SpatialIndex::Near of the current Engine's physics.
