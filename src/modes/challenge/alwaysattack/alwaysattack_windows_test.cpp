@@ -3,7 +3,9 @@
 // order, the chapter detail and the sweep result, and the end window's report of both sides' health.
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/view/end/zev_battle_end_lists.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "battle/view/end/zev_battle_end_lists.h"
-#include "engine/time.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
@@ -22,6 +22,7 @@
 #include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -270,8 +271,9 @@ TEST_F(AlwaysAttackWindowTest, TheChapterDetailShowsItsNumberTextsAndDistinctRew
         auto fight = std::make_shared<Main::FightCallback>([](const VariantList&) {});
         const Ref<ZevAlwaysAttackDaGuanItem> chapter =
             ChapterWith(c.id, {"item_zz", "[wujiang_3]", "[cailiao_2]", "[x]wujiang", "item_zz"});
-        Detail* detail = Open<Detail>("ui_win_alwaysattackdaguandetail",
-                                      UIManager::Pars{Variant::Shared(chapter), Variant(c.canFight), Variant::Shared(fight), c.count});
+        Detail* detail = Open<Detail>(
+            "ui_win_alwaysattackdaguandetail",
+            UIManager::Pars{Variant::Shared(chapter), Variant(c.canFight), Variant::Shared(fight), c.count});
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->num->text(), c.num);
         EXPECT_EQ(detail->title->text(), c.title);
@@ -365,7 +367,8 @@ protected:
         general->isWuJiang = true;
         facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
         requested.clear();
-        return Open<Sweep>("ui_win_alwaysattacksaodang", UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});
+        return Open<Sweep>("ui_win_alwaysattacksaodang",
+                           UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});
     }
 
     bool Announced() const

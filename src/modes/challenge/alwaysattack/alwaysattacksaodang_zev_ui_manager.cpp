@@ -110,8 +110,8 @@ List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const L
     {
         if (!item || !item->name.view().starts_with("wujiang_"))
             continue;
-        const bool had = owned && std::any_of(owned.begin(), owned.end(),
-                                              [&item](const Text& name) { return name == item->name; });
+        const bool had =
+            owned && std::any_of(owned.begin(), owned.end(), [&item](const Text& name) { return name == item->name; });
         if (!had)
             names.Add(item->name);
     }
