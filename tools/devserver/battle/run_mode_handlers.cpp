@@ -11,6 +11,7 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
