@@ -80,12 +80,17 @@ protected:
         {
             if (name == "ui_win_alwaysattack" || name == "ui_item_alwaysattackdaguan" || name == "atlas_alwaysattack" ||
                 name == "ui_win_receiveditemview" || name == "ui_item_receiveditem" ||
-                name == "ui_win_alwaysattackdaguandetail" || name == "ui_win_alwaysattacksaodang" ||
                 name == "ui_win_battleend_itemContent" || name == "ui_win_battleend_pvewujiangContent")
                 return name;
+            // The mode's own windows open for real and are recorded as requested.
+            if (name == "ui_win_alwaysattackdaguandetail" || name == "ui_win_alwaysattacksaodang")
+            {
+                (void)previous(name);
+                return name;
+            }
             if (name == "ui_win_alwaysAttackformation")
             {
-                previous(name); // recorded as requested
+                (void)previous(name);
                 return Text(FormationStandIn);
             }
             return previous(name);
