@@ -1,8 +1,9 @@
 // The always-attack mode against the development server over loopback, with the shipped templates, launcher and
 // battle screen: after the main sync the mode's window shows the stored run's chapters; its challenge opens the
 // formation, whose line-up fights "AlwaysAttackBattle" on the server's level to the mode's end window, which reports
-// the health the team lost; the end window's fight opens the formation again with that health carried, and its
-// fight goes back to the mode's window and on to the second battle of the run.
+// the health the team lost; the end window's fight opens the formation again with that health carried and shown
+// against each general's full health, and its fight goes back to the mode's window and on to the second battle of
+// the run.
 #include "api/formation_records.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -121,7 +122,7 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(main->initResp);
     EXPECT_EQ(main->items.size(), 5u) << "the stored run's chapters";
-    EXPECT_EQ(main->initResp->alwaysAttackInfo->currentDaGuan, 1);
+    EXPECT_EQ(main->initResp->alwaysAttackInfo->currentDaGuan, 0) << "chapters are numbered from 0";
     EXPECT_EQ(main->leaveCount->text(), "[ff3917]2[-][ffe5d2]/2[-]");
 
     // The challenge opens the formation; its fight (the line-up, back one window) starts the run's first battle.
@@ -133,11 +134,16 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->battleResp->isWin) << "the shipped first level is won";
 
-    EXPECT_EQ(facade->state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 2) << "the server moved the run on";
+    EXPECT_EQ(facade->state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 1) << "the server moved the run on";
     const auto& carried = facade->state.alwaysAttackCache->bloodWuJiangs;
     const Ref<ZevAlwaysAttackWuJiang> guanyu = FindIn(carried, Text("wujiang_guanyu"));
     ASSERT_TRUE(guanyu) << "the answer carries the team's health";
     EXPECT_FALSE(guanyu->isDead);
+    const Ref<WuJiangBase> general = facade->ZevGetWuJiang(Text("wujiang_guanyu"));
+    ASSERT_TRUE(general);
+    EXPECT_EQ(general->life, 10000) << "the server gives each general his full health";
+    EXPECT_GT(guanyu->bloodLoss, 0) << "the first battle cost health";
+    EXPECT_LT(guanyu->bloodLoss, general->life);
 
     // In between: the end window's fight opens the formation with the run's team placed and its health carried.
     first->OnFightZevClick(Variant());
@@ -152,9 +158,15 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
             continue;
         shown = true;
         const AlwaysAttackWuJiangEx& entry = *slot->wuJiang;
+        EXPECT_EQ(entry.totalBlood, general->life);
         EXPECT_EQ(entry.currentBlood, entry.totalBlood - guanyu->bloodLoss);
         ASSERT_TRUE(slot->blood);
         EXPECT_TRUE(slot->blood->gameObject().activeSelf()) << "a placed general shows his blood bar";
+        // The bar shows what is left of his health: neither empty nor full.
+        EXPECT_FLOAT_EQ(slot->blood->value(),
+                        static_cast<float>(entry.currentBlood) / static_cast<float>(entry.totalBlood));
+        EXPECT_GT(slot->blood->value(), 0.0f);
+        EXPECT_LT(slot->blood->value(), 1.0f);
     }
     EXPECT_TRUE(shown) << "the run's general is placed";
 

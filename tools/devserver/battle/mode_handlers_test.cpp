@@ -126,7 +126,7 @@ TEST_F(ModeHandlersTest, TheCacheRefreshCarriesTheStoredRunsNotBlankRecords)
     ASSERT_TRUE(fresh.tongTianInfo && fresh.alwaysAttackInfo);
     EXPECT_EQ(fresh.tongTianInfo->currentFloor, 1);
     EXPECT_EQ(fresh.tongTianInfo->todayCount, 0);
-    EXPECT_EQ(fresh.alwaysAttackInfo->currentDaGuan, 1);
+    EXPECT_EQ(fresh.alwaysAttackInfo->currentDaGuan, 0); // chapters are numbered from 0
     EXPECT_GT(fresh.alwaysAttackInfo->totalCount, 0);
 
     Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{});

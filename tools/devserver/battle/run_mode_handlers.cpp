@@ -11,6 +11,7 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -33,7 +34,8 @@ namespace
 {
 constexpr int32_t ChapterCount = 5;
 constexpr int32_t DailyRuns = 2;
-constexpr int32_t SilverPerChapter = 100; // times the chapter id
+constexpr int32_t SilverPerChapter = 100; // times the chapter's place (its id + 1)
+constexpr int32_t LifePerLevel = 1000;     // a general's full health in the run, times his level
 // The normal track is numbered so that the window's hard-mode limit (past normal stage 99) is in reach.
 constexpr int32_t NormalFirst = 96;
 constexpr int32_t HardFirst = 1001;
@@ -74,9 +76,11 @@ struct Blood
     bool dead = false;
 };
 
+// Chapters are numbered from 0 as the client numbers them; `best` counts the chapters passed, so it is also the
+// first chapter not passed.
 struct Run
 {
-    int32_t chapter = 1;
+    int32_t chapter = 0;
     bool running = false;
     int32_t best = 0;
     int32_t today = 0;
@@ -85,7 +89,7 @@ struct Run
     void End()
     {
         running = false;
-        chapter = 1;
+        chapter = 0;
         team.clear();
     }
 };
@@ -161,15 +165,15 @@ List<Ref<ZevAlwaysAttackWuJiang>> TeamRecords(const Run& r)
     return list;
 }
 
-// Climbs from `from` to the best chapter passed, paying each chapter.
+// Climbs from `from` past every chapter passed before, paying each chapter.
 int32_t Climb(PlayerScope& p, Run& r, int32_t from)
 {
     int32_t silver = 0;
-    for (int32_t chapter = from; chapter <= r.best; ++chapter)
-        silver += SilverPerChapter * chapter;
+    for (int32_t chapter = from; chapter < r.best; ++chapter)
+        silver += SilverPerChapter * (chapter + 1);
     p.state.silver += silver;
-    r.chapter = r.best + 1;
-    if (r.chapter > ChapterCount)
+    r.chapter = r.best;
+    if (r.chapter >= ChapterCount)
         r.End();
     return silver;
 }
@@ -207,7 +211,7 @@ HandlerReply AlwaysAttackBattle(ZevAlwaysAttackBattleReq& req, RequestContext& c
                                    return HandlerReply::Error(NoCount, "no always-attack run left today");
                                ++r.today;
                                r.running = true;
-                               r.chapter = 1;
+                               r.chapter = 0;
                                r.team.clear();
                            }
                            for (const auto& name : req.wuJiangs)
@@ -228,10 +232,10 @@ Ref<ZevAlwaysAttackDaGuanItem> Chapter(int32_t id)
 {
     auto chapter = MakeRef<ZevAlwaysAttackDaGuanItem>();
     chapter->id = id;
-    chapter->silver = SilverPerChapter * id;
+    chapter->silver = SilverPerChapter * (id + 1);
     auto reward = MakeRef<BattleDropItem>();
     reward->name = Text("item_tongyongcailiao1");
-    reward->count = id;
+    reward->count = id + 1;
     chapter->rewards.Add(reward);
     return chapter;
 }
@@ -247,7 +251,7 @@ HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestCont
                                    return HandlerReply::Error(NoCount, "no always-attack run left today");
                                ++r.today;
                                r.running = true;
-                               r.chapter = 1;
+                               r.chapter = 0;
                            }
                            for (const auto& w : req.wuJiangs)
                                if (w)
@@ -261,15 +265,15 @@ HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestCont
                            reply.resp->isWin = req.isWin;
                            if (req.isWin)
                            {
-                               reply.resp->silver = SilverPerChapter * r.chapter;
+                               reply.resp->silver = SilverPerChapter * (r.chapter + 1);
                                p.state.silver += reply.resp->silver;
-                               r.best = std::max(r.best, r.chapter);
+                               r.best = std::max(r.best, r.chapter + 1);
                                ++r.chapter;
                            }
                            reply.resp->wuJiangs = TeamRecords(r);
                            const bool fallen = !r.team.empty() && std::ranges::all_of(r.team, [](const auto& entry)
                                                                                       { return entry.second.dead; });
-                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter > ChapterCount;
+                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter >= ChapterCount;
                            if (reply.resp->isGameOver)
                                r.End();
                            reply.alwaysAttackInfo = RunInfo(r);
@@ -284,7 +288,7 @@ template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, 
                        [](PlayerScope& p, Run& r)
                        {
                            ZevAlwaysAttackSaoDangResp reply;
-                           reply.success = Charge ? r.running && r.best >= r.chapter
+                           reply.success = Charge ? r.running && r.best > r.chapter
                                                   : !r.running && r.best > 0 && r.today < DailyRuns;
                            if (reply.success)
                            {
@@ -295,7 +299,7 @@ template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, 
                                    ++r.today;
                                    r.running = true;
                                }
-                               reply.silver = Climb(p, r, Charge ? r.chapter : 1);
+                               reply.silver = Climb(p, r, Charge ? r.chapter : 0);
                            }
                            reply.info = RunInfo(r);
                            reply.playerInfo = PlayerRecordOf(p);
@@ -776,9 +780,13 @@ Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, cons
         return run.error();
     ext.alwaysAttackInfo = RunInfo(*run);
     ext.alwaysAttackDaGuans = List<Ref<ZevAlwaysAttackDaGuanItem>>::New();
-    for (int32_t id = 1; id <= ChapterCount; ++id)
+    for (int32_t id = 0; id < ChapterCount; ++id)
         ext.alwaysAttackDaGuans.Add(Chapter(id));
     ext.alwaysAttackWuJiangs = TeamRecords(*run);
+    // The run's carried health is shown against each general's full health.
+    for (const auto& general : ext.wuJiangs)
+        if (general && general->life <= 0)
+            general->life = LifePerLevel * std::max(general->level, 1);
     // The client counts the day's runs from the VIP records: every VIP level gets the same.
     if (!ext.sysInfo)
         return {};

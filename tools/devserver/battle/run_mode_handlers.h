@@ -24,9 +24,9 @@ struct RequestContext;
 struct PlayerState;
 
 /// Always-attack and pass-the-gates, the modes whose generals carry their state from battle to battle.
-/// Always-attack: five chapters, two runs a day; a run starts with its first battle, its team's health losses
-/// and deaths carry over, and it ends with a loss, a fallen team, the last chapter or a restart; sweeps and
-/// charges reach the best chapter at once. Pass-the-gates: a normal track of stages 96 to 105 and a hard one of
+/// Always-attack: five chapters numbered from 0, two runs a day; a run starts with its first battle, its team's
+/// health losses and deaths carry over, and it ends with a loss, a fallen team, the last chapter or a restart;
+/// sweeps and charges reach the best chapter at once. Pass-the-gates: a normal track of stages 96 to 105 and a hard one of
 /// 1001 to 1010 (open once normal stage 100 is reached), each with its fallen generals and the losses its
 /// stages' enemies carry from lost attempts, reset on request; three chapter rewards a group of five stages;
 /// one daily reward. The runs and tracks live in the server's database per account and zone.
@@ -39,8 +39,8 @@ void RegisterRunModeHandlers(HandlerTable& table);
 [[nodiscard]] Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId,
                                                                       const std::string& zone,
                                                                       const PlayerState& state);
-/// The main data's always-attack part: the stored run, the chapters and the carried health; every VIP level gets
-/// the day's runs.
+/// The main data's always-attack part: the stored run, the chapters (numbered from 0) and the carried health, with
+/// each general's full health against which it is shown; every VIP level gets the day's runs.
 [[nodiscard]] Result<void> AddAlwaysAttackMainData(Database& database, int64_t accountId, const std::string& zone,
                                                    const PlayerState& state, ZevMainPBRespExt& ext);
 /// "AlwaysAttackBattle": a chapter of the run (starting one when none is under way), answered with a level of

@@ -8,11 +8,15 @@
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace zev::devserver
 {
@@ -60,7 +64,7 @@ TEST_F(RunModeHandlersTest, AnAlwaysAttackRunCarriesHealthLossesAndEndsWithALoss
 {
     const auto first = Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 300, false));
     EXPECT_EQ(first.alwaysAttackInfo->status, 1);
-    EXPECT_EQ(first.alwaysAttackInfo->currentDaGuan, 2);
+    EXPECT_EQ(first.alwaysAttackInfo->currentDaGuan, 1) << "chapters are numbered from 0";
     EXPECT_EQ(first.alwaysAttackInfo->todayCount, 1);
     EXPECT_EQ(first.resp->silver, 100);
     const auto second = Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 200, true));
@@ -70,7 +74,7 @@ TEST_F(RunModeHandlersTest, AnAlwaysAttackRunCarriesHealthLossesAndEndsWithALoss
     EXPECT_TRUE(second.resp->wuJiangs[0]->isDead);
     EXPECT_FALSE(second.resp->isGameOver);
 
-    // A restart ends the run; the next run starts at chapter 1 and a charge reaches the best chapter.
+    // A restart ends the run; the next run starts at chapter 0 and a charge reaches the best chapter.
     EXPECT_TRUE((Ask<ZevAlwaysAttackRestartResp>("AlwaysAttackRestart", ServerAccept{}).success));
     EXPECT_FALSE((Ask<ZevAlwaysAttackSaoDangResp>("AlwaysAttackChongFeng", ZevAlwaysAttackSaoDangReq{}).success));
     const auto lost = Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(false, 0, false));
@@ -110,9 +114,46 @@ TEST_F(RunModeHandlersTest, ASweepStartsARunPastTheBestChapterAndPaysEveryChapte
     const auto swept = Ask<ZevAlwaysAttackSaoDangResp>("AlwaysAttackSaoDang", ZevAlwaysAttackSaoDangReq{});
     EXPECT_TRUE(swept.success);
     EXPECT_EQ(swept.silver, 100 + 200);
-    EXPECT_EQ(swept.info->currentDaGuan, 3);
+    EXPECT_EQ(swept.info->currentDaGuan, 2) << "the first chapter not passed";
     EXPECT_EQ(swept.info->status, 1);
     EXPECT_EQ(swept.playerInfo->silver, 300 + 300);
+}
+
+TEST_F(RunModeHandlersTest, TheMainDataNumbersChaptersFromZeroAndGivesEachGeneralHisFullHealth)
+{
+    Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 300, false));
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    auto state = players.Load(*session.accountId, *zone);
+    ASSERT_TRUE(state);
+    ZevMainPBRespExt ext;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    for (auto [name, level, life] : {std::tuple{"wujiang_guanyu", 10, 0}, std::tuple{"wujiang_zhaoyun", 0, 0},
+                                     std::tuple{"wujiang_zhangfei", 3, 777}})
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(name);
+        general->level = level;
+        general->life = life;
+        ext.wuJiangs.Add(general);
+    }
+    ASSERT_TRUE(AddAlwaysAttackMainData(*database, *session.accountId, *zone, *state, ext));
+
+    ASSERT_EQ(ext.alwaysAttackDaGuans.Count(), 5u);
+    EXPECT_EQ(ext.alwaysAttackDaGuans[0]->id, 0);
+    EXPECT_EQ(ext.alwaysAttackDaGuans[0]->silver, 100);
+    EXPECT_EQ(ext.alwaysAttackDaGuans[4]->id, 4);
+    EXPECT_EQ(ext.alwaysAttackInfo->currentDaGuan, 1);
+    EXPECT_EQ(ext.wuJiangs[0]->life, 10000);
+    EXPECT_EQ(ext.wuJiangs[1]->life, 1000) << "a level below 1 counts as 1";
+    EXPECT_EQ(ext.wuJiangs[2]->life, 777) << "a health already given stays";
+    Ref<ZevAlwaysAttackWuJiang> guanyu;
+    for (const auto& w : ext.alwaysAttackWuJiangs)
+        if (w && w->name == Text("wujiang_guanyu"))
+            guanyu = w;
+    ASSERT_TRUE(guanyu);
+    EXPECT_EQ(guanyu->bloodLoss, 300) << "carried against the full health";
 }
 
 TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)

@@ -1,9 +1,11 @@
 // The always-attack windows from their packed templates: the action button and restart by the run state, the
 // chapter cells placed and opened from the table, the strip's scroll to the current chapter, the rewards'
-// order, and the end window's report of both sides' health.
+// order, the chapter detail and the sweep result, and the end window's report of both sides' health.
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/view/end/zev_battle_end_lists.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -12,10 +14,15 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
+#include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
+#include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -23,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,16 +43,21 @@ namespace
 {
 using Main = alwaysattackZevUIManager;
 using End = alwaysattackbattleendZevUIManager;
+using Detail = alwaysattackdaguandetailZevUIManager;
+using Sweep = alwaysattacksaodangZevUIManager;
 
 class AlwaysAttackWindowTest : public ChallengeTest
 {
 protected:
     AlwaysAttackWindowTest()
     {
-        for (const char* name : {"ui_win_alwaysattack", "ui_item_alwaysattackdaguan", "atlas_alwaysattack"})
+        for (const char* name : {"ui_win_alwaysattack", "ui_item_alwaysattackdaguan", "atlas_alwaysattack",
+                                 "ui_win_alwaysattackdaguandetail", "ui_win_alwaysattacksaodang"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_receiveditemview", "ui_item_receiveditem"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_battleend_itemContent", "ui_win_battleend_pvewujiangContent"})
+            extraMapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
     }
 
     void SetUp() override
@@ -53,7 +67,7 @@ protected:
         auto root = MakeRoot({{"alwaysAttack",
                                {{"id", {"AlwaysAttack_0", "AlwaysAttack_1", "AlwaysAttack_2"}},
                                 {"title", {"one", "two", "three"}},
-                                {"desp", {"", "", ""}},
+                                {"desp", {"the first gate", "", ""}},
                                 {"icon", {"aa_1", "aa_2", "aa_3"}},
                                 {"disbleicon", {"aa_1_off", "aa_2_off", "aa_3_off"}},
                                 {"x", {"-600", "-400", "0"}},
@@ -65,8 +79,20 @@ protected:
         UIController::checkWindowHook = [previous](const Text& name)
         {
             if (name == "ui_win_alwaysattack" || name == "ui_item_alwaysattackdaguan" || name == "atlas_alwaysattack" ||
-                name == "ui_win_receiveditemview" || name == "ui_item_receiveditem")
+                name == "ui_win_receiveditemview" || name == "ui_item_receiveditem" ||
+                name == "ui_win_battleend_itemContent" || name == "ui_win_battleend_pvewujiangContent")
                 return name;
+            // The mode's own windows open for real and are recorded as requested.
+            if (name == "ui_win_alwaysattackdaguandetail" || name == "ui_win_alwaysattacksaodang")
+            {
+                (void)previous(name);
+                return name;
+            }
+            if (name == "ui_win_alwaysAttackformation")
+            {
+                (void)previous(name);
+                return Text(FormationStandIn);
+            }
             return previous(name);
         };
         Player().VipLevel = 1;
@@ -203,6 +229,215 @@ TEST_F(AlwaysAttackWindowTest, RewardsSortMoneyFirstThenColourThenCount)
     for (const auto& item : list)
         order.push_back(item->itemName.str() + "x" + std::to_string(item->count));
     EXPECT_EQ(order, (std::vector<std::string>{"money_goldx1", "money_silverx5", "item_ax9", "item_ax1"}));
+}
+
+Ref<ZevAlwaysAttackDaGuanItem> ChapterWith(int32_t id, std::initializer_list<const char*> rewards)
+{
+    auto chapter = MakeRef<ZevAlwaysAttackDaGuanItem>();
+    chapter->id = id;
+    for (const char* name : rewards)
+    {
+        auto drop = MakeRef<BattleDropItem>();
+        drop->name = Text(name);
+        drop->count = 3;
+        chapter->rewards.Add(drop);
+    }
+    return chapter;
+}
+
+std::vector<std::string> ShownRewards(const ZevDropItemList& list)
+{
+    std::vector<std::string> names;
+    if (list.dataValues)
+        for (const Text& name : list.dataValues)
+            if (!name.view().empty()) // the row is padded with empty cells
+                names.push_back(name.str());
+    return names;
+}
+
+TEST_F(AlwaysAttackWindowTest, TheChapterDetailShowsItsNumberTextsAndDistinctRewardsInDescendingOrder)
+{
+    const struct
+    {
+        const char* name;
+        int32_t id;
+        bool canFight;
+        Variant count;
+        const char* num;
+        const char* title;
+        bool fightOn;
+    } cases[] = {
+        {"the first chapter of twelve", 0, true, Variant(12), "[ff5a00]1[-][ffe5d2]/12[-]", "one", true},
+        {"no count given keeps ten", 1, false, Variant(), "[ff5a00]2[-][ffe5d2]/10[-]", "two", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto fight = std::make_shared<Main::FightCallback>([](const VariantList&) {});
+        const Ref<ZevAlwaysAttackDaGuanItem> chapter =
+            ChapterWith(c.id, {"item_zz", "[wujiang_3]", "[cailiao_2]", "[x]wujiang", "item_zz"});
+        Detail* detail = Open<Detail>(
+            "ui_win_alwaysattackdaguandetail",
+            UIManager::Pars{Variant::Shared(chapter), Variant(c.canFight), Variant::Shared(fight), c.count});
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->num->text(), c.num);
+        EXPECT_EQ(detail->title->text(), c.title);
+        EXPECT_EQ(detail->desp->text(), c.id == 0 ? "the first gate" : "");
+        ASSERT_TRUE(detail->itemList);
+        EXPECT_EQ(ShownRewards(*detail->itemList),
+                  (std::vector<std::string>{"item_zz", "item_tongyongcailiao1", "item_suijiwujiang1"}));
+        const auto* collider = detail->fightBtn ? detail->fightBtn->GetComponent<ui::BoxCollider>() : nullptr;
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(collider->enabled(), c.fightOn);
+        detail->OnCloseBtnZevClick(Variant());
+        Settle();
+        EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    }
+}
+
+TEST_F(AlwaysAttackWindowTest, TheDetailsFightGoesThroughTheFormationBackToTheMainWindowsBattle)
+{
+    Main* window = OpenMain();
+    ASSERT_NE(window, nullptr);
+    Run().status = 0;
+    Run().todayCount = 0;
+    window->ZevLoadValue(window->initResp);
+    window->items[1]->doOnClick(Variant());
+    Settle();
+    Detail* detail = Window<Detail>("ui_win_alwaysattackdaguandetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->num->text(), "[ff5a00]2[-][ffe5d2]/3[-]") << "the main window's chapter count";
+    EXPECT_TRUE(detail->canFight);
+
+    requested.clear();
+    detail->OnTiaoZhanZevClick(Variant());
+    Settle();
+    RecordingWindow* formation = Showing(FormationStandIn);
+    ASSERT_NE(formation, nullptr);
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_alwaysAttackformation"}));
+    ASSERT_EQ(formation->receivedPars.Count(), 2u);
+    EXPECT_EQ(formation->receivedPars[1].AsInt(), 2) << "back past the formation and the detail";
+    const auto fight = formation->receivedPars[0].AsShared<Main::FightCallback>();
+    ASSERT_TRUE(fight && *fight);
+
+    // The formation's fight: both windows go and the main window starts the battle.
+    requested.clear();
+    (*fight)(VariantList{Variant(VariantList{Variant("wujiang_a")}), Variant(2), Variant(VariantList{})});
+    Settle();
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_BattleTemp"}));
+    const std::vector<std::string> stack = Stack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "ui_win_alwaysattackdaguandetail"), 0);
+}
+
+class AlwaysAttackSweepTest : public AlwaysAttackWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        AlwaysAttackWindowTest::SetUp();
+        auto destiny = MakeRef<ZevDestiny>();
+        destiny->id = 7;
+        destiny->wuJiangs.Add(Text("wujiang_a"));
+        destiny->wuJiangs.Add(Text("wujiang_new"));
+        Rules().destinyItems.Add(destiny);
+    }
+
+    /// A reply bringing `general`; the facade has folded the gained general into the cache before the window opens.
+    static Ref<ZevAlwaysAttackSaoDangResp> Reply(const char* general, int32_t silver)
+    {
+        auto reply = MakeRef<ZevAlwaysAttackSaoDangResp>();
+        reply->success = true;
+        reply->silver = silver;
+        for (const char* name : {"item_x", general})
+        {
+            auto drop = MakeRef<BattleDropItem>();
+            drop->name = Text(name);
+            drop->count = 1;
+            reply->rewardItems.Add(drop);
+        }
+        auto row = MakeRef<ZevBattleEndWuJiang>();
+        row->name = Text("wujiang_a");
+        row->killNum = 4;
+        reply->wuJiangs.Add(row);
+        return reply;
+    }
+
+    Sweep* OpenSweep(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+    {
+        auto owned = List<Text>::New();
+        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
+            owned.Add(Text(name));
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text("wujiang_new");
+        general->isWuJiang = true;
+        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        requested.clear();
+        return Open<Sweep>("ui_win_alwaysattacksaodang",
+                           UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});
+    }
+
+    bool Announced() const
+    {
+        return std::find(requested.begin(), requested.end(), "ui_win_destinyunlock") != requested.end();
+    }
+
+    static VariantList VariantsOf(const List<Text>& names)
+    {
+        VariantList out;
+        for (const Text& name : names)
+            out.emplace_back(name.str());
+        return out;
+    }
+};
+
+TEST_F(AlwaysAttackSweepTest, TheResultShowsTheGeneralsKillsSilverAndRewards)
+{
+    for (int32_t silver : {0, 250})
+    {
+        SCOPED_TRACE(silver);
+        Sweep* sweep = OpenSweep(Reply("wujiang_b", silver));
+        ASSERT_NE(sweep, nullptr);
+        EXPECT_EQ(sweep->silver->text(), "+" + std::to_string(silver));
+        ASSERT_TRUE(sweep->wujiangList && sweep->itemList);
+        ASSERT_TRUE(sweep->wujiangList->dataValues);
+        ASSERT_EQ(sweep->wujiangList->dataValues.Count(), 1u);
+        EXPECT_EQ(sweep->wujiangList->dataValues[0]->name, Text("wujiang_a"));
+        EXPECT_EQ(sweep->wujiangList->dataValues[0]->killNum, 4);
+        ASSERT_TRUE(sweep->itemList->dataValues);
+        ASSERT_EQ(sweep->itemList->dataValues.Count(), 2u);
+        EXPECT_EQ(sweep->itemList->dataValues[1]->name, Text("wujiang_b"));
+        sweep->OnsureZevClick(Variant());
+        Settle();
+        EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    }
+}
+
+TEST_F(AlwaysAttackSweepTest, ANewGeneralsDestiniesAreAnnouncedOneSecondOfGameTimeAfterShowing)
+{
+    const float start = Time::time();
+    Sweep* sweep = OpenSweep(Reply("wujiang_new", 10));
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_LT(Time::time() - start, 1.0f) << "the opening itself is quicker than the wait";
+    EXPECT_FALSE(Announced()) << "not at once";
+    ASSERT_TRUE(StepUntil([this] { return Announced(); }, 40));
+    EXPECT_GE(Time::time() - start, 1.0f);
+}
+
+TEST_F(AlwaysAttackSweepTest, NothingIsAnnouncedForAnOwnedGeneralOrAWindowClosedWithinTheSecond)
+{
+    Sweep* owned = OpenSweep(Reply("wujiang_b", 10));
+    ASSERT_NE(owned, nullptr);
+    StepFrames(45);
+    EXPECT_FALSE(Announced()) << "an owned general unlocks nothing new";
+    owned->OnCloseZevClick(Variant());
+    Settle();
+
+    Sweep* closed = OpenSweep(Reply("wujiang_new", 10));
+    ASSERT_NE(closed, nullptr);
+    closed->OnCloseZevClick(Variant());
+    Settle();
+    StepFrames(45);
+    EXPECT_FALSE(Announced());
 }
 
 TEST(AlwaysAttackBattleEndTest, OnlyTheFirstTroopGroupsEnemiesAreReportedAndTheRecordStaysWhole)

@@ -13,6 +13,7 @@
 #include "engine/ui/grid.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
+#include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"
@@ -123,19 +124,7 @@ Vector3 Window::RowPosition(float cellWidth, size_t count)
 
 List<Text> Window::NewWuJiangs(const Ref<ZevAlwaysAttackBattleEndResp>& resp, const List<Text>& owned)
 {
-    auto names = List<Text>::New();
-    if (!resp || !resp->rewardItems)
-        return names;
-    for (const auto& item : resp->rewardItems)
-    {
-        if (!item || !item->name.view().starts_with("wujiang_"))
-            continue;
-        const bool had = owned && std::any_of(owned.begin(), owned.end(),
-                                              [&item](const Text& name) { return name == item->name; });
-        if (!had)
-            names.Add(item->name);
-    }
-    return names;
+    return alwaysattacksaodangZevUIManager::NewWuJiangs(resp ? resp->rewardItems : List<Ref<BattleDropItem>>(), owned);
 }
 
 // ---- Window ----

@@ -1,0 +1,133 @@
+#include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
+
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/campaign/zev_drop_item_list.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/tower.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+using namespace challenge;
+using Window = alwaysattackdaguandetailZevUIManager;
+
+namespace
+{
+Text Column(int32_t chapterId, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text("alwaysAttack"),
+                                            Text(("AlwaysAttack_" + std::to_string(chapterId)).c_str()), Text(column));
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    title = At(root, &UILabelContainer::labels, 0);
+    desp = At(root, &UILabelContainer::labels, 1);
+    num = At(root, &UILabelContainer::labels, 2);
+    itemList = Ensure<ZevDropItemList>(At(root, &ObjectListContainer::pars, 0));
+    fightBtn = At(root, &ObjectListContainer::pars, 1);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    const auto at = [&pars, count](size_t i) { return i < count ? pars[i] : Variant(); };
+    daguan = at(0).AsShared<ZevAlwaysAttackDaGuanItem>();
+    canFight = at(1).AsBool();
+    onFight = at(2).AsShared<FightCallback>();
+    if (at(3).IsNumber())
+        total = at(3).AsInt();
+    const Handle<Window> self(*this);
+    auto loaded = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->LoadValue(w->daguan, w->canFight);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_drop"});
+    else
+        loaded();
+}
+
+List<Text> Window::RewardNames(const Ref<ZevAlwaysAttackDaGuanItem>& item)
+{
+    std::vector<Text> names;
+    if (item && item->rewards)
+        for (const auto& reward : item->rewards)
+        {
+            if (!reward)
+                continue;
+            const Text name = ZevAlwaysAttackDaGuanItem::ConvertDropItem(reward->name);
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    std::sort(names.begin(), names.end(), [](const Text& a, const Text& b) { return a.view() > b.view(); });
+    return List<Text>(std::move(names));
+}
+
+void Window::LoadValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, bool fight)
+{
+    const int32_t id = item ? item->id : 0;
+    SetText(num, Format(Text("[ff5a00]{0}[-][ffe5d2]/{1}[-]"), {FormatArg(id + 1), FormatArg(total)}));
+    SetText(title, item ? Column(id, "title").str() : std::string());
+    SetText(desp, item ? Column(id, "desp").str() : std::string());
+    ZevButtonHelper::ZevSetButtonEnabledOrange(fightBtn.Get(), fight, false);
+    if (ZevDropItemList* list = itemList.Get())
+        list->UpdateList(RewardNames(item), 0, false);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevDropItemList* list = itemList.Get())
+        list->Reposition();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::OnTiaoZhanZevClick(const Variant&)
+{
+    // The formation hands its line-up to the opener's callback with two windows to go back: itself and this one.
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
+                  Pars{Variant::Shared(onFight), Variant(2)}, false, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(alwaysattackdaguandetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnTiaoZhanZevClick", &alwaysattackdaguandetailZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnCloseBtnZevClick", &alwaysattackdaguandetailZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,144 @@
+#include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
+
+#include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/tower.h"
+#include "resources/object_cache.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+using namespace challenge;
+using Window = alwaysattacksaodangZevUIManager;
+
+namespace
+{
+constexpr const char* DestinyRoutine = "ShowUnlockedDestinies";
+} // namespace
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    itemList = Ensure<ZevBattleEndItemList>(At(root, &ObjectListContainer::pars, 0));
+    wujiangList = Ensure<ZevBattleEndPVEWuJiangList>(At(root, &ObjectListContainer::pars, 1));
+    silver = At(root, &UILabelContainer::labels, 0);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    resp = count > 0 ? pars[0].AsShared<ZevAlwaysAttackSaoDangResp>() : nullptr;
+    allWuJiangNames = TextsOf(count > 1 ? pars[1] : Variant());
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
+    ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
+    const Handle<Window> self(*this);
+    auto loaded = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->InitValue(w->resp);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+void Window::InitValue(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+{
+    // A missing reply shows an empty result rather than the last one.
+    if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
+    {
+        list->UpdateList(reply ? reply->wuJiangs : List<Ref<ZevBattleEndWuJiang>>::New(), 0, false);
+        list->ZevplayFx();
+    }
+    SetText(silver, "+" + std::to_string(reply ? reply->silver : 0));
+    if (ZevBattleEndItemList* list = itemList.Get())
+        list->UpdateList(reply ? reply->rewardItems : List<Ref<BattleDropItem>>::New(), 0, false);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
+        list->Reposition();
+    if (ZevBattleEndItemList* list = itemList.Get())
+        list->Reposition();
+    StartRoutine(DestinyRoutine, ShowUnlockedDestinies(Handle<Window>(*this)));
+}
+
+void Window::ZevDeActive()
+{
+    UIManager::ZevDeActive();
+    StopRoutine(std::string_view(DestinyRoutine));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const List<Text>& owned)
+{
+    auto names = List<Text>::New();
+    if (!rewards)
+        return names;
+    for (const auto& item : rewards)
+    {
+        if (!item || !item->name.view().starts_with("wujiang_"))
+            continue;
+        const bool had =
+            owned && std::any_of(owned.begin(), owned.end(), [&item](const Text& name) { return name == item->name; });
+        if (!had)
+            names.Add(item->name);
+    }
+    return names;
+}
+
+Routine Window::ShowUnlockedDestinies(Handle<Window> self)
+{
+    co_await WaitSeconds(1);
+    if (!self)
+        co_return;
+    ZevDestinyHelper::ZevShowUnlockedDestines(
+        NewWuJiangs(self->resp ? self->resp->rewardItems : List<Ref<BattleDropItem>>(), self->allWuJiangNames));
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnsureZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(alwaysattacksaodangZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseZevClick", &alwaysattacksaodangZevUIManager::OnCloseZevClick)
+    .Handler("OnsureZevClick", &alwaysattacksaodangZevUIManager::OnsureZevClick);
+} // namespace zev
