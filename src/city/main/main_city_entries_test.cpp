@@ -197,7 +197,7 @@ TEST_F(MainCityEntriesTest, TheActivityEntryAsksForTheEventAndOpensItOnlyWhenThe
 {
     Open();
     Press("OnActivitypveZevClick");
-    const auto* asked = server->Open("ActivityPveDetail");
+    const auto asked = server->Open("ActivityPveDetail");
     ASSERT_TRUE(asked);
     EXPECT_EQ(static_cast<const ZevLieZhuanReq*>(asked->message.get())->wuJiangName.str(), "")
         << "no general: the server picks";

@@ -79,6 +79,14 @@ std::string TitleOf(const Text& general)
     return general.str();
 }
 
+struct Stage
+{
+    int32_t used = 0;
+    int32_t bought = 0;
+    bool passed = false;
+    [[nodiscard]] int32_t Left() const { return std::max(0, DailyAttempts + bought - used); }
+};
+
 HandlerReply Failure(std::string_view name, const Error& error)
 {
     LogError("devserver: " + std::string(name) + ": " + error.message);
