@@ -63,7 +63,7 @@ protected:
             {
                 const std::string text = "UnLockLevel = level {0} first\n"
                                          "unlockLevel = opens at level {0}\n"
-                                         "activityPveLocked = locked\n"
+                                                                                  "activityPveLocked = locked\n"
                                          "Snowman_TimeOut = over\n"
                                          "activityPveLeaveCountNotEnough = no attempts\n"
                                          "activityPveFightTips = no ticket\n"
@@ -77,8 +77,8 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
-            texts->SetCurrentLanguage(Text("en"));
-        auto root = MakeRoot({{"actor", {{"actorName", {"wujiang_a", "wujiang_b"}}, {"title", {"Guan", "Zhang"}}}}});
+            texts->LoadLanguage(Text("en"));
+        auto root = MakeRoot({{"actor", {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c"}}, {"title", {"Guan", "Zhang", "Zhao"}}}}});
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
@@ -139,9 +139,11 @@ protected:
     Main* OpenMain()
     {
         controller->ShowWindow(Current(), Text("ui_win_ActivityPve"), {}, false, nullptr);
-        StepFrames(2);
-        if (!server->Open("ActivityPveDetail"))
+        if (!StepUntil([this] { return server->Open("ActivityPveDetail") != nullptr; }, 200))
+        {
+            ADD_FAILURE() << "no request; current " << controller->currentWindow.str();
             return nullptr;
+        }
         server->Reply("ActivityPveDetail", reply);
         AnswerReloads();
         Settle();
@@ -251,14 +253,14 @@ TEST_F(ActivityPveWindowTest, TheChallengeRefusesInItsOrderAndOpensTheDetailOthe
         {"then the stage's attempts", 1000, true, 1, 0, 0, -1, "no attempts", false},
         {"shared attempts open it", 1000, true, 1, 1, 1, -1, "", true},
         {"no shared, no ticket item", 1000, true, 1, 1, 0, -1, "no ticket", false},
-        {"no shared, an empty ticket stack", 1000, true, 1, 1, 0, 0, "", false},
+        {"no shared, an empty ticket stack (the bag keeps none)", 1000, true, 1, 1, 0, 0, "no ticket", false},
     };
     for (const Case& c : cases)
     {
         toasts.clear();
         alerts.clear();
         requested.clear();
-        facade->state.wuJCache->packageItems.Clear();
+        facade->state.wuJCache->packageItems = List<Ref<ZevPackageItemInfo>>::New();
         if (c.tickets >= 0)
             HoldTickets(c.tickets);
         Main* main = Window<Main>("ui_win_ActivityPve");
@@ -280,7 +282,9 @@ TEST_F(ActivityPveWindowTest, TheChallengeRefusesInItsOrderAndOpensTheDetailOthe
                                      : std::vector<std::string>{})
             << c.name;
         if (c.opens)
+        {
             EXPECT_EQ(main->currentXiaoGuan, 2) << c.name;
+        }
     }
 }
 
@@ -325,14 +329,16 @@ TEST_F(ActivityPveWindowTest, TheTimeLeftRunsDownWithTheFacadesClock)
     Main* main = OpenMain();
     ASSERT_NE(main, nullptr);
     ASSERT_EQ(facade->state.wuJCache->activityPveInitResp, main->ActivityResp) << "the window holds the cached reply";
-    facade->StartRoutine(FacadeClock(facade));
-    EXPECT_TRUE(StepUntil([main] { return TextOf(main->leaveTime) == "1 day 02:03:03"; }, 400));
+    const RoutineHandle clock = facade->StartRoutine(FacadeClock(facade));
+    ASSERT_TRUE(StepUntil([main] { return main->ActivityResp->leaveTime < 93'784'000; }, 400));
+    facade->StopRoutine(clock); // one second off the cached reply
     EXPECT_EQ(main->ActivityResp->leaveTime, 93'783'000);
+    EXPECT_TRUE(StepUntil([main] { return TextOf(main->leaveTime) == "1 day 02:03:03"; }, 100));
 }
 
 TEST_F(ActivityPveWindowTest, AReplyWithoutStagesShowsTheEmptyState)
 {
-    reply->detail->xiaoGuans.Clear();
+    reply->detail->xiaoGuans = List<Ref<ActivityXiaoGuan>>::New();
     Main* main = OpenMain();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->emptyObj->activeSelf());

@@ -231,7 +231,7 @@ Text Window::LeaveTimeText(int64_t ms)
     const int64_t hours = total % 86400 / 3600;
     const int64_t minutes = total % 3600 / 60;
     const int64_t seconds = total % 60;
-    const std::string dayPart = days > 0 ? std::to_string(days) + " " + CityLoc("day").str() : std::string();
+    const std::string dayPart = days > 0 ? std::to_string(days) + " " + CityLoc("day").str() + " " : std::string();
     const std::string clock = ZevCompleteZero(hours) + ":" + ZevCompleteZero(minutes) + ":" + ZevCompleteZero(seconds);
     return Text(Format(CityLoc("activityPve_leaveTime"), {FormatArg(Text(dayPart)), FormatArg(Text(clock))}));
 }
