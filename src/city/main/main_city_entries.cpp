@@ -1,12 +1,14 @@
 #include "api/boss_modes_api.h"
 #include "api/conquest_escort_api.h"
 #include "api/gift_hints_api.h"
+#include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -172,7 +174,7 @@ std::vector<std::string> mainZevUIManager::EntryHandlerNames()
     std::vector<std::string> names;
     for (const Entry& entry : entries)
         names.emplace_back(entry.handler);
-    for (const char* special : {"OnFreePowerZevClick", "OnmowangZevClick", "OnZhuLuZevClick"})
+    for (const char* special : {"OnFreePowerZevClick", "OnmowangZevClick", "OnZhuLuZevClick", "OnActivitypveZevClick"})
         names.emplace_back(special);
     return names;
 }
@@ -206,6 +208,11 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
                                     main->ZevChangeWindow(Handle<GameObject>(main->gameObject()),
                                                           Text("ui_win_conquer"), Pars(), false, nullptr);
                                 });
+        return true;
+    }
+    if (handler == "OnActivitypveZevClick")
+    {
+        OnActivitypveZevClick(sender);
         return true;
     }
     if (handler == "OnmowangZevClick")
@@ -285,5 +292,29 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
         break;
     }
     return true;
+}
+
+void mainZevUIManager::OnActivitypveZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<mainZevUIManager> self(*this);
+    InitActivityPve(
+        *facade, Text(""),
+        [self](const Ref<ActivityPveInitResp>& reply)
+        {
+            mainZevUIManager* main = self.Get();
+            if (!main)
+                return;
+            if (!reply)
+            {
+                Toast("huodongjieshu");
+                return;
+            }
+            main->ZevChangeWindow(Handle<GameObject>(main->gameObject()), Text("ui_win_ActivityPve"), Pars(), true,
+                                  nullptr);
+        },
+        nullptr);
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/signin.h"
@@ -187,5 +188,32 @@ TEST_F(MainCityEntriesTest, TheZhuluEntryOpensTheConquestMapOnlyWithAConfigurati
     Press("OnZhuLuZevClick");
     EXPECT_EQ(server->Count("reqZlzyConfig"), 2) << "the cached configuration answers at once";
     EXPECT_EQ(TakeRequested(), Strings{"ui_win_conquer"});
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityEntriesTest, TheActivityEntryAsksForTheEventAndOpensItOnlyWhenTheEventRuns)
+{
+    Open();
+    Press("OnActivitypveZevClick");
+    const auto asked = server->Open("ActivityPveDetail");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(static_cast<const ZevLieZhuanReq*>(asked->message.get())->wuJiangName.str(), "")
+        << "no general: the server picks";
+    server->Reply("ActivityPveDetail", MakeRef<ActivityPveInitResp>()); // no stages: the event is over
+    StepFrames(2);
+    EXPECT_TRUE(TakeRequested().empty());
+    EXPECT_EQ(toasts, Strings{"huodongjieshu"});
+
+    toasts.clear();
+    Press("OnActivitypveZevClick");
+    auto running = MakeRef<ActivityPveInitResp>();
+    running->detail = MakeRef<ActivityItem>();
+    running->detail->wuJiang = Text("wujiang_guanyu");
+    server->Reply("ActivityPveDetail", running);
+    StepFrames(2);
+    EXPECT_EQ(TakeRequested(), Strings{"ui_win_ActivityPve"});
+    EXPECT_TRUE(toasts.empty());
 }
 } // namespace zev::testing

@@ -227,6 +227,8 @@ public:
     void OnLimitWuJiangZevClick(const Variant& sender) { ZevOpenEntry("OnLimitWuJiangZevClick", sender); }
     /// The zhulu entry: the conquest map, once its configuration is held.
     void OnZhuLuZevClick(const Variant& sender) { ZevOpenEntry("OnZhuLuZevClick", sender); }
+    /// The activity PVE event: its state first; an empty reply means the event has ended.
+    void OnActivitypveZevClick(const Variant& sender);
 
     // ---- Formation entry (main_city_formation.cpp) ----
     /// The save action the formation window calls with its parameters: element 0 lists the general names.

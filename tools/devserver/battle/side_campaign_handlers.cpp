@@ -1,5 +1,6 @@
 #include "devserver/battle/side_campaign_handlers.h"
 
+#include "devserver/city/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -8,15 +9,19 @@
 #include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +43,41 @@ constexpr int32_t NoSuchLevel = 915;
 constexpr int32_t NoGold = 927;
 constexpr int32_t LockedStage = 929;
 constexpr int32_t NoCount = 930;
+
+// The activity: a few featured generals, each with the three stages; attempts shared by every stage come first,
+// then tickets.
+constexpr const char* ActivitySharedMode = "activityShared";
+constexpr int32_t SharedAttempts = 5;
+constexpr int32_t ActivityPveWeekSlot = 12;
+constexpr int32_t ActivityUnlockLevels[StageCount] = {1, 3, 5};
+constexpr int32_t ExpPerStage = 10; // times the stage id
+constexpr const char* ActivityLevel = "level_1_1.json";
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+
+struct Featured
+{
+    const char* general;
+    const char* title;
+};
+constexpr Featured FeaturedGenerals[] = {
+    {"wujiang_guanyu", "The Green Dragon's Trial"},
+    {"wujiang_zhangfei", "The Bridge of Changban"},
+    {"wujiang_zhaoyun", "The Rider of Changshan"},
+};
+
+/// The general a request names; an empty name stands for the first featured one.
+Text GeneralOf(const Text& general)
+{
+    return general.IsNullOrEmpty() ? Text(FeaturedGenerals[0].general) : general;
+}
+
+std::string TitleOf(const Text& general)
+{
+    for (const Featured& f : FeaturedGenerals)
+        if (general.view() == f.general)
+            return f.title;
+    return general.str();
+}
 
 struct Stage
 {
@@ -126,12 +166,31 @@ Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const PlayerScope& p, const
     return item;
 }
 
-Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope& p, const Text& general)
+// Any general's stages are kept; the featured ones are those the screen lists.
+Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope& p, const Text& named, int64_t leaveMs)
 {
+    const Text general = GeneralOf(named);
     auto screen = MakeRef<ActivityPveInitResp>();
+    for (const Featured& f : FeaturedGenerals)
+    {
+        auto summon = MakeRef<ActivtySummon>();
+        summon->wujiangName = Text(f.general);
+        summon->guanQiaName = Text(f.title);
+        screen->wuJiangs.Add(summon);
+    }
+    auto shared = LoadStage(db, p, ActivitySharedMode, Text(""), 0);
+    if (!shared)
+        return shared.error();
+    screen->leaveCount = std::max(0, SharedAttempts - shared->used);
+    screen->totalCount = SharedAttempts;
+    screen->useMaterial = Text(ActivityTicket);
+    screen->leaveTime = leaveMs;
+    screen->topContent = Text("Featured generals of the week");
     screen->detail = MakeRef<ActivityItem>();
     screen->detail->wuJiang = general;
-    screen->totalCount = DailyAttempts * StageCount;
+    for (const Featured& f : FeaturedGenerals)
+        if (general.view() != f.general)
+            screen->detail->recommendWujiangs.Add(Text(f.general));
     for (int32_t id = 1; id <= StageCount; ++id)
     {
         auto s = LoadStage(db, p, ActivityMode, general, id);
@@ -140,11 +199,16 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope&
         auto stage = MakeRef<ActivityXiaoGuan>();
         stage->guanqiaId = id;
         stage->wuJiang = general;
+        stage->difficulty = id;
         stage->nextGuanQiaId = id < StageCount ? id + 1 : 0;
         stage->isPassed = s->passed;
+        stage->unlockLevel = ActivityUnlockLevels[id - 1];
+        for (const char* drop : {"money_silver", "item_cailiao_1"})
+            stage->dropItems.Add(Text(drop));
+        stage->dropItems.Add(general);
         stage->xiaoguanLeaveCount = s->Left();
         stage->xiaoguanCount = DailyAttempts;
-        screen->leaveCount += s->Left();
+        stage->guanQiaDescription = Text(TitleOf(general) + ": defeat the guard of stage " + std::to_string(id));
         screen->detail->xiaoGuans.Add(stage);
     }
     return screen;
@@ -290,17 +354,160 @@ HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Te
     return HandlerReply::Message(*reply);
 }
 
-HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Text& general)
+/// How many of `times` attempts the shared count pays and how many tickets pay the rest; code 930 when together
+/// they do not reach.
+struct ActivityPayment
+{
+    int32_t code = 0;
+    int32_t shared = 0;
+    int32_t tickets = 0;
+    int32_t sharedUsed = 0;
+    Ref<ZevPackageItemInfo> ticketStack;
+};
+
+ActivityPayment PayFor(Database& db, const PlayerScope& p, int32_t times)
+{
+    ActivityPayment pay;
+    auto shared = LoadStage(db, p, ActivitySharedMode, Text(""), 0);
+    auto stack = FindStockItem(db, p, Text(ActivityTicket));
+    if (!shared || !stack)
+    {
+        pay.code = ServerCode::unkownError;
+        return pay;
+    }
+    pay.sharedUsed = shared->used;
+    pay.shared = std::min(times, std::max(0, SharedAttempts - shared->used));
+    pay.tickets = times - pay.shared;
+    pay.ticketStack = *stack;
+    const int32_t held = *stack ? (*stack)->count : 0;
+    if (pay.tickets > held)
+        pay.code = NoCount;
+    return pay;
+}
+
+/// Checks an activity stage before a fight or a sweep: a stage of the chain, open to the player's level.
+int32_t ActivityRefusal(const PlayerScope& p, const Text& general, int32_t stage, std::string& why)
+{
+    if (general.IsNullOrEmpty() || !IsStage(stage))
+    {
+        why = "no such activity stage";
+        return NoSuchLevel;
+    }
+    if (p.state.level < ActivityUnlockLevels[stage - 1])
+    {
+        why = "the player's level is below the stage's";
+        return LockedStage;
+    }
+    return 0;
+}
+
+HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Text& general, int64_t leaveMs)
 {
     if (o.code != 0)
         return Refusal(context.name, o);
     auto reply = MakeRef<ActivityPveBattleResp>();
     reply->battleEndResp = o.ext;
-    auto screen = ActivityScreen(context.database, o.player, general);
+    auto screen = ActivityScreen(context.database, o.player, general, leaveMs);
     if (!screen)
         return Failure(context.name, screen.error());
     reply->ActivityPve = *screen;
     return HandlerReply::Message(*reply);
+}
+
+// A won fight or a sweep pays its attempts, earns experience and the stage's drops; a general dropped joins the
+// player's generals unless he already has him.
+HandlerReply ActivityPlay(RequestContext& context, const Text& general, int32_t stage, bool won, int32_t times,
+                          bool sweep, const List<Ref<KillWuJiangItem>>& kills, int64_t leaveMs)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    Database& db = context.database;
+    std::string why;
+    if (const int32_t code = ActivityRefusal(*p, general, stage, why); code != 0)
+        return HandlerReply::Error(code, why);
+    const ActivityPayment pay = PayFor(db, *p, std::max(1, times));
+    if (pay.code == ServerCode::unkownError)
+        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+    if (won && pay.code != 0)
+        return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
+    Outcome o = Play(context, ActivityMode, general, stage, won, times, sweep, kills);
+    if (o.code != 0 || !won)
+        return ActivityResult(context, o, general, leaveMs);
+    Stage shared;
+    shared.used = pay.sharedUsed + pay.shared;
+    if (auto saved = SaveStage(db, o.player, ActivitySharedMode, Text(""), 0, shared); !saved)
+        return Failure(context.name, saved.error());
+    if (pay.tickets > 0 && pay.ticketStack)
+    {
+        pay.ticketStack->count -= pay.tickets;
+        if (auto saved = PutStockCount(db, o.player, pay.ticketStack); !saved)
+            return Failure(context.name, saved.error());
+    }
+    ZevBattleEndResp& resp = *o.ext->resp;
+    resp.playerExpAdd = ExpPerStage * stage * times;
+    resp.star = 3;
+    const auto drop = [&resp](const Text& name, int32_t count)
+    {
+        auto item = MakeRef<BattleDropItem>();
+        item->name = name;
+        item->count = count;
+        resp.items.Add(item);
+    };
+    drop(Text("money_silver"), resp.moneyAdd);
+    drop(general, 1);
+    if (!o.player.Find(general.view()))
+    {
+        GeneralRecord joined;
+        joined.name = general.str();
+        o.player.state.generals.push_back(joined);
+        if (auto saved = o.player.Save(db); !saved)
+            return Failure(context.name, saved.error());
+    }
+    o.ext->playerInfo = PlayerRecordOf(o.player);
+    return ActivityResult(context, o, general, leaveMs);
+}
+
+HandlerReply ActivityLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / ActivityLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + ActivityLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, ActivityLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// The start of a stage: the checks of the end, then the first campaign level.
+HandlerReply ActivityPveBattle(StartActivityPveReq& req, RequestContext& context,
+                               const std::filesystem::path& levelFolder)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    Database& db = context.database;
+    std::string why;
+    if (const int32_t code = ActivityRefusal(*p, req.wuJiangName, req.xiaoguanId, why); code != 0)
+        return HandlerReply::Error(code, why);
+    auto open = IsOpen(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
+    auto s = LoadStage(db, *p, ActivityMode, req.wuJiangName, req.xiaoguanId);
+    if (!open || !s)
+        return Failure(context.name, Error{0, "the stage cannot be read"});
+    if (!*open)
+        return HandlerReply::Error(LockedStage, "the stage is locked");
+    if (s->Left() < 1)
+        return HandlerReply::Error(NoCount, "no attempt left on the stage");
+    const ActivityPayment pay = PayFor(db, *p, 1);
+    if (pay.code == ServerCode::unkownError)
+        return Failure(context.name, Error{0, "the activity attempts cannot be read"});
+    if (pay.code != 0)
+        return HandlerReply::Error(pay.code, "no shared attempt and no ticket left");
+    return ActivityLevelReply(levelFolder);
 }
 
 HandlerReply LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)
@@ -316,28 +523,15 @@ HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context
     return BiographyResult(context, o, req.wuJiangName);
 }
 
-HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context)
+HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context, int64_t leaveMs)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
-    auto screen = ActivityScreen(context.database, *p, req.wuJiangName);
+    auto screen = ActivityScreen(context.database, *p, req.wuJiangName, leaveMs);
     if (!screen)
         return Failure(context.name, screen.error());
     return HandlerReply::Message(**screen);
-}
-
-HandlerReply ActivityPveBattleEndHandler(ZevLieZhuanEndReq& req, RequestContext& context)
-{
-    const Outcome o = Play(context, ActivityMode, req.wuJiangName, req.xiaoguanId, req.isWin, 1, false, req.killItems);
-    return ActivityResult(context, o, req.wuJiangName);
-}
-
-HandlerReply ActivityPveSaoDangHandler(ActivityPveSaoDangReq& req, RequestContext& context)
-{
-    const Outcome o = Play(context, ActivityMode, req.wuJiangName, req.xiaoguanId, true, req.count, true,
-                           List<Ref<KillWuJiangItem>>());
-    return ActivityResult(context, o, req.wuJiangName);
 }
 
 HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
@@ -374,18 +568,42 @@ Result<void> AddBiographyMainData(Database& database, int64_t accountId, const s
     ext.lieZhuans = lieZhuans;
     if (ext.sysInfo)
         ext.sysInfo->unlockLiezhuanLevel = BiographyUnlockLevel;
+    List<bool>& week = ext.weekActivities;
+    while (week.Count() <= static_cast<size_t>(ActivityPveWeekSlot))
+        week.Add(false);
+    week->at(ActivityPveWeekSlot) = true;
     return {};
 }
 
-void RegisterSideCampaignHandlers(HandlerTable& table)
+void RegisterSideCampaignHandlers(HandlerTable& table, int64_t leaveMs)
 {
     table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::LieZhuanDetail), LieZhuanDetail);
     table.RegisterTyped<ZevBuyLieZhuanCountReq>(std::string(RequestName::BuyLieZhuanCount), BuyLieZhuanCount);
     table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::LieZhuanBattleEnd), LieZhuanBattleEnd);
     table.RegisterTyped<ZevLieZhuanSaoDangReq>(std::string(RequestName::LieZhuanSaoDang), LieZhuanSaoDang);
-    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::ActivityPveDetail), ActivityPveDetailHandler);
-    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd), ActivityPveBattleEndHandler);
-    table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang), ActivityPveSaoDangHandler);
+    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::ActivityPveDetail),
+                                        [leaveMs](ZevLieZhuanReq& req, RequestContext& context)
+                                        { return ActivityPveDetailHandler(req, context, leaveMs); });
+    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd),
+                                           [leaveMs](ZevLieZhuanEndReq& req, RequestContext& context)
+                                           {
+                                               return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, req.isWin,
+                                                                   1, false, req.killItems, leaveMs);
+                                           });
+    table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang),
+                                               [leaveMs](ActivityPveSaoDangReq& req, RequestContext& context)
+                                               {
+                                                   return ActivityPlay(context, req.wuJiangName, req.xiaoguanId, true,
+                                                                       req.count, true, List<Ref<KillWuJiangItem>>(),
+                                                                       leaveMs);
+                                               });
     table.RegisterTyped<ZevGlobalPVEEndReq>(std::string(RequestName::EndGeneralBattle), EndGeneralBattle);
+}
+
+void RegisterActivityPveStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<StartActivityPveReq>(std::string(RequestName::ActivityPveBattle),
+                                             [levelFolder](StartActivityPveReq& req, RequestContext& context)
+                                             { return ActivityPveBattle(req, context, levelFolder); });
 }
 } // namespace zev::devserver

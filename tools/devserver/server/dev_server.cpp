@@ -233,7 +233,7 @@ struct DevServer::Impl
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
         RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
-        RegisterSideCampaignHandlers(table);
+        RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
         RegisterExploreHandlers(table, options.exploreClock);
         RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
         RegisterPvpHandlers(table);
@@ -251,6 +251,7 @@ struct DevServer::Impl
         RegisterPvpBattleHandlers(table, options.levelFolder);
         RegisterGuoGuanStartHandler(table, options.levelFolder);
         RegisterAlwaysAttackStartHandler(table, options.levelFolder);
+        RegisterActivityPveStartHandler(table, options.levelFolder);
         RegisterIdleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);

@@ -3,6 +3,7 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/battle/melee_match_handlers.h"
+#include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/event_handlers.h"
@@ -73,6 +74,8 @@ struct DevServerOptions
     MainCityWorld mainCity;
     /// Every tower run under way offers a charge.
     bool towerChargeOpen = false;
+    /// A test option: the activity PVE's time left, in milliseconds, as "ActivityPveDetail" reports it.
+    int64_t activityPveLeaveMs = DefaultActivityLeaveMs;
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
     std::function<int64_t()> escortClock; // ms; empty: the system clock
