@@ -1,0 +1,134 @@
+// The activity PVE event against the development server over loopback, with the shipped templates, launcher and
+// battle screen: the main city's activity button asks for the event and opens its window with the featured
+// generals and the chosen one's stages; a stage's challenge opens its detail, whose fight goes back to the event
+// window and on to "ActivityPveBattle" on the server's level, fought to its end, where the battle screen opens the
+// event's end window.
+#include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "mode_loopback_fixture.h"
+#include "modes/challenge/activitypve/activitypve_zev_ui_manager.h"
+#include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
+#include "modes/modes_install.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Main = ActivityPveZevUIManager;
+using Detail = activityxiaoguandetailZevUIManager;
+
+class ShippedActivityPveLoopbackTest : public testing::ModeLoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path levels = LedByGuanYu();
+        StartLoopback("activity-pve-device",
+                      [levels](devserver::DevServerOptions& o)
+                      {
+                          o.levelFolder = levels;
+                          o.activityPveLeaveMs = 93'784'000;
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                      },
+                      nullptr);
+        MakeBattleParts();
+        ASSERT_NO_FATAL_FAILURE(UseShippedContent());
+        InstallModes();
+        mainZevUIManager::ResetStatics();
+        mainZevUIManager::RegisterHooks();
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            asked.push_back(name.str());
+            return name;
+        };
+        ASSERT_TRUE(ConnectAndLogin("sun-shangxiang"));
+        ASSERT_TRUE(LoadMain());
+        OpenCity("ui_win_main");
+    }
+
+    void TearDown() override
+    {
+        UIController::checkWindowHook = {};
+        ModeLoopbackTest::TearDown();
+        mainZevUIManager::ResetStatics();
+    }
+
+    /// A folder whose first level is the shipped one with its general played by the team's first general.
+    std::filesystem::path LedByGuanYu() const
+    {
+        const std::filesystem::path folder = dataRoot.Root() / "activity-pve-levels";
+        std::filesystem::create_directories(folder);
+        auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
+        EXPECT_TRUE(source);
+        auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
+        EXPECT_TRUE(record) << (record ? "" : record.error().message);
+        if (record && !(*record)->firstLevelInfo->playerWarrior.IsNullOrEmpty())
+        {
+            (*record)->firstLevelInfo->playerWarrior[0]->warriorName = Text("wujiang_guanyu");
+            EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
+        }
+        return folder;
+    }
+
+    bool Asked(const std::string& name) const { return std::find(asked.begin(), asked.end(), name) != asked.end(); }
+
+    std::vector<std::string> asked;
+};
+
+TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughAStagesDetailToItsBattlesEnd)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ASSERT_NE(facade, nullptr);
+    EXPECT_TRUE(facade->ShowActivityPveActivity()) << "the main data reports the weekly activity open";
+    auto* city = dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
+    ASSERT_NE(city, nullptr);
+
+    city->OnActivitypveZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_ActivityPve", 600)) << controller->currentWindow.str();
+    Main* main = Top<Main>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(RunUntil([main] { return main->ActivityResp && main->ActivityResp->detail; }, 600));
+    EXPECT_EQ(main->ActivityResp->wuJiangs.Count(), 3u);
+    EXPECT_EQ(main->wujiangName->wujiangName.str(), "wujiang_guanyu") << "the first featured general is chosen";
+    ASSERT_EQ(main->ActivityResp->detail->xiaoGuans.Count(), 3u);
+    EXPECT_GT(main->ActivityResp->leaveTime, 93'000'000) << "the server's time left reaches the window's record";
+
+    // The first stage's challenge opens its detail; its fight goes back and launches the stage.
+    const Ref<ActivityXiaoGuan> first = main->ActivityResp->detail->xiaoGuans[0];
+    main->OnGuanQiaDetail(first);
+    ASSERT_TRUE(Idle("ui_win_activityxiaoguandetail", 600)) << controller->currentWindow.str();
+    Detail* detail = Top<Detail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->xiaoguanData, first);
+    detail->OnTiaoZhanZevClick(Variant());
+
+    ASSERT_TRUE(Idle("ui_win_battle", 1200)) << "no battle screen; the current window is "
+                                             << controller->currentWindow.str();
+    EXPECT_EQ(level->url.str(), "ActivityPveBattle");
+    const auto start = level->info.AsShared<StartActivityPveReq>();
+    if (start)
+    {
+        EXPECT_EQ(start->wuJiangName.str(), "wujiang_guanyu");
+        EXPECT_EQ(start->xiaoguanId, first->guanqiaId);
+        EXPECT_FALSE(start->wuJiangs.IsNullOrEmpty());
+    }
+    EXPECT_TRUE(RunUntil([this] { return Asked("ui_win_activityPvebattleend"); }, 30 * 200))
+        << "the battle's end opens the event's end window; the current window is " << controller->currentWindow.str();
+}
+} // namespace
+} // namespace zev
