@@ -4,6 +4,7 @@
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_change.h"
@@ -89,20 +90,59 @@ void UIController::TransToInternal(const Text& windowName, const Handle<GameObje
     change->side = side;
     change->destoryOld = destoryOld;
     change->clear = clear;
-    const Handle<UIController> self(*this);
-    change->completion = [self, onFinished = std::move(onFinished)]
+    change->completion = Completion(std::move(onFinished));
+    CacheWindow(name, Next(&UIController::DoTransTo, change));
+}
+
+std::function<void()> UIController::Next(void (UIController::*step)(std::shared_ptr<Change>),
+                                         std::shared_ptr<Change> change)
+{
+    return [step = Weak(*this, step), change = std::move(change)] { step(change); };
+}
+
+UIController::Action UIController::Completion(Action onFinished)
+{
+    // onFinished belongs to the caller: it runs even when this manager is gone.
+    return [self = Handle<UIController>(*this), onFinished = std::move(onFinished)]
     {
         if (self)
             self->isShowingWindow = false;
         if (onFinished)
             onFinished();
     };
-    CacheWindow(name,
-                [self, change]
-                {
-                    if (self)
-                        self->DoTransTo(change);
-                });
+}
+
+bool UIController::OpenOverCurrent(const std::shared_ptr<Change>& change, GameObject& instance, bool trackChange)
+{
+    change->previous = uiManager;
+    change->previousName = currentWindow;
+    change->previousDepthOffset = currentDepthOffset;
+    change->previousSide = before3D;
+    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
+    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
+    Utils::SetLayer(change->instance, NoShow);
+    UIManager* window = checkUIManager(instance);
+    if (trackChange)
+        changeWindow = window ? Handle<UIManager>(*window) : Handle<UIManager>();
+    return ActivateWindow(change, window, true);
+}
+
+bool UIController::ActivateWindow(const std::shared_ptr<Change>& change, UIManager* window, bool raiseLoading)
+{
+    if (!window)
+    {
+        Free(change->instance);
+        Refuse("no ui manager");
+        return false;
+    }
+    change->window = Handle<UIManager>(*window);
+    if (raiseLoading)
+    {
+        Call(SysDelegate::showLoading);
+        change->loadingRaises = 1;
+    }
+    window->doactive();
+    return true;
 }
 
 // ---- Opening ----
@@ -117,34 +157,11 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     change->toDestroy.assign(Windows.rbegin(), Windows.rend());
     if (change->clear && Windows.size() > 1)
         Windows.resize(1);
-    change->previous = uiManager;
-    change->previousName = currentWindow;
-    change->previousDepthOffset = currentDepthOffset;
-    change->previousSide = before3D;
-    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
-    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
-    Utils::SetLayer(change->instance, NoShow);
-    UIManager* window = checkUIManager(*instance);
-    changeWindow = window ? Handle<UIManager>(*window) : Handle<UIManager>();
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!OpenOverCurrent(change, *instance, true))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
     if (change->destoryOld)
         Call(SysDelegate::HideChatWindow);
-    const Handle<UIController> self(*this);
-    StartInit(change, change->pars,
-              [self, change]
-              {
-                  if (self)
-                      self->AfterTransInit(change);
-              });
+    StartInit(change, change->pars, Next(&UIController::AfterTransInit, change));
 }
 
 void UIController::AfterTransInit(std::shared_ptr<Change> change)
@@ -157,13 +174,7 @@ void UIController::AfterTransInit(std::shared_ptr<Change> change)
     }
     if (change->clear)
         DestroyWindows(change->toDestroy, change->instance);
-    const Handle<UIController> self(*this);
-    ShowNewWindow(change,
-                  [self, change]
-                  {
-                      if (self)
-                          self->AfterTransAnimation(change);
-                  });
+    ShowNewWindow(change, Next(&UIController::AfterTransAnimation, change));
 }
 
 void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::function<void()> then)
@@ -236,20 +247,8 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
     change->name = name;
     change->pars = pars;
     change->side = side;
-    const Handle<UIController> self(*this);
-    change->completion = [self, onFinished = std::move(onFinished)]
-    {
-        if (self)
-            self->isShowingWindow = false;
-        if (onFinished)
-            onFinished();
-    };
-    CacheWindow(name,
-                [self, change]
-                {
-                    if (self)
-                        self->DoShowWithOthersHide(change);
-                });
+    change->completion = Completion(std::move(onFinished));
+    CacheWindow(name, Next(&UIController::DoShowWithOthersHide, change));
 }
 
 void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
@@ -263,32 +262,10 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
         if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
             if (UIManager* hidden = object->GetComponent<UIManager>())
                 change->toHide.emplace_back(*hidden);
-    change->previous = uiManager;
-    change->previousName = currentWindow;
-    change->previousDepthOffset = currentDepthOffset;
-    change->previousSide = before3D;
-    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
-    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
-    Utils::SetLayer(change->instance, NoShow);
-    UIManager* window = checkUIManager(*instance);
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!OpenOverCurrent(change, *instance, false))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
     Call(SysDelegate::HideChatWindow);
-    const Handle<UIController> self(*this);
-    StartInit(change, change->pars,
-              [self, change]
-              {
-                  if (self)
-                      self->AfterHideInit(change);
-              });
+    StartInit(change, change->pars, Next(&UIController::AfterHideInit, change));
 }
 
 void UIController::AfterHideInit(std::shared_ptr<Change> change)
@@ -298,13 +275,7 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
             w->ZevdoHide();
     if (UIManager* previous = change->previous.Get())
         previous->dodisable();
-    const Handle<UIController> self(*this);
-    ShowNewWindow(change,
-                  [self, change]
-                  {
-                      if (self)
-                          self->AfterHideAnimation(change);
-                  });
+    ShowNewWindow(change, Next(&UIController::AfterHideAnimation, change));
 }
 
 void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
@@ -381,14 +352,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
         return;
     }
     auto change = std::make_shared<Change>();
-    const Handle<UIController> self(*this);
-    change->completion = [self, OnBack = std::move(OnBack)]
-    {
-        if (self)
-            self->isShowingWindow = false;
-        if (OnBack)
-            OnBack();
-    };
+    change->completion = Completion(std::move(OnBack));
     change->savedStack = Windows;
     const size_t size = Windows.size();
     const size_t targetIndex = size - static_cast<size_t>(level);
@@ -406,12 +370,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     {
         change->recreated = true;
         change->restoreStack = true;
-        CacheWindow(change->name,
-                    [self, change]
-                    {
-                        if (self)
-                            self->BackCreate(change);
-                    });
+        CacheWindow(change->name, Next(&UIController::BackCreate, change));
         return;
     }
 
@@ -439,12 +398,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     if (target->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
     Call(SysDelegate::hideLoadCollider);
-    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni,
-             [self, change]
-             {
-                 if (self)
-                     self->BackCompletion(change);
-             });
+    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(&UIController::BackCompletion, change));
 }
 
 void UIController::BackCreate(std::shared_ptr<Change> change)
@@ -459,24 +413,12 @@ void UIController::BackCreate(std::shared_ptr<Change> change)
     UIManager* window = checkUIManager(*instance);
     UIDelegate::ShiftPanels(change->instance, change->depthOffset);
     Utils::SetLayer(change->instance, NoShow);
-    if (!window)
+    if (!ActivateWindow(change, window, true))
     {
-        Free(change->instance);
         Windows = change->savedStack;
-        Refuse("no ui manager");
         return;
     }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
-    const Handle<UIController> self(*this);
-    StartInit(change, Pars::New(),
-              [self, change]
-              {
-                  if (self)
-                      self->AfterBackInit(change);
-              });
+    StartInit(change, Pars::New(), Next(&UIController::AfterBackInit, change));
 }
 
 void UIController::AfterBackInit(std::shared_ptr<Change> change)
@@ -504,13 +446,7 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     change->loadingRaises = 0;
     Call(SysDelegate::showLoadCollider);
     const bool animate = change->previous && change->previous->BackWindowAni;
-    const Handle<UIController> self(*this);
-    PlayBack(ObjectOf(change->previous), animate,
-             [self, change]
-             {
-                 if (self)
-                     self->BackCompletion(change);
-             });
+    PlayBack(ObjectOf(change->previous), animate, Next(&UIController::BackCompletion, change));
 }
 
 void UIController::BackCompletion(std::shared_ptr<Change> change)
@@ -601,13 +537,7 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
     change->side = side;
     change->previous = uiManager;
     change->completion = std::move(onFinished);
-    const Handle<UIController> self(*this);
-    CacheWindow(MainWindow,
-                [self, change]
-                {
-                    if (self)
-                        self->DoLoadMain(change);
-                });
+    CacheWindow(MainWindow, Next(&UIController::DoLoadMain, change));
 }
 
 void UIController::DoLoadMain(std::shared_ptr<Change> change)
@@ -620,45 +550,37 @@ void UIController::DoLoadMain(std::shared_ptr<Change> change)
     Utils::SetLayer(change->instance, SideLayer(change->side));
     UIDelegate::ShiftPanels(change->instance, 0);
     Utils::SetLayer(change->instance, NoShow);
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!ActivateWindow(change, window, false))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    window->doactive();
-    const Handle<UIController> self(*this);
     StartInit(change, Pars::New(),
-              [self, change]
-              {
-                  if (!self)
-                      return;
-                  UIController& c = *self;
-                  UIManager* w = change->window.Get();
-                  GameObject* object = change->instance.Get();
-                  if (!w || !object)
-                  {
-                      c.Discard(change);
-                      return;
-                  }
-                  if (UIManager* leaving = change->previous.Get())
-                  {
-                      leaving->dodisable();
-                      leaving->deactive();
-                  }
-                  c.PlaceUnderRoot(*object, change->side);
-                  w->ShowUI();
-                  w->doEnable();
-                  c.ApplyTopBarRule(*w, change->side, 0);
-                  w->AfterEnable();
-                  w->Show3D();
-                  c.uiManager = change->window;
-                  c.currentWindow = change->name;
-                  c.currentDepthOffset = 0;
-                  c.before3D = change->side;
-                  if (change->completion)
-                      change->completion();
-              });
+              WhileAlive(*this,
+                         [this, change]
+                         {
+                             UIController& c = *this;
+                             UIManager* w = change->window.Get();
+                             GameObject* object = change->instance.Get();
+                             if (!w || !object)
+                             {
+                                 c.Discard(change);
+                                 return;
+                             }
+                             if (UIManager* leaving = change->previous.Get())
+                             {
+                                 leaving->dodisable();
+                                 leaving->deactive();
+                             }
+                             c.PlaceUnderRoot(*object, change->side);
+                             w->ShowUI();
+                             w->doEnable();
+                             c.ApplyTopBarRule(*w, change->side, 0);
+                             w->AfterEnable();
+                             w->Show3D();
+                             c.uiManager = change->window;
+                             c.currentWindow = change->name;
+                             c.currentDepthOffset = 0;
+                             c.before3D = change->side;
+                             if (change->completion)
+                                 change->completion();
+                         }));
 }
 } // namespace zev
