@@ -138,16 +138,6 @@ private:
     void BackCompletion(std::shared_ptr<Change> change);
     void LoadMain(bool side, Action onFinished, int32_t loadingRaises);
     void DoLoadMain(std::shared_ptr<Change> change);
-    /// The next step of a change, run only while this manager lives.
-    std::function<void()> Next(void (UIController::*step)(std::shared_ptr<Change>), std::shared_ptr<Change> change);
-    /// The end of an open or a return: clears the busy flag while this manager lives, then always runs onFinished.
-    Action Completion(Action onFinished);
-    /// The opening of a created window over the current one: its place (depth under the current window,
-    /// hidden on NoShow) and the change's previous state; then as ActivateWindow.
-    [[nodiscard]] bool OpenOverCurrent(const std::shared_ptr<Change>& change, GameObject& instance, bool trackChange);
-    /// Takes the window behaviour of the change's instance and activates it, raising the busy shade when asked;
-    /// without one frees the instance, refuses and answers false.
-    [[nodiscard]] bool ActivateWindow(const std::shared_ptr<Change>& change, UIManager* window, bool raiseLoading);
     void clearWindow();
     void ApplyTopBarRule(UIManager& window, bool side, int32_t depthOffset) const;
     void DestroyWindows(const std::vector<Ref<WindowRecord>>& records, const Handle<GameObject>& keep);

@@ -30,6 +30,27 @@ Handle<GameObject> ObjectOf(const Handle<UIManager>& window)
     return window ? Handle<GameObject>(window->gameObject()) : Handle<GameObject>();
 }
 
+/// The next step of a change, run only while the manager lives.
+template <class C>
+std::function<void()> Next(UIController& manager, void (UIController::*step)(std::shared_ptr<C>),
+                           std::shared_ptr<C> change)
+{
+    return [step = Weak(manager, step), change = std::move(change)] { step(change); };
+}
+
+/// The end of an open or a return: clears the busy flag while the manager lives, then runs onFinished, which
+/// belongs to the caller and runs even when the manager is gone.
+UIController::Action Completion(UIController& manager, UIController::Action onFinished)
+{
+    return [self = Handle<UIController>(manager), onFinished = std::move(onFinished)]
+    {
+        if (self)
+            self->isShowingWindow = false;
+        if (onFinished)
+            onFinished();
+    };
+}
+
 Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
 {
     if (!name.IsNullOrEmpty())
@@ -90,58 +111,40 @@ void UIController::TransToInternal(const Text& windowName, const Handle<GameObje
     change->side = side;
     change->destoryOld = destoryOld;
     change->clear = clear;
-    change->completion = Completion(std::move(onFinished));
-    CacheWindow(name, Next(&UIController::DoTransTo, change));
+    change->completion = Completion(*this, std::move(onFinished));
+    CacheWindow(name, Next(*this, &UIController::DoTransTo, change));
 }
 
-std::function<void()> UIController::Next(void (UIController::*step)(std::shared_ptr<Change>),
-                                         std::shared_ptr<Change> change)
+bool UIController::Change::OpenOverCurrent(UIController& manager, GameObject& object, bool trackChange)
 {
-    return [step = Weak(*this, step), change = std::move(change)] { step(change); };
-}
-
-UIController::Action UIController::Completion(Action onFinished)
-{
-    // onFinished belongs to the caller: it runs even when this manager is gone.
-    return [self = Handle<UIController>(*this), onFinished = std::move(onFinished)]
-    {
-        if (self)
-            self->isShowingWindow = false;
-        if (onFinished)
-            onFinished();
-    };
-}
-
-bool UIController::OpenOverCurrent(const std::shared_ptr<Change>& change, GameObject& instance, bool trackChange)
-{
-    change->previous = uiManager;
-    change->previousName = currentWindow;
-    change->previousDepthOffset = currentDepthOffset;
-    change->previousSide = before3D;
-    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
-    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
-    Utils::SetLayer(change->instance, NoShow);
-    UIManager* window = checkUIManager(instance);
+    previous = manager.uiManager;
+    previousName = manager.currentWindow;
+    previousDepthOffset = manager.currentDepthOffset;
+    previousSide = manager.before3D;
+    depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(manager.uiManager));
+    UIDelegate::ShiftPanels(instance, depthOffset);
+    Utils::SetLayer(instance, NoShow);
+    UIManager* behaviour = manager.checkUIManager(object);
     if (trackChange)
-        changeWindow = window ? Handle<UIManager>(*window) : Handle<UIManager>();
-    return ActivateWindow(change, window, true);
+        manager.changeWindow = behaviour ? Handle<UIManager>(*behaviour) : Handle<UIManager>();
+    return Activate(manager, behaviour, true);
 }
 
-bool UIController::ActivateWindow(const std::shared_ptr<Change>& change, UIManager* window, bool raiseLoading)
+bool UIController::Change::Activate(UIController& manager, UIManager* behaviour, bool raiseLoading)
 {
-    if (!window)
+    if (!behaviour)
     {
-        Free(change->instance);
-        Refuse("no ui manager");
+        manager.Free(instance);
+        manager.Refuse("no ui manager");
         return false;
     }
-    change->window = Handle<UIManager>(*window);
+    window = Handle<UIManager>(*behaviour);
     if (raiseLoading)
     {
         Call(SysDelegate::showLoading);
-        change->loadingRaises = 1;
+        loadingRaises = 1;
     }
-    window->doactive();
+    behaviour->doactive();
     return true;
 }
 
@@ -157,11 +160,11 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     change->toDestroy.assign(Windows.rbegin(), Windows.rend());
     if (change->clear && Windows.size() > 1)
         Windows.resize(1);
-    if (!OpenOverCurrent(change, *instance, true))
+    if (!change->OpenOverCurrent(*this, *instance, true))
         return;
     if (change->destoryOld)
         Call(SysDelegate::HideChatWindow);
-    StartInit(change, change->pars, Next(&UIController::AfterTransInit, change));
+    StartInit(change, change->pars, Next(*this, &UIController::AfterTransInit, change));
 }
 
 void UIController::AfterTransInit(std::shared_ptr<Change> change)
@@ -174,7 +177,7 @@ void UIController::AfterTransInit(std::shared_ptr<Change> change)
     }
     if (change->clear)
         DestroyWindows(change->toDestroy, change->instance);
-    ShowNewWindow(change, Next(&UIController::AfterTransAnimation, change));
+    ShowNewWindow(change, Next(*this, &UIController::AfterTransAnimation, change));
 }
 
 void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::function<void()> then)
@@ -247,8 +250,8 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
     change->name = name;
     change->pars = pars;
     change->side = side;
-    change->completion = Completion(std::move(onFinished));
-    CacheWindow(name, Next(&UIController::DoShowWithOthersHide, change));
+    change->completion = Completion(*this, std::move(onFinished));
+    CacheWindow(name, Next(*this, &UIController::DoShowWithOthersHide, change));
 }
 
 void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
@@ -262,10 +265,10 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
         if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
             if (UIManager* hidden = object->GetComponent<UIManager>())
                 change->toHide.emplace_back(*hidden);
-    if (!OpenOverCurrent(change, *instance, false))
+    if (!change->OpenOverCurrent(*this, *instance, false))
         return;
     Call(SysDelegate::HideChatWindow);
-    StartInit(change, change->pars, Next(&UIController::AfterHideInit, change));
+    StartInit(change, change->pars, Next(*this, &UIController::AfterHideInit, change));
 }
 
 void UIController::AfterHideInit(std::shared_ptr<Change> change)
@@ -275,7 +278,7 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
             w->ZevdoHide();
     if (UIManager* previous = change->previous.Get())
         previous->dodisable();
-    ShowNewWindow(change, Next(&UIController::AfterHideAnimation, change));
+    ShowNewWindow(change, Next(*this, &UIController::AfterHideAnimation, change));
 }
 
 void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
@@ -352,7 +355,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
         return;
     }
     auto change = std::make_shared<Change>();
-    change->completion = Completion(std::move(OnBack));
+    change->completion = Completion(*this, std::move(OnBack));
     change->savedStack = Windows;
     const size_t size = Windows.size();
     const size_t targetIndex = size - static_cast<size_t>(level);
@@ -370,7 +373,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     {
         change->recreated = true;
         change->restoreStack = true;
-        CacheWindow(change->name, Next(&UIController::BackCreate, change));
+        CacheWindow(change->name, Next(*this, &UIController::BackCreate, change));
         return;
     }
 
@@ -398,7 +401,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     if (target->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
     Call(SysDelegate::hideLoadCollider);
-    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(&UIController::BackCompletion, change));
+    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(*this, &UIController::BackCompletion, change));
 }
 
 void UIController::BackCreate(std::shared_ptr<Change> change)
@@ -413,12 +416,12 @@ void UIController::BackCreate(std::shared_ptr<Change> change)
     UIManager* window = checkUIManager(*instance);
     UIDelegate::ShiftPanels(change->instance, change->depthOffset);
     Utils::SetLayer(change->instance, NoShow);
-    if (!ActivateWindow(change, window, true))
+    if (!change->Activate(*this, window, true))
     {
         Windows = change->savedStack;
         return;
     }
-    StartInit(change, Pars::New(), Next(&UIController::AfterBackInit, change));
+    StartInit(change, Pars::New(), Next(*this, &UIController::AfterBackInit, change));
 }
 
 void UIController::AfterBackInit(std::shared_ptr<Change> change)
@@ -446,7 +449,7 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     change->loadingRaises = 0;
     Call(SysDelegate::showLoadCollider);
     const bool animate = change->previous && change->previous->BackWindowAni;
-    PlayBack(ObjectOf(change->previous), animate, Next(&UIController::BackCompletion, change));
+    PlayBack(ObjectOf(change->previous), animate, Next(*this, &UIController::BackCompletion, change));
 }
 
 void UIController::BackCompletion(std::shared_ptr<Change> change)
@@ -537,7 +540,7 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
     change->side = side;
     change->previous = uiManager;
     change->completion = std::move(onFinished);
-    CacheWindow(MainWindow, Next(&UIController::DoLoadMain, change));
+    CacheWindow(MainWindow, Next(*this, &UIController::DoLoadMain, change));
 }
 
 void UIController::DoLoadMain(std::shared_ptr<Change> change)
@@ -550,7 +553,7 @@ void UIController::DoLoadMain(std::shared_ptr<Change> change)
     Utils::SetLayer(change->instance, SideLayer(change->side));
     UIDelegate::ShiftPanels(change->instance, 0);
     Utils::SetLayer(change->instance, NoShow);
-    if (!ActivateWindow(change, window, false))
+    if (!change->Activate(*this, window, false))
         return;
     StartInit(change, Pars::New(),
               WhileAlive(*this,

@@ -2,7 +2,6 @@
 
 #include "core/text.h"
 #include "engine/base/handle.h"
-#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "ui/lists/zev_scroll_list.h"
@@ -84,10 +83,19 @@ public:
         if (!item)
             return;
         // The handle, not this: a wrapper can outlive the list that bound it.
+        const Handle<ZevListBase> self(*this);
         if (OnClickWrapper* detail = item->onDetailZevClick.Get())
-            detail->onClick = Weak(*this, &ZevListBase::OnDetailZevClickEvent);
+            detail->onClick = [self](Handle<GameObject> sender)
+            {
+                if (ZevListBase* list = self.Get())
+                    list->OnDetailZevClickEvent(sender);
+            };
         if (OnClickWrapper* button = item->onBtnZevClick.Get())
-            button->onClick = Weak(*this, &ZevListBase::OnBtnZevClickEvent);
+            button->onClick = [self](Handle<GameObject> sender)
+            {
+                if (ZevListBase* list = self.Get())
+                    list->OnBtnZevClickEvent(sender);
+            };
         if (!btnTitle.IsNullOrEmpty())
             item->SetZevBtnTitle(btnTitle);
         item->SetZevValue(val);
