@@ -11,6 +11,7 @@
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -91,57 +92,16 @@ void UIController::LateUpdate()
 
 void UIController::RegisterEventHooks()
 {
-    const Handle<UIController> self(*this);
-    SysDelegate::OnClick = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnClick(s, n);
-    };
-    SysDelegate::OnDoubleClick = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnDoubleClick(s, n);
-    };
-    SysDelegate::OnSubmit = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnSubmit(s, n);
-    };
-    SysDelegate::OnHover = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnHover(s, n);
-    };
-    SysDelegate::OnLeave = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnLeave(s, n);
-    };
-    SysDelegate::OnPress = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnPress(s, n);
-    };
-    SysDelegate::OnRelease = [self](Handle<GameObject> s, const Text& n)
-    {
-        if (self)
-            self->OnRelease(s, n);
-    };
-    SysDelegate::OnSelect = [self](Handle<GameObject> s, const Text& n, bool v)
-    {
-        if (self)
-            self->OnSelect(s, n, v);
-    };
-    SysDelegate::OnInput = [self](Handle<GameObject> s, const Text& n, const Text& t)
-    {
-        if (self)
-            self->OnInput(s, n, t);
-    };
-    SysDelegate::OnKey = [self](Handle<GameObject> s, const Text& n, int32_t k)
-    {
-        if (self)
-            self->OnKey(s, n, k);
-    };
+    SysDelegate::OnClick = Weak(*this, &UIController::OnClick);
+    SysDelegate::OnDoubleClick = Weak(*this, &UIController::OnDoubleClick);
+    SysDelegate::OnSubmit = Weak(*this, &UIController::OnSubmit);
+    SysDelegate::OnHover = Weak(*this, &UIController::OnHover);
+    SysDelegate::OnLeave = Weak(*this, &UIController::OnLeave);
+    SysDelegate::OnPress = Weak(*this, &UIController::OnPress);
+    SysDelegate::OnRelease = Weak(*this, &UIController::OnRelease);
+    SysDelegate::OnSelect = Weak(*this, &UIController::OnSelect);
+    SysDelegate::OnInput = Weak(*this, &UIController::OnInput);
+    SysDelegate::OnKey = Weak(*this, &UIController::OnKey);
 }
 
 // ---- Queries ----

@@ -33,5 +33,12 @@ struct UIController::Change
     int32_t loadingRaises = 0; // busy-shade raises this change still owes a lower
     bool restoreStack = false; // a discarded back change puts the stack back
     std::vector<Ref<WindowRecord>> savedStack;
+
+    /// The opening of the created instance over the manager's current window: the previous state taken, the
+    /// depth under the current window, hidden on NoShow, the window behaviour checked; then as Activate.
+    [[nodiscard]] bool OpenOverCurrent(UIController& manager, GameObject& object, bool trackChange);
+    /// Takes the window behaviour of the instance and activates it, raising the busy shade when asked; without
+    /// one frees the instance, refuses and answers false.
+    [[nodiscard]] bool Activate(UIController& manager, UIManager* behaviour, bool raiseLoading);
 };
 } // namespace zev

@@ -4,6 +4,7 @@
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_controller_change.h"
@@ -27,6 +28,27 @@ void Call(const std::function<void()>& hook)
 Handle<GameObject> ObjectOf(const Handle<UIManager>& window)
 {
     return window ? Handle<GameObject>(window->gameObject()) : Handle<GameObject>();
+}
+
+/// The next step of a change, run only while the manager lives.
+template <class C>
+std::function<void()> Next(UIController& manager, void (UIController::*step)(std::shared_ptr<C>),
+                           std::shared_ptr<C> change)
+{
+    return [step = Weak(manager, step), change = std::move(change)] { step(change); };
+}
+
+/// The end of an open or a return: clears the busy flag while the manager lives, then runs onFinished, which
+/// belongs to the caller and runs even when the manager is gone.
+UIController::Action Completion(UIController& manager, UIController::Action onFinished)
+{
+    return [self = Handle<UIController>(manager), onFinished = std::move(onFinished)]
+    {
+        if (self)
+            self->isShowingWindow = false;
+        if (onFinished)
+            onFinished();
+    };
 }
 
 Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
@@ -89,20 +111,41 @@ void UIController::TransToInternal(const Text& windowName, const Handle<GameObje
     change->side = side;
     change->destoryOld = destoryOld;
     change->clear = clear;
-    const Handle<UIController> self(*this);
-    change->completion = [self, onFinished = std::move(onFinished)]
+    change->completion = Completion(*this, std::move(onFinished));
+    CacheWindow(name, Next(*this, &UIController::DoTransTo, change));
+}
+
+bool UIController::Change::OpenOverCurrent(UIController& manager, GameObject& object, bool trackChange)
+{
+    previous = manager.uiManager;
+    previousName = manager.currentWindow;
+    previousDepthOffset = manager.currentDepthOffset;
+    previousSide = manager.before3D;
+    depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(manager.uiManager));
+    UIDelegate::ShiftPanels(instance, depthOffset);
+    Utils::SetLayer(instance, NoShow);
+    UIManager* behaviour = manager.checkUIManager(object);
+    if (trackChange)
+        manager.changeWindow = behaviour ? Handle<UIManager>(*behaviour) : Handle<UIManager>();
+    return Activate(manager, behaviour, true);
+}
+
+bool UIController::Change::Activate(UIController& manager, UIManager* behaviour, bool raiseLoading)
+{
+    if (!behaviour)
     {
-        if (self)
-            self->isShowingWindow = false;
-        if (onFinished)
-            onFinished();
-    };
-    CacheWindow(name,
-                [self, change]
-                {
-                    if (self)
-                        self->DoTransTo(change);
-                });
+        manager.Free(instance);
+        manager.Refuse("no ui manager");
+        return false;
+    }
+    window = Handle<UIManager>(*behaviour);
+    if (raiseLoading)
+    {
+        Call(SysDelegate::showLoading);
+        loadingRaises = 1;
+    }
+    behaviour->doactive();
+    return true;
 }
 
 // ---- Opening ----
@@ -117,34 +160,11 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     change->toDestroy.assign(Windows.rbegin(), Windows.rend());
     if (change->clear && Windows.size() > 1)
         Windows.resize(1);
-    change->previous = uiManager;
-    change->previousName = currentWindow;
-    change->previousDepthOffset = currentDepthOffset;
-    change->previousSide = before3D;
-    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
-    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
-    Utils::SetLayer(change->instance, NoShow);
-    UIManager* window = checkUIManager(*instance);
-    changeWindow = window ? Handle<UIManager>(*window) : Handle<UIManager>();
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!change->OpenOverCurrent(*this, *instance, true))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
     if (change->destoryOld)
         Call(SysDelegate::HideChatWindow);
-    const Handle<UIController> self(*this);
-    StartInit(change, change->pars,
-              [self, change]
-              {
-                  if (self)
-                      self->AfterTransInit(change);
-              });
+    StartInit(change, change->pars, Next(*this, &UIController::AfterTransInit, change));
 }
 
 void UIController::AfterTransInit(std::shared_ptr<Change> change)
@@ -157,13 +177,7 @@ void UIController::AfterTransInit(std::shared_ptr<Change> change)
     }
     if (change->clear)
         DestroyWindows(change->toDestroy, change->instance);
-    const Handle<UIController> self(*this);
-    ShowNewWindow(change,
-                  [self, change]
-                  {
-                      if (self)
-                          self->AfterTransAnimation(change);
-                  });
+    ShowNewWindow(change, Next(*this, &UIController::AfterTransAnimation, change));
 }
 
 void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::function<void()> then)
@@ -236,20 +250,8 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
     change->name = name;
     change->pars = pars;
     change->side = side;
-    const Handle<UIController> self(*this);
-    change->completion = [self, onFinished = std::move(onFinished)]
-    {
-        if (self)
-            self->isShowingWindow = false;
-        if (onFinished)
-            onFinished();
-    };
-    CacheWindow(name,
-                [self, change]
-                {
-                    if (self)
-                        self->DoShowWithOthersHide(change);
-                });
+    change->completion = Completion(*this, std::move(onFinished));
+    CacheWindow(name, Next(*this, &UIController::DoShowWithOthersHide, change));
 }
 
 void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
@@ -263,32 +265,10 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
         if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
             if (UIManager* hidden = object->GetComponent<UIManager>())
                 change->toHide.emplace_back(*hidden);
-    change->previous = uiManager;
-    change->previousName = currentWindow;
-    change->previousDepthOffset = currentDepthOffset;
-    change->previousSide = before3D;
-    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
-    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
-    Utils::SetLayer(change->instance, NoShow);
-    UIManager* window = checkUIManager(*instance);
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!change->OpenOverCurrent(*this, *instance, false))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
     Call(SysDelegate::HideChatWindow);
-    const Handle<UIController> self(*this);
-    StartInit(change, change->pars,
-              [self, change]
-              {
-                  if (self)
-                      self->AfterHideInit(change);
-              });
+    StartInit(change, change->pars, Next(*this, &UIController::AfterHideInit, change));
 }
 
 void UIController::AfterHideInit(std::shared_ptr<Change> change)
@@ -298,13 +278,7 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
             w->ZevdoHide();
     if (UIManager* previous = change->previous.Get())
         previous->dodisable();
-    const Handle<UIController> self(*this);
-    ShowNewWindow(change,
-                  [self, change]
-                  {
-                      if (self)
-                          self->AfterHideAnimation(change);
-                  });
+    ShowNewWindow(change, Next(*this, &UIController::AfterHideAnimation, change));
 }
 
 void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
@@ -381,14 +355,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
         return;
     }
     auto change = std::make_shared<Change>();
-    const Handle<UIController> self(*this);
-    change->completion = [self, OnBack = std::move(OnBack)]
-    {
-        if (self)
-            self->isShowingWindow = false;
-        if (OnBack)
-            OnBack();
-    };
+    change->completion = Completion(*this, std::move(OnBack));
     change->savedStack = Windows;
     const size_t size = Windows.size();
     const size_t targetIndex = size - static_cast<size_t>(level);
@@ -406,12 +373,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     {
         change->recreated = true;
         change->restoreStack = true;
-        CacheWindow(change->name,
-                    [self, change]
-                    {
-                        if (self)
-                            self->BackCreate(change);
-                    });
+        CacheWindow(change->name, Next(*this, &UIController::BackCreate, change));
         return;
     }
 
@@ -439,12 +401,7 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     if (target->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
     Call(SysDelegate::hideLoadCollider);
-    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni,
-             [self, change]
-             {
-                 if (self)
-                     self->BackCompletion(change);
-             });
+    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, Next(*this, &UIController::BackCompletion, change));
 }
 
 void UIController::BackCreate(std::shared_ptr<Change> change)
@@ -459,24 +416,12 @@ void UIController::BackCreate(std::shared_ptr<Change> change)
     UIManager* window = checkUIManager(*instance);
     UIDelegate::ShiftPanels(change->instance, change->depthOffset);
     Utils::SetLayer(change->instance, NoShow);
-    if (!window)
+    if (!change->Activate(*this, window, true))
     {
-        Free(change->instance);
         Windows = change->savedStack;
-        Refuse("no ui manager");
         return;
     }
-    change->window = Handle<UIManager>(*window);
-    Call(SysDelegate::showLoading);
-    change->loadingRaises = 1;
-    window->doactive();
-    const Handle<UIController> self(*this);
-    StartInit(change, Pars::New(),
-              [self, change]
-              {
-                  if (self)
-                      self->AfterBackInit(change);
-              });
+    StartInit(change, Pars::New(), Next(*this, &UIController::AfterBackInit, change));
 }
 
 void UIController::AfterBackInit(std::shared_ptr<Change> change)
@@ -504,13 +449,7 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     change->loadingRaises = 0;
     Call(SysDelegate::showLoadCollider);
     const bool animate = change->previous && change->previous->BackWindowAni;
-    const Handle<UIController> self(*this);
-    PlayBack(ObjectOf(change->previous), animate,
-             [self, change]
-             {
-                 if (self)
-                     self->BackCompletion(change);
-             });
+    PlayBack(ObjectOf(change->previous), animate, Next(*this, &UIController::BackCompletion, change));
 }
 
 void UIController::BackCompletion(std::shared_ptr<Change> change)
@@ -601,13 +540,7 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
     change->side = side;
     change->previous = uiManager;
     change->completion = std::move(onFinished);
-    const Handle<UIController> self(*this);
-    CacheWindow(MainWindow,
-                [self, change]
-                {
-                    if (self)
-                        self->DoLoadMain(change);
-                });
+    CacheWindow(MainWindow, Next(*this, &UIController::DoLoadMain, change));
 }
 
 void UIController::DoLoadMain(std::shared_ptr<Change> change)
@@ -620,45 +553,37 @@ void UIController::DoLoadMain(std::shared_ptr<Change> change)
     Utils::SetLayer(change->instance, SideLayer(change->side));
     UIDelegate::ShiftPanels(change->instance, 0);
     Utils::SetLayer(change->instance, NoShow);
-    if (!window)
-    {
-        Free(change->instance);
-        Refuse("no ui manager");
+    if (!change->Activate(*this, window, false))
         return;
-    }
-    change->window = Handle<UIManager>(*window);
-    window->doactive();
-    const Handle<UIController> self(*this);
     StartInit(change, Pars::New(),
-              [self, change]
-              {
-                  if (!self)
-                      return;
-                  UIController& c = *self;
-                  UIManager* w = change->window.Get();
-                  GameObject* object = change->instance.Get();
-                  if (!w || !object)
-                  {
-                      c.Discard(change);
-                      return;
-                  }
-                  if (UIManager* leaving = change->previous.Get())
-                  {
-                      leaving->dodisable();
-                      leaving->deactive();
-                  }
-                  c.PlaceUnderRoot(*object, change->side);
-                  w->ShowUI();
-                  w->doEnable();
-                  c.ApplyTopBarRule(*w, change->side, 0);
-                  w->AfterEnable();
-                  w->Show3D();
-                  c.uiManager = change->window;
-                  c.currentWindow = change->name;
-                  c.currentDepthOffset = 0;
-                  c.before3D = change->side;
-                  if (change->completion)
-                      change->completion();
-              });
+              WhileAlive(*this,
+                         [this, change]
+                         {
+                             UIController& c = *this;
+                             UIManager* w = change->window.Get();
+                             GameObject* object = change->instance.Get();
+                             if (!w || !object)
+                             {
+                                 c.Discard(change);
+                                 return;
+                             }
+                             if (UIManager* leaving = change->previous.Get())
+                             {
+                                 leaving->dodisable();
+                                 leaving->deactive();
+                             }
+                             c.PlaceUnderRoot(*object, change->side);
+                             w->ShowUI();
+                             w->doEnable();
+                             c.ApplyTopBarRule(*w, change->side, 0);
+                             w->AfterEnable();
+                             w->Show3D();
+                             c.uiManager = change->window;
+                             c.currentWindow = change->name;
+                             c.currentDepthOffset = 0;
+                             c.before3D = change->side;
+                             if (change->completion)
+                                 change->completion();
+                         }));
 }
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -59,31 +60,11 @@ void ZevLoading::AfterAwake()
 void ZevLoading::RegisterHooks()
 {
     const Handle<ZevLoading> self(*this);
-    SysDelegate::showLoading = [self]
-    {
-        if (self)
-            self->ShowLoading();
-    };
-    SysDelegate::hideLoading = [self]
-    {
-        if (self)
-            self->HideLoading();
-    };
-    SysDelegate::hideLoadAll = [self]
-    {
-        if (self)
-            self->HideAll();
-    };
-    SysDelegate::showLoadCollider = [self]
-    {
-        if (self)
-            self->ShowCollider();
-    };
-    SysDelegate::hideLoadCollider = [self]
-    {
-        if (self)
-            self->HideCollider();
-    };
+    SysDelegate::showLoading = Weak(*this, &ZevLoading::ShowLoading);
+    SysDelegate::hideLoading = Weak(*this, &ZevLoading::HideLoading);
+    SysDelegate::hideLoadAll = Weak(*this, &ZevLoading::HideAll);
+    SysDelegate::showLoadCollider = Weak(*this, &ZevLoading::ShowCollider);
+    SysDelegate::hideLoadCollider = Weak(*this, &ZevLoading::HideCollider);
     SysDelegate::isLoadShow = [self] { return self && self->isLoading(); };
 }
 
@@ -197,17 +178,8 @@ void ZevShadow::AfterAwake()
 
 void ZevShadow::RegisterHooks()
 {
-    const Handle<ZevShadow> self(*this);
-    SysDelegate::showShadow = [self](bool before3D, int32_t depth)
-    {
-        if (self)
-            self->Show(before3D, depth);
-    };
-    SysDelegate::hideShadow = [self]
-    {
-        if (self)
-            self->Hide();
-    };
+    SysDelegate::showShadow = Weak(*this, &ZevShadow::Show);
+    SysDelegate::hideShadow = Weak(*this, &ZevShadow::Hide);
 }
 
 void ZevShadow::Show(bool before3D, int32_t depth)

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -301,13 +302,8 @@ void BaseZevUIManager::OnExclusiveForgeZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<BaseZevUIManager> self(*this);
     facade->ZevSendExclusiveForgeReq(
-        [self](const Ref<ExclusiveForgeResp>&)
-        {
-            if (BaseZevUIManager* window = self.Get())
-                window->ChangeTo("ui_win_ExclusiveForge", Pars(), true);
-        });
+        WhileAlive(*this, [this](const Ref<ExclusiveForgeResp>&) { ChangeTo("ui_win_ExclusiveForge", Pars(), true); }));
 }
 
 void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)

@@ -8,6 +8,7 @@
 #include "core/parse.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -94,34 +95,15 @@ void ZevTopWindowContent::OnDestroy()
 void ZevTopWindowContent::RegisterHooks()
 {
     Handle<ZevTopWindowContent> self(*this);
-    SysDelegate::ShowTopWindowContent = [self](bool before3D, int32_t depth)
-    {
-        if (self)
-            self->Show(before3D, depth);
-    };
-    SysDelegate::HideTopWindow = [self]
-    {
-        if (self)
-            self->Hide();
-    };
-    SysDelegate::BindValue = [self]
-    {
-        if (self)
-            self->BindValue();
-    };
+    SysDelegate::ShowTopWindowContent =
+        WhileAlive(*this, [this](bool before3D, int32_t depth) { Show(before3D, depth); });
+    SysDelegate::HideTopWindow = Weak(*this, &ZevTopWindowContent::Hide);
+    SysDelegate::BindValue = Weak(*this, &ZevTopWindowContent::BindValue);
     SysDelegate::hasTopWindow = [self] { return static_cast<bool>(self); };
     // The battle-end screens' re-fight asks the bar; without one the server judges.
     BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
-    JiangLiHooks::updateTopBar = [self]
-    {
-        if (self)
-            self->UpdateValueWithOutOther();
-    };
-    JiangLiHooks::bindTopBarUpdate = [self](Action refresh)
-    {
-        if (self)
-            self->BindUpdateOther(std::move(refresh));
-    };
+    JiangLiHooks::updateTopBar = Weak(*this, &ZevTopWindowContent::UpdateValueWithOutOther);
+    JiangLiHooks::bindTopBarUpdate = Weak(*this, &ZevTopWindowContent::BindUpdateOther);
 }
 
 void ZevTopWindowContent::PlayerInfoChanged(const Variant&)
@@ -218,12 +200,7 @@ void ZevTopWindowContent::UpdateValueWithOutOther()
     UpdateGold();
     if (power)
     {
-        Handle<ZevTopWindowContent> self(*this);
-        const Action finish = [self]
-        {
-            if (self)
-                self->setPowerText();
-        };
+        const Action finish = Weak(*this, &ZevTopWindowContent::setPowerText);
         const bool overMax = LabelNumber(power->text()) > player->maxPower;
         CountOrWrite(power, player->power, overMax ? Text("[58E3FF]") : Text(), finish);
     }

@@ -1,6 +1,7 @@
 #include "city/inventory/package_count_props.h"
 
 #include "city/inventory/item_picture.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -82,14 +83,9 @@ void PackageCounterProp::CollectKeys()
 
 void PackageCounterProp::Wire()
 {
-    Handle<PackageCounterProp> self(*this);
     for (const auto& key : keypadButtons)
         if (key)
-            key->onClick = [self](Handle<GameObject> pressed)
-            {
-                if (self)
-                    self->OnKey(pressed);
-            };
+            key->onClick = Weak(*this, &PackageCounterProp::OnKey);
 }
 
 void PackageCounterProp::OnDisable()

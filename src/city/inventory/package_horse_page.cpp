@@ -7,6 +7,7 @@
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
 #include "city/inventory/zev_package_left_info_prop.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/toggle.h"
 #include "protocol/messages/horses.h"
@@ -111,15 +112,8 @@ void packageZevUIManager::OndecomposeZevClick(const Variant&)
         ShowDecomposePreview();
         return;
     }
-    Handle<packageZevUIManager> self(*this);
-    ZevShowAlertView(
-        CityLoc("tip"), CityLoc("orangeHorseDecompose_tips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            if (packageZevUIManager* window = self.Get())
-                window->ShowDecomposePreview();
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), CityLoc("orangeHorseDecompose_tips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                     Weak(*this, &packageZevUIManager::ShowDecomposePreview), false);
 }
 
 void packageZevUIManager::ShowDecomposePreview()

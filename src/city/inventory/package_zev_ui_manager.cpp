@@ -11,6 +11,7 @@
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/toggle.h"
@@ -67,32 +68,14 @@ void packageZevUIManager::ZevInitOther()
     state->window = Handle<GameObject>(gameObject());
     Handle<packageZevUIManager> self(*this);
     if (ZevPackageContentList* grid = state->grid.Get())
-        grid->SetOnDetailZevClick(
-            [self](const Ref<ZevPackageItemInfo>& item)
-            {
-                if (packageZevUIManager* window = self.Get())
-                    window->OnItemZevClick(item);
-            });
+        grid->SetOnDetailZevClick(Weak(*this, &packageZevUIManager::OnItemZevClick));
     if (ZevHorsePackageList* grid = horsePackageContentList.Get())
-        grid->SetOnDetailZevClick(
-            [self](const Ref<ZevHorsePackageItem>& item)
-            {
-                if (packageZevUIManager* window = self.Get())
-                    window->OnHorseItemZevClick(item);
-            });
+        grid->SetOnDetailZevClick(Weak(*this, &packageZevUIManager::OnHorseItemZevClick));
     if (PackageChooseRewardList* list = state->chooseList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevRewardItem>& item)
-            {
-                if (packageZevUIManager* window = self.Get())
-                    window->ZevOnChooseItemClick(item);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &packageZevUIManager::ZevOnChooseItemClick));
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (packageZevUIManager* window = self.Get())
-                window->ZevOnPageChanged(index);
-        };
+        table->doOnShow =
+            WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageChanged(index); });
     state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>& horse, bool isReceived)
     {
         packageZevUIManager* window = self.Get();
@@ -112,16 +95,8 @@ void packageZevUIManager::ZevInitOther()
         list->UpdateList(entries, 0);
         list->Reposition();
     };
-    state->resetToggles = [self]
-    {
-        if (packageZevUIManager* window = self.Get())
-            window->ResetToggle();
-    };
-    state->refreshHints = [self]
-    {
-        if (packageZevUIManager* window = self.Get())
-            window->LoadHint();
-    };
+    state->resetToggles = Weak(*this, &packageZevUIManager::ResetToggle);
+    state->refreshHints = Weak(*this, &packageZevUIManager::LoadHint);
 }
 
 void packageZevUIManager::BindTemplate()
@@ -354,15 +329,8 @@ void packageZevUIManager::OnBatchUseBtnZevClick(const Variant&)
     }
     if (!state->useDetail && fightSoul && item->count >= limit - held)
     {
-        Handle<packageZevUIManager> self(*this);
-        ZevShowAlertView(
-            CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (packageZevUIManager* window = self.Get())
-                    window->ZevBatchUse();
-            },
-            false);
+        ZevShowAlertView(CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr,
+                         CityLoc("sure"), Weak(*this, &packageZevUIManager::ZevBatchUse), false);
         return;
     }
     ZevBatchUse();
@@ -424,15 +392,8 @@ void packageZevUIManager::OnconfirmBatchUseZevClick(const Variant&)
     const int32_t held = FightSoulHeld();
     if (HasPrefix(item->itemId, "box_fightsoul") && limit - held < total)
     {
-        Handle<packageZevUIManager> self(*this);
-        ZevShowAlertView(
-            CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (packageZevUIManager* window = self.Get())
-                    window->ZevSendBatchUseMsg();
-            },
-            false);
+        ZevShowAlertView(CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr,
+                         CityLoc("sure"), Weak(*this, &packageZevUIManager::ZevSendBatchUseMsg), false);
         return;
     }
     if (!item->rewardItems || item->rewardItems.Count() == 0)

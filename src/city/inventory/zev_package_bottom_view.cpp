@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -121,13 +122,8 @@ void ZevPackageBottomView::DoEnable(ZevEPackageType curType)
         Highlight(curType);
         return;
     }
-    Handle<ZevPackageBottomView> self(*this);
     buttonList->ForeachEnable([](GameObject& button) { return IsUnlocked(button.name); },
-                              [self, curType]
-                              {
-                                  if (ZevPackageBottomView* view = self.Get())
-                                      view->Highlight(curType);
-                              });
+                              WhileAlive(*this, [this, curType] { Highlight(curType); }));
 }
 
 void ZevPackageBottomView::Highlight(ZevEPackageType curType)

@@ -4,6 +4,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -41,14 +42,8 @@ void mainZevUIManager::ZevLiaoTianClick(const Text& content, int32_t)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || facade->ChatType == 0)
         return;
-    Handle<mainZevUIManager> self(*this);
     Pars pars = Pars::New();
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (mainZevUIManager* main = self.Get())
-                main->ZevUpdatePlayer();
-        }));
+    pars.Add(ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));
     pars.Add(Variant(content.str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_chat"), pars, false, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/campaign.h"
@@ -240,13 +241,7 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
             Toast(row->toast);
         return true;
     }
-    Handle<mainZevUIManager> self(*this);
-    const Variant refresh = ActionPar(
-        [self]
-        {
-            if (mainZevUIManager* main = self.Get())
-                main->ZevUpdatePlayer();
-        });
+    const Variant refresh = ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer));
     Pars pars;
     switch (row->pars)
     {

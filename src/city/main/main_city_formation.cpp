@@ -1,6 +1,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/main_data.h"
 #include "ui/ui_controller.h"
@@ -32,13 +33,7 @@ void mainZevUIManager::OnFormationZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<mainZevUIManager> self(*this);
-    auto save = std::make_shared<FormationSave>(
-        [self](const VariantList& names)
-        {
-            if (mainZevUIManager* window = self.Get())
-                window->ZevChangeFormation(names);
-        });
+    auto save = std::make_shared<FormationSave>(Weak(*this, &mainZevUIManager::ZevChangeFormation));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(facade->BattleFormation()));
     pars.Add(Variant::Shared(save));

@@ -10,6 +10,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -258,13 +259,7 @@ void mainZevUIManager::ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rota
     ZevAddCollider(*model);
     if (objPicker)
     {
-        Handle<mainZevUIManager> self(*this);
-        objPicker->ZevListen(*model,
-                             [self](GameObject* picked)
-                             {
-                                 if (mainZevUIManager* window = self.Get())
-                                     window->ZevListen(picked);
-                             });
+        objPicker->ZevListen(*model, Weak(*this, &mainZevUIManager::ZevListen));
     }
     showWuJiangs[wuj.str()] = Handle<GameObject>(*model);
     ZevShowWuJiangName(*model, wuj, isLeft, sayHello, general->height, ShowHelloDialog);

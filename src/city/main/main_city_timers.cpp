@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -289,12 +290,7 @@ void mainZevUIManager::OnCreateRoleRewardZevClick(const Variant& sender)
         CityToast(CityLoc("createRoleRewardreceived"));
         return;
     }
-    Handle<mainZevUIManager> self(*this);
-    const auto refresh = [self]
-    {
-        if (mainZevUIManager* window = self.Get())
-            window->UpdateCreateRoleRewardInfo();
-    };
+    const auto refresh = Weak(*this, &mainZevUIManager::UpdateCreateRoleRewardInfo);
     ZevShowWindow(SenderObject(sender, gameObject()), Text("ui_win_CreateRoleReward"), One(ActionPar(refresh)), false,
                   nullptr);
 }

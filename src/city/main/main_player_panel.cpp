@@ -1,6 +1,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/routine.h"
@@ -91,13 +92,8 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
         const int64_t old = Shown(power);
         if (player->power > old)
         {
-            Handle<mainZevUIManager> self(*this);
             CountOrWrite(power, player->power, old > player->maxPower ? OverCapColor : nullptr,
-                         [self]
-                         {
-                             if (mainZevUIManager* window = self.Get())
-                                 window->ZevsetPowerText();
-                         });
+                         Weak(*this, &mainZevUIManager::ZevsetPowerText));
         }
         else
             Write(power, std::to_string(player->power));

@@ -13,16 +13,17 @@
 #include "core/anim/time_source.h"
 #include "core/global_delegate.h"
 #include "core/main_city_hooks.h"
-#include "gamedata/tables/localization.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
@@ -207,11 +208,7 @@ void mainZevUIManager::LoadMainData(Action onFinished)
             }
             window->StartRoutine(WaitBlackDown(self, reply, onFinished, showLoading));
         },
-        [self, onFinished]
-        {
-            if (mainZevUIManager* window = self.Get())
-                window->OnMainDataFailed(onFinished);
-        });
+        WhileAlive(*this, [this, onFinished] { OnMainDataFailed(onFinished); }));
 }
 
 // With no earlier reply the show cannot complete; the player can ask again instead of facing a dead screen.
@@ -222,15 +219,8 @@ void mainZevUIManager::OnMainDataFailed(Action onFinished)
         ZevDoInit(std::move(onFinished));
         return;
     }
-    Handle<mainZevUIManager> self(*this);
-    ZevShowWarning(
-        CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
-        [self, onFinished]
-        {
-            if (mainZevUIManager* window = self.Get())
-                window->LoadMainData(onFinished);
-        },
-        false);
+    ZevShowWarning(CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
+                   WhileAlive(*this, [this, onFinished] { LoadMainData(onFinished); }), false);
 }
 
 Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMainPBResponse> reply, Action onFinished,
@@ -297,12 +287,7 @@ void mainZevUIManager::ZevDoInit(Action onFinished)
         onFinished();
     canSelectWuJiang = false;
     const ZevHttpWrapper* facade = Facade();
-    Handle<mainZevUIManager> self(*this);
-    const auto entry = [self]
-    {
-        if (mainZevUIManager* window = self.Get())
-            window->ZevdoInit();
-    };
+    const auto entry = Weak(*this, &mainZevUIManager::ZevdoInit);
     if (facade && facade->ZevGetAllWuJiangs().Count() > 1)
         entry();
     else

@@ -1,6 +1,7 @@
 #include "city/notice/notice_zev_ui_manager.h"
 
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -34,14 +35,9 @@ void noticeZevUIManager::ZevInitOther()
 
 void noticeZevUIManager::ZevDoAfterEnable()
 {
-    Handle<noticeZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (noticeZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void noticeZevUIManager::ZevDoShowUI()

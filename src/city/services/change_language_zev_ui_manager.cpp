@@ -3,6 +3,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -84,7 +85,6 @@ void ChangeLanguageZevUIManager::ShowView()
         return;
     const std::string stored = LocalPrefs::GetString(LanguageKey);
     LanguageStr.clear();
-    Handle<ChangeLanguageZevUIManager> self(*this);
     for (const auto& [code, nameKey] : ListedLanguages())
     {
         const Text name = CityLoc(nameKey.str().c_str());
@@ -101,11 +101,7 @@ void ChangeLanguageZevUIManager::ShowView()
         OnClickWrapper* click = cell->GetComponent<OnClickWrapper>();
         if (!click)
             click = &cell->AddComponent<OnClickWrapper>();
-        click->onClick = [self, code = code](Handle<GameObject>)
-        {
-            if (ChangeLanguageZevUIManager* window = self.Get())
-                window->ChooseLanguage(code);
-        };
+        click->onClick = WhileAlive(*this, [this, code = code](Handle<GameObject>) { ChooseLanguage(code); });
     }
     cells->Reposition();
 }
@@ -123,11 +119,7 @@ void ChangeLanguageZevUIManager::ChooseLanguage(const Text& code)
     if (LocalPrefs::GetString(LanguageKey) == code.view())
         return;
     Handle<ChangeLanguageZevUIManager> self(*this);
-    auto back = [self]
-    {
-        if (ChangeLanguageZevUIManager* window = self.Get())
-            window->ZevReturnBack(Handle<GameObject>(window->gameObject()), nullptr);
-    };
+    auto back = WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
     ZevShowAlertView(
         CityLoc("changelanTitle"), CityLocFormat("changelanTips", DisplayName(code)), CityLoc("cancel"), back,
         CityLoc("sure"),

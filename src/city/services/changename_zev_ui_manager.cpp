@@ -7,6 +7,7 @@
 #include "city/services/services_widgets.h"
 #include "core/anim/time_source.h"
 #include "engine/assets/asset.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -85,14 +86,9 @@ void changenameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void changenameZevUIManager::ZevDoAfterEnable()
 {
-    Handle<changenameZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (changenameZevUIManager* window = self.Get())
-                    window->OncloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseBtnZevClick(Variant(sender)); }));
 }
 
 Text changenameZevUIManager::Name() const

@@ -6,6 +6,7 @@
 #include "city/services/services_widgets.h"
 #include "city/services/zev_chat_head_prop.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/grid.h"
@@ -106,14 +107,9 @@ void chooseheadZevUIManager::ZevDoShowUI()
 
 void chooseheadZevUIManager::ZevDoAfterEnable()
 {
-    Handle<chooseheadZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (chooseheadZevUIManager* window = self.Get())
-                    window->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void chooseheadZevUIManager::ChooseHead(const Text& wujiangId)

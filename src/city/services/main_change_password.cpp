@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "protocol/messages/account.h"
@@ -64,14 +65,9 @@ void MainChangePasswordZevUIManager::ZevInitOther()
 
 void MainChangePasswordZevUIManager::ZevDoAfterEnable()
 {
-    Handle<MainChangePasswordZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (MainChangePasswordZevUIManager* window = self.Get())
-                    window->OnCancelZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCancelZevClick(Variant(sender)); }));
 }
 
 void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)

@@ -6,12 +6,12 @@
 #include "city/city_hooks.h"
 #include "city/services/services_hooks.h"
 #include "city/services/services_widgets.h"
-#include "resources/zev_music_setting.h"
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -26,6 +26,7 @@
 #include "resources/audio_manager.h"
 #include "resources/quality_manager.h"
 #include "resources/zev_atlas_helper.h"
+#include "resources/zev_music_setting.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
@@ -186,14 +187,9 @@ void mainplayerinfoZevUIManager::BindSettings()
 void mainplayerinfoZevUIManager::ZevDoAfterEnable()
 {
     BindHead();
-    Handle<mainplayerinfoZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (mainplayerinfoZevUIManager* window = self.Get())
-                    window->OncloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseBtnZevClick(Variant(sender)); }));
 }
 
 void mainplayerinfoZevUIManager::ZevDeActive()
@@ -236,15 +232,9 @@ void mainplayerinfoZevUIManager::OncloseBtnZevClick(const Variant&)
 
 void mainplayerinfoZevUIManager::OnchangeNameBtnZevClick(const Variant& sender)
 {
-    Handle<mainplayerinfoZevUIManager> self(*this);
     auto pars = Pars::New();
     pars.Add(ActionPar(updatePlayer));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (mainplayerinfoZevUIManager* window = self.Get())
-                window->UpdatePlayerName();
-        }));
+    pars.Add(ActionPar(Weak(*this, &mainplayerinfoZevUIManager::UpdatePlayerName)));
     ZevShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_changename"), pars, false, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -54,14 +55,9 @@ void updatebugZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 
 void updatebugZevUIManager::ZevDoAfterEnable()
 {
-    Handle<updatebugZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (updatebugZevUIManager* window = self.Get())
-                    window->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void updatebugZevUIManager::OnSendZevClick(const Variant&)

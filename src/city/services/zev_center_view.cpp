@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -46,12 +47,7 @@ void ZevCenterView::ZevDoGetNotice()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<ZevCenterView> self(*this);
-    std::function<void(const Ref<ZevCenterNotice>&)> handler = [self](const Ref<ZevCenterNotice>& reply)
-    {
-        if (ZevCenterView* view = self.Get())
-            view->OnNotice(reply);
-    };
+    std::function<void(const Ref<ZevCenterNotice>&)> handler = Weak(*this, &ZevCenterView::OnNotice);
     facade->ZevHttpRequest<ServerAccept, ZevCenterNotice>(Text("getCenterNotice"), MakeRef<ServerAccept>(),
                                                           std::move(handler), nullptr, true, true, false, false);
 }

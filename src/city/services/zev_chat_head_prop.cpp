@@ -1,5 +1,6 @@
 #include "city/services/zev_chat_head_prop.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "ui/template_containers.h"
@@ -21,12 +22,7 @@ void ZevChatHeadProp::Awake()
     if (!click)
         click = &object.AddComponent<OnClickWrapper>();
     onItemZevClick = Handle<OnClickWrapper>(*click);
-    Handle<ZevChatHeadProp> self(*this);
-    click->onClick = [self](Handle<GameObject>)
-    {
-        if (ZevChatHeadProp* prop = self.Get())
-            prop->OnItemClick();
-    };
+    click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnItemClick(); });
 }
 
 void ZevChatHeadProp::OnItemClick()

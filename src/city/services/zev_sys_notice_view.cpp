@@ -8,6 +8,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/type_binders.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -66,15 +67,7 @@ void ZevSysNoticeView::DoGetNotice()
         return;
     auto req = MakeRef<ServerAccept>();
     req->accStr = lastNoticeTime;
-    Handle<ZevSysNoticeView> self(*this);
-    facade->ZevsyncSysInfo(
-        std::move(req),
-        [self](const Ref<ZevSysNotice>& reply)
-        {
-            if (ZevSysNoticeView* view = self.Get())
-                view->OnNotice(reply);
-        },
-        nullptr);
+    facade->ZevsyncSysInfo(std::move(req), Weak(*this, &ZevSysNoticeView::OnNotice), nullptr);
 }
 
 void ZevSysNoticeView::OnNotice(const Ref<ZevSysNotice>& reply)

@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
@@ -78,13 +79,7 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     if (fodder->count <= 0)
     {
         // The fodder's sources; the guide's refresh reloads the overview.
-        const Handle<Page> self(*this);
-        wiseparts::OpenDropGuide(fodder->fodderName, 1,
-                                 [self]
-                                 {
-                                     if (Page* page = self.Get())
-                                         page->RefreshHorseStall();
-                                 });
+        wiseparts::OpenDropGuide(fodder->fodderName, 1, Weak(*this, &Page::RefreshHorseStall));
         return;
     }
     if (!HasHorse() || wuJiang->horse->level >= horseResp->maxLevel)
@@ -92,31 +87,24 @@ void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
     auto req = MakeRef<ZevEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->fodderName = fodder->fodderName;
-    const Handle<Page> self(*this);
-    Request<ZevEatFodderReq, ZevEatFodderResp>(RequestName::EatFodder, req,
-                                               [self, fodder](const Ref<ZevEatFodderResp>& resp)
-                                               {
-                                                   Page* page = self.Get();
-                                                   if (!page || !resp)
-                                                       return;
-                                                   if (resp->status != 0)
-                                                   {
-                                                       Warn("eatfodder_" + std::to_string(resp->status));
-                                                       return;
-                                                   }
-                                                   if (resp->fodder)
-                                                       fodder->CopyFrom(resp->fodder);
-                                                   UpdateGeneral(resp->wuJiang);
-                                                   if (resp->isLevelup)
-                                                   {
-                                                       Toast(Loc("horselevelupSuccess"));
-                                                       page->OneatHorseBtnZevClick();
-                                                   }
-                                                   if (ZevHorseFodderList* list = page->fodderList.Get())
-                                                       list->ZevRefresh();
-                                                   page->ZevUpdateValue();
-                                                   page->LoadHorse(true, false);
-                                               });
+    Request<ZevEatFodderReq, ZevEatFodderResp>(
+        RequestName::EatFodder, req,
+        AcceptedReply<ZevEatFodderResp>(*this, "eatfodder",
+                                        [this, fodder](const Ref<ZevEatFodderResp>& resp)
+                                        {
+                                            if (resp->fodder)
+                                                fodder->CopyFrom(resp->fodder);
+                                            UpdateGeneral(resp->wuJiang);
+                                            if (resp->isLevelup)
+                                            {
+                                                Toast(Loc("horselevelupSuccess"));
+                                                OneatHorseBtnZevClick();
+                                            }
+                                            if (ZevHorseFodderList* list = fodderList.Get())
+                                                list->ZevRefresh();
+                                            ZevUpdateValue();
+                                            LoadHorse(true, false);
+                                        }));
 }
 
 void Page::HorseLevelUp(bool islevelMax)
@@ -146,33 +134,25 @@ void Page::HorseLevelUp(bool islevelMax)
     auto req = MakeRef<ZevAutoEatFodderReq>();
     req->wuJiang = wuJiang->name;
     req->isLevelUpMax = islevelMax;
-    const Handle<Page> self(*this);
-    Request<ZevAutoEatFodderReq, ZevAutoEatFodderResp>(RequestName::AutoEatFodder, req,
-                                                       [self](const Ref<ZevAutoEatFodderResp>& resp)
-                                                       {
-                                                           Page* page = self.Get();
-                                                           if (!page || !resp)
-                                                               return;
-                                                           if (resp->status != 0)
-                                                           {
-                                                               Warn("eatfodder_" + std::to_string(resp->status));
-                                                               return;
-                                                           }
-                                                           page->horseResp->fodders = resp->fodders
-                                                                                          ? resp->fodders
-                                                                                          : List<Ref<ZevFodder>>::New();
-                                                           if (ZevHorseFodderList* list = page->fodderList.Get())
-                                                           {
-                                                               list->UpdateList(page->horseResp->fodders, 0, false);
-                                                               list->Reposition();
-                                                           }
-                                                           UpdateGeneral(resp->wuJiang);
-                                                           page->ZevUpdateValue();
-                                                           page->LoadHorse(true, false);
-                                                           page->OneatHorseBtnZevClick();
-                                                           if (resp->isLevelup)
-                                                               Toast(Loc("horselevelupSuccess"));
-                                                       });
+    Request<ZevAutoEatFodderReq, ZevAutoEatFodderResp>(
+        RequestName::AutoEatFodder, req,
+        AcceptedReply<ZevAutoEatFodderResp>(*this, "eatfodder",
+                                            [this](const Ref<ZevAutoEatFodderResp>& resp)
+                                            {
+                                                horseResp->fodders =
+                                                    resp->fodders ? resp->fodders : List<Ref<ZevFodder>>::New();
+                                                if (ZevHorseFodderList* list = fodderList.Get())
+                                                {
+                                                    list->UpdateList(horseResp->fodders, 0, false);
+                                                    list->Reposition();
+                                                }
+                                                UpdateGeneral(resp->wuJiang);
+                                                ZevUpdateValue();
+                                                LoadHorse(true, false);
+                                                OneatHorseBtnZevClick();
+                                                if (resp->isLevelup)
+                                                    Toast(Loc("horselevelupSuccess"));
+                                            }));
 }
 
 void Page::LoadHorseBreakupValue()
@@ -219,13 +199,7 @@ void Page::OnaddHorseMatBtnZevClick()
 {
     if (!HasHorse())
         return;
-    const Handle<Page> self(*this);
-    wiseparts::OpenDropGuide(wuJiang->horse->breakMaterialItem, 1,
-                             [self]
-                             {
-                                 if (Page* page = self.Get())
-                                     page->DropHorseFodder();
-                             });
+    wiseparts::OpenDropGuide(wuJiang->horse->breakMaterialItem, 1, Weak(*this, &Page::DropHorseFodder));
 }
 
 void Page::DropHorseFodder()
@@ -257,29 +231,21 @@ void Page::OnHorseBreakUpZevClick()
     }
     auto req = MakeRef<ZevHorseBreakupReq>();
     req->wuJiang = wuJiang->name;
-    const Handle<Page> self(*this);
-    Request<ZevHorseBreakupReq, ZevHorseBreakupResp>(RequestName::HorseBreakup, req,
-                                                     [self](const Ref<ZevHorseBreakupResp>& resp)
-                                                     {
-                                                         Page* page = self.Get();
-                                                         if (!page || !resp)
-                                                             return;
-                                                         if (resp->status != 0)
-                                                         {
-                                                             Warn("horsebreakup_" + std::to_string(resp->status));
-                                                             return;
-                                                         }
-                                                         page->horseResp->horses = resp->horses
-                                                                                       ? resp->horses
-                                                                                       : List<Ref<ZevHorseBase>>::New();
-                                                         UpdateGeneral(resp->wuJiang);
-                                                         page->ZevUpdateValue();
-                                                         page->LoadHorse(true, false);
-                                                         if (page->gameObject().activeInHierarchy())
-                                                             page->StartRoutine("ShowHorseUp", ShowHorseUp(self));
-                                                         page->LoadHorseBreakupValue();
-                                                         page->OneatHorseBtnZevClick();
-                                                     });
+    Request<ZevHorseBreakupReq, ZevHorseBreakupResp>(
+        RequestName::HorseBreakup, req,
+        AcceptedReply<ZevHorseBreakupResp>(*this, "horsebreakup",
+                                           [this](const Ref<ZevHorseBreakupResp>& resp)
+                                           {
+                                               horseResp->horses =
+                                                   resp->horses ? resp->horses : List<Ref<ZevHorseBase>>::New();
+                                               UpdateGeneral(resp->wuJiang);
+                                               ZevUpdateValue();
+                                               LoadHorse(true, false);
+                                               if (gameObject().activeInHierarchy())
+                                                   StartRoutine("ShowHorseUp", ShowHorseUp(Handle<Page>(*this)));
+                                               LoadHorseBreakupValue();
+                                               OneatHorseBtnZevClick();
+                                           }));
 }
 
 Routine Page::ShowHorseUp(Handle<Page> self)

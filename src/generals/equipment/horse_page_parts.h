@@ -7,6 +7,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -98,6 +99,24 @@ void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError), true,
                                             true, true, true);
+}
+/// A reply handler for a request a page sends: onAccepted runs only while the page lives and the reply came
+/// with status 0; a refusal warns with the key `<refusal>_<status>` instead.
+template <class RespT, class PageT, class F>
+std::function<void(const Ref<RespT>&)> AcceptedReply(PageT& page, std::string refusal, F onAccepted)
+{
+    return WhileAlive(page,
+                      [refusal = std::move(refusal), onAccepted = std::move(onAccepted)](const Ref<RespT>& resp)
+                      {
+                          if (!resp)
+                              return;
+                          if (resp->status != 0)
+                          {
+                              Warn(refusal + "_" + std::to_string(resp->status));
+                              return;
+                          }
+                          onAccepted(resp);
+                      });
 }
 /// "initHorse" with the player's id.
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished);

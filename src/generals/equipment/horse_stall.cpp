@@ -337,7 +337,6 @@ void Page::OnEquiphorseBtnZevClick()
 {
     if (!wuJiang)
         return;
-    const Handle<Page> self(*this);
     if (!HasHorse())
     {
         if (!canEquipHorse())
@@ -349,57 +348,45 @@ void Page::OnEquiphorseBtnZevClick()
         auto req = MakeRef<ZevEquipHorseReq>();
         req->wuJiang = wuJiang->name;
         req->horseId = value->horse->horseId;
-        Request<ZevEquipHorseReq, ZevEquipHorseResp>(RequestName::EquipHorse, req,
-                                                     [self, value](const Ref<ZevEquipHorseResp>& resp)
-                                                     {
-                                                         Page* page = self.Get();
-                                                         if (!page || !resp)
-                                                             return;
-                                                         if (resp->status != 0)
-                                                         {
-                                                             Warn("equiphorse_" + std::to_string(resp->status));
-                                                             return;
-                                                         }
-                                                         page->RemoveFromStall(value);
-                                                         CopyIntoOverview(page->horseResp, resp->horse);
-                                                         UpdateGeneral(resp->wuJiang);
-                                                         UpdateGeneral(resp->anotherWuJiang);
-                                                         page->ZevUpdateValue();
-                                                         page->curHorseStatus = 0;
-                                                         page->LoadCurHorseStatusPanel();
-                                                         page->LoadHorse(true, false);
-                                                         page->RestAttribute();
-                                                         page->CloseHorseStall();
-                                                         page->ZevClearHorseTalentChooseStatus();
-                                                     });
+        Request<ZevEquipHorseReq, ZevEquipHorseResp>(
+            RequestName::EquipHorse, req,
+            AcceptedReply<ZevEquipHorseResp>(*this, "equiphorse",
+                                             [this, value](const Ref<ZevEquipHorseResp>& resp)
+                                             {
+                                                 RemoveFromStall(value);
+                                                 CopyIntoOverview(horseResp, resp->horse);
+                                                 UpdateGeneral(resp->wuJiang);
+                                                 UpdateGeneral(resp->anotherWuJiang);
+                                                 ZevUpdateValue();
+                                                 curHorseStatus = 0;
+                                                 LoadCurHorseStatusPanel();
+                                                 LoadHorse(true, false);
+                                                 RestAttribute();
+                                                 CloseHorseStall();
+                                                 ZevClearHorseTalentChooseStatus();
+                                             }));
         return;
     }
     if (!canUnloadHorse())
         return;
     auto req = MakeRef<ZevUnloadHorseReq>();
     req->wuJiang = wuJiang->name;
-    Request<ZevUnloadHorseReq, ZevUnloadHorseResp>(RequestName::UnloadHorse, req,
-                                                   [self](const Ref<ZevUnloadHorseResp>& resp)
-                                                   {
-                                                       Page* page = self.Get();
-                                                       if (!page || !resp)
-                                                           return;
-                                                       if (resp->status != 0)
-                                                       {
-                                                           Warn("unloadhorse_" + std::to_string(resp->status));
-                                                           return;
-                                                       }
-                                                       UpdateGeneral(resp->wuJiang);
-                                                       CopyIntoOverview(page->horseResp, resp->horse);
-                                                       if (page->horseResp)
-                                                           SortHorseList(page->horseResp->horses);
-                                                       page->ZevUpdateValue();
-                                                       page->curHorseStatus = 0;
-                                                       page->LoadCurHorseStatusPanel();
-                                                       page->LoadHorse(true, false);
-                                                       page->RestAttribute();
-                                                       page->CloseHorseStall();
-                                                   });
+    Request<ZevUnloadHorseReq, ZevUnloadHorseResp>(
+        RequestName::UnloadHorse, req,
+        AcceptedReply<ZevUnloadHorseResp>(*this, "unloadhorse",
+                                          [this](const Ref<ZevUnloadHorseResp>& resp)
+                                          {
+                                              UpdateGeneral(resp->wuJiang);
+                                              CopyIntoOverview(horseResp, resp->horse);
+                                              if (horseResp)
+                                                  SortHorseList(horseResp->horses);
+                                              ZevUpdateValue();
+                                              curHorseStatus = 0;
+                                              LoadCurHorseStatusPanel();
+                                              LoadHorse(true, false);
+                                              RestAttribute();
+                                              CloseHorseStall();
+                                          }));
 }
 
 void Page::OnchangehorseBtnZevClick()
@@ -410,47 +397,40 @@ void Page::OnchangehorseBtnZevClick()
     auto req = MakeRef<ZevEquipHorseReq>();
     req->wuJiang = wuJiang->name;
     req->horseId = value->horse->horseId;
-    const Handle<Page> self(*this);
     Request<ZevEquipHorseReq, ZevChangeHorseResp>(
         RequestName::ChangeHorse, req,
-        [self, value](const Ref<ZevChangeHorseResp>& resp)
-        {
-            Page* page = self.Get();
-            if (!page || !resp)
-                return;
-            if (resp->status != 0)
-            {
-                Warn("changehorse_" + std::to_string(resp->status));
-                return;
-            }
-            value->isChecked = false;
-            if (resp->unLoadHorse)
-                value->horse->CopyFrom(resp->unLoadHorse);
-            if (ZevHorseList* list = page->horseList.Get())
-                list->ZevUpdateValue(value);
-            if (page->horseResp && page->horseResp->horses)
-                for (const auto& h : page->horseResp->horses)
-                {
-                    if (!h)
-                        continue;
-                    if (resp->unLoadHorse && h->horseId == value->horse->horseId)
-                        h->CopyFrom(resp->unLoadHorse);
-                    else if (resp->loadHorse && h->horseId == resp->loadHorse->horseId)
-                        h->CopyFrom(resp->loadHorse);
-                }
-            UpdateGeneral(resp->wuJiang);
-            UpdateGeneral(resp->anotherWuJiang);
-            if (page->horseResp)
-                SortHorseList(page->horseResp->horses);
-            page->curHorseStatus = 0;
-            page->LoadCurHorseStatusPanel();
-            page->ZevUpdateValue();
-            page->ZevClearHorseTalentChooseStatus();
-            page->LoadHorse(false, false);
-            page->RestAttribute();
-            page->ZevClearConciseArrtibute();
-            page->CloseHorseStall();
-        });
+        AcceptedReply<ZevChangeHorseResp>(*this, "changehorse",
+                                          [this, value](const Ref<ZevChangeHorseResp>& resp)
+                                          {
+                                              value->isChecked = false;
+                                              if (resp->unLoadHorse)
+                                                  value->horse->CopyFrom(resp->unLoadHorse);
+                                              if (ZevHorseList* list = horseList.Get())
+                                                  list->ZevUpdateValue(value);
+                                              if (horseResp && horseResp->horses)
+                                                  for (const auto& h : horseResp->horses)
+                                                  {
+                                                      if (!h)
+                                                          continue;
+                                                      if (resp->unLoadHorse && h->horseId == value->horse->horseId)
+                                                          h->CopyFrom(resp->unLoadHorse);
+                                                      else if (resp->loadHorse &&
+                                                               h->horseId == resp->loadHorse->horseId)
+                                                          h->CopyFrom(resp->loadHorse);
+                                                  }
+                                              UpdateGeneral(resp->wuJiang);
+                                              UpdateGeneral(resp->anotherWuJiang);
+                                              if (horseResp)
+                                                  SortHorseList(horseResp->horses);
+                                              curHorseStatus = 0;
+                                              LoadCurHorseStatusPanel();
+                                              ZevUpdateValue();
+                                              ZevClearHorseTalentChooseStatus();
+                                              LoadHorse(false, false);
+                                              RestAttribute();
+                                              ZevClearConciseArrtibute();
+                                              CloseHorseStall();
+                                          }));
 }
 
 void Page::RemoveFromStall(const Ref<ZevHorseItemVal>& value)

@@ -1,8 +1,8 @@
 #include "generals/recruit/hunt_horse_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
 #include "generals/recruit/hunt_cells.h"
 #include "protocol/messages/recruit.h"
@@ -32,13 +32,8 @@ void hunthorseZevUIManager::LoadState()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<hunthorseZevUIManager> self(*this);
     facade->ZevInitHuntHorseResp(
-        [self](const Ref<ZevHuntHorseInitResp>& state)
-        {
-            if (hunthorseZevUIManager* window = self.Get())
-                window->myInitResp = state;
-        });
+        WhileAlive(*this, [this](const Ref<ZevHuntHorseInitResp>& state) { myInitResp = state; }));
 }
 
 void hunthorseZevUIManager::SendHunt(int32_t count)
@@ -46,20 +41,18 @@ void hunthorseZevUIManager::SendHunt(int32_t count)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<hunthorseZevUIManager> self(*this);
-    facade->DoHuntHorse(
-        count,
-        [self, count](const Ref<ZevHuntHorseResp>& reply)
-        {
-            hunthorseZevUIManager* window = self.Get();
-            if (!window || !reply || reply->type != ZevHuntHorseResp::Result_success)
-                return;
-            window->resp = reply;
-            if (window->myInitResp && reply->resp && window->myInitResp != reply->resp)
-                window->myInitResp->CopyFrom(reply->resp);
-            window->OnHuntSucceeded(count);
-        },
-        nullptr);
+    facade->DoHuntHorse(count,
+                        WhileAlive(*this,
+                                   [this, count](const Ref<ZevHuntHorseResp>& reply)
+                                   {
+                                       if (!reply || reply->type != ZevHuntHorseResp::Result_success)
+                                           return;
+                                       resp = reply;
+                                       if (myInitResp && reply->resp && myInitResp != reply->resp)
+                                           myInitResp->CopyFrom(reply->resp);
+                                       OnHuntSucceeded(count);
+                                   }),
+                        nullptr);
 }
 
 int32_t hunthorseZevUIManager::ItemCount() const
@@ -69,19 +62,14 @@ int32_t hunthorseZevUIManager::ItemCount() const
 
 void hunthorseZevUIManager::AddCells()
 {
-    one = page_widgets::Attach<ZevHuntHorseItemProp>(oneObj);
-    ten.clear();
-    for (const auto& cell : tenObjs)
-        ten.push_back(page_widgets::Attach<ZevHuntHorseItemProp>(cell));
+    AttachCells(one, ten);
 }
 
 void hunthorseZevUIManager::BindCell(int32_t cell, int32_t item)
 {
     if (!resp || item < 0 || item >= ItemCount())
         return;
-    const Handle<ZevHuntHorseItemProp>& target =
-        cell < 0 ? one : (static_cast<size_t>(cell) < ten.size() ? ten[cell] : Handle<ZevHuntHorseItemProp>());
-    if (ZevHuntHorseItemProp* prop = target.Get())
+    if (ZevHuntHorseItemProp* prop = CellOf(one, ten, cell))
         prop->ZevBindValue(resp->items[item]);
 }
 

@@ -2,9 +2,9 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/sys_info_rules.h"
-#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
 #include "generals/recruit/hunt_cells.h"
 #include "protocol/messages/recruit.h"
@@ -31,13 +31,8 @@ void huntsoulZevUIManager::LoadState()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<huntsoulZevUIManager> self(*this);
     facade->ZevInitHuntSoulResp(
-        [self](const Ref<ZevHuntSoulInitResp>& state)
-        {
-            if (huntsoulZevUIManager* window = self.Get())
-                window->myInitResp = state;
-        });
+        WhileAlive(*this, [this](const Ref<ZevHuntSoulInitResp>& state) { myInitResp = state; }));
 }
 
 void huntsoulZevUIManager::SendHunt(int32_t count)
@@ -45,20 +40,18 @@ void huntsoulZevUIManager::SendHunt(int32_t count)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<huntsoulZevUIManager> self(*this);
-    facade->DoHuntSoul(
-        count,
-        [self, count](const Ref<ZevHuntSoulResp>& reply)
-        {
-            huntsoulZevUIManager* window = self.Get();
-            if (!window || !reply || reply->type != ZevHuntSoulResp::Result_success)
-                return;
-            window->resp = reply;
-            if (window->myInitResp && reply->resp && window->myInitResp != reply->resp)
-                window->myInitResp->CopyFrom(reply->resp);
-            window->OnHuntSucceeded(count);
-        },
-        nullptr);
+    facade->DoHuntSoul(count,
+                       WhileAlive(*this,
+                                  [this, count](const Ref<ZevHuntSoulResp>& reply)
+                                  {
+                                      if (!reply || reply->type != ZevHuntSoulResp::Result_success)
+                                          return;
+                                      resp = reply;
+                                      if (myInitResp && reply->resp && myInitResp != reply->resp)
+                                          myInitResp->CopyFrom(reply->resp);
+                                      OnHuntSucceeded(count);
+                                  }),
+                       nullptr);
 }
 
 int32_t huntsoulZevUIManager::FightSoulMaxCount() const
@@ -91,19 +84,14 @@ int32_t huntsoulZevUIManager::ItemCount() const
 
 void huntsoulZevUIManager::AddCells()
 {
-    one = page_widgets::Attach<ZevHuntSoulItemProp>(oneObj);
-    ten.clear();
-    for (const auto& cell : tenObjs)
-        ten.push_back(page_widgets::Attach<ZevHuntSoulItemProp>(cell));
+    AttachCells(one, ten);
 }
 
 void huntsoulZevUIManager::BindCell(int32_t cell, int32_t item)
 {
     if (!resp || item < 0 || item >= ItemCount())
         return;
-    const Handle<ZevHuntSoulItemProp>& target =
-        cell < 0 ? one : (static_cast<size_t>(cell) < ten.size() ? ten[cell] : Handle<ZevHuntSoulItemProp>());
-    if (ZevHuntSoulItemProp* prop = target.Get())
+    if (ZevHuntSoulItemProp* prop = CellOf(one, ten, cell))
         prop->BindValue(resp->items[item]);
 }
 

@@ -3,7 +3,9 @@
 #include "city/frame/base_zev_ui_manager.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/game_object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -119,6 +121,30 @@ protected:
 
     void OnHuntSucceeded(int32_t count);
     [[nodiscard]] int32_t PlayerGold() const;
+
+    /// The result-cell behaviour P on the single cell and the ten cells, added where missing.
+    template <class P> void AttachCells(Handle<P>& one, std::vector<Handle<P>>& ten) const
+    {
+        const auto attach = [](const Handle<GameObject>& object) -> Handle<P>
+        {
+            GameObject* o = object.Get();
+            if (!o)
+                return {};
+            P* found = o->GetComponent<P>();
+            return Handle<P>(found ? *found : o->AddComponent<P>());
+        };
+        one = attach(oneObj);
+        ten.clear();
+        for (const Handle<GameObject>& cell : tenObjs)
+            ten.push_back(attach(cell));
+    }
+    /// The single cell (cell -1) or ten-cell `cell`; null past the cells or once the cell is gone.
+    template <class P> static P* CellOf(const Handle<P>& one, const std::vector<Handle<P>>& ten, int32_t cell)
+    {
+        if (cell < 0)
+            return one.Get();
+        return static_cast<size_t>(cell) < ten.size() ? ten[static_cast<size_t>(cell)].Get() : nullptr;
+    }
 
 private:
     void LoadPrices();

@@ -1,6 +1,7 @@
 #include "ui/panels/zev_jiangli_ui_base.h"
 
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/ui/panel.h"
 #include "resources/object_cache.h"
@@ -34,13 +35,7 @@ void ZevJiangLiUIBaseCore::ZevShow(std::function<void()> updateAction)
     onUpdate = std::move(updateAction);
     if (JiangLiHooks::bindTopBarUpdate)
     {
-        const Handle<ZevJiangLiUIBaseCore> self(*this);
-        JiangLiHooks::bindTopBarUpdate(
-            [self]
-            {
-                if (ZevJiangLiUIBaseCore* panel = self.Get())
-                    panel->ZevUpdateValue();
-            });
+        JiangLiHooks::bindTopBarUpdate(Weak(*this, &ZevJiangLiUIBaseCore::ZevUpdateValue));
     }
     ZevLoadValue();
 }

@@ -3,6 +3,7 @@
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -349,31 +350,11 @@ void ZevAlertView::OnQuitCloseZevClick(Handle<GameObject> sender)
 
 void ZevAlertView::RegisterHooks()
 {
-    const Handle<ZevAlertView> self(*this);
-    SysDelegate::showAlertView = [self](const Text& t, const Text& content, const Text& canceltitle,
-                                        std::function<void()> onCancel, const Text& suretitle,
-                                        std::function<void()> onSure, bool is3DFX, bool bBlackDown, bool forced,
-                                        std::function<void()> onClose)
-    {
-        if (self)
-            self->ZevShowAlertView(t, content, canceltitle, std::move(onCancel), suretitle, std::move(onSure), is3DFX,
-                                   bBlackDown, forced, std::move(onClose));
-    };
-    SysDelegate::showWarning =
-        [self](const Text& t, const Text& content, const Text& suretitle, std::function<void()> onSure, bool is3DFX)
-    {
-        if (self)
-            self->ZevShowWarning(t, content, suretitle, std::move(onSure), is3DFX);
-    };
-    SysDelegate::showBuyCountAlertView = [self](const Text& t, const Text& content, int32_t cost,
-                                                const Text& canceltitle, std::function<void()> onCancel,
-                                                const Text& suretitle, std::function<void()> onSure, bool is3DFX,
-                                                const Text& icon, const Text& atlas)
-    {
-        if (self)
-            self->ZevShowBuyCountAlertView(t, content, cost, canceltitle, std::move(onCancel), suretitle,
-                                           std::move(onSure), is3DFX, icon, atlas);
-    };
+    SysDelegate::showAlertView = Weak(*this, &ZevAlertView::ZevShowAlertView);
+    SysDelegate::showWarning = WhileAlive(*this, [this](const Text& t, const Text& content, const Text& suretitle,
+                                                        std::function<void()> onSure, bool is3DFX)
+                                          { ZevShowWarning(t, content, suretitle, std::move(onSure), is3DFX); });
+    SysDelegate::showBuyCountAlertView = Weak(*this, &ZevAlertView::ZevShowBuyCountAlertView);
 }
 
 ZEV_REGISTER_TYPE(ZevAlertView);

@@ -4,6 +4,7 @@
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -100,12 +101,7 @@ void ZevFloatView::ResetLayer()
 
 void ZevFloatView::RegisterHooks()
 {
-    const Handle<ZevFloatView> self(*this);
-    SysDelegate::hideFloatHint = [self]
-    {
-        if (self)
-            self->ZevHide();
-    };
+    SysDelegate::hideFloatHint = Weak(*this, &ZevFloatView::ZevHide);
 }
 
 ZEV_REGISTER_TYPE(ZevFloatView);

@@ -4,6 +4,7 @@
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/variant.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -282,19 +283,10 @@ void ZevReceivedItemView::RevealGenerals(const Items& items, const Names& allWuJ
 
 void ZevReceivedItemView::ZevBindValue(const Items& items)
 {
-    const Handle<ZevReceivedItemView> self(*this);
     if (OnClickWrapper* close = sureBtnZevClick.Get())
-        close->onClick = [self](Handle<GameObject> sender)
-        {
-            if (self)
-                self->OnCloseBtnZevClick(sender);
-        };
+        close->onClick = Weak(*this, &ZevReceivedItemView::OnCloseBtnZevClick);
     if (OnClickWrapper* store = storeBtnZevClick.Get())
-        store->onClick = [self](Handle<GameObject> sender)
-        {
-            if (self)
-                self->OnStoreBtnZevClick(sender);
-        };
+        store->onClick = Weak(*this, &ZevReceivedItemView::OnStoreBtnZevClick);
 
     storeType.clear();
     for (const Ref<ZevRewardItem>& item : items)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/handle.h"
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace zev
+{
+namespace detail
+{
+/// Calls fn while the object behind the handle lives; once it is gone a call does nothing and
+/// answers a default value (nothing for void).
+template <class T, class F> class AliveCall final
+{
+public:
+    AliveCall(Handle<T> owner, F fn) : owner(std::move(owner)), fn(std::move(fn)) {}
+
+    template <class... A> auto operator()(A&&... args) const -> std::invoke_result_t<F&, A...>
+    {
+        using R = std::invoke_result_t<F&, A...>;
+        if (!owner)
+        {
+            if constexpr (std::is_void_v<R>)
+                return;
+            else
+                return R();
+        }
+        return std::invoke(fn, std::forward<A>(args)...);
+    }
+
+private:
+    Handle<T> owner;
+    mutable F fn; // a mutable lambda keeps its state between calls
+};
+} // namespace detail
+
+/// A callable that runs `method` (of target's class or a base) on target while target lives, and does nothing once it is destroyed:
+/// the guard a callback that may outlive its component needs. A call after the death answers R()
+/// (nothing for void), as a Delegate whose target is gone does.
+template <class T, class C, class R, class... Args>
+requires std::is_base_of_v<Object, T> && std::is_base_of_v<C, T>
+[[nodiscard]] auto Weak(T& target, R (C::*method)(Args...))
+{
+    return [handle = Handle<T>(target), method](Args... args) -> R
+    {
+        if (T* live = handle.Get())
+            return (live->*method)(std::forward<Args>(args)...);
+        return R();
+    };
+}
+template <class T, class C, class R, class... Args>
+requires std::is_base_of_v<Object, T> && std::is_base_of_v<C, T>
+[[nodiscard]] auto Weak(const T& target, R (C::*method)(Args...) const)
+{
+    return [handle = Handle<const T>(target), method](Args... args) -> R
+    {
+        if (const T* live = handle.Get())
+            return (live->*method)(std::forward<Args>(args)...);
+        return R();
+    };
+}
+
+/// fn, run only while owner lives; once owner is destroyed a call does nothing and answers the default
+/// value of fn's result. fn may take any arguments; it should not capture owner's members by reference.
+template <class T, class F>
+requires std::is_base_of_v<Object, T>
+[[nodiscard]] auto WhileAlive(T& owner, F fn)
+{
+    return detail::AliveCall<T, F>(Handle<T>(owner), std::move(fn));
+}
+} // namespace zev
