@@ -53,7 +53,8 @@ void ZevCenterView::ZevDoGetNotice()
             view->OnNotice(reply);
     };
     facade->ZevHttpRequest<ServerAccept, ZevCenterNotice>(Text("getCenterNotice"), MakeRef<ServerAccept>(),
-                                                          std::move(handler), nullptr, true, true, false, false);
+                                                          std::move(handler), nullptr,
+                                                          RequestFlags{.showLoading = false, .retry = false});
 }
 
 void ZevCenterView::OnNotice(const Ref<ZevCenterNotice>& reply)

@@ -96,8 +96,7 @@ void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<
              std::function<void()> onError = nullptr)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError), true,
-                                            true, true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError));
 }
 /// "initHorse" with the player's id.
 void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished);
