@@ -304,7 +304,7 @@ void ZevChatWindow::ZevInitChatInfo()
                            me ? me->playerName : Text(""), me ? me->vipLevel : 0);
     };
     mode_request::PassThrough<ServerAccept, ZevChatInitInfo>(*facade, "chatInitInfo", MakeRef<ServerAccept>(),
-                                                             std::move(onReply), nullptr, true);
+                                                             std::move(onReply), nullptr, mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevInitMyBaseInfo()
@@ -904,7 +904,7 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
                                                                      if (ZevChatWindow* w = self.Get())
                                                                          w->ZevShowInteractionWindow(false);
                                                                  },
-                                                                 nullptr, true);
+                                                                 nullptr, mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevOnDetailBtnZevClick()

@@ -200,7 +200,7 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                            {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
     };
     mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(*facade, RequestName::FriendDetail, me,
-                                                                 std::move(afterProfile), nullptr, true);
+                                                                 std::move(afterProfile), nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevinitChat()
@@ -365,7 +365,7 @@ void chatZevUIManager::ZevdoSyncRequest()
                                                                      w->sysSingleChatTime = 1;
                                                                      w->isInSyncChat = false;
                                                                  },
-                                                                 nullptr, true);
+                                                                 nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
@@ -486,7 +486,7 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
     req->friendId = playerId;
     req->content = text;
     mode_request::PassThrough<ZevSingleChatReq, ZevChatInfo>(*facade, RequestName::DoSingleChat, req,
-                                                              std::move(onReply), nullptr, true);
+                                                              std::move(onReply), nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
@@ -547,7 +547,7 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
                                                                      if (chatZevUIManager* w = self.Get())
                                                                          SetShown(w->playerPopup, false);
                                                                  },
-                                                                 nullptr, true);
+                                                                 nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::OnDetailZevClick(const Variant&)
