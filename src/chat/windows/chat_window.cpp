@@ -898,13 +898,14 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = playerId;
     Handle<ZevChatWindow> self(*this);
-    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(*facade, RequestName::SingleApply, req,
-                                                                 [self](const Ref<ZevSingleApplyResp>&)
-                                                                 {
-                                                                     if (ZevChatWindow* w = self.Get())
-                                                                         w->ZevShowInteractionWindow(false);
-                                                                 },
-                                                                 nullptr, mode_request::Replayed);
+    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
+        *facade, RequestName::SingleApply, req,
+        [self](const Ref<ZevSingleApplyResp>&)
+        {
+            if (ZevChatWindow* w = self.Get())
+                w->ZevShowInteractionWindow(false);
+        },
+        nullptr, mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevOnDetailBtnZevClick()
