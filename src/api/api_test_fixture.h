@@ -34,6 +34,8 @@ public:
         bool retry = false;
         bool lua = false; ///< sent past the queue; message holds the bytes
         detail::AnyCallback onResponse;
+        /// The request's own reply path (empty for a script request): it outlives the facade.
+        std::function<void(const detail::AnyReply& envelope, EnvelopeSink& sink)> deliver;
         std::shared_ptr<bool> ended = std::make_shared<bool>(false);
         bool answered = false;
     };
@@ -47,19 +49,21 @@ public:
         auto s = std::make_shared<Sent>();
         s->url = request.url;
         s->message = request.message;
-        s->showLoading = request.showLoading;
-        s->retry = request.retry;
+        s->showLoading = request.flags.showLoading;
+        s->retry = request.flags.retry;
+        s->deliver = request.deliver;
         s->onResponse = std::move(onResponse);
         sent.push_back(s);
         return HttpRequestHandle(s->ended);
     }
-    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes, RequestFlags flags,
                  detail::AnyCallback onResponse) override
     {
         auto s = std::make_shared<Sent>();
         s->url = url;
         s->message = std::move(bytes);
-        s->retry = true;
+        s->showLoading = flags.showLoading;
+        s->retry = flags.retry;
         s->lua = true;
         s->onResponse = std::move(onResponse);
         sent.push_back(s);
@@ -174,8 +178,8 @@ protected:
             if (replies)
                 replies->push_back(url);
         };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(Text(url), MakeRef<ServerAccept>(), handler,
-                                                            std::move(onError), true, true, showLoading, true);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
+            Text(url), MakeRef<ServerAccept>(), handler, std::move(onError), RequestFlags{.showLoading = showLoading});
     }
 
     Engine engine;

@@ -3,8 +3,8 @@
 
 #include "api/boss_modes_api.h"
 
+#include "api/fold_steps.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "gamedata/state/challenge_caches.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/challenge.h"
@@ -43,7 +43,7 @@ Text OwnPlayerId(const ZevHttpWrapper& facade)
 
 // The xianren battle end and its sweep share their reply and their fold.
 void SendXianRenEnd(ZevHttpWrapper& facade, std::string_view url, auto req,
-                    BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError, bool retry)
+                    BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError, RequestFlags flags)
 {
     using Req = typename decltype(req)::element_type;
     std::function<void(ZevHttpWrapper&, const Ref<XianRenBattleEndResp>&)> fold =
@@ -57,7 +57,7 @@ void SendXianRenEnd(ZevHttpWrapper& facade, std::string_view url, auto req,
         }
         Answer(onFinished, reply);
     };
-    Send<Req, XianRenBattleEndResp>(facade, url, std::move(req), std::move(fold), std::move(onError), retry);
+    Send<Req, XianRenBattleEndResp>(facade, url, std::move(req), std::move(fold), std::move(onError), flags);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 // The facade's campaign: chapters and stages answered from the campaign cache or loaded once, the battle end and
 // the sweep folded step by step, purchases and rewards, the drop guide, and the battle whose request a script made.
 
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -71,19 +71,17 @@ void ZevHttpWrapper::ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID,
     // The chapter id goes out as passed: the server decides what chapter 0 means.
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper)
-            return;
-        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
-        if (onFinished)
-            onFinished(ChapterScreen(*wrapper->state.pveCache, merged ? merged : reply));
-    };
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+        {
+            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
+            if (onFinished)
+                onFinished(ChapterScreen(*w.state.pveCache, merged ? merged : reply));
+        },
+        NullReply::Fold);
     ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError), true, true, true, true);
+                                                        std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
@@ -100,19 +98,17 @@ void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
         }
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper)
-            return;
-        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
-        if (onFinished)
-            onFinished(merged ? merged : reply);
-    };
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+        {
+            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
+            if (onFinished)
+                onFinished(merged ? merged : reply);
+        },
+        NullReply::Fold);
     ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError), true, true, true, true);
+                                                        std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
@@ -126,19 +122,17 @@ void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
     }
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
-        [self, xiaoGuanID, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper)
-            return;
-        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
-        if (onFinished)
-            onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
-    };
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
+        *this,
+        [xiaoGuanID, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
+        {
+            const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
+            if (onFinished)
+                onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
+        },
+        NullReply::Fold);
     ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError), true, true, true, true);
+                                                        std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
@@ -194,8 +188,7 @@ void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, boo
             onFinished(ext ? ext->resp : nullptr);
     };
     ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Text(RequestName::PVEBattleEnd), std::move(req),
-                                                         std::move(handler), std::move(onError), true, true, true,
-                                                         true);
+                                                         std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
@@ -205,29 +198,32 @@ void ZevHttpWrapper::ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t
     req->daguanID = daGuanID;
     req->xiaoguanID = xiaoGuanID;
     req->count = count;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevPVEBattleResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
-        // A sweep never moves the chapter, the current stage, the kills or the main state; a lost one changes
-        // nothing at all.
-        if (wrapper && ext && ext->resp && ext->resp->isWin)
+    std::function<void(const Ref<ZevPVEBattleResp>&)> handler = FoldWhileAlive<ZevPVEBattleResp>(
+        *this,
+        [](ZevHttpWrapper& w, const Ref<ZevPVEBattleResp>& reply)
         {
-            PlayerState& st = wrapper->state;
+            const Ref<ZevBattleEndRespExt>& ext = reply->battleEndResp;
+            // A sweep never moves the chapter, the current stage, the kills or the main state; a lost one changes
+            // nothing at all.
+            if (!ext || !ext->resp || !ext->resp->isWin)
+                return;
+            PlayerState& st = w.state;
             FoldPlayer(st, ext->playerInfo);
             st.pveCache->ZevUpdateXiaoGuan(reply->currentXiaoGuan);
             FoldDetails(st, ext->wuJiangDetails);
             FoldGenerals(st, ext->infos);
             FoldItems(st, ext->packageItems);
-        }
-        if (onFinished)
-            onFinished(ext ? ext->resp : nullptr);
-    };
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
+        {
+            const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
+            if (onFinished)
+                onFinished(ext ? ext->resp : nullptr);
+        });
     // Spends attempts and tokens: a transport failure is reported, never replayed.
     ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Text(RequestName::PVESaoDang), std::move(req),
-                                                       std::move(handler), std::move(onError), true, true, true, false);
+                                                       std::move(handler), std::move(onError),
+                                                       RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished,
@@ -236,46 +232,44 @@ void ZevHttpWrapper::ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::f
     auto req = MakeRef<ZevBuyPVECountReq>();
     req->daguanID = daGuanID;
     req->xiaoguanID = xiaoGuanID;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevBuyPVECountResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevBuyPVECountResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
+    std::function<void(const Ref<ZevBuyPVECountResp>&)> handler = FoldWhileAlive<ZevBuyPVECountResp>(
+        *this,
         // The stage is merged whatever `success` says: it carries the attempts the server now counts.
-        if (wrapper && reply)
+        [](ZevHttpWrapper& w, const Ref<ZevBuyPVECountResp>& reply)
         {
-            FoldPlayer(wrapper->state, reply->playerInfo);
-            wrapper->state.pveCache->ZevUpdateXiaoGuan(reply->xiaoGuan);
-        }
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+            FoldPlayer(w.state, reply->playerInfo);
+            w.state.pveCache->ZevUpdateXiaoGuan(reply->xiaoGuan);
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevBuyPVECountResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply && reply->success);
+        });
     ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Text(RequestName::BuyPVECount), std::move(req),
-                                                          std::move(handler), std::move(onError), true, true, true,
-                                                          false);
+                                                          std::move(handler), std::move(onError),
+                                                          RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevBuySaodangling(int32_t count, std::function<void(bool)> onFinished, Action onError)
 {
     auto req = MakeRef<ZevBuySaodanglingReq>();
     req->count = count;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevBuySaodanglingResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevBuySaodanglingResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
+    std::function<void(const Ref<ZevBuySaodanglingResp>&)> handler = FoldWhileAlive<ZevBuySaodanglingResp>(
+        *this,
+        [](ZevHttpWrapper& w, const Ref<ZevBuySaodanglingResp>& reply)
         {
-            FoldPlayer(wrapper->state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             if (reply->item)
-                wrapper->state.wuJCache->ZevUpdatePackageItem(reply->item);
-        }
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+                w.state.wuJCache->ZevUpdatePackageItem(reply->item);
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevBuySaodanglingResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply && reply->success);
+        });
     ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(Text(RequestName::BuySaodangling), std::move(req),
-                                                                std::move(handler), std::move(onError), true, true,
-                                                                true, false);
+                                                                std::move(handler), std::move(onError),
+                                                                RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished,
@@ -284,39 +278,34 @@ void ZevHttpWrapper::ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::fun
     auto req = MakeRef<ZevGetDaguanRewardReq>();
     req->daguanID = daGuanID;
     req->star = star;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevGetDaguanRewardResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevGetDaguanRewardResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
+    std::function<void(const Ref<ZevGetDaguanRewardResp>&)> handler = FoldWhileAlive<ZevGetDaguanRewardResp>(
+        *this,
+        [](ZevHttpWrapper& w, const Ref<ZevGetDaguanRewardResp>& reply)
         {
-            PlayerState& st = wrapper->state;
+            PlayerState& st = w.state;
             st.pveCache->ZevUpdateDaGuanDetailInfo(reply->daguan);
             FoldPlayer(st, reply->playerInfo);
             FoldItems(st, reply->packageItems);
             FoldGenerals(st, reply->infos);
-        }
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevGetDaguanRewardResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply && reply->success);
+        });
     ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(Text(RequestName::GetDaguanReward), std::move(req),
-                                                                  std::move(handler), std::move(onError), true, true,
-                                                                  true, true);
+                                                                  std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, Action onError)
 {
     auto req = MakeRef<ZevGetPassRewardReq>();
     req->levelId = levelId;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevGetPassRewardResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevGetPassRewardResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
+    std::function<void(const Ref<ZevGetPassRewardResp>&)> handler = FoldWhileAlive<ZevGetPassRewardResp>(
+        *this,
+        [](ZevHttpWrapper& w, const Ref<ZevGetPassRewardResp>& reply)
         {
-            PlayerState& st = wrapper->state;
+            PlayerState& st = w.state;
             // Only the ids present are taken: normal, hard, hell.
             int32_t* const next[] = {&st.ZevNextPassRewardLevelId, &st.ZevNextHardPassRewardLevelId,
                                      &st.ZevNextHellPassRewardLevelId};
@@ -326,13 +315,14 @@ void ZevHttpWrapper::ZevGetPassReward(int32_t levelId, std::function<void(bool)>
             FoldPlayer(st, reply->playerInfo);
             FoldItems(st, reply->packageItems);
             FoldGenerals(st, reply->infos);
-        }
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevGetPassRewardResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply && reply->success);
+        });
     ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Text(RequestName::GetPassReward), std::move(req),
-                                                              std::move(handler), std::move(onError), true, true, true,
-                                                              true);
+                                                              std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevGetPvePassReward(int32_t daGuanID, int32_t chapterRewardMode,
@@ -342,29 +332,26 @@ void ZevHttpWrapper::ZevGetPvePassReward(int32_t daGuanID, int32_t chapterReward
     auto req = MakeRef<ZevPveChapterRewardReq>();
     req->daguanId = daGuanID;
     req->chapterRewardMode = chapterRewardMode;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> handler =
-        [self, daGuanID, chapterRewardMode,
-         onFinished = std::move(onFinished)](const Ref<ZevGetPassChapterRewardResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
+    std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> handler = FoldWhileAlive<ZevGetPassChapterRewardResp>(
+        *this,
+        [daGuanID, chapterRewardMode](ZevHttpWrapper& w, const Ref<ZevGetPassChapterRewardResp>& reply)
         {
-            PlayerState& st = wrapper->state;
+            PlayerState& st = w.state;
             FoldPlayer(st, reply->playerInfo);
             FoldItems(st, reply->packageItems);
             FoldGenerals(st, reply->infos);
             if (reply->success && chapterRewardMode == CampaignRewardMode)
                 MarkClaimed(st.pveCache->pveChapterRewardResps, daGuanID);
-            else if (reply->success && chapterRewardMode == GuoGuanRewardMode && wrapper->info)
-                MarkClaimed(wrapper->info->guoGuanReward, daGuanID);
-        }
-        if (onFinished)
-            onFinished(reply);
-    };
-    ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(Text(RequestName::GetPassChapterReward),
-                                                                        std::move(req), std::move(handler),
-                                                                        std::move(onError), true, true, true, true);
+            else if (reply->success && chapterRewardMode == GuoGuanRewardMode && w.info)
+                MarkClaimed(w.info->guoGuanReward, daGuanID);
+        },
+        [onFinished = std::move(onFinished)](const Ref<ZevGetPassChapterRewardResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply);
+        });
+    ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(
+        Text(RequestName::GetPassChapterReward), std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevDropGuide(const Text& itemName, std::function<void(const Ref<ZevDropGuideResp>&)> onFinished,
@@ -379,7 +366,7 @@ void ZevHttpWrapper::ZevDropGuide(const Text& itemName, std::function<void(const
             onFinished(reply);
     };
     ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Text(RequestName::DropGuide), std::move(req), std::move(handler),
-                                                      std::move(onError), true, true, true, true);
+                                                      std::move(onError));
 }
 
 void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> bytes)
@@ -393,7 +380,7 @@ void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> b
         ZevHttpWrapper* wrapper = self.Get();
         if (!wrapper || wrapper->session != sentIn)
             return; // it waited out a replay past the logout
-        wrapper->transport->SendLua(url, request,
+        wrapper->transport->SendLua(url, request, RequestFlags{.showLoading = false},
                                     [self, url, request, sentIn](const Text& httpErr, const detail::AnyReply& envelope)
                                     {
                                         ZevHttpWrapper* host = self.Get();

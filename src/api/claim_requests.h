@@ -2,8 +2,7 @@
 
 // Inside the facade only: the request, reply and claim steps the event, task and pay-gift operations share.
 
-#include "api/develop_folds.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/recharge.h"
 
@@ -16,10 +15,10 @@ namespace zev::claims
 /// Sends the request; `fold(facade, reply)` runs only while the facade lives and a reply came.
 template <class ReqT, class RespT, class F>
 void Send(ZevHttpWrapper& facade, std::string_view name, Ref<ReqT> req, F fold, std::function<void()> onError,
-          bool retry = true)
+          RequestFlags flags = {})
 {
-    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), develop::Folding<RespT>(facade, std::move(fold)),
-                                       std::move(onError), true, true, true, retry);
+    facade.ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), FoldWhileAlive<RespT>(facade, std::move(fold)),
+                                       std::move(onError), flags);
 }
 
 template <class T> void Pass(const std::function<void(const Ref<T>&)>& onFinished, const Ref<T>& value)

@@ -1,7 +1,7 @@
 #include "api/conquest_escort_api.h"
 
+#include "api/fold_steps.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/battle.h"

@@ -64,7 +64,8 @@ public:
     {
         auto digit = [](bool b) { return b ? '1' : '0'; };
         log->push_back({request.url.str(),
-                        {digit(request.er), digit(request.dr), digit(request.showLoading), digit(request.retry)},
+                        {digit(request.flags.er), digit(request.flags.dr), digit(request.flags.showLoading),
+                         digit(request.flags.retry)},
                         FieldsText(request.message.get(), *request.requestInfo)});
         return inner->Send(request, std::move(onResponse));
     }

@@ -1,7 +1,7 @@
 // What a general carries: the equipment pieces, the mount's talents and the book techniques, each reply
 // folded into the general cache and the player record before the caller sees it.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"
@@ -12,7 +12,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -32,32 +32,33 @@ Ref<ZevZevEquipLevelupReq> EquipReq(const Text& owner, int32_t equipType, int32_
 void SendAutoLevelup(ZevHttpWrapper& facade, const char* url, Ref<ZevZevEquipLevelupReq> req, AutoResult onFinished,
                      Action onError)
 {
-    auto handler = Folding<ZevEquipAutoLevelupRespExt>(
+    auto handler = FoldWhileAlive<ZevEquipAutoLevelupRespExt>(
         facade,
         [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipAutoLevelupRespExt>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, url);
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldDetail(w.state, reply->wuJiang, url);
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->resp);
         });
     facade.ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipAutoLevelupRespExt>(
-        Text(url), std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void SendBreakup(ZevHttpWrapper& facade, const char* url, Ref<ZevEquipBreakupReq> req,
                  ZevHttpWrapper::StatusAction onFinished, Action onError)
 {
-    auto handler = Folding<ZevEquipBreakupResp>(
+    auto handler = FoldWhileAlive<ZevEquipBreakupResp>(
         facade,
         [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipBreakupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, url);
+            FoldDetail(w.state, reply->wuJiang, url);
             w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            MergeItems(w.state, reply->mats);
+            FoldItems(w.state, reply->mats);
             Answer(onFinished, reply->status);
         });
+    // Replayed, unlike the generals' breakups and the equipment's level-ups: kept as the server expects.
     facade.ZevHttpRequest<ZevEquipBreakupReq, ZevEquipBreakupResp>(Text(url), std::move(req), std::move(handler),
-                                                                   std::move(onError), true, true, true, true);
+                                                                   std::move(onError));
 }
 
 Ref<ZevBookTechResearchReq> ResearchReq(const Text& name, const Text& techType, int32_t researchType)
@@ -73,17 +74,17 @@ Ref<ZevBookTechResearchReq> ResearchReq(const Text& name, const Text& techType, 
 void ZevHttpWrapper::ZevLevelupEquip(const Text& owner, int32_t level, int32_t equipType, StatusAction onFinished,
                                      Action onError)
 {
-    auto handler = Folding<ZevEquipLevelupResp>(
+    auto handler = FoldWhileAlive<ZevEquipLevelupResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipLevelupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "LevelupEquip");
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldDetail(w.state, reply->wuJiang, "LevelupEquip");
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->status);
         });
     ZevHttpRequest<ZevZevEquipLevelupReq, ZevEquipLevelupResp>("LevelupEquip", EquipReq(owner, equipType, level),
-                                                               std::move(handler), std::move(onError), true, true, true,
-                                                               false);
+                                                               std::move(handler), std::move(onError),
+                                                               RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevAutoLevelupEquip(const Text& owner, int32_t level, int32_t equipType,
@@ -129,17 +130,16 @@ void ZevHttpWrapper::ZevBookTechResearch(const Text& name, const Text& techType,
                                          std::function<void(const Ref<ZevBookTechResearchResp>&)> onFinished,
                                          Action onError)
 {
-    auto handler = Folding<ZevBookTechResearchResp>(
+    auto handler = FoldWhileAlive<ZevBookTechResearchResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "BookTechResearch");
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldDetail(w.state, reply->wuJiang, "BookTechResearch");
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevBookTechResearchReq, ZevBookTechResearchResp>(
-        "BookTechResearch", ResearchReq(name, techType, researchType), std::move(handler), std::move(onError), true,
-        true, true, true);
+        "BookTechResearch", ResearchReq(name, techType, researchType), std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevBookTechResearchTen(const Text& name, const Text& techType, int32_t researchType, int32_t count,
@@ -149,17 +149,17 @@ void ZevHttpWrapper::ZevBookTechResearchTen(const Text& name, const Text& techTy
     auto req = MakeRef<ZevBookTechResearchTenReq>();
     req->req = ResearchReq(name, techType, researchType);
     req->count = count;
-    auto handler = Folding<ZevBookTechResearchTenResp>(
+    auto handler = FoldWhileAlive<ZevBookTechResearchTenResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechResearchTenResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "BookTechResearchTen");
-            CopyPlayer(w.state, reply->playerInfo);
-            MergeItems(w.state, reply->packageItems);
+            FoldDetail(w.state, reply->wuJiang, "BookTechResearchTen");
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply->results);
         });
-    ZevHttpRequest<ZevBookTechResearchTenReq, ZevBookTechResearchTenResp>(
-        "BookTechResearchTen", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevBookTechResearchTenReq, ZevBookTechResearchTenResp>("BookTechResearchTen", std::move(req),
+                                                                          std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevBookBreakUp(const Text& name, const Text& bookType, int32_t level,
@@ -170,17 +170,17 @@ void ZevHttpWrapper::ZevBookBreakUp(const Text& name, const Text& bookType, int3
     req->level = level;
     req->bookType = bookType;
     req->wujiangName = name;
-    auto handler = Folding<ZevBookTechIntensifyResp>(
+    auto handler = FoldWhileAlive<ZevBookTechIntensifyResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBookTechIntensifyResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "BookTechIntensify");
-            CopyPlayer(w.state, reply->playerInfo);
-            MergeItems(w.state, reply->packageItems);
+            FoldDetail(w.state, reply->wuJiang, "BookTechIntensify");
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevBookTechIntensifyRes, ZevBookTechIntensifyResp>(
-        "BookTechIntensify", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevBookTechIntensifyRes, ZevBookTechIntensifyResp>("BookTechIntensify", std::move(req),
+                                                                      std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevRefreshHorseTalent(const Text& name, const List<int32_t>& lockTalentIds, int32_t refreshCount,
@@ -191,16 +191,16 @@ void ZevHttpWrapper::ZevRefreshHorseTalent(const Text& name, const List<int32_t>
     req->wuJiang = name;
     req->lockTalentIds = lockTalentIds;
     req->refreshCount = refreshCount;
-    auto handler = Folding<ZevHorseTalentRefreshResp>(
+    auto handler = FoldWhileAlive<ZevHorseTalentRefreshResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentRefreshResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
-            MergeItems(w.state, reply->packageItems);
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
-        "refreshHorseTalent", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>("refreshHorseTalent", std::move(req),
+                                                                        std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevSureGetHorseTalent(int32_t talentResultId, const Text& name,
@@ -210,15 +210,15 @@ void ZevHttpWrapper::ZevSureGetHorseTalent(int32_t talentResultId, const Text& n
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = talentResultId;
     req->wuJiang = name;
-    auto handler = Folding<ZevHorseTalentRefreshSureResp>(
+    auto handler = FoldWhileAlive<ZevHorseTalentRefreshSureResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentRefreshSureResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "sureTalent");
+            FoldDetail(w.state, reply->wuJiang, "sureTalent");
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
-        "sureTalent", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>("sureTalent", std::move(req),
+                                                                                std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevGetCustomHorseTalent(const Text& horseCustomBoxId,
@@ -227,26 +227,26 @@ void ZevHttpWrapper::ZevGetCustomHorseTalent(const Text& horseCustomBoxId,
 {
     auto req = MakeRef<ZevHorseTalentCustomGetReq>();
     req->horseCustomBoxId = horseCustomBoxId;
-    auto handler = Folding<ZevHorseTalentCustomGetResp>(
+    auto handler = FoldWhileAlive<ZevHorseTalentCustomGetResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHorseTalentCustomGetResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
-            MergeItems(w.state, reply->packageItems);
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevHorseTalentCustomGetReq, ZevHorseTalentCustomGetResp>(
-        "sureGiftHorse", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevHorseTalentCustomGetReq, ZevHorseTalentCustomGetResp>("sureGiftHorse", std::move(req),
+                                                                            std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevUpdateHorses(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished, Action onError)
 {
-    auto handler = Folding<UpdatelHorsesResp>(
+    auto handler = FoldWhileAlive<UpdatelHorsesResp>(
         *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<UpdatelHorsesResp>& reply)
         { Answer(onFinished, reply->horse); });
     auto req = MakeRef<ServerAccept>();
     req->accStr = Text("");
     ZevHttpRequest<ServerAccept, UpdatelHorsesResp>("UpdateHorses", std::move(req), std::move(handler),
-                                                    std::move(onError), true, true, true, true);
+                                                    std::move(onError));
 }
 } // namespace zev

@@ -1,7 +1,7 @@
 #include "api/events_api.h"
 
 #include "api/claim_requests.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/handle.h"
@@ -224,7 +224,7 @@ void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinis
         facade, RequestName::InitRoulette, MakeRef<ServerAccept>(),
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
         { Pass(onFinished, RouletteState(w, reply)); },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshResp> onFinished, EventError onError)
@@ -237,7 +237,7 @@ void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshRes
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRouletteResp> onFinished,
@@ -253,7 +253,7 @@ void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRou
             reply->resp = RouletteState(w, reply->resp);
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply<ZevRewardRouletteResp> onFinished,
@@ -269,7 +269,7 @@ void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply
             w.state.rouletteCache->ZevUpdateRewardItem(reply->item);
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFinished)

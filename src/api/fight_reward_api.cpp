@@ -1,6 +1,6 @@
 #include "api/fight_reward_api.h"
 
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/handle.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -48,25 +48,22 @@ void ZevGetFightReward(ZevHttpWrapper& facade, int32_t fight, std::function<void
 {
     auto req = MakeRef<ZevGetFightRewardReq>();
     req->fight = fight;
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevGetFightRewardResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevGetFightRewardResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        PlayerState& st = wrapper->state;
-        Cached(*wrapper)->allReceived = reply->allReceived;
-        if (reply->item)
-            st.payCache->ZevUpdateFightRewardItem(reply->item);
-        FoldPlayer(st, reply->playerInfo);
-        FoldGenerals(st, reply->infos);
-        FoldItems(st, reply->packageItems);
-        if (onFinished)
-            onFinished(reply->status);
-    };
-    facade.ZevHttpRequest<ZevGetFightRewardReq, ZevGetFightRewardResp>(Text(RequestName::GetFightReward),
-                                                                       std::move(req), std::move(handler),
-                                                                       std::move(onError), true, true, true, false);
+    std::function<void(const Ref<ZevGetFightRewardResp>&)> handler = FoldWhileAlive<ZevGetFightRewardResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFightRewardResp>& reply)
+        {
+            PlayerState& st = w.state;
+            Cached(w)->allReceived = reply->allReceived;
+            if (reply->item)
+                st.payCache->ZevUpdateFightRewardItem(reply->item);
+            FoldPlayer(st, reply->playerInfo);
+            FoldGenerals(st, reply->infos);
+            FoldItems(st, reply->packageItems);
+            if (onFinished)
+                onFinished(reply->status);
+        });
+    facade.ZevHttpRequest<ZevGetFightRewardReq, ZevGetFightRewardResp>(
+        Text(RequestName::GetFightReward), std::move(req), std::move(handler), std::move(onError),
+        RequestFlags{.retry = false});
 }
 } // namespace zev

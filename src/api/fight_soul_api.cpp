@@ -1,7 +1,7 @@
 // Fight souls: equipping, feeding and unloading them, each reply folded into the general and the fight-soul
 // cache before the caller sees it; and the counts the soul windows read.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -12,7 +12,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -39,16 +39,16 @@ void ZevHttpWrapper::ZevEquipFightSoul(const Text& name, int32_t pos, int32_t so
     req->wuJiang = name;
     req->pos = pos;
     req->soulId = soulId;
-    auto handler = Folding<ZevEquipFightSoulResp>(
+    auto handler = FoldWhileAlive<ZevEquipFightSoulResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "EquipFightSoul");
+            FoldDetail(w.state, reply->wuJiang, "EquipFightSoul");
             ReplaceSouls(w.state, reply->soulItems);
             Answer(onFinished, reply->success);
         });
     ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>("EquipFightSoul", std::move(req), std::move(handler),
-                                                                std::move(onError), true, true, true, true);
+                                                                std::move(onError));
 }
 
 void ZevHttpWrapper::ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError)
@@ -56,19 +56,19 @@ void ZevHttpWrapper::ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAc
     auto req = MakeRef<ZevUnloadFightSoulReq>();
     req->wuJiang = name;
     req->pos = pos;
-    auto handler = Folding<ZevEquipFightSoulResp>(
+    auto handler = FoldWhileAlive<ZevEquipFightSoulResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
             if (reply->success)
             {
-                MergeDetail(w.state, reply->wuJiang, "UnloadFightSoul");
+                FoldDetail(w.state, reply->wuJiang, "UnloadFightSoul");
                 ReplaceSouls(w.state, reply->soulItems);
             }
             Answer(onFinished, reply->success);
         });
     ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>("UnloadFightSoul", std::move(req), std::move(handler),
-                                                                 std::move(onError), true, true, true, true);
+                                                                 std::move(onError));
 }
 
 void ZevHttpWrapper::ZevautoEatFightSoulExp(const Text& name, int32_t pos,
@@ -78,20 +78,20 @@ void ZevHttpWrapper::ZevautoEatFightSoulExp(const Text& name, int32_t pos,
     auto req = MakeRef<ZevAutoEatFightSoulExpReq>();
     req->wuJiang = name;
     req->pos = pos;
-    auto handler = Folding<ZevAutoEatFightSoulExpResp>(
+    auto handler = FoldWhileAlive<ZevAutoEatFightSoulExpResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevAutoEatFightSoulExpResp>& reply)
         {
             if (reply->success)
             {
-                MergeDetail(w.state, reply->wuJiang, "autoEatFightSoulExp");
+                FoldDetail(w.state, reply->wuJiang, "autoEatFightSoulExp");
                 for (const auto& soul : reply->items)
                     w.state.fightSoulCache->ZevUpdateFightSoul(soul);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->items);
         });
-    ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>(
-        "autoEatFightSoulExp", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>("autoEatFightSoulExp", std::move(req),
+                                                                          std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
@@ -102,19 +102,19 @@ void ZevHttpWrapper::ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t s
     req->wuJiang = name;
     req->pos = pos;
     req->star = star;
-    auto handler = Folding<ZevEatFightSoulExpResp>(
+    auto handler = FoldWhileAlive<ZevEatFightSoulExpResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulExpResp>& reply)
         {
             if (reply->success)
             {
-                MergeDetail(w.state, reply->wuJiang, "EatFightSoulExp");
+                FoldDetail(w.state, reply->wuJiang, "EatFightSoulExp");
                 w.state.fightSoulCache->ZevUpdateFightSoul(reply->item);
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->item);
         });
     ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>("EatFightSoulExp", std::move(req), std::move(handler),
-                                                                  std::move(onError), true, true, true, true);
+                                                                  std::move(onError));
 }
 
 void ZevHttpWrapper::ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
@@ -124,49 +124,49 @@ void ZevHttpWrapper::ZeveatFightSoul(const Text& name, int32_t pos, const List<i
     req->wuJiang = name;
     req->pos = pos;
     req->eatSoulIds = eatSoulIds.IsNull() ? List<int32_t>::New() : eatSoulIds;
-    auto handler = Folding<ZevEatFightSoulResp>(
+    auto handler = FoldWhileAlive<ZevEatFightSoulResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "EatFightSoul");
+            FoldDetail(w.state, reply->wuJiang, "EatFightSoul");
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success, reply->isLevelup);
         });
     ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>("EatFightSoul", std::move(req), std::move(handler),
-                                                            std::move(onError), true, true, true, true);
+                                                            std::move(onError));
 }
 
 void ZevHttpWrapper::ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
 {
     auto req = MakeRef<ZevEquipFightSoulOneReq>();
     req->wuJiang = name;
-    auto handler = Folding<ZevEquipFightSoulOneResp>(
+    auto handler = FoldWhileAlive<ZevEquipFightSoulOneResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulOneResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "EquipFightSoulOne");
+            FoldDetail(w.state, reply->wuJiang, "EquipFightSoulOne");
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->addedSoulItems);
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>(
-        "EquipFightSoulOne", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>("EquipFightSoulOne", std::move(req),
+                                                                      std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
 {
     auto req = MakeRef<ZevUnloadFightSoulOneReq>();
     req->wuJiang = name;
-    auto handler = Folding<ZevUnloadFightSoulOneResp>(
+    auto handler = FoldWhileAlive<ZevUnloadFightSoulOneResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUnloadFightSoulOneResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "UnloadFightSoulOne");
+            FoldDetail(w.state, reply->wuJiang, "UnloadFightSoulOne");
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>(
-        "UnloadFightSoulOne", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", std::move(req),
+                                                                        std::move(handler), std::move(onError));
 }
 
 std::vector<Ref<FightSoulItem>> ZevHttpWrapper::ZevcheckFightSouls()

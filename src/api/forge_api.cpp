@@ -2,7 +2,7 @@
 // otherwise fetched once and cached; the forge's requests, whose weapons are merged into that state, and its
 // lookups.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "engine/base/log.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -13,7 +13,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -30,20 +30,17 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
             onFinished(cached);
         return;
     }
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ExclusiveForgeResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ExclusiveForgeResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        wrapper->state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
-        ZevSortExclusiveWeapon(wrapper->state.wuJCache->exclusiveForgeInfo->exclusiveWeapons);
-        if (onFinished)
-            onFinished(wrapper->state.wuJCache->exclusiveForgeInfo);
-    };
+    std::function<void(const Ref<ExclusiveForgeResp>&)> handler = FoldWhileAlive<ExclusiveForgeResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ExclusiveForgeResp>& reply)
+        {
+            w.state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
+            ZevSortExclusiveWeapon(w.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons);
+            if (onFinished)
+                onFinished(w.state.wuJCache->exclusiveForgeInfo);
+        });
     ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(), std::move(handler),
-                                                     nullptr, true, true, true, true);
+                                                     nullptr);
 }
 
 void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
@@ -55,26 +52,23 @@ void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitW
             onFinished(wiseSkillResp);
         return;
     }
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevInitWiseSkillResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevInitWiseSkillResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        if (reply->code == -1)
+    std::function<void(const Ref<ZevInitWiseSkillResp>&)> handler = FoldWhileAlive<ZevInitWiseSkillResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevInitWiseSkillResp>& reply)
         {
-            // Left unloaded: the next call asks again.
-            LogInfo("InitWiseSkill failed, code = -1!!!");
-            return;
-        }
-        wrapper->wiseSkillResp = reply;
-        wrapper->ZevSortWiseskillIntensifyConsumes();
-        if (onFinished)
-            onFinished(reply);
-    };
+            if (reply->code == -1)
+            {
+                // Left unloaded: the next call asks again.
+                LogInfo("InitWiseSkill failed, code = -1!!!");
+                return;
+            }
+            w.wiseSkillResp = reply;
+            w.ZevSortWiseskillIntensifyConsumes();
+            if (onFinished)
+                onFinished(reply);
+        });
     ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>("InitWiseSkill", MakeRef<ServerAccept>(), std::move(handler),
-                                                       nullptr, true, true, true, true);
+                                                       nullptr);
 }
 
 void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
@@ -88,31 +82,30 @@ void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
         Answer(onFinished, answer);
         return;
     }
-    auto handler = Folding<zev::ExclusiveWeaponsAttributeResp>(
+    auto handler = FoldWhileAlive<zev::ExclusiveWeaponsAttributeResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<zev::ExclusiveWeaponsAttributeResp>& reply)
         { Answer(onFinished, reply); });
-    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>(
-        "exclusiveWeapons", MakeRef<ServerAccept>(), std::move(handler), nullptr, true, true, true, true);
+    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>("exclusiveWeapons", MakeRef<ServerAccept>(),
+                                                                     std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
 {
     if (!req)
         req = MakeRef<QuenchingReq>();
-    auto handler =
-        Folding<QuenchingResp>(*this,
-                               [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
-                               {
-                                   MergeDetail(w.state, reply->wujiangdetial, "Quenching");
-                                   CopyPlayer(w.state, reply->playerInfo);
-                                   MergeItems(w.state, reply->packageItemInfo);
-                                   w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-                                   MergeSummary(w.state, reply->wuJ);
-                                   Answer(onFinished, reply->tips);
-                               });
-    ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr, true, true,
-                                                true, true);
+    auto handler = FoldWhileAlive<QuenchingResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
+        {
+            FoldDetail(w.state, reply->wujiangdetial, "Quenching");
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItemInfo);
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevSendForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
@@ -120,48 +113,46 @@ void ZevHttpWrapper::ZevSendForgeReq(const Text& name, std::function<void(const 
     auto req = MakeRef<ForgeReq>();
     req->wuJiangName = name;
     auto handler =
-        Folding<ForgeResp>(*this,
-                           [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
-                           {
-                               MergeItems(w.state, reply->packageItemInfo);
-                               w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-                               Answer(onFinished, reply->tips);
-                           });
-    ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr, true, true, true, true);
+        FoldWhileAlive<ForgeResp>(*this,
+                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
+                                  {
+                                      FoldItems(w.state, reply->packageItemInfo);
+                                      w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                      Answer(onFinished, reply->tips);
+                                  });
+    ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevSendFastForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
 {
     auto req = MakeRef<FastForgeReq>();
     req->wuJiangName = name;
-    auto handler =
-        Folding<FastForgeResp>(*this,
-                               [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
-                               {
-                                   CopyPlayer(w.state, reply->playerInfo);
-                                   w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-                                   MergeSummary(w.state, reply->wuJ);
-                                   Answer(onFinished, reply->tips);
-                               });
-    ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr, true, true,
-                                                true, true);
+    auto handler = FoldWhileAlive<FastForgeResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevSendForgeCompleteReq(const Text& name, std::function<void(const Text&)> onFinished)
 {
     auto req = MakeRef<ForgeCompleteReq>();
     req->wuJiangName = name;
-    auto handler = Folding<ForgeCompleteResp>(
+    auto handler = FoldWhileAlive<ForgeCompleteResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
         {
-            MergeDetail(w.state, reply->wujiangdetial, "ForgeComplete");
+            FoldDetail(w.state, reply->wujiangdetial, "ForgeComplete");
             w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
-            MergeSummary(w.state, reply->wuJ);
+            FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler), nullptr,
-                                                        true, true, true, true);
+    ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler), nullptr);
 }
 
 const Ref<ExclusiveForgeResp>& ZevHttpWrapper::ZevGetExclusiveForgeInfo() const

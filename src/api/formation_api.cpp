@@ -1,7 +1,7 @@
 // The main battle formation: changing and optimising it, the data the formation screens start from, and
 // the fight sums.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "engine/base/log.h"
 #include "protocol/messages/general_detail.h"
@@ -14,7 +14,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -22,15 +22,15 @@ void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, ZevHttpW
                 ZevHttpWrapper::Action onError)
 {
     // formationName stays unset: the server changes the main formation.
-    auto handler =
-        Folding<ZevFormation>(facade,
-                              [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevFormation>& reply)
-                              {
-                                  w.state.wuJCache->ZevUpdateFormation(reply); // the cached boss stays
-                                  Answer(onFinished);
-                              });
+    auto handler = FoldWhileAlive<ZevFormation>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevFormation>& reply)
+        {
+            w.state.wuJCache->ZevUpdateFormation(reply); // the cached boss stays
+            Answer(onFinished);
+        });
     facade.ZevHttpRequest<ZevChangeFormationReq, ZevFormation>("ChangeFormation", std::move(req), std::move(handler),
-                                                               std::move(onError), true, true, true, true);
+                                                               std::move(onError));
 }
 
 List<Text> Names(const List<Text>& names)
@@ -66,7 +66,7 @@ void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, 
         one->wuJiangs = Names(team);
         req->allFormation.Add(one);
     }
-    auto handler = Folding<ZevOptimizeFormationResp>(
+    auto handler = FoldWhileAlive<ZevOptimizeFormationResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevOptimizeFormationResp>& reply)
         {
@@ -78,7 +78,7 @@ void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, 
             Answer(onFinished);
         });
     ZevHttpRequest<ZevOptimizeFormationReq, ZevOptimizeFormationResp>("optimize", std::move(req), std::move(handler),
-                                                                      std::move(onError), true, true, true, true);
+                                                                      std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLoadFormation(const Ref<ZevFormation>& formation,

@@ -2,7 +2,7 @@
 // reward general, each reply folded into the general cache before the caller sees it; and the local lookups
 // that the general windows use instead of a request.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "engine/base/log.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -20,7 +20,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -45,32 +45,33 @@ void SendBreakup(ZevHttpWrapper& facade, const char* url, const Text& name, int3
     auto req = MakeRef<ZevWuJiangBreakupReq>();
     req->name = name;
     req->star = star;
-    auto handler = Folding<ZevWuJiangBreakupResp>(
+    auto handler = FoldWhileAlive<ZevWuJiangBreakupResp>(
         facade,
         [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangBreakupResp>& reply)
         {
-            MergeDetail(w.state, reply->detail, url);
-            MergeSummary(w.state, reply->wuJiangBase);
+            FoldDetail(w.state, reply->detail, url);
+            FoldGeneral(w.state, reply->wuJiangBase);
             Answer(onFinished, reply->breakupStatus);
         });
-    facade.ZevHttpRequest<ZevWuJiangBreakupReq, ZevWuJiangBreakupResp>(Text(url), std::move(req), std::move(handler),
-                                                                       std::move(onError), true, true, true, false);
+    // Not replayed, unlike the equipment's breakups: kept as the server expects.
+    facade.ZevHttpRequest<ZevWuJiangBreakupReq, ZevWuJiangBreakupResp>(
+        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void SendAutoLevelup(ZevHttpWrapper& facade, const char* url, const Text& name, Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevWuJiangAutoLevelupReq>();
     req->name = name;
-    auto handler = Folding<ZevWuJiangAutoLevelupResp>(
+    auto handler = FoldWhileAlive<ZevWuJiangAutoLevelupResp>(
         facade,
         [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangAutoLevelupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, url);
-            MergeItems(w.state, reply->items);
+            FoldDetail(w.state, reply->wuJiang, url);
+            FoldItems(w.state, reply->items);
             Answer(onFinished, reply->status);
         });
     facade.ZevHttpRequest<ZevWuJiangAutoLevelupReq, ZevWuJiangAutoLevelupResp>(
-        Text(url), std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 Ref<ServerAccept> Accept(const Text& accStr)
@@ -106,14 +107,13 @@ void ZevHttpWrapper::ZevLoadInitWuJiangDetail(const Text& name,
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = wuJiangName;
     auto handler =
-        Folding<ZevWuJiang>(*this,
-                            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
-                            {
-                                const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
-                                Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
-                            });
-    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError),
-                                              true, true, true, true);
+        FoldWhileAlive<ZevWuJiang>(*this,
+                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
+                                   {
+                                       const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
+                                       Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
+                                   });
+    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLoadWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiang>&)> onFinished,
@@ -126,11 +126,10 @@ void ZevHttpWrapper::ZevLoadWuJiangDetail(const Text& name, std::function<void(c
     }
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = name;
-    auto handler =
-        Folding<ZevWuJiang>(*this, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
-                            { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
-    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError),
-                                              true, true, true, true);
+    auto handler = FoldWhileAlive<ZevWuJiang>(
+        *this, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
+        { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
+    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevWuJiangLevelup(const Text& name, int32_t level, int32_t yaoshuiId, StatusAction onFinished,
@@ -140,16 +139,16 @@ void ZevHttpWrapper::ZevWuJiangLevelup(const Text& name, int32_t level, int32_t 
     req->wuJiangName = name;
     req->yaoshuiID = yaoshuiId;
     req->level = level;
-    auto handler = Folding<ZevWuJiangLevelupResp>(
+    auto handler = FoldWhileAlive<ZevWuJiangLevelupResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangLevelupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "WuJiangLevelup");
-            MergeItem(w.state, reply->yaoshui);
+            FoldDetail(w.state, reply->wuJiang, "WuJiangLevelup");
+            FoldItem(w.state, reply->yaoshui);
             Answer(onFinished, reply->status);
         });
     ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>("WuJiangLevelup", std::move(req), std::move(handler),
-                                                                std::move(onError), true, true, true, false);
+                                                                std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevWuJiangLevelupOnce(const Text& name, StatusAction onFinished, Action onError)
@@ -183,16 +182,17 @@ void ZevHttpWrapper::ZevUpgradeWuJiangKillLevel(const Text& name,
 {
     auto req = MakeRef<ZevUpgradeWuJiangKillReq>();
     req->name = name;
-    auto handler = Folding<ZevUpgradeWuJiangKillResp>(
+    auto handler = FoldWhileAlive<ZevUpgradeWuJiangKillResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUpgradeWuJiangKillResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "UpgradeWuJiangKillLevel");
-            MergeItems(w.state, reply->items);
+            FoldDetail(w.state, reply->wuJiang, "UpgradeWuJiangKillLevel");
+            FoldItems(w.state, reply->items);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>(
-        "UpgradeWuJiangKillLevel", std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+    ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>("UpgradeWuJiangKillLevel", std::move(req),
+                                                                        std::move(handler), std::move(onError),
+                                                                        RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevUseWuJiangKillItem(const Text& name, int32_t killItemId, StatusAction onFinished,
@@ -201,16 +201,16 @@ void ZevHttpWrapper::ZevUseWuJiangKillItem(const Text& name, int32_t killItemId,
     auto req = MakeRef<ZevUseWuJiangKillItemReq>();
     req->wuJiangName = name;
     req->killItemID = killItemId;
-    auto handler = Folding<ZevUseWuJiangKillItemResp>(
+    auto handler = FoldWhileAlive<ZevUseWuJiangKillItemResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUseWuJiangKillItemResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "UseWuJiangKillItem");
-            MergeItem(w.state, reply->item);
+            FoldDetail(w.state, reply->wuJiang, "UseWuJiangKillItem");
+            FoldItem(w.state, reply->item);
             Answer(onFinished, reply->status);
         });
     ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
-        "UseWuJiangKillItem", std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        "UseWuJiangKillItem", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevSkillLevelup(bool levelAll, const Text& owner, int32_t level, int32_t skillType,
@@ -221,16 +221,16 @@ void ZevHttpWrapper::ZevSkillLevelup(bool levelAll, const Text& owner, int32_t l
     req->type = skillType;
     req->level = level;
     req->islevelAll = levelAll;
-    auto handler = Folding<ZevSkillLevelupResp>(
+    auto handler = FoldWhileAlive<ZevSkillLevelupResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillLevelupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "SkillLevelup");
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldDetail(w.state, reply->wuJiang, "SkillLevelup");
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->status);
         });
     ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>("SkillLevelup", std::move(req), std::move(handler),
-                                                            std::move(onError), true, true, true, false);
+                                                            std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevSkillBreakup(const Text& owner, int32_t breakLevel, int32_t skillType, StatusAction onFinished,
@@ -240,29 +240,29 @@ void ZevHttpWrapper::ZevSkillBreakup(const Text& owner, int32_t breakLevel, int3
     req->owner = owner;
     req->type = skillType;
     req->breakLevel = breakLevel;
-    auto handler = Folding<ZevSkillBreakupResp>(
+    auto handler = FoldWhileAlive<ZevSkillBreakupResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillBreakupResp>& reply)
         {
-            MergeDetail(w.state, reply->wuJiang, "SkillBreakup");
-            MergeItem(w.state, reply->mat);
+            FoldDetail(w.state, reply->wuJiang, "SkillBreakup");
+            FoldItem(w.state, reply->mat);
             Answer(onFinished, reply->status);
         });
     ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>("SkillBreakup", std::move(req), std::move(handler),
-                                                            std::move(onError), true, true, true, false);
+                                                            std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevResetSkillNum(SuccessAction onFinished, Action onError)
 {
-    auto handler = Folding<ZevResetSkillNumResp>(
+    auto handler = FoldWhileAlive<ZevResetSkillNumResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevResetSkillNumResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->success);
         });
     ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>("ResetSkillNum", Accept(Text("")), std::move(handler),
-                                                       std::move(onError), true, true, true, false);
+                                                       std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevWuJiangTalentSkillLevelUp(const Text& name,
@@ -271,42 +271,41 @@ void ZevHttpWrapper::ZevWuJiangTalentSkillLevelUp(const Text& name,
 {
     auto req = MakeRef<WuJiangTalentLevelUpReq>();
     req->wuJiangName = name;
-    auto handler = Folding<WuJiangTalentLevelUpResp>(
+    auto handler = FoldWhileAlive<WuJiangTalentLevelUpResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangTalentLevelUpResp>& reply)
         {
             if (reply->status == 0)
             {
-                CopyPlayer(w.state, reply->playerInfo);
+                FoldPlayer(w.state, reply->playerInfo);
                 w.state.wuJCache->ZevUpdateWuJiangDetails(reply->wuJiangDetails);
             }
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>(
-        "levelUpFactionSkill", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+    ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>("levelUpFactionSkill", std::move(req),
+                                                                      std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::GetWujiangAttrInfo(std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished)
 {
-    auto handler = Folding<WuJiangDetailAddAttribute>(
+    auto handler = FoldWhileAlive<WuJiangDetailAddAttribute>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangDetailAddAttribute>& reply)
         {
             w.state.wuJCache->prestigeInfo = reply->prestigeInfo;
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>("WuJiangDetailAddAttribute",
-                                                            Accept(state.playerInfo->playerId), std::move(handler),
-                                                            nullptr, true, true, true, true);
+    ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
+        "WuJiangDetailAddAttribute", Accept(state.playerInfo->playerId), std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevGetWujiangTeamInfo(std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
 {
-    auto handler = Folding<ZevWujiangTeamInfoResp>(
+    auto handler = FoldWhileAlive<ZevWujiangTeamInfoResp>(
         *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
         { Answer(onFinished, reply); });
     ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>("reqWujiangTeamInfo", Accept(state.playerInfo->playerId),
-                                                         std::move(handler), nullptr, true, true, true, true);
+                                                         std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevLockWuJiang(const Text& name, std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished,
@@ -314,15 +313,15 @@ void ZevHttpWrapper::ZevLockWuJiang(const Text& name, std::function<void(const R
 {
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = name;
-    auto handler = Folding<ZevLockWuJiangResp>(
+    auto handler = FoldWhileAlive<ZevLockWuJiangResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLockWuJiangResp>& reply)
         {
-            MergeSummary(w.state, reply->wuJiang);
+            FoldGeneral(w.state, reply->wuJiang);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>("lockoptimize", std::move(req), std::move(handler),
-                                                      std::move(onError), true, true, true, true);
+                                                      std::move(onError));
 }
 
 void ZevHttpWrapper::SendInheritReq(const Text& left, const Text& right,
@@ -331,35 +330,35 @@ void ZevHttpWrapper::SendInheritReq(const Text& left, const Text& right,
     auto req = MakeRef<WuJiangInheritReq>();
     req->leftWuJiangName = left;
     req->rightWuJiangName = right;
-    auto handler = Folding<WuJiangInheritResp>(
+    auto handler = FoldWhileAlive<WuJiangInheritResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangInheritResp>& reply)
         {
             if (reply->success)
             {
-                MergeItem(w.state, reply->itemInfo);
-                MergeDetail(w.state, reply->leftWuJiang, "WuJiangInherit");
-                MergeDetail(w.state, reply->rightWuJiang, "WuJiangInherit");
+                FoldItem(w.state, reply->itemInfo);
+                FoldDetail(w.state, reply->leftWuJiang, "WuJiangInherit");
+                FoldDetail(w.state, reply->rightWuJiang, "WuJiangInherit");
                 w.UpdateExclusiveWeaponsAttribute(reply->exclusiveWeaponsInfo);
             }
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler), nullptr,
-                                                          true, true, true, true);
+    ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler),
+                                                          nullptr);
 }
 
 void ZevHttpWrapper::ZevRewardWuJiang(SuccessAction onFinished, Action onError)
 {
-    auto handler = Folding<ZevRewardWuJiangResp>(
+    auto handler = FoldWhileAlive<ZevRewardWuJiangResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWuJiangResp>& reply)
         {
             w.rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
-            MergeSummary(w.state, reply->info);
+            FoldGeneral(w.state, reply->info);
             Answer(onFinished, reply->success);
         });
     ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>("RewardWuJiang", Accept(Text("")), std::move(handler),
-                                                       std::move(onError), true, true, true, true);
+                                                       std::move(onError));
 }
 
 Ref<WuJiangBase> ZevHttpWrapper::ZevGetWuJiang(const Text& name) const

@@ -3,9 +3,9 @@
 
 #include "api/guoguan_api.h"
 
+#include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "engine/base/log.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

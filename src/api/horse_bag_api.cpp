@@ -1,5 +1,6 @@
 #include "api/horse_bag_api.h"
 
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"
@@ -10,11 +11,18 @@ namespace zev
 {
 namespace
 {
+// A reply after the facade is gone calls nobody back; a null reply still reaches the caller, as it always has.
 template <class Req, class Resp>
 void Send(ZevHttpWrapper& facade, const char* name, Ref<Req> req, HorseBagReply<Resp> onFinished, HorseBagError onError)
 {
-    facade.ZevHttpRequest<Req, Resp>(Text(name), std::move(req), std::move(onFinished), std::move(onError), true, true,
-                                     true, true);
+    auto answer = [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<Resp>& reply)
+    {
+        if (onFinished)
+            onFinished(reply);
+    };
+    facade.ZevHttpRequest<Req, Resp>(Text(name), std::move(req),
+                                     FoldWhileAlive<Resp>(facade, std::move(answer), NullReply::Fold),
+                                     std::move(onError));
 }
 
 Ref<ZevHorseDecomposeReq> ById(int32_t horseId)

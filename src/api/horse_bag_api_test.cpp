@@ -68,4 +68,46 @@ TEST_F(HorseBagApiTest, TheReplyReachesTheCallerUnchanged)
     ASSERT_TRUE(got);
     EXPECT_EQ(got->status, 3);
 }
+
+TEST_F(HorseBagApiTest, AReplyAfterTheFacadeIsGoneCallsNobodyBack)
+{
+    struct NoSideData final : EnvelopeSink
+    {
+        void MergeTaskContents(const List<Ref<ZevTaskContent>>&) override {}
+        void ClearTaskContents() override {}
+        void SetCountryTaskHint(bool, int32_t) override {}
+        void AddConditionGifts(const List<Ref<ZevConditionGiftResp>>&) override {}
+        void SetTeamFightSum(float) override {}
+    };
+    struct Case
+    {
+        const char* name;
+        bool facadeGone;
+        int answered;
+    };
+    const Case cases[] = {{"facade alive", false, 1}, {"facade gone", true, 0}}; // the facade goes last
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int answered = 0;
+        ZevCheckHorse(*wrapper, [&answered](const Ref<ZevCheckHorseResp>&) { ++answered; });
+        const auto sent = Out("checkHorse");
+        ASSERT_TRUE(sent && sent->deliver);
+        if (c.facadeGone)
+        {
+            engine.world().Destroy(wrapper->gameObject());
+            Frame();
+            wrapper = nullptr;
+            server = nullptr;
+        }
+        auto envelope = MakeRef<ZevObjPackage<ZevCheckHorseResp>>();
+        envelope->obj = MakeRef<ZevCheckHorseResp>();
+        NoSideData sink;
+        sent->deliver(envelope, sink);
+        EXPECT_EQ(answered, c.answered);
+        if (server)
+            server->Drop("checkHorse");
+        Frames(2);
+    }
+}
 } // namespace zev::testing

@@ -1,6 +1,7 @@
 // The facade's inventory: the cached stacks, the souls and jiangling of the generals presented as stacks, and
 // the use and sell requests whose replies are folded into the caches before the caller sees them.
 
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/horses.h"
@@ -47,17 +48,18 @@ void FoldPackageReply(PlayerState& state, const ZevPackageResp& reply, bool with
 }
 
 // A sale's reply: folded while the facade lives, then whether the server took it.
-std::function<void(const Ref<ZevPackageResp>&)> SaleReply(Handle<ZevHttpWrapper> self, bool withGenerals,
+std::function<void(const Ref<ZevPackageResp>&)> SaleReply(ZevHttpWrapper& facade, bool withGenerals,
                                                           std::function<void(bool)> onFinished)
 {
-    return [self, withGenerals, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
-            FoldPackageReply(wrapper->state, *reply, withGenerals);
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+    return FoldWhileAlive<ZevPackageResp>(
+        facade,
+        [withGenerals](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply)
+        { FoldPackageReply(w.state, *reply, withGenerals); },
+        [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply && reply->success);
+        });
 }
 } // namespace
 
@@ -164,18 +166,15 @@ void ZevHttpWrapper::ZevuseItem(const Text& itemId, bool isBatchUse,
     req->isBatchUse = isBatchUse;
     req->useCount = useCount;
     req->rewardName = rewardName;
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevPackageResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
-            FoldPackageReply(wrapper->state, *reply, true);
-        if (onFinished)
-            onFinished(reply);
-    };
+    std::function<void(const Ref<ZevPackageResp>&)> handler = FoldWhileAlive<ZevPackageResp>(
+        *this, [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply) { FoldPackageReply(w.state, *reply, true); },
+        [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply);
+        });
     ZevHttpRequest<ZevPackageUseItem, ZevPackageResp>("useItem", std::move(req), std::move(handler), std::move(onError),
-                                                      true, true, true, false);
+                                                      RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevsellItem(const Text& itemId, int32_t count, std::function<void(bool)> onFinished,
@@ -184,20 +183,18 @@ void ZevHttpWrapper::ZevsellItem(const Text& itemId, int32_t count, std::functio
     auto req = MakeRef<ZevPackageSellItem>();
     req->itemId = itemId;
     req->sellCount = count;
-    std::function<void(const Ref<ZevPackageResp>&)> handler =
-        SaleReply(Handle<ZevHttpWrapper>(*this), true, std::move(onFinished));
+    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(*this, true, std::move(onFinished));
     ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
-                                                       std::move(onError), true, true, true, false);
+                                                       std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError)
 {
     if (!req)
         req = MakeRef<ZevPackageSellItems>();
-    std::function<void(const Ref<ZevPackageResp>&)> handler =
-        SaleReply(Handle<ZevHttpWrapper>(*this), false, std::move(onFinished));
+    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(*this, false, std::move(onFinished));
     ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
-                                                        std::move(onError), true, true, true, false);
+                                                        std::move(onError), RequestFlags{.retry = false});
 }
 
 List<Text> ZevHttpWrapper::GetAllWuJiangNames() const

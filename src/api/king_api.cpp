@@ -2,8 +2,8 @@
 
 #include "api/king_api.h"
 
+#include "api/fold_steps.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "api/reward_table.h"
 #include "gamedata/state/arena_caches.h"
 #include "protocol/messages/arena.h"

@@ -9,26 +9,26 @@ namespace zev
 {
 namespace
 {
-/// A request that bypasses the queue: no guard, no retry, and a bare reply message (no envelope).
-template <class ReqT, class RespT>
-ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, bool er, bool dr, bool showLoading)
+/// A request that bypasses the queue: no guard, no session headers, and a bare reply message (no envelope).
+template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, RequestFlags flags)
 {
     ApiRequest r;
     r.url = url;
     r.message = req;
     r.requestInfo = &ReqT::Info();
-    r.er = er;
-    r.dr = dr;
-    r.showLoading = showLoading;
-    r.retry = false;
-    r.send = [url, req, er, dr, showLoading](HttpBehaviour& http, detail::AnyCallback onResponse)
+    r.flags = flags;
+    r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
     {
         OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)
         { cb(err, reply); };
-        return http.Request<ReqT, RespT>(url, req, std::move(typed), er, dr, showLoading, false, false, false);
+        return http.Request<ReqT, RespT>(url, req, std::move(typed), flags.er, flags.dr, flags.showLoading, flags.retry,
+                                         false, false);
     };
     return r;
 }
+
+// Never replayed: it runs beside the queue, and the transport's one replay record belongs to the queued request.
+constexpr RequestFlags Direct{.retry = false};
 
 /// The reply rule of every login: an error goes to the error alert (whose button runs onError), a reply to
 /// onFinished.
@@ -37,7 +37,7 @@ void SendLogin(ZevHttpWrapper& facade, const Text& url, Ref<ReqT> req, ZevHttpWr
                ZevHttpWrapper::Action onError)
 {
     Handle<ZevHttpWrapper> host(facade);
-    facade.SendDirect(DirectRequest<ReqT, UserLoginResponse>(url, std::move(req), true, true, true),
+    facade.SendDirect(DirectRequest<ReqT, UserLoginResponse>(url, std::move(req), Direct),
                       [host, onFinished = std::move(onFinished),
                        onError = std::move(onError)](const Text& httpErr, const detail::AnyReply& reply)
                       {
@@ -103,22 +103,21 @@ void ZevHttpWrapper::ZevOstrelLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinish
 void ZevHttpWrapper::ZevCheckGuide(Ref<ZevGuideListPB> list, std::function<void(const Ref<ZevGuideListPB>&)> onFinished,
                                    Action onError)
 {
-    SendDirect(
-        DirectRequest<ZevGuideListPB, ZevGuideListPB>(Text(RequestName::CheckGuide), std::move(list), true, true, true),
-        [onFinished = std::move(onFinished), onError = std::move(onError)](const Text& httpErr,
-                                                                           const detail::AnyReply& reply)
-        {
-            if (httpErr.IsNullOrEmpty())
-            {
-                auto guides = std::static_pointer_cast<ZevGuideListPB>(reply);
-                if (guides && onFinished)
-                    onFinished(guides);
-                return;
-            }
-            // A 942 is shown to nobody, but the caller still learns that its check ended.
-            if (onError)
-                onError();
-        });
+    SendDirect(DirectRequest<ZevGuideListPB, ZevGuideListPB>(Text(RequestName::CheckGuide), std::move(list), Direct),
+               [onFinished = std::move(onFinished), onError = std::move(onError)](const Text& httpErr,
+                                                                                  const detail::AnyReply& reply)
+               {
+                   if (httpErr.IsNullOrEmpty())
+                   {
+                       auto guides = std::static_pointer_cast<ZevGuideListPB>(reply);
+                       if (guides && onFinished)
+                           onFinished(guides);
+                       return;
+                   }
+                   // A 942 is shown to nobody, but the caller still learns that its check ended.
+                   if (onError)
+                       onError();
+               });
 }
 
 void ZevHttpWrapper::ZevGuideStepFinished(Ref<ZevGuideListPB> list)
@@ -133,19 +132,20 @@ Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideLi
     while (self->isRequiring())
         co_await NextFrame();
     Handle<ZevHttpWrapper> host(*self);
-    self->SendDirect(DirectRequest<ZevGuideListPB, ZevGuideStepFinishResp>(Text(RequestName::GuideStepFinished),
-                                                                           std::move(list), true, true, false),
-                     [host](const Text& httpErr, const detail::AnyReply& reply)
-                     {
-                         ZevHttpWrapper* wrapper = host.Get();
-                         auto rewards = std::static_pointer_cast<ZevGuideStepFinishResp>(reply);
-                         // A lost report is not repeated: the next guide check brings the server's list.
-                         if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
-                             return;
-                         wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
-                         wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
-                         if (rewards->playerInfo && wrapper->state.playerInfo)
-                             wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
-                     });
+    self->SendDirect(
+        DirectRequest<ZevGuideListPB, ZevGuideStepFinishResp>(Text(RequestName::GuideStepFinished), std::move(list),
+                                                              RequestFlags{.showLoading = false, .retry = false}),
+        [host](const Text& httpErr, const detail::AnyReply& reply)
+        {
+            ZevHttpWrapper* wrapper = host.Get();
+            auto rewards = std::static_pointer_cast<ZevGuideStepFinishResp>(reply);
+            // A lost report is not repeated: the next guide check brings the server's list.
+            if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
+                return;
+            wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
+            wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
+            if (rewards->playerInfo && wrapper->state.playerInfo)
+                wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
+        });
 }
 } // namespace zev

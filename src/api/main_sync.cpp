@@ -1,6 +1,7 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
-#include "api/zev_http_wrapper.h"
+#include "api/fold_steps.h"
 #include "api/payment_api.h"
+#include "api/zev_http_wrapper.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/state/cache_merge.h"
 #include "protocol/messages/bonds.h"
@@ -44,19 +45,17 @@ void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBRespons
     req->udid = Get(ApiHooks::Udid);
     req->languagekey = Text(LocalPrefs::GetString("LocalLanguage"));
     req->area = Get(ApiHooks::Position);
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevMainPBRespExt>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevMainPBRespExt>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper)
-            return;
-        Ref<ZevMainPBResponse> answer = wrapper->ApplyMainData(reply);
-        if (onFinished)
-            onFinished(answer);
-    };
+    std::function<void(const Ref<ZevMainPBRespExt>&)> handler = FoldWhileAlive<ZevMainPBRespExt>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMainPBRespExt>& reply)
+        {
+            Ref<ZevMainPBResponse> answer = w.ApplyMainData(reply);
+            if (onFinished)
+                onFinished(answer);
+        },
+        NullReply::Fold);
     ZevHttpRequest<ZevMainPBReq, ZevMainPBRespExt>(Text(std::string(RequestName::SyncMainInfo)), req,
-                                                   std::move(handler), std::move(onError), true, true, true, true);
+                                                   std::move(handler), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLoadMain(std::function<void(const Ref<ZevMainPBResponse>&)> onFinished, Action onError)
@@ -250,47 +249,45 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
 
 void ZevHttpWrapper::ZevUpdateCache(std::function<void(const Ref<UpdataCacheResp>&)> onFinished, Action onError)
 {
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<UpdataCacheResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<UpdataCacheResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
+    std::function<void(const Ref<UpdataCacheResp>&)> handler = FoldWhileAlive<UpdataCacheResp>(
+        *this,
+        [](ZevHttpWrapper& w, const Ref<UpdataCacheResp>& reply)
         {
-            wrapper->state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->alwaysAttackInfo);
-            wrapper->state.tongTianCache->ZevUpdateTongTianInfo(reply->tongTianInfo);
-        }
-        if (onFinished)
-            onFinished(reply);
-    };
+            w.state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->alwaysAttackInfo);
+            w.state.tongTianCache->ZevUpdateTongTianInfo(reply->tongTianInfo);
+        },
+        [onFinished = std::move(onFinished)](const Ref<UpdataCacheResp>& reply)
+        {
+            if (onFinished)
+                onFinished(reply);
+        });
     ZevHttpRequest<ServerAccept, UpdataCacheResp>("updataCache", MakeRef<ServerAccept>(), std::move(handler),
-                                                  std::move(onError), true, true, true, true);
+                                                  std::move(onError));
 }
 
 void ZevHttpWrapper::ZevsyncSysInfo(Ref<ServerAccept> req, std::function<void(const Ref<ZevSysNotice>&)> onFinished,
                                     Action onError)
 {
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevSysNoticeEx>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevSysNoticeEx>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        // After logout the reply belongs to nobody.
-        if (!wrapper || !wrapper->isEnteredGame || !reply)
-            return;
-        if (reply->success)
+    std::function<void(const Ref<ZevSysNoticeEx>&)> handler = FoldWhileAlive<ZevSysNoticeEx>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSysNoticeEx>& reply)
         {
-            if (reply->time)
-                wrapper->ZevUpdateTimeInfo(*reply->time);
-            if (reply->playerInfo)
-                wrapper->state.playerInfo->CopyFrom(reply->playerInfo);
-        }
-        if (onFinished)
-            onFinished(reply->notice);
-    };
+            // After logout the reply belongs to nobody.
+            if (!w.isEnteredGame)
+                return;
+            if (reply->success)
+            {
+                if (reply->time)
+                    w.ZevUpdateTimeInfo(*reply->time);
+                if (reply->playerInfo)
+                    w.state.playerInfo->CopyFrom(reply->playerInfo);
+            }
+            if (onFinished)
+                onFinished(reply->notice);
+        });
     if (!req)
         req = MakeRef<ServerAccept>();
     ZevHttpRequest<ServerAccept, ZevSysNoticeEx>("syncSysInfo", std::move(req), std::move(handler), std::move(onError),
-                                                 true, true, false, false);
+                                                 RequestFlags{.showLoading = false, .retry = false});
 }
 } // namespace zev

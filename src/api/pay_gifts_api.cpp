@@ -1,7 +1,7 @@
 #include "api/pay_gifts_api.h"
 
 #include "api/claim_requests.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"

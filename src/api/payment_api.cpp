@@ -1,6 +1,6 @@
 #include "api/payment_api.h"
 
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -88,17 +88,17 @@ void ReportIfPaid(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp)
 void ZevCreateOnlyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
                         std::function<void(const Ref<ZevCreateOrderResp>&)> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(
-        Text(std::string(RequestName::CreateOnlyOrder)), req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
-        std::move(onFinished), std::move(onError), true, true, true, true);
+    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Text(std::string(RequestName::CreateOnlyOrder)),
+                                                                 req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
+                                                                 std::move(onFinished), std::move(onError));
 }
 
 void ZevCreateBuyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
                        std::function<void(const Ref<ZevCreateOrderResp>&)> onFinished, std::function<void()> onError)
 {
-    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(
-        Text(std::string(RequestName::CreateOrder)), req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
-        std::move(onFinished), std::move(onError), true, true, true, true);
+    facade.ZevHttpRequest<ZevCreateOrderReq, ZevCreateOrderResp>(Text(std::string(RequestName::CreateOrder)),
+                                                                 req ? std::move(req) : MakeRef<ZevCreateOrderReq>(),
+                                                                 std::move(onFinished), std::move(onError));
 }
 
 ProductTexts ZevProductTexts(const ZevHttpWrapper& facade, const Text& itemId, int32_t count, bool withItemTable)
@@ -130,36 +130,35 @@ void ZevPay(ZevHttpWrapper& facade, const Ref<ZevGiftItem>& item, const Text& or
     req->pid = item->itemId;
     req->orderId = order;
     req->pData = texts.desc;
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<SignOrderResp>&)> handler = [self, item, order, texts](const Ref<SignOrderResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        PayOrder values = PlayerPart(*wrapper);
-        values.order = order;
-        values.productId = item->itemId;
-        values.productName = texts.name;
-        values.productText = texts.desc;
-        values.money = Decimal(item->price);
-        values.point = Decimal(item->count);
-        values.notifyId = reply->notifyId;
-        values.gameSign = reply->gameSign;
-        if (!ApiHooks::Submit)
-        {
-            LogError("ZevPay: no SDK bridge to pay order " + values.order.str());
-            return;
-        }
-        ApiHooks::Submit(values,
-                         [self](const Text& result)
-                         {
-                             if (ZevHttpWrapper* back = self.Get())
-                                 ZevonPayBack(*back, result);
-                         });
-    };
+    std::function<void(const Ref<SignOrderResp>&)> handler =
+        FoldWhileAlive<SignOrderResp>(facade,
+                                      [item, order, texts](ZevHttpWrapper& w, const Ref<SignOrderResp>& reply)
+                                      {
+                                          PayOrder values = PlayerPart(w);
+                                          values.order = order;
+                                          values.productId = item->itemId;
+                                          values.productName = texts.name;
+                                          values.productText = texts.desc;
+                                          values.money = Decimal(item->price);
+                                          values.point = Decimal(item->count);
+                                          values.notifyId = reply->notifyId;
+                                          values.gameSign = reply->gameSign;
+                                          if (!ApiHooks::Submit)
+                                          {
+                                              LogError("ZevPay: no SDK bridge to pay order " + values.order.str());
+                                              return;
+                                          }
+                                          // The SDK answers later, maybe after the facade is gone.
+                                          Handle<ZevHttpWrapper> self(w);
+                                          ApiHooks::Submit(values,
+                                                           [self](const Text& result)
+                                                           {
+                                                               if (ZevHttpWrapper* back = self.Get())
+                                                                   ZevonPayBack(*back, result);
+                                                           });
+                                      });
     facade.ZevHttpRequest<SignOrderReq, SignOrderResp>(Text(std::string(RequestName::GetKeshNeedfulInfo)),
-                                                       std::move(req), std::move(handler), nullptr, true, true, true,
-                                                       true);
+                                                       std::move(req), std::move(handler), nullptr);
 }
 
 void ZevonPayBack(ZevHttpWrapper& facade, const Text& param)
@@ -205,35 +204,32 @@ void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
     auto req = MakeRef<ZevCheckOrderIosReq>();
     for (const ZevOneOrder& order : orders.allOrders)
         req->receipts.Add(order.receipt);
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevCheckOrderIosResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevCheckOrderIosResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        // Held while out of the game: the stored receipts go again with the next check.
-        if (!wrapper->isEnteredGame)
-            return;
-        ZevOrders stored = ZevOrders::loadOrders();
-        const std::size_t before = stored.allOrders.size();
-        if (!reply->receipts.IsNull())
-            for (const Text& receipt : *reply->receipts)
-                stored.deleteOrder(receipt);
-        ZevOrders::save(stored);
-        LogInfo("order check: " + std::to_string(before - stored.allOrders.size()) + " of " + std::to_string(before) +
-                " stored receipts confirmed");
-        const Ref<ZevCheckOrderResp> resp = reply->resp ? reply->resp : MakeRef<ZevCheckOrderResp>();
-        ReportIfPaid(*wrapper, resp);
-        ZevDoCheckOrderResp(*wrapper, resp,
-                            [onFinished, resp]
-                            {
-                                if (onFinished)
-                                    onFinished(resp);
-                            });
-    };
+    std::function<void(const Ref<ZevCheckOrderIosResp>&)> handler = FoldWhileAlive<ZevCheckOrderIosResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderIosResp>& reply)
+        {
+            // Held while out of the game: the stored receipts go again with the next check.
+            if (!w.isEnteredGame)
+                return;
+            ZevOrders stored = ZevOrders::loadOrders();
+            const std::size_t before = stored.allOrders.size();
+            if (!reply->receipts.IsNull())
+                for (const Text& receipt : *reply->receipts)
+                    stored.deleteOrder(receipt);
+            ZevOrders::save(stored);
+            LogInfo("order check: " + std::to_string(before - stored.allOrders.size()) + " of " +
+                    std::to_string(before) + " stored receipts confirmed");
+            const Ref<ZevCheckOrderResp> resp = reply->resp ? reply->resp : MakeRef<ZevCheckOrderResp>();
+            ReportIfPaid(w, resp);
+            ZevDoCheckOrderResp(w, resp,
+                                [onFinished, resp]
+                                {
+                                    if (onFinished)
+                                        onFinished(resp);
+                                });
+        });
     facade.ZevHttpRequest<ZevCheckOrderIosReq, ZevCheckOrderIosResp>(name, std::move(req), std::move(handler), nullptr,
-                                                                     true, true, busy, busy);
+                                                                     RequestFlags{.showLoading = busy, .retry = busy});
 }
 
 void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool busy)
@@ -243,23 +239,20 @@ void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool 
         return;
     auto req = MakeRef<ZevCheckOrderReq>();
     req->dummy = 0;
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevCheckOrderResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevCheckOrderResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        ReportIfPaid(*wrapper, reply);
-        ZevDoCheckOrderResp(*wrapper, reply,
-                            [onFinished, reply]
-                            {
-                                if (onFinished)
-                                    onFinished(reply);
-                            });
-    };
-    facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req), std::move(handler), nullptr, true,
-                                                               true, busy, busy);
+    std::function<void(const Ref<ZevCheckOrderResp>&)> handler = FoldWhileAlive<ZevCheckOrderResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderResp>& reply)
+        {
+            ReportIfPaid(w, reply);
+            ZevDoCheckOrderResp(w, reply,
+                                [onFinished, reply]
+                                {
+                                    if (onFinished)
+                                        onFinished(reply);
+                                });
+        });
+    facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req), std::move(handler), nullptr,
+                                                               RequestFlags{.showLoading = busy, .retry = busy});
 }
 
 void ZevDoCheckOrderResp(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp, std::function<void()> onFinished)

@@ -1,6 +1,6 @@
 #include "api/player_services_api.h"
 
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/handle.h"
 #include "protocol/messages/campaign.h"
@@ -17,33 +17,31 @@ namespace zev
 void ZevgetPlayerLevelUp(ZevHttpWrapper& facade, ServiceReply<ZevPlayerLevelUpInfo> onFinished,
                          std::function<void()> onError)
 {
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevPlayerLevelupInfoExt>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevPlayerLevelupInfoExt>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !wrapper->isEnteredGame || !reply)
-            return;
-        PlayerState& st = wrapper->state;
-        FoldPlayer(st, reply->playerInfo);
-        FoldGenerals(st, reply->infos);
-        FoldItems(st, reply->packageItems);
-        if (reply->hasNewDaGuanUnlock)
+    std::function<void(const Ref<ZevPlayerLevelupInfoExt>&)> handler = FoldWhileAlive<ZevPlayerLevelupInfoExt>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevPlayerLevelupInfoExt>& reply)
         {
-            wrapper->ZevHasNewDaGuanUnlock = true;
-            if (const Ref<LevelUpGuanQiaInfo>& guanQia = reply->levelUpGuanQiaInfo)
+            if (!w.isEnteredGame)
+                return;
+            PlayerState& st = w.state;
+            FoldPlayer(st, reply->playerInfo);
+            FoldGenerals(st, reply->infos);
+            FoldItems(st, reply->packageItems);
+            if (reply->hasNewDaGuanUnlock)
             {
-                st.pveCache->currentDaGuanIndex = guanQia->currentDaGuanID;
-                st.pveCache->currentXiaoGuanIndex = guanQia->currentXiaoGuanID;
-                st.pveCache->UpdateDaGuanDetails(guanQia->pveDaGuanDetails);
+                w.ZevHasNewDaGuanUnlock = true;
+                if (const Ref<LevelUpGuanQiaInfo>& guanQia = reply->levelUpGuanQiaInfo)
+                {
+                    st.pveCache->currentDaGuanIndex = guanQia->currentDaGuanID;
+                    st.pveCache->currentXiaoGuanIndex = guanQia->currentXiaoGuanID;
+                    st.pveCache->UpdateDaGuanDetails(guanQia->pveDaGuanDetails);
+                }
             }
-        }
-        if (onFinished)
-            onFinished(reply->levelupInfo);
-    };
+            if (onFinished)
+                onFinished(reply->levelupInfo);
+        });
     facade.ZevHttpRequest<ServerAccept, ZevPlayerLevelupInfoExt>(Text("getPlayerLevelUp"), MakeRef<ServerAccept>(),
-                                                                 std::move(handler), std::move(onError), true, true,
-                                                                 true, true);
+                                                                 std::move(handler), std::move(onError));
 }
 
 void ZevChangename(ZevHttpWrapper& facade, const Text& modifiedname, ServiceReply<ZevChangeNicknameResp> onFinished,
@@ -51,41 +49,36 @@ void ZevChangename(ZevHttpWrapper& facade, const Text& modifiedname, ServiceRepl
 {
     auto req = MakeRef<ZevChangeNickNameReq>();
     req->modifiedname = modifiedname;
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevChangeNicknameResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevChangeNicknameResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        if (reply->changenameStatus == 0)
-            FoldPlayer(wrapper->state, reply->playerinfo);
-        if (onFinished)
-            onFinished(reply);
-    };
+    std::function<void(const Ref<ZevChangeNicknameResp>&)> handler = FoldWhileAlive<ZevChangeNicknameResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChangeNicknameResp>& reply)
+        {
+            if (reply->changenameStatus == 0)
+                FoldPlayer(w.state, reply->playerinfo);
+            if (onFinished)
+                onFinished(reply);
+        });
     facade.ZevHttpRequest<ZevChangeNickNameReq, ZevChangeNicknameResp>(
-        Text("changeNickName"), std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        Text("changeNickName"), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, ServiceReply<ZevChatInfo> onFinished,
                        std::function<void()> onError)
 {
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<ZevChatInfo>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevChatInfo>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper || !reply)
-            return;
-        if (wrapper->state.playerInfo)
-            wrapper->state.playerInfo->headTexture = reply->headTex;
-        if (onFinished)
-            onFinished(reply);
-    };
+    std::function<void(const Ref<ZevChatInfo>&)> handler = FoldWhileAlive<ZevChatInfo>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChatInfo>& reply)
+        {
+            if (w.state.playerInfo)
+                w.state.playerInfo->headTexture = reply->headTex;
+            if (onFinished)
+                onFinished(reply);
+        });
     if (!req)
         req = MakeRef<ZevChooseHeadReq>();
+    // Spends nothing, yet not replayed like the rename: kept as the server expects.
     facade.ZevHttpRequest<ZevChooseHeadReq, ZevChatInfo>(Text("chooseChatHead"), std::move(req), std::move(handler),
-                                                         std::move(onError), true, true, true, false);
+                                                         std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevgetChatHeads(ZevHttpWrapper& facade, ServiceReply<ZevChatHeadsInfo> onFinished)

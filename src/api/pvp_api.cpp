@@ -3,9 +3,9 @@
 
 #include "api/pvp_api.h"
 
+#include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "api/reward_table.h"
 #include "core/util/zev_sort.h"
 #include "gamedata/state/arena_caches.h"
@@ -301,10 +301,11 @@ void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswe
         }
         Answer(onFinished, reply);
     };
+    // The roulette's and the limited general's rank rewards are claimed without the replay.
     const bool retry = rankRewardType != static_cast<int32_t>(ZevERankRewardType::Roulette) &&
                        rankRewardType != static_cast<int32_t>(ZevERankRewardType::LimitWuJiang);
     Send<ZevCheckRewardReq, ZevCheckRewardResp>(facade, RequestName::CheckRankReward, std::move(req), std::move(fold),
-                                                nullptr, retry);
+                                                nullptr, RequestFlags{.retry = retry});
 }
 
 // Melee.

@@ -2,7 +2,7 @@
 // general, the tavern and the yin-yang bagua fostering. The initialising operations answer from what the
 // main sync holds; each draw's reply is folded into the caches before the caller sees it.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -19,7 +19,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -36,15 +36,15 @@ Ref<ServerAccept> EmptyAccept()
 void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished,
                ZevHttpWrapper::Action onError)
 {
-    auto handler = Folding<ZevBaGuaLevelUpResp>(
+    auto handler = FoldWhileAlive<ZevBaGuaLevelUpResp>(
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBaGuaLevelUpResp>& reply)
         {
-            MergeItems(w.state, reply->packageItemsInfo);
+            FoldItems(w.state, reply->packageItemsInfo);
             Answer(onFinished, reply);
         });
     facade.ZevHttpRequest<ZevBaGuaLevelUpReq, ZevBaGuaLevelUpResp>(Text(url), std::move(req), std::move(handler),
-                                                                   std::move(onError), true, true, true, true);
+                                                                   std::move(onError));
 }
 } // namespace
 
@@ -60,20 +60,20 @@ void ZevHttpWrapper::DoLookFor(int32_t count, bool isSilver, std::function<void(
     auto req = MakeRef<ZevLookForReq>();
     req->count = count;
     req->isSilverLookFor = isSilver;
-    auto handler = Folding<ZevLookForRespExt>(
+    auto handler = FoldWhileAlive<ZevLookForRespExt>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForRespExt>& reply)
         {
             if (reply->initResp)
                 w.lookForInit->CopyFrom(reply->initResp);
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            MergeItems(w.state, reply->packageItems);
+            FoldItems(w.state, reply->packageItems);
             w.state.payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
             Answer(onFinished, reply->resp);
         });
     ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>("DoLookFor", std::move(req), std::move(handler),
-                                                     std::move(onError), true, true, true, true);
+                                                     std::move(onError));
 }
 
 void ZevHttpWrapper::ZevInitLookForGift(std::function<void(const Ref<ZevLookForGiftResp>&)> onFinished, Action onError)
@@ -87,18 +87,18 @@ void ZevHttpWrapper::DoHuntSoul(int32_t count, std::function<void(const Ref<ZevH
 {
     auto req = MakeRef<ZevHuntSoulReq>();
     req->count = count;
-    auto handler = Folding<ZevHuntSoulResp>(
+    auto handler = FoldWhileAlive<ZevHuntSoulResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->addFightSouls);
             w.state.payCache->ZevUpdateHuntSoulCount(reply->todayHuntSoulCount);
             w.state.payCache->ZevUpdateHuntSoulResp(reply->resp);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>("DoHuntSoul", std::move(req), std::move(handler),
-                                                    std::move(onError), true, true, true, true);
+                                                    std::move(onError));
 }
 
 void ZevHttpWrapper::DoHuntHorse(int32_t count, std::function<void(const Ref<ZevHuntHorseResp>&)> onFinished,
@@ -106,16 +106,16 @@ void ZevHttpWrapper::DoHuntHorse(int32_t count, std::function<void(const Ref<Zev
 {
     auto req = MakeRef<ZevHuntHorseReq>();
     req->count = count;
-    auto handler = Folding<ZevHuntHorseResp>(
+    auto handler = FoldWhileAlive<ZevHuntHorseResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntHorseResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             w.state.payCache->ZevUpdateHuntHorseResp(reply->resp);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>("DoHuntHorse", std::move(req), std::move(handler),
-                                                      std::move(onError), true, true, true, true);
+                                                      std::move(onError));
 }
 
 void ZevHttpWrapper::ZevInitHuntSoulResp(std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished)
@@ -138,29 +138,30 @@ void ZevHttpWrapper::ZevSummonWuJiang(const Text& name, SuccessAction onFinished
 {
     auto req = MakeRef<ZevSummonReq>();
     req->name = name;
-    auto handler =
-        Folding<ZevSummonResp>(*this,
-                               [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSummonResp>& reply)
-                               {
-                                   MergeSummary(w.state, reply->wuJiangBase);
-                                   Answer(onFinished, reply->success);
-                               });
-    ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler), std::move(onError),
-                                                true, true, true, true);
+    auto handler = FoldWhileAlive<ZevSummonResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSummonResp>& reply)
+        {
+            FoldGeneral(w.state, reply->wuJiangBase);
+            Answer(onFinished, reply->success);
+        });
+    ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler),
+                                                std::move(onError));
 }
 
 void ZevHttpWrapper::ZevInitLimitWuJiang(std::function<void(const Ref<ZevLimitWuJiangResp>&)> onFinished,
                                          Action onError)
 {
-    auto handler = Folding<ZevLimitWuJiangResp>(
+    auto handler = FoldWhileAlive<ZevLimitWuJiangResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLimitWuJiangResp>& reply)
         {
             w.state.limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply);
             Answer(onFinished, w.state.limitWuJiangCache->resp);
         });
+    // A read, yet not replayed like the draws that follow it: kept as the server expects.
     ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>("InitLimitWuJiang", EmptyAccept(), std::move(handler),
-                                                      std::move(onError), true, true, true, false);
+                                                      std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevStartLimitWuJiang(bool isOne,
@@ -169,13 +170,13 @@ void ZevHttpWrapper::ZevStartLimitWuJiang(bool isOne,
 {
     auto req = MakeRef<ZevStartLimitWuJiangReq>();
     req->isOne = isOne;
-    auto handler = Folding<ZevStartLimitWuJiangResp>(
+    auto handler = FoldWhileAlive<ZevStartLimitWuJiangResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartLimitWuJiangResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            MergeItems(w.state, reply->packageItems);
+            FoldItems(w.state, reply->packageItems);
             w.state.limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply->resp);
             // Listeners see the new player record before the window does.
             if (auto* bus = MsgCenter::instance())
@@ -184,7 +185,7 @@ void ZevHttpWrapper::ZevStartLimitWuJiang(bool isOne,
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
-        "StartLimitWuJiang", std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        "StartLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
@@ -193,28 +194,28 @@ void ZevHttpWrapper::ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
 {
     auto req = MakeRef<ZevRewardLimitWuJiangReq>();
     req->limitWuJiangCount = limitWuJiangCount;
-    auto handler = Folding<ZevRewardLimitWuJiangResp>(
+    auto handler = FoldWhileAlive<ZevRewardLimitWuJiangResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLimitWuJiangResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             w.state.wuJCache->ZevUpdateWuJiangs(reply->infos);
-            MergeItems(w.state, reply->packageItems);
+            FoldItems(w.state, reply->packageItems);
             w.state.limitWuJiangCache->ZevUpdateRewardItem(reply->item);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
-        "RewardLimitWuJiang", std::move(req), std::move(handler), std::move(onError), true, true, true, false);
+        "RewardLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevInitTavernInvite(std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished,
                                          Action onError)
 {
-    auto handler = Folding<ZevTavernInviteResp>(
+    auto handler = FoldWhileAlive<ZevTavernInviteResp>(
         *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevTavernInviteResp>& reply)
         { Answer(onFinished, reply); });
     ZevHttpRequest<ServerAccept, ZevTavernInviteResp>("initJiuGuanInfo", EmptyAccept(), std::move(handler),
-                                                      std::move(onError), true, true, true, true);
+                                                      std::move(onError));
 }
 
 void ZevHttpWrapper::ZevRefreshTavern(const Text& typeId, std::function<void(const Ref<TavernRefreshResp>&)> onFinished,
@@ -222,15 +223,15 @@ void ZevHttpWrapper::ZevRefreshTavern(const Text& typeId, std::function<void(con
 {
     auto req = MakeRef<TavernRefreshReq>();
     req->typeId = typeId;
-    auto handler = Folding<TavernRefreshResp>(
+    auto handler = FoldWhileAlive<TavernRefreshResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<TavernRefreshResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>("jiuGuanRefreshEvent", std::move(req), std::move(handler),
-                                                        std::move(onError), true, true, true, true);
+                                                        std::move(onError));
 }
 
 void ZevHttpWrapper::ZevTavernTalk(const Ref<TavernItem>& item,
@@ -238,13 +239,13 @@ void ZevHttpWrapper::ZevTavernTalk(const Ref<TavernItem>& item,
 {
     auto req = MakeRef<TavernReq>();
     req->id = item ? item->uuId : Text("");
-    auto handler = Folding<ZevRewardTavernResp>(
+    auto handler = FoldWhileAlive<ZevRewardTavernResp>(
         *this,
         [item, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardTavernResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
-            MergeItems(w.state, reply->packageItems);
-            MergeSummary(w.state, reply->wuJangBase);
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
+            FoldGeneral(w.state, reply->wuJangBase);
             if (item && item->eventId == 5)
             {
                 Ref<TavernItem> talked;
@@ -256,38 +257,38 @@ void ZevHttpWrapper::ZevTavernTalk(const Ref<TavernItem>& item,
                             break;
                         }
                 if (talked)
-                    MergeDetail(w.state, talked->detail, "jiuGuanTalk");
+                    FoldDetail(w.state, talked->detail, "jiuGuanTalk");
                 else
                     LogWarning("\"jiuGuanTalk\": the talked item is not in the reply's tavern; no general merged");
             }
             Answer(onFinished, reply);
         });
     ZevHttpRequest<TavernReq, ZevRewardTavernResp>("jiuGuanTalk", std::move(req), std::move(handler),
-                                                   std::move(onError), true, true, true, true);
+                                                   std::move(onError));
 }
 
 void ZevHttpWrapper::ZevBuyTavernChatCount(std::function<void(const Ref<ZevBuyTavernCountResp>&)> onFinished,
                                            Action onError)
 {
-    auto handler = Folding<ZevBuyTavernCountResp>(
+    auto handler = FoldWhileAlive<ZevBuyTavernCountResp>(
         *this,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuyTavernCountResp>& reply)
         {
-            CopyPlayer(w.state, reply->playerInfo);
+            FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
     ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", EmptyAccept(), std::move(handler),
-                                                        std::move(onError), true, true, true, true);
+                                                        std::move(onError));
 }
 
 void ZevHttpWrapper::ZevInitBaGuaYinYang(std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished,
                                          Action onError)
 {
-    auto handler = Folding<ZevBaGuaYinYangInitResp>(
+    auto handler = FoldWhileAlive<ZevBaGuaYinYangInitResp>(
         *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaGuaYinYangInitResp>& reply)
         { Answer(onFinished, reply); });
     ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>("initYybgFoster", EmptyAccept(), std::move(handler),
-                                                          std::move(onError), true, true, true, true);
+                                                          std::move(onError));
 }
 
 void ZevHttpWrapper::ZevLevelUpBaGua(int32_t id, const Text& yaoshuiName, int32_t level,

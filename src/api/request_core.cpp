@@ -27,7 +27,7 @@ void HttpRequestTransport::EndSession()
         http->EndSession();
 }
 
-void RequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>>,
+void RequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>>, RequestFlags,
                                detail::AnyCallback onResponse)
 {
     LogError("ZevHttpWrapper: no transport for " + url.str());
@@ -35,16 +35,17 @@ void RequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vecto
 }
 
 void HttpRequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
-                                   detail::AnyCallback onResponse)
+                                   RequestFlags flags, detail::AnyCallback onResponse)
 {
     HttpBehaviour* http = HttpBehaviour::instance();
     if (!http || !bytes)
     {
-        RequestTransport::SendLua(url, std::move(bytes), std::move(onResponse));
+        RequestTransport::SendLua(url, std::move(bytes), flags, std::move(onResponse));
         return;
     }
     OnServerResponse<ZevObjPackage<LuaResp>> typed =
         [cb = std::move(onResponse)](const Text& err, const Ref<ZevObjPackage<LuaResp>>& reply) { cb(err, reply); };
-    http->RequestForLua<ZevObjPackage<LuaResp>>(url, *bytes, std::move(typed), true, true, false, true, true, false);
+    http->RequestForLua<ZevObjPackage<LuaResp>>(url, *bytes, std::move(typed), flags.er, flags.dr, flags.showLoading,
+                                                flags.retry, true, false);
 }
 } // namespace zev

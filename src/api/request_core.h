@@ -11,6 +11,16 @@
 
 namespace zev
 {
+/// How one request goes out. The defaults are the common case: a user-facing request, enciphered both ways, whose
+/// failure offers the replay. Name only what differs: `RequestFlags{.retry = false}`.
+struct RequestFlags final
+{
+    bool er = true;          ///< the body is enciphered
+    bool dr = true;          ///< the reply is deciphered
+    bool showLoading = true; ///< user-facing: the busy indicator while it waits, errors through the alert
+    bool retry = true;       ///< a failure offers the replay
+};
+
 /// One request of the facade with its types erased: the name, the message, the flags, how the transport
 /// sends it and how its reply envelope is folded and handed to the reply handler.
 struct ApiRequest final
@@ -18,10 +28,7 @@ struct ApiRequest final
     Text url;
     std::shared_ptr<const void> message;
     const MessageInfo* requestInfo = nullptr;
-    bool er = true;
-    bool dr = true;
-    bool showLoading = true;
-    bool retry = true;
+    RequestFlags flags;
     /// Sends the typed request through the transport; the callback gets the parsed envelope.
     std::function<HttpRequestHandle(HttpBehaviour& http, detail::AnyCallback onResponse)> send;
     /// Folds the envelope's side data into the sink, then calls the reply handler with the envelope's obj.
@@ -39,10 +46,9 @@ public:
     virtual HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) = 0;
     /// The logout: the transport drops what is still under way for the ended session.
     virtual void EndSession() {}
-    /// Sends bytes that a script serialised, past the facade's queue, with encipher and decipher on, no busy
-    /// indicator, retry on and the envelope; the reply is a ZevObjPackage<LuaResp>. Without a transport it
-    /// fails at once with "800".
-    virtual void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+    /// Sends bytes that a script serialised, past the facade's queue, with the envelope; the reply is a
+    /// ZevObjPackage<LuaResp>. Without a transport it fails at once with "800".
+    virtual void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes, RequestFlags flags,
                          detail::AnyCallback onResponse);
 };
 
@@ -53,29 +59,26 @@ public:
     [[nodiscard]] bool IsReplaying() const override;
     HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) override;
     void EndSession() override;
-    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes, RequestFlags flags,
                  detail::AnyCallback onResponse) override;
 };
 
 /// Builds the type-erased request of one call; onFinished must not be empty.
 template <class ReqT, class RespT>
 ApiRequest MakeApiRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
-                          std::function<void()> onError, bool er, bool dr, bool showLoading, bool retry)
+                          std::function<void()> onError, RequestFlags flags)
 {
     ApiRequest r;
     r.url = url;
     r.message = req;
     r.requestInfo = &ReqT::Info();
-    r.er = er;
-    r.dr = dr;
-    r.showLoading = showLoading;
-    r.retry = retry;
-    r.send = [url, req, er, dr, showLoading, retry](HttpBehaviour& http, detail::AnyCallback onResponse)
+    r.flags = flags;
+    r.send = [url, req, flags](HttpBehaviour& http, detail::AnyCallback onResponse)
     {
         return http.Request<ReqT, ZevObjPackage<RespT>>(
             url, req,
             [cb = std::move(onResponse)](const Text& err, const Ref<ZevObjPackage<RespT>>& reply) { cb(err, reply); },
-            er, dr, showLoading, retry, true, false);
+            flags.er, flags.dr, flags.showLoading, flags.retry, true, false);
     };
     r.deliver = [handler = std::move(onFinished)](const detail::AnyReply& envelope, EnvelopeSink& sink)
     {

@@ -42,8 +42,7 @@ TEST_F(RequestQueueTest, TheSecondOfOneFrameWaitsBehindTheColliderAndGoesOutTheF
 TEST_F(RequestQueueTest, ARequestStartedByAReplyHandlerKeepsTheGuardUntilItEnds)
 {
     std::function<void(const Ref<ServerAccept>&)> chain = [this](const Ref<ServerAccept>&) { Call("second"); };
-    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("first", MakeRef<ServerAccept>(), chain, nullptr, true, true,
-                                                        true, true);
+    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("first", MakeRef<ServerAccept>(), chain, nullptr);
     Call("third");
     server->Reply<ServerAccept>("first", MakeRef<ServerAccept>());
     // The end hook of "first" has run: "second" still holds the guard.
@@ -133,7 +132,7 @@ TEST_F(RequestQueueTest, AReplyToARequestOfAnEndedSessionReachesNobodyAfterTheNe
         int errors = 0;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { ++finished; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("before", MakeRef<ServerAccept>(), handler,
-                                                            [&] { ++errors; }, true, true, true, true);
+                                                            [&] { ++errors; });
         wrapper->DropWaitingRequests(); // the logout reset
         wrapper->ZevClear();
         std::vector<std::string> replies;
@@ -192,8 +191,8 @@ TEST_F(RequestQueueTest, EveryRequestEndsInExactlyOneOfItsHandlerAndItsErrorPath
         int finished = 0;
         int errors = 0;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { ++finished; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("one", MakeRef<ServerAccept>(), handler, [&] { ++errors; },
-                                                            true, true, c.showLoading, true);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
+            "one", MakeRef<ServerAccept>(), handler, [&] { ++errors; }, RequestFlags{.showLoading = c.showLoading});
         if (!c.noTransport)
         {
             if (c.error)
@@ -348,8 +347,7 @@ TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
             handled = true;
             c.check(*wrapper); // folded before the handler
         };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("side", MakeRef<ServerAccept>(), handler, nullptr, true,
-                                                            true, true, true);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("side", MakeRef<ServerAccept>(), handler, nullptr);
         auto envelope = MakeRef<ZevObjPackage<ServerAccept>>();
         envelope->obj = MakeRef<ServerAccept>();
         c.fill(*envelope);
@@ -396,7 +394,7 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
         bool finished = false;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { finished = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
-            "fails", MakeRef<ServerAccept>(), handler, [&] { ++errors; }, true, true, c.showLoading, true);
+            "fails", MakeRef<ServerAccept>(), handler, [&] { ++errors; }, RequestFlags{.showLoading = c.showLoading});
         server->Fail("fails", c.error);
         EXPECT_FALSE(finished);
         EXPECT_FALSE(wrapper->isRequiring());

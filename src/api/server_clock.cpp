@@ -1,4 +1,5 @@
 // The clock that counts the cached countdowns down between server replies, and the time record that resets them.
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -104,17 +105,14 @@ template <class N> void Regenerate(N& value, N max, int64_t& countdown, int64_t 
 
 void ZevHttpWrapper::ZevLoadTime(Action onFinished)
 {
-    Handle<ZevHttpWrapper> self(*this);
-    std::function<void(const Ref<ZevLoadTimeResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevLoadTimeResp>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get(); wrapper && reply)
-            wrapper->ZevUpdateTimeInfo(*reply);
-        if (onFinished)
-            onFinished();
-    };
-    ZevHttpRequest<ServerAccept, ZevLoadTimeResp>("loadTime", MakeRef<ServerAccept>(), std::move(handler), nullptr,
-                                                  true, true, true, true);
+    std::function<void(const Ref<ZevLoadTimeResp>&)> handler = FoldWhileAlive<ZevLoadTimeResp>(
+        *this, [](ZevHttpWrapper& w, const Ref<ZevLoadTimeResp>& reply) { w.ZevUpdateTimeInfo(*reply); },
+        [onFinished = std::move(onFinished)](const Ref<ZevLoadTimeResp>&)
+        {
+            if (onFinished)
+                onFinished();
+        });
+    ZevHttpRequest<ServerAccept, ZevLoadTimeResp>("loadTime", MakeRef<ServerAccept>(), std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ZevUpdateTimeInfo(const ZevLoadTimeResp& t)

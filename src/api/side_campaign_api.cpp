@@ -3,9 +3,9 @@
 
 #include "api/side_campaign_api.h"
 
+#include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"

@@ -1,6 +1,6 @@
 #include "api/store_api.h"
 
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -55,16 +55,6 @@ void FoldGeneralsSingly(PlayerState& state, const List<Ref<WuJiangBase>>& infos)
                 state.wuJCache->ZevUpdateWuJiangInfo(info);
 }
 
-// The reply handler runs only while the facade lives and a reply came.
-template <class RespT, class F> std::function<void(const Ref<RespT>&)> Folding(ZevHttpWrapper& facade, F fold)
-{
-    Handle<ZevHttpWrapper> self(facade);
-    return [self, fold = std::move(fold)](const Ref<RespT>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get(); wrapper && reply)
-            fold(*wrapper, reply);
-    };
-}
 } // namespace
 
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift(ZevHttpWrapper& facade)
@@ -151,13 +141,13 @@ void ZevInitStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreRe
     req->typeId = typeId;
     facade.ZevHttpRequest<StoreReq, StoreResp>(
         Text(std::string(RequestName::InitStore)), std::move(req),
-        Folding<StoreResp>(facade,
-                           [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreResp>& reply)
-                           {
-                               w.state.wuJCache->ZevUpdateStoreResp(reply);
-                               onFinished(reply);
-                           }),
-        std::move(onError), true, true, true, false);
+        FoldWhileAlive<StoreResp>(facade,
+                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreResp>& reply)
+                                  {
+                                      w.state.wuJCache->ZevUpdateStoreResp(reply);
+                                      onFinished(reply);
+                                  }),
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreRefreshResp> onFinished,
@@ -167,7 +157,7 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
     req->typeId = typeId;
     facade.ZevHttpRequest<StoreReq, StoreRefreshResp>(
         Text(std::string(RequestName::RefreshStore)), std::move(req),
-        Folding<StoreRefreshResp>(
+        FoldWhileAlive<StoreRefreshResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreRefreshResp>& reply)
             {
@@ -176,7 +166,7 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
                     w.state.wuJCache->ZevUpdateStoreResp(reply->storeResp);
                 onFinished(reply);
             }),
-        std::move(onError), true, true, true, false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<void(int32_t)> onFinished,
@@ -186,7 +176,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
     req->id = id;
     facade.ZevHttpRequest<StoreBuyItemReq, StoreBuyItemResp>(
         Text(std::string(RequestName::BuyStoreItem)), std::move(req),
-        Folding<StoreBuyItemResp>(
+        FoldWhileAlive<StoreBuyItemResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreBuyItemResp>& reply)
             {
@@ -213,7 +203,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t, std::function<
                 if (onFinished)
                     onFinished(reply->status);
             }),
-        std::move(onError), true, true, true, false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& facade, const Text& typeId)
@@ -253,7 +243,7 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
     req->count = count;
     facade.ZevHttpRequest<BuyReq, ZevBuySilverResp>(
         Text(std::string(RequestName::BuySilver)), std::move(req),
-        Folding<ZevBuySilverResp>(
+        FoldWhileAlive<ZevBuySilverResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuySilverResp>& reply)
             {
@@ -263,7 +253,7 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
                 if (onFinished)
                     onFinished(reply);
             }),
-        std::move(onError), true, true, true, false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreError onError)
@@ -272,15 +262,16 @@ void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreEr
     req->count = 0;
     facade.ZevHttpRequest<BuyReq, BuyPowerResp>(
         Text(std::string(RequestName::BuyPower)), std::move(req),
-        Folding<BuyPowerResp>(facade,
-                              [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyPowerResp>& reply)
-                              {
-                                  w.state.payCache->ZevUpdateBuyPower(reply->resp);
-                                  FoldPlayer(w.state, reply->playerInfo);
-                                  if (onFinished)
-                                      onFinished(w.state.payCache->ZevGetBuyPower());
-                              }),
-        std::move(onError), true, true, true, false);
+        FoldWhileAlive<BuyPowerResp>(
+            facade,
+            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyPowerResp>& reply)
+            {
+                w.state.payCache->ZevUpdateBuyPower(reply->resp);
+                FoldPlayer(w.state, reply->playerInfo);
+                if (onFinished)
+                    onFinished(w.state.payCache->ZevGetBuyPower());
+            }),
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t count,
@@ -291,7 +282,7 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
     req->itemName = itemName;
     facade.ZevHttpRequest<BuyConsumeGoodReq, BuyConsumeGoodResp>(
         Text(std::string(RequestName::BuyConsumeGood)), std::move(req),
-        Folding<BuyConsumeGoodResp>(
+        FoldWhileAlive<BuyConsumeGoodResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyConsumeGoodResp>& reply)
             {
@@ -301,7 +292,7 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
                 if (onFinished)
                     onFinished(reply->success);
             }),
-        std::move(onError), true, true, true, false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
@@ -314,17 +305,17 @@ void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
     using Resp = GoalTaskLimitTimeBuyResp;
     facade.ZevHttpRequest<ZevBuyOnSaleItemReq, Resp>(
         Text("RewardGoalTaskLimitTimeBuy "), std::move(req),
-        Folding<Resp>(facade,
-                      [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<Resp>& reply)
-                      {
-                          FoldPlayer(w.state, reply->playerInfo);
-                          FoldItemsSingly(w.state, reply->items);
-                          FoldGeneralsSingly(w.state, reply->infos);
-                          BroadcastPlayerChanged();
-                          if (onFinished)
-                              onFinished(reply);
-                      }),
-        std::move(onError), true, true, true, false);
+        FoldWhileAlive<Resp>(facade,
+                             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<Resp>& reply)
+                             {
+                                 FoldPlayer(w.state, reply->playerInfo);
+                                 FoldItemsSingly(w.state, reply->items);
+                                 FoldGeneralsSingly(w.state, reply->infos);
+                                 BroadcastPlayerChanged();
+                                 if (onFinished)
+                                     onFinished(reply);
+                             }),
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onFinished)
@@ -333,7 +324,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ZevCheckBuyGiftResp>(
         Text("checkBuyGift"), std::move(req),
-        Folding<ZevCheckBuyGiftResp>(
+        FoldWhileAlive<ZevCheckBuyGiftResp>(
             facade,
             [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckBuyGiftResp>& reply)
             {
@@ -348,7 +339,7 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
                 if (onFinished)
                     onFinished(reply);
             }),
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void ZevdoBuyGift(ZevHttpWrapper& facade, std::function<void()> onFinished)
@@ -357,13 +348,13 @@ void ZevdoBuyGift(ZevHttpWrapper& facade, std::function<void()> onFinished)
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ServerAccept>(
         Text("DoBuyGift"), std::move(req),
-        Folding<ServerAccept>(facade,
-                              [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ServerAccept>&)
-                              {
-                                  if (onFinished)
-                                      onFinished();
-                              }),
-        nullptr, true, true, true, true);
+        FoldWhileAlive<ServerAccept>(facade,
+                                     [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ServerAccept>&)
+                                     {
+                                         if (onFinished)
+                                             onFinished();
+                                     }),
+        nullptr);
 }
 
 void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>& tab,
@@ -378,7 +369,7 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
     req->itemId = tab->itemId;
     facade.ZevHttpRequest<ZevConditionGiftReq, ConditionalRewardResp>(
         Text("getConditionalReward"), std::move(req),
-        Folding<ConditionalRewardResp>(
+        FoldWhileAlive<ConditionalRewardResp>(
             facade,
             [tab, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ConditionalRewardResp>& reply)
             {
@@ -410,6 +401,6 @@ void ZevBuyConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftTab>&
                 if (onFinished)
                     onFinished(reply);
             }),
-        std::move(onError), true, true, true, true);
+        std::move(onError));
 }
 } // namespace zev

@@ -1,8 +1,7 @@
 #include "api/sworn_api.h"
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -25,7 +24,7 @@ template <class RespT> void FoldSwornDetail(ZevHttpWrapper& w, RespT& reply, std
     if (reply.detail)
         reply.detail = w.state.wuJCache->ZevUpdateWuJiangDetail(reply.detail);
     else
-        develop::MergeDetail(w.state, reply.detail, request); // logs the missing general
+        FoldDetail(w.state, reply.detail, request); // logs the missing general
 }
 
 Ref<ZevWuJiangReq> GeneralReq(const Text& name)
@@ -45,15 +44,15 @@ void PlayerInfoChanged()
 void GoToSworn(ZevHttpWrapper& facade, const Text& wuJiangName, std::function<void(const Ref<SwornResp>&)> onFinished,
                std::function<void()> onError)
 {
-    auto handler = develop::Folding<SwornResp>(
-        facade,
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SwornResp>& reply)
-        {
-            FoldSwornDetail(w, *reply, "jieYi");
-            develop::Answer(onFinished, reply);
-        });
+    auto handler =
+        FoldWhileAlive<SwornResp>(facade,
+                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<SwornResp>& reply)
+                                  {
+                                      FoldSwornDetail(w, *reply, "jieYi");
+                                      api::Answer(onFinished, reply);
+                                  });
     facade.ZevHttpRequest<ZevWuJiangReq, SwornResp>("jieYi", GeneralReq(wuJiangName), std::move(handler),
-                                                    std::move(onError), true, true, true, true);
+                                                    std::move(onError));
 }
 
 void ZevInitSworn(ZevHttpWrapper& facade, const Text& wuJiangName, SwornReply<InitSwornResp> onFinished,
@@ -65,7 +64,7 @@ void ZevInitSworn(ZevHttpWrapper& facade, const Text& wuJiangName, SwornReply<In
         if (!reply || !reply->success)
             return;
         FoldSwornDetail(w, *reply, RequestName::EnterHongYanJieYi);
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<ZevWuJiangReq, InitSwornResp>(facade, RequestName::EnterHongYanJieYi, GeneralReq(wuJiangName),
                                                      std::move(fold), std::move(onError), mode_request::Replayed);
@@ -78,7 +77,7 @@ void InitGift(ZevHttpWrapper& facade, const Text& wujName, SwornReply<InitGiftRe
         [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<InitGiftResp>& reply)
     {
         if (reply && reply->success)
-            develop::Answer(onFinished, reply);
+            api::Answer(onFinished, reply);
     };
     mode_request::Send<ZevWuJiangReq, InitGiftResp>(facade, RequestName::InitPackageInfo, GeneralReq(wujName),
                                                     std::move(fold), std::move(onError), mode_request::Replayed);
@@ -93,7 +92,7 @@ void UseSwornGift(ZevHttpWrapper& facade, Ref<UseGiftReq> req, SwornReply<UseGif
         if (!reply || !reply->success)
             return;
         FoldSwornDetail(w, *reply, RequestName::UseJieYiGift);
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<UseGiftReq, UseGiftResp>(facade, RequestName::UseJieYiGift, std::move(req), std::move(fold),
                                                 std::move(onError), mode_request::Replayed);
@@ -107,7 +106,7 @@ void SwornDailyTalk(ZevHttpWrapper& facade, const Text& wujName, SwornReply<Swor
     {
         if (reply)
             FoldSwornDetail(w, *reply, RequestName::JieYiTalk);
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<ZevWuJiangReq, SwornTalkResp>(facade, RequestName::JieYiTalk, GeneralReq(wujName),
                                                      std::move(fold), std::move(onError), mode_request::Replayed);
@@ -130,7 +129,7 @@ void SwornDrinkOrSleep(ZevHttpWrapper& facade, const Text& wujName, int32_t cout
                 w.ZevIsOpenDescendent = true;
             PlayerInfoChanged();
         }
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<SwornDrinkOrSleepReq, SwornDrinkOrSleepResp>(facade, RequestName::JieYiDrinkOrSleep,
                                                                     std::move(req), std::move(fold),
@@ -151,7 +150,7 @@ void PrestigeLevelUp(ZevHttpWrapper& facade, SwornReply<PrestigeLevelUpResp> onF
             else
                 held = reply->prestigeInfo;
         }
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<ServerAccept, PrestigeLevelUpResp>(facade, RequestName::SureWeiWang, MakeRef<ServerAccept>(),
                                                           std::move(fold), std::move(onError),
@@ -175,7 +174,7 @@ void GetBiographyReward(ZevHttpWrapper& facade, const Text& wujName, int32_t id,
             FoldItems(w.state, reply->items);
             PlayerInfoChanged();
         }
-        develop::Answer(onFinished, reply);
+        api::Answer(onFinished, reply);
     };
     mode_request::Send<BiographyReq, BiographyResp>(facade, RequestName::BiographyRewards, std::move(req),
                                                     std::move(fold), std::move(onError), mode_request::Replayed);

@@ -1,7 +1,7 @@
 #include "api/tasks_api.h"
 
 #include "api/claim_requests.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
@@ -108,7 +108,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
             w.state.signCache->ZevUpdateSignInitResp(day, reply);
             Done(onFinished, reply->success);
         },
-        std::move(onError), true);
+        std::move(onError));
 }
 
 void ZevGetTotalSignReward(ZevHttpWrapper& facade, TaskDone onFinished, TaskError onError)
@@ -121,7 +121,7 @@ void ZevGetTotalSignReward(ZevHttpWrapper& facade, TaskDone onFinished, TaskErro
             w.state.signCache->ZevUpdateTotalSignReward(reply->totalSignReward);
             Done(onFinished, reply->success);
         },
-        std::move(onError), true);
+        std::move(onError));
 }
 
 void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
@@ -144,7 +144,7 @@ void ZevclickDailyTaskReward(ZevHttpWrapper& facade, const Text& taskId,
             if (onFinished)
                 onFinished(reply->success, reply->levelup);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
@@ -159,7 +159,7 @@ void ZevgetVitalityBoxreWard(ZevHttpWrapper& facade, const Text& boxId,
                 boxes->UpdatedailyTaskVitalityBoxes(reply->dailyTaskVitalityBoxes);
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevInitGoalTask(ZevHttpWrapper& facade, TaskReply<ZevGoalTaskResp> onFinished, TaskError onError)
@@ -171,7 +171,7 @@ void ZevInitGoalTask(ZevHttpWrapper& facade, TaskReply<ZevGoalTaskResp> onFinish
             w.ZevShowGoalTask = !reply->totalReceived;
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<ZevRewardGoalTaskResp> onFinished,
@@ -187,7 +187,7 @@ void ZevRewardGoalTask(ZevHttpWrapper& facade, const Text& taskId, TaskReply<Zev
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->fightSoulItems);
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskTotalResp> onFinished,
@@ -205,7 +205,7 @@ void ZevRewardGoalTaskTotal(ZevHttpWrapper& facade, TaskReply<ZevRewardGoalTaskT
             w.ZevShowGoalTask = !reply->isCloseInterFace;
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished, TaskError onError)
@@ -221,7 +221,7 @@ void ZevGetLevelGift(ZevHttpWrapper& facade, int32_t level, TaskDone onFinished,
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
-        std::move(onError), true);
+        std::move(onError));
 }
 
 void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, TaskError onError)
@@ -237,7 +237,7 @@ void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, T
             FoldRewards(w, *reply);
             Done(onFinished, reply->success);
         },
-        std::move(onError), true);
+        std::move(onError));
 }
 
 void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
@@ -274,7 +274,7 @@ void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
             }
             Pass(onFinished, reply);
         },
-        std::move(onError), false);
+        std::move(onError), RequestFlags{.retry = false});
 }
 
 void ZevGetSignInitResp(ZevHttpWrapper& facade, TaskReply<SignInitResp> onFinished, TaskError)

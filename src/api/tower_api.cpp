@@ -2,9 +2,9 @@
 
 #include "api/tower_api.h"
 
+#include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/mode_request.h"
-#include "api/reply_folding.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/cache_merge.h"

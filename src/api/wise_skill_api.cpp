@@ -1,7 +1,7 @@
 // Strategist skills: the activation marker, the activate, intensify and advance steps patched into the cached
 // skill data, and the lookups over that data and the inventory.
 
-#include "api/develop_folds.h"
+#include "api/fold_steps.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "protocol/messages/inventory.h"
@@ -15,7 +15,7 @@
 
 namespace zev
 {
-using namespace develop;
+using api::Answer;
 
 namespace
 {
@@ -29,7 +29,7 @@ template <class RespT> struct StepFold
         LogInfo("resp.code = " + std::to_string(reply->code));
         if (reply->code != 0)
             return;
-        MergeItems(w.state, reply->items);
+        FoldItems(w.state, reply->items);
         if (reply->wiseSkillData && w.wiseSkillResp)
             for (const auto& data : w.wiseSkillResp->wiseSkillDatas)
                 if (data && data->skillId == reply->wiseSkillData->skillId)
@@ -41,8 +41,8 @@ template <class RespT> struct StepFold
 template <class ReqT, class RespT>
 void SendStep(ZevHttpWrapper& facade, const char* url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
 {
-    auto handler = Folding<RespT>(facade, StepFold<RespT>{std::move(onFinished)});
-    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), nullptr, true, true, true, true);
+    auto handler = FoldWhileAlive<RespT>(facade, StepFold<RespT>{std::move(onFinished)});
+    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), nullptr);
 }
 
 template <class T> Ref<T> FirstOf(const List<Ref<T>>& list, const Text& skillId)

@@ -100,7 +100,7 @@ void ZevHttpWrapper::Enqueue(ApiRequest request)
 
 Routine ZevHttpWrapper::DoHttpRequest(ZevHttpWrapper* self, std::shared_ptr<Pending> pending)
 {
-    const bool showLoading = pending->request.showLoading;
+    const bool showLoading = pending->request.flags.showLoading;
     // A request handed to the transport while it replays another would be dropped without an answer.
     if (self->holder || self->transport->IsReplaying())
     {
@@ -174,7 +174,7 @@ void ZevHttpWrapper::OnReply(const std::shared_ptr<Pending>& pending, const Text
             request.onError();
         return;
     }
-    if (request.showLoading)
+    if (request.flags.showLoading)
         ZevShowError(httpErr, request.onError, false);
     else if (request.onError)
         request.onError();

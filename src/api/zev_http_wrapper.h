@@ -263,17 +263,16 @@ public:
     // The request queue.
     template <class ReqT, class RespT>
     void ZevHttpRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
-                        Action onError, bool er, bool dr, bool showLoading, bool retry)
+                        Action onError, RequestFlags flags = {})
     {
-        Enqueue(MakeApiRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(onError), er, dr,
-                                            showLoading, retry));
+        Enqueue(MakeApiRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(onError), flags));
     }
     template <class ReqT, class RespT>
     void RefreshSilentRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
                               Action errorAction)
     {
-        ZevHttpRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(errorAction), true, true,
-                                    false, false);
+        ZevHttpRequest<ReqT, RespT>(url, std::move(req), std::move(onFinished), std::move(errorAction),
+                                    RequestFlags{.showLoading = false, .retry = false});
     }
     /// A battle changes the main data: the next load asks the server; the battle level sends the request.
     template <class T> void ZevStartLevel(const Text& url, Ref<T> request)

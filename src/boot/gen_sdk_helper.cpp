@@ -441,8 +441,8 @@ void GenSDKHelper::doQuit()
             bridge->FinishOnce();
     };
     facade->ZevHttpRequest<ServerAccept, ServerAccept>(
-        Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish, true, true, false,
-        false);
+        Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish,
+        RequestFlags{.showLoading = false, .retry = false});
     // Some outcomes of the queue call nothing back (911, 921, 954, 946): the wait is bounded.
     StartRoutine("QuitWait",
                  [](Handle<GenSDKHelper> bridge, float seconds) -> Routine

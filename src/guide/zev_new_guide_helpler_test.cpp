@@ -1,5 +1,5 @@
 #include "api/api_test_fixture.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"

@@ -79,8 +79,8 @@ template <class ReqT, class RespT>
 void Request(std::string_view name, Ref<ReqT> request, std::function<void(const Ref<RespT>&)> onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(request), std::move(onFinished), nullptr,
-                                            true, true, true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(request), std::move(onFinished),
+                                            nullptr);
 }
 
 /// A window parameter that carries a callback of any signature, and the callback back (empty when the

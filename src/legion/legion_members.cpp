@@ -254,7 +254,7 @@ void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseI
                 },
                 false);
         },
-        HideBattleLoading, true, true, true, true);
+        HideBattleLoading);
 }
 
 void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)

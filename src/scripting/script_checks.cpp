@@ -115,6 +115,7 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
     auto req = MakeRef<ZevGlobalPVEInfoReq>();
     req->activityID = activityID;
     Handle<W> self(facade);
+    // A read, yet not replayed: kept as the server expects.
     facade.ZevHttpRequest<ZevGlobalPVEInfoReq, ZevGlobalPVEInfoResp>(
         Text("initGeneralBattle"), std::move(req),
         [self](const Ref<ZevGlobalPVEInfoResp>& reply)
@@ -125,7 +126,7 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
             OpenFromCurrent(Text("ui_win_globalpvedetail"),
                             ParsOf({Variant::Shared(reply), Variant::Shared(w->BattleFormation())}), true, false);
         },
-        nullptr, true, true, true, false);
+        nullptr, RequestFlags{.retry = false});
 }
 
 void UpdateTherionBossStatus(W& facade, const Text& name, int32_t status)

@@ -157,8 +157,8 @@ protected:
     {
         bool passed = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(hook, MakeRef<ServerAccept>(), answered, nullptr, true,
-                                                            true, false, false);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(hook, MakeRef<ServerAccept>(), answered, nullptr,
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return passed; });
     }
 
@@ -309,7 +309,7 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
     bool passed = false;
     std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
     wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testPassCampaign", MakeRef<ServerAccept>(), answered, nullptr,
-                                                        true, true, false, false);
+                                                        RequestFlags{.showLoading = false, .retry = false});
     ASSERT_TRUE(RunUntil([&] { return passed; }));
     bool loaded = false;
     auto ask = MakeRef<ZevDaGuanDetailReq>();
@@ -319,8 +319,8 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
         wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
         loaded = true;
     };
-    wrapper->ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>("LoadPVEDaGuanDetail", ask, merged, nullptr, true,
-                                                                 true, false, false);
+    wrapper->ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>("LoadPVEDaGuanDetail", ask, merged, nullptr,
+                                                                 RequestFlags{.showLoading = false, .retry = false});
     ASSERT_TRUE(RunUntil([&] { return loaded; }));
     const Ref<ZevXiaoGuan> stage = wrapper->ZevGetXiaoGuan(1, 2);
     ASSERT_TRUE(stage);

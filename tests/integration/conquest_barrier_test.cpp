@@ -71,7 +71,7 @@ public:
                                       BattleScreenHooks::reloadConquerBarrier(*controller->uiManager);
                               });
             },
-            nullptr, true, true, false, false);
+            nullptr, RequestFlags{.showLoading = false, .retry = false});
     }
 };
 ZEV_REGISTER_TYPE(ConquestLauncherStandIn).Base<UIManager>();
@@ -145,7 +145,8 @@ protected:
         bool passed = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPass", MakeRef<ServerAccept>(), answered,
-                                                            nullptr, true, true, false, false);
+                                                            nullptr,
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return passed; });
     }
 

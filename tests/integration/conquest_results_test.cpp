@@ -67,7 +67,7 @@ public:
                 level = reply;
                 ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_a"), Pars::New(), false, nullptr);
             },
-            nullptr, true, true, false, false);
+            nullptr, RequestFlags{.showLoading = false, .retry = false});
     }
 };
 ZEV_REGISTER_TYPE(ConquestResultsLauncherStandIn).Base<UIManager>();
@@ -155,8 +155,8 @@ protected:
         begin->barrierSid = req->barrierSid;
         bool begun = false;
         std::function<void(const Ref<LevelInfo>&)> level = [&](const Ref<LevelInfo>&) { begun = true; };
-        wrapper->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(Text("reqZlzyBattleBegin"), begin, level, nullptr,
-                                                                     true, true, false, false);
+        wrapper->ZevHttpRequest<ZevreqConquerBattleBegin, LevelInfo>(
+            Text("reqZlzyBattleBegin"), begin, level, nullptr, RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return begun; }) && Ask("reqZlzyBattleEnd", req);
     }
 
@@ -165,8 +165,8 @@ protected:
         bool answered = false;
         std::function<void(const Ref<ZevRespConquerBattleEnd>&)> done = [&](const Ref<ZevRespConquerBattleEnd>&)
         { answered = true; };
-        wrapper->ZevHttpRequest<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(Text(name), req, done, nullptr, true,
-                                                                                 true, false, false);
+        wrapper->ZevHttpRequest<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(
+            Text(name), req, done, nullptr, RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return answered; });
     }
 
@@ -175,7 +175,8 @@ protected:
         bool passed = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPass", MakeRef<ServerAccept>(), answered,
-                                                            nullptr, true, true, false, false);
+                                                            nullptr,
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return passed; });
     }
 
@@ -300,7 +301,7 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
                 info->difficultyStateAwards[0]->cityAwardsCanGet[0] == 3;
     };
     wrapper->ZevHttpRequest<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
-        Text("reqStatePassAwardInfo"), req, shown, nullptr, true, true, false, false);
+        Text("reqStatePassAwardInfo"), req, shown, nullptr, RequestFlags{.showLoading = false, .retry = false});
     EXPECT_TRUE(RunUntil([&] { return asked; }));
 }
 } // namespace

@@ -144,7 +144,8 @@ protected:
         bool shifted = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { shifted = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPatrolLeft", MakeRef<ServerAccept>(), answered,
-                                                            nullptr, true, true, false, false);
+                                                            nullptr,
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return shifted; });
     }
 

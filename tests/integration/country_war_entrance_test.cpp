@@ -133,7 +133,7 @@ TEST_F(CountryWarEntranceLoopbackTest, TheWarButtonOpensTheSituationWherePraiseA
     bool phased = false;
     wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
         Text("testWarPhases"), MakeRef<ServerAccept>(), [&](const Ref<ServerAccept>&) { phased = true; }, nullptr,
-        true, true, false, false);
+        RequestFlags{.showLoading = false, .retry = false});
     ASSERT_TRUE(RunUntil([&] { return phased; }));
     mainZevUIManager* main = OpenMain();
     ASSERT_NE(main, nullptr);

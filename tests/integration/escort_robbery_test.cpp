@@ -64,7 +64,7 @@ public:
                     if (RobberyLauncherStandIn* w = self.Get())
                         w->level = reply;
                 },
-                nullptr, true, true, true, true);
+                nullptr);
         }
         if (onFinished)
             onFinished();

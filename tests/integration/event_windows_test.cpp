@@ -125,7 +125,7 @@ TEST_F(EventWindowsLoopbackTest, ADonationHandsInTheMaterialsAndAReachedBoxPaysO
     Ref<CaoChuanJieJianInitResp> state;
     wrapper->ZevHttpRequest<ServerAccept, CaoChuanJieJianInitResp>(
         Text(RequestName::ArrowByGrasShipInit), MakeRef<ServerAccept>(),
-        [&](const Ref<CaoChuanJieJianInitResp>& r) { state = r; }, nullptr, true, true, true, true);
+        [&](const Ref<CaoChuanJieJianInitResp>& r) { state = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return state != nullptr; }));
     ASSERT_TRUE(state->timesup);
     UIManager::Pars pars = UIManager::Pars::New();

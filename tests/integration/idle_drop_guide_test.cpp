@@ -126,7 +126,8 @@ protected:
         bool passed = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testPassCampaign", MakeRef<ServerAccept>(), answered,
-                                                            nullptr, true, true, false, false);
+                                                            nullptr,
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return passed; });
     }
     std::shared_ptr<BattleEndInfo> Fight(const Ref<TiaozhanGuajiData>& start)

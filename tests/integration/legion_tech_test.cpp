@@ -115,7 +115,7 @@ TEST_F(LegionTechRoadTest, ResearchingOnceAndSeveralTimesRaisesTheCachedLevelAnd
     bool founded = false;
     wrapper->ZevHttpRequest<ZevCreateLegionReq, ZevCreateLegionResp>(
         Text("CreateLegion"), found, [&](const Ref<ZevCreateLegionResp>& r) { founded = r && r->status == 0; },
-        nullptr, true, true, true, true);
+        nullptr);
     ASSERT_TRUE(RunUntil([&] { return founded; }));
 
     GameObject& root = engine.CreateObject("root");

@@ -137,7 +137,7 @@ protected:
                 got = r;
                 done = true;
             },
-            nullptr, true, true, false, false);
+            nullptr, RequestFlags{.showLoading = false, .retry = false});
         RunUntil([&] { return done; });
         return got;
     }

@@ -87,8 +87,8 @@ bool LoopbackTest::Grant()
 {
     bool granted = false;
     std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { granted = true; };
-    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testGrant", MakeRef<ServerAccept>(), answered, nullptr, true,
-                                                        true, false, false);
+    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testGrant", MakeRef<ServerAccept>(), answered, nullptr,
+                                                        RequestFlags{.showLoading = false, .retry = false});
     return RunUntil([&] { return granted; });
 }
 

@@ -93,7 +93,7 @@ TEST_F(MinigameWindowsLoopbackTest, ADonationToTheSnowmanRaisesItsTotalAndAReach
     Ref<SnowmanInitResp> state;
     wrapper->ZevHttpRequest<ServerAccept, SnowmanInitResp>(
         Text(RequestName::SnowManInit), MakeRef<ServerAccept>(), [&](const Ref<SnowmanInitResp>& r) { state = r; },
-        nullptr, true, true, true, true);
+        nullptr);
     ASSERT_TRUE(RunUntil([&] { return state != nullptr; }));
     ASSERT_TRUE(state->timesup);
     UIManager::Pars pars = UIManager::Pars::New();

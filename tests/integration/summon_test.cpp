@@ -55,7 +55,7 @@ protected:
         bool given = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { given = true; };
         wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testSouls", MakeRef<ServerAccept>(), answered, nullptr,
-                                                            true, true, false, false);
+                                                            RequestFlags{.showLoading = false, .retry = false});
         return RunUntil([&] { return given; });
     }
 };

@@ -70,7 +70,8 @@ void nicknameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             window->ZevAfterEnterCreateRole(onFinished);
     };
     facade->ZevHttpRequest<ZevEnterCreateRoleReq, ServerAccept>(Text(RequestName::EnterCreateRole), request,
-                                                                std::move(onReply), nullptr, true, true, false, false);
+                                                                std::move(onReply), nullptr,
+                                                                RequestFlags{.showLoading = false, .retry = false});
 }
 
 void nicknameZevUIManager::ZevAfterEnterCreateRole(Action onFinished)

@@ -409,8 +409,9 @@ void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
         }
         window->CheckRealName(reply);
     };
+    // Not replayed: kept as the server expects.
     facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Text(RequestName::RealNameAuth), req, std::move(answered),
-                                                      nullptr, true, true, true, false);
+                                                      nullptr, RequestFlags{.retry = false});
 }
 
 void startZevUIManager::OnRealNameCloseBtnZevClick(const Variant&)

@@ -30,6 +30,6 @@ void WithChatProfile(const Handle<Component>& owner, ChatProfiles& profiles, con
             (*kept)[key] = profile;
             then(profile);
         },
-        nullptr, true);
+        nullptr, mode_request::Replayed);
 }
 } // namespace zev

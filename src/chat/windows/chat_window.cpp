@@ -304,7 +304,7 @@ void ZevChatWindow::ZevInitChatInfo()
                            me ? me->playerName : Text(""), me ? me->vipLevel : 0);
     };
     mode_request::PassThrough<ServerAccept, ZevChatInitInfo>(*facade, "chatInitInfo", MakeRef<ServerAccept>(),
-                                                             std::move(onReply), nullptr, true);
+                                                             std::move(onReply), nullptr, mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevInitMyBaseInfo()
@@ -898,13 +898,14 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = playerId;
     Handle<ZevChatWindow> self(*this);
-    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(*facade, RequestName::SingleApply, req,
-                                                                 [self](const Ref<ZevSingleApplyResp>&)
-                                                                 {
-                                                                     if (ZevChatWindow* w = self.Get())
-                                                                         w->ZevShowInteractionWindow(false);
-                                                                 },
-                                                                 nullptr, true);
+    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
+        *facade, RequestName::SingleApply, req,
+        [self](const Ref<ZevSingleApplyResp>&)
+        {
+            if (ZevChatWindow* w = self.Get())
+                w->ZevShowInteractionWindow(false);
+        },
+        nullptr, mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevOnDetailBtnZevClick()

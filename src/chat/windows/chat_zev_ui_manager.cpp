@@ -199,8 +199,8 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         cache->CacheAssets(false, w->ZevgroupName().str(), nullptr, ready,
                            {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
     };
-    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(*facade, RequestName::FriendDetail, me,
-                                                                 std::move(afterProfile), nullptr, true);
+    mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
+        *facade, RequestName::FriendDetail, me, std::move(afterProfile), nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevinitChat()
@@ -355,17 +355,18 @@ void chatZevUIManager::ZevdoSyncRequest()
     auto req = MakeRef<ZevSysSingleChatReq>();
     req->time = sysSingleChatTime;
     req->friendId = playerId;
-    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(*facade, RequestName::SysSingleChat, req,
-                                                                 [self](const Ref<ZevChatInfo>& reply)
-                                                                 {
-                                                                     chatZevUIManager* w = self.Get();
-                                                                     if (!w || !reply)
-                                                                         return;
-                                                                     w->ZevaddChat(reply->detailList);
-                                                                     w->sysSingleChatTime = 1;
-                                                                     w->isInSyncChat = false;
-                                                                 },
-                                                                 nullptr, true);
+    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(
+        *facade, RequestName::SysSingleChat, req,
+        [self](const Ref<ZevChatInfo>& reply)
+        {
+            chatZevUIManager* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->ZevaddChat(reply->detailList);
+            w->sysSingleChatTime = 1;
+            w->isInSyncChat = false;
+        },
+        nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
@@ -486,7 +487,7 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
     req->friendId = playerId;
     req->content = text;
     mode_request::PassThrough<ZevSingleChatReq, ZevChatInfo>(*facade, RequestName::DoSingleChat, req,
-                                                              std::move(onReply), nullptr, true);
+                                                             std::move(onReply), nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
@@ -540,14 +541,15 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = selectDetail->senderId;
     Handle<chatZevUIManager> self(*this);
-    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(*facade, RequestName::SingleApply, req,
-                                                                 [self](const Ref<ZevSingleApplyResp>&)
-                                                                 {
-                                                                     // The shade stays until the popup is closed.
-                                                                     if (chatZevUIManager* w = self.Get())
-                                                                         SetShown(w->playerPopup, false);
-                                                                 },
-                                                                 nullptr, true);
+    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
+        *facade, RequestName::SingleApply, req,
+        [self](const Ref<ZevSingleApplyResp>&)
+        {
+            // The shade stays until the popup is closed.
+            if (chatZevUIManager* w = self.Get())
+                SetShown(w->playerPopup, false);
+        },
+        nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::OnDetailZevClick(const Variant&)

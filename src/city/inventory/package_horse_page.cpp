@@ -68,7 +68,7 @@ void packageZevUIManager::ZevGetHorseInfo()
             window->state->horseSouls = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
             window->state->ZevUpdateHorseValue();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void packageZevUIManager::OnHorseItemZevClick(const Ref<ZevHorsePackageItem>& item)
@@ -98,8 +98,7 @@ void packageZevUIManager::OncompoundZevClick(const Variant&)
     const Ref<PackageWindowState> s = state;
     facade->ZevHttpRequest<ZevHorseCompoundReq, ZevHorseCompoundResp>(
         Text("horseCompound"), req,
-        [s, req](const Ref<ZevHorseCompoundResp>& reply) { PackageReplies::OnHorseCompound(s, req, reply); }, nullptr,
-        true, true, true, true);
+        [s, req](const Ref<ZevHorseCompoundResp>& reply) { PackageReplies::OnHorseCompound(s, req, reply); }, nullptr);
 }
 
 void packageZevUIManager::OndecomposeZevClick(const Variant&)
@@ -127,8 +126,7 @@ void packageZevUIManager::ShowDecomposePreview()
     const Ref<PackageWindowState> s = state;
     facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
         Text("horseDecomposeReward"), req,
-        [s](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecomposePreview(s, reply); }, nullptr, true,
-        true, true, true);
+        [s](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecomposePreview(s, reply); }, nullptr);
 }
 
 void packageZevUIManager::OnSureDecomposeBtnZevClick(const Variant&)
@@ -147,8 +145,7 @@ void packageZevUIManager::OnSureDecomposeZevClick()
     const Ref<PackageWindowState> s = state;
     facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
         Text("horseDecompose"), req,
-        [s, req](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecompose(s, req, reply); }, nullptr,
-        true, true, true, true);
+        [s, req](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecompose(s, req, reply); }, nullptr);
 }
 
 void packageZevUIManager::OnCloseDecomposeBtnZevClick(const Variant&)
@@ -207,7 +204,7 @@ void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
     facade->ZevHttpRequest<ZevBatchHorseDecomposeReq, ZevBatchHorseDecomposeResp>(
         Text("horseDecomposeBatch"), std::move(req),
         [s, names](const Ref<ZevBatchHorseDecomposeResp>& reply) { PackageReplies::OnBatchDecompose(s, names, reply); },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)

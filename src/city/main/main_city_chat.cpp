@@ -155,7 +155,7 @@ void mainZevUIManager::OnLegionZevClick(const Variant&)
             pars.Add(Variant());
             window->ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void mainZevUIManager::ZevRestartLegion(const Variant&)

@@ -33,7 +33,7 @@ template <class Reply> void mainZevUIManager::OpenDonateEvent(std::string_view r
             pars.Add(Variant::Shared(reply));
             main->ZevChangeWindow(Handle<GameObject>(main->gameObject()), name, pars, true, nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void mainZevUIManager::OnSnowmanZevClick(const Variant&)

@@ -424,7 +424,7 @@ void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<Tota
     auto request = MakeRef<firstJiaNianHuaReq>();
     request->timesup = false;
     facade->ZevHttpRequest<firstJiaNianHuaReq, TotalDataResp>(Text(RequestName::GetActivityList), request,
-                                                            std::move(onReply), nullptr, true, true, true, true);
+                                                              std::move(onReply), nullptr);
 }
 
 void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)

@@ -106,8 +106,8 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
         else
             window->ZevShowWarning(CityLoc("error"), CityLoc("changepassword_fail"), CityLoc("sure"), nullptr, false);
     };
-    facade->ZevHttpRequest<ZevChangePasswordReq, ZevChangePasswordResp>(
-        Text("repassword"), std::move(req), std::move(handler), nullptr, true, true, true, true);
+    facade->ZevHttpRequest<ZevChangePasswordReq, ZevChangePasswordResp>(Text("repassword"), std::move(req),
+                                                                        std::move(handler), nullptr);
 }
 
 void MainChangePasswordZevUIManager::OnCancelZevClick(const Variant&)

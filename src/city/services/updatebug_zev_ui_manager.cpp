@@ -88,7 +88,7 @@ void updatebugZevUIManager::OnSendZevClick(const Variant&)
             window->OnSent(*reply);
     };
     facade->ZevHttpRequest<UpdateBugReq, UpdateBugRes>(Text("playerFeedback"), std::move(req), std::move(handler),
-                                                       nullptr, true, true, false, false);
+                                                       nullptr, RequestFlags{.showLoading = false, .retry = false});
 }
 
 void updatebugZevUIManager::OnSent(const UpdateBugRes& reply)

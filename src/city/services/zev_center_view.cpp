@@ -49,7 +49,8 @@ void ZevCenterView::ZevDoGetNotice()
         return;
     std::function<void(const Ref<ZevCenterNotice>&)> handler = Weak(*this, &ZevCenterView::OnNotice);
     facade->ZevHttpRequest<ServerAccept, ZevCenterNotice>(Text("getCenterNotice"), MakeRef<ServerAccept>(),
-                                                          std::move(handler), nullptr, true, true, false, false);
+                                                          std::move(handler), nullptr,
+                                                          RequestFlags{.showLoading = false, .retry = false});
 }
 
 void ZevCenterView::OnNotice(const Ref<ZevCenterNotice>& reply)

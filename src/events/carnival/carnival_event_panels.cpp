@@ -185,7 +185,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
             }
             jianianhuaZevUIManager::updateplayerdata();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 ZEV_REGISTER_TYPE(BulletinBoardUIManager);

@@ -77,7 +77,7 @@ void JiaNianHuaLuaUI::LoadValue()
             if (JiaNianHuaLuaUI* panel = self.Get())
                 panel->OnReply(reply);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void JiaNianHuaLuaUI::OnReply(const Ref<SigleActivityResp>& reply)

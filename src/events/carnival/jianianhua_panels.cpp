@@ -166,7 +166,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
             else
                 jiangli::Toast("jianianhua_notget");
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 // ---- Accumulated exchange ----
@@ -264,7 +264,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
             }
             jianianhuaZevUIManager::updateplayerdata();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 // ---- Purchases ----
@@ -369,7 +369,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                 else
                     jiangli::Toast("jianianhua_notget");
             },
-            nullptr, true, true, true, true);
+            nullptr);
     };
     current->ZevShowAlertView(jiangli::Loc("tip"), jiangli::Loc("buyxiangou_tips"), jiangli::Loc("cancel"), nullptr,
                               jiangli::Loc("sure"), onSure, false);
@@ -603,7 +603,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
             else
                 jiangli::Toast("jianianhua_notget");
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 template class JiaNianHuaAccumulation<daychongzhiZevUIManager>;

@@ -271,7 +271,7 @@ void Window::SendDonation()
         w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
     };
     facade->ZevHttpRequest<ServerAccept, BuildCaoChuanJieJianResp>(Text(RequestName::ArrowByGrasShipDonate), request,
-                                                                   std::move(onReply), nullptr, true, true, true, true);
+                                                                   std::move(onReply), nullptr);
 }
 
 void Window::ClickTargetReward(int32_t id)
@@ -313,7 +313,7 @@ void Window::ClickTargetReward(int32_t id)
         w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
     };
     facade->ZevHttpRequest<CaoChuanJieJianTargertRewardReq, CaoChuanJieJianTarfgerRewardResp>(
-        Text(RequestName::ArrowByGrasShipActivityReward), request, std::move(onReply), nullptr, true, true, true, true);
+        Text(RequestName::ArrowByGrasShipActivityReward), request, std::move(onReply), nullptr);
 }
 
 void Window::ShowItems(const List<Ref<ZevRewardItem>>& items)

@@ -267,8 +267,7 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
             w->ShowItems(reply->rewards);
         w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
     };
-    facade->ZevHttpRequest<ServerAccept, BuildResp>(Text(Traits::DonateRequest), request, std::move(onReply), nullptr,
-                                                    true, true, true, true);
+    facade->ZevHttpRequest<ServerAccept, BuildResp>(Text(Traits::DonateRequest), request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t id)
@@ -310,8 +309,7 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
             }
         w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
     };
-    facade->ZevHttpRequest<ClaimReq, ClaimResp>(Text(Traits::ClaimRequest), request, std::move(onReply), nullptr, true,
-                                                true, true, true);
+    facade->ZevHttpRequest<ClaimReq, ClaimResp>(Text(Traits::ClaimRequest), request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)

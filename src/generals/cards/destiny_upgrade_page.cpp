@@ -298,7 +298,7 @@ void Page::DestinyUpBtn()
             if (Page* page = self.Get(); page && resp)
                 page->OnUpgradeReply(resp->status, resp->destiny);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)

@@ -579,7 +579,7 @@ void Window::SendPreview()
             }
             w->LoadConfirmPanelInfo();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 // ---- Slot labels ----

@@ -127,7 +127,7 @@ void BookTechZevUIManager::SendActivation()
             if (BookTechZevUIManager* page = self.Get(); page && resp)
                 page->OnActivationReply(resp);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)

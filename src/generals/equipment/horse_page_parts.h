@@ -97,8 +97,7 @@ void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<
              std::function<void()> onError = nullptr)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError), true,
-                                            true, true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError));
 }
 /// A reply handler for a request a page sends: onAccepted runs only while the page lives and the reply came
 /// with status 0; a refusal warns with the key `<refusal>_<status>` instead.

@@ -233,8 +233,7 @@ void legionWarSituationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
                           win->ZevLoadValue();
                       }
                       done();
-                  },
-                  true, true, true, true);
+                  });
           });
 }
 

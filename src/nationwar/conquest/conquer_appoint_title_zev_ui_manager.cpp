@@ -281,7 +281,7 @@ void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
                                      refresh(state->stateSid);
                              });
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OncloseManagerBtnZevClick(const Variant&)

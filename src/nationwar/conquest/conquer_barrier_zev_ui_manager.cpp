@@ -392,7 +392,7 @@ void Window::ReloadBarrierInfo()
             w->BarriersInfo = reply;
             w->ZevLoadValue();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -379,7 +379,7 @@ void Window::ZevRestTimes()
             if (w->resetTimes)
                 w->resetTimes(reply->leaveFightCount);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

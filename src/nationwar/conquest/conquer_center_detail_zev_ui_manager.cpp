@@ -434,7 +434,7 @@ void Window::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
             if (onFinish)
                 onFinish();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 ZEV_REGISTER_TYPE(ConquerCenterDetailZevUIManager)

@@ -386,7 +386,7 @@ void Window::OnlevelUpZevClick(const Variant&)
                     }
                 });
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInfo>& fromValue,

@@ -323,7 +323,7 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
                 CityToast(CityLoc("conquerAppoint_unLoadSucc"));
             w->ZevrefreshAppointInfo(reply->stateDso->stateSid);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::ZevrefreshAppointInfo(int32_t stateId)

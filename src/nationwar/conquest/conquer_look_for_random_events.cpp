@@ -50,7 +50,7 @@ void Window::GetRandomEvent()
             if (Window* w = self.Get())
                 w->OnRandomEvents(reply);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)

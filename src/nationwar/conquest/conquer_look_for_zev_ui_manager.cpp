@@ -1,7 +1,7 @@
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
-#include "api/reply_folding.h"
+#include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -710,7 +710,7 @@ void Window::StartSilverLookFor()
             const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
             w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::RewardSilverLookFor()
@@ -792,7 +792,7 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
             const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
             w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int64_t leaveTime)

@@ -287,7 +287,7 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
             if (Window* w = self.Get())
                 w->OnAwardReceived(reply, cityAward, ownedBefore);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const Ref<ZevCityAward>& cityAward,

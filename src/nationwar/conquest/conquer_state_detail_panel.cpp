@@ -48,8 +48,7 @@ template <class ReqT, class RespT>
 void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
 {
     if (ZevHttpWrapper* facade = Facade())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished), nullptr,
-                                            true, true, true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished), nullptr);
 }
 
 Handle<GameObject> Obj(GameObject& root, std::size_t i)

@@ -263,7 +263,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
                 merge();
                 Toast(Loc("countryWar_moveStatus" + std::to_string(reply->status)));
             },
-            nullptr, true, true, true, true);
+            nullptr);
         return;
     }
     auto req = MakeRef<CountryWarShowDefenderReq>();
@@ -291,7 +291,7 @@ void Window::OnDoActionBtn1ZevClick(const Variant&)
             pars.Add(Variant::Shared(reply));
             w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarMemberTeam"), pars, false, nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnDoActionBtn2ZevClick(const Variant&)
@@ -327,7 +327,7 @@ void Window::OnDoActionBtn2ZevClick(const Variant&)
             pars.Add(Variant::Shared(team));
             w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarEnemyMemberTeam"), pars, false, nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)

@@ -300,7 +300,7 @@ void Window::InitSituationInfo(Action onFinished)
             if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
                 loader->ShowScene(true);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::BindPraiseCache()
@@ -455,7 +455,7 @@ void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, Country
             if (Window* w = self.Get(); w && reply)
                 w->OnLikeReply(info, reply, onFinished);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply,

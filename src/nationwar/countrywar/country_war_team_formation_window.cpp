@@ -392,7 +392,7 @@ void Window::CheckFormation(const VariantList& values)
                 else
                     Toast(Loc("countryWar_changeFormationStatus" + std::to_string(reply->status)));
             },
-            nullptr, true, true, true, true);
+            nullptr);
     };
     if (top)
         top->ZevReturnBack(Handle<GameObject>(top->gameObject()), send);

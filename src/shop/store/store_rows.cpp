@@ -361,7 +361,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
                         if (panel && panel->good == asked && resp)
                             panel->ShowHeld(resp->count);
                     },
-                    nullptr, true, true, true, true);
+                    nullptr);
             }
         }
         else

@@ -93,8 +93,7 @@ template <class ReqT, class RespT>
 void Request(const char* name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr, true, true,
-                                            true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr);
 }
 
 Ref<ZevSingleReq> Single(const Text& id)

@@ -45,8 +45,7 @@ template <class ReqT, class RespT>
 void FriendRequest(const char* name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr, true, true,
-                                            true, true);
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr);
 }
 
 /// The entry at a position of one of a template's widget lists, or nothing.

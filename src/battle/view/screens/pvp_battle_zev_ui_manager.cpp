@@ -68,8 +68,7 @@ void Send(const char* url, Ref<Req> req, std::function<void(const Ref<Resp>&)> o
         Debuger::Log(std::string("pvpbattleZevUIManager: no facade for ") + url, LogLevel::Error);
         return;
     }
-    facade->ZevHttpRequest<Req, Resp>(Text(url), std::move(req), std::move(onFinished), std::move(onError), true, true,
-                                      true, true);
+    facade->ZevHttpRequest<Req, Resp>(Text(url), std::move(req), std::move(onFinished), std::move(onError));
 }
 } // namespace
 

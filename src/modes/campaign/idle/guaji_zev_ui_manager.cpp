@@ -59,8 +59,7 @@ template <class Req, class Resp>
 void Send(std::string_view url, Ref<Req> req, std::function<void(const Ref<Resp>&)> onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevHttpRequest<Req, Resp>(Text(std::string(url)), std::move(req), std::move(onFinished), nullptr, true,
-                                          true, true, true);
+        facade->ZevHttpRequest<Req, Resp>(Text(std::string(url)), std::move(req), std::move(onFinished), nullptr);
 }
 } // namespace
 

@@ -284,8 +284,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
                 Show(w->sureBtn, true);
             if (Action a = std::exchange(*next, nullptr))
                 a();
-        },
-        true, true, true, true);
+        });
 }
 
 void End::OnSureClick(const Variant&)

@@ -251,8 +251,8 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
         }
         finish();
     };
-    facade->ZevHttpRequest<ShouchengBattleEndReq, ShouchengBattleEndResp>(
-        Text(RequestName::DefenceCityFightEnd), req, std::move(onReply), std::move(onError), true, true, true, true);
+    facade->ZevHttpRequest<ShouchengBattleEndReq, ShouchengBattleEndResp>(Text(RequestName::DefenceCityFightEnd), req,
+                                                                          std::move(onReply), std::move(onError));
 }
 
 void End::fuzhi(const ShouchengBattleEndResp& resp)

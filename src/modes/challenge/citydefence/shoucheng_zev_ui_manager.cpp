@@ -145,8 +145,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         else
             filled();
     };
-    facade->ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(
-        Text(RequestName::EnterDefenceCityUi), req, std::move(onReply), nullptr, true, true, true, true);
+    facade->ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(Text(RequestName::EnterDefenceCityUi), req,
+                                                                           std::move(onReply), nullptr);
 }
 
 void Window::Fuzhi(const ShouChengEnterSceneRes& resp)
@@ -209,8 +209,8 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
         else
             filled();
     };
-    facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(
-        Text(RequestName::UpdateDefenceCityWuJiangLevel), req, std::move(onReply), nullptr, true, true, true, true);
+    facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(Text(RequestName::UpdateDefenceCityWuJiangLevel),
+                                                                    req, std::move(onReply), nullptr);
 }
 
 void Window::SendSilver()
@@ -247,7 +247,7 @@ void Window::fasongSilver()
             filled();
     };
     facade->ZevHttpRequest<XiehcengReq, XiehcengResp>(Text(RequestName::GuajiSliverRewards), req, std::move(onReply),
-                                                      nullptr, true, true, false, false);
+                                                      nullptr, RequestFlags{.showLoading = false, .retry = false});
 }
 
 void Window::OnShouchengtiaozhanBtnClick(const Variant&)

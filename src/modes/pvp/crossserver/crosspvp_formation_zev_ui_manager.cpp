@@ -115,7 +115,7 @@ void Window::OnChangeFormationZevClick(const Variant&)
                 w->doRefresh(reply->pvpInfo);
             w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnOptimizeBtnZevClick(const Variant&)

@@ -231,8 +231,7 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::OnFightBtnZevClick(const Variant&)
@@ -308,8 +307,7 @@ void Window::OnFightBtnZevClick(const Variant&)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -248,7 +248,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             else
                 cached();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::ZevDoEnable()
@@ -559,8 +559,7 @@ void Window::OnFightZevClick(const Variant&)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
@@ -664,7 +663,7 @@ void Window::OnRewardZevClick(const Variant&)
             w->rewardResp = reply;
             w->OpenReward();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnFightRecordZevClick(const Variant&)
@@ -749,7 +748,7 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
             pars.Add(Variant(stamp));
             w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_CrossPvpOpp"), pars, false, nullptr);
         },
-        nullptr, true, true, true, false);
+        nullptr, RequestFlags{.retry = false});
 }
 
 // ---- Purchases ----
@@ -799,8 +798,7 @@ void Window::ResetRequst(Action requstFinished)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::DoResetCount(bool showAlertView, Action resetFinished)
@@ -879,7 +877,7 @@ void Window::ResetCDRequest()
                                                              : reply->msg,
                                   Loc("sure"), nullptr, false);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnResetCDZevClick(const Variant&)

@@ -107,7 +107,7 @@ void Window::OnSureBtnZevClick(const Variant&)
                                      update(edited);
                              });
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnCloseZevClick(const Variant&)

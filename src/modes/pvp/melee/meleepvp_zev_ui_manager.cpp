@@ -330,7 +330,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             else
                 cached();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::StartNamed(const char* name)
@@ -556,8 +556,7 @@ void Window::ZevRefreshMeleePVP()
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::ZevShowAllEndReward()
@@ -625,7 +624,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                                                    },
                                                    false);
                              },
-                             nullptr, true, true, true, true);
+                             nullptr);
                      },
                      false);
 }
@@ -1009,8 +1008,7 @@ void Window::OnMatchbtnZevClick(const Variant&)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::OnchangeFormationZevClick(const Variant&)
@@ -1085,8 +1083,7 @@ void Window::ZevMeleePVPRefreshOPP()
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
     ZevRefreshMeleePVP();
 }
 
@@ -1206,8 +1203,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
         {
             if (Window* w = self.Get())
                 w->HostingFightError();
-        },
-        true, true, true, true);
+        });
 }
 
 // ---- Tips and the series' stop ----
@@ -1293,7 +1289,7 @@ void Window::OnRewardZevClick(const Variant&)
             w->initMeleePvpInfo = reply;
             w->OpenSeasonRewards();
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnRankbtnZevClick(const Variant&)
@@ -1322,7 +1318,7 @@ void Window::OnRankbtnZevClick(const Variant&)
                 })));
             w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnStoreBtnZevClick(const Variant&)

@@ -72,8 +72,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                 return;
             w->battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
             w->LoadBattleEndValue(w->battleEndRespInfo, onFinished, nullptr);
-        },
-        true, true, true, true);
+        });
 }
 
 void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::shared_ptr<BattleEndInfo>& endInfo,

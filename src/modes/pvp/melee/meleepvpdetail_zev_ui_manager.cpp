@@ -95,7 +95,7 @@ template <class T> void Request(const Text& url, Ref<T> req, std::function<void(
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
         facade->ZevHttpRequest<T, ZevMeleePVPRefreshWuJiangResp>(url, std::move(req), std::move(done),
-                                                                 std::move(onError), true, true, true, true);
+                                                                 std::move(onError));
 }
 } // namespace
 

@@ -266,7 +266,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                 },
                 nullptr);
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 bool Window::isSkipSelect(const RowRef& row)
@@ -442,7 +442,7 @@ void Window::OnyijianZevClick(const Variant&)
             pvp::SetActive(w->equipObj, false);
             pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
         },
-        nullptr, true, true, true, true);
+        nullptr);
 }
 
 void Window::OnstretchZevClick(const Variant&)
