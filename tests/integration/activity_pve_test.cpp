@@ -7,13 +7,12 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/fs.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "mode_loopback_fixture.h"
+#include "shipped_battle_content.h"
 #include "modes/challenge/activitypve/activitypve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 #include "modes/modes_install.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "ui/ui_controller.h"
@@ -36,7 +35,8 @@ class ShippedActivityPveLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        const std::filesystem::path levels = LedByGuanYu();
+        const std::filesystem::path levels =
+            testing::LevelFolderLedBy(dataRoot.Root() / "activity-pve-levels", "wujiang_guanyu");
         StartLoopback("activity-pve-device",
                       [levels](devserver::DevServerOptions& o)
                       {
@@ -68,23 +68,6 @@ protected:
         mainZevUIManager::ResetStatics();
     }
 
-    /// A folder whose first level is the shipped one with its general played by the team's first general.
-    std::filesystem::path LedByGuanYu() const
-    {
-        const std::filesystem::path folder = dataRoot.Root() / "activity-pve-levels";
-        std::filesystem::create_directories(folder);
-        auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
-        EXPECT_TRUE(source);
-        auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
-        EXPECT_TRUE(record) << (record ? "" : record.error().message);
-        if (record && !(*record)->firstLevelInfo->playerWarrior.IsNullOrEmpty())
-        {
-            (*record)->firstLevelInfo->playerWarrior[0]->warriorName = Text("wujiang_guanyu");
-            EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
-        }
-        return folder;
-    }
-
     bool Asked(const std::string& name) const { return std::find(asked.begin(), asked.end(), name) != asked.end(); }
 
     std::vector<std::string> asked;
@@ -108,6 +91,18 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
     ASSERT_EQ(main->ActivityResp->detail->xiaoGuans.Count(), 3u);
     EXPECT_GT(main->ActivityResp->leaveTime, 93'000'000) << "the server's time left reaches the window's record";
 
+    // Zhao Yun, whom the player does not own, has his own chain; its stages drop him.
+    Ref<ActivtySummon> zhaoyun;
+    for (const auto& summon : main->ActivityResp->wuJiangs)
+        if (summon && summon->wujiangName == Text("wujiang_zhaoyun"))
+            zhaoyun = summon;
+    ASSERT_TRUE(zhaoyun);
+    ASSERT_FALSE(facade->ZevGetWuJiang(Text("wujiang_zhaoyun")));
+    main->OnActivityDetail(zhaoyun);
+    ASSERT_TRUE(RunUntil([main] { return main->wujiangName && main->wujiangName->wujiangName == Text("wujiang_zhaoyun") &&
+                                         main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0; },
+                         600));
+
     // The first stage's challenge opens its detail; its fight goes back and launches the stage.
     const Ref<ActivityXiaoGuan> first = main->ActivityResp->detail->xiaoGuans[0];
     main->OnGuanQiaDetail(first);
@@ -123,12 +118,16 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
     const auto start = level->info.AsShared<StartActivityPveReq>();
     if (start)
     {
-        EXPECT_EQ(start->wuJiangName.str(), "wujiang_guanyu");
+        EXPECT_EQ(start->wuJiangName.str(), "wujiang_zhaoyun");
         EXPECT_EQ(start->xiaoguanId, first->guanqiaId);
         EXPECT_FALSE(start->wuJiangs.IsNullOrEmpty());
     }
-    EXPECT_TRUE(RunUntil([this] { return Asked("ui_win_activityPvebattleend"); }, 30 * 200))
+    ASSERT_TRUE(RunUntil([this] { return Asked("ui_win_activityPvebattleend"); }, 30 * 200))
         << "the battle's end opens the event's end window; the current window is " << controller->currentWindow.str();
+
+    // The server's answer drops the general: the end window reveals him.
+    EXPECT_TRUE(RunUntil([this] { return Asked("ui_win_showwujiang"); }, 600))
+        << "the current window is " << controller->currentWindow.str();
 }
 } // namespace
 } // namespace zev

@@ -9,17 +9,16 @@
 #include "battle/combat/battle_end_info.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/fs.h"
 #include "engine/ui/slider.h"
 #include "gamedata/state/cache_merge.h"
 #include "gamedata/state/challenge_caches.h"
 #include "generals/formation/mode_formation_rows.h"
 #include "generals/formation/mode_formation_zev_ui_managers.h"
 #include "mode_loopback_fixture.h"
+#include "shipped_battle_content.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"
-#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/tower.h"
@@ -45,7 +44,8 @@ class ShippedAlwaysAttackLoopbackTest : public testing::ModeLoopbackTest
 protected:
     void SetUp() override
     {
-        const std::filesystem::path levels = LedByGuanYu();
+        const std::filesystem::path levels =
+            testing::LevelFolderLedBy(dataRoot.Root() / "always-attack-levels", "wujiang_guanyu");
         StartLoopback("always-attack-device",
                       [levels](devserver::DevServerOptions& o)
                       {
@@ -60,24 +60,6 @@ protected:
         ASSERT_TRUE(ConnectAndLogin("zhou-yu"));
         ASSERT_TRUE(LoadMain());
         OpenCity();
-    }
-
-    /// A folder whose first level is the shipped one with its general played by the run's first general: the
-    /// shipped level fields a general of its own, whom no line-up names.
-    std::filesystem::path LedByGuanYu() const
-    {
-        const std::filesystem::path folder = dataRoot.Root() / "always-attack-levels";
-        std::filesystem::create_directories(folder);
-        auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
-        EXPECT_TRUE(source);
-        auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
-        EXPECT_TRUE(record) << (record ? "" : record.error().message);
-        if (record && !(*record)->firstLevelInfo->playerWarrior.IsNullOrEmpty())
-        {
-            (*record)->firstLevelInfo->playerWarrior[0]->warriorName = Text("wujiang_guanyu");
-            EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
-        }
-        return folder;
     }
 
     /// The battle that the launcher starts, fought on the shipped battle screen to the mode's end window, with the

@@ -12,6 +12,8 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 
@@ -62,5 +64,20 @@ void DropShippedBattleContent()
     ResTableContainer::SetRootLoader({});
     MyPBFileHelper::SetAssetSource({});
     ResTableContainer::UnloadAll();
+}
+
+std::filesystem::path LevelFolderLedBy(const std::filesystem::path& folder, const std::string& general)
+{
+    std::filesystem::create_directories(folder);
+    auto source = Fs::ReadAllText(std::filesystem::path("res") / "levels" / "level_1_1.json");
+    EXPECT_TRUE(source);
+    auto record = MessageFromJsonText<PBLevelInfo>(source ? *source : std::string(), "level_1_1.json");
+    EXPECT_TRUE(record) << (record ? "" : record.error().message);
+    if (record && !(*record)->firstLevelInfo->playerWarrior.IsNullOrEmpty())
+    {
+        (*record)->firstLevelInfo->playerWarrior[0]->warriorName = Text(general);
+        EXPECT_TRUE(Fs::WriteAllText(folder / "level_1_1.json", MessageToJsonText(**record)));
+    }
+    return folder;
 }
 } // namespace zev::testing

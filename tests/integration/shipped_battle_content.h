@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 // Test-only: what the program has beside the windows when a battle is fought on its real screens.
 
 namespace zev
@@ -16,4 +19,7 @@ void UseShippedTables();
 void UseShippedBattleContent(Engine& engine);
 /// Undoes the table sources of UseShippedTables.
 void DropShippedBattleContent();
+/// The folder, holding the shipped first level with its general played by the named one: the shipped level
+/// fields a general of its own, whom no line-up names. A level that cannot be read or written fails the test.
+std::filesystem::path LevelFolderLedBy(const std::filesystem::path& folder, const std::string& general);
 } // namespace zev::testing

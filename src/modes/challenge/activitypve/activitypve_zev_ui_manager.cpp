@@ -126,11 +126,8 @@ void ActivityGuanQiaItem::ZevDoBindValue(const Ref<ActivityXiaoGuan>& val)
     if (!val)
         return;
     SetText(title, "");
-    if (ui::Sprite* sprite = icon.Get())
-    {
-        sprite->spriteName = "ui_com_liezhuan" + std::to_string(val->difficulty);
-        sprite->MakePixelPerfect();
-    }
+    ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_activitypve"),
+                                  Text("ui_com_liezhuan" + std::to_string(val->difficulty)), true);
     SetText(btnTitle, CityLoc("tiaozhan").str());
     const Ref<ActivityXiaoGuan> prev = Previous(*val);
     const std::optional<int32_t> mat = Tickets(UseMat);
