@@ -83,6 +83,18 @@ void ReportIfPaid(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp)
     if (resp && resp->success)
         ZevdoOnPayStatics(facade, resp);
 }
+
+// Both order checks end alike: the payment reported, the reply folded, then the caller told.
+void AnswerCheck(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp, const CheckOrderAction& onFinished)
+{
+    ReportIfPaid(facade, resp);
+    ZevDoCheckOrderResp(facade, resp,
+                        [onFinished, resp]
+                        {
+                            if (onFinished)
+                                onFinished(resp);
+                        });
+}
 } // namespace
 
 void ZevCreateOnlyOrder(ZevHttpWrapper& facade, Ref<ZevCreateOrderReq> req,
@@ -219,14 +231,7 @@ void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
             ZevOrders::save(stored);
             LogInfo("order check: " + std::to_string(before - stored.allOrders.size()) + " of " +
                     std::to_string(before) + " stored receipts confirmed");
-            const Ref<ZevCheckOrderResp> resp = reply->resp ? reply->resp : MakeRef<ZevCheckOrderResp>();
-            ReportIfPaid(w, resp);
-            ZevDoCheckOrderResp(w, resp,
-                                [onFinished, resp]
-                                {
-                                    if (onFinished)
-                                        onFinished(resp);
-                                });
+            AnswerCheck(w, reply->resp ? reply->resp : MakeRef<ZevCheckOrderResp>(), onFinished);
         });
     facade.ZevHttpRequest<ZevCheckOrderIosReq, ZevCheckOrderIosResp>(name, std::move(req), std::move(handler), nullptr,
                                                                      RequestFlags{.showLoading = busy, .retry = busy});
@@ -242,15 +247,7 @@ void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool 
     std::function<void(const Ref<ZevCheckOrderResp>&)> handler = FoldWhileAlive<ZevCheckOrderResp>(
         facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckOrderResp>& reply)
-        {
-            ReportIfPaid(w, reply);
-            ZevDoCheckOrderResp(w, reply,
-                                [onFinished, reply]
-                                {
-                                    if (onFinished)
-                                        onFinished(reply);
-                                });
-        });
+        { AnswerCheck(w, reply, onFinished); });
     facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req), std::move(handler), nullptr,
                                                                RequestFlags{.showLoading = busy, .retry = busy});
 }
