@@ -110,7 +110,7 @@ void BM_RoundTripToDevServer(benchmark::State& state)
             if (!e.IsNull() || !r || r->accStr.size() != reply.accStr.size())
                 ++failures;
         };
-        http.Request<ServerAccept, ServerAccept>("bench", request, callback, true, true, false, false, false);
+        http.Request<ServerAccept, ServerAccept>("bench", request, callback, RequestFlags{.showLoading = false, .retry = false});
         RunUntil(engine, [&] { return done; });
     }
     const double cpu = ThreadCpuSeconds() - cpuStart;

@@ -21,8 +21,7 @@ template <class ReqT, class RespT> ApiRequest DirectRequest(const Text& url, Ref
     {
         OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)
         { cb(err, reply); };
-        return http.Request<ReqT, RespT>(url, req, std::move(typed), flags.er, flags.dr, flags.showLoading, flags.retry,
-                                         false, false);
+        return http.Request<ReqT, RespT>(url, req, std::move(typed), flags);
     };
     return r;
 }

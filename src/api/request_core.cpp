@@ -45,7 +45,6 @@ void HttpRequestTransport::SendLua(const Text& url, std::shared_ptr<const std::v
     }
     OnServerResponse<ZevObjPackage<LuaResp>> typed =
         [cb = std::move(onResponse)](const Text& err, const Ref<ZevObjPackage<LuaResp>>& reply) { cb(err, reply); };
-    http->RequestForLua<ZevObjPackage<LuaResp>>(url, *bytes, std::move(typed), flags.er, flags.dr, flags.showLoading,
-                                                flags.retry, true, false);
+    http->RequestForLua<ZevObjPackage<LuaResp>>(url, *bytes, std::move(typed), WithSideData(flags));
 }
 } // namespace zev

@@ -11,16 +11,6 @@
 
 namespace zev
 {
-/// How one request goes out. The defaults are the common case: a user-facing request, enciphered both ways, whose
-/// failure offers the replay. Name only what differs: `RequestFlags{.retry = false}`.
-struct RequestFlags final
-{
-    bool er = true;          ///< the body is enciphered
-    bool dr = true;          ///< the reply is deciphered
-    bool showLoading = true; ///< user-facing: the busy indicator while it waits, errors through the alert
-    bool retry = true;       ///< a failure offers the replay
-};
-
 /// One request of the facade with its types erased: the name, the message, the flags, how the transport
 /// sends it and how its reply envelope is folded and handed to the reply handler.
 struct ApiRequest final
@@ -63,6 +53,13 @@ public:
                  detail::AnyCallback onResponse) override;
 };
 
+/// The facade's queued requests always ask for the player's side data, which their replies fold.
+[[nodiscard]] inline RequestFlags WithSideData(RequestFlags flags)
+{
+    flags.includeOther = true;
+    return flags;
+}
+
 /// Builds the type-erased request of one call; onFinished must not be empty.
 template <class ReqT, class RespT>
 ApiRequest MakeApiRequest(const Text& url, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
@@ -78,7 +75,7 @@ ApiRequest MakeApiRequest(const Text& url, Ref<ReqT> req, std::function<void(con
         return http.Request<ReqT, ZevObjPackage<RespT>>(
             url, req,
             [cb = std::move(onResponse)](const Text& err, const Ref<ZevObjPackage<RespT>>& reply) { cb(err, reply); },
-            flags.er, flags.dr, flags.showLoading, flags.retry, true, false);
+            WithSideData(flags));
     };
     r.deliver = [handler = std::move(onFinished)](const detail::AnyReply& envelope, EnvelopeSink& sink)
     {

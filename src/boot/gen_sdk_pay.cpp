@@ -133,8 +133,7 @@ void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
                            }
                            bridge.OpenPayPage(reply->url);
                        });
-        },
-        true, true, true, true, false);
+        });
 }
 
 void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayBack onBack)
@@ -167,8 +166,7 @@ void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayB
                            }
                            bridge.OpenPayPage(reply->url);
                        });
-        },
-        true, true, true, true, false);
+        });
 }
 
 Text GenSDKHelper::SelfWebOrderAddress(const PayOrder& values) const
@@ -258,8 +256,7 @@ void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)
                            bridge.isInWebSubmit = true;
                            bridge.unionPayTn = reply->tn;
                        });
-        },
-        true, true, true, true, false);
+        });
 }
 
 void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
@@ -294,8 +291,7 @@ void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
                            }
                            bridge.isInSubmit = true;
                        });
-        },
-        true, true, true, true, false);
+        });
 }
 
 void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
@@ -310,7 +306,7 @@ void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
     req->pName = values.productName;
     req->desp = values.productText;
     http->Request<APOrderReq, APOrderResp>(
-        Text(""), req, [](const Text&, const Ref<APOrderResp>&) {}, true, true, true, true, false);
+        Text(""), req, [](const Text&, const Ref<APOrderResp>&) {});
 }
 
 void GenSDKHelper::OnFocus(bool)

@@ -62,8 +62,7 @@ void TakePayload(const Text& url, const Ref<LuaResp>& reply, LuaPbInfo& info)
 }
 
 template <class ResponseT>
-void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT> onResponse, bool showLoading,
-          bool retry, bool includeOther, bool isRetrying)
+void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT> onResponse, RequestFlags flags)
 {
     HttpBehaviour* http = HttpBehaviour::instance();
     if (!http)
@@ -72,8 +71,7 @@ void Send(const Text& url, std::vector<uint8_t> req, OnServerResponse<ResponseT>
         onResponse(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
         return;
     }
-    http->RequestForLua<ResponseT>(url, std::move(req), std::move(onResponse), true, true, showLoading, retry,
-                                   includeOther, isRetrying);
+    http->RequestForLua<ResponseT>(url, std::move(req), std::move(onResponse), flags);
 }
 } // namespace
 
@@ -114,7 +112,7 @@ ZevHttpWrapper& HttpAdapter::Facade() const
 }
 
 void HttpAdapter::httpSingleRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
-                                    bool showLoading, bool retry)
+                                    RequestFlags flags)
 {
     OnServerResponse<LuaResp> onResponse = [url, onFinished](const Text& error, const Ref<LuaResp>& reply)
     {
@@ -127,11 +125,14 @@ void HttpAdapter::httpSingleRequest(const Text& url, std::vector<uint8_t> req, H
         if (onFinished)
             onFinished(info);
     };
-    Send<LuaResp>(url, std::move(req), std::move(onResponse), showLoading, retry, false, false);
+    // A bare reply carries no side data.
+    flags.includeOther = false;
+    flags.isRetrying = false;
+    Send<LuaResp>(url, std::move(req), std::move(onResponse), flags);
 }
 
 void HttpAdapter::httpRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
-                              bool showLoading, bool retry, bool includeOther, bool isRetrying)
+                              RequestFlags flags)
 {
     using Package = ZevObjPackage<LuaResp>;
     OnServerResponse<Package> onResponse = [url, onFinished](const Text& error, const Ref<Package>& reply)
@@ -150,7 +151,7 @@ void HttpAdapter::httpRequest(const Text& url, std::vector<uint8_t> req, HttpByt
         if (onFinished)
             onFinished(info);
     };
-    Send<Package>(url, std::move(req), std::move(onResponse), showLoading, retry, includeOther, isRetrying);
+    Send<Package>(url, std::move(req), std::move(onResponse), flags);
 }
 
 namespace
@@ -201,12 +202,18 @@ const auto httpAdapterBinding = []
     cls.Static("instance", [] { return HttpAdapter::instance(); })
         .Static("httpSingleRequest",
                 [](Text url, std::vector<uint8_t> req, HttpAdapter::HttpByteResponseAction onFinished, bool showLoading,
-                   bool retry) { HttpAdapter::httpSingleRequest(url, std::move(req), onFinished, showLoading, retry); })
+                   bool retry) {
+                    HttpAdapter::httpSingleRequest(url, std::move(req), onFinished,
+                                                   RequestFlags{.showLoading = showLoading, .retry = retry});
+                })
         .Static("httpRequest",
                 [](Text url, std::vector<uint8_t> req, HttpAdapter::HttpByteResponseAction onFinished, bool showLoading,
                    bool retry, bool includeOther, bool isRetrying) {
-                    HttpAdapter::httpRequest(url, std::move(req), onFinished, showLoading, retry, includeOther,
-                                             isRetrying);
+                    HttpAdapter::httpRequest(url, std::move(req), onFinished,
+                                             RequestFlags{.showLoading = showLoading,
+                                                          .retry = retry,
+                                                          .includeOther = includeOther,
+                                                          .isRetrying = isRetrying});
                 })
         .Static("SerializerData",
                 [](std::string className, std::vector<uint8_t> data)

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "protocol/transport/request_flags.h"
 #include "scripting/lua_pb_info.h"
 
 #include <cstdint>
@@ -65,10 +66,10 @@ public:
 
     /// The reply is a bare message.
     static void httpSingleRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
-                                  bool showLoading, bool retry);
+                                  RequestFlags flags = {});
     /// The reply comes in the envelope, whose side data reaches the facade's caches before the script.
     static void httpRequest(const Text& url, std::vector<uint8_t> req, HttpByteResponseAction onFinished,
-                            bool showLoading, bool retry, bool includeOther, bool isRetrying);
+                            RequestFlags flags = {});
 
 private:
     bool filledHooks = false; ///< the hooks point at this component

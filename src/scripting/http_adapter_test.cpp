@@ -100,7 +100,7 @@ protected:
 
 TEST_F(HttpAdapterTest, ASingleRequestSendsTheScriptsBytesMarkedAndGivesTheDecodedReply)
 {
-    HttpAdapter::httpSingleRequest("luaBagList", {7, 8}, Record(), false, false);
+    HttpAdapter::httpSingleRequest("luaBagList", {7, 8}, Record(), RequestFlags{.showLoading = false, .retry = false});
     ASSERT_EQ(fake->sent().size(), 1u);
     const auto& headers = fake->sent()[0].headers;
     EXPECT_EQ(FindHttpHeader(headers, "URL"), "luaBagList");
@@ -121,7 +121,7 @@ TEST_F(HttpAdapterTest, ASingleRequestSendsTheScriptsBytesMarkedAndGivesTheDecod
 TEST_F(HttpAdapterTest, AServerErrorWarnsHidesTheBusyIndicatorLogsAndReachesTheScript)
 {
     LogCapture log;
-    HttpAdapter::httpSingleRequest("luaBagBuy", {}, Record(), true, false);
+    HttpAdapter::httpSingleRequest("luaBagBuy", {}, Record(), RequestFlags{.retry = false});
     fake->Answer(0, ServerError(912, "no attachment"));
     Frames(2);
     ASSERT_EQ(got.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(HttpAdapterTest, CodesTheTransportKeepsGiveTheScriptNoCallback)
     {
         got.clear();
         const size_t at = fake->sent().size();
-        HttpAdapter::httpRequest("luaBagList", {}, Record(), false, false, true, false);
+        HttpAdapter::httpRequest("luaBagList", {}, Record(), RequestFlags{.showLoading = false, .retry = false, .includeOther = true});
         ASSERT_EQ(fake->sent().size(), at + 1) << code;
         fake->Answer(at, ServerError(code, ""));
         Frames(3);
@@ -151,7 +151,7 @@ TEST_F(HttpAdapterTest, CodesTheTransportKeepsGiveTheScriptNoCallback)
 
 TEST_F(HttpAdapterTest, APayloadThatIsNotBase64GivesTheBadPayloadTextAndNoBytes)
 {
-    HttpAdapter::httpSingleRequest("luaBagList", {}, Record(), false, false);
+    HttpAdapter::httpSingleRequest("luaBagList", {}, Record(), RequestFlags{.showLoading = false, .retry = false});
     fake->Answer(0, Ok(Payload("QUJD*not base64")));
     Frames(2);
     ASSERT_EQ(got.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
             seenTasks = wrapper.state.taskCache->taskContents.Count();
             got.push_back(std::move(info));
         },
-        true, false, true, false);
+        RequestFlags{.retry = false, .includeOther = true});
     ZevObjPackage<LuaResp> package;
     package.obj = MakeRef<LuaResp>(Payload("AQI="));
     package.finishTask = true;
@@ -189,12 +189,12 @@ TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
 
 TEST_F(HttpAdapterTest, ARawRequestMadeWhileARetryOfferIsOpenGoesOutAfterTheReplayAndIsAnswered)
 {
-    HttpAdapter::httpRequest("luaFirst", {1}, Record(), false, true, true, false);
+    HttpAdapter::httpRequest("luaFirst", {1}, Record(), RequestFlags{.showLoading = false, .includeOther = true});
     fake->Answer(0, Body({})); // an empty reply: 811, offered for a retry
     Frames(2);
     ASSERT_EQ(offers.size(), 1u);
     ASSERT_TRUE(http->bRetrying);
-    HttpAdapter::httpSingleRequest("luaSecond", {2}, Record(), false, false);
+    HttpAdapter::httpSingleRequest("luaSecond", {2}, Record(), RequestFlags{.showLoading = false, .retry = false});
     Frames(2);
     EXPECT_EQ(fake->sent().size(), 1u); // held while the offer is open
 

@@ -231,8 +231,8 @@ TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFli
     StepFrames(2);
     ASSERT_TRUE(controller->changeWindow);
     const Handle<GameObject> slow(controller->changeWindow->gameObject());
-    http.Request<ServerAccept, ServerAccept>("slowData", MakeRef<ServerAccept>(), counted, true, true, false, true,
-                                             false);
+    http.Request<ServerAccept, ServerAccept>("slowData", MakeRef<ServerAccept>(), counted,
+                                             RequestFlags{.showLoading = false});
     StepFrames(150); // five seconds waiting for the server
     EXPECT_TRUE(slow);
     EXPECT_TRUE(controller->isShowingWindow);

@@ -126,7 +126,7 @@ protected:
                 done = true;
                 entered = reply != nullptr;
             },
-            true, true, false, false, false, false);
+            RequestFlags{.showLoading = false, .retry = false});
         EXPECT_TRUE(RunUntil([&] { return done; }));
         EXPECT_TRUE(entered) << account << " did not enter s1";
         return lastPlayerId;
@@ -164,7 +164,7 @@ protected:
                 answer = reply;
                 lastError = error.str();
             },
-            true, true, false, false, false, false);
+            RequestFlags{.showLoading = false, .retry = false});
         EXPECT_TRUE(RunUntil([&] { return done; })) << url;
         return answer;
     }

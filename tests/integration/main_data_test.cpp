@@ -307,7 +307,7 @@ protected:
                 reply = package->obj;
         };
         http->Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(std::string(RequestName::SyncMainInfo), request,
-                                                                     callback, true, true, false, false, true);
+                                                                     callback, RequestFlags{.showLoading = false, .retry = false, .includeOther = true});
         RunUntil(done);
         return reply;
     }

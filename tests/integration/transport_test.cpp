@@ -130,8 +130,8 @@ protected:
             outcome.error = e;
             outcome.reply = r;
         };
-        http->Request<ServerAccept, ServerAccept>(name, MakeRef<ServerAccept>(), callback, true, true, false, true,
-                                                  false);
+        http->Request<ServerAccept, ServerAccept>(name, MakeRef<ServerAccept>(), callback,
+                                                  RequestFlags{.showLoading = false});
         RunUntil([&] { return outcome.done; });
         return outcome;
     }

@@ -34,6 +34,6 @@ template <class T> void LevelBehaviour::RequestLevel(const Text& url_, Ref<T> re
         if (LevelBehaviour* driver = self.Get())
             driver->LevelResponse(err, level);
     };
-    http->Request<T, LevelInfo>(url_, std::move(request), std::move(onResponse), true, true, false, true, false, false);
+    http->Request<T, LevelInfo>(url_, std::move(request), std::move(onResponse), RequestFlags{.showLoading = false});
 }
 } // namespace zev

@@ -202,8 +202,7 @@ Routine ZevValidation::TestRoutine()
         co_return;
     }
     OnServerResponse<ServerAccept> ignored = [](const Text&, const Ref<ServerAccept>&) {};
-    http->Request<ZevValidationPB, ServerAccept>(Text(RequestName::Validation), message, ignored, true, true, true,
-                                                 true, false);
+    http->Request<ZevValidationPB, ServerAccept>(Text(RequestName::Validation), message, ignored);
 }
 
 ZEV_REGISTER_TYPE(ZevValidation);

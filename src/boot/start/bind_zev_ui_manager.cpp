@@ -114,8 +114,7 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
         window->Toast(Localization::Localize(key));
         window->ZevReturnBack(Handle<GameObject>(window->gameObject()), window->level, nullptr);
     };
-    http->Request<ZevBindUserReq, ZevBindUserResp>(Text(RequestName::NewBindUser), req, std::move(answered), true, true,
-                                                   true, true, false, false);
+    http->Request<ZevBindUserReq, ZevBindUserResp>(Text(RequestName::NewBindUser), req, std::move(answered));
 }
 
 void bindZevUIManager::OnCancelZevClick(const Variant&)

@@ -72,8 +72,7 @@ void ChooseFirstWujiang::ZevDoInitShow(const Pars&, Action onFinished)
             }
             if (ChooseFirstWujiang* window = self.Get())
                 window->ZevAfterList(reply, onFinished);
-        },
-        true, true, true, true, false);
+        });
 }
 
 void ChooseFirstWujiang::ZevAfterList(const Ref<FirstWuJiangList>& list, Action onFinished)
@@ -232,8 +231,7 @@ void ChooseFirstWujiang::OnConfirmNickNameZevClick(const Variant&)
         {
             if (ChooseFirstWujiang* window = self.Get())
                 window->ZevAfterConfirm(error, reply ? reply->accStr : Text());
-        },
-        true, true, true, true, false);
+        });
 }
 
 void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)

@@ -246,8 +246,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
             LocalPlayerData::SaveToDisk();
         }
     };
-    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), true,
-                                                     true, false, false, false, false);
+    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), RequestFlags{.showLoading = false, .retry = false});
 }
 
 void startZevUIManager::ZevDoRegister(const Text& usrName)

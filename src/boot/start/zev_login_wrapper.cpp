@@ -32,7 +32,7 @@ template <class ReqT, class RespT> void Send(const Text& url, Ref<ReqT> request,
             onResponse(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
         return;
     }
-    http->Request<ReqT, RespT>(url, std::move(request), std::move(onResponse), true, true, true, true, false, false);
+    http->Request<ReqT, RespT>(url, std::move(request), std::move(onResponse));
 }
 } // namespace
 

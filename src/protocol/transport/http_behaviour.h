@@ -11,6 +11,7 @@
 #include "protocol/message_info.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/requests.h"
+#include "protocol/transport/request_flags.h"
 
 #include <array>
 #include <cstdint>
@@ -194,8 +195,8 @@ public:
     void Awake() override;
 
     template <class RequestT, class ResponseT>
-    HttpRequestHandle Request(const Text& url, Ref<RequestT> request, OnServerResponse<ResponseT> onResponse, bool er,
-                              bool dr, bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
+    HttpRequestHandle Request(const Text& url, Ref<RequestT> request, OnServerResponse<ResponseT> onResponse,
+                              RequestFlags flags = {})
     {
         if (!onResponse)
         {
@@ -204,19 +205,14 @@ public:
         }
         SendSpec spec = TypedSpec<RequestT, ResponseT>(url, std::move(request));
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
-        spec.er = er;
-        spec.dr = dr;
-        spec.showLoading = showLoading;
-        spec.retry = retry;
-        spec.includeOther = includeOther;
-        spec.isRetrying = isRetrying;
+        spec.Take(flags);
         return Send(std::move(spec));
     }
 
     /// Sends bytes that a script serialised; the reply type is LuaResp or ZevObjPackage<LuaResp>.
     template <class ResponseT>
-    void RequestForLua(const Text& url, std::vector<uint8_t> request, OnServerResponse<ResponseT> onResponse, bool er,
-                       bool dr, bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
+    void RequestForLua(const Text& url, std::vector<uint8_t> request, OnServerResponse<ResponseT> onResponse,
+                       RequestFlags flags = {})
     {
         if (!onResponse)
         {
@@ -230,12 +226,7 @@ public:
         spec.responseInfo = &ResponseT::Info();
         spec.parseReply = &detail::ParseAny<ResponseT>;
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
-        spec.er = er;
-        spec.dr = dr;
-        spec.showLoading = showLoading;
-        spec.retry = retry;
-        spec.includeOther = includeOther;
-        spec.isRetrying = isRetrying;
+        spec.Take(flags);
         Send(std::move(spec));
     }
 
@@ -290,6 +281,15 @@ private:
         bool includeOther = false;
         bool isRetrying = false;
         bool offerReplay = false; // sent by the retry button: passes an open offer
+        void Take(const RequestFlags& flags)
+        {
+            er = flags.er;
+            dr = flags.dr;
+            showLoading = flags.showLoading;
+            retry = flags.retry;
+            includeOther = flags.includeOther;
+            isRetrying = flags.isRetrying;
+        }
         int64_t session = 0;      // the session it was sent in
         std::shared_ptr<bool> ended = std::make_shared<bool>(false);
     };

@@ -128,8 +128,8 @@ protected:
             outcome.error = error;
             outcome.reply = reply;
         };
-        http->Request<ServerAccept, ServerAccept>(name, MakeRef<ServerAccept>(), callback, true, true, showLoading,
-                                                  retry, false);
+        http->Request<ServerAccept, ServerAccept>(name, MakeRef<ServerAccept>(), callback,
+                                                  RequestFlags{.showLoading = showLoading, .retry = retry});
     }
 
     // Steps until the request is answered or given up on; bounded by more than the time-out.
@@ -177,8 +177,8 @@ TEST_F(HttpBehaviourTest, EnciphersTheBodyBehindAZeroByteButSendsNoPBRequestAsFo
     auto request = MakeRef<ServerAccept>();
     request->accStr = "hi";
     OnServerResponse<ServerAccept> ignore = [](const Text&, const Ref<ServerAccept>&) {};
-    http->Request<ServerAccept, ServerAccept>("a", request, ignore, true, true, false, false, false);
-    http->Request<NoPBRequest, ServerAccept>("b", MakeRef<NoPBRequest>(), ignore, true, true, false, false, false);
+    http->Request<ServerAccept, ServerAccept>("a", request, ignore, RequestFlags{.showLoading = false, .retry = false});
+    http->Request<NoPBRequest, ServerAccept>("b", MakeRef<NoPBRequest>(), ignore, RequestFlags{.showLoading = false, .retry = false});
     ASSERT_EQ(fake->sent().size(), 2u);
     const auto plain = Xxtea::Decrypt(fake->sent()[0].body, SessionKey);
     ASSERT_TRUE(plain);
@@ -202,7 +202,7 @@ TEST_F(HttpBehaviourTest, ARequestThatCannotBeWrittenIsNotSentAndItsCallbackGets
         EXPECT_EQ(reply, nullptr);
     };
     EnterScene("Game");
-    http->Request<ZevObjPackage<ServerAccept>, ServerAccept>("bad", request, callback, true, true, true, true, false);
+    http->Request<ZevObjPackage<ServerAccept>, ServerAccept>("bad", request, callback);
     StepFrames(3);
     EXPECT_TRUE(fake->sent().empty());
     EXPECT_EQ(calls, 1);
@@ -642,7 +642,7 @@ TEST_F(HttpBehaviourTest, AReplyAboveTheSizeLimitIsAFailure)
 TEST_F(HttpBehaviourTest, RefusesANullCallback)
 {
     LogCapture log;
-    http->Request<ServerAccept, ServerAccept>("a", MakeRef<ServerAccept>(), nullptr, true, true, false, true, false);
+    http->Request<ServerAccept, ServerAccept>("a", MakeRef<ServerAccept>(), nullptr, RequestFlags{.showLoading = false});
     EXPECT_TRUE(log.Contains(LogType::Error, "Delegate 'onResponse' can't be null"));
     EXPECT_TRUE(fake->sent().empty());
     EXPECT_FALSE(http->lastRec);
@@ -677,7 +677,7 @@ TEST_F(HttpBehaviourTest, ScriptRequestsSendTheirBytesWithLuaReqAndWithoutPlatfo
         ++calls;
         error = e;
     };
-    http->RequestForLua<LuaResp>("luaThing", {}, callback, true, true, false, true, false);
+    http->RequestForLua<LuaResp>("luaThing", {}, callback, RequestFlags{.showLoading = false});
     ASSERT_EQ(fake->sent().size(), 1u);
     const auto& headers = fake->sent()[0].headers;
     EXPECT_EQ(FindHttpHeader(headers, "luaReq"), "True");
@@ -699,7 +699,7 @@ TEST_F(HttpBehaviourTest, ScriptReplayResendsTheRecordedBytes)
     Ref<ZevObjPackage<LuaResp>> got;
     OnServerResponse<ZevObjPackage<LuaResp>> callback = [&](const Text&, const Ref<ZevObjPackage<LuaResp>>& r)
     { got = r; };
-    http->RequestForLua<ZevObjPackage<LuaResp>>("luaThing", {7, 8, 9}, callback, true, true, true, true, true);
+    http->RequestForLua<ZevObjPackage<LuaResp>>("luaThing", {7, 8, 9}, callback, RequestFlags{.includeOther = true});
     fake->Answer(0, BodyReply({}));
     StepFrames(2);
     ASSERT_EQ(ui.warnings.size(), 1u);

@@ -31,8 +31,8 @@ protected:
     HttpRequestHandle Send(int& calls)
     {
         OnServerResponse<ServerAccept> callback = [&calls](const Text&, const Ref<ServerAccept>&) { ++calls; };
-        return http->Request<ServerAccept, ServerAccept>("getMail", MakeRef<ServerAccept>(), callback, true, true,
-                                                         false, false, false);
+        return http->Request<ServerAccept, ServerAccept>("getMail", MakeRef<ServerAccept>(), callback,
+                                                         RequestFlags{.showLoading = false, .retry = false});
     }
 
     // Status 0 and an enciphered empty message: a sound reply.

@@ -135,8 +135,7 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
         }
         manager->OnCheckResource(resp, onFinished);
     };
-    http->Request<CheckResourceReq, CheckResourceResp>(Text(RequestName::CheckResource), req, answer, true, true, false,
-                                                       true, false, false);
+    http->Request<CheckResourceReq, CheckResourceResp>(Text(RequestName::CheckResource), req, answer, RequestFlags{.showLoading = false});
 }
 
 void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceResp>& resp,
