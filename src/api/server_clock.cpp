@@ -101,6 +101,128 @@ template <class N> void Regenerate(N& value, N max, int64_t& countdown, int64_t 
     else
         countdown = refill;
 }
+// The second's steps of the facade's clock; each counts its own records down and touches no other's.
+void CountDownDraws(ZevLookForInitResp& look, ZevFreePowerResp& freePower, int64_t ms)
+{
+    NonNegative(look.nextFreeTime, ms);
+    if (look.nextFreeTime <= 0)
+        look.isFree = true;
+    NonNegative(look.nextSilverFreeTime, ms);
+    if (look.nextSilverFreeTime <= 0)
+        look.isSilverFree = true;
+
+    if (freePower.times.IsNull())
+        return;
+    for (const Ref<ZevFreePowerTime>& window : *freePower.times)
+    {
+        if (!window || window->endTime <= 0)
+            continue;
+        if (window->startTime > 0)
+        {
+            window->startTime -= ms;
+            if (window->startTime <= 0 && !window->received)
+            {
+                freePower.id = window->id;
+                freePower.freePowerType = window->freePowerType;
+                freePower.timesup = true;
+            }
+        }
+        window->endTime -= ms;
+        if (window->endTime <= 0)
+            freePower.timesup = false;
+    }
+}
+
+void CountDownGifts(ZevPayCache& pay, const List<Ref<ZevConditionGiftResp>>& conditionGifts, int64_t ms)
+{
+    GiftWindow(pay.payGiftResp, ms);
+    GiftWindow(pay.lookForGiftResp, ms);
+    GiftWindow(pay.huntSoulGiftResp, ms);
+    if (const Ref<ZevCallOutGiftResp>& callOut = pay.callOutGiftResp; callOut && callOut->reminTime > 0)
+    {
+        callOut->reminTime -= ms;
+        callOut->timesup = callOut->reminTime > 0;
+    }
+    if (!conditionGifts.IsNull())
+        for (const Ref<ZevConditionGiftResp>& gift : *conditionGifts)
+        {
+            if (!gift)
+                continue;
+            Positive(gift->isConditionGift ? gift->leaveTime : gift->delayTime, ms);
+        }
+    GiftWindow(pay.payDayGiftResp, ms);
+    GiftWindow(pay.dailyPayGiftResp, ms);
+    if (pay.dailyPayGiftResp)
+    {
+        if (pay.huntHorseInitResp)
+            NonNegative(pay.huntHorseInitResp->nextFreeTime, ms);
+        if (pay.huntSoulInitResp)
+            NonNegative(pay.huntSoulInitResp->nextFreeTime, ms);
+    }
+    GiftWindow(pay.spendgoldGiftResp, ms);
+    GiftWindow(pay.caiShenResp, ms);
+    GiftWindow(pay.juBaoPenResp, ms);
+    if (const Ref<ZevOnlineGiftResp>& online = pay.onlineGiftResp)
+        Positive(online->nextTime, ms);
+}
+
+void CountDownForging(const Ref<ExclusiveForgeResp>& forge, int64_t ms)
+{
+    if (!forge || forge->exclusiveWeapons.IsNull())
+        return;
+    for (const Ref<ExclusiveWeapon>& weapon : *forge->exclusiveWeapons)
+    {
+        if (!weapon || weapon->weaponState != 2)
+            continue;
+        weapon->forgeRestTime -= ms;
+        if (weapon->forgeRestTime <= 0)
+            weapon->weaponState = 3;
+    }
+}
+
+void CountDownBossWindows(PlayerState& state, int64_t ms)
+{
+    if (const Ref<ZevMoWangResp>& moWang = state.moWangCache->resp)
+    {
+        ModeWindow(moWang->timesup, moWang->startTime, moWang->endTime, ms);
+        ModeWindow(moWang->timesup, moWang->secondStartTime, moWang->secondEndTime, ms);
+        Positive(moWang->checkOutTime, ms);
+    }
+    if (const Ref<XianRenResp>& xianRen = state.xianRenCache->resp)
+        ModeWindow(xianRen->timesup, xianRen->startTime, xianRen->endTime, ms); // its checkOutTime is not counted
+}
+
+void CountDownConvoys(ZevHuBaoResp& escort, int64_t ms)
+{
+    if (escort.items.IsNull())
+        return;
+    for (const Ref<ZevHuBaoItem>& item : *escort.items)
+    {
+        if (!item || item->status != 1)
+            continue;
+        item->leaveTime -= ms;
+        if (item->leaveTime <= 0)
+            item->status = 2;
+    }
+}
+
+// The stores' refreshes, the arena's and king mode's next fights and the exploration's times.
+void CountDownModeCooldowns(PlayerState& state, int64_t ms)
+{
+    if (!state.wuJCache->storeRefreshItems.IsNull())
+        for (const Ref<StoreRefreshItem>& item : *state.wuJCache->storeRefreshItems)
+            if (item)
+                Positive(item->time, ms);
+    if (const Ref<ZevPVPInfo>& pvp = state.pvpCache->pvpInfo)
+        Positive(pvp->nextFightTime, ms);
+    if (const Ref<ZevWangZhePB>& king = state.wangZheCache->wangZheInfo; king && king->info)
+        Positive(king->info->nextFightTime, ms);
+    if (const Ref<ZevInitExploreResp>& explore = state.exploreCache->resp; explore && explore->resp)
+    {
+        Positive(explore->resp->leaveTime, ms);
+        Positive(explore->resp->nextFreeTime, ms);
+    }
+}
 } // namespace
 
 void ZevHttpWrapper::ZevLoadTime(Action onFinished)
@@ -267,91 +389,12 @@ void ZevHttpWrapper::ReloadWindows()
 void ZevHttpWrapper::ClockTick(int64_t d)
 {
     const int64_t ms = d * 1000;
-    ZevPayCache& pay = *state.payCache;
-
-    ZevLookForInitResp& look = *lookForInit;
-    NonNegative(look.nextFreeTime, ms);
-    if (look.nextFreeTime <= 0)
-        look.isFree = true;
-    NonNegative(look.nextSilverFreeTime, ms);
-    if (look.nextSilverFreeTime <= 0)
-        look.isSilverFree = true;
-
-    if (!freePowerInit->times.IsNull())
-        for (const Ref<ZevFreePowerTime>& window : *freePowerInit->times)
-        {
-            if (!window || window->endTime <= 0)
-                continue;
-            if (window->startTime > 0)
-            {
-                window->startTime -= ms;
-                if (window->startTime <= 0 && !window->received)
-                {
-                    freePowerInit->id = window->id;
-                    freePowerInit->freePowerType = window->freePowerType;
-                    freePowerInit->timesup = true;
-                }
-            }
-            window->endTime -= ms;
-            if (window->endTime <= 0)
-                freePowerInit->timesup = false;
-        }
-
-    GiftWindow(pay.payGiftResp, ms);
-    GiftWindow(pay.lookForGiftResp, ms);
-    GiftWindow(pay.huntSoulGiftResp, ms);
-    if (const Ref<ZevCallOutGiftResp>& callOut = pay.callOutGiftResp; callOut && callOut->reminTime > 0)
-    {
-        callOut->reminTime -= ms;
-        callOut->timesup = callOut->reminTime > 0;
-    }
-    if (!conditionGiftRespsCache.IsNull())
-        for (const Ref<ZevConditionGiftResp>& gift : *conditionGiftRespsCache)
-        {
-            if (!gift)
-                continue;
-            Positive(gift->isConditionGift ? gift->leaveTime : gift->delayTime, ms);
-        }
-    GiftWindow(pay.payDayGiftResp, ms);
-    GiftWindow(pay.dailyPayGiftResp, ms);
-    if (pay.dailyPayGiftResp)
-    {
-        if (pay.huntHorseInitResp)
-            NonNegative(pay.huntHorseInitResp->nextFreeTime, ms);
-        if (pay.huntSoulInitResp)
-            NonNegative(pay.huntSoulInitResp->nextFreeTime, ms);
-    }
-    if (const Ref<ExclusiveForgeResp>& forge = state.wuJCache->exclusiveForgeInfo;
-        forge && !forge->exclusiveWeapons.IsNull())
-        for (const Ref<ExclusiveWeapon>& weapon : *forge->exclusiveWeapons)
-        {
-            if (!weapon || weapon->weaponState != 2)
-                continue;
-            weapon->forgeRestTime -= ms;
-            if (weapon->forgeRestTime <= 0)
-                weapon->weaponState = 3;
-        }
-    GiftWindow(pay.spendgoldGiftResp, ms);
-    GiftWindow(pay.caiShenResp, ms);
-    GiftWindow(pay.juBaoPenResp, ms);
-    if (const Ref<ZevMoWangResp>& moWang = state.moWangCache->resp)
-    {
-        ModeWindow(moWang->timesup, moWang->startTime, moWang->endTime, ms);
-        ModeWindow(moWang->timesup, moWang->secondStartTime, moWang->secondEndTime, ms);
-        Positive(moWang->checkOutTime, ms);
-    }
-    if (const Ref<XianRenResp>& xianRen = state.xianRenCache->resp)
-        ModeWindow(xianRen->timesup, xianRen->startTime, xianRen->endTime, ms); // its checkOutTime is not counted
+    CountDownDraws(*lookForInit, *freePowerInit, ms);
+    CountDownGifts(*state.payCache, conditionGiftRespsCache, ms);
+    CountDownForging(state.wuJCache->exclusiveForgeInfo, ms);
+    CountDownBossWindows(state, ms);
     ZevHuBaoResp& escort = *state.huBaoCache->resp;
-    if (!escort.items.IsNull())
-        for (const Ref<ZevHuBaoItem>& item : *escort.items)
-        {
-            if (!item || item->status != 1)
-                continue;
-            item->leaveTime -= ms;
-            if (item->leaveTime <= 0)
-                item->status = 2;
-        }
+    CountDownConvoys(escort, ms);
 
     zev::ZevPlayerInfo& player = *state.playerInfo;
     Regenerate(player.power, player.maxPower, nextPowerTime, 1000, reconvertime, ms);
@@ -359,19 +402,7 @@ void ZevHttpWrapper::ClockTick(int64_t d)
     Regenerate(player.skillNum, player.maxSkillNum, nextSkillNumTime, 1,
                static_cast<int64_t>(player.skillNumRecoverTime), d);
 
-    if (!state.wuJCache->storeRefreshItems.IsNull())
-        for (const Ref<StoreRefreshItem>& item : *state.wuJCache->storeRefreshItems)
-            if (item)
-                Positive(item->time, ms);
-    if (const Ref<ZevPVPInfo>& pvp = state.pvpCache->pvpInfo)
-        Positive(pvp->nextFightTime, ms);
-    if (const Ref<ZevWangZhePB>& king = state.wangZheCache->wangZheInfo; king && king->info)
-        Positive(king->info->nextFightTime, ms);
-    const Ref<ZevInitExploreResp>& explore = state.exploreCache->resp;
-    if (explore && explore->resp)
-        Positive(explore->resp->leaveTime, ms);
-    if (const Ref<ZevOnlineGiftResp>& online = pay.onlineGiftResp)
-        Positive(online->nextTime, ms);
+    CountDownModeCooldowns(state, ms);
     if (ZevShowRouletteActivity())
         if (const Ref<ZevRouletteResp>& roulette = state.rouletteCache->resp)
         {
@@ -384,8 +415,6 @@ void ZevHttpWrapper::ClockTick(int64_t d)
             Positive(limit->nextFreeTime, ms);
     Positive(secretStoreStartTime, ms);
     Positive(secretStoreEndTime, ms);
-    if (explore && explore->resp)
-        Positive(explore->resp->nextFreeTime, ms);
     if (limitBossResp)
     {
         Positive(limitBossResp->startTime, ms);
