@@ -296,7 +296,8 @@ std::string RoundTrip(const FormatArg& arg)
 /// A custom pattern of '0' (digit or zero), '#' (digit if any), '.', ',' (grouping between digit places),
 /// '%' (times 100), quoted or backslash-escaped literals and any other character as itself. Sections (';'),
 /// exponents and scaling commas are not supported and fail.
-std::optional<std::string> Custom(const FormatArg& arg, std::string_view pattern)
+// The digit places a custom pattern asks for; read once before the digits are laid out.
+struct PatternPlaces
 {
     int32_t intPlaces = 0;
     int32_t firstZeroFromPoint = -1; // integer places from the first '0' to the point
@@ -305,6 +306,13 @@ std::optional<std::string> Custom(const FormatArg& arg, std::string_view pattern
     bool seenPoint = false;
     bool group = false;
     bool percent = false;
+};
+
+// Empty for what this formatter does not support: sections, exponents, scaling commas, an open quote.
+std::optional<PatternPlaces> ReadPattern(std::string_view pattern)
+{
+    PatternPlaces places;
+    auto& [intPlaces, firstZeroFromPoint, decimalPlaces, requiredDecimals, seenPoint, group, percent] = places;
     bool seenDigitPlace = false;
     for (std::size_t i = 0; i < pattern.size(); ++i)
     {
@@ -354,6 +362,15 @@ std::optional<std::string> Custom(const FormatArg& arg, std::string_view pattern
             group = true;
         }
     }
+    return places;
+}
+
+std::optional<std::string> Custom(const FormatArg& arg, std::string_view pattern)
+{
+    const std::optional<PatternPlaces> read = ReadPattern(pattern);
+    if (!read)
+        return std::nullopt;
+    const auto& [intPlaces, firstZeroFromPoint, decimalPlaces, requiredDecimals, seenPoint, group, percent] = *read;
     const int32_t minIntDigits = firstZeroFromPoint < 0 ? 0 : intPlaces - firstZeroFromPoint;
 
     Decimal d = DigitsOf(arg, 0);
