@@ -25,6 +25,32 @@ template <class T> void CopyIntoCached(const Ref<T>& cached, const Ref<T>& given
     if (cached && given)
         cached->CopyFrom(given);
 }
+std::unordered_map<Text, Ref<WuJiangBase>> HeldGenerals(const PlayerState& state)
+{
+    std::unordered_map<Text, Ref<WuJiangBase>> held;
+    for (const Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+        if (general && !general->name.IsNull())
+            held.emplace(general->name, general);
+    return held;
+}
+
+// The refilled cache's records are copied into the objects the windows hold, which take their places.
+void GiveHeldGeneralsBack(PlayerState& state, std::unordered_map<Text, Ref<WuJiangBase>>& held)
+{
+    if (held.empty())
+        return;
+    for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+    {
+        const auto it = general ? held.find(general->name) : held.end();
+        if (it == held.end() || it->second == general)
+            continue;
+        detail::CopyRecord(*it->second, general);
+        if (Ref<WuJiangBase>* indexed = state.wuJCache->wuJiangDict.Find(general->name); indexed && *indexed == general)
+            *indexed = it->second;
+        general = it->second;
+        held.erase(it);
+    }
+}
 } // namespace
 
 void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBResponse>&)> onFinished, Action onError)
@@ -148,9 +174,7 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
     // Windows hold generals through a sync of the same player: the refilled cache takes their objects back.
     std::unordered_map<Text, Ref<WuJiangBase>> held;
     if (samePlayer)
-        for (const Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
-            if (general && !general->name.IsNull())
-                held.emplace(general->name, general);
+        held = HeldGenerals(state);
     std::optional<List<Ref<ZevTaskContent>>> arrivingTasks;
     if (!samePlayer)
         arrivingTasks = TakeArrivingTasks(); // the leaving player keeps the list it had
@@ -159,21 +183,23 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
     state.LoadMainData(reply); // the caches, with their own per-player keeping
     if (arrivingTasks)
         state.taskCache->ZevAddTaskContents(*arrivingTasks);
-    if (!held.empty())
-        for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
-        {
-            const auto it = general ? held.find(general->name) : held.end();
-            if (it == held.end() || it->second == general)
-                continue;
-            detail::CopyRecord(*it->second, general);
-            if (Ref<WuJiangBase>* indexed = state.wuJCache->wuJiangDict.Find(general->name);
-                indexed && *indexed == general)
-                *indexed = it->second;
-            general = it->second;
-            held.erase(it);
-        }
+    GiveHeldGeneralsBack(state, held);
+    TakeMainDataRecords(r);
 
-    // The facade's own records.
+    auto answer = MakeRef<ZevMainPBResponse>();
+    answer->playerInfo = state.playerInfo;
+    answer->formation = state.wuJCache->formation;
+    state.isInited = true;
+    reStart = false;
+    OppConditionSelected = true;
+    FightConditionSelected = true;
+    StartRoutine("RefreshTime", RefreshTime(this));
+    return answer;
+}
+
+// The facade's own records of the main data, its countdowns and the payment settings it hands on.
+void ZevHttpWrapper::TakeMainDataRecords(const ZevMainPBRespExt& r)
+{
     CopyIntoCached(lookForInit, r.lookForInit);
     CopyIntoCached(freePowerInit, r.freePowerResp);
     refreshTime = static_cast<int64_t>(r.refreshTime);
@@ -235,16 +261,6 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
     SnowmanHint = r.snowmanInitResp;
     CaoChuanJieJianHint = r.caoChuanJieJianInitResp;
     DaYanSanJunHint = r.daYanSanJunInitResp;
-
-    auto answer = MakeRef<ZevMainPBResponse>();
-    answer->playerInfo = state.playerInfo;
-    answer->formation = state.wuJCache->formation;
-    state.isInited = true;
-    reStart = false;
-    OppConditionSelected = true;
-    FightConditionSelected = true;
-    StartRoutine("RefreshTime", RefreshTime(this));
-    return answer;
 }
 
 void ZevHttpWrapper::ZevUpdateCache(std::function<void(const Ref<UpdataCacheResp>&)> onFinished, Action onError)

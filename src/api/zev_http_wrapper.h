@@ -381,6 +381,7 @@ private:
     void ReloadWindows();
     /// Moves the leaving player's own fields aside and brings back those of the arriving one.
     void SwitchPlayerFields(const Text& id);
+    void TakeMainDataRecords(const ZevMainPBRespExt& reply);
 
     /// Before the reply being delivered replaces the task list from its envelope, the list as it stood.
     void KeepTasksBeforeEnvelope();
