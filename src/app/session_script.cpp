@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/platform/fs.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -39,6 +40,8 @@ namespace
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 // The frames an open window's name may take to become the current one.
 constexpr int32_t SettleFramesAfterTap = 2;
+// The finger a tap step presses with.
+constexpr int32_t SessionFinger = 0;
 // The window that starts a stage's battle.
 constexpr const char* LauncherWindow = "ui_win_BattleTemp";
 
@@ -380,9 +383,21 @@ private:
                           : std::string(" (no tap lands on it: clicked straight)");
             events.SimulateClick(*widget);
         }
-        else if (!events.Tap(*widget))
-            return MakeError("the tap on \"" + EscapedText(path) + "\" did not reach it (current window \"" +
-                             EscapedText(CurrentWindow()) + "\")");
+        else
+        {
+            // A finger as a player's: down in one frame, up in the next, through the input driver.
+            const Vector2 at = events.ScreenPointOf(*widget);
+            InputDriver::PressTouch(SessionFinger, at);
+            StepUntil(
+                engine, [] { return false; }, 1);
+            const bool reaches = events.Raycast(at) == widget && !widget->IsPendingDestroy();
+            InputDriver::ReleaseTouch(SessionFinger, at);
+            StepUntil(
+                engine, [] { return false; }, 1);
+            if (!reaches)
+                return MakeError("the tap on \"" + EscapedText(path) + "\" did not reach it (current window \"" +
+                                 EscapedText(CurrentWindow()) + "\")");
+        }
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);
