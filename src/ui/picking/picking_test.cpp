@@ -194,7 +194,7 @@ TEST_F(PickingTest, DraggingAModelSpinsItAboutTheVerticalAxisAndTheReleaseIsNoCl
     auto& clicks = model.AddComponent<Clicks>();
     engine.Step(Engine::DefaultStep);
 
-    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    (void)ui::UiSystem::For(engine); // made before the touches it takes
     const Vector2 at = PixelOf(*generalB);
     InputDriver::PressTouch(1, at);
     engine.Step(Engine::DefaultStep);
