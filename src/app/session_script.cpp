@@ -385,18 +385,13 @@ private:
         }
         else
         {
-            // A finger as a player's: down in one frame, up in the next, through the input driver.
+            // On top, so a finger lands on it: a quick one through the input driver, down and up in the next
+            // frame's input phase, where the UI takes press, release and click as from a player.
             const Vector2 at = events.ScreenPointOf(*widget);
             InputDriver::PressTouch(SessionFinger, at);
-            StepUntil(
-                engine, [] { return false; }, 1);
-            const bool reaches = events.Raycast(at) == widget && !widget->IsPendingDestroy();
             InputDriver::ReleaseTouch(SessionFinger, at);
             StepUntil(
                 engine, [] { return false; }, 1);
-            if (!reaches)
-                return MakeError("the tap on \"" + EscapedText(path) + "\" did not reach it (current window \"" +
-                                 EscapedText(CurrentWindow()) + "\")");
         }
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);

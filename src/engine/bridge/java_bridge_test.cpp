@@ -52,7 +52,7 @@ TEST(JavaBridgeTest, HandlersAndRecordsEndWithTheirEngine)
     }
     Engine next;
     EXPECT_TRUE(BridgeRecorder::calls().empty());
-    EXPECT_EQ(JavaBridge::CurrentActivity().Call("channel").AsString(), "os"); // the platform default again
+    EXPECT_TRUE(JavaBridge::CurrentActivity().Call("channel").IsNull());
 }
 
 TEST(BridgeInboxTest, APostFromAnotherThreadArrivesInTheInboxPhaseBeforeUpdate)

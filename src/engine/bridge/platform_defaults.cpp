@@ -59,6 +59,6 @@ void PlatformDefaults::Register()
                                          Clipboard::SetText(args[0].AsString());
                                      return Variant();
                                  });
-    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), "channel", Variant(std::string(DefaultChannel)));
+    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), "channel", Variant());
 }
 } // namespace zev

@@ -15,14 +15,14 @@ namespace zev
 ///   installed package, which here is the packaged folder. A path that would leave it (absolute, "..", a
 ///   backslash, a NUL) counts as missing;
 /// - the activity's "CopyTextToClipboard": the text goes to the Clipboard;
-/// - the activity's "channel": `DefaultChannel`.
+/// - the activity's "channel": null, as a build without a publisher's channel answers: the game's configured
+///   channel stands.
 class PlatformDefaults final
 {
 public:
     static constexpr std::string_view LanguageHelperClass = "com.Pellmoor.Language.LanguageHelper";
     static constexpr std::string_view AssetHelperClass = "com.Pellmoor.Utils.AssetHelper";
     static constexpr std::string_view DeviceLanguageCode = "zh-Hans";
-    static constexpr std::string_view DefaultChannel = "os";
 
     /// Registers the handlers above with the current Engine's bridge.
     static void Register();

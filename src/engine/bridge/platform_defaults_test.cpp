@@ -26,7 +26,8 @@ TEST(PlatformDefaultsTest, PlatformCallsAnswerWithoutAnyHost)
 
     EXPECT_EQ(JavaBridge::CallStatic(PlatformDefaults::LanguageHelperClass, "CurrentDeviceLanguageCode").AsString(),
               "zh-Hans");
-    EXPECT_EQ(JavaBridge::CurrentActivity().Call("channel").AsString(), "os");
+    EXPECT_TRUE(JavaBridge::IsRegistered(JavaBridge::ActivityClass, "channel"));
+    EXPECT_TRUE(JavaBridge::CurrentActivity().Call("channel").IsNull()) << "the configured channel stands";
 
     struct Case
     {
