@@ -199,7 +199,8 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
 
-    // The chain's failure prompt has no update view here: it is answered by quitting, with the failure said.
+    // No player presses the update view's buttons here: the chain's failure prompt is answered by quitting, with the
+    // failure said.
     bool refused = false;
     std::string lastStep;
     std::string refusedAt; // the step whose failure the prompt offered to retry

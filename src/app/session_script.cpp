@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/platform/fs.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -39,6 +40,8 @@ namespace
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 // The frames an open window's name may take to become the current one.
 constexpr int32_t SettleFramesAfterTap = 2;
+// The finger a tap step presses with.
+constexpr int32_t SessionFinger = 0;
 // The window that starts a stage's battle.
 constexpr const char* LauncherWindow = "ui_win_BattleTemp";
 
@@ -380,9 +383,16 @@ private:
                           : std::string(" (no tap lands on it: clicked straight)");
             events.SimulateClick(*widget);
         }
-        else if (!events.Tap(*widget))
-            return MakeError("the tap on \"" + EscapedText(path) + "\" did not reach it (current window \"" +
-                             EscapedText(CurrentWindow()) + "\")");
+        else
+        {
+            // On top, so a finger lands on it: a quick one through the input driver, down and up in the next
+            // frame's input phase, where the UI takes press, release and click as from a player.
+            const Vector2 at = events.ScreenPointOf(*widget);
+            InputDriver::PressTouch(SessionFinger, at);
+            InputDriver::ReleaseTouch(SessionFinger, at);
+            StepUntil(
+                engine, [] { return false; }, 1);
+        }
         StepUntil(
             engine, [] { return false; }, SettleFramesAfterTap);
         StepUntil(engine, Settled, maxFrames);

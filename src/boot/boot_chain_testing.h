@@ -29,8 +29,8 @@
 namespace zev::testing
 {
 /// The boot chain against the development server on loopback: the repository's local configuration in a
-/// fresh data root (LoginURL naming the server unless a test edits it), the desktop host, and the two boot
-/// scenes. Records the steps, the message-bus events of the update view and the failure prompts.
+/// fresh data root (LoginURL naming the server unless a test edits it), the shipped update view, the desktop
+/// host, and the two boot scenes. Records the steps, the message-bus events of the update view and the failure prompts.
 class BootChainTest : public ::testing::Test
 {
 protected:
@@ -51,6 +51,9 @@ protected:
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "Resources"));
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "Resources/UnzipHint.json", R"({"version":"1.0.0"})"));
+        // The update view's template as the program ships it (the scene "Game" makes the view from it).
+        std::filesystem::copy_file("res/Resources/UpdateUI.json", Paths::Packaged() / "Resources/UpdateUI.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", config.dump()));
         Settings::Reload();
         auto made = devserver::DevServerOptions::FromSettings();

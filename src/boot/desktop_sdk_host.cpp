@@ -4,7 +4,6 @@
 #include "core/settings.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
-#include "engine/platform/clipboard.h"
 
 #include <string>
 
@@ -82,13 +81,6 @@ void InstallDesktopSdkHost()
                                "doInstall",
                                "finish"})
         JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant());
-    JavaBridge::RegisterActivity("CopyTextToClipboard",
-                                 [](std::span<const Variant> args)
-                                 {
-                                     if (!args.empty())
-                                         Clipboard::SetText(args[0].AsString());
-                                     return Variant();
-                                 });
     JavaBridge::RegisterActivity("gameQuit",
                                  [](std::span<const Variant>)
                                  {

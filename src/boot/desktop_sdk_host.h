@@ -6,7 +6,8 @@ namespace zev
 /// methods answer from the local configuration ("channel", "subchannel", "platform", "zoneTag", "IsNoPay"),
 /// with own-account login on, no device id of its own (the engine's is used), no signature, the zone login
 /// named "doChooseZone", every payment path off, and the reports received and dropped. The back key's
-/// "gameQuit" answers "DoGameQuit" with "1", so the player is asked first. Registered with the current
+/// "gameQuit" answers "DoGameQuit" with "1", so the player is asked first. The clipboard, the packaged files and
+/// the device language are the platform's defaults (PlatformDefaults). Registered with the current
 /// Engine; a test's own handlers registered later replace these. Main thread only.
 void InstallDesktopSdkHost();
 } // namespace zev

@@ -9,6 +9,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/fs.h"

@@ -5,10 +5,13 @@
 #include "engine/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/label.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/transport/http_behaviour.h"
+#include "resources/update/update_ui_manager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -149,6 +152,48 @@ TEST_F(InitManagerTest, ARefusedFirstConnectOffersARetryThatConnectsAndChecksAga
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "StartUpData"), 2);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "CheckResource"), 1);
     EXPECT_TRUE(HttpBehaviour::instance()->IsServerConnect());
+}
+
+TEST_F(InitManagerTest, TheShippedUpdateViewWakesWithTheBootShowsItsPromptAndGoesWhenTheStartWindowOpens)
+{
+    StartServer([](devserver::DevServerOptions& options) { options.refuseFirstConnects.push_back({911, "", {}}); });
+    Boot();
+    ASSERT_TRUE(RunChain());
+    UpdateUIManager* view = UpdateUIManager::Inistance();
+    ASSERT_NE(view, nullptr) << "made by the game scene, woken by the boot object";
+    GameObject* holder = engine->world().Find("UpObj");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->transform().children().size(), 1u);
+    EXPECT_EQ(&holder->transform().children().front()->gameObject(), &view->gameObject());
+    const auto shown = [view](std::string_view part)
+    {
+        Transform* found = view->transform().Find(part);
+        return found && found->gameObject().activeSelf();
+    };
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(view->curtype, 4) << "the refused connect's prompt is on the view";
+    EXPECT_TRUE(shown("Tips"));
+    EXPECT_FALSE(shown("UpCheckObj"));
+
+    // The player's OK on the view retries, as the prompt's own answer does.
+    answered = prompts.size();
+    view->BtnOkOnClick();
+    EXPECT_FALSE(shown("Tips"));
+    ASSERT_TRUE(RunChain());
+    EXPECT_EQ(InitManager::instance()->end(), BootEnd::HandedOver);
+    EXPECT_EQ(view->curtype, 1) << "checking again (144)";
+    EXPECT_TRUE(shown("UpCheckObj"));
+
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_ShowDown,
+                                     VariantList{Variant(int64_t{5} << 20), Variant(int64_t{10} << 20)});
+    EXPECT_EQ(view->transform().Find("UpObj/DownObj/DownNum")->gameObject().GetComponent<ui::Label>()->text(),
+              "5.00M/10.00M");
+
+    // The start window's 145 removes the view.
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_UpOver);
+    engine->Step(Engine::DefaultStep);
+    EXPECT_EQ(UpdateUIManager::Inistance(), nullptr);
+    EXPECT_TRUE(holder->transform().children().empty());
 }
 
 TEST_F(InitManagerTest, CancellingTheRetryQuits)

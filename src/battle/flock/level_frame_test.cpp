@@ -2,6 +2,7 @@
 #include "battle/stage/battle_camera.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"

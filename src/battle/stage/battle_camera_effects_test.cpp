@@ -2,6 +2,7 @@
 #include "battle/stage/battle_camera_test_support.h"
 #include "core/anim/time_source.h"
 #include "engine/base/mathf.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/ui_system.h"
 
@@ -272,11 +273,11 @@ protected:
     /// One finger moving (dx, dy) pixels in one frame.
     void Swipe(float dx, float dy)
     {
-        TouchDriver::PressTouch(1, {600, 300});
+        InputDriver::PressTouch(1, {600, 300});
         Step();
-        TouchDriver::MoveTouch(1, {600 + dx, 300 + dy});
+        InputDriver::MoveTouch(1, {600 + dx, 300 + dy});
         Step();
-        TouchDriver::ReleaseTouch(1, {600 + dx, 300 + dy});
+        InputDriver::ReleaseTouch(1, {600 + dx, 300 + dy});
     }
     [[nodiscard]] float Yaw() const { return std::atan2(bc->focusToPos.x, bc->focusToPos.z) * Mathf::Rad2Deg; }
 };
@@ -346,19 +347,19 @@ TEST_F(BattleCameraGestureTest, PinchSamplesDollyInWhenSpreadingAndBackOtherwise
     UseModeTables();
     OpenPVP();
     Step(91);
-    TouchDriver::PressTouch(1, {500, 300});
-    TouchDriver::PressTouch(2, {700, 300});
+    InputDriver::PressTouch(1, {500, 300});
+    InputDriver::PressTouch(2, {700, 300});
     Step();
-    TouchDriver::MoveTouch(2, {800, 300});
+    InputDriver::MoveTouch(2, {800, 300});
     Step();
     EXPECT_TRUE(bc->IsZooming());
-    TouchDriver::ReleaseTouch(1, {500, 300});
-    TouchDriver::ReleaseTouch(2, {800, 300});
+    InputDriver::ReleaseTouch(1, {500, 300});
+    InputDriver::ReleaseTouch(2, {800, 300});
     Step(20);
     EXPECT_FLOAT_EQ(bc->zoomDist, 6);
     // Two fingers held still: equal samples count as closing.
-    TouchDriver::PressTouch(3, {500, 300});
-    TouchDriver::PressTouch(4, {700, 300});
+    InputDriver::PressTouch(3, {500, 300});
+    InputDriver::PressTouch(4, {700, 300});
     Step(2);
     EXPECT_TRUE(bc->IsZooming());
     Step(20);

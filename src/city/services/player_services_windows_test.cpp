@@ -1,3 +1,4 @@
+#include "boot/gen_sdk_helper.h"
 #include "city/services/change_language_zev_ui_manager.h"
 #include "city/services/changename_zev_ui_manager.h"
 #include "city/services/choosehead_zev_ui_manager.h"
@@ -9,6 +10,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/platform/clipboard.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -92,6 +94,17 @@ TEST_F(PlayerServicesWindowsTest, TheProfileShowsLevelVipAndTheAccountActionsByL
         controller->ReturnBack(Current(), nullptr);
         Settle();
     }
+}
+
+TEST_F(PlayerServicesWindowsTest, TheCopyButtonPutsTheShownPlayerIdOnTheDeviceClipboard)
+{
+    engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    Player().playerId = Text("100007");
+    auto* info = Open<mainplayerinfoZevUIManager>("ui_win_mainplayerinfo");
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(Shown(info->playerId), "100007");
+    info->OnCopyBtnZevClick(Variant());
+    EXPECT_EQ(Clipboard::text(), "100007") << "the platform's own copy call answers without a host";
 }
 
 TEST_F(PlayerServicesWindowsTest, AMiddleGraphicsLevelShowsNoMarkAndOnePressSetsTheHighOneForTheNextStartToo)

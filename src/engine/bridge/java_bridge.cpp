@@ -1,6 +1,7 @@
 #include "engine/bridge/java_bridge.h"
 
 #include "engine/base/log.h"
+#include "engine/bridge/platform_defaults.h"
 #include "engine/engine.h"
 #include "engine/per_engine.h"
 
@@ -22,7 +23,8 @@ struct BridgeState
 BridgeState& State()
 {
     static detail::PerEngine<BridgeState> state;
-    return state.Get();
+    // The platform's own answers come first; whatever a host or a test registers later replaces them.
+    return state.Get([](Engine&) { PlatformDefaults::Register(); });
 }
 } // namespace
 

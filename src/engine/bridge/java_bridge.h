@@ -40,8 +40,8 @@ private:
 };
 
 /// The stand-in for the Java bridge of the platform: calls go by exact (class, method) names to the handlers
-/// a host or a test registered, and every call is recorded. An unregistered call is logged once per name pair
-/// and answers null. Handlers and records belong to the current Engine and end with it. Main thread only.
+/// a host or a test registered over the platform's defaults (PlatformDefaults), and every call is recorded. An
+/// unregistered call is logged once per name pair and answers null. Handlers and records belong to the current Engine and end with it. Main thread only.
 class JavaBridge final
 {
 public:

@@ -10,6 +10,8 @@ namespace zev
 enum class KeyCode : int32_t
 {
     None = 0,
+    Backspace = 8,
+    Return = 13,
     Escape = 27, // also the back key of a handset
     K = 107,
 };
@@ -34,21 +36,4 @@ public:
     [[nodiscard]] static Vector2 mouseScrollDelta();
 };
 
-/// Injects key events for the next input phase, in order (a test's or a session script's hands).
-class InputDriver final
-{
-public:
-    static void KeyDown(KeyCode key);
-    static void KeyUp(KeyCode key);
-    /// Down in the next frame, up in the one after.
-    static void Tap(KeyCode key);
-
-    /// The pointer moves to the pixel, then the button goes down (or up) there.
-    static void MouseDown(int32_t button, Vector2 pixel);
-    static void MouseUp(int32_t button, Vector2 pixel);
-    static void MouseMove(Vector2 pixel);
-    /// Down at the pixel in the next frame, up there in the one after.
-    static void Click(int32_t button, Vector2 pixel);
-    static void Scroll(Vector2 delta);
-};
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 
@@ -54,7 +55,7 @@ TEST(MouseInputTest, ButtonsAreSeparateAndTouchesMakeNoMouseEvents)
 {
     Engine engine;
     InputDriver::MouseDown(1, {5, 5});
-    TouchDriver::PressTouch(0, {100, 100});
+    InputDriver::PressTouch(0, {100, 100});
     InputDriver::Scroll({0, 2});
     InputDriver::Scroll({0, 1});
     engine.Step(1.0f / 30);

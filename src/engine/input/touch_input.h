@@ -27,7 +27,7 @@ struct Touch
     int32_t tapCount = 1;
 };
 
-/// The touches of this frame (the touch reads of the engine's input), applied from the injected
+/// The touches of this frame (the touch reads of the engine's input), applied from InputDriver's
 /// events in the input phase (7). A touch is
 /// Began in its first frame, Moved when its position changed, Stationary otherwise, and Ended in
 /// its release frame; it is gone the frame after. Touches never make mouse events. The state belongs
@@ -40,13 +40,4 @@ public:
     [[nodiscard]] static Touch GetTouch(int32_t index);
 };
 
-/// Queues touch events for the next input phase, applied there in order (tests and replays drive
-/// the game's gestures through it). Pixels from the bottom left.
-class TouchDriver final
-{
-public:
-    static void PressTouch(int32_t fingerId, Vector2 pixel);
-    static void MoveTouch(int32_t fingerId, Vector2 pixel);
-    static void ReleaseTouch(int32_t fingerId, Vector2 pixel);
-};
 } // namespace zev

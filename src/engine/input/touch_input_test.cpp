@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/touch_input.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace zev
 TEST(TouchInputTest, AFingerBeginsMovesStaysEndsAndIsGoneInTheFramesAfterItsEvents)
 {
     Engine engine;
-    TouchDriver::PressTouch(3, {100, 200});
+    InputDriver::PressTouch(3, {100, 200});
     EXPECT_EQ(TouchInput::touchCount(), 0); // applied in the input phase
     engine.Step(Engine::DefaultStep);
     ASSERT_EQ(TouchInput::touchCount(), 1);
@@ -19,7 +20,7 @@ TEST(TouchInputTest, AFingerBeginsMovesStaysEndsAndIsGoneInTheFramesAfterItsEven
     EXPECT_EQ(t.deltaPosition, Vector2());
     EXPECT_EQ(t.deltaTime, 0);
 
-    TouchDriver::MoveTouch(3, {110, 190});
+    InputDriver::MoveTouch(3, {110, 190});
     engine.Step(Engine::DefaultStep);
     t = TouchInput::GetTouch(0);
     EXPECT_EQ(t.phase, TouchPhase::Moved);
@@ -31,11 +32,11 @@ TEST(TouchInputTest, AFingerBeginsMovesStaysEndsAndIsGoneInTheFramesAfterItsEven
     EXPECT_EQ(TouchInput::GetTouch(0).deltaPosition, Vector2());
 
     // A move after a still frame counts its time from the finger's last change.
-    TouchDriver::MoveTouch(3, {120, 190});
+    InputDriver::MoveTouch(3, {120, 190});
     engine.Step(Engine::DefaultStep);
     EXPECT_NEAR(TouchInput::GetTouch(0).deltaTime, 2 * Engine::DefaultStep, 1e-6f);
 
-    TouchDriver::ReleaseTouch(3, {120, 190});
+    InputDriver::ReleaseTouch(3, {120, 190});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(TouchInput::GetTouch(0).phase, TouchPhase::Ended);
     engine.Step(Engine::DefaultStep);
@@ -46,8 +47,8 @@ TEST(TouchInputTest, FingersAreListedInTheOrderTheyWentDownAndEndWithTheirEngine
 {
     {
         Engine engine;
-        TouchDriver::PressTouch(7, {1, 1});
-        TouchDriver::PressTouch(2, {5, 5});
+        InputDriver::PressTouch(7, {1, 1});
+        InputDriver::PressTouch(2, {5, 5});
         engine.Step(Engine::DefaultStep);
         ASSERT_EQ(TouchInput::touchCount(), 2);
         EXPECT_EQ(TouchInput::GetTouch(0).fingerId, 7);

@@ -6,8 +6,8 @@
 
 namespace zev
 {
-/// Stand-in for the Android helper that reads files inside the installed application package:
-/// here the package is the packaged folder. Paths are relative to it; one that would leave it
+/// Reads files inside the installed application package through the asset helper's bridge calls, which the
+/// platform's defaults answer from the packaged folder. Paths are relative to it; one that would leave it
 /// (absolute, "..") counts as missing.
 class AndroidFileReader final
 {

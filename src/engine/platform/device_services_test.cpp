@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"

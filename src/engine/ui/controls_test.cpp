@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid.h"
@@ -135,13 +136,13 @@ TEST_F(ControlsTest, SliderFollowsTheTouchAlongItsForeground)
     auto end = [&](ProgressBar*) { ++ends; };
     slider.onDragEnd.Add(Delegate<void(ProgressBar*)>::FromFunction(end));
 
-    EventSystem& events = UiSystem::For(engine).events();
-    events.PressTouch(0, {640 - 50, 360}); // a quarter of the way
+    (void)UiSystem::For(engine); // made before the touches it takes
+    InputDriver::PressTouch(0, {640 - 50, 360}); // a quarter of the way
     engine.Step(Engine::DefaultStep);
     EXPECT_FLOAT_EQ(slider.value(), 0.25f);
     EXPECT_EQ(fg.width(), 50);
-    events.MoveTouch(0, {640 + 50, 360});
-    events.ReleaseTouch(0, {640 + 50, 360});
+    InputDriver::MoveTouch(0, {640 + 50, 360});
+    InputDriver::ReleaseTouch(0, {640 + 50, 360});
     engine.Step(Engine::DefaultStep);
     EXPECT_FLOAT_EQ(slider.value(), 0.75f);
     EXPECT_EQ(ends, 1);
@@ -185,8 +186,8 @@ TEST_F(ControlsTest, InputValidatesCutsAtUtf16UnitsAndMasksPasswords)
 
     EventSystem& events = UiSystem::For(engine).events();
     events.SetSelected(&go);
-    events.Key(Input::KeyBackspace);
-    events.Key(Input::KeyReturn);
+    InputDriver::KeyDown(KeyCode::Backspace);
+    InputDriver::KeyDown(KeyCode::Return);
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(input.value(), "-12");
     EXPECT_EQ(submits, 1);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -225,81 +226,57 @@ void EventSystem::Send(GameObject* target, EventKind kind)
     Notify(target, e);
 }
 
-void EventSystem::PressTouch(int32_t id, Vector2 pixel)
-{
-    queue.push_back({Op::Press, id, PointerKind::Touch, pixel, 0, 0});
-}
-
-void EventSystem::MoveTouch(int32_t id, Vector2 pixel)
-{
-    queue.push_back({Op::Move, id, PointerKind::Touch, pixel, 0, 0});
-}
-
-void EventSystem::ReleaseTouch(int32_t id, Vector2 pixel)
-{
-    queue.push_back({Op::Release, id, PointerKind::Touch, pixel, 0, 0});
-}
-
-void EventSystem::PressMouse(Vector2 pixel)
-{
-    queue.push_back({Op::Press, MouseId, PointerKind::Mouse, pixel, 0, 0});
-}
-
-void EventSystem::MoveMouse(Vector2 pixel)
-{
-    queue.push_back({Op::Move, MouseId, PointerKind::Mouse, pixel, 0, 0});
-}
-
-void EventSystem::ReleaseMouse(Vector2 pixel)
-{
-    queue.push_back({Op::Release, MouseId, PointerKind::Mouse, pixel, 0, 0});
-}
-
-void EventSystem::Scroll(Vector2 pixel, float amount)
-{
-    queue.push_back({Op::Scroll, MouseId, PointerKind::Mouse, pixel, amount, 0});
-}
-
-void EventSystem::Key(int32_t keyCode)
-{
-    queue.push_back({Op::Key, 0, PointerKind::Mouse, {}, 0, keyCode});
-}
-
 void EventSystem::Dispatch()
 {
-    if (queue.empty())
-        return;
-    auto pending = std::move(queue); // input queued by a handler waits for the next frame
-    queue.clear();
-    for (const Queued& q : pending)
-        switch (q.op)
+    // Input a handler queues goes to the driver's queue and waits for the next frame; this list stays as it is.
+    for (const InputEvent& in : InputDriver::AppliedThisFrame())
+    {
+        const bool primary = in.id == 0;
+        switch (in.kind)
         {
-        case Op::Press:
-            ApplyPress(q.id, q.kind, q.pixel);
+        case InputEvent::Kind::TouchPress:
+            ApplyPress(in.id, PointerKind::Touch, in.value);
             break;
-        case Op::Move:
-            ApplyMove(q.id, q.kind, q.pixel);
+        case InputEvent::Kind::TouchMove:
+            ApplyMove(in.id, PointerKind::Touch, in.value);
             break;
-        case Op::Release:
-            ApplyRelease(q.id, q.kind, q.pixel);
+        case InputEvent::Kind::TouchRelease:
+            ApplyRelease(in.id, PointerKind::Touch, in.value);
             break;
-        case Op::Scroll:
+        case InputEvent::Kind::MouseDown:
+            mousePixel = in.value;
+            if (primary)
+                ApplyPress(MouseId, PointerKind::Mouse, in.value);
+            break;
+        case InputEvent::Kind::MouseUp:
+            mousePixel = in.value;
+            if (primary)
+                ApplyRelease(MouseId, PointerKind::Mouse, in.value);
+            break;
+        case InputEvent::Kind::MouseMove:
+            mousePixel = in.value;
+            ApplyMove(MouseId, PointerKind::Mouse, in.value);
+            break;
+        case InputEvent::Kind::Scroll:
         {
             UiEvent e;
             e.kind = EventKind::Scroll;
-            e.amount = q.amount;
-            Notify(HitTarget(q.pixel), e);
+            e.amount = in.value.y;
+            Notify(HitTarget(mousePixel), e);
             break;
         }
-        case Op::Key:
+        case InputEvent::Kind::KeyDown:
         {
             UiEvent e;
             e.kind = EventKind::Key;
-            e.key = q.key;
+            e.key = static_cast<int32_t>(in.key);
             Notify(selected.Get(), e);
             break;
         }
+        case InputEvent::Kind::KeyUp:
+            break;
         }
+    }
 }
 
 void EventSystem::UpdateHover(GameObject* under)

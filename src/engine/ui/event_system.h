@@ -50,7 +50,8 @@ private:
 };
 
 /// Hit-tests screen points against the live box colliders and turns touches into notifications.
-/// Injected input is queued and applied in phase 7 in order; the Tap helpers act at once.
+/// It takes the input InputDriver applied in phase 7, in order, after the devices; the Tap helpers act at once.
+/// Of the mouse, button 0 is the UI's pointer; the wheel goes to what is under the pointer.
 ///
 /// Hit test: UI cameras by descending depth, among those whose pixel rect holds the point; the
 /// enabled colliders on active objects of the camera's eventMask ∩ cullingMask whose world rect holds
@@ -91,16 +92,6 @@ public:
     /// The touch whose events are being delivered, or null outside a delivery.
     [[nodiscard]] Touch* CurrentTouch() const { return currentTouch; }
 
-    // Input for the next phase 7, in order. Pixels from the bottom left.
-    void PressTouch(int32_t id, Vector2 pixel);
-    void MoveTouch(int32_t id, Vector2 pixel);
-    void ReleaseTouch(int32_t id, Vector2 pixel);
-    void PressMouse(Vector2 pixel);
-    void MoveMouse(Vector2 pixel);
-    void ReleaseMouse(Vector2 pixel);
-    void Scroll(Vector2 pixel, float amount);
-    void Key(int32_t keyCode);
-
     // Test helpers, acting at once.
     /// A press and release at the pixel, through the hit test.
     void TapAt(Vector2 pixel);
@@ -119,27 +110,10 @@ public:
 
     /// Sends the event to the spy, the global hooks, then the target's components in order.
     void Notify(GameObject* target, UiEvent event);
-    /// Phase 7: applies the queued input.
+    /// Phase 7: hands on what the input driver applied this frame.
     void Dispatch();
 
 private:
-    enum class Op : uint8_t
-    {
-        Press,
-        Move,
-        Release,
-        Scroll,
-        Key,
-    };
-    struct Queued
-    {
-        Op op;
-        int32_t id;
-        PointerKind kind;
-        Vector2 pixel;
-        float amount;
-        int32_t key;
-    };
     [[nodiscard]] GameObject* BestCollider(const UiCamera* camera, Vector3 world, uint32_t layerMask) const;
     static constexpr int32_t MouseId = -1;
     static constexpr int32_t TapId = -100;
@@ -152,7 +126,7 @@ private:
     void Send(GameObject* target, EventKind kind);
 
     UiSystem* system;
-    std::vector<Queued> queue;
+    Vector2 mousePixel; // where the mouse's last event put the pointer
     std::map<int32_t, Touch> touches;
     Touch* currentTouch = nullptr;
     Handle<GameObject> selected;

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box_collider.h"
@@ -155,12 +156,12 @@ TEST_F(EventSystemTest, DragPastTheThresholdIsNotAClick)
 {
     GameObject& item = MakeTarget("item", root.transform(), 0, 0);
     GameObject& slot = MakeTarget("slot", root.transform(), 300, 0);
-    events.PressTouch(1, Pixel(0, 0));
+    InputDriver::PressTouch(1, Pixel(0, 0));
     engine.Step(Engine::DefaultStep);
-    events.MoveTouch(1, Pixel(30, 0)); // within 40 px: no drag yet
-    events.MoveTouch(1, Pixel(50, 0));
-    events.MoveTouch(1, Pixel(300, 0));
-    events.ReleaseTouch(1, Pixel(300, 0));
+    InputDriver::MoveTouch(1, Pixel(30, 0)); // within 40 px: no drag yet
+    InputDriver::MoveTouch(1, Pixel(50, 0));
+    InputDriver::MoveTouch(1, Pixel(300, 0));
+    InputDriver::ReleaseTouch(1, Pixel(300, 0));
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(log, (std::vector<std::string>{"item:press", "item:select", "item:dragstart", "item:drag20",
                                              "item:drag250", "item:release", "item:dragend", "slot:drop<item"}));
@@ -171,9 +172,9 @@ TEST_F(EventSystemTest, DragPastTheThresholdIsNotAClick)
 TEST_F(EventSystemTest, SmallMoveWithinTheClickThresholdStillClicks)
 {
     MakeTarget("item", root.transform(), 0, 0);
-    events.PressTouch(1, Pixel(0, 0));
-    events.MoveTouch(1, Pixel(39, 0));
-    events.ReleaseTouch(1, Pixel(39, 0));
+    InputDriver::PressTouch(1, Pixel(0, 0));
+    InputDriver::MoveTouch(1, Pixel(39, 0));
+    InputDriver::ReleaseTouch(1, Pixel(39, 0));
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(log.back(), "item:click");
 }
@@ -239,11 +240,11 @@ TEST_F(EventSystemTest, KeysGoToTheSelectedObjectAndHoverFollowsTheMouse)
 {
     MakeTarget("a", root.transform(), 0, 0);
     MakeTarget("b", root.transform(), 300, 0);
-    events.MoveMouse(Pixel(0, 0));
-    events.MoveMouse(Pixel(300, 0));
-    events.PressMouse(Pixel(300, 0));
-    events.ReleaseMouse(Pixel(300, 0));
-    events.Key(13);
+    InputDriver::MouseMove(Pixel(0, 0));
+    InputDriver::MouseMove(Pixel(300, 0));
+    InputDriver::MouseDown(0, Pixel(300, 0));
+    InputDriver::MouseUp(0, Pixel(300, 0));
+    InputDriver::KeyDown(KeyCode::Return);
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(log, (std::vector<std::string>{"a:hover", "a:leave", "b:hover", "b:press", "b:select", "b:release",
                                              "b:click", "b:key13"}));

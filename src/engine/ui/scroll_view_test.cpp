@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/panel.h"
@@ -22,7 +23,7 @@ protected:
     GameObject& list = engine.CreateObject("list");
     Panel& panel = list.AddComponent<Panel>();
     ScrollView& view = list.AddComponent<ScrollView>();
-    EventSystem& events = UiSystem::For(engine).events();
+    UiSystem& uiSystem = UiSystem::For(engine); // made before the touches it takes
     int moves = 0;
     Widget* rows[10] = {};
 
@@ -51,15 +52,15 @@ protected:
     void Swipe(float dy, int frames)
     {
         Vector2 p{640, 385}; // on row 0
-        events.PressTouch(1, p);
+        InputDriver::PressTouch(1, p);
         engine.Step(Engine::DefaultStep);
         for (int i = 0; i < frames; ++i)
         {
             p.y += dy / static_cast<float>(frames);
-            events.MoveTouch(1, p);
+            InputDriver::MoveTouch(1, p);
             engine.Step(Engine::DefaultStep);
         }
-        events.ReleaseTouch(1, p);
+        InputDriver::ReleaseTouch(1, p);
         engine.Step(Engine::DefaultStep);
     }
 };

@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/template.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
@@ -126,11 +127,11 @@ TEST(WidgetTemplateTest, ButtonClicksOnlyWhileEnabledAndShowsItsStates)
     auto count = [&](GameObject*) { ++clicks; };
     button.onClick.Add(Delegate<void(GameObject*)>::FromFunction(count));
     auto& events = UiSystem::For(engine).events();
-    events.PressTouch(0, {640, 360});
+    InputDriver::PressTouch(0, {640, 360});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(button.state(), ButtonState::Pressed);
     EXPECT_EQ(w.color, button.pressed);
-    events.ReleaseTouch(0, {640, 360});
+    InputDriver::ReleaseTouch(0, {640, 360});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(w.color, button.defaultColor);
@@ -148,8 +149,8 @@ TEST(WidgetTemplateTest, PressScaleGrowsOverAFifthOfASecondOfRealTime)
     go.AddComponent<BoxCollider>();
     go.AddComponent<PressScale>();
     engine.Step(Engine::DefaultStep);
-    auto& events = UiSystem::For(engine).events();
-    events.PressTouch(0, {640, 360});
+    (void)UiSystem::For(engine); // made before the touches it takes
+    InputDriver::PressTouch(0, {640, 360});
     for (int i = 0; i < 8; ++i) // one frame fixes the start, six more cover 0.2 s
         engine.Step(Engine::DefaultStep);
     EXPECT_NEAR(go.transform().localScale().x, 1.05f, 1e-5);

@@ -1,4 +1,5 @@
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
@@ -43,13 +44,13 @@ TEST_F(ConquerCameraTest, OneFingerPansHalfItsMovementTimesTheZoomsSpeed)
         SCOPED_TRACE(c.what);
         map->cfwCam->transform().SetLocalPosition(Vector3{0, 0, 0});
         map->FiledValue = c.closest ? map->minFiledValue : map->maxFiledValue;
-        TouchDriver::PressTouch(0, Vector2{600, 300}); // the first frame of a touch sets the speed only
+        InputDriver::PressTouch(0, Vector2{600, 300}); // the first frame of a touch sets the speed only
         StepFrames(1);
         EXPECT_FLOAT_EQ(At(*map).x, 0);
-        TouchDriver::MoveTouch(0, Vector2{610, 300});
+        InputDriver::MoveTouch(0, Vector2{610, 300});
         StepFrames(1);
         EXPECT_FLOAT_EQ(At(*map).x, c.want) << "the map follows the finger";
-        TouchDriver::ReleaseTouch(0, Vector2{610, 300});
+        InputDriver::ReleaseTouch(0, Vector2{610, 300});
         StepFrames(2);
     }
 }
@@ -59,13 +60,13 @@ TEST_F(ConquerCameraTest, APanThatWouldCrossALimitEndsExactlyOnIt)
     ConquerZevUIManager* map = Open();
     ASSERT_NE(map, nullptr);
     map->cfwCam->transform().SetLocalPosition(Vector3{640, -650, 0});
-    TouchDriver::PressTouch(0, Vector2{600, 300});
+    InputDriver::PressTouch(0, Vector2{600, 300});
     StepFrames(1);
-    TouchDriver::MoveTouch(0, Vector2{560, 340}); // the camera goes right and down
+    InputDriver::MoveTouch(0, Vector2{560, 340}); // the camera goes right and down
     StepFrames(1);
     EXPECT_FLOAT_EQ(At(*map).x, map->RightLimit);
     EXPECT_FLOAT_EQ(At(*map).y, map->Downlimit);
-    TouchDriver::ReleaseTouch(0, Vector2{560, 340});
+    InputDriver::ReleaseTouch(0, Vector2{560, 340});
     StepFrames(2);
 }
 
@@ -138,12 +139,12 @@ TEST_F(ConquerCameraTest, ATraceOfTouchesAndTheWheelMovesAndZoomsTheCameraFrameB
     const std::vector<Frame> frames = {
         {"a finger goes down",
          [] {
-             TouchDriver::PressTouch(0, Vector2{600, 300});
+             InputDriver::PressTouch(0, Vector2{600, 300});
          },
          0, 0, 510, 510},
         {"it drags 20 left and 10 up",
          [] {
-             TouchDriver::MoveTouch(0, Vector2{580, 310});
+             InputDriver::MoveTouch(0, Vector2{580, 310});
          },
          20, -10, 510, 510},
         {"the wheel zooms in while it rests",
@@ -153,21 +154,21 @@ TEST_F(ConquerCameraTest, ATraceOfTouchesAndTheWheelMovesAndZoomsTheCameraFrameB
          20, -10, 450, 510}, // 510 − 5 × 4 × 3; the size waits
         {"a second finger goes down",
          [] {
-             TouchDriver::PressTouch(1, Vector2{700, 300});
+             InputDriver::PressTouch(1, Vector2{700, 300});
          },
          20, -10, 450, 474}, // two fingers: 60 % of the way to 450
         {"they spread apart",
          []
          {
-             TouchDriver::MoveTouch(0, Vector2{570, 310});
-             TouchDriver::MoveTouch(1, Vector2{710, 300});
+             InputDriver::MoveTouch(0, Vector2{570, 310});
+             InputDriver::MoveTouch(1, Vector2{710, 300});
          },
          20, -10, 420, 441.6f}, // the first finger moved 10 (× 3): zoom in to 420
         {"both lift",
          []
          {
-             TouchDriver::ReleaseTouch(0, Vector2{570, 310});
-             TouchDriver::ReleaseTouch(1, Vector2{710, 300});
+             InputDriver::ReleaseTouch(0, Vector2{570, 310});
+             InputDriver::ReleaseTouch(1, Vector2{710, 300});
          },
          20, -10, 420, 428.64f}, // the release frame still counts both fingers
         {"nothing touches", [] {}, 20, -10, 420, 428.64f},
@@ -189,12 +190,12 @@ TEST_F(ConquerCameraTest, FingersMovingTheSameWayNeitherZoomNorPanAndKeepTheLast
     ConquerZevUIManager* map = Open();
     ASSERT_NE(map, nullptr);
     map->cfwCam->transform().SetLocalPosition(Vector3{0, 0, 0});
-    TouchDriver::PressTouch(0, Vector2{600, 300});
-    TouchDriver::PressTouch(1, Vector2{700, 300});
+    InputDriver::PressTouch(0, Vector2{600, 300});
+    InputDriver::PressTouch(1, Vector2{700, 300});
     StepFrames(1);
     const float filed = map->FiledValue;
-    TouchDriver::MoveTouch(0, Vector2{620, 300});
-    TouchDriver::MoveTouch(1, Vector2{720, 300});
+    InputDriver::MoveTouch(0, Vector2{620, 300});
+    InputDriver::MoveTouch(1, Vector2{720, 300});
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->FiledValue, filed);
     EXPECT_FLOAT_EQ(At(*map).x, 0);

@@ -2,6 +2,7 @@
 // targeted and full refreshes and their in-flight marks, the touch trace of the map camera, the march drawing
 // and the camera moves.
 
+#include "engine/input/input_driver.h"
 #include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -530,28 +531,28 @@ TEST_F(CountryWarMapTouchTest, OneFingerPansTheMapAtHalfTheFingersMoveTimesTheSp
     map->m_Downlimit = -400;
     map->m_Uplimit = 400;
     map->m_CfwCam->transform().SetPosition(Vector3{0, 0, 0});
-    TouchDriver::PressTouch(1, Vector2(600, 300));
+    InputDriver::PressTouch(1, Vector2(600, 300));
     StepFrames(1);
     EXPECT_TRUE(map->m_CanDragMap);
-    TouchDriver::MoveTouch(1, Vector2(580, 310)); // 20 left, 10 up
+    InputDriver::MoveTouch(1, Vector2(580, 310)); // 20 left, 10 up
     StepFrames(1);
     // Fully zoomed out the speed is 3: the camera moves against the finger by half its move times 3.
     EXPECT_FLOAT_EQ(Cam(*map).x, 30.0f);
     EXPECT_FLOAT_EQ(Cam(*map).y, -15.0f);
 
     map->m_CfwCam->transform().SetPosition(Vector3{650, 0, 0});
-    TouchDriver::MoveTouch(1, Vector2(560, 310));
+    InputDriver::MoveTouch(1, Vector2(560, 310));
     StepFrames(1);
     EXPECT_FLOAT_EQ(Cam(*map).x, 640.0f) << "a camera outside the limit is put back on it";
-    TouchDriver::ReleaseTouch(1, Vector2(560, 310));
+    InputDriver::ReleaseTouch(1, Vector2(560, 310));
     StepFrames(2);
 
     // The speed follows the zoom: halfway between the limits it is 2.5.
     map->m_FiledValue = 425;
-    TouchDriver::PressTouch(2, Vector2(600, 300));
+    InputDriver::PressTouch(2, Vector2(600, 300));
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->m_MoveSpeed, 2.5f);
-    TouchDriver::ReleaseTouch(2, Vector2(600, 300));
+    InputDriver::ReleaseTouch(2, Vector2(600, 300));
     StepFrames(2);
 }
 
@@ -575,22 +576,22 @@ TEST_F(CountryWarMapTouchTest, ADragThatStartsOnAWindowElementNeverPansButOneFro
     ASSERT_EQ(system->events().Raycast(onMap, camera, map->m_UILayerMask), nullptr) << "the map is not";
 
     map->m_CfwCam->transform().SetPosition(Vector3{0, 0, 0});
-    TouchDriver::PressTouch(1, onButton);
+    InputDriver::PressTouch(1, onButton);
     StepFrames(1);
-    TouchDriver::MoveTouch(1, Vector2(onButton.x - 40, onButton.y));
+    InputDriver::MoveTouch(1, Vector2(onButton.x - 40, onButton.y));
     StepFrames(1);
     EXPECT_FALSE(map->m_CanDragMap);
     EXPECT_FLOAT_EQ(Cam(*map).x, 0) << "a drag from a button";
-    TouchDriver::ReleaseTouch(1, Vector2(onButton.x - 40, onButton.y));
+    InputDriver::ReleaseTouch(1, Vector2(onButton.x - 40, onButton.y));
     StepFrames(2);
 
-    TouchDriver::PressTouch(2, Vector2(onButton.x + 20, onMap.y));
+    InputDriver::PressTouch(2, Vector2(onButton.x + 20, onMap.y));
     StepFrames(1);
-    TouchDriver::MoveTouch(2, onButton);
+    InputDriver::MoveTouch(2, onButton);
     StepFrames(1);
     EXPECT_TRUE(map->m_CanDragMap);
     EXPECT_NE(Cam(*map).y, 0) << "a drag from the map goes on over a button";
-    TouchDriver::ReleaseTouch(2, onButton);
+    InputDriver::ReleaseTouch(2, onButton);
     StepFrames(2);
 }
 
@@ -600,30 +601,30 @@ TEST_F(CountryWarMapTouchTest, TwoFingersZoomOnlyWhenTheyMoveApartOrTogetherAndT
     ASSERT_NE(map, nullptr);
     EXPECT_FLOAT_EQ(map->m_FiledValue, 550);
     EXPECT_FLOAT_EQ(Size(*map), 550);
-    TouchDriver::PressTouch(1, Vector2(600, 360));
-    TouchDriver::PressTouch(2, Vector2(700, 360));
+    InputDriver::PressTouch(1, Vector2(600, 360));
+    InputDriver::PressTouch(2, Vector2(700, 360));
     StepFrames(1);
 
     // Both fingers the same way: no zoom.
-    TouchDriver::MoveTouch(1, Vector2(610, 360));
-    TouchDriver::MoveTouch(2, Vector2(710, 362));
+    InputDriver::MoveTouch(1, Vector2(610, 360));
+    InputDriver::MoveTouch(2, Vector2(710, 362));
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->m_FiledValue, 550);
 
     // Spread: the first finger moved 10, times the zoom speed 3; the size eases 60 % of the way.
-    TouchDriver::MoveTouch(1, Vector2(600, 360));
-    TouchDriver::MoveTouch(2, Vector2(720, 362));
+    InputDriver::MoveTouch(1, Vector2(600, 360));
+    InputDriver::MoveTouch(2, Vector2(720, 362));
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->m_FiledValue, 520);
     EXPECT_FLOAT_EQ(Size(*map), 532);
 
     // A spread far past the limit stops at the smallest size.
-    TouchDriver::MoveTouch(1, Vector2(400, 360));
-    TouchDriver::MoveTouch(2, Vector2(900, 362));
+    InputDriver::MoveTouch(1, Vector2(400, 360));
+    InputDriver::MoveTouch(2, Vector2(900, 362));
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->m_FiledValue, 300);
-    TouchDriver::ReleaseTouch(1, Vector2(400, 360));
-    TouchDriver::ReleaseTouch(2, Vector2(900, 362));
+    InputDriver::ReleaseTouch(1, Vector2(400, 360));
+    InputDriver::ReleaseTouch(2, Vector2(900, 362));
     StepFrames(2);
 }
 
@@ -635,13 +636,13 @@ TEST_F(CountryWarMapTouchTest, NoTouchMovesTheMapWhileAnotherWindowCoversIt)
     map->m_LeftLimit = map->m_Downlimit = -640;
     map->m_RightLimit = map->m_Uplimit = 640;
     CountryWarZevUIManager::m_IsEnabelMapMove = false;
-    TouchDriver::PressTouch(1, Vector2(600, 300));
+    InputDriver::PressTouch(1, Vector2(600, 300));
     StepFrames(1);
-    TouchDriver::MoveTouch(1, Vector2(500, 300));
+    InputDriver::MoveTouch(1, Vector2(500, 300));
     StepFrames(1);
     EXPECT_FALSE(map->m_CanDragMap);
     EXPECT_FLOAT_EQ(Cam(*map).x, 0);
-    TouchDriver::ReleaseTouch(1, Vector2(500, 300));
+    InputDriver::ReleaseTouch(1, Vector2(500, 300));
     StepFrames(2);
 }
 

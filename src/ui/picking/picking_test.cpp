@@ -1,6 +1,7 @@
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/base/quaternion.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/physics/collider.h"
@@ -136,9 +137,9 @@ TEST_F(PickingTest, TheReleaseDecidesWhichGeneralIsPicked)
     Click(PixelOf(*generalA), PixelOf(*generalA));
     EXPECT_EQ(picks, (std::vector<std::string>{"B"}));
     // The first touch works like the primary button.
-    TouchDriver::PressTouch(3, PixelOf(*generalB));
+    InputDriver::PressTouch(3, PixelOf(*generalB));
     engine.Step(Engine::DefaultStep);
-    TouchDriver::ReleaseTouch(3, PixelOf(*generalB));
+    InputDriver::ReleaseTouch(3, PixelOf(*generalB));
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(picks, (std::vector<std::string>{"B", "B"}));
 }
@@ -193,13 +194,13 @@ TEST_F(PickingTest, DraggingAModelSpinsItAboutTheVerticalAxisAndTheReleaseIsNoCl
     auto& clicks = model.AddComponent<Clicks>();
     engine.Step(Engine::DefaultStep);
 
-    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    (void)ui::UiSystem::For(engine); // made before the touches it takes
     const Vector2 at = PixelOf(*generalB);
-    events.PressTouch(1, at);
+    InputDriver::PressTouch(1, at);
     engine.Step(Engine::DefaultStep);
-    events.MoveTouch(1, {at.x + 100, at.y});
+    InputDriver::MoveTouch(1, {at.x + 100, at.y});
     engine.Step(Engine::DefaultStep);
-    events.ReleaseTouch(1, {at.x + 100, at.y});
+    InputDriver::ReleaseTouch(1, {at.x + 100, at.y});
     engine.Step(Engine::DefaultStep);
     const Vector3 euler = generalB->transform().localEulerAngles();
     EXPECT_NEAR(euler.y, 310, 1e-3f);
@@ -228,7 +229,7 @@ TEST_F(PickingTest, TouchFeedbackPlaysAboveTheCurrentWindowForTheFirstTouchOnly)
     StepFrames(3); // Start shows both panels; the effects cache their templates
     EXPECT_TRUE(feedback->window->gameObject().activeSelf());
 
-    TouchDriver::PressTouch(0, {700, 400});
+    InputDriver::PressTouch(0, {700, 400});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(feedback->window->depth, 125);
     EXPECT_EQ(feedback->window1->depth, 126);
@@ -238,7 +239,7 @@ TEST_F(PickingTest, TouchFeedbackPlaysAboveTheCurrentWindowForTheFirstTouchOnly)
 
     // A second finger while the first is held changes nothing.
     feedback->window->depth = 0;
-    TouchDriver::PressTouch(1, {100, 100});
+    InputDriver::PressTouch(1, {100, 100});
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(feedback->window->depth, 0);
     EXPECT_TRUE(feedback->coupleBackFx->transform().position() == at);
