@@ -13,6 +13,7 @@
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -137,6 +138,15 @@ void ZevChatWindow::Wire()
     chatManager = Handle<ChatManager>(ChatManager::instance());
     if (ChatManager* manager = chatManager.Get())
         manager->isFirst = true;
+    WireChildren();
+    WireButtons();
+    SetShown(_currentSendMessageTypeBtn, true);
+    SetShown(_noPrivateChatBtnWindow, false);
+    WireChat();
+}
+
+void ZevChatWindow::WireChildren()
+{
     const GameObject& o = gameObject();
     auto obj = [&o](size_t i) { return At(o, &ObjectListContainer::pars, i); };
     mainChatWindow = obj(0);
@@ -169,36 +179,32 @@ void ZevChatWindow::Wire()
         panels = list->panels;
     rightWindow = panels.size() > 1 ? panels[1] : Handle<ui::Panel>();
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+}
 
-    Handle<ZevChatWindow> self(*this);
+void ZevChatWindow::WireButtons()
+{
     if (ui::Input* input = _input.Get())
     {
         input->maxLength = InputLimit;
         using ChangeHandler = decltype(input->onChange)::Handler;
-        input->onChange.Add(ChangeHandler::Bind(self, this,
-                                                     [self](ui::Input*)
-                                                     {
-                                                         if (ZevChatWindow* w = self.Get())
-                                                             w->IsSendingMsg = false;
-                                                     }));
+        Handle<ZevChatWindow> self(*this);
+        input->onChange.Add(ChangeHandler::Bind(self, this, [self](ui::Input*)
+                                                {
+                                                    if (ZevChatWindow* w = self.Get())
+                                                        w->IsSendingMsg = false;
+                                                }));
     }
-    auto bind = [&o, self](size_t i, void (ZevChatWindow::*handler)())
+    const GameObject& o = gameObject();
+    auto bind = [this, &o](size_t i, void (ZevChatWindow::*handler)())
     {
         if (OnClickWrapper* wrapper = At(o, &OnClickContainer::onClickWrappers, i).Get())
-            wrapper->onClick = [self, handler](Handle<GameObject>)
-            {
-                if (ZevChatWindow* w = self.Get())
-                    (w->*handler)();
-            };
+            wrapper->onClick = WhileAlive(*this, [this, handler](Handle<GameObject>) { (this->*handler)(); });
     };
-    auto channel = [&o, self](size_t i, int32_t chatType)
+    auto channel = [this, &o](size_t i, int32_t chatType)
     {
         if (OnClickWrapper* wrapper = At(o, &OnClickContainer::onClickWrappers, i).Get())
-            wrapper->onClick = [self, chatType](Handle<GameObject>)
-            {
-                if (ZevChatWindow* w = self.Get())
-                    w->ZevOnChannelBtnZevClick(chatType);
-            };
+            wrapper->onClick =
+                WhileAlive(*this, [this, chatType](Handle<GameObject>) { ZevOnChannelBtnZevClick(chatType); });
     };
     bind(0, &ZevChatWindow::ZevOnShadeBtnZevClick);
     bind(5, &ZevChatWindow::ZevOnAddFriendBtnZevClick);
@@ -223,46 +229,32 @@ void ZevChatWindow::Wire()
     bind(24, &ZevChatWindow::ZevOnOpenChatBtnZevClick);
     bind(25, &ZevChatWindow::ZevOnOpenChatBtnZevClick);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->OnPageChanged(index);
-        };
-    SetShown(_currentSendMessageTypeBtn, true);
-    SetShown(_noPrivateChatBtnWindow, false);
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChanged(index); });
+}
+
+// The rows' private-chat taps, the chat manager's arrivals and the bus's sends.
+void ZevChatWindow::WireChat()
+{
     if (ZevChatMessageList* list = _chatMessageList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ChatRecord> record)
-            {
-                if (ZevChatWindow* w = self.Get())
-                    w->ZevOnPrivatChatItemZevClick(record);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &ZevChatWindow::ZevOnPrivatChatItemZevClick));
     if (ChatManager* manager = chatManager.Get())
     {
-        manager->_onReceivedMessage = [self](const Ref<ChatRecord>& record)
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->OnReceived(record);
-        };
-        manager->_onFinished = [self]
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->ZevInitMyBaseInfo();
-        };
+        manager->_onReceivedMessage = Weak(*this, &ZevChatWindow::OnReceived);
+        manager->_onFinished = Weak(*this, &ZevChatWindow::ZevInitMyBaseInfo);
     }
-    busSend = [self](int32_t chatType, const Text& text)
-    {
-        ZevChatWindow* w = self.Get();
-        ChatManager* manager = w ? w->chatManager.Get() : nullptr;
-        if (!manager)
-            return;
-        if (chatType == 1)
-            manager->chatZone(1, text);
-        else if (chatType == 2)
-            manager->chatAll(2, text);
-        else if (chatType == 5)
-            manager->chatVip(5, text);
-    };
+    busSend = WhileAlive(*this,
+                         [this](int32_t chatType, const Text& text)
+                         {
+                             ChatManager* manager = chatManager.Get();
+                             if (!manager)
+                                 return;
+                             if (chatType == 1)
+                                 manager->chatZone(1, text);
+                             else if (chatType == 2)
+                                 manager->chatAll(2, text);
+                             else if (chatType == 5)
+                                 manager->chatVip(5, text);
+                         });
 }
 
 void ZevChatWindow::ZevInitChatInfo()

@@ -128,6 +128,9 @@ public:
 
 private:
     void Wire();
+    void WireChildren();
+    void WireButtons();
+    void WireChat();
     void ZevShowChooseSendMessageTypeWindow();
     void ZevSwithCurrentSendMessageTypeBtn();
     [[nodiscard]] bool ZevCheckClickTime();
