@@ -180,7 +180,81 @@ std::vector<std::string> mainZevUIManager::EntryHandlerNames()
     return names;
 }
 
+namespace
+{
+Pars EntryPars(Par kind, const Variant& refresh)
+{
+    Pars pars;
+    switch (kind)
+    {
+    case Par::None:
+        break;
+    case Par::Empty:
+        pars = Pars::New();
+        break;
+    case Par::Refresh:
+        pars = ListOf({refresh});
+        break;
+    case Par::RefreshMain:
+        pars = ListOf({refresh, Variant(true)});
+        break;
+    case Par::Store:
+        pars = ListOf({Variant(std::string("yuanbao"))});
+        break;
+    case Par::SecretStore:
+        pars = ListOf({Variant(std::string("shenmi"))});
+        break;
+    case Par::Pay:
+        pars = ListOf({Variant(), Variant(false)});
+        break;
+    case Par::PayVipRight:
+        pars = ListOf({Variant(), Variant(true)});
+        break;
+    case Par::RankPage:
+        pars = ListOf({Variant(6)});
+        break;
+    }
+    return pars;
+}
+} // namespace
+
 bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sender)
+{
+    if (ZevOpenOwnEntry(handler, sender))
+        return true;
+    const auto row =
+        std::find_if(entries.begin(), entries.end(), [handler](const Entry& e) { return e.handler == handler; });
+    if (row == entries.end())
+        return false;
+    if (row->guarded && IsWindow(row->window))
+        return true;
+    if (row->check && !row->check())
+    {
+        if (row->toast)
+            Toast(row->toast);
+        return true;
+    }
+    const Pars pars = EntryPars(row->pars, ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer)));
+    const Handle<GameObject> window(gameObject());
+    const Handle<GameObject> from = row->senderIsWindow ? window : SenderObject(sender, gameObject());
+    const Text name(row->window);
+    switch (row->op)
+    {
+    case Op::Show:
+        ZevShowWindow(from, name, pars, row->before3D, nullptr);
+        break;
+    case Op::Trans:
+        ZevTransTo(from, name, pars, row->before3D, nullptr);
+        break;
+    case Op::Change:
+        ZevChangeWindow(from, name, pars, row->before3D, nullptr);
+        break;
+    }
+    return true;
+}
+
+// The entries whose opening asks more than the entry table says: a timed or level lock, a request first.
+bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& sender)
 {
     const Handle<GameObject> window(gameObject());
     if (handler == "OnFreePowerZevClick")
@@ -229,64 +303,7 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
             CityToast(CityLocFormat("mowanghuodonglevel", FormatArg(unlock)));
         return true;
     }
-    const auto row =
-        std::find_if(entries.begin(), entries.end(), [handler](const Entry& e) { return e.handler == handler; });
-    if (row == entries.end())
-        return false;
-    if (row->guarded && IsWindow(row->window))
-        return true;
-    if (row->check && !row->check())
-    {
-        if (row->toast)
-            Toast(row->toast);
-        return true;
-    }
-    const Variant refresh = ActionPar(Weak(*this, &mainZevUIManager::ZevUpdatePlayer));
-    Pars pars;
-    switch (row->pars)
-    {
-    case Par::None:
-        break;
-    case Par::Empty:
-        pars = Pars::New();
-        break;
-    case Par::Refresh:
-        pars = ListOf({refresh});
-        break;
-    case Par::RefreshMain:
-        pars = ListOf({refresh, Variant(true)});
-        break;
-    case Par::Store:
-        pars = ListOf({Variant(std::string("yuanbao"))});
-        break;
-    case Par::SecretStore:
-        pars = ListOf({Variant(std::string("shenmi"))});
-        break;
-    case Par::Pay:
-        pars = ListOf({Variant(), Variant(false)});
-        break;
-    case Par::PayVipRight:
-        pars = ListOf({Variant(), Variant(true)});
-        break;
-    case Par::RankPage:
-        pars = ListOf({Variant(6)});
-        break;
-    }
-    const Handle<GameObject> from = row->senderIsWindow ? window : SenderObject(sender, gameObject());
-    const Text name(row->window);
-    switch (row->op)
-    {
-    case Op::Show:
-        ZevShowWindow(from, name, pars, row->before3D, nullptr);
-        break;
-    case Op::Trans:
-        ZevTransTo(from, name, pars, row->before3D, nullptr);
-        break;
-    case Op::Change:
-        ZevChangeWindow(from, name, pars, row->before3D, nullptr);
-        break;
-    }
-    return true;
+    return false;
 }
 
 void mainZevUIManager::OnActivitypveZevClick(const Variant&)

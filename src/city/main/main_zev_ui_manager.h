@@ -216,6 +216,7 @@ public:
     /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
     /// name that is no entry. Other windows reach the same rows: nothing depends on the sender beyond passing it on.
     bool ZevOpenEntry(std::string_view handler, const Variant& sender);
+    bool ZevOpenOwnEntry(std::string_view handler, const Variant& sender);
     /// The handler names that ZevOpenEntry answers, registered as handlers of the screen.
     [[nodiscard]] static std::vector<std::string> EntryHandlerNames();
     void OnDailyTaskZevClick(const Variant& sender) { ZevOpenEntry("OnDailyTaskZevClick", sender); }
