@@ -1,8 +1,11 @@
 #include "engine/game_object.h"
 
 #include "engine/base/log.h"
+#include "engine/component_changes.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
+
+#include <atomic>
 
 namespace zev
 {
@@ -13,6 +16,21 @@ const TypeInfo* RegisteredTypeOf(const std::type_info& type)
     return TypeRegistry::FindType(std::type_index(type));
 }
 } // namespace detail
+
+namespace
+{
+std::atomic<uint64_t> componentChanges{0};
+} // namespace
+
+uint64_t detail::ComponentChanges::Count()
+{
+    return componentChanges.load(std::memory_order_relaxed);
+}
+
+void detail::ComponentChanges::Note()
+{
+    componentChanges.fetch_add(1, std::memory_order_relaxed);
+}
 
 GameObject::GameObject(World& world, std::string name_)
     : name(std::move(name_)), owner(&world), transformPart(*this, detail::LifeOf(*this))
@@ -47,6 +65,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     c.type = type;
     c.originKind = origin;
     components.push_back(std::move(component));
+    detail::ComponentChanges::Note();
     if (auto* b = dynamic_cast<Behaviour*>(&c))
     {
         b->steps = steps;

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/base/log.h"
+#include "engine/component_changes.h"
 #include "engine/engine.h"
 #include "engine/routine_scheduler.h"
 
@@ -579,6 +580,7 @@ void World::DestroyComponentNow(Component& component)
     if (!component.destroyed)
     {
         component.destroyed = true;
+        detail::ComponentChanges::Note();
         component.MarkDead();
         auto it = std::find_if(object.components.begin(), object.components.end(),
                                [&](const auto& c) { return c.get() == &component; });
@@ -658,6 +660,7 @@ void World::Bury(GameObject& object)
         }
         c->MarkDead();
     }
+    detail::ComponentChanges::Note();
     object.transform().destroyed = true;
     object.destroyed = true;
     object.activeCached = false;

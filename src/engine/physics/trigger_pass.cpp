@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_pass.h"
 
+#include "engine/component_changes.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -10,8 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 namespace zev::detail
@@ -48,7 +51,8 @@ struct Entry
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
     Vector3 max;
-    WorldShape shape;
+    const WorldShape* shape;
+    uint32_t record;
     int32_t cellX0;
     int32_t cellZ0;
     int32_t cellX1;
@@ -99,16 +103,6 @@ TriggerReceiver* ReceiverOf(Component& c)
 bool IsBody(const Component* c)
 {
     return FactsOf(*c).body;
-}
-
-/// Whether body is on the collider's object or one of its ancestors.
-bool Carries(const Collider& c, const Rigidbody& body)
-{
-    const GameObject* holder = &body.gameObject();
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (&t->gameObject() == holder)
-            return true;
-    return false;
 }
 
 bool Live(const Handle<Collider>& c)
@@ -187,6 +181,7 @@ private:
                 *Find(s.id) = s;
     }
 
+public:
     static void Collect(Collider& self, std::vector<Receiver>& out)
     {
         // The collider's own object, then its body's when that is another one.
@@ -203,69 +198,174 @@ private:
         }
     }
 
+private:
     std::vector<Receiver> list;
     std::vector<Slot> slots = std::vector<Slot>(16);
     size_t used = 0;
 };
 
-/// The body each collider was last found to have, kept from pass to pass by id: while that body lives on the
-/// collider's object or an ancestor, the collider has a body without a search.
-class Bodies
+/// A collider's world pose and local sizes as the pass last read them: while both hold bit for bit, so does its
+/// world shape.
+struct Pose
 {
-public:
-    bool Has(Collider& c)
-    {
-        const int32_t id = c.InstanceId();
-        if (cursor > 0 && last[cursor - 1].id >= id)
-            cursor = static_cast<size_t>(std::lower_bound(last.begin(), last.end(), id,
-                                                          [](const Known& k, int32_t v) { return k.id < v; }) -
-                                         last.begin());
-        while (cursor < last.size() && last[cursor].id < id)
-            ++cursor;
-        if (cursor < last.size() && last[cursor].id == id)
-        {
-            const Known& known = last[cursor++];
-            if (const Rigidbody* body = known.body.Get(); body && !body->IsDestroyed() && Carries(c, *body))
-            {
-                now.push_back(known);
-                return true;
-            }
-        }
-        auto* body = static_cast<Rigidbody*>(c.gameObject().FindInParent(&IsBody, true));
-        if (body)
-            now.push_back({id, Handle<Rigidbody>(*body)});
-        return body != nullptr;
-    }
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+static_assert(sizeof(Pose) == 10 * sizeof(float));
 
-    /// Keeps what this pass found for the next one.
-    void EndPass()
-    {
-        const auto byId = [](const Known& a, const Known& b) { return a.id < b.id; };
-        if (!std::is_sorted(now.begin(), now.end(), byId))
-            std::sort(now.begin(), now.end(), byId);
-        last.swap(now);
-        now.clear();
-        cursor = 0;
-    }
+using Sizes = std::array<uint32_t, 7>;
 
-private:
-    struct Known
+Sizes SizeBits(Vector3 center, float a, float b, float c, int32_t direction)
+{
+    return {std::bit_cast<uint32_t>(center.x), std::bit_cast<uint32_t>(center.y), std::bit_cast<uint32_t>(center.z),
+            std::bit_cast<uint32_t>(a),        std::bit_cast<uint32_t>(b),        std::bit_cast<uint32_t>(c),
+            static_cast<uint32_t>(direction)};
+}
+
+/// The local sizes the collider's shape is made from; false for a kind not known here, whose shape is then worked
+/// out at every pass.
+bool SizesOf(const Collider& c, Sizes& out)
+{
+    const std::type_info& type = typeid(c);
+    if (type == typeid(CharacterController))
     {
-        int32_t id;
-        Handle<Rigidbody> body;
-    };
-    std::vector<Known> last; // by id
-    std::vector<Known> now;
-    size_t cursor = 0;
+        const auto& cc = static_cast<const CharacterController&>(c);
+        out = SizeBits(cc.center, cc.radius, cc.height, 0, 1);
+    }
+    else if (type == typeid(CapsuleCollider))
+    {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction, 0, 2));
+    }
+    else if (type == typeid(BoxCollider))
+    {
+        const auto& box = static_cast<const BoxCollider&>(c);
+        out = SizeBits(box.center, box.size.x, box.size.y, box.size.z, 0);
+    }
+    else if (type == typeid(SphereCollider))
+    {
+        const auto& sphere = static_cast<const SphereCollider&>(c);
+        out = SizeBits(sphere.center, sphere.radius, 0, 0, 0);
+    }
+    else
+        return false;
+    return true;
+}
+
+/// What the pass keeps of a collider from pass to pass: its world shape and box while its pose and sizes hold, and
+/// the objects from its own up to its body's (or the root), which with the components everywhere unchanged decide
+/// both whether it has a body and who hears its events.
+struct Record
+{
+    static constexpr size_t MaxChain = 8;
+
+    Collider* collider = nullptr;
+    int32_t id = 0;
+    bool shapeKept = false;
+    Pose pose{};
+    Sizes sizes{};
+    WorldShape shape;
+    Vector3 min;
+    Vector3 max;
+
+    uint32_t chainLength = 0; // 0: not known
+    uint32_t chainReads = 0;
+    uint64_t componentsAt = 0; // the count of component changes when the chain was read
+    bool bodyFound = false;
+    std::array<const GameObject*, MaxChain> chain{};
+    bool receiversKept = false;
+    uint32_t receiversRead = 0; // the chain's read they were taken with
+    uint32_t receiversPass = 0; // the pass that last took them
+    std::vector<Receivers::Receiver> receivers;
 };
 
-void Send(Receivers& receivers, Collider& self, Collider& other, TriggerEvent event)
+/// The shape and box of the record's collider now, worked out again only when its pose or sizes changed.
+void Reshape(Record& r)
+{
+    Collider& c = *r.collider;
+    Sizes sizes{};
+    const bool said = SizesOf(c, sizes);
+    const Transform& t = c.transform();
+    const Pose pose{t.position(), t.rotation(), t.lossyScale()};
+    if (r.shapeKept && said && sizes == r.sizes && std::memcmp(&pose, &r.pose, sizeof pose) == 0)
+        return;
+    r.shape = c.WorldShape();
+    const Bounds box = BoundsOfShape(r.shape);
+    r.min = box.min();
+    r.max = box.max();
+    r.pose = pose;
+    r.sizes = sizes;
+    r.shapeKept = said;
+}
+
+/// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
+/// component came or went anywhere since: then its body and receivers are as they were.
+bool ChainHolds(const Record& r)
+{
+    if (r.chainLength == 0 || r.componentsAt != ComponentChanges::Count())
+        return false;
+    const Transform* t = &r.collider->transform();
+    for (uint32_t i = 0; i < r.chainLength; ++i, t = t->parent())
+        if (!t || &t->gameObject() != r.chain[i])
+            return false;
+    return r.bodyFound || t == nullptr;
+}
+
+void ReadChain(Record& r)
+{
+    r.chainLength = 0;
+    r.bodyFound = false;
+    r.componentsAt = ComponentChanges::Count();
+    ++r.chainReads;
+    uint32_t n = 0;
+    for (const Transform* t = &r.collider->transform(); t; t = t->parent())
+    {
+        const GameObject& o = t->gameObject();
+        if (n < Record::MaxChain)
+            r.chain[n] = &o;
+        ++n;
+        if (o.FindComponent(&IsBody))
+        {
+            r.bodyFound = true;
+            break;
+        }
+    }
+    if (n <= Record::MaxChain)
+        r.chainLength = n;
+}
+
+bool HasBody(Record& r)
+{
+    if (!ChainHolds(r))
+        ReadChain(r);
+    return r.bodyFound;
+}
+
+/// The receivers of the record's collider for this pass: the ones kept while its chain holds, else taken anew.
+const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
+{
+    if (r.receiversPass == pass)
+        return r.receivers;
+    r.receiversPass = pass;
+    const bool holds = ChainHolds(r);
+    if (r.receiversKept && holds && r.receiversRead == r.chainReads)
+        return r.receivers;
+    if (!holds)
+        ReadChain(r);
+    r.receiversRead = r.chainReads;
+    r.receivers.clear();
+    Receivers::Collect(*r.collider, r.receivers);
+    // A chain too long to check is read again at every pass.
+    r.receiversKept = r.chainLength != 0;
+    return r.receivers;
+}
+
+template <class List> void Deliver(const List& receivers, Collider& other, TriggerEvent event)
 {
     const Handle<Collider> otherHandle(other);
-    const Receivers::Span span = receivers.Of(self);
-    for (uint32_t i = span.begin; i < span.end; ++i)
+    for (const Receivers::Receiver& r : receivers)
     {
-        const Receivers::Receiver& r = receivers.At(i);
         if (!r.component || !otherHandle)
             continue;
         switch (event)
@@ -282,38 +382,16 @@ void Send(Receivers& receivers, Collider& self, Collider& other, TriggerEvent ev
         }
     }
 }
-} // namespace
 
-namespace
+/// Receivers::Of's span as a list.
+struct SpanList
 {
-/// A box in a cell, with what the pair loop reads first.
-struct CellEntry
-{
-    uint32_t entry;
-    uint32_t layerBit;
-    uint32_t meets;
-    int32_t cellX0;
-    int32_t cellZ0;
-    bool trigger;
+    const Receivers& receivers;
+    Receivers::Span span;
+    [[nodiscard]] const Receivers::Receiver* begin() const { return &receivers.At(0) + span.begin; }
+    [[nodiscard]] const Receivers::Receiver* end() const { return &receivers.At(0) + span.end; }
 };
 } // namespace
-
-struct TriggerPass::Scratch
-{
-    std::vector<Entry> entries;
-    std::vector<uint32_t> cellStart;
-    std::vector<CellEntry> cellEntries;
-    std::vector<uint32_t> oversize;
-    std::vector<uint32_t> rank;
-    std::vector<uint32_t> fill;
-    Bodies bodies;
-    Receivers receivers;
-};
-
-TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
-TriggerPass::~TriggerPass() = default;
-TriggerPass::TriggerPass(TriggerPass&&) noexcept = default;
-TriggerPass& TriggerPass::operator=(TriggerPass&&) noexcept = default;
 
 namespace
 {
@@ -323,6 +401,46 @@ struct Found
     uint32_t low;
     uint32_t high;
 };
+
+/// A box in a cell, with what the pair loop reads first.
+struct CellEntry
+{
+    uint32_t entry;
+    uint32_t layerBit;
+    uint32_t meets;
+    int32_t cellX0;
+    int32_t cellZ0;
+    bool trigger;
+    Vector3 min;
+    Vector3 max;
+};
+} // namespace
+
+struct TriggerPass::Scratch
+{
+    std::vector<Record> records; // as the last pass's list of colliders
+    std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
+    uint32_t pass = 0;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> cellStart;
+    std::vector<CellEntry> cellEntries;
+    std::vector<uint32_t> oversize;
+    std::vector<uint32_t> rank;
+    std::vector<uint32_t> fill;
+    std::vector<uint32_t> order; // entries by layer
+    std::vector<Found> found;
+    std::vector<std::pair<const Pair*, TriggerEvent>> events;
+    std::vector<Pair> old;
+    Receivers receivers; // for a collider without a record
+};
+
+TriggerPass::TriggerPass() : scratch(std::make_unique<Scratch>()) {}
+TriggerPass::~TriggerPass() = default;
+TriggerPass::TriggerPass(TriggerPass&&) noexcept = default;
+TriggerPass& TriggerPass::operator=(TriggerPass&&) noexcept = default;
+
+namespace
+{
 
 /// The grid over the ground (x, z) that the pass sorts boxes into: square cells about twice a box wide, so
 /// that a box covers a few cells and a cell holds a few boxes. A box much wider than a cell is compared with
@@ -412,6 +530,77 @@ Grid GridFor(std::vector<Entry>& entries)
 }
 } // namespace
 
+namespace
+{
+constexpr uint32_t NoRecord = ~0u;
+
+uint32_t SlotHash(int32_t id, size_t mask)
+{
+    return static_cast<uint32_t>((static_cast<uint32_t>(id) * 2654435761u) & mask);
+}
+
+/// The records in the order of this pass's list: those of colliders listed last time carried over, new ones empty.
+void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders);
+
+uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c);
+} // namespace
+
+namespace
+{
+void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders)
+{
+    std::vector<Record>& records = s.records;
+    bool same = records.size() == colliders.size();
+    for (size_t k = 0; same && k < colliders.size(); ++k)
+        same = records[k].collider == colliders[k] && records[k].id == colliders[k]->InstanceId();
+    if (same)
+        return;
+    std::vector<Record> next(colliders.size());
+    for (size_t k = 0; k < colliders.size(); ++k)
+    {
+        Collider& c = *colliders[k];
+        if (const uint32_t at = RecordOf(s, c); at != NoRecord)
+        {
+            next[k] = std::move(records[at]);
+            records[at].collider = nullptr; // taken
+        }
+        else
+        {
+            next[k].collider = &c;
+            next[k].id = c.InstanceId();
+        }
+    }
+    records.swap(next);
+    size_t size = 16;
+    while (size < records.size() * 2)
+        size *= 2;
+    s.recordSlots.assign(size, NoRecord);
+    for (uint32_t k = 0; k < records.size(); ++k)
+    {
+        size_t i = SlotHash(records[k].id, size - 1);
+        while (s.recordSlots[i] != NoRecord)
+            i = (i + 1) & (size - 1);
+        s.recordSlots[i] = k;
+    }
+}
+
+uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
+{
+    if (s.recordSlots.empty())
+        return NoRecord;
+    const int32_t id = c.InstanceId();
+    const size_t mask = s.recordSlots.size() - 1;
+    for (size_t i = SlotHash(id, mask);; i = (i + 1) & mask)
+    {
+        const uint32_t at = s.recordSlots[i];
+        if (at == NoRecord)
+            return NoRecord;
+        if (s.records[at].id == id && s.records[at].collider == &c)
+            return at;
+    }
+}
+} // namespace
+
 void TriggerPass::Run(const std::vector<Collider*>& colliders)
 {
     // Each collider's shape and box once; then only boxes that share a grid cell are compared, and the pairs
@@ -421,25 +610,27 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     Scratch& s = *scratch;
     std::vector<Entry>& entries = s.entries;
     entries.clear();
+    ++s.pass;
+    KeepRecords(s, colliders);
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
-    for (Collider* c : colliders)
+    for (uint32_t k = 0; k < colliders.size(); ++k)
     {
+        Collider* c = colliders[k];
+        Record& r = s.records[k];
         const int32_t layer = c->gameObject().layer() & 31; // objects keep their layer in 0-31
         if (!knownLayers[static_cast<size_t>(layer)])
         {
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
-        Entry e{c,  c->InstanceId(), layer, c->isTrigger, -1, false, 1u << layer, layerMeets[static_cast<size_t>(layer)],
-                {}, {}, c->WorldShape(), 0, 0, 0, 0};
-        const Bounds box = BoundsOfShape(e.shape);
-        e.min = box.min();
-        e.max = box.max();
+        Reshape(r);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
-        if (!HasNaN(e.min) && !HasNaN(e.max))
-            entries.push_back(e);
+        if (HasNaN(r.min) || HasNaN(r.max))
+            continue;
+        entries.push_back({c, r.id, layer, c->isTrigger, -1, false, 1u << layer, layerMeets[static_cast<size_t>(layer)],
+                           r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -481,12 +672,12 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         return s.rank[entry];
     };
     const Grid grid = GridFor(entries);
-    std::vector<Found> found;
-    Bodies& bodies = s.bodies;
-    const auto moves = [&bodies](Entry& e)
+    std::vector<Found>& found = s.found;
+    found.clear();
+    const auto moves = [&s](Entry& e)
     {
         if (e.moves < 0)
-            e.moves = FactsOf(*e.collider).controller || bodies.Has(*e.collider) ? 1 : 0;
+            e.moves = FactsOf(*e.collider).controller || HasBody(s.records[e.record]) ? 1 : 0;
         return e.moves != 0;
     };
     const auto consider = [&](uint32_t i, uint32_t j)
@@ -504,13 +695,13 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         const float atB = Comp(b.min, axis);
         bool overlap = false;
         if (atA < atB)
-            overlap = ShapesOverlap(a.shape, b.shape);
+            overlap = ShapesOverlap(*a.shape, *b.shape);
         else if (atB < atA)
-            overlap = ShapesOverlap(b.shape, a.shape);
+            overlap = ShapesOverlap(*b.shape, *a.shape);
         else
         {
-            const bool ab = ShapesOverlap(a.shape, b.shape);
-            const bool ba = ShapesOverlap(b.shape, a.shape);
+            const bool ab = ShapesOverlap(*a.shape, *b.shape);
+            const bool ba = ShapesOverlap(*b.shape, *a.shape);
             overlap = ab == ba ? ab : (rankOf(i) < rankOf(j) ? ab : ba);
         }
         if (!overlap)
@@ -543,7 +734,16 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         std::vector<uint32_t>& fill = s.fill;
         fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
+        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
+        std::array<uint32_t, 33> layerStart{};
+        for (const Entry& e : entries)
+            ++layerStart[static_cast<size_t>(e.layer) + 1];
+        for (size_t l = 0; l < 32; ++l)
+            layerStart[l + 1] += layerStart[l];
+        s.order.resize(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i)
+            s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
+        for (const uint32_t i : s.order)
         {
             const Entry& e = entries[i];
             if (e.oversize)
@@ -551,7 +751,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
                     s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++] =
-                        {i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger};
+                        {i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.min, e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
@@ -561,18 +761,46 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
             const uint32_t begin = s.cellStart[c];
             const uint32_t end = s.cellStart[c + 1];
-            for (uint32_t p = begin; p < end; ++p)
+            if (end - begin < 2)
+                continue;
+            struct Run
             {
-                const CellEntry& a = s.cellEntries[p];
-                for (uint32_t q = p + 1; q < end; ++q)
+                uint32_t begin;
+                uint32_t end;
+                uint32_t layerBit;
+                uint32_t meets;
+            };
+            std::array<Run, 32> runs;
+            size_t runCount = 0;
+            for (uint32_t p = begin; p < end; ++p)
+                if (runCount == 0 || runs[runCount - 1].layerBit != s.cellEntries[p].layerBit)
+                    runs[runCount++] = {p, p + 1, s.cellEntries[p].layerBit, s.cellEntries[p].meets};
+                else
+                    runs[runCount - 1].end = p + 1;
+            const auto test = [&](const CellEntry& p, const CellEntry& q)
+            {
+                // Taken in the order of the entries, as the pass has always compared them.
+                const CellEntry& a = p.entry < q.entry ? p : q;
+                const CellEntry& b = p.entry < q.entry ? q : p;
+                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                    std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                    return;
+                if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+                      a.min.z <= b.max.z && a.max.z >= b.min.z))
+                    return;
+                consider(a.entry, b.entry);
+            };
+            for (size_t r = 0; r < runCount; ++r)
+                for (size_t t = r; t < runCount; ++t)
                 {
-                    const CellEntry& b = s.cellEntries[q];
-                    if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
-                        std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                    const Run& u = runs[r];
+                    const Run& v = runs[t];
+                    if ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0)
                         continue;
-                    consider(a.entry, b.entry);
+                    for (uint32_t p = u.begin; p < u.end; ++p)
+                        for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
+                            test(s.cellEntries[p], s.cellEntries[q]);
                 }
-            }
         }
     for (size_t k = 0; k < s.oversize.size(); ++k)
     {
@@ -581,18 +809,19 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (i != o && (!entries[i].oversize || i > o))
                 consider(o, i);
     }
-    bodies.EndPass();
     std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
-    std::vector<Pair> old = std::move(pairs);
+    std::vector<Pair>& old = s.old;
+    old.swap(pairs);
     pairs.clear();
     pairs.reserve(found.size());
     for (const Found& f : found)
         pairs.push_back({entries[f.low].id, entries[f.high].id, Handle<Collider>(*entries[f.low].collider),
-                         Handle<Collider>(*entries[f.high].collider)});
+                         Handle<Collider>(*entries[f.high].collider), entries[f.low].record, entries[f.high].record});
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
     // Events in pair order: walk the old and new lists together.
-    std::vector<std::pair<const Pair*, TriggerEvent>> events;
+    std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
+    events.clear();
     events.reserve(old.size() + pairs.size());
     size_t o = 0;
     size_t n = 0;
@@ -613,15 +842,25 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         }
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
-    Receivers& receivers = s.receivers;
-    receivers.Reset(entries.size());
+    s.receivers.Reset(0);
+    const auto send = [&s, &colliders](Collider& self, uint32_t record, Collider& other, TriggerEvent event)
+    {
+        if (record == NoRecord || record >= colliders.size() || colliders[record] != &self)
+            record = RecordOf(s, self);
+        if (record != NoRecord)
+            Deliver(ReceiversOf(s.records[record], s.pass), other, event);
+        else
+            Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
+    };
     for (const auto& [pair, event] : events)
     {
         if (!pair->low || !pair->high)
             continue;
-        Send(receivers, *pair->low, *pair->high, event);
+        // An ended pair's records are the last pass's: looked up again.
+        const bool current = event != TriggerEvent::Exit;
+        send(*pair->low, current ? pair->lowRecord : NoRecord, *pair->high, event);
         if (pair->low && pair->high)
-            Send(receivers, *pair->high, *pair->low, event);
+            send(*pair->high, current ? pair->highRecord : NoRecord, *pair->low, event);
     }
 }
 } // namespace zev::detail

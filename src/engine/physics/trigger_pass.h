@@ -17,9 +17,10 @@ namespace detail
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
 /// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
 /// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first. Each collider's shape is taken once per pass and only boxes that share a cell of a grid over the
-/// ground are compared; a collider's receivers are taken when the pass first sends to it, so one added by a
-/// callback hears from the next pass on.
+/// side first. A collider's shape and box are kept from pass to pass while its transform and sizes hold, and only
+/// boxes that share a cell of a grid over the ground are compared; a collider's receivers are taken when the pass
+/// first sends to it, so one added by a callback hears from the next pass on, and kept while the objects from its
+/// own to its body's keep their components.
 class TriggerPass final
 {
 public:
@@ -37,6 +38,8 @@ public:
         int32_t highId;
         Handle<Collider> low;
         Handle<Collider> high;
+        uint32_t lowRecord; // where the pass that found it kept each side
+        uint32_t highRecord;
     };
     struct Scratch;
 

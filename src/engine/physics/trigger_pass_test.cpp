@@ -124,4 +124,85 @@ TEST_F(TriggerPassTest, PairsGoByIdWhereverTheCollidersLie)
     EXPECT_EQ(Step(), (std::vector<std::string>{"far:stay mid", "mid:stay far", "far:enter near", "near:enter far",
                                                 "mid:stay near", "near:stay mid"}));
 }
+
+TEST_F(TriggerPassTest, AShapeKeptFromPassToPassFollowsEveryChangeThatMovesOrResizesIt)
+{
+    // Each change is made after two passes that saw the pair apart, so the shapes were kept.
+    struct Case
+    {
+        const char* what;
+        void (*change)(GameObject& holder, GameObject& trigger, float x);
+    };
+    const Case cases[] = {
+        {"its parent moved",
+         [](GameObject& holder, GameObject&, float x) { holder.transform().SetPosition({x + 4.5f, 0, 0}); }},
+        {"its parent grew",
+         [](GameObject& holder, GameObject&, float) { holder.transform().SetLocalScale({10, 10, 10}); }},
+        {"its radius grew, nothing moved",
+         [](GameObject&, GameObject& trigger, float) { trigger.GetComponent<SphereCollider>()->radius = 5; }},
+        {"its center moved, nothing else",
+         [](GameObject&, GameObject& trigger, float) { trigger.GetComponent<SphereCollider>()->center = {4.5f, 0, 0}; }},
+        {"it went under a parent that stands by the other",
+         [](GameObject&, GameObject& trigger, float x)
+         {
+             GameObject& near = trigger.world().CreateObject("near");
+             near.transform().SetPosition({x + 4.5f, 0, 0});
+             trigger.transform().SetParent(&near.transform(), false);
+         }},
+    };
+    int32_t index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const float x = 100.0f * static_cast<float>(++index);
+        GameObject& holder = engine.CreateObject("holder");
+        holder.transform().SetPosition({x, 0, 0});
+        GameObject& trigger = Make("trigger", {0, 0, 0}, true, true);
+        trigger.transform().SetParent(&holder.transform(), false);
+        GameObject& unit = Make("unit", {x + 5, 0, 0}, false, false);
+        EXPECT_TRUE(Step().empty());
+        EXPECT_TRUE(Step().empty());
+        c.change(holder, trigger, x);
+        EXPECT_EQ(Step(), (std::vector<std::string>{"trigger:enter unit", "unit:enter trigger"}));
+        GameObject& parent = trigger.transform().parent()->gameObject();
+        engine.world().DestroyImmediate(unit);
+        engine.world().DestroyImmediate(parent);
+        if (&parent != &holder)
+            engine.world().DestroyImmediate(holder);
+    }
+}
+
+TEST_F(TriggerPassTest, ReceiversKeptFromPassToPassFollowTheComponentsOfTheColliderAndItsBody)
+{
+    // The trigger is a child of the body's object: both objects' receivers hear it.
+    GameObject& body = engine.CreateObject("body");
+    auto& rigid = body.AddComponent<Rigidbody>();
+    rigid.isKinematic = true;
+    rigid.useGravity = false;
+    GameObject& blade = engine.CreateObject("blade");
+    blade.transform().SetParent(&body.transform(), false);
+    blade.AddComponent<SphereCollider>().isTrigger = true;
+    Make("unit", {0.5f, 0, 0}, false, false);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"unit:enter blade"}));
+
+    auto& bodyLog = body.AddComponent<TriggerLog>();
+    bodyLog.log = &log;
+    EXPECT_EQ(Step(), (std::vector<std::string>{"body:stay unit", "unit:stay blade"})) << "added to the body";
+    auto& bladeLog = blade.AddComponent<TriggerLog>();
+    bladeLog.log = &log;
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "body:stay unit", "unit:stay blade"}));
+    engine.world().DestroyImmediate(bodyLog);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "unit:stay blade"})) << "taken from the body";
+    // A body on the blade's own object: the parent's receivers no longer hear it.
+    body.AddComponent<TriggerLog>().log = &log;
+    auto& own = blade.AddComponent<Rigidbody>();
+    own.isKinematic = true;
+    own.useGravity = false;
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "unit:stay blade"}));
+    engine.world().DestroyImmediate(own);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:stay unit", "body:stay unit", "unit:stay blade"}));
+    // Out from under the body: no body on either side, so the pair ends.
+    blade.transform().SetParent(nullptr, true);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"blade:exit unit", "unit:exit blade"}));
+}
 } // namespace zev

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zev::detail
+{
+/// Counts every component added to or taken from any object, in every world: while it holds, every object's
+/// components are as they were, and a service that keeps what it found on objects need not look again.
+class ComponentChanges final
+{
+public:
+    [[nodiscard]] static uint64_t Count();
+    static void Note();
+};
+} // namespace zev::detail
