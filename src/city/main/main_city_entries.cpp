@@ -182,15 +182,15 @@ std::vector<std::string> mainZevUIManager::EntryHandlerNames()
 
 namespace
 {
-Pars EntryPars(Par kind, const Variant& refresh)
+UIManager::Pars EntryPars(Par kind, const Variant& refresh)
 {
-    Pars pars;
+    UIManager::Pars pars;
     switch (kind)
     {
     case Par::None:
         break;
     case Par::Empty:
-        pars = Pars::New();
+        pars = UIManager::Pars::New();
         break;
     case Par::Refresh:
         pars = ListOf({refresh});
