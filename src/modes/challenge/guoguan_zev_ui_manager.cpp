@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -64,12 +65,7 @@ void ZevGuoGuanGuanQia::Awake()
     nameDi = At(o, &ObjectListContainer::pars, 0);
     if (OnClickWrapper* wrapper = clickWrapper.Get())
     {
-        const Handle<ZevGuoGuanGuanQia> self(*this);
-        wrapper->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevGuoGuanGuanQia* node = self.Get())
-                node->ZevOnClickEvent(sender);
-        };
+        wrapper->onClick = Weak(*this, &ZevGuoGuanGuanQia::ZevOnClickEvent);
     }
 }
 
@@ -202,14 +198,9 @@ void Window::ZevDoEnable()
 {
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
 }
@@ -224,18 +215,16 @@ void Window::ZevdoUnhide()
         return;
     }
     // A main sync dropped the cached state the window held: take the facade's again, on the same track.
-    const Handle<Window> self(*this);
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                        {
-                            Window* w = self.Get();
-                            if (!w || !state)
-                                return;
-                            w->info = state;
-                            w->currentInfo = normal ? state->normal : state->hard;
-                            w->ZevLoadValue();
-                        });
+    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
+                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                            {
+                                                if (!state)
+                                                    return;
+                                                info = state;
+                                                currentInfo = normal ? state->normal : state->hard;
+                                                ZevLoadValue();
+                                            }));
 }
 
 void Window::ZevAfterReloadValue()
@@ -245,18 +234,16 @@ void Window::ZevAfterReloadValue()
         return;
     // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
     // state asked again, or the ladder keeps showing the dropped one.
-    const Handle<Window> self(*this);
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                        {
-                            Window* w = self.Get();
-                            if (!w || !state)
-                                return;
-                            w->info = state;
-                            w->currentInfo = normal ? state->normal : state->hard;
-                            w->ZevLoadValue();
-                        });
+    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
+                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                            {
+                                                if (!state)
+                                                    return;
+                                                info = state;
+                                                currentInfo = normal ? state->normal : state->hard;
+                                                ZevLoadValue();
+                                            }));
 }
 
 void Window::ZevLoadValue()
@@ -330,12 +317,7 @@ void Window::ZevLoadGuanQias()
 {
     if (!currentInfo)
         return;
-    const Handle<Window> self(*this);
-    const ZevGuoGuanGuanQia::ClickAction click = [self](const Ref<ZevGuoGuanGuanQiaInfo>& stage)
-    {
-        if (Window* w = self.Get())
-            w->OnGuoQuanZevClick(stage);
-    };
+    const ZevGuoGuanGuanQia::ClickAction click = Weak(*this, &Window::OnGuoQuanZevClick);
     const size_t stages = currentInfo->guanQias.Count();
     for (size_t i = 0; i < guanQias.size(); ++i)
         if (ZevGuoGuanGuanQia* node = guanQias[i].Get())
@@ -572,21 +554,20 @@ void Window::OnRankBtnZevClick(const Variant&)
     if (!facade || !currentInfo)
         return;
     const int32_t type = currentInfo->IsNormal() ? RankNormal : RankHard;
-    const Handle<Window> self(*this);
-    ZevLoadLadder(
-        *facade, type, RankCount,
-        [self, type](const Ref<ZevRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(type),
-                                  Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->infos)),
-                                  Variant(CityLoc("bigMillionaireRankFormat").str())},
-                             true, nullptr);
-        },
-        nullptr);
+    ZevLoadLadder(*facade, type, RankCount,
+                  WhileAlive(*this,
+                             [this, type](const Ref<ZevRankResp>& reply)
+                             {
+                                 if (!reply)
+                                     return;
+                                 ZevShowWindow(
+                                     Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                                     Pars{Variant(type),
+                                          Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->infos)),
+                                          Variant(CityLoc("bigMillionaireRankFormat").str())},
+                                     true, nullptr);
+                             }),
+                  nullptr);
 }
 
 void Window::OnGiftRewardZevClick(const Variant&)
@@ -595,19 +576,18 @@ void Window::OnGiftRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckGuoGuanRewards(*facade,
-                           [self](const Ref<ZevCheckRewardResp>& reply)
-                           {
-                               Window* w = self.Get();
-                               if (!w || !reply)
-                                   return;
-                               rankrewardZevUIManager::title = CityLoc("GuoGuanRankTitle");
-                               w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"),
-                                                Pars{Variant::Shared(reply), Variant(std::string("GuoGuanRank")),
-                                                     Variant(std::string("GuoGuanRankLabel"))},
-                                                true, nullptr);
-                           });
+    ZevCheckGuoGuanRewards(*facade, WhileAlive(*this,
+                                               [this](const Ref<ZevCheckRewardResp>& reply)
+                                               {
+                                                   if (!reply)
+                                                       return;
+                                                   rankrewardZevUIManager::title = CityLoc("GuoGuanRankTitle");
+                                                   ZevShowWindow(
+                                                       Handle<GameObject>(gameObject()), Text("ui_win_rankreward"),
+                                                       Pars{Variant::Shared(reply), Variant(std::string("GuoGuanRank")),
+                                                            Variant(std::string("GuoGuanRankLabel"))},
+                                                       true, nullptr);
+                                               }));
 }
 
 void Window::OnPassRewardBtnZevClick(const Variant&)
@@ -623,13 +603,13 @@ void Window::OnPassRewardBtnZevClick(const Variant&)
 void Window::OnRuleZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GGZJ,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnshoppingBtnZevClick(const Variant&)
@@ -655,13 +635,7 @@ bool Window::ShowHint(const Variant&)
 
 void Window::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<FightEntry>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoFormationFight(pars);
-        });
+    auto fight = std::make_shared<FightEntry>(Weak(*this, &Window::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_GuoGuanDetail"),
                   Pars{Variant::Shared(fight), Variant::Shared(currentInfo), Variant::Shared(stage)}, false, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -174,13 +175,7 @@ void Window::SendResult(Action onFinished)
 void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp ? resp : LocalResult(false);
-    const Handle<Window> self(*this);
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           if (Window* w = self.Get())
-                               w->ShowContent();
-                       });
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &Window::ShowContent));
 }
 
 void Window::ShowContent()
@@ -238,15 +233,9 @@ void Window::ShowReveal(const ZevBattleEndResp& resp)
         return;
     }
     showWuJiang = true;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(reveal))));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevResetShowWuJiang();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevResetShowWuJiang))));
     UIController* controller = UIController::instance();
     const Handle<GameObject> sender = controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();
     ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);

@@ -1,6 +1,7 @@
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "generals/cards/zev_destiny_helper.h"
@@ -91,14 +92,9 @@ void Window::ZevDeActive()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const List<Text>& owned)

@@ -8,6 +8,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -96,12 +97,7 @@ void Window::ZevInitOther()
     sceneType = std::make_shared<ZevSceneType>();
     if (ShouchengAddWujiangList* list = AddwujiangList.Get())
     {
-        const Handle<Window> self(*this);
-        list->onIconEvent = [self](const Ref<ShouchengLevelData>& val, int32_t zhi)
-        {
-            if (Window* w = self.Get())
-                w->onIconEvent(val, zhi);
-        };
+        list->onIconEvent = Weak(*this, &Window::onIconEvent);
     }
 }
 
@@ -420,22 +416,21 @@ void Window::Load3DWuJiang()
     const StartAniRow row(name);
     const List<Text> actions = ShowActions(row, sceneType->ZevisStand());
     const Vector3 target = sceneType->ZevwuJPos();
-    const Handle<Window> self(*this);
     helper->DoLoad3DModel(
         Text(helper->UI3DGroup()), name, row.HandType(), row.Cell(2), row.Cell(3), Vector3{-100, 0, 0},
         sceneType->ZevwuJRotate(), sceneType->ZevwuJScale(), false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name, target](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w || !model)
-                return;
-            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
-            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
-            {
-                h->LoadWuJiangFx(model, name, 5);
-                h->SetPosition(model, target);
-            }
-        },
+        WhileAlive(*this,
+                   [this, actions, name, target](GameObject* model)
+                   {
+                       if (!model)
+                           return;
+                       StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
+                       if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                       {
+                           h->LoadWuJiangFx(model, name, 5);
+                           h->SetPosition(model, target);
+                       }
+                   }),
         false, false);
 }
 

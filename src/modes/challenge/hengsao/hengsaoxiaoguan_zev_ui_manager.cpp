@@ -7,6 +7,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -38,13 +39,7 @@ void Window::ZevInitOther()
     xiaoguanList = Ensure<ZevHengSaoXiaoGuanList>(At(root, &ObjectListContainer::pars, 0));
     if (ZevHengSaoXiaoGuanList* list = xiaoguanList.Get())
     {
-        const Handle<Window> self(*this);
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevHengSaoXiaoGuanInfo> stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnXiaoGuanZevClick(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnXiaoGuanZevClick));
     }
 }
 
@@ -131,14 +126,9 @@ void Window::ZevDoDisable()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDeActive()
@@ -153,15 +143,9 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevHengSaoXiaoGuanInfo>& stage)
     currentXiaoGuan = stage;
     if (PlayerLevel() < stage->unlockLevel)
         return;
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_hengsaoxiaoguandetail"),
                   Pars{Variant::Shared(daGuanInfo ? daGuanInfo->info : nullptr), Variant::Shared(stage),
-                       ActionPar(
-                           [self]
-                           {
-                               if (Window* w = self.Get())
-                                   w->UpdateValue();
-                           })},
+                       ActionPar(Weak(*this, &Window::UpdateValue))},
                   true, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -104,14 +105,9 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 int64_t Window::TeamFight() const
@@ -224,19 +220,8 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevCheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},
@@ -254,12 +239,7 @@ void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star))
         return;
-    const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),

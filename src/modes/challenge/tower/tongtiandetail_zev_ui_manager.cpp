@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "generals/cards/wujiang_item.h"
 #include "generals/formation/mode_formation_zev_ui_managers.h"
@@ -56,12 +57,7 @@ void Window::ZevInitOther()
     formationClick = At(root, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* click = formationClick.Get())
     {
-        const Handle<Window> self(*this);
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (Window* w = self.Get())
-                w->OnFormationZevClick(Variant(sender));
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnFormationZevClick(Variant(sender)); });
     }
 }
 
@@ -162,31 +158,20 @@ void Window::ZevUpdateFight()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::OnFormationZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     auto fight = std::make_shared<ModeFormationFight>(
         [callback = onFight](const VariantList& pars)
         {
             if (callback && *callback)
                 (*callback)(pars);
         });
-    auto update = std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto update = std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtianformation"),
                   Pars{Variant::Shared(fight), Variant(2), Variant::Shared(update)}, true, nullptr);
 }
