@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/crosspvp_rank_windows.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -24,14 +25,9 @@ namespace
 {
 template <class W> void CloseOnShade(W& window)
 {
-    const Handle<W> self(window);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(window, [w = &window](Handle<GameObject> sender) { w->OnCloseBtnZevClick(Variant(sender)); }));
 }
 } // namespace
 
@@ -190,15 +186,12 @@ void CrossPvpRankRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
     const auto tiers = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevCrossPvpRewardItem>>>() : nullptr;
     ranks = tiers && !tiers->IsNull() ? *tiers : List<Ref<ZevCrossPvpRewardItem>>::New();
     myOfficial = Text(pars.Count() > 1 ? pars[1].AsString() : std::string());
-    const Handle<CrossPvpRankRewardZevUIManager> self(*this);
-    auto loaded = [self, pars, onFinished]
-    {
-        CrossPvpRankRewardZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        w->LoadValue();
-        w->UIManager::ZevDoInitShow(pars, onFinished);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, pars, onFinished]
+                             {
+                                 LoadValue();
+                                 UIManager::ZevDoInitShow(pars, onFinished);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_crosspvprankreward"});
     else

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -32,14 +33,9 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 std::string Window::CountText(const std::string& declaration)
@@ -89,24 +85,23 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     auto req = MakeRef<ZevMeleePVPDeclarationReq>();
     req->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleePVPDeclarationReq, ZevMeleePVPDeclarationResp>(
         Text(RequestName::MeleePVPDeclaration), req,
-        [self](const Ref<ZevMeleePVPDeclarationResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->meleePvpInfo->declaration = reply->declaration;
-            Ref<ZevMeleePvpInfo> edited = w->meleePvpInfo;
-            UpdateAction update = w->doUpdate;
-            w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
-                             [edited, update]
-                             {
-                                 if (update)
-                                     update(edited);
-                             });
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPDeclarationResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       meleePvpInfo->declaration = reply->declaration;
+                       Ref<ZevMeleePvpInfo> edited = meleePvpInfo;
+                       UpdateAction update = doUpdate;
+                       ZevReturnBack(Handle<GameObject>(gameObject()),
+                                     [edited, update]
+                                     {
+                                         if (update)
+                                             update(edited);
+                                     });
+                   }),
         nullptr);
 }
 

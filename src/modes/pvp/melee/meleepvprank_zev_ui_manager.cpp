@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/meleepvprank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -26,14 +27,9 @@ namespace
 {
 template <class W> void CloseOnShade(W& window)
 {
-    const Handle<W> self(window);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(window, [w = &window](Handle<GameObject> sender) { w->OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
@@ -134,20 +130,10 @@ void MeleePvpRankZevUIManager::ZevInitOther()
     wuJiangs = pvp::ObjectAt(o, 6);
     lastSeasonObj = pvp::ObjectAt(o, 7);
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
-    const Handle<MeleePvpRankZevUIManager> self(*this);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& sender)
-        {
-            if (MeleePvpRankZevUIManager* w = self.Get())
-                w->ZevDoOnPageShow(index, sender);
-        };
+        table->doOnShow = Weak(*this, &MeleePvpRankZevUIManager::ZevDoOnPageShow);
     if (ZevMeleePvpRankList* list = rankList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevMeleeRank> ranked)
-            {
-                if (MeleePvpRankZevUIManager* w = self.Get())
-                    w->ZevClickDetail(ranked);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &MeleePvpRankZevUIManager::ZevClickDetail));
 }
 
 void MeleePvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -160,12 +146,7 @@ void MeleePvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     ShowSceneAction = action ? *action : nullptr;
     ZevBindValue(nowPlayerInfo);
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
-    const Handle<MeleePvpRankZevUIManager> self(*this);
-    auto loaded = [self]
-    {
-        if (MeleePvpRankZevUIManager* w = self.Get())
-            w->ShowList(w->nowRecordPlayers);
-    };
+    auto loaded = WhileAlive(*this, [this] { ShowList(nowRecordPlayers); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleePvpRank"});
     else
@@ -363,15 +344,12 @@ void MeleePvpRankRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
     ranks = ListParam<Ref<ZevMeleePvpRewardItem>>(pars, 0);
     grade = pars.Count() > 1 ? pars[1].AsInt() : 0;
     maxGrade = pars.Count() > 2 ? pars[2].AsInt() : 0;
-    const Handle<MeleePvpRankRewardZevUIManager> self(*this);
-    auto loaded = [self, pars, onFinished]
-    {
-        MeleePvpRankRewardZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        w->ZevLoadValue();
-        w->UIManager::ZevDoInitShow(pars, onFinished);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, pars, onFinished]
+                             {
+                                 ZevLoadValue();
+                                 UIManager::ZevDoInitShow(pars, onFinished);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleepvprankreward"});
     else

@@ -2,8 +2,9 @@
 
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/parse.h"
 #include "core/debuger.h"
+#include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -107,12 +108,7 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     onDetailEvent = handler ? *handler : DetailAction();
     const Handle<singlerankZevUIManager> self(*this);
     if (ZevSingleRankList* list = rankList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevRankPlayerInfo> player)
-            {
-                if (singlerankZevUIManager* w = self.Get())
-                    w->OnDetailZevClick(player);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &singlerankZevUIManager::OnDetailZevClick));
     if (onFinished)
         onFinished();
     auto loaded = [self]
@@ -133,27 +129,17 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void singlerankZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<singlerankZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (singlerankZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void singlerankZevUIManager::OpenDetail(const Ref<ZevRankPlayerInfo>& player)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(player->playerBaseInfo));
-    const Handle<singlerankZevUIManager> self(*this);
     ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                [self]
-                                {
-                                    if (singlerankZevUIManager* w = self.Get())
-                                        w->gameObject().SetActive(false);
-                                });
+                                WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
 void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
