@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
@@ -302,9 +303,7 @@ void exploregradeZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 
 void exploregradeZevUIManager::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { ZevOnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &exploregradeZevUIManager::ZevOnCloseBtnZevClick);
 }
 
 void exploregradeZevUIManager::ZevOnCloseBtnZevClick(const Variant&)

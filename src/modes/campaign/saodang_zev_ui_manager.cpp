@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -210,9 +211,7 @@ void Window::ZevDoEnable()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 void Window::ZevDeActive()

@@ -2,7 +2,6 @@
 
 #include "api/guoguan_api.h"
 #include "city/city_hooks.h"
-#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -10,6 +9,7 @@
 #include "gamedata/tables/row_record_support.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
@@ -86,9 +86,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)

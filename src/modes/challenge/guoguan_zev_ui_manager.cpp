@@ -16,6 +16,7 @@
 #include "gamedata/tables/row_record_support.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -198,9 +199,7 @@ void Window::ZevDoEnable()
 {
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
 }

@@ -22,6 +22,7 @@
 #include "generals/recruit/wise_skill_rules.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -173,9 +174,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 std::string Window::CountText(int32_t owned, int32_t needed)

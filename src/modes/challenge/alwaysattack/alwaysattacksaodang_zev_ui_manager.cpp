@@ -1,11 +1,11 @@
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 
 #include "battle/view/end/zev_battle_end_lists.h"
-#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "resources/object_cache.h"
@@ -92,9 +92,7 @@ void Window::ZevDeActive()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const List<Text>& owned)

@@ -13,6 +13,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
@@ -126,9 +127,7 @@ void Window::ZevDoDisable()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDeActive()

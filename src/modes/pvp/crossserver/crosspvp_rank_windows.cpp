@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
@@ -20,16 +21,6 @@
 namespace zev
 {
 using pvp::At;
-
-namespace
-{
-template <class W> void CloseOnShade(W& window)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(window, [w = &window](Handle<GameObject> sender) { w->OnCloseBtnZevClick(Variant(sender)); }));
-}
-} // namespace
 
 // ---- Ranking ----
 
@@ -102,7 +93,7 @@ void CrossPvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 
 void CrossPvpRankZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &CrossPvpRankZevUIManager::OnCloseBtnZevClick);
 }
 
 void CrossPvpRankZevUIManager::OnCloseBtnZevClick(const Variant&)
@@ -216,7 +207,7 @@ void CrossPvpRankRewardZevUIManager::ZevDoShowUI()
 
 void CrossPvpRankRewardZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &CrossPvpRankRewardZevUIManager::OnCloseBtnZevClick);
 }
 
 void CrossPvpRankRewardZevUIManager::OnCloseBtnZevClick(const Variant& sender)

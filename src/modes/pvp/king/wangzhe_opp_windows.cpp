@@ -8,6 +8,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wangzhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -58,13 +59,6 @@ std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
         out = effects->ui3dFx;
     out.resize(std::max<size_t>(out.size(), 3));
     return out;
-}
-
-template <class W> void CloseOnShade(W& window)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(window, [w = &window](Handle<GameObject> sender) { w->OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
@@ -209,7 +203,7 @@ void wangzheoppZevUIManager::ZevDoShowUI()
 
 void wangzheoppZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &wangzheoppZevUIManager::OnCloseBtnZevClick);
 }
 
 void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
@@ -382,7 +376,7 @@ void wangzheoppformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
 
 void wangzheoppformationZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &wangzheoppformationZevUIManager::OnCloseBtnZevClick);
 }
 
 void wangzheoppformationZevUIManager::OnCloseBtnZevClick(const Variant&)

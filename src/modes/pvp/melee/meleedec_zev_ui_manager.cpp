@@ -8,6 +8,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/zev_word_filter.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/melee_pvp.h"
 #include "ui/zev_loading.h"
@@ -33,9 +34,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 std::string Window::CountText(const std::string& declaration)

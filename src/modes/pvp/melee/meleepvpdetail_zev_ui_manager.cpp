@@ -13,6 +13,7 @@
 #include "generals/equipment/horse_cells.h"
 #include "generals/equipment/horse_rules.h"
 #include "generals/recruit/fight_soul_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/melee/meleepvpformation_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/battle.h"
@@ -241,9 +242,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/formation/formation_rows.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/messages/melee_pvp.h"
@@ -25,12 +26,6 @@ using pvp::At;
 
 namespace
 {
-template <class W> void CloseOnShade(W& window)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(window, [w = &window](Handle<GameObject> sender) { w->OnCloseBtnZevClick(Variant(sender)); }));
-}
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
 {
@@ -248,7 +243,7 @@ void MeleePvpRankZevUIManager::ZevdoUnhide()
 
 void MeleePvpRankZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &MeleePvpRankZevUIManager::OnCloseBtnZevClick);
 }
 
 void MeleePvpRankZevUIManager::OnstretchZevClick(const Variant&)
@@ -375,7 +370,7 @@ void MeleePvpRankRewardZevUIManager::ZevDoShowUI()
 
 void MeleePvpRankRewardZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick);
 }
 
 void MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick(const Variant&)

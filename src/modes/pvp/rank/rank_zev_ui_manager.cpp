@@ -14,6 +14,7 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
@@ -217,9 +218,7 @@ void rankZevUIManager::ZevDoShowUI()
 
 void rankZevUIManager::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &rankZevUIManager::OnCloseBtnZevClick);
 }
 
 void rankZevUIManager::ZevOnPageChanged(int32_t index)

@@ -9,6 +9,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -129,9 +130,7 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void singlerankZevUIManager::ZevDoAfterEnable()
 {
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+    CloseOnShadeClick(*this, &singlerankZevUIManager::OnCloseBtnZevClick);
 }
 
 void singlerankZevUIManager::OpenDetail(const Ref<ZevRankPlayerInfo>& player)
