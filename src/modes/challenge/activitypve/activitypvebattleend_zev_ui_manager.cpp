@@ -5,11 +5,9 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/screens/battle_screen_hooks.h"
-#include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -17,7 +15,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
-#include "gamedata/tables/localization.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -71,12 +68,6 @@ void ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, in
         if (shown)
             l->SetText("+" + std::to_string(gain));
     }
-}
-
-Text Loc(const char* key)
-{
-    Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), {}) : Text(key);
 }
 } // namespace
 
@@ -281,31 +272,7 @@ Routine Window::ShowKillFx()
 
 void Window::OnreFightZevClick(const Variant&)
 {
-    const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
-    if (!resp)
-        return;
-    if (BattleEndHooks::checkPower && !BattleEndHooks::checkPower(resp->needPower))
-        return; // the top bar offered to buy power
-    if (resp->leaveCount == 0)
-    {
-        ZevShowWarning(Text(""), Loc("warning_not_enough_leaveCount"), Loc("sure"), nullptr, false);
-        return;
-    }
-    ZevBattleLoading* loading = ZevBattleLoading::instance();
-    if (!loading)
-    {
-        startLevel();
-        return;
-    }
-    const Handle<Window> self(*this);
-    loading->ZevResetShow(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->startLevel();
-            else if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                shown->ZevHide();
-        });
+    ReFightThroughLoading([this] { startLevel(); });
 }
 
 void Window::startLevel()
