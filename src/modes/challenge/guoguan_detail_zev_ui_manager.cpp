@@ -2,6 +2,7 @@
 
 #include "api/guoguan_api.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -147,31 +148,32 @@ void Window::OnResetZevClick(const Variant&)
 {
     if (!CheckStatus())
         return;
-    const Handle<Window> self(*this);
     const int32_t at = current;
     ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     [self, at]
-                     {
-                         ZevHttpWrapper* facade = Facade();
-                         if (!self || !facade)
-                             return;
-                         ZevResetGuoGuan(*facade, at,
-                                         [self](const Ref<ZevGuoGuanInfo>& track)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !track)
-                                                 return;
-                                             w->info = track;
-                                             if (w->guanQiaInfo)
-                                                 for (const auto& stage : track->guanQias)
-                                                     if (stage && stage->GuanQia == w->guanQiaInfo->GuanQia)
-                                                     {
-                                                         w->guanQiaInfo->CopyFrom(stage);
-                                                         break;
-                                                     }
-                                             w->ZevBindValue();
-                                         });
-                     },
+                     WhileAlive(*this,
+                                [this, at]
+                                {
+                                    ZevHttpWrapper* facade = Facade();
+                                    if (!facade)
+                                        return;
+                                    ZevResetGuoGuan(*facade, at,
+                                                    WhileAlive(*this,
+                                                               [this](const Ref<ZevGuoGuanInfo>& track)
+                                                               {
+                                                                   if (!track)
+                                                                       return;
+                                                                   info = track;
+                                                                   if (guanQiaInfo)
+                                                                       for (const auto& stage : track->guanQias)
+                                                                           if (stage &&
+                                                                               stage->GuanQia == guanQiaInfo->GuanQia)
+                                                                           {
+                                                                               guanQiaInfo->CopyFrom(stage);
+                                                                               break;
+                                                                           }
+                                                                   ZevBindValue();
+                                                               }));
+                                }),
                      false);
 }
 

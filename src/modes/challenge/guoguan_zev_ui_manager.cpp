@@ -175,24 +175,23 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, onFinished = std::move(onFinished)](const Ref<ZevGuoGuanInitInfo>& state) mutable
-                        {
-                            Window* w = self.Get();
-                            ZevHttpWrapper* f = Facade();
-                            if (!w || !state || !f)
-                                return;
-                            w->info = state;
-                            w->currentInfo = state->checkGuoGuanInfo(f->guoGuanCurrent);
-                            w->ZevLoadValue();
-                            SetActive(w->rewardPanel, false);
-                            ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::GGZJ);
-                            GameObject* panel = w->transform().childCount() > 0
-                                                    ? &w->transform().GetChild(0)->gameObject()
-                                                    : &w->gameObject();
-                            ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::GuoGuan, std::move(onFinished));
-                        });
+    ZevCheckGuoGuanInfo(
+        *facade, WhileAlive(*this,
+                            [this, onFinished = std::move(onFinished)](const Ref<ZevGuoGuanInitInfo>& state) mutable
+                            {
+                                ZevHttpWrapper* f = Facade();
+                                if (!state || !f)
+                                    return;
+                                info = state;
+                                currentInfo = state->checkGuoGuanInfo(f->guoGuanCurrent);
+                                ZevLoadValue();
+                                SetActive(rewardPanel, false);
+                                ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::GGZJ);
+                                GameObject* panel = transform().childCount() > 0
+                                                        ? &transform().GetChild(0)->gameObject()
+                                                        : &gameObject();
+                                ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::GuoGuan, std::move(onFinished));
+                            }));
 }
 
 void Window::ZevDoEnable()
@@ -484,40 +483,38 @@ void Window::OnRewardZevClick(const Variant&)
         ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_cantreward"), CityLoc("sure"), nullptr, false);
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowAlertView(
         CityLoc("Hint"), CityLoc("GuoGuan_giftHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            ZevHttpWrapper* facade = Facade();
-            if (!self || !facade)
-                return;
-            const List<Text> names = facade->GetAllWuJiangNames();
-            ZevGuoGuanReward(*facade,
-                             [self, names](const Ref<ZevRewardGuoGuanResp>& reply)
-                             {
-                                 Window* w = self.Get();
-                                 if (!w || !reply)
-                                     return;
-                                 if (reply->status == 0)
-                                 {
-                                     ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->rewardObj, reply->drops,
-                                                       names,
-                                                       [self](Handle<GameObject> view)
-                                                       {
-                                                           if (Window* win = self.Get())
-                                                               win->rewardObj = view;
-                                                       },
-                                                       false);
-                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                         top->UpdateValue();
-                                 }
-                                 else if (reply->status == 1)
-                                     w->ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"),
-                                                       CityLoc("sure"), nullptr, false);
-                                 w->ZevLoadValue();
-                             });
-        },
+        WhileAlive(*this,
+                   [this]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       const List<Text> names = facade->GetAllWuJiangNames();
+                       ZevGuoGuanReward(
+                           *facade,
+                           WhileAlive(*this,
+                                      [this, names](const Ref<ZevRewardGuoGuanResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          if (reply->status == 0)
+                                          {
+                                              ShowReceivedItems(Handle<GameObject>(gameObject()), rewardObj,
+                                                                reply->drops, names,
+                                                                WhileAlive(*this, [this](Handle<GameObject> view)
+                                                                           { rewardObj = view; }),
+                                                                false);
+                                              if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                  top->UpdateValue();
+                                          }
+                                          else if (reply->status == 1)
+                                              ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"),
+                                                             CityLoc("sure"), nullptr, false);
+                                          ZevLoadValue();
+                                      }));
+                   }),
         false);
 }
 
@@ -527,23 +524,23 @@ void Window::OnResetZevClick(const Variant&)
     if (!currentInfo)
         return;
     const int32_t current = currentInfo->current;
-    const Handle<Window> self(*this);
     ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     [self, current]
-                     {
-                         ZevHttpWrapper* facade = Facade();
-                         if (!self || !facade)
-                             return;
-                         ZevResetGuoGuan(*facade, current,
-                                         [self](const Ref<ZevGuoGuanInfo>& track)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !track)
-                                                 return;
-                                             w->currentInfo = track;
-                                             w->ZevLoadValue();
-                                         });
-                     },
+                     WhileAlive(*this,
+                                [this, current]
+                                {
+                                    ZevHttpWrapper* facade = Facade();
+                                    if (!facade)
+                                        return;
+                                    ZevResetGuoGuan(*facade, current,
+                                                    WhileAlive(*this,
+                                                               [this](const Ref<ZevGuoGuanInfo>& track)
+                                                               {
+                                                                   if (!track)
+                                                                       return;
+                                                                   currentInfo = track;
+                                                                   ZevLoadValue();
+                                                               }));
+                                }),
                      false);
 }
 

@@ -141,24 +141,25 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
     facade->ZevDropGuide(
         itemName,
-        [self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->resp = reply;
-            auto cached = [self, onFinished = std::move(onFinished)]
+        WhileAlive(
+            *this,
+            [this, self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
             {
-                if (Window* win = self.Get())
-                    win->ZevLoadValue(win->resp);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
-            else
-                cached();
-        },
+                if (!reply)
+                    return;
+                resp = reply;
+                auto cached = [self, onFinished = std::move(onFinished)]
+                {
+                    if (Window* win = self.Get())
+                        win->ZevLoadValue(win->resp);
+                    if (onFinished)
+                        onFinished();
+                };
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
+                else
+                    cached();
+            }),
         nullptr);
 }
 

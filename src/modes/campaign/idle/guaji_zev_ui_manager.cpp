@@ -265,29 +265,30 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     const Handle<Window> self(*this);
     Send<GuajiPlayerInfo, GuajiResp>(
         RequestName::EnterGuanQia, LineUp(),
-        [self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            std::vector<std::string> assets;
-            for (const char* name : {"ui_win_rule", "ui_item_xianren", "ui_item_guaji", "ui_item_guajiwujiang"})
-                ZevAddAsset(assets, Text(name));
-            ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
-            w->lightMaps = List<Text>::New();
-            w->CheckAssets(assets);
-            auto cached = [self, reply, onFinished = std::move(onFinished)]
+        WhileAlive(
+            *this,
+            [this, self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
             {
-                if (Window* win = self.Get())
-                    win->Loaded(reply);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-            else
-                cached();
-        });
+                if (!reply)
+                    return;
+                std::vector<std::string> assets;
+                for (const char* name : {"ui_win_rule", "ui_item_xianren", "ui_item_guaji", "ui_item_guajiwujiang"})
+                    ZevAddAsset(assets, Text(name));
+                ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
+                lightMaps = List<Text>::New();
+                CheckAssets(assets);
+                auto cached = [self, reply, onFinished = std::move(onFinished)]
+                {
+                    if (Window* win = self.Get())
+                        win->Loaded(reply);
+                    if (onFinished)
+                        onFinished();
+                };
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                else
+                    cached();
+            }));
 }
 
 void Window::Loaded(const Ref<GuajiResp>& reply)

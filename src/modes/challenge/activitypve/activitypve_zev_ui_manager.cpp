@@ -274,25 +274,23 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     const Handle<Window> self(*this);
     InitActivityPve(
         *facade, wujiangName->wujiangName,
-        [self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->ActivityResp = resp;
-            auto cached = [self, onFinished = std::move(onFinished)]
-            {
-                if (onFinished)
-                    onFinished();
-                if (Window* win = self.Get())
-                    win->LoadValue();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached),
-                                   {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});
-            else
-                cached();
-        },
+        WhileAlive(*this,
+                   [this, self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
+                   {
+                       ActivityResp = resp;
+                       auto cached = [self, onFinished = std::move(onFinished)]
+                       {
+                           if (onFinished)
+                               onFinished();
+                           if (Window* win = self.Get())
+                               win->LoadValue();
+                       };
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, std::move(cached),
+                                              {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});
+                       else
+                           cached();
+                   }),
         nullptr);
 }
 

@@ -97,12 +97,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     for (const Handle<GameObject>* hidden : {&refightBtn, &sureBtn, &hurtInfoBtn, &activityObj, &soulWeekActivity})
         SetActive(*hidden, false);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        if (Window* w = self.Get())
-            w->SendResult(std::move(onFinished));
-    };
+    auto cached =
+        WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable { SendResult(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached),
                            std::vector<std::string>{"ui_win_battleend_itemContent"});

@@ -285,20 +285,18 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     initResp = CachedState();
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->ZevLoadValue(w->initResp);
-        if (const ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->HideSubmit())
-            SetActive(w->duihuanBtn, false);
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::GCBZ);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::AlwaysAttack, std::move(onFinished));
-    };
+    auto cached =
+        WhileAlive(*this,
+                   [this, onFinished = std::move(onFinished)]() mutable
+                   {
+                       ZevLoadValue(initResp);
+                       if (const ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->HideSubmit())
+                           SetActive(duihuanBtn, false);
+                       ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::GCBZ);
+                       GameObject* panel =
+                           transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : &gameObject();
+                       ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::AlwaysAttack, std::move(onFinished));
+                   });
     std::vector<std::string> assets{CellTemplate, "ui_win_receiveditemview", "ui_item_receiveditem", "ui_win_rule"};
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));

@@ -219,30 +219,29 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         return;
     const Handle<Window> self(*this);
     facade->ZevInitBaGuaYinYang(
-        [self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
-        {
-            if (!self.Get() || !resp)
-                return;
-            auto shown = [self, resp, onFinished = std::move(onFinished)]
-            {
-                Window* w = self.Get();
-                if (!w)
-                    return;
-                w->myResp = resp;
-                w->curBaGuaItem = resp->items.Count() > 0 ? resp->items[0] : nullptr;
-                SetActive(w->jingyanWindow, false);
-                SetActive(w->levelUpSuccess, false);
-                SetActive(w->fightAddPanel, false);
-                w->ZevBindTrainDetail();
-                w->ZevLoadItems();
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(shown), {"ui_item_exp"});
-            else
-                shown();
-        },
+        WhileAlive(*this,
+                   [this, self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
+                   {
+                       if (!resp)
+                           return;
+                       auto shown = WhileAlive(*this,
+                                               [this, resp, onFinished = std::move(onFinished)]
+                                               {
+                                                   myResp = resp;
+                                                   curBaGuaItem = resp->items.Count() > 0 ? resp->items[0] : nullptr;
+                                                   SetActive(jingyanWindow, false);
+                                                   SetActive(levelUpSuccess, false);
+                                                   SetActive(fightAddPanel, false);
+                                                   ZevBindTrainDetail();
+                                                   ZevLoadItems();
+                                                   if (onFinished)
+                                                       onFinished();
+                                               });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, std::move(shown), {"ui_item_exp"});
+                       else
+                           shown();
+                   }),
         nullptr);
 }
 

@@ -178,12 +178,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     isShowd = false;
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        if (Window* w = self.Get())
-            w->ZevInitValue(std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable
+                             { ZevInitValue(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_receiveditem"});
     else

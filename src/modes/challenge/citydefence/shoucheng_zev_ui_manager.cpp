@@ -183,28 +183,27 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
     auto req = MakeRef<ShouchengLevelData>();
     req->LevelUp = val->LevelUp;
     req->wujiangming = val->wujiangming;
-    const Handle<Window> self(*this);
-    auto onReply = [self](const Ref<ShouchengPlayerData>& resp)
-    {
-        if (!self.Get() || !resp)
-            return;
-        auto filled = [self, resp]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (ShouchengAddWujiangList* generals = w->AddwujiangList.Get())
-            {
-                generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
-                generals->Reposition();
-            }
-            w->Fuzhi2(*resp);
-        };
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
-        else
-            filled();
-    };
+    auto onReply = WhileAlive(*this,
+                              [this](const Ref<ShouchengPlayerData>& resp)
+                              {
+                                  if (!resp)
+                                      return;
+                                  auto filled =
+                                      WhileAlive(*this,
+                                                 [this, resp]
+                                                 {
+                                                     if (ShouchengAddWujiangList* generals = AddwujiangList.Get())
+                                                     {
+                                                         generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
+                                                         generals->Reposition();
+                                                     }
+                                                     Fuzhi2(*resp);
+                                                 });
+                                  if (ObjectCache* cache = ObjectCache::instance())
+                                      cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
+                                  else
+                                      filled();
+                              });
     facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(Text(RequestName::UpdateDefenceCityWuJiangLevel),
                                                                     req, std::move(onReply), nullptr);
 }

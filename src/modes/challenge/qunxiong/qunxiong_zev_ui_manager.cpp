@@ -44,21 +44,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadQunXiongInfo(
             *facade, [this](const Ref<ZevQunXiongInitPB>& pb) { myInitPB = pb; }, nullptr);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->rulePanel, false);
-        w->ZevLoadDaguans();
-        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
-            view->ZevBindValue(Text("qunxiong"));
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::QunXiong);
-        GameObject* panel =
-            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(rulePanel, false);
+                                 ZevLoadDaguans();
+                                 if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
+                                     view->ZevBindValue(Text("qunxiong"));
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::QunXiong);
+                                 GameObject* panel = transform().childCount() > 0
+                                                         ? &transform().GetChild(0)->gameObject()
+                                                         : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
     else

@@ -234,21 +234,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         for (const Text& lm : lightMaps)
             ZevAddAsset(assets, lm);
     }
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->rewardPanel, false);
-        w->ZevLoadDetail();
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(Scene));
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::TongTian);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::TongTian, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(rewardPanel, false);
+                                 ZevLoadDetail();
+                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                     helper->Load3DSence(Text(Scene));
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::TongTian);
+                                 GameObject* panel = transform().childCount() > 0
+                                                         ? &transform().GetChild(0)->gameObject()
+                                                         : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::TongTian, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
     else

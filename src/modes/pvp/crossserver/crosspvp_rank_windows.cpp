@@ -75,16 +75,15 @@ void CrossPvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     const auto rows = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevCrossRank>>>() : nullptr;
     players = rows && !rows->IsNull() ? *rows : List<Ref<ZevCrossRank>>::New();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
-    const Handle<CrossPvpRankZevUIManager> self(*this);
-    auto loaded = [self]
-    {
-        CrossPvpRankZevUIManager* w = self.Get();
-        ZevCrossPvpRankList* list = w ? w->rankList.Get() : nullptr;
-        if (!list)
-            return;
-        list->UpdateList(w->players, 0, false);
-        list->Reposition();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevCrossPvpRankList* list = rankList.Get();
+                                 if (!list)
+                                     return;
+                                 list->UpdateList(players, 0, false);
+                                 list->Reposition();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_crosspvprank"});
     else

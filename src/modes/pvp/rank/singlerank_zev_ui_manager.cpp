@@ -107,21 +107,20 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     pvp::SetText(title, pvp::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank").str());
     const auto handler = pars.Count() > 3 ? pars[3].AsShared<DetailAction>() : nullptr;
     onDetailEvent = handler ? *handler : DetailAction();
-    const Handle<singlerankZevUIManager> self(*this);
     if (ZevSingleRankList* list = rankList.Get())
         list->SetOnDetailZevClick(Weak(*this, &singlerankZevUIManager::OnDetailZevClick));
     if (onFinished)
         onFinished();
-    auto loaded = [self]
-    {
-        singlerankZevUIManager* w = self.Get();
-        ZevSingleRankList* list = w ? w->rankList.Get() : nullptr;
-        if (!list)
-            return;
-        list->ValStrFormat = w->valFormat;
-        list->UpdateList(w->players, 0, false);
-        list->Reposition();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevSingleRankList* list = rankList.Get();
+                                 if (!list)
+                                     return;
+                                 list->ValStrFormat = valFormat;
+                                 list->UpdateList(players, 0, false);
+                                 list->Reposition();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_singlerank"});
     else
