@@ -6,12 +6,14 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
@@ -110,31 +112,28 @@ void exploreformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
         return;
     }
     const Handle<exploreformationZevUIManager> self(*this);
-    ZevLoadExploreFormation(
-        *facade,
-        [self, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
-        {
-            exploreformationZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            window->formationInfo = data;
-            auto shown = [self, onFinished]
-            {
-                if (exploreformationZevUIManager* w = self.Get())
-                {
-                    w->LoadValue(w->formationInfo);
-                    w->LockSlots();
-                }
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, window->ZevgroupName().str(), nullptr, std::move(shown),
-                                   {"ui_item_formationwujiang"});
-            else
-                shown();
-        },
-        {});
+    ZevLoadExploreFormation(*facade,
+                            WhileAlive(*this,
+                                       [this, self, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
+                                       {
+                                           formationInfo = data;
+                                           auto shown = [self, onFinished]
+                                           {
+                                               if (exploreformationZevUIManager* w = self.Get())
+                                               {
+                                                   w->LoadValue(w->formationInfo);
+                                                   w->LockSlots();
+                                               }
+                                               if (onFinished)
+                                                   onFinished();
+                                           };
+                                           if (ObjectCache* cache = ObjectCache::instance())
+                                               cache->CacheAssets(false, ZevgroupName().str(), nullptr,
+                                                                  std::move(shown), {"ui_item_formationwujiang"});
+                                           else
+                                               shown();
+                                       }),
+                            {});
 }
 
 int32_t exploreformationZevUIManager::ChosenCount() const
@@ -203,15 +202,9 @@ void exploreformationZevUIManager::DoFightClick()
                 break;
             ids.emplace_back(id.str());
         }
-    const Handle<exploreformationZevUIManager> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant(std::move(ids)));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (exploreformationZevUIManager* w = self.Get())
-                w->ZevOnBack();
-        }));
+    pars.Add(ActionPar(Weak(*this, &exploreformationZevUIManager::ZevOnBack)));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_exploregrade"), pars, true, nullptr);
 }
 
@@ -256,12 +249,7 @@ void ZevExploreGradeItemProp::ZevBindValue(int32_t value, std::function<void(int
     onGradeZevClick = std::move(clickEvent);
     if (OnClickWrapper* click = onClick.Get())
     {
-        const Handle<ZevExploreGradeItemProp> self(*this);
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevExploreGradeItemProp* s = self.Get())
-                s->ZevOnClickEvent();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { ZevOnClickEvent(); });
     }
     SetText(desp, CityLocFormat("exploregradehour", FormatArg(ZevExploreGradeTbl::getHour(grade))));
     if (ui::Sprite* sprite = icon.Get())
@@ -306,29 +294,16 @@ void exploregradeZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
             if (v.kind() == Variant::Kind::String)
                 wuJiangs.Add(Text(v.AsString()));
     updateValue = count > 1 ? ParAction(pars[1]) : std::function<void()>();
-    const Handle<exploregradeZevUIManager> self(*this);
     for (size_t i = 0; i < props.size(); ++i)
         if (ZevExploreGradeItemProp* cell = props[i].Get())
-            cell->ZevBindValue(static_cast<int32_t>(i) + 1,
-                               [self](int32_t grade)
-                               {
-                                   if (exploregradeZevUIManager* w = self.Get())
-                                       w->ZevOnItemZevClick(grade);
-                               });
+            cell->ZevBindValue(static_cast<int32_t>(i) + 1, Weak(*this, &exploregradeZevUIManager::ZevOnItemZevClick));
     if (onFinished)
         onFinished();
 }
 
 void exploregradeZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<exploregradeZevUIManager> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (exploregradeZevUIManager* w = self.Get())
-                    w->ZevOnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &exploregradeZevUIManager::ZevOnCloseBtnZevClick);
 }
 
 void exploregradeZevUIManager::ZevOnCloseBtnZevClick(const Variant&)
@@ -343,18 +318,16 @@ void exploregradeZevUIManager::ZevOnItemZevClick(int32_t grade)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<exploregradeZevUIManager> self(*this);
-    ZevStartExplore(
-        *facade, grade, wuJiangs,
-        [self](bool success)
-        {
-            exploregradeZevUIManager* w = self.Get();
-            if (!w || !success || !w->updateValue)
-                return;
-            const auto update = w->updateValue; // the step back destroys this window
-            update();
-        },
-        nullptr);
+    ZevStartExplore(*facade, grade, wuJiangs,
+                    WhileAlive(*this,
+                               [this](bool success)
+                               {
+                                   if (!success || !updateValue)
+                                       return;
+                                   const auto update = updateValue; // the step back destroys this window
+                                   update();
+                               }),
+                    nullptr);
 }
 
 ZEV_REGISTER_TYPE(exploreformationZevUIManager)

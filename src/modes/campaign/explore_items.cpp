@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -126,12 +127,7 @@ void ZevExploreAddWuJiangProp::ZevBindValue(const Text& wuJiang, int32_t slot, s
     onAddWuJiangZevClick = std::move(clickEvent);
     if (OnClickWrapper* click = onClick.Get())
     {
-        const Handle<ZevExploreAddWuJiangProp> self(*this);
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevExploreAddWuJiangProp* s = self.Get())
-                s->ZevOnClickEvent();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { ZevOnClickEvent(); });
     }
     const int32_t needVip = ZevExploreWuJiangCountTbl::getUnlockVip(slot);
     if (VipLevel() < needVip)

@@ -12,6 +12,7 @@
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
@@ -189,14 +190,8 @@ void Window::ZevInitOther()
     freeObj = ParAt(root, 23);
     nextFreeTimeObj = ParAt(root, 24);
     moneyObj = ParAt(root, 25);
-    const Handle<Window> self(*this);
     if (ZevExploreDaGuanList* list = daguanList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevDaGuanIndex> daguan)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDaGuanDetail(daguan);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDaGuanDetail));
 }
 
 void Window::ZevDoActive()
@@ -213,29 +208,21 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         LogWarning("exploreZevUIManager: no facade to read the exploration from");
         return;
     }
-    const Handle<Window> self(*this);
-    ZevInitExplore(
-        *facade, [self](const Ref<ZevInitExploreResp>& resp)
-        {
-            if (Window* w = self.Get())
-                w->myResp = resp;
-        },
-        nullptr);
+    ZevInitExplore(*facade, WhileAlive(*this, [this](const Ref<ZevInitExploreResp>& resp) { myResp = resp; }), nullptr);
     std::vector<std::string> assets;
     for (const char* row : {"ui_item_explorereward", "ui_item_exploreevent", "ui_item_exploredaguan"})
         ZevAddAsset(assets, Text(row));
-    auto loaded = [self, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->visitPanel, false);
-        w->ZevSetGuanQiaActive(false);
-        w->ZevLoadValue();
-        w->StartShowFreeTime();
-        w->ZevReloadValue();
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::Explore, {}, onFinished);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished]
+                             {
+                                 SetActive(visitPanel, false);
+                                 ZevSetGuanQiaActive(false);
+                                 ZevLoadValue();
+                                 StartShowFreeTime();
+                                 ZevReloadValue();
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::Explore, {},
+                                                                       onFinished);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
     else
@@ -264,14 +251,8 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
     if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
         loader->ShowScene(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
     StartShowEvent();
 }
 
@@ -312,12 +293,7 @@ int32_t Window::UnlockedSlots() const
 void Window::BindSlots(bool running)
 {
     const Ref<ZevExploreResp> resp = Resp();
-    const Handle<Window> self(*this);
-    const auto onSlot = [self](int32_t index)
-    {
-        if (Window* w = self.Get())
-            w->OnAddWuJiangZevClick(index);
-    };
+    const auto onSlot = Weak(*this, &Window::OnAddWuJiangZevClick);
     for (int32_t i = 1; i <= Slots; ++i)
     {
         ZevExploreAddWuJiangProp* slot = wuJiangProps[static_cast<size_t>(i - 1)].Get();
@@ -629,32 +605,26 @@ void Window::Claim()
     if (!facade)
         return;
     const List<Text> owned = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
     ZevGetExploreReward(
         *facade,
-        [self, owned](const Ref<ZevExploreRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->wuJiangDic.clear();
-            w->resultList = List<Ref<ZevEventResult>>::New();
-            w->rewardItemList = List<Ref<ZevRewardItem>>::New();
-            List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-            if (reply->rewardItems)
-                for (const Ref<ZevRewardItem>& item : *reply->rewardItems)
-                    if (item)
-                        rewards.Add(item);
-            ZevSortRewardList(rewards);
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, rewards, owned,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* window = self.Get())
-                                      window->viewObj = view;
-                              },
-                              true);
-            w->ZevLoadValue();
-        },
+        WhileAlive(*this,
+                   [this, owned](const Ref<ZevExploreRewardResp>& reply)
+                   {
+                       if (!reply || !reply->success)
+                           return;
+                       wuJiangDic.clear();
+                       resultList = List<Ref<ZevEventResult>>::New();
+                       rewardItemList = List<Ref<ZevRewardItem>>::New();
+                       List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+                       if (reply->rewardItems)
+                           for (const Ref<ZevRewardItem>& item : *reply->rewardItems)
+                               if (item)
+                                   rewards.Add(item);
+                       ZevSortRewardList(rewards);
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, rewards, owned,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), true);
+                       ZevLoadValue();
+                   }),
         nullptr);
 }
 
@@ -662,13 +632,7 @@ void Window::Claim()
 
 void Window::OpenFormation()
 {
-    const Handle<Window> self(*this);
-    auto onStart = std::make_shared<ZevExploreFightAction>(
-        [self](const VariantList& chosen)
-        {
-            if (Window* w = self.Get())
-                w->ZevAddWuJiang(chosen);
-        });
+    auto onStart = std::make_shared<ZevExploreFightAction>(Weak(*this, &Window::ZevAddWuJiang));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::move(onStart)));
     pars.Add(Variant(UnlockedSlots()));
@@ -860,15 +824,9 @@ void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevChangeExploreLevelId(
         *facade, daguan->id - 1,
-        [self](const Ref<ZevChangeExploreLevelIdResp>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateCurrentDaguan();
-        },
-        nullptr);
+        WhileAlive(*this, [this](const Ref<ZevChangeExploreLevelIdResp>&) { ZevUpdateCurrentDaguan(); }), nullptr);
 }
 
 // ---- Visits ----
@@ -931,16 +889,9 @@ void Window::OnVisitBtnZevClick(const Variant&)
     }
     if (!CheckGold(myResp->exploreVisitMoney))
         return;
-    const Handle<Window> self(*this);
-    ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"), CityLoc("explorevisithint"), myResp->exploreVisitMoney, CityLoc("cancel"), nullptr,
-        CityLoc("sure"),
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->Visit();
-        },
-        false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLoc("explorevisithint"), myResp->exploreVisitMoney,
+                             CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::Visit), false,
+                             Text("ui_com_yuanbao"));
 }
 
 void Window::OnVisitAgainBtnZevClick(const Variant&)
@@ -1079,13 +1030,13 @@ void Window::OnExploreStretchZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Explore,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)

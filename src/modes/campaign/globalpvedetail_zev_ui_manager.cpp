@@ -4,6 +4,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,7 @@
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
@@ -112,14 +114,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevAfterReloadValue()
@@ -209,19 +204,8 @@ void Window::OnTiaoZhanZevClick(const Variant&)
 
 void Window::OnZhenRongZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},

@@ -15,6 +15,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -150,41 +151,17 @@ void Window::ZevInitOther()
     backFx = At(root, 0, &UI3DFxContainer::ui3dFx);
     leftFX = At(root, 2, &UI3DFxContainer::ui3dFx);
     rightFX = At(root, 3, &UI3DFxContainer::ui3dFx);
-    const Handle<Window> self(*this);
     if (ZevLieZhuanXiaoGuanList* list = xiaoGuanList.Get())
     {
-        list->SetOnBtnZevClick(
-            [self](const Ref<ZevLieZhuanXiaoGuan>& stage)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnXiaoGuanDetail(stage);
-            });
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevLieZhuanXiaoGuan>& stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnSaoDangZevClick(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::ZevOnXiaoGuanDetail));
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnSaoDangZevClick));
     }
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& general)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnLieZhuanDetail(general);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnLieZhuanDetail));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevNextWuJiang();
-        };
-        swipe->onSlideRight = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevPreWuJiang();
-        };
+        swipe->onSlideLeft = Weak(*this, &Window::ZevNextWuJiang);
+        swipe->onSlideRight = Weak(*this, &Window::ZevPreWuJiang);
     }
 }
 
@@ -209,44 +186,42 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const bool openStage = pars && pars.Count() > 1;
     const Handle<Window> self(*this);
     if (facade)
-        ZevInitLieZhuan(
-            *facade, wujiangName,
-            [self, onFinished, stageId, openStage](const Ref<ZevLieZhuanInitResp>& resp)
-            {
-                Window* w = self.Get();
-                if (!w)
-                    return;
-                w->liezhuanResp = resp;
-                std::vector<std::string> assets;
-                ZevAddAsset(assets, Text("ui_item_liezhuanwujiang"));
-                ZevAddAsset(assets, Text("ui_item_liezhuanxiaoguan"));
-                auto cached = [self, onFinished, stageId, openStage]
-                {
-                    Window* win = self.Get();
-                    if (!win || !win->liezhuanResp)
-                    {
-                        if (onFinished)
-                            onFinished();
-                        return;
-                    }
-                    win->ZevLoadValue();
-                    if (onFinished)
-                        onFinished();
-                    const Ref<ZevLieZhuanItem>& detail = win->liezhuanResp->liezhuanDetail;
-                    win->checkIndex = win->ZevFindIndex(detail ? detail->wuJiang : Text(""));
-                    const auto& generals = win->liezhuanResp->wuJiangs;
-                    if (ZevLieZhuanWuJiangList* list = win->wuJiangList.Get();
-                        list && win->checkIndex < static_cast<int32_t>(generals.Count()))
-                        list->SetZevCheckedValue(generals[static_cast<size_t>(win->checkIndex)]);
-                    if (openStage)
-                        win->ZevClickXiaoGuan(stageId);
-                };
-                if (ObjectCache* cache = ObjectCache::instance())
-                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-                else
-                    cached();
-            },
-            nullptr);
+        ZevInitLieZhuan(*facade, wujiangName,
+                        WhileAlive(*this,
+                                   [this, self, onFinished, stageId, openStage](const Ref<ZevLieZhuanInitResp>& resp)
+                                   {
+                                       liezhuanResp = resp;
+                                       std::vector<std::string> assets;
+                                       ZevAddAsset(assets, Text("ui_item_liezhuanwujiang"));
+                                       ZevAddAsset(assets, Text("ui_item_liezhuanxiaoguan"));
+                                       auto cached = [self, onFinished, stageId, openStage]
+                                       {
+                                           Window* win = self.Get();
+                                           if (!win || !win->liezhuanResp)
+                                           {
+                                               if (onFinished)
+                                                   onFinished();
+                                               return;
+                                           }
+                                           win->ZevLoadValue();
+                                           if (onFinished)
+                                               onFinished();
+                                           const Ref<ZevLieZhuanItem>& detail = win->liezhuanResp->liezhuanDetail;
+                                           win->checkIndex = win->ZevFindIndex(detail ? detail->wuJiang : Text(""));
+                                           const auto& generals = win->liezhuanResp->wuJiangs;
+                                           if (ZevLieZhuanWuJiangList* list = win->wuJiangList.Get();
+                                               list && win->checkIndex < static_cast<int32_t>(generals.Count()))
+                                               list->SetZevCheckedValue(generals[static_cast<size_t>(win->checkIndex)]);
+                                           if (openStage)
+                                               win->ZevClickXiaoGuan(stageId);
+                                       };
+                                       if (ObjectCache* cache = ObjectCache::instance())
+                                           cache->CacheAssets(false, Group, nullptr, std::move(cached),
+                                                              std::move(assets));
+                                       else
+                                           cached();
+                                   }),
+                        nullptr);
     std::vector<std::string> scene;
     ZevAssetHelper::ZevAddScene(scene, Text("dl"), LightmapTime::Day);
     if (ObjectCache* cache = ObjectCache::instance())
@@ -313,14 +288,8 @@ void Window::ZevDoEnable()
         cfwCam = Handle<GameObject>(object);
     }
     Follow(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevChangeValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }
@@ -372,18 +341,14 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevInitLieZhuan(
-        *facade, wujiangName,
-        [self](const Ref<ZevLieZhuanInitResp>& resp)
-        {
-            if (Window* w = self.Get())
-            {
-                w->liezhuanResp = resp;
-                w->ZevLoadValue();
-            }
-        },
-        nullptr);
+    ZevInitLieZhuan(*facade, wujiangName,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevLieZhuanInitResp>& resp)
+                               {
+                                   liezhuanResp = resp;
+                                   ZevLoadValue();
+                               }),
+                    nullptr);
 }
 
 // ---- Drawing ----
@@ -421,20 +386,18 @@ void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !general)
         return;
-    const Handle<Window> self(*this);
-    ZevLieZhuanDetail(
-        *facade, general->name,
-        [self](const Ref<ZevLieZhuanItem>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !w->liezhuanResp || !detail)
-                return;
-            w->liezhuanResp->liezhuanDetail = detail;
-            w->ZevLoadWuJiangDetail(detail);
-            w->ZevLoad3DModel(detail);
-            w->checkIndex = w->ZevFindIndex(detail->wuJiang);
-        },
-        nullptr);
+    ZevLieZhuanDetail(*facade, general->name,
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevLieZhuanItem>& detail)
+                                 {
+                                     if (!liezhuanResp || !detail)
+                                         return;
+                                     liezhuanResp->liezhuanDetail = detail;
+                                     ZevLoadWuJiangDetail(detail);
+                                     ZevLoad3DModel(detail);
+                                     checkIndex = ZevFindIndex(detail->wuJiang);
+                                 }),
+                      nullptr);
 }
 
 void Window::ShowName(const Ref<ZevLieZhuanItem>& detail)
@@ -532,27 +495,27 @@ void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
     const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
     if (!helper || !general)
         return;
-    const Handle<Window> self(*this);
     const Text name = general->name;
     const int32_t star = general->star;
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, general->weaponHandType, general->weapon, general->assistWeapon,
-        Vector3{-100, 0, 0}, Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name, star](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w || !model)
-                return;
-            // Without an action name the model stands still: the routine needs one to idle on.
-            if (actions && actions.Count() > 0)
-                w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
-            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
-            {
-                h->LoadWuJiangFx(model, name, star, Text(""));
-                h->SetPosition(model, Vector3{0, 0, 0}, false);
-            }
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, general->weaponHandType, general->weapon,
+                          general->assistWeapon, Vector3{-100, 0, 0}, Vector3{0, -15, 0}, Vector3{1, 1, 1}, false,
+                          actions, &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, name, star](GameObject* model)
+                                     {
+                                         if (!model)
+                                             return;
+                                         // Without an action name the model stands still;
+                                         // the routine needs one to idle on.
+                                         if (actions && actions.Count() > 0)
+                                             StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                                         {
+                                             h->LoadWuJiangFx(model, name, star, Text(""));
+                                             h->SetPosition(model, Vector3{0, 0, 0}, false);
+                                         }
+                                     }),
+                          true, false);
 }
 
 // ---- Stages ----
@@ -586,11 +549,7 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
         return;
     }
     const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (stage->leaveCount > 0)
     {
         currentXiaoGuan = stage->xiaoguanId;
@@ -643,19 +602,10 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
         return;
     if (!ZevCheckStatusHelper::ZevCheckThreeStar(stage->star))
         return;
-    const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
         return;
-    const Action back = [self]
-    {
-        if (Window* w = self.Get())
-            w->doSaoDangBack();
-    };
+    const Action back = Weak(*this, &Window::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(stage),

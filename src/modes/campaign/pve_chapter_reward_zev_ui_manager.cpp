@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -208,12 +209,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevLoadValue()
 {
-    const Handle<Window> self(*this);
-    const PveChapterRewardProp::ClickAction click = [self](const Ref<ZevPveChapterRewardResp>& entry)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnRewardBoxClick(entry);
-    };
+    const PveChapterRewardProp::ClickAction click = Weak(*this, &Window::ZevOnRewardBoxClick);
     const size_t entries = myResps.Count();
     // Fewer entries than rows leave the rest hidden rather than showing an earlier opening's.
     for (size_t i = 0; i < rewardProps.size(); ++i)
@@ -253,26 +249,20 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
     facade->ZevGetPvePassReward(
         entry->daGuan, static_cast<int32_t>(chapterRewardMode),
-        [self, entry, names](const Ref<ZevGetPassChapterRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, reply->rewardItems, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* window = self.Get())
-                                      window->viewObj = view;
-                              },
-                              false);
-            entry->status = 2;
-            w->ZevLoadValue();
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-        },
+        WhileAlive(*this,
+                   [this, entry, names](const Ref<ZevGetPassChapterRewardResp>& reply)
+                   {
+                       if (!reply || !reply->success)
+                           return;
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, reply->rewardItems, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                       entry->status = 2;
+                       ZevLoadValue();
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                   }),
         nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -134,12 +135,7 @@ void ZevPVEXiaoGuanItem::Awake()
     star1 = ChildObject(o, "stars/star1");
     star2 = ChildObject(o, "stars/star2");
     star3 = ChildObject(o, "stars/star3");
-    const Handle<ZevPVEXiaoGuanItem> self(*this);
-    ClickOf(o).onClick = [self](Handle<GameObject>)
-    {
-        if (ZevPVEXiaoGuanItem* item = self.Get())
-            item->OnSlotZevClick();
-    };
+    ClickOf(o).onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnSlotZevClick(); });
 }
 
 void ZevPVEXiaoGuanItem::ZevBindValue(const Ref<ZevXiaoGuan>& stage, bool current)
@@ -225,12 +221,7 @@ void ZevPvePopupPro::Awake()
     GameObject& o = gameObject();
     background = At(o, &UISpriteContainer::sprites, 0);
     label = At(o, &UILabelContainer::labels, 0);
-    const Handle<ZevPvePopupPro> self(*this);
-    ClickOf(o).onClick = [self](Handle<GameObject>)
-    {
-        if (ZevPvePopupPro* popup = self.Get())
-            popup->OnPopupZevClick();
-    };
+    ClickOf(o).onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnPopupZevClick(); });
 }
 
 bool ZevPvePopupPro::IsAvailable() const

@@ -10,6 +10,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -247,12 +248,7 @@ void Window::ZevInitOther()
     if (const auto* textures = root.GetComponent<UITextureContainer>(); textures && !textures->textures.empty())
         background = textures->textures[0];
 
-    const Handle<Window> self(*this);
-    const auto onStage = [self](const Ref<ZevXiaoGuan>& stage)
-    {
-        if (Window* w = self.Get())
-            w->OnXiaoGuanZevClick(stage);
-    };
+    const auto onStage = Weak(*this, &Window::OnXiaoGuanZevClick);
     normalSlots.clear();
     eliteSlots.clear();
     for (int32_t i = 0; i < NormalSlots + EliteSlots; ++i)
@@ -269,35 +265,18 @@ void Window::ZevInitOther()
         if (ZevPvePopupPro* p = popup.Get())
         {
             p->difficulty = i;
-            p->onSelect = [self](ZevPvePopupPro& button, int32_t daGuanId)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnSelectChange(button, daGuanId);
-            };
+            p->onSelect = Weak(*this, &Window::ZevOnSelectChange);
         }
         popups.push_back(popup);
     }
     if (ZevPVEDaGuanList* list = daGuanList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevDaGuanIndex> daGuan)
-            {
-                if (Window* w = self.Get())
-                    w->OnDaGuanDetailZevClick(daGuan);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnDaGuanDetailZevClick));
     InitRewardWidgets();
     if (FingerMove* finger = fingerMove.Get())
     {
         // A swipe to the left brings the next chapter, as the arrow on the right does.
-        finger->onSlideLeft = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevMoveRight();
-        };
-        finger->onSlideRight = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevMoveLeft();
-        };
+        finger->onSlideLeft = Weak(*this, &Window::ZevMoveRight);
+        finger->onSlideRight = Weak(*this, &Window::ZevMoveLeft);
     }
 }
 
@@ -320,15 +299,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         daGuanRewards = facade->ZevSysInfo()->daGuanRewards;
     playerLevel = PlayerLevel();
     const bool openStage = count >= 2;
-    const Handle<Window> self(*this);
-    facade->ZevInitPVE(
-        currentDaGuan, currentXiaoGuan,
-        [self, openStage, onFinished](const Ref<ZevInitPVEResp>& info)
-        {
-            if (Window* w = self.Get())
-                w->Shown(info, openStage, onFinished);
-        },
-        nullptr);
+    facade->ZevInitPVE(currentDaGuan, currentXiaoGuan,
+                       WhileAlive(*this, [this, openStage, onFinished](const Ref<ZevInitPVEResp>& info)
+                                  { Shown(info, openStage, onFinished); }),
+                       nullptr);
 }
 
 void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished)
@@ -348,34 +322,33 @@ void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFin
         if (!logo.IsNullOrEmpty() && seen.insert(logo.str()).second)
             ZevAddAsset(assets, logo);
     }
-    const Handle<Window> self(*this);
-    auto loaded = [self, openStage, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w || !w->pveInfo)
-            return;
-        w->LoadHint();
-        w->ZevInitPopupListValue();
-        w->ZevLoadValue();
-        w->ZevLoadNextRewardInfo();
-        for (const Ref<ZevDaGuanIndex>& d : *w->pveInfo->daguans)
-            if (d && d->id > 100)
-            {
-                w->startHardPvEDaguan = d->id;
-                break;
-            }
-        for (const Ref<ZevDaGuanIndex>& d : *w->pveInfo->daguans)
-            if (d && d->id > 200)
-            {
-                w->startHellPvEDaguan = d->id;
-                break;
-            }
-        if (onFinished)
-            onFinished();
-        if (openStage)
-            w->StartRoutine("ClickCurrent", w->ClickCurrentWhenShown());
-        w->OpenChapterRewardWhenDue();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, openStage, onFinished]
+                             {
+                                 if (!pveInfo)
+                                     return;
+                                 LoadHint();
+                                 ZevInitPopupListValue();
+                                 ZevLoadValue();
+                                 ZevLoadNextRewardInfo();
+                                 for (const Ref<ZevDaGuanIndex>& d : *pveInfo->daguans)
+                                     if (d && d->id > 100)
+                                     {
+                                         startHardPvEDaguan = d->id;
+                                         break;
+                                     }
+                                 for (const Ref<ZevDaGuanIndex>& d : *pveInfo->daguans)
+                                     if (d && d->id > 200)
+                                     {
+                                         startHellPvEDaguan = d->id;
+                                         break;
+                                     }
+                                 if (onFinished)
+                                     onFinished();
+                                 if (openStage)
+                                     StartRoutine("ClickCurrent", ClickCurrentWhenShown());
+                                 OpenChapterRewardWhenDue();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
     else
@@ -521,21 +494,19 @@ void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    facade->ZevLoadPVEDaGuanDetail(
-        daGuan->id,
-        [self](const Ref<ZevDaGuanDetail>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !w->pveInfo || !detail)
-                return;
-            w->pveInfo->currentDaGuan = detail;
-            w->ZevLoadCurrentModelXiaoGuan();
-            w->ZevLoadNextRewardInfo();
-            w->ZevInitPopupListValue();
-            w->ZevPlayFX();
-        },
-        nullptr);
+    facade->ZevLoadPVEDaGuanDetail(daGuan->id,
+                                   WhileAlive(*this,
+                                              [this](const Ref<ZevDaGuanDetail>& detail)
+                                              {
+                                                  if (!pveInfo || !detail)
+                                                      return;
+                                                  pveInfo->currentDaGuan = detail;
+                                                  ZevLoadCurrentModelXiaoGuan();
+                                                  ZevLoadNextRewardInfo();
+                                                  ZevInitPopupListValue();
+                                                  ZevPlayFX();
+                                              }),
+                                   nullptr);
 }
 
 void Window::ZevMoveLeft()

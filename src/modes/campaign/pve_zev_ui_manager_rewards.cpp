@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -27,11 +28,11 @@
 #include "ui/ui_controller.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -152,7 +153,6 @@ void Window::ZevLoadStarRewards()
         normal ? std::span<const int32_t>(NormalThresholds) : std::span<const int32_t>(SpecialThresholds);
     const std::vector<Handle<ZevPVEStarRewardProp>>& boxes = normal ? normalStarRewardProps : specialStarRewardProps;
     const List<int32_t> statuses = detail->info ? detail->info->boxStatusList : List<int32_t>();
-    const Handle<Window> self(*this);
     for (size_t i = 0; i < thresholds.size(); ++i)
     {
         Ref<ZevDaGuanReward> entry;
@@ -166,12 +166,7 @@ void Window::ZevLoadStarRewards()
         if (ZevPVEStarRewardProp* box = i < boxes.size() ? boxes[i].Get() : nullptr)
             box->BindValue(entry->rewardItems, thresholds[i],
                            !statuses.IsNull() && i < statuses.Count() ? statuses[i] : 0,
-                           [self](int32_t star, int32_t status)
-                           {
-                               if (Window* w = self.Get())
-                                   w->OnStarBoxZevClick(star, status);
-                           },
-                           static_cast<int32_t>(i));
+                           Weak(*this, &Window::OnStarBoxZevClick), static_cast<int32_t>(i));
     }
     if (ui::Sprite* progress = passRewardProgress.Get())
         progress->SetFillAmount(static_cast<float>(total) / static_cast<float>(maximum));
@@ -190,41 +185,35 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     const List<Text> names = facade->GetAllWuJiangNames();
     const int32_t chapter = currentDaGuan;
-    const Handle<Window> self(*this);
     facade->ZevGetDaguanReward(
         chapter, star,
-        [self, chapter, star, goldBefore, names](bool success)
-        {
-            Window* w = self.Get();
-            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (!w || !success || !f)
-                return;
-            const int32_t gold = f->ZevPlayerInfo() ? f->ZevPlayerInfo()->gold : 0;
-            if (gold > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
-                              Text(Format("DaGuanReward_{0}", {FormatArg(chapter)})), gold);
-            List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
-            for (const Ref<ZevDaGuanReward>& r : w->daGuanRewards)
-                if (r && r->id == chapter && r->star == star && !r->rewardItems.IsNull())
-                    items = r->rewardItems;
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* window = self.Get())
-                                      window->viewObj = view;
-                              },
-                              false);
-            w->ZevLoadDaGuanDetail();
-            if (ZevPVEDaGuanList* list = w->daGuanList.Get())
-                for (const Handle<GameObject>& row : list->ZevItems())
-                    if (GameObject* o = row.Get())
-                        if (auto* item = o->GetComponent<ZevPVEDaGuanItem>();
-                            item && item->ZevValue() && item->ZevValue()->id == chapter)
-                            item->ZevDoBindValue(item->ZevValue());
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValueWithOutOther();
-        },
+        WhileAlive(*this,
+                   [this, chapter, star, goldBefore, names](bool success)
+                   {
+                       const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       if (!success || !f)
+                           return;
+                       const int32_t gold = f->ZevPlayerInfo() ? f->ZevPlayerInfo()->gold : 0;
+                       if (gold > goldBefore)
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                               sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                         Text(Format("DaGuanReward_{0}", {FormatArg(chapter)})), gold);
+                       List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
+                       for (const Ref<ZevDaGuanReward>& r : daGuanRewards)
+                           if (r && r->id == chapter && r->star == star && !r->rewardItems.IsNull())
+                               items = r->rewardItems;
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                       ZevLoadDaGuanDetail();
+                       if (ZevPVEDaGuanList* list = daGuanList.Get())
+                           for (const Handle<GameObject>& row : list->ZevItems())
+                               if (GameObject* o = row.Get())
+                                   if (auto* item = o->GetComponent<ZevPVEDaGuanItem>();
+                                       item && item->ZevValue() && item->ZevValue()->id == chapter)
+                                       item->ZevDoBindValue(item->ZevValue());
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValueWithOutOther();
+                   }),
         nullptr);
 }
 
@@ -411,12 +400,12 @@ void Window::ZevLoadNextRewardInfo()
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::pve,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->_ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 _ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 } // namespace zev

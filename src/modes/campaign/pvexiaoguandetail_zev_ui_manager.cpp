@@ -9,6 +9,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -22,6 +23,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -174,26 +176,13 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevChangeValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDeActive()
@@ -343,19 +332,8 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},
@@ -373,12 +351,7 @@ void Window::OnSaoDangZevClick(const Variant&)
         return;
     if (!ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star))
         return;
-    const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
@@ -392,11 +365,7 @@ void Window::OnResetZevClick(const Variant&)
     if (!xiaoguanData)
         return;
     const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (!ZevCheckStatusHelper::ZevCheckPVEBuyCount(xiaoguanData->buyCount, refresh))
         return;
     if (!CheckGold(xiaoguanData->gold))

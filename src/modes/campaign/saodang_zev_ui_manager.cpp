@@ -11,11 +11,13 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -102,12 +104,7 @@ Text CountLabel(int32_t left, int32_t total)
 
 Window::Action Window::Refresh()
 {
-    const Handle<Window> self(*this);
-    return [self]
-    {
-        if (Window* w = self.Get())
-            w->InitValue();
-    };
+    return Weak(*this, &Window::InitValue);
 }
 
 void Window::ZevInitOther()
@@ -214,14 +211,7 @@ void Window::ZevDoEnable()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 void Window::ZevDeActive()
@@ -452,12 +442,7 @@ void Window::Send(int32_t count, bool multi)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    auto answer = [self, multi](const Ref<ZevBattleEndResp>& result)
-    {
-        if (Window* w = self.Get())
-            w->Answered(result, multi);
-    };
+    auto answer = WhileAlive(*this, [this, multi](const Ref<ZevBattleEndResp>& result) { Answered(result, multi); });
     switch (saodangType)
     {
     case ZevESaodangType::pve:
@@ -478,20 +463,17 @@ void Window::Send(int32_t count, bool multi)
         break;
     case ZevESaodangType::activityPve:
         if (activityXiaoguan)
-            ActivityPveSaoDang(
-                *facade, wujiangName, activityXiaoguan->guanqiaId, count,
-                [self, multi](const Ref<ActivityPveBattleResp>& reply)
-                {
-                    Window* w = self.Get();
-                    if (!w)
-                        return;
-                    const Ref<ZevBattleEndResp> result =
-                        reply && reply->battleEndResp ? reply->battleEndResp->resp : nullptr;
-                    if (result && result->isWin && reply->ActivityPve)
-                        w->activityPveInitResp = reply->ActivityPve;
-                    w->Answered(result, multi);
-                },
-                nullptr);
+            ActivityPveSaoDang(*facade, wujiangName, activityXiaoguan->guanqiaId, count,
+                               WhileAlive(*this,
+                                          [this, multi](const Ref<ActivityPveBattleResp>& reply)
+                                          {
+                                              const Ref<ZevBattleEndResp> result =
+                                                  reply && reply->battleEndResp ? reply->battleEndResp->resp : nullptr;
+                                              if (result && result->isWin && reply->ActivityPve)
+                                                  activityPveInitResp = reply->ActivityPve;
+                                              Answered(result, multi);
+                                          }),
+                               nullptr);
         break;
     }
 }
@@ -523,14 +505,8 @@ void Window::OnSaoDangZevClick(const Variant&)
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
-            const Handle<Window> self(*this);
             ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
-                             CityLoc("cancel"), nullptr, CityLoc("sure"),
-                             [self]
-                             {
-                                 if (Window* w = self.Get())
-                                     w->Send(1, false);
-                             },
+                             CityLoc("cancel"), nullptr, CityLoc("sure"), WhileAlive(*this, [this] { Send(1, false); }),
                              false);
             return;
         }
@@ -574,15 +550,9 @@ void Window::OnSaoDang10ZevClick(const Variant&)
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
-            const Handle<Window> self(*this);
             ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
                              CityLoc("cancel"), nullptr, CityLoc("sure"),
-                             [self]
-                             {
-                                 if (Window* w = self.Get())
-                                     w->Send(w->activityleaveCount, true);
-                             },
-                             false);
+                             WhileAlive(*this, [this] { Send(activityleaveCount, true); }), false);
             return;
         }
         Send(activityleaveCount, true);
@@ -607,52 +577,53 @@ void Window::OnResetZevClick(const Variant&)
         return;
     const Ref<ZevBuyCount> limits = VipLimits();
     const int32_t limit = limits ? (pve ? limits->pveGuanQiaCount : limits->liezhuanGuanQiaCount) : 0;
-    const Handle<Window> self(*this);
     ZevShowBuyCountAlertView(
         CityLoc("BuyTitle"),
         Text(Format(CityLoc(pve ? "PVEBuyHint" : "LieZhuanBuyHint"), {FormatArg(limit - buyCount), FormatArg(limit)})),
         price, CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self, pve, price, limits]
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* facade = Facade();
-            if (!w || !facade)
-                return;
-            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            const Text reason =
-                pve ? Text(Format("BuyPVECount_{0}_{1}",
-                                  {FormatArg(w->pveXiaoguan->daguanID), FormatArg(w->pveXiaoguan->id)}))
-                    : Text(Format("BuyLieZhuanCount_{0}_{1}",
-                                  {FormatArg(w->liezhuanXiaoguan->wuJiang), FormatArg(w->liezhuanXiaoguan->xiaoguanId)}));
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->consume(GenSDKHelper::PlayerRole(), price, reason, player ? player->gold : 0);
-            // The limits read when the button was pressed decide the next look.
-            auto bought = [self, pve, limits](bool success)
-            {
-                Window* win = self.Get();
-                if (!win || !success)
-                    return;
-                if (pve && win->pveXiaoguan)
-                {
-                    win->canBuy = limits && win->pveXiaoguan->buyCount < limits->pveGuanQiaCount;
-                    win->SetButtonActive(win->pveXiaoguan->leaveCount, win->pveXiaoguan->power,
-                                         win->pveXiaoguan->totalCount);
-                }
-                else if (!pve && win->liezhuanXiaoguan)
-                {
-                    win->canBuy = limits && win->liezhuanXiaoguan->buyCount < limits->liezhuanGuanQiaCount;
-                    win->SetButtonActive(win->liezhuanXiaoguan->leaveCount, win->liezhuanXiaoguan->power,
-                                         win->liezhuanXiaoguan->totalCount);
-                }
-                UpdateTopBar();
-                if (win->OnBackChange)
-                    win->OnBackChange();
-            };
-            if (pve)
-                facade->ZevBuyPVECount(w->pveXiaoguan->daguanID, w->pveXiaoguan->id, bought, nullptr);
-            else
-                ZevBuyLieZhuanCount(*facade, w->wujiangName, w->liezhuanXiaoguan->xiaoguanId, bought, nullptr);
-        },
+        WhileAlive(*this,
+                   [this, pve, price, limits]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+                       const Text reason =
+                           pve ? Text(Format("BuyPVECount_{0}_{1}",
+                                             {FormatArg(pveXiaoguan->daguanID), FormatArg(pveXiaoguan->id)}))
+                               : Text(Format("BuyLieZhuanCount_{0}_{1}", {FormatArg(liezhuanXiaoguan->wuJiang),
+                                                                          FormatArg(liezhuanXiaoguan->xiaoguanId)}));
+                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                           sdk->consume(GenSDKHelper::PlayerRole(), price, reason, player ? player->gold : 0);
+                       // The limits read when the button was pressed decide the next look.
+                       auto bought =
+                           WhileAlive(*this,
+                                      [this, pve, limits](bool success)
+                                      {
+                                          if (!success)
+                                              return;
+                                          if (pve && pveXiaoguan)
+                                          {
+                                              canBuy = limits && pveXiaoguan->buyCount < limits->pveGuanQiaCount;
+                                              SetButtonActive(pveXiaoguan->leaveCount, pveXiaoguan->power,
+                                                              pveXiaoguan->totalCount);
+                                          }
+                                          else if (!pve && liezhuanXiaoguan)
+                                          {
+                                              canBuy =
+                                                  limits && liezhuanXiaoguan->buyCount < limits->liezhuanGuanQiaCount;
+                                              SetButtonActive(liezhuanXiaoguan->leaveCount, liezhuanXiaoguan->power,
+                                                              liezhuanXiaoguan->totalCount);
+                                          }
+                                          UpdateTopBar();
+                                          if (OnBackChange)
+                                              OnBackChange();
+                                      });
+                       if (pve)
+                           facade->ZevBuyPVECount(pveXiaoguan->daguanID, pveXiaoguan->id, bought, nullptr);
+                       else
+                           ZevBuyLieZhuanCount(*facade, wujiangName, liezhuanXiaoguan->xiaoguanId, bought, nullptr);
+                   }),
         false, Text("ui_com_yuanbao"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/guoguan_api.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -9,6 +10,7 @@
 #include "gamedata/tables/row_record_support.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
@@ -85,14 +87,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -153,31 +148,32 @@ void Window::OnResetZevClick(const Variant&)
 {
     if (!CheckStatus())
         return;
-    const Handle<Window> self(*this);
     const int32_t at = current;
     ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     [self, at]
-                     {
-                         ZevHttpWrapper* facade = Facade();
-                         if (!self || !facade)
-                             return;
-                         ZevResetGuoGuan(*facade, at,
-                                         [self](const Ref<ZevGuoGuanInfo>& track)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !track)
-                                                 return;
-                                             w->info = track;
-                                             if (w->guanQiaInfo)
-                                                 for (const auto& stage : track->guanQias)
-                                                     if (stage && stage->GuanQia == w->guanQiaInfo->GuanQia)
-                                                     {
-                                                         w->guanQiaInfo->CopyFrom(stage);
-                                                         break;
-                                                     }
-                                             w->ZevBindValue();
-                                         });
-                     },
+                     WhileAlive(*this,
+                                [this, at]
+                                {
+                                    ZevHttpWrapper* facade = Facade();
+                                    if (!facade)
+                                        return;
+                                    ZevResetGuoGuan(*facade, at,
+                                                    WhileAlive(*this,
+                                                               [this](const Ref<ZevGuoGuanInfo>& track)
+                                                               {
+                                                                   if (!track)
+                                                                       return;
+                                                                   info = track;
+                                                                   if (guanQiaInfo)
+                                                                       for (const auto& stage : track->guanQias)
+                                                                           if (stage &&
+                                                                               stage->GuanQia == guanQiaInfo->GuanQia)
+                                                                           {
+                                                                               guanQiaInfo->CopyFrom(stage);
+                                                                               break;
+                                                                           }
+                                                                   ZevBindValue();
+                                                               }));
+                                }),
                      false);
 }
 

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -15,6 +16,7 @@
 #include "gamedata/tables/row_record_support.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -64,12 +66,7 @@ void ZevGuoGuanGuanQia::Awake()
     nameDi = At(o, &ObjectListContainer::pars, 0);
     if (OnClickWrapper* wrapper = clickWrapper.Get())
     {
-        const Handle<ZevGuoGuanGuanQia> self(*this);
-        wrapper->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevGuoGuanGuanQia* node = self.Get())
-                node->ZevOnClickEvent(sender);
-        };
+        wrapper->onClick = Weak(*this, &ZevGuoGuanGuanQia::ZevOnClickEvent);
     }
 }
 
@@ -178,38 +175,30 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, onFinished = std::move(onFinished)](const Ref<ZevGuoGuanInitInfo>& state) mutable
-                        {
-                            Window* w = self.Get();
-                            ZevHttpWrapper* f = Facade();
-                            if (!w || !state || !f)
-                                return;
-                            w->info = state;
-                            w->currentInfo = state->checkGuoGuanInfo(f->guoGuanCurrent);
-                            w->ZevLoadValue();
-                            SetActive(w->rewardPanel, false);
-                            ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::GGZJ);
-                            GameObject* panel = w->transform().childCount() > 0
-                                                    ? &w->transform().GetChild(0)->gameObject()
-                                                    : &w->gameObject();
-                            ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::GuoGuan, std::move(onFinished));
-                        });
+    ZevCheckGuoGuanInfo(
+        *facade, WhileAlive(*this,
+                            [this, onFinished = std::move(onFinished)](const Ref<ZevGuoGuanInitInfo>& state) mutable
+                            {
+                                ZevHttpWrapper* f = Facade();
+                                if (!state || !f)
+                                    return;
+                                info = state;
+                                currentInfo = state->checkGuoGuanInfo(f->guoGuanCurrent);
+                                ZevLoadValue();
+                                SetActive(rewardPanel, false);
+                                ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::GGZJ);
+                                GameObject* panel = transform().childCount() > 0
+                                                        ? &transform().GetChild(0)->gameObject()
+                                                        : &gameObject();
+                                ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::GuoGuan, std::move(onFinished));
+                            }));
 }
 
 void Window::ZevDoEnable()
 {
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
     if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
         scene->ShowScene(true);
 }
@@ -224,18 +213,16 @@ void Window::ZevdoUnhide()
         return;
     }
     // A main sync dropped the cached state the window held: take the facade's again, on the same track.
-    const Handle<Window> self(*this);
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                        {
-                            Window* w = self.Get();
-                            if (!w || !state)
-                                return;
-                            w->info = state;
-                            w->currentInfo = normal ? state->normal : state->hard;
-                            w->ZevLoadValue();
-                        });
+    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
+                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                            {
+                                                if (!state)
+                                                    return;
+                                                info = state;
+                                                currentInfo = normal ? state->normal : state->hard;
+                                                ZevLoadValue();
+                                            }));
 }
 
 void Window::ZevAfterReloadValue()
@@ -245,18 +232,16 @@ void Window::ZevAfterReloadValue()
         return;
     // A reload follows a main sync, which drops the state the window held: the shown track is taken from the
     // state asked again, or the ladder keeps showing the dropped one.
-    const Handle<Window> self(*this);
     const bool normal = !currentInfo || currentInfo->IsNormal();
-    ZevCheckGuoGuanInfo(*facade,
-                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
-                        {
-                            Window* w = self.Get();
-                            if (!w || !state)
-                                return;
-                            w->info = state;
-                            w->currentInfo = normal ? state->normal : state->hard;
-                            w->ZevLoadValue();
-                        });
+    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
+                                            [this, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                                            {
+                                                if (!state)
+                                                    return;
+                                                info = state;
+                                                currentInfo = normal ? state->normal : state->hard;
+                                                ZevLoadValue();
+                                            }));
 }
 
 void Window::ZevLoadValue()
@@ -330,12 +315,7 @@ void Window::ZevLoadGuanQias()
 {
     if (!currentInfo)
         return;
-    const Handle<Window> self(*this);
-    const ZevGuoGuanGuanQia::ClickAction click = [self](const Ref<ZevGuoGuanGuanQiaInfo>& stage)
-    {
-        if (Window* w = self.Get())
-            w->OnGuoQuanZevClick(stage);
-    };
+    const ZevGuoGuanGuanQia::ClickAction click = Weak(*this, &Window::OnGuoQuanZevClick);
     const size_t stages = currentInfo->guanQias.Count();
     for (size_t i = 0; i < guanQias.size(); ++i)
         if (ZevGuoGuanGuanQia* node = guanQias[i].Get())
@@ -503,40 +483,38 @@ void Window::OnRewardZevClick(const Variant&)
         ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_cantreward"), CityLoc("sure"), nullptr, false);
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowAlertView(
         CityLoc("Hint"), CityLoc("GuoGuan_giftHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            ZevHttpWrapper* facade = Facade();
-            if (!self || !facade)
-                return;
-            const List<Text> names = facade->GetAllWuJiangNames();
-            ZevGuoGuanReward(*facade,
-                             [self, names](const Ref<ZevRewardGuoGuanResp>& reply)
-                             {
-                                 Window* w = self.Get();
-                                 if (!w || !reply)
-                                     return;
-                                 if (reply->status == 0)
-                                 {
-                                     ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->rewardObj, reply->drops,
-                                                       names,
-                                                       [self](Handle<GameObject> view)
-                                                       {
-                                                           if (Window* win = self.Get())
-                                                               win->rewardObj = view;
-                                                       },
-                                                       false);
-                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                         top->UpdateValue();
-                                 }
-                                 else if (reply->status == 1)
-                                     w->ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"),
-                                                       CityLoc("sure"), nullptr, false);
-                                 w->ZevLoadValue();
-                             });
-        },
+        WhileAlive(*this,
+                   [this]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       const List<Text> names = facade->GetAllWuJiangNames();
+                       ZevGuoGuanReward(
+                           *facade,
+                           WhileAlive(*this,
+                                      [this, names](const Ref<ZevRewardGuoGuanResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          if (reply->status == 0)
+                                          {
+                                              ShowReceivedItems(Handle<GameObject>(gameObject()), rewardObj,
+                                                                reply->drops, names,
+                                                                WhileAlive(*this, [this](Handle<GameObject> view)
+                                                                           { rewardObj = view; }),
+                                                                false);
+                                              if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                  top->UpdateValue();
+                                          }
+                                          else if (reply->status == 1)
+                                              ZevShowWarning(CityLoc("warning"), CityLoc("GuoGuan_rewarded"),
+                                                             CityLoc("sure"), nullptr, false);
+                                          ZevLoadValue();
+                                      }));
+                   }),
         false);
 }
 
@@ -546,23 +524,23 @@ void Window::OnResetZevClick(const Variant&)
     if (!currentInfo)
         return;
     const int32_t current = currentInfo->current;
-    const Handle<Window> self(*this);
     ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     [self, current]
-                     {
-                         ZevHttpWrapper* facade = Facade();
-                         if (!self || !facade)
-                             return;
-                         ZevResetGuoGuan(*facade, current,
-                                         [self](const Ref<ZevGuoGuanInfo>& track)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !track)
-                                                 return;
-                                             w->currentInfo = track;
-                                             w->ZevLoadValue();
-                                         });
-                     },
+                     WhileAlive(*this,
+                                [this, current]
+                                {
+                                    ZevHttpWrapper* facade = Facade();
+                                    if (!facade)
+                                        return;
+                                    ZevResetGuoGuan(*facade, current,
+                                                    WhileAlive(*this,
+                                                               [this](const Ref<ZevGuoGuanInfo>& track)
+                                                               {
+                                                                   if (!track)
+                                                                       return;
+                                                                   currentInfo = track;
+                                                                   ZevLoadValue();
+                                                               }));
+                                }),
                      false);
 }
 
@@ -572,21 +550,20 @@ void Window::OnRankBtnZevClick(const Variant&)
     if (!facade || !currentInfo)
         return;
     const int32_t type = currentInfo->IsNormal() ? RankNormal : RankHard;
-    const Handle<Window> self(*this);
-    ZevLoadLadder(
-        *facade, type, RankCount,
-        [self, type](const Ref<ZevRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(type),
-                                  Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->infos)),
-                                  Variant(CityLoc("bigMillionaireRankFormat").str())},
-                             true, nullptr);
-        },
-        nullptr);
+    ZevLoadLadder(*facade, type, RankCount,
+                  WhileAlive(*this,
+                             [this, type](const Ref<ZevRankResp>& reply)
+                             {
+                                 if (!reply)
+                                     return;
+                                 ZevShowWindow(
+                                     Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                                     Pars{Variant(type),
+                                          Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->infos)),
+                                          Variant(CityLoc("bigMillionaireRankFormat").str())},
+                                     true, nullptr);
+                             }),
+                  nullptr);
 }
 
 void Window::OnGiftRewardZevClick(const Variant&)
@@ -595,19 +572,18 @@ void Window::OnGiftRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckGuoGuanRewards(*facade,
-                           [self](const Ref<ZevCheckRewardResp>& reply)
-                           {
-                               Window* w = self.Get();
-                               if (!w || !reply)
-                                   return;
-                               rankrewardZevUIManager::title = CityLoc("GuoGuanRankTitle");
-                               w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"),
-                                                Pars{Variant::Shared(reply), Variant(std::string("GuoGuanRank")),
-                                                     Variant(std::string("GuoGuanRankLabel"))},
-                                                true, nullptr);
-                           });
+    ZevCheckGuoGuanRewards(*facade, WhileAlive(*this,
+                                               [this](const Ref<ZevCheckRewardResp>& reply)
+                                               {
+                                                   if (!reply)
+                                                       return;
+                                                   rankrewardZevUIManager::title = CityLoc("GuoGuanRankTitle");
+                                                   ZevShowWindow(
+                                                       Handle<GameObject>(gameObject()), Text("ui_win_rankreward"),
+                                                       Pars{Variant::Shared(reply), Variant(std::string("GuoGuanRank")),
+                                                            Variant(std::string("GuoGuanRankLabel"))},
+                                                       true, nullptr);
+                                               }));
 }
 
 void Window::OnPassRewardBtnZevClick(const Variant&)
@@ -623,13 +599,13 @@ void Window::OnPassRewardBtnZevClick(const Variant&)
 void Window::OnRuleZevClick(const Variant&)
 {
     SetActive(rewardPanel, false);
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GGZJ,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnshoppingBtnZevClick(const Variant&)
@@ -655,13 +631,7 @@ bool Window::ShowHint(const Variant&)
 
 void Window::DoClickGuanQia(const Ref<ZevGuoGuanGuanQiaInfo>& stage)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<FightEntry>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoFormationFight(pars);
-        });
+    auto fight = std::make_shared<FightEntry>(Weak(*this, &Window::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_GuoGuanDetail"),
                   Pars{Variant::Shared(fight), Variant::Shared(currentInfo), Variant::Shared(stage)}, false, nullptr);
 }

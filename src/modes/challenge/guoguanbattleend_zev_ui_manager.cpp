@@ -2,6 +2,7 @@
 
 #include "api/guoguan_api.h"
 #include "battle/combat/battle_end_info.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -82,31 +83,30 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     }
     const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ZevCheckGuoGuanInfo(
-        *facade,
-        [self, once, lost](const Ref<ZevGuoGuanInitInfo>& state)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !f || !w->info)
-                return;
-            ZevGuoGuanBattleEnd(
-                *f, ZevBuildRequest(*w->info, state),
-                [self, once](const Ref<ZevGuoGuanBattleEndResp>& resp)
-                {
-                    Window* win = self.Get();
-                    if (!win || !once.Pending() || !resp)
-                        return;
-                    win->ZevLoadValue(resp, once.Take());
-                },
-                [self, once, lost]
-                {
-                    // The facade has told the player; the lose panel's sure button still leads back.
-                    Window* win = self.Get();
-                    if (win && once.Pending())
-                        win->ZevLoadValue(lost(), once.Take());
-                });
-        });
+    ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
+                                            [this, self, once, lost](const Ref<ZevGuoGuanInitInfo>& state)
+                                            {
+                                                ZevHttpWrapper* f = Facade();
+                                                if (!f || !info)
+                                                    return;
+                                                ZevGuoGuanBattleEnd(
+                                                    *f, ZevBuildRequest(*info, state),
+                                                    WhileAlive(*this,
+                                                               [this, once](const Ref<ZevGuoGuanBattleEndResp>& resp)
+                                                               {
+                                                                   if (!once.Pending() || !resp)
+                                                                       return;
+                                                                   ZevLoadValue(resp, once.Take());
+                                                               }),
+                                                    [self, once, lost]
+                                                    {
+                                                        // The facade has told the player;
+                                                        // the lose panel's sure button still leads back.
+                                                        Window* win = self.Get();
+                                                        if (win && once.Pending())
+                                                            win->ZevLoadValue(lost(), once.Take());
+                                                    });
+                                            }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevGuoGuanBattleEndResp>& resp, Action onFinished)
@@ -114,23 +114,22 @@ void Window::ZevLoadValue(const Ref<ZevGuoGuanBattleEndResp>& resp, Action onFin
     reply = resp;
     battleEndRespInfo = MakeRef<ZevBattleEndResp>();
     battleEndRespInfo->isWin = resp && resp->isWin;
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !w->reply || !w->reply->isWin)
-                               return;
-                           w->PlayYanHuaFx();
-                           const size_t n = w->reply->drops.Count();
-                           for (size_t i = 0; i < w->drops.size(); ++i)
-                               if (ZevGuoGuanRewardItem* cell = w->drops[i].Get())
-                               {
-                                   cell->gameObject().SetActive(i < n);
-                                   if (i < n)
-                                       cell->ZevBindValue(w->reply->drops[i]);
-                               }
-                       });
+                       WhileAlive(*this,
+                                  [this]
+                                  {
+                                      if (!reply || !reply->isWin)
+                                          return;
+                                      PlayYanHuaFx();
+                                      const size_t n = reply->drops.Count();
+                                      for (size_t i = 0; i < drops.size(); ++i)
+                                          if (ZevGuoGuanRewardItem* cell = drops[i].Get())
+                                          {
+                                              cell->gameObject().SetActive(i < n);
+                                              if (i < n)
+                                                  cell->ZevBindValue(reply->drops[i]);
+                                          }
+                                  }));
 }
 
 ZEV_REGISTER_TYPE(GuoGuanBattleEndZevUIManager).Base<BattleEndManager>();

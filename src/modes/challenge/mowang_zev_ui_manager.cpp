@@ -13,6 +13,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/rounding.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -115,15 +116,7 @@ void Window::ZevReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevLoadMoWangResp(
-        *facade,
-        [self](const Ref<ZevMoWangResp>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadValue();
-        },
-        nullptr);
+    ZevLoadMoWangResp(*facade, WhileAlive(*this, [this](const Ref<ZevMoWangResp>&) { ZevLoadValue(); }), nullptr);
 }
 
 void Window::ZevAfterReloadValue()
@@ -219,13 +212,7 @@ void Window::OnFightZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& result)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(result);
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(CityLoc("fight").str()), Variant()},
@@ -362,20 +349,20 @@ void Window::OnRankZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevGetMoWangRank(
-        *facade, RankCount,
-        [self](const Ref<ZevSingleRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(RankType), Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                  Variant(CityLoc("xianrenrankformat").str())},
-                             true, nullptr);
-        },
-        nullptr);
+    ZevGetMoWangRank(*facade, RankCount,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevSingleRankResp>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                                                  Pars{Variant(RankType),
+                                                       Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
+                                                           reply->players)),
+                                                       Variant(CityLoc("xianrenrankformat").str())},
+                                                  true, nullptr);
+                                }),
+                     nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -390,13 +377,13 @@ void Window::OnRewardZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::MoWang,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -438,14 +425,8 @@ void Window::ZevDoEnable()
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
     Follow(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevUpdateValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevUpdateValue));
 }
 
 void Window::ZevDoDisable()

@@ -3,6 +3,7 @@
 #include "api/boss_modes_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -42,38 +43,31 @@ void mowangbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinis
             onFinished();
         return;
     }
-    const Handle<mowangbattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
-    ZevMoWangBattleEnd(
-        *facade, ZevHurt(*info),
-        [self, once](const Ref<ZevMoWangBattleEndResp>& reply)
-        {
-            mowangbattleendZevUIManager* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            if (reply)
-                w->ZevLoadValue(reply, once.Take());
-            else if (Action next = once.Take())
-                next();
-        },
-        [once]
-        {
-            if (Action next = once.Pending() ? once.Take() : nullptr)
-                next();
-        });
+    ZevMoWangBattleEnd(*facade, ZevHurt(*info),
+                       WhileAlive(*this,
+                                  [this, once](const Ref<ZevMoWangBattleEndResp>& reply)
+                                  {
+                                      if (!once.Pending())
+                                          return;
+                                      if (reply)
+                                          ZevLoadValue(reply, once.Take());
+                                      else if (Action next = once.Take())
+                                          next();
+                                  }),
+                       [once]
+                       {
+                           if (Action next = once.Pending() ? once.Take() : nullptr)
+                               next();
+                       });
 }
 
 void mowangbattleendZevUIManager::ZevLoadValue(const Ref<ZevMoWangBattleEndResp>& reply, Action onFinished)
 {
     battleResp = reply;
     battleEndRespInfo = GetBattleEndResp(true, TeamOf(reply->moWangResp ? reply->moWangResp->formation : nullptr));
-    const Handle<mowangbattleendZevUIManager> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           if (mowangbattleendZevUIManager* w = self.Get())
-                               FillRows(w->wujiangList, w->battleEndRespInfo);
-                       });
+                       WhileAlive(*this, [this] { FillRows(wujiangList, battleEndRespInfo); }));
     if (reply->success)
         PlayYanHuaFx();
     StartRoutine(AddCount(hurt, reply->totalHurt));

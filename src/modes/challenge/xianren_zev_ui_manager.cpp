@@ -10,6 +10,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -111,13 +112,7 @@ void Window::ZevInitOther()
     rightFx = At(root, &UI3DFxContainer::ui3dFx, 2);
     if (XianRenXiaoGuanList* list = xiaoguanList.Get())
     {
-        const Handle<Window> self(*this);
-        list->SetOnBtnZevClick(
-            [self](XianRenXiaoGuan stage)
-            {
-                if (Window* w = self.Get())
-                    w->ClickXiaoGuan(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::ClickXiaoGuan));
     }
 }
 
@@ -166,15 +161,7 @@ void Window::ReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevLoadXianRenResp(
-        *facade,
-        [self](const Ref<XianRenResp>&)
-        {
-            if (Window* w = self.Get())
-                w->LoadValue();
-        },
-        nullptr);
+    ZevLoadXianRenResp(*facade, WhileAlive(*this, [this](const Ref<XianRenResp>&) { LoadValue(); }), nullptr);
 }
 
 void Window::ZevAfterReloadValue()
@@ -290,15 +277,9 @@ void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
         return;
     currentXiaoGuanId = stage.xiaoguanId;
     BindXiaoGuan();
-    const Handle<Window> self(*this);
     auto chosen = std::make_shared<XianRenXiaoGuan>(stage);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_xianrenxiaoguandetail"),
-                  Pars{Variant::Shared(myResp), Variant::Shared(chosen), ActionPar(
-                                                                            [self]
-                                                                            {
-                                                                                if (Window* w = self.Get())
-                                                                                    w->UpdateValue();
-                                                                            })},
+                  Pars{Variant::Shared(myResp), Variant::Shared(chosen), ActionPar(Weak(*this, &Window::UpdateValue))},
                   true, nullptr);
 }
 
@@ -307,20 +288,20 @@ void Window::OnRankZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevGetXianRenRank(
-        *facade, RankCount,
-        [self](const Ref<ZevSingleRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(RankType), Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                  Variant(CityLoc("xianrenrankformat").str())},
-                             true, nullptr);
-        },
-        nullptr);
+    ZevGetXianRenRank(*facade, RankCount,
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevSingleRankResp>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                                                   Pars{Variant(RankType),
+                                                        Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
+                                                            reply->players)),
+                                                        Variant(CityLoc("xianrenrankformat").str())},
+                                                   true, nullptr);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -335,13 +316,13 @@ void Window::OnRewardZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::XianRen,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -419,14 +400,8 @@ void Window::ZevDoEnable()
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
     Follow(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->UpdateValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::UpdateValue));
 }
 
 void Window::ZevDoDisable()

@@ -3,6 +3,7 @@
 #include "api/boss_modes_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -43,26 +44,24 @@ void xianrenbattleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
             onFinished();
         return;
     }
-    const Handle<xianrenbattleendZevUIManager> self(*this);
     const Once once(std::move(onFinished));
-    ZevXianRenBattleEnd(
-        *facade, outcome.isWin, outcome.hurt,
-        [self, once](const Ref<XianRenBattleEndResp>& reply)
-        {
-            xianrenbattleendZevUIManager* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            if (reply)
-                w->ZevLoadValue(reply, once.Take());
-            else if (Action next = once.Take())
-                next();
-        },
-        [once]
-        {
-            // The facade has told the player; the confirm button still leads back.
-            if (Action next = once.Pending() ? once.Take() : nullptr)
-                next();
-        });
+    ZevXianRenBattleEnd(*facade, outcome.isWin, outcome.hurt,
+                        WhileAlive(*this,
+                                   [this, once](const Ref<XianRenBattleEndResp>& reply)
+                                   {
+                                       if (!once.Pending())
+                                           return;
+                                       if (reply)
+                                           ZevLoadValue(reply, once.Take());
+                                       else if (Action next = once.Take())
+                                           next();
+                                   }),
+                        [once]
+                        {
+                            // The facade has told the player; the confirm button still leads back.
+                            if (Action next = once.Pending() ? once.Take() : nullptr)
+                                next();
+                        });
 }
 
 void xianrenbattleendZevUIManager::ZevLoadValue(const Ref<XianRenBattleEndResp>& reply, Action onFinished)
@@ -74,17 +73,14 @@ void xianrenbattleendZevUIManager::ZevLoadValue(const Ref<XianRenBattleEndResp>&
     if (activity)
         PlayChildFx(activityObj);
     battleEndRespInfo = GetBattleEndResp(true, TeamOf(reply->xianRenResp ? reply->xianRenResp->formation : nullptr));
-    const Handle<xianrenbattleendZevUIManager> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           xianrenbattleendZevUIManager* w = self.Get();
-                           if (!w)
-                               return;
-                           FillRows(w->wujiangList, w->battleEndRespInfo);
-                           if (w->battleResp && w->battleResp->success)
-                               w->PlayYanHuaFx();
-                       });
+                       WhileAlive(*this,
+                                  [this]
+                                  {
+                                      FillRows(wujiangList, battleEndRespInfo);
+                                      if (battleResp && battleResp->success)
+                                          PlayYanHuaFx();
+                                  }));
     StartRoutine(AddCount(hurt, reply->totalHurt));
     StartRoutine(AddCount(silver, reply->addSilver));
 }

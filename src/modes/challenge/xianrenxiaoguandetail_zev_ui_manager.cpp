@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/wujiang_item.h"
@@ -16,6 +17,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
@@ -100,14 +102,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 int64_t Window::TeamFight() const
@@ -201,15 +196,7 @@ void Window::OnSaoDangZevClick(const Variant&)
     {
         if (ZevHttpWrapper* facade = Facade())
         {
-            const Handle<Window> self(*this);
-            ZevXianRenSaoDang(
-                *facade, index,
-                [self](const Ref<XianRenBattleEndResp>& reply)
-                {
-                    if (Window* w = self.Get())
-                        w->Swept(reply);
-                },
-                nullptr);
+            ZevXianRenSaoDang(*facade, index, Weak(*this, &Window::Swept), nullptr);
         }
         return;
     }
@@ -251,19 +238,8 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& result)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(result);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(Formation()), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},

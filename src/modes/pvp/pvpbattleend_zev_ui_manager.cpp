@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -104,26 +105,20 @@ void Window::SendArena(const List<Text>& names, Action onFinished)
         ZevLoadBattleEndValue(info->isWin, List<Text>::New(), std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     const Ref<ZevHurtRecord> first = hurtRecords.IsNullOrEmpty() ? MakeRef<ZevHurtRecord>() : hurtRecords[0];
     ZevPVPBattleEnd(
         *facade, req->oppId, req->oppName, info->isWin, first,
-        [self, names, onFinished](const Ref<ZevPVPBattleEndResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            const bool won = reply && reply->battleEnd && reply->battleEnd->resp && reply->battleEnd->resp->isWin;
-            w->ZevLoadBattleEndValue(won, names, onFinished);
-            if (reply)
-                w->ShowHighest(*reply);
-        },
+        WhileAlive(*this,
+                   [this, names, onFinished](const Ref<ZevPVPBattleEndResp>& reply)
+                   {
+                       const bool won =
+                           reply && reply->battleEnd && reply->battleEnd->resp && reply->battleEnd->resp->isWin;
+                       ZevLoadBattleEndValue(won, names, onFinished);
+                       if (reply)
+                           ShowHighest(*reply);
+                   }),
         // The facade has told the player; the window still shows the lose panel and its way on.
-        [self, onFinished]
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadBattleEndValue(false, List<Text>::New(), onFinished);
-        });
+        WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
 void Window::SendKing(Action onFinished)
@@ -131,40 +126,31 @@ void Window::SendKing(Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevWangZheBattleEnd(
         *facade, oppId, winCount, loseCount, hurtRecords,
-        [self, onFinished](const Ref<ZevWangZheBattleEndResp>& reply)
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadBattleEndValue(reply && reply->isWin, ZevGetWangZheWuJiangNames(), onFinished);
-        },
-        [self, onFinished]
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadBattleEndValue(false, List<Text>::New(), onFinished);
-        });
+        WhileAlive(*this, [this, onFinished](const Ref<ZevWangZheBattleEndResp>& reply)
+                   { ZevLoadBattleEndValue(reply && reply->isWin, ZevGetWangZheWuJiangNames(), onFinished); }),
+        WhileAlive(*this, [this, onFinished] { ZevLoadBattleEndValue(false, List<Text>::New(), onFinished); }));
 }
 
 void Window::ZevLoadBattleEndValue(bool isWin, const List<Text>& wuJiangNames, Action onFinished)
 {
     battleEndRespInfo = GetBattleEndResp(isWin, wuJiangNames);
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, isWin]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !isWin)
-                               return;
-                           w->PlayYanHuaFx();
-                           if (ZevBattleEndWuJiangList* list = w->wujiangList.Get())
-                           {
-                               list->UpdateList(w->battleEndRespInfo ? w->battleEndRespInfo->wuJiangs
-                                                                     : List<Ref<ZevBattleEndWuJiang>>::New(),
-                                                0, false);
-                               list->Reposition();
-                           }
-                       });
+                       WhileAlive(*this,
+                                  [this, isWin]
+                                  {
+                                      if (!isWin)
+                                          return;
+                                      PlayYanHuaFx();
+                                      if (ZevBattleEndWuJiangList* list = wujiangList.Get())
+                                      {
+                                          list->UpdateList(battleEndRespInfo ? battleEndRespInfo->wuJiangs
+                                                                             : List<Ref<ZevBattleEndWuJiang>>::New(),
+                                                           0, false);
+                                          list->Reposition();
+                                      }
+                                  }));
 }
 
 void Window::ShowHighest(const ZevPVPBattleEndResp& resp)

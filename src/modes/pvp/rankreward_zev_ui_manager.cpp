@@ -5,6 +5,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/codec.h"
@@ -114,14 +115,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDeActive()

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -149,16 +150,13 @@ bool ZevPVPBottomView::IsUnlocked(std::string_view buttonName)
 
 void ZevPVPBottomView::DoEnable(EPVPType curType)
 {
-    const Handle<ZevPVPBottomView> self(*this);
-    auto finished = [self, curType]
-    {
-        ZevPVPBottomView* view = self.Get();
-        if (!view)
-            return;
-        view->ZevShowSelect(curType);
-        view->ZevLoadHint();
-        PlayFxOnce(view->fx.Get());
-    };
+    auto finished = WhileAlive(*this,
+                               [this, curType]
+                               {
+                                   ZevShowSelect(curType);
+                                   ZevLoadHint();
+                                   PlayFxOnce(fx.Get());
+                               });
     ButtonList* list = bottomList.Get();
     if (!list)
     {

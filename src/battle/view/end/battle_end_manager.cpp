@@ -5,6 +5,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "boot/zev_battle_loading.h"
 #include "core/anim/my_tween.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -13,6 +14,7 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "resources/audio_manager.h"
@@ -32,6 +34,12 @@ void PlayResultMusic(const char* name)
 {
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg(name, false, 2, 1);
+}
+
+Text Loc(const char* key)
+{
+    Localization* loc = Localization::instance();
+    return loc ? loc->GetString(Text(key), {}) : Text(key);
 }
 } // namespace
 
@@ -315,6 +323,35 @@ Vector3 BattleEndManager::Lerp(Vector3 from, Vector3 to, float time, int32_t twe
     const auto type = static_cast<MyTween::TweenType>(tweenType);
     return {MyTween::Tween(type, from.x, to.x, time), MyTween::Tween(type, from.y, to.y, time),
             MyTween::Tween(type, from.z, to.z, time)};
+}
+
+void BattleEndManager::ReFightThroughLoading(Action start)
+{
+    const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
+    if (!resp)
+        return;
+    if (BattleEndHooks::checkPower && !BattleEndHooks::checkPower(resp->needPower))
+        return; // the top bar offered to buy power
+    if (resp->leaveCount == 0)
+    {
+        ZevShowWarning(Text(""), Loc("warning_not_enough_leaveCount"), Loc("sure"), nullptr, false);
+        return;
+    }
+    ZevBattleLoading* loading = ZevBattleLoading::instance();
+    if (!loading)
+    {
+        start();
+        return;
+    }
+    const Handle<BattleEndManager> self(*this);
+    loading->ZevResetShow(
+        [self, start = std::move(start)]
+        {
+            if (self)
+                start();
+            else if (ZevBattleLoading* shown = ZevBattleLoading::instance())
+                shown->ZevHide();
+        });
 }
 
 ZEV_REGISTER_TYPE(BattleEndManager)

@@ -87,6 +87,13 @@ public:
     [[nodiscard]] static Vector3 Lerp(Vector3 from, Vector3 to, float time, int32_t tweenType);
     virtual void PlayYanHuaFx() {}
 
+protected:
+    /// The re-fight of a stage's end screen: refused without a reply, when the top bar has offered to buy the
+    /// power it needs, or with a warning when no fights are left; otherwise start runs behind the loading
+    /// screen's cover (at once without one). A screen gone before the cover is up lowers it instead, so start
+    /// only ever runs while this screen lives.
+    void ReFightThroughLoading(Action start);
+
 private:
     static Routine NotifyPlayerLevelUp(Handle<BattleEndManager> self);
     static Routine ShowNewGuide(Handle<BattleEndManager> self);

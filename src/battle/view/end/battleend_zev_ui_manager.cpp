@@ -12,14 +12,12 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
-#include "boot/zev_battle_loading.h"
 #include "core/anim/my_tween.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
-#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
@@ -73,12 +71,6 @@ List<Ref<KillWuJiangItem>> KillItems(const BattleEndInfo& info)
         items.Add(item);
     }
     return items;
-}
-
-Text Loc(const char* key)
-{
-    Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), {}) : Text(key);
 }
 } // namespace
 
@@ -398,31 +390,7 @@ Routine battleendZevUIManager::ShowKillFx()
 
 void battleendZevUIManager::OnreFightZevClick(const Variant&)
 {
-    const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
-    if (!resp)
-        return;
-    if (BattleEndHooks::checkPower && !BattleEndHooks::checkPower(resp->needPower))
-        return; // the top bar offered to buy power
-    if (resp->leaveCount == 0)
-    {
-        ZevShowWarning(Text(""), Loc("warning_not_enough_leaveCount"), Loc("sure"), nullptr, false);
-        return;
-    }
-    ZevBattleLoading* loading = ZevBattleLoading::instance();
-    if (!loading)
-    {
-        startLevel();
-        return;
-    }
-    const Handle<battleendZevUIManager> self(*this);
-    loading->ZevResetShow(
-        [self]
-        {
-            if (battleendZevUIManager* screen = self.Get())
-                screen->startLevel();
-            else if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                shown->ZevHide();
-        });
+    ReFightThroughLoading([this] { startLevel(); });
 }
 
 void battleendZevUIManager::startLevel()

@@ -8,6 +8,7 @@
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -21,6 +22,7 @@
 #include "generals/recruit/wise_skill_rules.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -122,14 +124,8 @@ void Window::ZevInitOther()
     qianWang = ObjectAt(o, 5);
     closeLeft = ObjectAt(o, 6);
     closeRight = ObjectAt(o, 7);
-    const Handle<Window> self(*this);
     if (ZevDropGuideList* list = dropGuideList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevDropSourceItem>& source)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDetail(source);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -145,24 +141,25 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
     facade->ZevDropGuide(
         itemName,
-        [self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->resp = reply;
-            auto cached = [self, onFinished = std::move(onFinished)]
+        WhileAlive(
+            *this,
+            [this, self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
             {
-                if (Window* win = self.Get())
-                    win->ZevLoadValue(win->resp);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
-            else
-                cached();
-        },
+                if (!reply)
+                    return;
+                resp = reply;
+                auto cached = [self, onFinished = std::move(onFinished)]
+                {
+                    if (Window* win = self.Get())
+                        win->ZevLoadValue(win->resp);
+                    if (onFinished)
+                        onFinished();
+                };
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_dropguide", "ui_item_drop"});
+                else
+                    cached();
+            }),
         nullptr);
 }
 
@@ -178,14 +175,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 std::string Window::CountText(int32_t owned, int32_t needed)
@@ -503,12 +493,7 @@ void Window::OnSaoDangZevClick(const Variant&)
         CityToast(CityLoc("saodangthreestar"));
         return;
     }
-    const Handle<Window> self(*this);
-    const Action update = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevDoUpdate();
-    };
+    const Action update = Weak(*this, &Window::ZevDoUpdate);
     if (!ZevCheckStatusHelper::ZevCheckSaodangling(update, 1))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -520,34 +505,34 @@ void Window::OnSaoDangZevClick(const Variant&)
         return !top || top->CheckPower(power);
     };
     if (s->type == ZevDropSourceType::PVE)
-        facade->ZevGetPVESaoDangInfo(
-            Number(s->id1), Number(s->id2),
-            [self, update, enoughPower](const Ref<ZevXiaoGuan>& stage)
-            {
-                Window* w = self.Get();
-                if (!w || !stage || !enoughPower(stage->power))
-                    return;
-                w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_saodang"),
-                                 Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)), Variant::Shared(stage),
-                                      ActionPar(update)},
-                                 true, nullptr);
-            },
-            nullptr);
+        facade->ZevGetPVESaoDangInfo(Number(s->id1), Number(s->id2),
+                                     WhileAlive(*this,
+                                                [this, update, enoughPower](const Ref<ZevXiaoGuan>& stage)
+                                                {
+                                                    if (!stage || !enoughPower(stage->power))
+                                                        return;
+                                                    ZevShowWindow(
+                                                        Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
+                                                        Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)),
+                                                             Variant::Shared(stage), ActionPar(update)},
+                                                        true, nullptr);
+                                                }),
+                                     nullptr);
     else if (s->type == ZevDropSourceType::LIEZHUAN)
     {
         const Text general = s->id1;
         ZevGetLieZhuanSaoDangInfo(
             *facade, general, Number(s->id2),
-            [self, update, enoughPower, general](const Ref<ZevLieZhuanXiaoGuan>& stage)
-            {
-                Window* w = self.Get();
-                if (!w || !stage || !enoughPower(stage->power))
-                    return;
-                w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_saodang"),
-                                 Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(stage),
-                                      ActionPar(update), Variant(general.str())},
-                                 true, nullptr);
-            },
+            WhileAlive(*this,
+                       [this, update, enoughPower, general](const Ref<ZevLieZhuanXiaoGuan>& stage)
+                       {
+                           if (!stage || !enoughPower(stage->power))
+                               return;
+                           ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
+                                         Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)),
+                                              Variant::Shared(stage), ActionPar(update), Variant(general.str())},
+                                         true, nullptr);
+                       }),
             nullptr);
     }
 }

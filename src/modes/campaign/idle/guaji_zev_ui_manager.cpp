@@ -7,6 +7,7 @@
 #include "core/parse.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -146,16 +147,11 @@ void AddWujiangItem::Awake()
     level1Btn = ClickAt(o, 0);
     level10Btn = ClickAt(o, 1);
     level100Btn = ClickAt(o, 2);
-    const Handle<AddWujiangItem> self(*this);
     int32_t code = 1;
     for (const Handle<OnClickWrapper>& button : {level1Btn, level10Btn, level100Btn})
     {
         if (OnClickWrapper* b = button.Get())
-            b->onClick = [self, code](Handle<GameObject>)
-            {
-                if (AddWujiangItem* item = self.Get())
-                    item->Press(code);
-            };
+            b->onClick = WhileAlive(*this, [this, code](Handle<GameObject>) { Press(code); });
         ++code;
     }
 }
@@ -206,12 +202,7 @@ void AddWujiangList::ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& 
     ZevListBase::ZevBindValue(val, row);
     if (auto* item = row.GetComponent<AddWujiangItem>())
     {
-        const Handle<AddWujiangList> self(*this);
-        item->onLevelup = [self](Handle<GameObject> object)
-        {
-            if (AddWujiangList* list = self.Get())
-                list->OnLevelup(object);
-        };
+        item->onLevelup = Weak(*this, &AddWujiangList::OnLevelup);
     }
 }
 
@@ -249,13 +240,8 @@ void Window::ZevInitOther()
     Yinbishu = LabelAt(o, 0);
     Guanqiashu = LabelAt(o, 1);
     Bossname = LabelAt(o, 2);
-    const Handle<Window> self(*this);
     if (AddWujiangList* list = AddwujiangList.Get())
-        list->onIconEvent = [self](const Ref<LevelData>& request, int32_t price)
-        {
-            if (Window* w = self.Get())
-                w->onIconEvent(request, price);
-        };
+        list->onIconEvent = Weak(*this, &Window::onIconEvent);
 }
 
 void Window::CheckAssets(std::vector<std::string>& assets)
@@ -279,29 +265,30 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     const Handle<Window> self(*this);
     Send<GuajiPlayerInfo, GuajiResp>(
         RequestName::EnterGuanQia, LineUp(),
-        [self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            std::vector<std::string> assets;
-            for (const char* name : {"ui_win_rule", "ui_item_xianren", "ui_item_guaji", "ui_item_guajiwujiang"})
-                ZevAddAsset(assets, Text(name));
-            ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
-            w->lightMaps = List<Text>::New();
-            w->CheckAssets(assets);
-            auto cached = [self, reply, onFinished = std::move(onFinished)]
+        WhileAlive(
+            *this,
+            [this, self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
             {
-                if (Window* win = self.Get())
-                    win->Loaded(reply);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-            else
-                cached();
-        });
+                if (!reply)
+                    return;
+                std::vector<std::string> assets;
+                for (const char* name : {"ui_win_rule", "ui_item_xianren", "ui_item_guaji", "ui_item_guajiwujiang"})
+                    ZevAddAsset(assets, Text(name));
+                ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
+                lightMaps = List<Text>::New();
+                CheckAssets(assets);
+                auto cached = [self, reply, onFinished = std::move(onFinished)]
+                {
+                    if (Window* win = self.Get())
+                        win->Loaded(reply);
+                    if (onFinished)
+                        onFinished();
+                };
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                else
+                    cached();
+            }));
 }
 
 void Window::Loaded(const Ref<GuajiResp>& reply)
@@ -335,16 +322,13 @@ void Window::Answered(const Ref<PlayerData>& data)
 {
     if (!data)
         return;
-    const Handle<Window> self(*this);
-    auto ready = [self, data]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(SceneName()));
-        w->ShowPlayerData(data);
-    };
+    auto ready = WhileAlive(*this,
+                            [this, data]
+                            {
+                                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                    helper->Load3DSence(Text(SceneName()));
+                                ShowPlayerData(data);
+                            });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(ready), {});
     else
@@ -423,13 +407,7 @@ void Window::onIconEvent(const Ref<LevelData>& request, int32_t price)
         CityToast(Text("银币不足"));
         return;
     }
-    const Handle<Window> self(*this);
-    Send<LevelData, PlayerData>(RequestName::UpdateWuJiangLevel, request,
-                                [self](const Ref<PlayerData>& data)
-                                {
-                                    if (Window* w = self.Get())
-                                        w->Answered(data);
-                                });
+    Send<LevelData, PlayerData>(RequestName::UpdateWuJiangLevel, request, Weak(*this, &Window::Answered));
 }
 
 void Window::OngmBtnClick(const Variant&)
@@ -438,13 +416,7 @@ void Window::OngmBtnClick(const Variant&)
     info->wujiang.Add(Text("32"));
     info->wujiang.Add(Text("32"));
     info->BossName = Text("31");
-    const Handle<Window> self(*this);
-    Send<GuajiPlayerInfo, PlayerData>(RequestName::GuanQiaDebugData, info,
-                                      [self](const Ref<PlayerData>& data)
-                                      {
-                                          if (Window* w = self.Get())
-                                              w->Answered(data);
-                                      });
+    Send<GuajiPlayerInfo, PlayerData>(RequestName::GuanQiaDebugData, info, Weak(*this, &Window::Answered));
 }
 
 void Window::OntiaozhanBtnClick(const Variant&)

@@ -10,6 +10,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -256,28 +257,26 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
     // Without an answer the player would stay on the finished battle: a failure still shows the way back.
     facade->ZevHttpRequest<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
         Text(std::string(RequestName::FightEnd)), req,
-        [self, next](const Ref<GuajiBossBattleEndResp>& reply)
-        {
-            End* w = self.Get();
-            if (!w || !reply)
-                return;
-            auto ready = [self, reply, next]
-            {
-                End* win = self.Get();
-                if (!win)
-                    return;
-                win->guajiBattleEndResp = reply;
-                page_widgets::SetText(win->hurt, std::to_string(reply->hurt));
-                page_widgets::SetText(win->silver, std::to_string(reply->silver));
-                Show(win->sureBtn, true);
-                if (Action a = std::exchange(*next, nullptr))
-                    a();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, w->ZevgroupName().str(), nullptr, std::move(ready), {});
-            else
-                ready();
-        },
+        WhileAlive(*this,
+                   [this, next](const Ref<GuajiBossBattleEndResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto ready = WhileAlive(*this,
+                                               [this, reply, next]
+                                               {
+                                                   guajiBattleEndResp = reply;
+                                                   page_widgets::SetText(hurt, std::to_string(reply->hurt));
+                                                   page_widgets::SetText(silver, std::to_string(reply->silver));
+                                                   Show(sureBtn, true);
+                                                   if (Action a = std::exchange(*next, nullptr))
+                                                       a();
+                                               });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready), {});
+                       else
+                           ready();
+                   }),
         [self, next]
         {
             if (End* w = self.Get())

@@ -10,6 +10,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -256,29 +257,13 @@ void Window::ZevInitOther()
     rightFX = At(root, &UI3DFxContainer::ui3dFx, 3);
     if (!wujiangName)
         wujiangName = MakeRef<ActivtySummon>();
-    const Handle<Window> self(*this);
     if (ActivityXiaoGuanList* list = xiaoGuanList.Get())
     {
-        list->SetOnBtnZevClick(
-            [self](const Ref<ActivityXiaoGuan>& stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnGuanQiaDetail(stage);
-            });
-        list->SetOnDetailZevClick(
-            [self](const Ref<ActivityXiaoGuan>& stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnSaoDangClick(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnGuanQiaDetail));
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnSaoDangClick));
     }
     if (ActivityWujiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ActivtySummon>& summon)
-            {
-                if (Window* w = self.Get())
-                    w->OnActivityDetail(summon);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnActivityDetail));
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
@@ -289,25 +274,23 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     const Handle<Window> self(*this);
     InitActivityPve(
         *facade, wujiangName->wujiangName,
-        [self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->ActivityResp = resp;
-            auto cached = [self, onFinished = std::move(onFinished)]
-            {
-                if (onFinished)
-                    onFinished();
-                if (Window* win = self.Get())
-                    win->LoadValue();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached),
-                                   {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});
-            else
-                cached();
-        },
+        WhileAlive(*this,
+                   [this, self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
+                   {
+                       ActivityResp = resp;
+                       auto cached = [self, onFinished = std::move(onFinished)]
+                       {
+                           if (onFinished)
+                               onFinished();
+                           if (Window* win = self.Get())
+                               win->LoadValue();
+                       };
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, std::move(cached),
+                                              {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});
+                       else
+                           cached();
+                   }),
         nullptr);
 }
 
@@ -358,19 +341,17 @@ void Window::OnActivityDetail(const Ref<ActivtySummon>& summon)
         return;
     wujiangName = summon;
     SetText(wuJiangName, summon->guanQiaName.str());
-    const Handle<Window> self(*this);
-    ActivityPveDetail(
-        *facade, summon->wujiangName,
-        [self](const Ref<ActivityItem>& item)
-        {
-            Window* w = self.Get();
-            if (!w || !w->ActivityResp || !item)
-                return;
-            w->ActivityResp->detail = item;
-            w->ZevLoadWuJiangDetail(item);
-            w->ZevLoad3DModel(item);
-        },
-        nullptr);
+    ActivityPveDetail(*facade, summon->wujiangName,
+                      WhileAlive(*this,
+                                 [this](const Ref<ActivityItem>& item)
+                                 {
+                                     if (!ActivityResp || !item)
+                                         return;
+                                     ActivityResp->detail = item;
+                                     ZevLoadWuJiangDetail(item);
+                                     ZevLoad3DModel(item);
+                                 }),
+                      nullptr);
 }
 
 void Window::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
@@ -432,24 +413,22 @@ void Window::ZevLoad3DModel(const Ref<ActivityItem>& detail)
     const Text name = detail->wuJiang;
     const List<Text> actions = StartAniRow(name).Actions();
     const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), name, Text("weapon"));
-    const Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, 0, weapon, Text(""), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
-        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w || !model)
-                return;
-            w->obj = Handle<GameObject>(*model);
-            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
-            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
-            {
-                h->LoadWuJiangFx(model, name, 7, Text(""));
-                h->SetPosition(model, Vector3{0, 0, 0}, false);
-            }
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, 0, weapon, Text(""), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
+                          Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, name](GameObject* model)
+                                     {
+                                         if (!model)
+                                             return;
+                                         obj = Handle<GameObject>(*model);
+                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                                         {
+                                             h->LoadWuJiangFx(model, name, 7, Text(""));
+                                             h->SetPosition(model, Vector3{0, 0, 0}, false);
+                                         }
+                                     }),
+                          true, false);
 }
 
 Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
@@ -500,15 +479,9 @@ void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
     case Refusal::ConfirmTicket:
     {
         currentXiaoGuan = guanQia->guanqiaId;
-        const Handle<Window> self(*this);
         ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPveFightCostMatTip", FormatArg(*held)),
                          CityLoc("cancel"), nullptr, CityLoc("sure"),
-                         [self, guanQia]
-                         {
-                             if (Window* w = self.Get())
-                                 w->OpenDetail(guanQia);
-                         },
-                         false);
+                         WhileAlive(*this, [this, guanQia] { OpenDetail(guanQia); }), false);
         return;
     }
     default:
@@ -519,15 +492,10 @@ void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
 void Window::OpenDetail(const Ref<ActivityXiaoGuan>& guanQia)
 {
     const ZevHttpWrapper* facade = Facade();
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_activityxiaoguandetail"),
                   Pars{Variant(guanQia->wuJiang.str()), Variant::Shared(guanQia),
-                       Variant::Shared(facade ? facade->BattleFormation() : nullptr), ActionPar(
-                                                                                          [self]
-                                                                                          {
-                                                                                              if (Window* w = self.Get())
-                                                                                                  w->ZevChangeValue();
-                                                                                          })},
+                       Variant::Shared(facade ? facade->BattleFormation() : nullptr),
+                       ActionPar(Weak(*this, &Window::ZevChangeValue))},
                   true, nullptr);
 }
 
@@ -555,28 +523,21 @@ void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
     default:
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::activityPve)), Variant::Shared(guanQia),
-                       ActionPar(
-                           [self]
-                           {
-                               if (Window* w = self.Get())
-                                   w->ZevChangeValue();
-                           }),
-                       Variant::Shared(ActivityResp)},
+                       ActionPar(Weak(*this, &Window::ZevChangeValue)), Variant::Shared(ActivityResp)},
                   true, nullptr);
 }
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::ActivityPve,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -628,20 +589,16 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    InitActivityPve(
-        *facade, wujiangName ? wujiangName->wujiangName : Text(""),
-        [self](const Ref<ActivityPveInitResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->ActivityResp = resp;
-            w->LoadValue();
-            if (resp && resp->detail)
-                w->ZevLoadWuJiangDetail(resp->detail);
-        },
-        nullptr);
+    InitActivityPve(*facade, wujiangName ? wujiangName->wujiangName : Text(""),
+                    WhileAlive(*this,
+                               [this](const Ref<ActivityPveInitResp>& resp)
+                               {
+                                   ActivityResp = resp;
+                                   LoadValue();
+                                   if (resp && resp->detail)
+                                       ZevLoadWuJiangDetail(resp->detail);
+                               }),
+                    nullptr);
 }
 
 // ---- Lifecycle ----
@@ -679,14 +636,8 @@ void Window::ZevDoEnable()
         cfwCam = Handle<GameObject>(camObject);
     }
     Follow(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevChangeValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
 }

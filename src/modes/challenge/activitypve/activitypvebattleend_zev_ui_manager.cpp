@@ -5,18 +5,16 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/screens/battle_screen_hooks.h"
-#include "boot/zev_battle_loading.h"
 #include "core/debuger.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
-#include "gamedata/tables/localization.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -71,12 +69,6 @@ void ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, in
             l->SetText("+" + std::to_string(gain));
     }
 }
-
-Text Loc(const char* key)
-{
-    Localization* loc = Localization::instance();
-    return loc ? loc->GetString(Text(key), {}) : Text(key);
-}
 } // namespace
 
 void Window::ZevInitOther()
@@ -105,12 +97,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     for (const Handle<GameObject>* hidden : {&refightBtn, &sureBtn, &hurtInfoBtn, &activityObj, &soulWeekActivity})
         SetActive(*hidden, false);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        if (Window* w = self.Get())
-            w->SendResult(std::move(onFinished));
-    };
+    auto cached =
+        WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable { SendResult(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached),
                            std::vector<std::string>{"ui_win_battleend_itemContent"});
@@ -174,13 +162,7 @@ void Window::SendResult(Action onFinished)
 void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp ? resp : LocalResult(false);
-    const Handle<Window> self(*this);
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           if (Window* w = self.Get())
-                               w->ShowContent();
-                       });
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &Window::ShowContent));
 }
 
 void Window::ShowContent()
@@ -238,15 +220,9 @@ void Window::ShowReveal(const ZevBattleEndResp& resp)
         return;
     }
     showWuJiang = true;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(reveal))));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevResetShowWuJiang();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevResetShowWuJiang))));
     UIController* controller = UIController::instance();
     const Handle<GameObject> sender = controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();
     ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);
@@ -292,31 +268,7 @@ Routine Window::ShowKillFx()
 
 void Window::OnreFightZevClick(const Variant&)
 {
-    const Ref<ZevBattleEndResp> resp = battleEndRespInfo;
-    if (!resp)
-        return;
-    if (BattleEndHooks::checkPower && !BattleEndHooks::checkPower(resp->needPower))
-        return; // the top bar offered to buy power
-    if (resp->leaveCount == 0)
-    {
-        ZevShowWarning(Text(""), Loc("warning_not_enough_leaveCount"), Loc("sure"), nullptr, false);
-        return;
-    }
-    ZevBattleLoading* loading = ZevBattleLoading::instance();
-    if (!loading)
-    {
-        startLevel();
-        return;
-    }
-    const Handle<Window> self(*this);
-    loading->ZevResetShow(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->startLevel();
-            else if (ZevBattleLoading* shown = ZevBattleLoading::instance())
-                shown->ZevHide();
-        });
+    ReFightThroughLoading([this] { startLevel(); });
 }
 
 void Window::startLevel()

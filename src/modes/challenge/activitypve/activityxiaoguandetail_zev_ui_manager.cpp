@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -14,6 +15,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wujiang.h"
@@ -122,26 +124,13 @@ void Window::ZevChangeValue()
 void Window::ZevDoEnable()
 {
     WiseSkillDisplayZevUIManager::ZevDoEnable();
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevChangeValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDoShowUI()
@@ -172,13 +161,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
 
 void Window::OnZhenRongZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& result)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(result);
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant()},
                   true, nullptr);

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
@@ -123,12 +124,7 @@ void Cell::Awake()
     const Handle<OnClickWrapper> click = At(o, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* wrapper = click.Get())
     {
-        const Handle<Cell> self(*this);
-        wrapper->onClick = [self](Handle<GameObject> sender)
-        {
-            if (Cell* cell = self.Get())
-                cell->doOnClick(Variant(sender));
-        };
+        wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { doOnClick(Variant(sender)); });
     }
 }
 
@@ -289,20 +285,18 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     initResp = CachedState();
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->ZevLoadValue(w->initResp);
-        if (const ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->HideSubmit())
-            SetActive(w->duihuanBtn, false);
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::GCBZ);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::AlwaysAttack, std::move(onFinished));
-    };
+    auto cached =
+        WhileAlive(*this,
+                   [this, onFinished = std::move(onFinished)]() mutable
+                   {
+                       ZevLoadValue(initResp);
+                       if (const ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->HideSubmit())
+                           SetActive(duihuanBtn, false);
+                       ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::GCBZ);
+                       GameObject* panel =
+                           transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : &gameObject();
+                       ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::AlwaysAttack, std::move(onFinished));
+                   });
     std::vector<std::string> assets{CellTemplate, "ui_win_receiveditemview", "ui_item_receiveditem", "ui_win_rule"};
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
@@ -347,7 +341,6 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
             items.push_back(Handle<Cell>(*cell));
         }
     }
-    const Handle<Window> self(*this);
     for (size_t i = 0; i < count && i < items.size(); ++i)
     {
         Cell* cell = items[i].Get();
@@ -355,14 +348,7 @@ void Window::ZevLoadValue(const Ref<ZevAlwaysAttackInitResp>& resp)
         if (!cell || !chapter)
             continue;
         cell->transform().SetLocalPosition(Vector3{NumberColumn(chapter->id, "x"), NumberColumn(chapter->id, "y"), 0});
-        cell->ZevBindValue(
-            chapter,
-            [self](const Ref<ZevAlwaysAttackDaGuanItem>& item)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDaGuanDetail(item);
-            },
-            info->currentDaGuan);
+        cell->ZevBindValue(chapter, Weak(*this, &Window::ZevOnDaGuanDetail), info->currentDaGuan);
     }
     const FightAction action = ActionOf(*info, vip);
     SetText(fightLabel, CityLoc(CaptionOf(action)).str());
@@ -378,13 +364,7 @@ void Window::ZevOnDaGuanDetail(const Ref<ZevAlwaysAttackDaGuanItem>& item)
         return;
     const VipRuns vip(RunsAllowed());
     const bool canFight = item->id == info->currentDaGuan && (info->CanFight(vip) || info->CanSaoDang(vip));
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<FightCallback>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoFormationFight(pars);
-        });
+    auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
     const int32_t chapters = initResp->daguans ? static_cast<int32_t>(initResp->daguans.Count()) : 0;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysattackdaguandetail"),
                   Pars{Variant::Shared(item), Variant(canFight), Variant::Shared(fight), Variant(chapters)}, false,
@@ -418,13 +398,7 @@ void Window::OnFightZevClick(const Variant&)
         return;
     case FightAction::TiaoZhan:
     {
-        const Handle<Window> self(*this);
-        auto fight = std::make_shared<FightCallback>(
-            [self](const VariantList& pars)
-            {
-                if (Window* w = self.Get())
-                    w->ZevDoFormationFight(pars);
-            });
+        auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
         ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
                       Pars{Variant::Shared(fight), Variant(1)}, false, nullptr);
         return;
@@ -441,18 +415,18 @@ void Window::Claim(bool charge)
     if (!facade)
         return;
     const List<Text> owned = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    auto onReply = [self, owned](const Ref<ZevAlwaysAttackSaoDangResp>& reply)
-    {
-        Window* w = self.Get();
-        if (!w || !reply || !reply->success)
-            return;
-        w->ZevLoadValue(w->initResp);
-        if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-            top->UpdateValue();
-        w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_alwaysattacksaodang"),
-                         Pars{Variant::Shared(reply), Variant(VariantsOf(owned))}, false, nullptr);
-    };
+    auto onReply =
+        WhileAlive(*this,
+                   [this, owned](const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+                   {
+                       if (!reply || !reply->success)
+                           return;
+                       ZevLoadValue(initResp);
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysattacksaodang"),
+                                     Pars{Variant::Shared(reply), Variant(VariantsOf(owned))}, false, nullptr);
+                   });
     if (charge)
         ZevAlwaysAttackChongFeng(*facade, std::move(onReply), nullptr);
     else
@@ -553,13 +527,13 @@ void Window::OnstoreZevClick(const Variant& sender)
 
 void Window::OnRulerZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GCBZ,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRulerCloseBtnZevClick(const Variant&)

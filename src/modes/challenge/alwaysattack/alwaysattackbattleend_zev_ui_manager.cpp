@@ -6,6 +6,7 @@
 #include "battle/view/end/zev_battle_end_always_attack.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -168,25 +169,24 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadValue(LocalLoss(), std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ZevAlwaysAttackBattleEnd(
-        *facade, req,
-        [self, once](const Ref<ZevAlwaysAttackBattleEndResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            w->battleResp = resp;
-            w->ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
-        },
-        [self, once]
-        {
-            // Not settled: the facade has told the player; the lose panel's sure button still leads back.
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(LocalLoss(), once.Take());
-        });
+    ZevAlwaysAttackBattleEnd(*facade, req,
+                             WhileAlive(*this,
+                                        [this, once](const Ref<ZevAlwaysAttackBattleEndResp>& resp)
+                                        {
+                                            if (!once.Pending())
+                                                return;
+                                            battleResp = resp;
+                                            ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
+                                        }),
+                             WhileAlive(*this,
+                                        [this, once]
+                                        {
+                                            // Not settled: the facade has told the player;
+                                            // the lose panel's sure button still leads back.
+                                            if (once.Pending())
+                                                ZevLoadValue(LocalLoss(), once.Take());
+                                        }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevAlwaysAttackBattleEndResp>& resp, Action onFinished)
@@ -249,13 +249,7 @@ Routine Window::ShowKillFx(Handle<Window> self)
 
 void Window::OnFightZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<alwaysattackZevUIManager::FightCallback>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoFormationFight(pars);
-        });
+    auto fight = std::make_shared<alwaysattackZevUIManager::FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_alwaysAttackformation"),
                   Pars{Variant::Shared(fight), Variant(1)}, false, nullptr);
 }

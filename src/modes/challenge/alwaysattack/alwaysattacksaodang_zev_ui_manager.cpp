@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/tower.h"
 #include "resources/object_cache.h"
@@ -91,14 +92,7 @@ void Window::ZevDeActive()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 List<Text> Window::NewWuJiangs(const List<Ref<BattleDropItem>>& rewards, const List<Text>& owned)

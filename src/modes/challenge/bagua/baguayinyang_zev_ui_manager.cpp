@@ -4,6 +4,7 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -83,12 +84,12 @@ void ZevBaGuaYinYangProp::Awake()
     secondFx = At(o, &UI3DFxContainer::ui3dFx, 1);
     if (OnClickWrapper* wrapper = click.Get())
     {
-        const Handle<ZevBaGuaYinYangProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevBaGuaYinYangProp* cell = self.Get(); cell && cell->onClickEvent)
-                cell->onClickEvent(cell->index, cell->opp);
-        };
+        wrapper->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject>)
+                                      {
+                                          if (onClickEvent)
+                                              onClickEvent(index, opp);
+                                      });
     }
 }
 
@@ -206,19 +207,8 @@ void Window::ZevInitOther()
             skeleton = Handle<SkeletonPlayer>(*player);
     if (ZevBaGuaYaoShuiList* list = yaoShuiList.Get())
     {
-        const Handle<Window> self(*this);
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevBaGuaYaoShui> yaoShui)
-            {
-                if (Window* w = self.Get())
-                    w->OnYaoShuiZevClick(yaoShui);
-            });
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevBaGuaYaoShui> yaoShui)
-            {
-                if (Window* w = self.Get())
-                    w->ZevZevOnYaoShuiAdd(yaoShui);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnYaoShuiZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &Window::ZevZevOnYaoShuiAdd));
     }
 }
 
@@ -229,30 +219,29 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         return;
     const Handle<Window> self(*this);
     facade->ZevInitBaGuaYinYang(
-        [self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
-        {
-            if (!self.Get() || !resp)
-                return;
-            auto shown = [self, resp, onFinished = std::move(onFinished)]
-            {
-                Window* w = self.Get();
-                if (!w)
-                    return;
-                w->myResp = resp;
-                w->curBaGuaItem = resp->items.Count() > 0 ? resp->items[0] : nullptr;
-                SetActive(w->jingyanWindow, false);
-                SetActive(w->levelUpSuccess, false);
-                SetActive(w->fightAddPanel, false);
-                w->ZevBindTrainDetail();
-                w->ZevLoadItems();
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(shown), {"ui_item_exp"});
-            else
-                shown();
-        },
+        WhileAlive(*this,
+                   [this, self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
+                   {
+                       if (!resp)
+                           return;
+                       auto shown = WhileAlive(*this,
+                                               [this, resp, onFinished = std::move(onFinished)]
+                                               {
+                                                   myResp = resp;
+                                                   curBaGuaItem = resp->items.Count() > 0 ? resp->items[0] : nullptr;
+                                                   SetActive(jingyanWindow, false);
+                                                   SetActive(levelUpSuccess, false);
+                                                   SetActive(fightAddPanel, false);
+                                                   ZevBindTrainDetail();
+                                                   ZevLoadItems();
+                                                   if (onFinished)
+                                                       onFinished();
+                                               });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, std::move(shown), {"ui_item_exp"});
+                       else
+                           shown();
+                   }),
         nullptr);
 }
 
@@ -321,12 +310,7 @@ void Window::ZevLoadItems()
 {
     if (!myResp)
         return;
-    const Handle<Window> self(*this);
-    auto select = [self](int32_t index, const Ref<ZevBaGuaItem>& item)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnSelectClick(index, item);
-    };
+    auto select = Weak(*this, &Window::ZevOnSelectClick);
     for (size_t i = 0; i < hexagramList.size(); ++i)
     {
         ZevBaGuaYinYangProp* cell = hexagramList[i].Get();
@@ -423,15 +407,8 @@ void Window::ZevLevelUp(const Text& name)
     if (!facade)
         return;
     oldFight = facade->ZevTopFight();
-    const Handle<Window> self(*this);
-    facade->ZevLevelUpBaGua(
-        curBaGuaItem->type, name, curBaGuaItem->level,
-        [self](const Ref<ZevBaGuaLevelUpResp>& resp)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnLevelUpFinished(resp);
-        },
-        nullptr);
+    facade->ZevLevelUpBaGua(curBaGuaItem->type, name, curBaGuaItem->level, Weak(*this, &Window::ZevOnLevelUpFinished),
+                            nullptr);
 }
 
 void Window::ZevLevelUpOnce(bool isAuto)
@@ -442,12 +419,7 @@ void Window::ZevLevelUpOnce(bool isAuto)
     if (!facade)
         return;
     oldFight = facade->ZevTopFight();
-    const Handle<Window> self(*this);
-    auto onReply = [self](const Ref<ZevBaGuaLevelUpResp>& resp)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnLevelUpFinished(resp);
-    };
+    auto onReply = Weak(*this, &Window::ZevOnLevelUpFinished);
     if (isAuto)
         facade->ZevLevelUpBaGuaAuto(curBaGuaItem->type, std::move(onReply), nullptr);
     else
@@ -571,13 +543,13 @@ void Window::OnSuccessStretchZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BaGuaYinYang,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnFightBaZhenTuZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "modes/challenge/bazhentu/bazhentu_props.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
@@ -36,12 +37,12 @@ void BaZhenTuProp::ZevBindValue(int32_t arrayId, const Ref<ZevBaZhenTuArray>& va
     onSelect = std::move(click);
     if (OnClickWrapper* wrapper = onClick.Get())
     {
-        const Handle<BaZhenTuProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (BaZhenTuProp* s = self.Get(); s && s->onSelect)
-                s->onSelect(s->key, s->array);
-        };
+        wrapper->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject>)
+                                      {
+                                          if (onSelect)
+                                              onSelect(key, array);
+                                      });
     }
 }
 
@@ -82,12 +83,12 @@ void BaZhenTuRewardProp::ZevBindValue(const Ref<ZevBaZhenTuLayer>& value, std::f
     onChest = std::move(click);
     if (OnClickWrapper* wrapper = onClick.Get())
     {
-        const Handle<BaZhenTuRewardProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (BaZhenTuRewardProp* s = self.Get(); s && s->layer && s->layer->status == 1 && s->onChest)
-                s->onChest();
-        };
+        wrapper->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject>)
+                                      {
+                                          if (layer && layer->status == 1 && onChest)
+                                              onChest();
+                                      });
     }
     const int32_t status = layer ? layer->status : 0;
     if (UI3DFX* fx = baoxiangFx.Get())

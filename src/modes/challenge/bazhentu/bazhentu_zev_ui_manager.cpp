@@ -11,6 +11,7 @@
 #include "core/sys_delegate.h"
 #include "engine/base/quaternion.h"
 #include "engine/base/rounding.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -177,12 +178,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     isShowd = false;
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        if (Window* w = self.Get())
-            w->ZevInitValue(std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this, [this, onFinished = std::move(onFinished)]() mutable
+                             { ZevInitValue(std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), {"ui_item_receiveditem"});
     else
@@ -260,16 +257,13 @@ void Window::OnStartFightZevClick(const Variant&)
 {
     if (UI3DFX* fx = startFx.Get())
         fx->Stop();
-    const Handle<Window> self(*this);
-    auto ended = [self]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        if (ZevHttpWrapper* facade = Facade())
-            facade->ZevBaZhenTuFirst = false;
-        w->ZevInitValue(nullptr);
-    };
+    auto ended = WhileAlive(*this,
+                            [this]
+                            {
+                                if (ZevHttpWrapper* facade = Facade())
+                                    facade->ZevBaZhenTuFirst = false;
+                                ZevInitValue(nullptr);
+                            });
     if (UI3DFX* fx = endFx.Get())
         fx->Play(std::move(ended));
     else
@@ -388,7 +382,6 @@ void Window::ZevLoadLayerInfo()
         ZevShowWarning(Loc("tip"), Loc("bazhentu_noFightCount"), Loc("sure"), nullptr, false);
         isShowd = true;
     }
-    const Handle<Window> self(*this);
     const size_t arrays = layerResp ? layerResp->arrayInfo.Count() : 0;
     for (size_t i = 0; i < arrayProps.size(); ++i)
     {
@@ -401,12 +394,7 @@ void Window::ZevLoadLayerInfo()
         if (!has)
             continue;
         const Ref<ZevBaZhenTuArray>& array = layerResp->arrayInfo[i];
-        prop->ZevBindValue(array->id, array,
-                           [self](int32_t key, const Ref<ZevBaZhenTuArray>& value)
-                           {
-                               if (Window* w = self.Get())
-                                   w->ZevOnSelectClick(key, value);
-                           });
+        prop->ZevBindValue(array->id, array, Weak(*this, &Window::ZevOnSelectClick));
     }
     if (arrays > 0 && arrays < arrayProps.size())
         Debuger::Log("BaZhenTuZevUIManager: layer " + std::to_string(curLayerIndex) + " holds " +
@@ -414,12 +402,7 @@ void Window::ZevLoadLayerInfo()
                      LogLevel::Warning);
     ZevBindArrayInfo();
     if (BaZhenTuRewardProp* chest = rewardProp.Get())
-        chest->ZevBindValue(layerResp,
-                            [self]
-                            {
-                                if (Window* w = self.Get())
-                                    w->OnRewardBtnZevClick(Variant());
-                            });
+        chest->ZevBindValue(layerResp, WhileAlive(*this, [this] { OnRewardBtnZevClick(Variant()); }));
 }
 
 void Window::ZevOnSelectClick(int32_t key, const Ref<ZevBaZhenTuArray>& array)
@@ -505,23 +488,21 @@ void Window::OnNextStoreyBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevBaZhenTuNextLayer(
-        *facade,
-        [self](const Ref<ZevBaZhenTuResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!w->myResp)
-                w->myResp = MakeRef<ZevBaZhenTuResp>();
-            w->myResp->CopyFrom(reply);
-            w->myFormation = w->myResp->formation;
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-            w->MoveTo(w->curLayerIndex + 1, true);
-        },
-        nullptr);
+    ZevBaZhenTuNextLayer(*facade,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevBaZhenTuResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (!myResp)
+                                            myResp = MakeRef<ZevBaZhenTuResp>();
+                                        myResp->CopyFrom(reply);
+                                        myFormation = myResp->formation;
+                                        if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                            top->UpdateValue();
+                                        MoveTo(curLayerIndex + 1, true);
+                                    }),
+                         nullptr);
 }
 
 // ---- Fights and sweeps ----
@@ -534,41 +515,35 @@ void Window::OnFightBtnZevClick(const Variant&)
     {
         if (myResp->leaveCount < 1 || arrayResp->isPass)
             return;
-        const Handle<Window> self(*this);
         ZevShowAlertView(Loc("tip"), Loc("bazhentu_saodangTips"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             Window* w = self.Get();
-                             ZevHttpWrapper* facade = Facade();
-                             if (!w || !facade || !w->arrayResp)
-                                 return;
-                             const List<Text> names = facade->GetAllWuJiangNames();
-                             ZevBaZhenTuSaoDang(
-                                 *facade, w->curLayerIndex, w->arrayResp->id,
-                                 [self, names](const Ref<ZevBattleEndResp>& reply)
-                                 {
-                                     Window* win = self.Get();
-                                     if (!win || !reply)
-                                         return;
-                                     if (!reply->isWin)
-                                         return Toast("saodang_failure");
-                                     win->ShowItems(ZevConvertRewardItems(reply->items), names,
-                                                    &Window::ZevOnSaoDangViewClosed);
-                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                         top->UpdateValue();
-                                 },
-                                 nullptr);
-                         },
+                         WhileAlive(*this,
+                                    [this]
+                                    {
+                                        ZevHttpWrapper* facade = Facade();
+                                        if (!facade || !arrayResp)
+                                            return;
+                                        const List<Text> names = facade->GetAllWuJiangNames();
+                                        ZevBaZhenTuSaoDang(*facade, curLayerIndex, arrayResp->id,
+                                                           WhileAlive(*this,
+                                                                      [this, names](const Ref<ZevBattleEndResp>& reply)
+                                                                      {
+                                                                          if (!reply)
+                                                                              return;
+                                                                          if (!reply->isWin)
+                                                                              return Toast("saodang_failure");
+                                                                          ShowItems(ZevConvertRewardItems(reply->items),
+                                                                                    names,
+                                                                                    &Window::ZevOnSaoDangViewClosed);
+                                                                          if (ZevTopWindowContent* top =
+                                                                                  ZevTopWindowContent::instance())
+                                                                              top->UpdateValue();
+                                                                      }),
+                                                           nullptr);
+                                    }),
                          false);
         return;
     }
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<std::function<void(const VariantList&)>>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(obj);
-        });
+    auto fight = std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_BaZhenTuFormation"),
                   Pars{Variant::Shared(myFormation ? myFormation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(Loc("fight").str()), Variant(),
@@ -578,12 +553,7 @@ void Window::OnFightBtnZevClick(const Variant&)
 
 void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& names, void (Window::*closed)())
 {
-    const Handle<Window> self(*this);
-    auto keep = [self](Handle<GameObject> view)
-    {
-        if (Window* w = self.Get())
-            w->viewObj = view;
-    };
+    auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
     if (CityHooks::showReceivedItems)
     {
         // A stand-in popup has no close button: the caller runs the close step itself.
@@ -593,11 +563,7 @@ void Window::ShowItems(const List<Ref<ZevRewardItem>>& items, const List<Text>& 
     ZevReceivedItemView::ShowReceivedItemView(
         &gameObject(), viewObj.Get(), items, names,
         [keep](GameObject* view) { keep(view ? Handle<GameObject>(*view) : Handle<GameObject>()); },
-        [self, closed]
-        {
-            if (Window* w = self.Get())
-                (w->*closed)();
-        });
+        WhileAlive(*this, [this, closed] { (this->*closed)(); }));
 }
 
 void Window::ZevOnSaoDangViewClosed()
@@ -610,30 +576,28 @@ void Window::ZevChangeValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevInitBaZhenTu(
-        *facade,
-        [self](const Ref<ZevBaZhenTuResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->myResp = reply;
-            w->myFormation = reply->formation;
-            w->layerResp = w->LayerAt(w->curLayerIndex);
-            const int32_t id = w->arrayResp ? w->arrayResp->id : 0;
-            w->arrayResp = FirstArray(w->layerResp);
-            if (w->layerResp)
-                for (const Ref<ZevBaZhenTuArray>& array : w->layerResp->arrayInfo)
-                    if (array && array->id == id)
-                    {
-                        auto copy = MakeRef<ZevBaZhenTuArray>();
-                        copy->CopyFrom(array);
-                        w->arrayResp = copy;
-                    }
-            w->ZevLoadLayerInfo();
-        },
-        nullptr);
+    ZevInitBaZhenTu(*facade,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevBaZhenTuResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   myResp = reply;
+                                   myFormation = reply->formation;
+                                   layerResp = LayerAt(curLayerIndex);
+                                   const int32_t id = arrayResp ? arrayResp->id : 0;
+                                   arrayResp = FirstArray(layerResp);
+                                   if (layerResp)
+                                       for (const Ref<ZevBaZhenTuArray>& array : layerResp->arrayInfo)
+                                           if (array && array->id == id)
+                                           {
+                                               auto copy = MakeRef<ZevBaZhenTuArray>();
+                                               copy->CopyFrom(array);
+                                               arrayResp = copy;
+                                           }
+                                   ZevLoadLayerInfo();
+                               }),
+                    nullptr);
 }
 
 void Window::ZevOnFormationFight(const VariantList& obj)
@@ -694,52 +658,51 @@ void Window::OnPrayBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
-    const Handle<Window> self(*this);
     const int32_t price = myResp->price;
     ZevShowBuyCountAlertView(
         Loc("tip"), Loc("bazhentu_prayTip"), price, Loc("cancel"), nullptr, Loc("sure"),
-        [self, price]
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* facade = Facade();
-            if (!w || !facade)
-                return;
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
-                return;
-            ZevBaZhenTuPray(
-                *facade, Text(std::to_string(w->curLayerIndex)),
-                [self](const Ref<ZevChangeGateLimitInfoResp>& reply)
-                {
-                    Window* win = self.Get();
-                    if (!win || !reply || !reply->success)
-                        return;
-                    if (UI3DFX* fx = win->refreshFx.Get())
-                    {
-                        fx->Stop();
-                        fx->Play();
-                    }
-                    win->myResp->price = reply->price;
-                    if (reply->baZhenTuLayer)
-                    {
-                        if (!win->layerResp)
-                            win->layerResp = MakeRef<ZevBaZhenTuLayer>();
-                        win->layerResp->CopyFrom(reply->baZhenTuLayer);
-                    }
-                    const int32_t id = win->arrayResp ? win->arrayResp->id : 0;
-                    if (win->layerResp)
-                        for (const Ref<ZevBaZhenTuArray>& array : win->layerResp->arrayInfo)
-                            if (array && array->id == id)
-                            {
-                                auto copy = MakeRef<ZevBaZhenTuArray>();
-                                copy->CopyFrom(array);
-                                win->arrayResp = copy;
-                            }
-                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                        top->UpdateValue();
-                    win->ZevLoadLayerInfo();
-                },
-                nullptr);
-        },
+        WhileAlive(*this,
+                   [this, price]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
+                           return;
+                       ZevBaZhenTuPray(*facade, Text(std::to_string(curLayerIndex)),
+                                       WhileAlive(*this,
+                                                  [this](const Ref<ZevChangeGateLimitInfoResp>& reply)
+                                                  {
+                                                      if (!reply || !reply->success)
+                                                          return;
+                                                      if (UI3DFX* fx = refreshFx.Get())
+                                                      {
+                                                          fx->Stop();
+                                                          fx->Play();
+                                                      }
+                                                      myResp->price = reply->price;
+                                                      if (reply->baZhenTuLayer)
+                                                      {
+                                                          if (!layerResp)
+                                                              layerResp = MakeRef<ZevBaZhenTuLayer>();
+                                                          layerResp->CopyFrom(reply->baZhenTuLayer);
+                                                      }
+                                                      const int32_t id = arrayResp ? arrayResp->id : 0;
+                                                      if (layerResp)
+                                                          for (const Ref<ZevBaZhenTuArray>& array :
+                                                               layerResp->arrayInfo)
+                                                              if (array && array->id == id)
+                                                              {
+                                                                  auto copy = MakeRef<ZevBaZhenTuArray>();
+                                                                  copy->CopyFrom(array);
+                                                                  arrayResp = copy;
+                                                              }
+                                                      if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                          top->UpdateValue();
+                                                      ZevLoadLayerInfo();
+                                                  }),
+                                       nullptr);
+                   }),
         false, Text("ui_com_yuanbao"));
 }
 
@@ -753,24 +716,23 @@ void Window::OnRewardBtnZevClick(const Variant&)
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    ZevBaZhenTuReward(
-        *facade, Text(std::to_string(curLayerIndex)),
-        [self, names](const Ref<ZevBaZhenTuRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            if (w->layerResp)
-                w->layerResp->isPassLayer = true;
-            if (w->arrayResp)
-                w->arrayResp->isPass = true;
-            w->ShowItems(reply->rewardItems ? reply->rewardItems : List<Ref<ZevRewardItem>>::New(), names,
-                         &Window::ZevOnRewardViewClosed);
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-        },
-        nullptr);
+    ZevBaZhenTuReward(*facade, Text(std::to_string(curLayerIndex)),
+                      WhileAlive(*this,
+                                 [this, names](const Ref<ZevBaZhenTuRewardResp>& reply)
+                                 {
+                                     if (!reply || !reply->success)
+                                         return;
+                                     if (layerResp)
+                                         layerResp->isPassLayer = true;
+                                     if (arrayResp)
+                                         arrayResp->isPass = true;
+                                     ShowItems(reply->rewardItems ? reply->rewardItems
+                                                                  : List<Ref<ZevRewardItem>>::New(),
+                                               names, &Window::ZevOnRewardViewClosed);
+                                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                         top->UpdateValue();
+                                 }),
+                      nullptr);
 }
 
 void Window::ZevOnRewardViewClosed()
@@ -788,13 +750,13 @@ void Window::ZevOnRewardViewClosed()
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BaZhenTu,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -1,6 +1,7 @@
 #include "modes/challenge/bazhentu/bazhentubattleend_zev_ui_manager.h"
 
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
@@ -35,20 +36,19 @@ void Window::ZevLoadValue(const Ref<ZevBattleEndRespExt>& value, Action onFinish
     reply = value;
     const bool won = reply->resp && reply->resp->isWin;
     battleEndRespInfo = GetBattleEndResp(won, TeamOf(reply->formation));
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, won]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !won)
-                               return;
-                           FillRows(w->wujiangList, w->battleEndRespInfo);
-                           if (ZevBattleEndItemList* list = w->drops.Get(); list && w->reply->resp)
-                           {
-                               list->UpdateList(w->reply->resp->items, 0, false);
-                               list->Reposition();
-                           }
-                       });
+                       WhileAlive(*this,
+                                  [this, won]
+                                  {
+                                      if (!won)
+                                          return;
+                                      FillRows(wujiangList, battleEndRespInfo);
+                                      if (ZevBattleEndItemList* list = drops.Get(); list && reply->resp)
+                                      {
+                                          list->UpdateList(reply->resp->items, 0, false);
+                                          list->Reposition();
+                                      }
+                                  }));
 }
 
 ZEV_REGISTER_TYPE(BaZhenTuBattleEndZevUIManager).Base<BattleEndManager>();

@@ -3,6 +3,7 @@
 #include "api/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -120,28 +121,26 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const Handle<Window> self(*this);
     ZevBaZhenTuFormation(
         *facade, formation, condition,
-        [self, skillIds, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
-        {
-            Window* window = self.Get();
-            if (!window)
-                return;
-            window->formationInfo = data;
-            auto shown = [self, skillIds, onFinished]
-            {
-                if (Window* w = self.Get())
-                {
-                    w->LoadValue(w->formationInfo);
-                    w->ZevInitWiseSkill(skillIds, -41, 0);
-                }
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, window->ZevgroupName().str(), nullptr, std::move(shown),
-                                   {"ui_item_formationwujiang"});
-            else
-                shown();
-        },
+        WhileAlive(*this,
+                   [this, self, skillIds, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
+                   {
+                       formationInfo = data;
+                       auto shown = [self, skillIds, onFinished]
+                       {
+                           if (Window* w = self.Get())
+                           {
+                               w->LoadValue(w->formationInfo);
+                               w->ZevInitWiseSkill(skillIds, -41, 0);
+                           }
+                           if (onFinished)
+                               onFinished();
+                       };
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown),
+                                              {"ui_item_formationwujiang"});
+                       else
+                           shown();
+                   }),
         onFinished);
 }
 

@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -220,28 +221,27 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
             a();
     };
     const Handle<End> self(*this);
-    auto onReply = [self, finish](const Ref<ShouchengBattleEndResp>& resp)
-    {
-        if (!self.Get())
-            return;
-        auto filled = [self, resp, finish]
+    auto onReply = WhileAlive(
+        *this,
+        [this, finish](const Ref<ShouchengBattleEndResp>& resp)
         {
-            End* w = self.Get();
-            if (!w)
-                return;
-            Debuger::Log(std::string("是否通关2：") + (resp && resp->isWin ? "True" : "False"), LogLevel::Info);
-            w->shouchengBattleEndResp = resp;
-            if (resp && resp->isWin)
-                w->fuzhi(*resp);
+            auto filled = WhileAlive(
+                *this,
+                [this, resp, finish]
+                {
+                    Debuger::Log(std::string("是否通关2：") + (resp && resp->isWin ? "True" : "False"), LogLevel::Info);
+                    shouchengBattleEndResp = resp;
+                    if (resp && resp->isWin)
+                        fuzhi(*resp);
+                    else
+                        ShowFail();
+                    finish();
+                });
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, GroupName, nullptr, std::move(filled), {});
             else
-                w->ShowFail();
-            finish();
-        };
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, GroupName, nullptr, std::move(filled), {});
-        else
-            filled();
-    };
+                filled();
+        });
     auto onError = [self, finish]
     {
         if (End* w = self.Get())

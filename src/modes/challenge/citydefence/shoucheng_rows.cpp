@@ -1,6 +1,7 @@
 #include "modes/challenge/citydefence/shoucheng_rows.h"
 
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -141,12 +142,7 @@ void ShouchengAddWujiangList::ZevBindValue(const Ref<ShouChengwujiangInfo>& val,
 {
     if (auto* item = row.GetComponent<ShouchengAddWujiangItem>())
     {
-        const Handle<ShouchengAddWujiangList> self(*this);
-        item->onLevelup = [self](const Handle<GameObject>& sender)
-        {
-            if (ShouchengAddWujiangList* list = self.Get())
-                list->OnIconClickEvent(sender);
-        };
+        item->onLevelup = Weak(*this, &ShouchengAddWujiangList::OnIconClickEvent);
     }
     ZevListBase::ZevBindValue(val, row);
 }

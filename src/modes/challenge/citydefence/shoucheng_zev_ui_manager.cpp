@@ -8,6 +8,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -96,12 +97,7 @@ void Window::ZevInitOther()
     sceneType = std::make_shared<ZevSceneType>();
     if (ShouchengAddWujiangList* list = AddwujiangList.Get())
     {
-        const Handle<Window> self(*this);
-        list->onIconEvent = [self](const Ref<ShouchengLevelData>& val, int32_t zhi)
-        {
-            if (Window* w = self.Get())
-                w->onIconEvent(val, zhi);
-        };
+        list->onIconEvent = Weak(*this, &Window::onIconEvent);
     }
 }
 
@@ -187,28 +183,27 @@ void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
     auto req = MakeRef<ShouchengLevelData>();
     req->LevelUp = val->LevelUp;
     req->wujiangming = val->wujiangming;
-    const Handle<Window> self(*this);
-    auto onReply = [self](const Ref<ShouchengPlayerData>& resp)
-    {
-        if (!self.Get() || !resp)
-            return;
-        auto filled = [self, resp]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (ShouchengAddWujiangList* generals = w->AddwujiangList.Get())
-            {
-                generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
-                generals->Reposition();
-            }
-            w->Fuzhi2(*resp);
-        };
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
-        else
-            filled();
-    };
+    auto onReply = WhileAlive(*this,
+                              [this](const Ref<ShouchengPlayerData>& resp)
+                              {
+                                  if (!resp)
+                                      return;
+                                  auto filled =
+                                      WhileAlive(*this,
+                                                 [this, resp]
+                                                 {
+                                                     if (ShouchengAddWujiangList* generals = AddwujiangList.Get())
+                                                     {
+                                                         generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
+                                                         generals->Reposition();
+                                                     }
+                                                     Fuzhi2(*resp);
+                                                 });
+                                  if (ObjectCache* cache = ObjectCache::instance())
+                                      cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
+                                  else
+                                      filled();
+                              });
     facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(Text(RequestName::UpdateDefenceCityWuJiangLevel),
                                                                     req, std::move(onReply), nullptr);
 }
@@ -420,22 +415,21 @@ void Window::Load3DWuJiang()
     const StartAniRow row(name);
     const List<Text> actions = ShowActions(row, sceneType->ZevisStand());
     const Vector3 target = sceneType->ZevwuJPos();
-    const Handle<Window> self(*this);
     helper->DoLoad3DModel(
         Text(helper->UI3DGroup()), name, row.HandType(), row.Cell(2), row.Cell(3), Vector3{-100, 0, 0},
         sceneType->ZevwuJRotate(), sceneType->ZevwuJScale(), false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name, target](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w || !model)
-                return;
-            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
-            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
-            {
-                h->LoadWuJiangFx(model, name, 5);
-                h->SetPosition(model, target);
-            }
-        },
+        WhileAlive(*this,
+                   [this, actions, name, target](GameObject* model)
+                   {
+                       if (!model)
+                           return;
+                       StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
+                       if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                       {
+                           h->LoadWuJiangFx(model, name, 5);
+                           h->SetPosition(model, target);
+                       }
+                   }),
         false, false);
 }
 

@@ -3,6 +3,7 @@
 #include "api/boss_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
@@ -71,24 +72,22 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
                 qixingguan = second;
             },
             nullptr);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->rulePanel, false);
-        const ZevHttpWrapper* facade = Facade();
-        SetActive(w->activityObj, facade && facade->ZevShowHengSaoActivity());
-        w->ZevLoadDaGuan(w->changbanpo ? w->changbanpo->info : nullptr, w->changbanpoIcon, w->changbanpoBack);
-        w->ZevLoadDaGuan(w->qixingguan ? w->qixingguan->info : nullptr, w->qixingguanIcon, w->qixingguanBack);
-        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
-            view->ZevBindValue(Text("hengsao"));
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::HengSao);
-        GameObject* panel =
-            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::HengSao, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(rulePanel, false);
+                                 const ZevHttpWrapper* facade = Facade();
+                                 SetActive(activityObj, facade && facade->ZevShowHengSaoActivity());
+                                 ZevLoadDaGuan(changbanpo ? changbanpo->info : nullptr, changbanpoIcon, changbanpoBack);
+                                 ZevLoadDaGuan(qixingguan ? qixingguan->info : nullptr, qixingguanIcon, qixingguanBack);
+                                 if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
+                                     view->ZevBindValue(Text("hengsao"));
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::HengSao);
+                                 GameObject* panel = transform().childCount() > 0
+                                                         ? &transform().GetChild(0)->gameObject()
+                                                         : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::HengSao, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
     else
@@ -199,13 +198,13 @@ void Window::OnRulerCloseBtnZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::HengSao,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)

@@ -7,6 +7,7 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -86,26 +87,25 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     }
     const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ZevSendHengSaoBattleEnd(
-        *facade, ZevBuildRequest(*info),
-        [self, once](const Ref<ZevHengSaoBattleEnd>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            if (reply)
-                w->LoadValue(reply, once.Take());
-            else if (Action next = once.Take())
-                next();
-        },
-        [self, once]
-        {
-            // The facade has told the player; without the sure button there would be no way back.
-            if (Window* w = self.Get())
-                SetActive(w->sureBtn, true);
-            if (Action next = once.Pending() ? once.Take() : nullptr)
-                next();
-        });
+    ZevSendHengSaoBattleEnd(*facade, ZevBuildRequest(*info),
+                            WhileAlive(*this,
+                                       [this, once](const Ref<ZevHengSaoBattleEnd>& reply)
+                                       {
+                                           if (!once.Pending())
+                                               return;
+                                           if (reply)
+                                               LoadValue(reply, once.Take());
+                                           else if (Action next = once.Take())
+                                               next();
+                                       }),
+                            [self, once]
+                            {
+                                // The facade has told the player; without the sure button there would be no way back.
+                                if (Window* w = self.Get())
+                                    SetActive(w->sureBtn, true);
+                                if (Action next = once.Pending() ? once.Take() : nullptr)
+                                    next();
+                            });
 }
 
 void Window::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)

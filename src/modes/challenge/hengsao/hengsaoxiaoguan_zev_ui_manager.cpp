@@ -7,11 +7,13 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
@@ -38,13 +40,7 @@ void Window::ZevInitOther()
     xiaoguanList = Ensure<ZevHengSaoXiaoGuanList>(At(root, &ObjectListContainer::pars, 0));
     if (ZevHengSaoXiaoGuanList* list = xiaoguanList.Get())
     {
-        const Handle<Window> self(*this);
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevHengSaoXiaoGuanInfo> stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnXiaoGuanZevClick(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnXiaoGuanZevClick));
     }
 }
 
@@ -131,14 +127,7 @@ void Window::ZevDoDisable()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDeActive()
@@ -153,15 +142,9 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevHengSaoXiaoGuanInfo>& stage)
     currentXiaoGuan = stage;
     if (PlayerLevel() < stage->unlockLevel)
         return;
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_hengsaoxiaoguandetail"),
                   Pars{Variant::Shared(daGuanInfo ? daGuanInfo->info : nullptr), Variant::Shared(stage),
-                       ActionPar(
-                           [self]
-                           {
-                               if (Window* w = self.Get())
-                                   w->UpdateValue();
-                           })},
+                       ActionPar(Weak(*this, &Window::UpdateValue))},
                   true, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
@@ -18,6 +19,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/wujiang.h"
@@ -98,14 +100,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 int64_t Window::TeamFight() const
@@ -221,19 +216,8 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevCheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},
@@ -254,16 +238,9 @@ void Window::OnSaoDangZevClick(const Variant&)
     }
     if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
         return;
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::hengsao)), Variant::Shared(daGuan),
-                       ActionPar(
-                           [self]
-                           {
-                               if (Window* w = self.Get())
-                                   w->ZevChangeValue();
-                           }),
-                       Variant::Shared(xiaoGuan)},
+                       ActionPar(Weak(*this, &Window::ZevChangeValue)), Variant::Shared(xiaoGuan)},
                   true, nullptr);
 }
 
@@ -273,21 +250,20 @@ void Window::OnRankZevClick(const Variant&)
     if (!facade || !xiaoGuan)
         return;
     const int32_t type = RankTypeOf(xiaoGuan->daguanId);
-    const Handle<Window> self(*this);
-    ZevGetHengSaoRank(
-        *facade, RankCount, xiaoGuan->daguanId, xiaoGuan->id,
-        [self, type](const Ref<ZevSingleRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(type),
-                                  Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                  Variant(CityLoc("hengsaorankformat").str())},
-                             true, nullptr);
-        },
-        nullptr);
+    ZevGetHengSaoRank(*facade, RankCount, xiaoGuan->daguanId, xiaoGuan->id,
+                      WhileAlive(*this,
+                                 [this, type](const Ref<ZevSingleRankResp>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                                                   Pars{Variant(type),
+                                                        Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
+                                                            reply->players)),
+                                                        Variant(CityLoc("hengsaorankformat").str())},
+                                                   true, nullptr);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -9,6 +9,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -105,15 +106,7 @@ void Window::ZevReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevLoadLimitBossResp(
-        *facade,
-        [self](const Ref<ZevLimitBossResp>&)
-        {
-            if (Window* w = self.Get())
-                w->LoadValue();
-        },
-        nullptr);
+    ZevLoadLimitBossResp(*facade, WhileAlive(*this, [this](const Ref<ZevLimitBossResp>&) { LoadValue(); }), nullptr);
 }
 
 void Window::ZevAfterReloadValue()
@@ -181,13 +174,7 @@ void Window::OnFightZevClick(const Variant&)
 {
     if (!InTheBattleTime() || !CheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->OnFormationFight(obj);
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::OnFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text(FormationWindow(myResp ? myResp->maxWuJiangCount : 0)),
                   Pars{Variant::Shared(myResp ? myResp->formation : MakeRef<ZevFormation>()), Variant::Shared(fight),
                        Variant(CityLoc("fight").str()), Variant()},
@@ -259,32 +246,32 @@ void Window::OnRankZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevGetLimitBossRank(
         *facade, RankCount,
-        [self](const Ref<ZevSingleRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                             Pars{Variant(RankType),
-                                  Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                                  Variant(CityLoc("xianrenrankformat").str())},
-                             true, nullptr);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevSingleRankResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       ZevShowWindow(
+                           Handle<GameObject>(gameObject()), Text("ui_win_singlerank"),
+                           Pars{Variant(RankType),
+                                Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
+                                Variant(CityLoc("xianrenrankformat").str())},
+                           true, nullptr);
+                   }),
         nullptr);
 }
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LimitBoss,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -325,14 +312,8 @@ void Window::ZevDoEnable()
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
     Follow(true);
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->UpdateValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::UpdateValue));
 }
 
 void Window::ZevDoDisable()

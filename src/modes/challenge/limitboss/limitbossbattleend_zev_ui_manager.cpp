@@ -2,6 +2,7 @@
 
 #include "api/boss_modes_api.h"
 #include "battle/combat/battle_end_info.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/campaign/explore_items.h"
 #include "modes/challenge/boss_battle_end.h"
@@ -58,19 +59,18 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         bare();
         return;
     }
-    ZevLimitBossBattleEnd(
-        *facade, ZevHurt(*info),
-        [self, once, bare](const Ref<ZevLimitBossBattleEndResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            if (reply)
-                w->ZevLoadValue(reply, once.Take());
-            else
-                bare();
-        },
-        bare);
+    ZevLimitBossBattleEnd(*facade, ZevHurt(*info),
+                          WhileAlive(*this,
+                                     [this, once, bare](const Ref<ZevLimitBossBattleEndResp>& reply)
+                                     {
+                                         if (!once.Pending())
+                                             return;
+                                         if (reply)
+                                             ZevLoadValue(reply, once.Take());
+                                         else
+                                             bare();
+                                     }),
+                          bare);
 }
 
 void Window::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action onFinished)
@@ -78,18 +78,17 @@ void Window::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action on
     battleResp = reply;
     battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), nullptr);
-    const Handle<Window> self(*this);
-    auto rows = [self]
-    {
-        Window* w = self.Get();
-        if (!w || !w->battleResp)
-            return;
-        if (ZevExploreRewardItemList* list = w->itemList.Get())
-        {
-            list->UpdateList(w->battleResp->rewardItems, 0, false);
-            list->Reposition();
-        }
-    };
+    auto rows = WhileAlive(*this,
+                           [this]
+                           {
+                               if (!battleResp)
+                                   return;
+                               if (ZevExploreRewardItemList* list = itemList.Get())
+                               {
+                                   list->UpdateList(battleResp->rewardItems, 0, false);
+                                   list->Reposition();
+                               }
+                           });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(rows), {"ui_item_explorereward"});
     else

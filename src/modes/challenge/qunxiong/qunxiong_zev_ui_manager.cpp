@@ -3,6 +3,7 @@
 #include "api/boss_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/mode_tables.h"
@@ -43,21 +44,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     if (ZevHttpWrapper* facade = Facade())
         ZevLoadQunXiongInfo(
             *facade, [this](const Ref<ZevQunXiongInitPB>& pb) { myInitPB = pb; }, nullptr);
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->rulePanel, false);
-        w->ZevLoadDaguans();
-        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
-            view->ZevBindValue(Text("qunxiong"));
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::QunXiong);
-        GameObject* panel =
-            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(rulePanel, false);
+                                 ZevLoadDaguans();
+                                 if (ZevRecommendWuJiangView* view = recommendWuJiangView.Get())
+                                     view->ZevBindValue(Text("qunxiong"));
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::QunXiong);
+                                 GameObject* panel = transform().childCount() > 0
+                                                         ? &transform().GetChild(0)->gameObject()
+                                                         : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
     else
@@ -177,13 +176,13 @@ void Window::OnDaGuan3ZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::QunXiong,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)

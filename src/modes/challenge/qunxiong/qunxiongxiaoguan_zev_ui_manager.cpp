@@ -7,11 +7,13 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
@@ -41,13 +43,7 @@ void Window::ZevInitOther()
     rightFx = At(root, &UI3DFxContainer::ui3dFx, 1);
     if (ZevQunXiongXiaoGuanList* list = xiaoguanList.Get())
     {
-        const Handle<Window> self(*this);
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevQunXiongXiaoGuanInfo> stage)
-            {
-                if (Window* w = self.Get())
-                    w->OnXiaoGuanZevClick(stage);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnXiaoGuanZevClick));
     }
 }
 
@@ -125,14 +121,7 @@ void Window::ZevDoDisable()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDeActive()
@@ -147,15 +136,9 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevQunXiongXiaoGuanInfo>& stage)
     currentXiaoGuan = stage;
     if (PlayerLevel() < stage->unlockLevel)
         return;
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_qunxiongxiaoguandetail"),
                   Pars{Variant::Shared(daGuanInfo ? daGuanInfo->info : nullptr), Variant::Shared(stage),
-                       ActionPar(
-                           [self]
-                           {
-                               if (Window* w = self.Get())
-                                   w->ZevLoadValue();
-                           })},
+                       ActionPar(Weak(*this, &Window::ZevLoadValue))},
                   true, nullptr);
 }
 

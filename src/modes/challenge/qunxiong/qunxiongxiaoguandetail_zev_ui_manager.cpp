@@ -8,6 +8,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -21,6 +22,7 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/object_cache.h"
@@ -104,14 +106,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 int64_t Window::TeamFight() const
@@ -224,19 +219,8 @@ void Window::OnZhenRongZevClick(const Variant&)
 {
     if (!ZevCheckLeaveCount())
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},
@@ -254,12 +238,7 @@ void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star))
         return;
-    const Handle<Window> self(*this);
-    const Action refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeValue();
-    };
+    const Action refresh = Weak(*this, &Window::ZevChangeValue);
     if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),

@@ -1,15 +1,16 @@
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 
 #include "api/tower_api.h"
-#include "boot/zev_battle_loading.h"
 #include "battle/stage/fx_manager.h"
+#include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
-#include "engine/base/log.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -233,21 +234,19 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         for (const Text& lm : lightMaps)
             ZevAddAsset(assets, lm);
     }
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->rewardPanel, false);
-        w->ZevLoadDetail();
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(Text(Scene));
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::TongTian);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::TongTian, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(rewardPanel, false);
+                                 ZevLoadDetail();
+                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                     helper->Load3DSence(Text(Scene));
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::TongTian);
+                                 GameObject* panel = transform().childCount() > 0
+                                                         ? &transform().GetChild(0)->gameObject()
+                                                         : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::TongTian, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
     else
@@ -328,15 +327,14 @@ void Window::ZevChongFeng()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevTongTianChongFeng(
-        *facade,
-        [self](const Ref<ZevTongTianChongFengResp>& reply)
-        {
-            if (Window* w = self.Get(); w && reply && reply->success)
-                w->ZevUpdateValue(reply->rewardItems);
-        },
-        nullptr);
+    ZevTongTianChongFeng(*facade,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevTongTianChongFengResp>& reply)
+                                    {
+                                        if (reply && reply->success)
+                                            ZevUpdateValue(reply->rewardItems);
+                                    }),
+                         nullptr);
 }
 
 void Window::ZevSaoDang()
@@ -344,15 +342,14 @@ void Window::ZevSaoDang()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevTongTianSaoDang(
-        *facade,
-        [self](const Ref<ZevTongTianSaoDangResp>& reply)
-        {
-            if (Window* w = self.Get(); w && reply && reply->success)
-                w->ZevUpdateValue(reply->rewardItems);
-        },
-        nullptr);
+    ZevTongTianSaoDang(*facade,
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevTongTianSaoDangResp>& reply)
+                                  {
+                                      if (reply && reply->success)
+                                          ZevUpdateValue(reply->rewardItems);
+                                  }),
+                       nullptr);
 }
 
 void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
@@ -373,13 +370,7 @@ void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
 
 void Window::ZevTiaoZhan()
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<FightCallback>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoFormationFight(pars);
-        });
+    auto fight = std::make_shared<FightCallback>(Weak(*this, &Window::ZevDoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight)}, true,
                   nullptr);
 }
@@ -500,13 +491,13 @@ bool Window::ShowHint(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::TongTian,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)

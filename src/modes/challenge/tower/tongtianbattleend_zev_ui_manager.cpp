@@ -5,6 +5,7 @@
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "modes/challenge/boss_battle_end.h"
@@ -160,36 +161,29 @@ void Window::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFin
     reply = resp;
     const bool won = resp && resp->resp && resp->resp->isWin;
     battleEndRespInfo = GetBattleEndResp(won, TeamOf(resp && resp->info ? resp->info->formation : nullptr));
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, won]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !won)
-                               return;
-                           w->PlayYanHuaFx();
-                           FillRows(w->wujiangList, w->battleEndRespInfo);
-                           const List<Ref<BattleDropItem>>& rewards = w->reply->resp->rewardItems;
-                           const size_t n = rewards ? rewards.Count() : 0;
-                           for (size_t i = 0; i < w->drops.size(); ++i)
-                               if (ZevTongTianBattleendDropItemProp* cell = w->drops[i].Get())
-                               {
-                                   cell->gameObject().SetActive(i < n);
-                                   if (i < n)
-                                       cell->ZevBindValue(rewards[i]);
-                               }
-                       });
+                       WhileAlive(*this,
+                                  [this, won]
+                                  {
+                                      if (!won)
+                                          return;
+                                      PlayYanHuaFx();
+                                      FillRows(wujiangList, battleEndRespInfo);
+                                      const List<Ref<BattleDropItem>>& rewards = reply->resp->rewardItems;
+                                      const size_t n = rewards ? rewards.Count() : 0;
+                                      for (size_t i = 0; i < drops.size(); ++i)
+                                          if (ZevTongTianBattleendDropItemProp* cell = drops[i].Get())
+                                          {
+                                              cell->gameObject().SetActive(i < n);
+                                              if (i < n)
+                                                  cell->ZevBindValue(rewards[i]);
+                                          }
+                                  }));
 }
 
 void Window::OnFightZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<tongtianZevUIManager::FightCallback>(
-        [self](const VariantList& pars)
-        {
-            if (Window* w = self.Get())
-                w->DoFormationFight(pars);
-        });
+    auto fight = std::make_shared<tongtianZevUIManager::FightCallback>(Weak(*this, &Window::DoFormationFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight), Variant(1)},
                   false, nullptr);
 }

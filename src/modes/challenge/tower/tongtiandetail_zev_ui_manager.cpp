@@ -4,12 +4,14 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "generals/cards/wujiang_item.h"
 #include "generals/formation/mode_formation_zev_ui_managers.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/challenge/challenge_widgets.h"
+#include "modes/close_on_shade_click.h"
 #include "protocol/messages/tower.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/items/zev_button_helper.h"
@@ -56,12 +58,7 @@ void Window::ZevInitOther()
     formationClick = At(root, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* click = formationClick.Get())
     {
-        const Handle<Window> self(*this);
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (Window* w = self.Get())
-                w->OnFormationZevClick(Variant(sender));
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnFormationZevClick(Variant(sender)); });
     }
 }
 
@@ -162,31 +159,18 @@ void Window::ZevUpdateFight()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::OnFormationZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     auto fight = std::make_shared<ModeFormationFight>(
         [callback = onFight](const VariantList& pars)
         {
             if (callback && *callback)
                 (*callback)(pars);
         });
-    auto update = std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto update = std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtianformation"),
                   Pars{Variant::Shared(fight), Variant(2), Variant::Shared(update)}, true, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -61,13 +62,8 @@ void ZevPVPOponentItem::Awake()
     vipLabel = pvp::LabelAt(o, 5);
     checkedObj = pvp::ObjectAt(o, 0);
     onClickWrapper = pvp::At(o, &OnClickContainer::onClickWrappers, 0);
-    const Handle<ZevPVPOponentItem> self(*this);
     if (OnClickWrapper* click = onClickWrapper.Get())
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevPVPOponentItem* item = self.Get())
-                item->OnDetail(sender);
-        };
+        click->onClick = Weak(*this, &ZevPVPOponentItem::OnDetail);
 }
 
 void ZevPVPOponentItem::BindValue(const Ref<ZevRankPlayerInfo>& info, const Text& zone)
@@ -129,15 +125,10 @@ void PVPPlayerDetailBaseZevUIManager::OnFormationZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !ZevCheckLeaveCount())
         return;
-    const Handle<PVPPlayerDetailBaseZevUIManager> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (PVPPlayerDetailBaseZevUIManager* w = self.Get())
-                w->ZevOnFormationFight(obj);
-        })));
+        Weak(*this, &PVPPlayerDetailBaseZevUIManager::ZevOnFormationFight))));
     pars.Add(Variant(pvp::Loc("fight").str()));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
@@ -233,34 +224,29 @@ void pvpdetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<pvpdetailZevUIManager> self(*this);
-    ZevCheckOpponent(
-        *facade, 3,
-        [self, onFinished](const Ref<ZevPVPOppResp>& resp)
-        {
-            pvpdetailZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->pvpResp = resp;
-            std::vector<std::string> assets;
-            w->ZevCheckAssets(assets);
-            auto cached = [self, onFinished]
-            {
-                pvpdetailZevUIManager* win = self.Get();
-                if (!win)
-                    return;
-                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                    helper->Load3DSence(Text(SceneName));
-                win->ZevLoadValue(win->pvpResp);
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, "PVPOpponent", nullptr, std::move(cached), std::move(assets));
-            else
-                cached();
-        },
-        nullptr);
+    ZevCheckOpponent(*facade, 3,
+                     WhileAlive(*this,
+                                [this, onFinished](const Ref<ZevPVPOppResp>& resp)
+                                {
+                                    pvpResp = resp;
+                                    std::vector<std::string> assets;
+                                    ZevCheckAssets(assets);
+                                    auto cached = WhileAlive(*this,
+                                                             [this, onFinished]
+                                                             {
+                                                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                                                     helper->Load3DSence(Text(SceneName));
+                                                                 ZevLoadValue(pvpResp);
+                                                                 if (onFinished)
+                                                                     onFinished();
+                                                             });
+                                    if (ObjectCache* cache = ObjectCache::instance())
+                                        cache->CacheAssets(false, "PVPOpponent", nullptr, std::move(cached),
+                                                           std::move(assets));
+                                    else
+                                        cached();
+                                }),
+                     nullptr);
 }
 
 void pvpdetailZevUIManager::ZevLoadValue()
@@ -274,7 +260,6 @@ void pvpdetailZevUIManager::ZevLoadValue(const Ref<ZevPVPOppResp>& resp)
     const bool canFight = pvpInfo && pvpInfo->leaveCount > 0;
     ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhanBtn.Get(), canFight, false);
     const size_t count = resp ? resp->opponents.Count() : 0;
-    const Handle<pvpdetailZevUIManager> self(*this);
     for (size_t i = 0; i < opponents.size(); ++i)
     {
         ZevPVPOponentItem* card = opponents[i].Get();
@@ -287,11 +272,7 @@ void pvpdetailZevUIManager::ZevLoadValue(const Ref<ZevPVPOppResp>& resp)
         card->onOpponentSelect = nullptr;
         card->SetChecked(false);
         card->BindValue(resp->opponents[i], Text(""));
-        card->onOpponentSelect = [self](Ref<ZevPlayerBaseInfo> info)
-        {
-            if (pvpdetailZevUIManager* w = self.Get())
-                w->ZevOnPlayerDetail(info);
-        };
+        card->onOpponentSelect = Weak(*this, &pvpdetailZevUIManager::ZevOnPlayerDetail);
     }
 }
 
@@ -327,19 +308,15 @@ void pvpdetailZevUIManager::OnChangeZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<pvpdetailZevUIManager> self(*this);
-    ZevCheckOpponent(
-        *facade, 3,
-        [self](const Ref<ZevPVPOppResp>& resp)
-        {
-            pvpdetailZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->pvpResp = resp;
-            w->ZevLoadValue(resp);
-            w->SelectLast();
-        },
-        nullptr);
+    ZevCheckOpponent(*facade, 3,
+                     WhileAlive(*this,
+                                [this](const Ref<ZevPVPOppResp>& resp)
+                                {
+                                    pvpResp = resp;
+                                    ZevLoadValue(resp);
+                                    SelectLast();
+                                }),
+                     nullptr);
 }
 
 // Only the current window can step back (see the campaign's stage detail).

@@ -8,6 +8,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -134,14 +135,8 @@ void Window::ZevInitOther()
         wuJiangs[i] = pvp::Ensure<ZevPVPWuJiangItem>(pvp::ObjectAt(root, 6 + i));
     if (Transform* store = root.transform().Find("window/window/right/store"))
         duihuanBtn = Handle<GameObject>(store->gameObject());
-    const Handle<Window> self(*this);
     if (ZevPVPLadderRankList* list = rankList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevRankPlayerInfo> player)
-            {
-                if (Window* w = self.Get())
-                    w->OnRankItemDetailZevClick(player);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnRankItemDetailZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
@@ -161,42 +156,36 @@ void Window::InitValue(Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevGetPVPInfo(
-        *facade,
-        [self, onFinished](const Ref<ZevPVPInfo>& info)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !f)
-                return;
-            w->pvpInfo = info;
-            if (info && info->formation && info->formation->bossID.IsNullOrEmpty())
-                info->formation->bossID = MainBoss();
-            w->ZevLoadValue(w->pvpInfo);
-            if (onFinished)
-                onFinished();
-            ZevInitPVPLadder(
-                *f, 10,
-                [self](const Ref<ZevPVPLadderResp>& ladder)
-                {
-                    Window* win = self.Get();
-                    if (!win)
-                        return;
-                    win->initInfo = ladder;
-                    auto loaded = [self]
-                    {
-                        if (Window* ww = self.Get())
-                            ww->ZevLoadRankList(ww->initInfo);
-                    };
-                    if (ObjectCache* cache = ObjectCache::instance())
-                        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_pvpladderrank"});
-                    else
-                        loaded();
-                },
-                nullptr);
-        },
-        nullptr);
+    ZevGetPVPInfo(*facade,
+                  WhileAlive(*this,
+                             [this, onFinished](const Ref<ZevPVPInfo>& info)
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 pvpInfo = info;
+                                 if (info && info->formation && info->formation->bossID.IsNullOrEmpty())
+                                     info->formation->bossID = MainBoss();
+                                 ZevLoadValue(pvpInfo);
+                                 if (onFinished)
+                                     onFinished();
+                                 ZevInitPVPLadder(
+                                     *f, 10,
+                                     WhileAlive(*this,
+                                                [this](const Ref<ZevPVPLadderResp>& ladder)
+                                                {
+                                                    initInfo = ladder;
+                                                    auto loaded =
+                                                        WhileAlive(*this, [this] { ZevLoadRankList(initInfo); });
+                                                    if (ObjectCache* cache = ObjectCache::instance())
+                                                        cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                                           {"ui_item_pvpladderrank"});
+                                                    else
+                                                        loaded();
+                                                }),
+                                     nullptr);
+                             }),
+                  nullptr);
 }
 
 void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
@@ -314,12 +303,7 @@ void Window::ZevDoEnable()
         audio->PlayBg("music_main", true, 2, 1);
     const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevUpdateValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevUpdateValue));
     StopRoutine("ShowTime");
     StartRoutine("ShowTime", ShowTime(self));
 }
@@ -382,13 +366,8 @@ void Window::ShowDetail(const char* windowName, const Pars& pars)
     UIController* controller = UIController::instance();
     if (!controller)
         return;
-    const Handle<Window> self(*this);
     controller->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text(windowName), pars, true,
-                                         [self]
-                                         {
-                                             if (Window* w = self.Get())
-                                                 w->gameObject().SetActive(false);
-                                         });
+                                         WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
 void Window::OnOpponentZevClick(const Variant&)
@@ -413,11 +392,7 @@ void Window::OnOpponentZevClick(const Variant&)
         pars.Add(Variant());
         pars.Add(Variant::Shared(pvpInfo));
         ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_pvpdetail"), pars, true,
-                                    [self]
-                                    {
-                                        if (Window* w = self.Get())
-                                            w->gameObject().SetActive(false);
-                                    });
+                                    WhileAlive(*this, [this] { gameObject().SetActive(false); }));
         return;
     }
     const int32_t price = pvpInfo->resetCDMoney;
@@ -464,11 +439,7 @@ void Window::OnBuyZevClick(const Variant&)
     if (!pvpInfo)
         return;
     const Handle<Window> self(*this);
-    const auto refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevUpdateValue();
-    };
+    const auto refresh = Weak(*this, &Window::ZevUpdateValue);
     if (!ZevCheckStatusHelper::ZevCheckPVPBuyCount(pvpInfo->buyCount, refresh))
         return;
     const int32_t price = pvpInfo->buyMoney;
@@ -505,24 +476,15 @@ void Window::OnChangeFormationZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->ZevChangeFormation(Variant(obj));
-        })));
+        WhileAlive(*this, [this](const VariantList& obj) { ZevChangeFormation(Variant(obj)); }))));
     pars.Add(Variant(Loc("sure").str()));
     pars.Add(Variant());
     pars.Add(Variant());
-    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
 }
 
@@ -567,25 +529,18 @@ void Window::OnFightRecordZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevInitPVPFightRecord(
         *facade, 20,
-        [self](const Ref<ZevPVPFightRecordResp>& records)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(records));
-            pars.Add(Variant(true));
-            pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevFightRecord>)>>(
-                [self](Ref<ZevFightRecord> record)
-                {
-                    if (Window* win = self.Get())
-                        win->OnPVPRecordZevClick(record);
-                })));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevPVPFightRecordResp>& records)
+                   {
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(records));
+                       pars.Add(Variant(true));
+                       pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevFightRecord>)>>(
+                           Weak(*this, &Window::OnPVPRecordZevClick))));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
+                   }),
         nullptr);
 }
 
@@ -633,21 +588,15 @@ void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
     if (!player || !player->playerBaseInfo)
         return;
     const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
-    const Handle<Window> self(*this);
-    const auto open = [self, base]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(base));
-        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                       [self]
-                                       {
-                                           if (Window* ww = self.Get())
-                                               ww->gameObject().SetActive(false);
-                                       });
-    };
+    const auto open =
+        WhileAlive(*this,
+                   [this, base]
+                   {
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(base));
+                       ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars,
+                                                   true, WhileAlive(*this, [this] { gameObject().SetActive(false); }));
+                   });
     if (!base->wuJiangs.IsNullOrEmpty())
     {
         open();

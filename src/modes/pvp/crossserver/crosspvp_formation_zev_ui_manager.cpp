@@ -1,9 +1,11 @@
 #include "modes/pvp/crossserver/crosspvp_formation_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wangzhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -55,28 +57,13 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevLoadValue()
 {
-    const Handle<Window> self(*this);
     if (ZevWangZheBaseWindow* board = wangzheWindow.Get())
-        board->ZevBindValue(
-            tempList, wuJiangs,
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            },
-            -1, false);
+        board->ZevBindValue(tempList, wuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
     ZevInitWiseSkillInfo(tempList, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::CrossPvpFormation, -1);
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
@@ -96,25 +83,24 @@ void Window::OnChangeFormationZevClick(const Variant&)
     req->formations = tempList;
     req->isRevenge = false;
     req->time = 0;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevCrossFormationPB, ZevCrossFormationResp>(
         Text(RequestName::ChangeCrossFormation), req,
-        [self](const Ref<ZevCrossFormationResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            const List<Ref<ZevFormation>> saved =
-                reply->formation && reply->formation->formations ? reply->formation->formations
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossFormationResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       const List<Ref<ZevFormation>> saved = reply->formation && reply->formation->formations
+                                                                 ? reply->formation->formations
                                                                  : List<Ref<ZevFormation>>::New();
-            if (w->formations)
-                w->formations->clear();
-            for (const Ref<ZevFormation>& copy : crosspvp::Copies(saved))
-                w->formations.Add(copy);
-            if (w->doRefresh)
-                w->doRefresh(reply->pvpInfo);
-            w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
-        },
+                       if (formations)
+                           formations->clear();
+                       for (const Ref<ZevFormation>& copy : crosspvp::Copies(saved))
+                           formations.Add(copy);
+                       if (doRefresh)
+                           doRefresh(reply->pvpInfo);
+                       ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                   }),
         nullptr);
 }
 
@@ -138,27 +124,19 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
         pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self]
-                     {
-                         Window* w = self.Get();
-                         ZevHttpWrapper* f = Facade();
-                         if (!w || !f)
-                             return;
-                         std::vector<List<Text>> teams;
-                         for (const Ref<ZevFormation>& formation : w->tempList)
-                             teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
-                                                                              : List<Text>::New());
-                         f->ZevOptimizeFormation(
-                             teams,
-                             [self]
-                             {
-                                 if (Window* win = self.Get())
-                                     win->ZevLoadValue();
-                             },
-                             nullptr);
-                     },
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    ZevHttpWrapper* f = Facade();
+                                    if (!f)
+                                        return;
+                                    std::vector<List<Text>> teams;
+                                    for (const Ref<ZevFormation>& formation : tempList)
+                                        teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
+                                                                                         : List<Text>::New());
+                                    f->ZevOptimizeFormation(teams, Weak(*this, &Window::ZevLoadValue), nullptr);
+                                }),
                      false);
 }
 

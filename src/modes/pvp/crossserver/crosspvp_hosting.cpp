@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "generals/recruit/wise_skill_rules.h"
@@ -69,16 +70,10 @@ void Main::OnHostingFightBtnZevClick(const Variant&)
 {
     if (!crossPvpInfo || !ZevcheckValidFormation(crossPvpInfo->formations))
         return;
-    const Ref<ZevCrossPvpInfo> info = crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo
-                                                                 : MakeRef<ZevCrossPvpInfo>();
-    const Handle<Main> self(*this);
+    const Ref<ZevCrossPvpInfo> info =
+        crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo : MakeRef<ZevCrossPvpInfo>();
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(std::make_shared<Action>(
-        [self]
-        {
-            if (Main* w = self.Get())
-                w->OnHostingFight();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<Action>(Weak(*this, &Main::OnHostingFight))));
     pars.Add(Variant(info->leaveCount));
     pars.Add(Variant(info->totalCount));
     pars.Add(Variant(info->resetCount));
@@ -96,13 +91,7 @@ void Main::OnHostingFight()
         OnFightZevClick(Variant());
         return;
     }
-    const Handle<Main> self(*this);
-    DoResetCount(false,
-                 [self]
-                 {
-                     if (Main* w = self.Get())
-                         w->OnFightZevClick(Variant());
-                 });
+    DoResetCount(false, WhileAlive(*this, [this] { OnFightZevClick(Variant()); }));
 }
 
 Routine Main::ShowHostingWindow(Handle<Main> self)
@@ -254,20 +243,20 @@ void Opp::StopHostingFight()
     if (!facade || !facade->InHostingFight)
         return;
     facade->StopHostingFight = true;
-    const Handle<Opp> self(*this);
-    auto finish = [self]
-    {
-        Opp* w = self.Get();
-        ZevHttpWrapper* f = Facade();
-        if (!w || !f)
-            return;
-        w->inRefresh = false;
-        pvp::SetActive(w->stopHostingFightObj, false);
-        w->StopRoutine("WaitForFight");
-        // A window without a stop function (a revenge) cannot show the summary: the series ends here.
-        if (!w->stopHostingFightAction || !w->stopHostingFightAction())
-            ClearHostingFight(*f);
-    };
+    auto finish = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 inRefresh = false;
+                                 pvp::SetActive(stopHostingFightObj, false);
+                                 StopRoutine("WaitForFight");
+                                 // A window without a stop function (a revenge) cannot show the summary:
+                                 // the series ends here.
+                                 if (!stopHostingFightAction || !stopHostingFightAction())
+                                     ClearHostingFight(*f);
+                             });
     UIManager* current = CurrentWindow();
     if (!current || current == this)
         finish();

@@ -2,10 +2,12 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wangzhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -114,16 +116,8 @@ void Window::ZevLoadValue()
     pvp::SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
     pvp::SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
     crosspvp::SortByName(myFormations);
-    const Handle<Window> self(*this);
     if (ZevWangZheBaseWindow* mine = myWindow.Get())
-        mine->ZevBindValue(
-            myFormations, myWuJiangs,
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            },
-            -1, false);
+        mine->ZevBindValue(myFormations, myWuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
     const int32_t rank = RankOfHiddenTeams(hideCount);
     crosspvp::SortByName(oppFormations);
     if (ZevWangZheBaseWindow* theirs = oppWindow.Get())
@@ -152,14 +146,7 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ShowTips(const Text& text)
@@ -169,14 +156,7 @@ void Window::ShowTips(const Text& text)
         StopHostingFight();
         return;
     }
-    const Handle<Window> self(*this);
-    ZevShowWarning(Loc("tip"), text, Loc("sure"),
-                   [self]
-                   {
-                       if (Window* w = self.Get())
-                           w->StopHostingFight();
-                   },
-                   false);
+    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
 }
 
 void Window::HostingFightError()
@@ -197,41 +177,36 @@ void Window::OnChangPVPOppBtnZevClick(const Variant&)
         return;
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
         Text(RequestName::SelectCrossPvpOpp), req,
-        [self](const Ref<ZevSelectCrossPvpOppResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                w->ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
-                                                       : reply->msg);
-                return;
-            }
-            w->oppPlayerId = reply->playerId;
-            w->oppNickName = Text(reply->zoneNum.str() + "." + reply->nickName.str());
-            w->oppHeadTexture = reply->headTexture;
-            w->oppFormations = reply->formations ? reply->formations : List<Ref<ZevFormation>>::New();
-            w->oppWuJiangs = reply->wuJiangs ? reply->wuJiangs : List<Ref<WuJiangBase>>::New();
-            w->hideCount = reply->hideCount;
-            if (w->changeOpp)
-                w->changeOpp(reply);
-            w->oppScore = reply->OppScore;
-            ZevHttpWrapper* f = Facade();
-            if (f && w->inRefresh && f->HostingRefreshCount > 0)
-                --f->HostingRefreshCount;
-            w->ZevLoadValue();
-            if (InSeries())
-                w->DoHostingFight();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       oppPlayerId = reply->playerId;
+                       oppNickName = Text(reply->zoneNum.str() + "." + reply->nickName.str());
+                       oppHeadTexture = reply->headTexture;
+                       oppFormations = reply->formations ? reply->formations : List<Ref<ZevFormation>>::New();
+                       oppWuJiangs = reply->wuJiangs ? reply->wuJiangs : List<Ref<WuJiangBase>>::New();
+                       hideCount = reply->hideCount;
+                       if (changeOpp)
+                           changeOpp(reply);
+                       oppScore = reply->OppScore;
+                       ZevHttpWrapper* f = Facade();
+                       if (f && inRefresh && f->HostingRefreshCount > 0)
+                           --f->HostingRefreshCount;
+                       ZevLoadValue();
+                       if (InSeries())
+                           DoHostingFight();
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OnFightBtnZevClick(const Variant&)
@@ -246,68 +221,65 @@ void Window::OnFightBtnZevClick(const Variant&)
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevCrossFormationPB, ZevBattleResp>(
         Text(RequestName::StartCrossPvpBattle), req,
-        [self](const Ref<ZevBattleResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                w->ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_battle_" + std::to_string(reply->status))
-                                                       : reply->msg);
-                return;
-            }
-            const Ref<LevelInfo> level = reply->levelInfo;
-            const std::string id = w->oppPlayerId.str();
-            const std::string name = w->oppNickName.str();
-            const std::string head = w->oppHeadTexture.str();
-            const int32_t back = w->revenging ? 2 : 1;
-            auto onCover = [self, level, id, name, head, back]
-            {
-                Window* win = self.Get();
-                if (!win)
-                {
-                    // The window went while the cover rose: no battle.
-                    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                        loading->ZevHide();
-                    return;
-                }
-                win->ZevReturnBack(
-                    Handle<GameObject>(win->gameObject()), back,
-                    [level, id, name, head]
-                    {
-                        UIManager* top = CurrentWindow();
-                        if (!top)
-                            return;
-                        UIManager::Pars pars = UIManager::Pars::New();
-                        pars.Add(Variant::Shared(level));
-                        pars.Add(Variant(id));
-                        pars.Add(Variant(name));
-                        pars.Add(Variant(head));
-                        pars.Add(Variant(0));
-                        pars.Add(Variant(0));
-                        top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"), pars, true,
-                                        []
-                                        {
-                                            ZevHttpWrapper* f = Facade();
-                                            if (f && f->InHostingFight && f->HostingFightCount > 0)
-                                            {
-                                                ++f->HostingHadFightCount;
-                                                --f->HostingFightCount;
-                                            }
-                                        });
-                    });
-            };
-            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                loading->ZevResetShow(std::move(onCover));
-            else
-                onCover();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this, self](const Ref<ZevBattleResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_battle_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       const Ref<LevelInfo> level = reply->levelInfo;
+                       const std::string id = oppPlayerId.str();
+                       const std::string name = oppNickName.str();
+                       const std::string head = oppHeadTexture.str();
+                       const int32_t back = revenging ? 2 : 1;
+                       auto onCover = [self, level, id, name, head, back]
+                       {
+                           Window* win = self.Get();
+                           if (!win)
+                           {
+                               // The window went while the cover rose: no battle.
+                               if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                   loading->ZevHide();
+                               return;
+                           }
+                           win->ZevReturnBack(Handle<GameObject>(win->gameObject()), back,
+                                              [level, id, name, head]
+                                              {
+                                                  UIManager* top = CurrentWindow();
+                                                  if (!top)
+                                                      return;
+                                                  UIManager::Pars pars = UIManager::Pars::New();
+                                                  pars.Add(Variant::Shared(level));
+                                                  pars.Add(Variant(id));
+                                                  pars.Add(Variant(name));
+                                                  pars.Add(Variant(head));
+                                                  pars.Add(Variant(0));
+                                                  pars.Add(Variant(0));
+                                                  top->ZevTransTo(Handle<GameObject>(top->gameObject()),
+                                                                  Text("ui_win_BattleTemp"), pars, true,
+                                                                  []
+                                                                  {
+                                                                      ZevHttpWrapper* f = Facade();
+                                                                      if (f && f->InHostingFight &&
+                                                                          f->HostingFightCount > 0)
+                                                                      {
+                                                                          ++f->HostingHadFightCount;
+                                                                          --f->HostingFightCount;
+                                                                      }
+                                                                  });
+                                              });
+                       };
+                       if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                           loading->ZevResetShow(std::move(onCover));
+                       else
+                           onCover();
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

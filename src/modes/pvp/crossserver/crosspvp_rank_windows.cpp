@@ -1,9 +1,11 @@
 #include "modes/pvp/crossserver/crosspvp_rank_windows.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
@@ -19,21 +21,6 @@
 namespace zev
 {
 using pvp::At;
-
-namespace
-{
-template <class W> void CloseOnShade(W& window)
-{
-    const Handle<W> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
-}
-} // namespace
 
 // ---- Ranking ----
 
@@ -88,16 +75,15 @@ void CrossPvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     const auto rows = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevCrossRank>>>() : nullptr;
     players = rows && !rows->IsNull() ? *rows : List<Ref<ZevCrossRank>>::New();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
-    const Handle<CrossPvpRankZevUIManager> self(*this);
-    auto loaded = [self]
-    {
-        CrossPvpRankZevUIManager* w = self.Get();
-        ZevCrossPvpRankList* list = w ? w->rankList.Get() : nullptr;
-        if (!list)
-            return;
-        list->UpdateList(w->players, 0, false);
-        list->Reposition();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevCrossPvpRankList* list = rankList.Get();
+                                 if (!list)
+                                     return;
+                                 list->UpdateList(players, 0, false);
+                                 list->Reposition();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_crosspvprank"});
     else
@@ -106,7 +92,7 @@ void CrossPvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 
 void CrossPvpRankZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &CrossPvpRankZevUIManager::OnCloseBtnZevClick);
 }
 
 void CrossPvpRankZevUIManager::OnCloseBtnZevClick(const Variant&)
@@ -190,15 +176,12 @@ void CrossPvpRankRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
     const auto tiers = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevCrossPvpRewardItem>>>() : nullptr;
     ranks = tiers && !tiers->IsNull() ? *tiers : List<Ref<ZevCrossPvpRewardItem>>::New();
     myOfficial = Text(pars.Count() > 1 ? pars[1].AsString() : std::string());
-    const Handle<CrossPvpRankRewardZevUIManager> self(*this);
-    auto loaded = [self, pars, onFinished]
-    {
-        CrossPvpRankRewardZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        w->LoadValue();
-        w->UIManager::ZevDoInitShow(pars, onFinished);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, pars, onFinished]
+                             {
+                                 LoadValue();
+                                 UIManager::ZevDoInitShow(pars, onFinished);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_crosspvprankreward"});
     else
@@ -223,7 +206,7 @@ void CrossPvpRankRewardZevUIManager::ZevDoShowUI()
 
 void CrossPvpRankRewardZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &CrossPvpRankRewardZevUIManager::OnCloseBtnZevClick);
 }
 
 void CrossPvpRankRewardZevUIManager::OnCloseBtnZevClick(const Variant& sender)

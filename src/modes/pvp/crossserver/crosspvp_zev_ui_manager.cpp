@@ -7,10 +7,11 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
 #include "core/debuger.h"
-#include "core/parse.h"
 #include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -169,12 +170,7 @@ void Window::ZevInitOther()
     stopHostingFightObj = pvp::ObjectAt(root, 9);
     hostingFightBtn = pvp::ObjectAt(root, 10);
     lastFightTime = RealNow();
-    const Handle<Window> self(*this);
-    changeOpp = [self](Ref<ZevSelectCrossPvpOppResp> opp)
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeCrossPVPOpp(opp);
-    };
+    changeOpp = Weak(*this, &Window::ZevChangeCrossPVPOpp);
 }
 
 void Window::FillBosses()
@@ -197,57 +193,57 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevInitCrossPvpInfo>(
         Text(RequestName::InitCrossPvp), OwnAccept(),
-        [self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            GameObject& root = w->gameObject();
-            GameObject* panel =
-                root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
-            ZevPVPBottomView::ZevShow(panel, EPVPType::HuangCheng);
-            w->crossPvpInfo = reply;
-            if (!reply->crossPvpInfo)
-                reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
-            w->FillBosses();
-            std::vector<std::string> assets{"ui_win_rule"};
-            const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
-            if (!scene.IsNullOrEmpty() && std::find(assets.begin(), assets.end(), scene.str()) == assets.end())
-                assets.push_back(scene.str());
-            if (!QualityManager::NoLightmap() && !scene.IsNullOrEmpty())
-                for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
-                {
-                    const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
-                    if (!lightmap.IsNullOrEmpty())
-                        assets.push_back(lightmap.str());
-                }
-            auto cached = [self, pars, onFinished]
+        WhileAlive(
+            *this,
+            [this, self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
             {
-                Window* win = self.Get();
-                if (!win)
+                if (!reply)
                     return;
-                if (!win->sceneLoaded)
-                    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                GameObject& root = gameObject();
+                GameObject* panel =
+                    root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
+                ZevPVPBottomView::ZevShow(panel, EPVPType::HuangCheng);
+                crossPvpInfo = reply;
+                if (!reply->crossPvpInfo)
+                    reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
+                FillBosses();
+                std::vector<std::string> assets{"ui_win_rule"};
+                const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
+                if (!scene.IsNullOrEmpty() && std::find(assets.begin(), assets.end(), scene.str()) == assets.end())
+                    assets.push_back(scene.str());
+                if (!QualityManager::NoLightmap() && !scene.IsNullOrEmpty())
+                    for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
                     {
-                        helper->Load3DSence(Text(SceneName));
-                        win->sceneLoaded = true;
+                        const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
+                        if (!lightmap.IsNullOrEmpty())
+                            assets.push_back(lightmap.str());
                     }
-                win->ZevloadValue();
-                win->UIManager::ZevDoInitShow(pars,
-                                              [self, onFinished]
-                                              {
-                                                  if (onFinished)
-                                                      onFinished();
-                                                  if (Window* opened = self.Get())
-                                                      opened->StartRoutine("ShowHostingWindow",
-                                                                           ShowHostingWindow(self));
-                                              });
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
-            else
-                cached();
-        },
+                auto cached =
+                    WhileAlive(*this,
+                               [this, self, pars, onFinished]
+                               {
+                                   if (!sceneLoaded)
+                                       if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                       {
+                                           helper->Load3DSence(Text(SceneName));
+                                           sceneLoaded = true;
+                                       }
+                                   ZevloadValue();
+                                   UIManager::ZevDoInitShow(pars,
+                                                            [self, onFinished]
+                                                            {
+                                                                if (onFinished)
+                                                                    onFinished();
+                                                                if (Window* opened = self.Get())
+                                                                    opened->StartRoutine("ShowHostingWindow",
+                                                                                         ShowHostingWindow(self));
+                                                            });
+                               });
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                else
+                    cached();
+            }),
         nullptr);
 }
 
@@ -498,14 +494,7 @@ void Window::ShowTips(const Text& text)
         StopHostingFight();
         return;
     }
-    const Handle<Window> self(*this);
-    ZevShowWarning(Loc("tip"), text, Loc("sure"),
-                   [self]
-                   {
-                       if (Window* w = self.Get())
-                           w->StopHostingFight();
-                   },
-                   false);
+    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
 }
 
 void Window::HostingFightError()
@@ -538,28 +527,23 @@ void Window::OnFightZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
         Text(RequestName::SelectCrossPvpOpp), OwnAccept(),
-        [self](const Ref<ZevSelectCrossPvpOppResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                w->ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
-                                                       : reply->msg);
-                return;
-            }
-            w->selectOppResp = reply;
-            w->OpenOpp(reply);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       selectOppResp = reply;
+                       OpenOpp(reply);
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
@@ -587,12 +571,13 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
             return w && w->CheckHostingFightSummary();
         })));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
-                  [self]
-                  {
-                      const ZevHttpWrapper* f = Facade();
-                      if (Window* w = self.Get(); w && f && f->InHostingFight)
-                          pvp::SetActive(w->stopHostingFightObj, false);
-                  });
+                  WhileAlive(*this,
+                             [this]
+                             {
+                                 const ZevHttpWrapper* f = Facade();
+                                 if (f && f->InHostingFight)
+                                     pvp::SetActive(stopHostingFightObj, false);
+                             }));
 }
 
 // ---- Windows ----
@@ -613,12 +598,7 @@ void Window::OnFormationBtnZevClick(const Variant&)
             Window* w = self.Get();
             return w ? w->ZevcheckValidFormation(formations) : IsValidFormation(formations);
         })));
-    pars.Add(Variant::Shared(std::make_shared<FormationBack>(
-        [self](Ref<ZevCrossPvpInfo> info)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationBack(info);
-        })));
+    pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &Window::ZevOnFormationBack))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, false, nullptr);
 }
 
@@ -652,17 +632,16 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevCrossPvpRewardResp>(
         Text(RequestName::CheckCrossPvpReward), OwnAccept(),
-        [self](const Ref<ZevCrossPvpRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->rewardResp = reply;
-            w->OpenReward();
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossPvpRewardResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       rewardResp = reply;
+                       OpenReward();
+                   }),
         nullptr);
 }
 
@@ -671,26 +650,18 @@ void Window::OnFightRecordZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevInitCrossPVPFightRecord(
-        *facade, 20,
-        [self](const Ref<ZevPVPFightRecordResp>& records)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(records));
-            pars.Add(Variant(false));
-            pars.Add(Shared<ZevFightRecord>(
-                [self](Ref<ZevFightRecord> record)
-                {
-                    if (Window* win = self.Get())
-                        win->FightRecordDetail(record);
-                }));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_fightrecord"), pars, false, nullptr);
-        },
-        nullptr);
+    ZevInitCrossPVPFightRecord(*facade, 20,
+                               WhileAlive(*this,
+                                          [this](const Ref<ZevPVPFightRecordResp>& records)
+                                          {
+                                              Pars pars = Pars::New();
+                                              pars.Add(Variant::Shared(records));
+                                              pars.Add(Variant(false));
+                                              pars.Add(Shared<ZevFightRecord>(Weak(*this, &Window::FightRecordDetail)));
+                                              ZevShowWindow(Handle<GameObject>(gameObject()),
+                                                            Text("ui_win_fightrecord"), pars, false, nullptr);
+                                          }),
+                               nullptr);
 }
 
 void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
@@ -715,39 +686,39 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
     auto req = MakeRef<ZevCrossRevengeReq>();
     req->time = record->timestamp;
     const int64_t stamp = record->timestamp;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevCrossRevengeReq, ZevSelectCrossPvpOppResp>(
         Text(RequestName::GetRevengeCrossPvpOpp), req,
-        [self, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
-        {
-            Window* w = self.Get();
-            if (!w || !opp || !w->crossPvpInfo)
-                return;
-            if (opp->status != 0)
-            {
-                // As the selection's refusals.
-                w->ShowTips(opp->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(opp->status))
-                                                     : opp->msg);
-                return;
-            }
-            const ZevHttpWrapper* f = Facade();
-            Pars pars = Pars::New();
-            pars.Add(Variant(opp->playerId.str()));
-            pars.Add(Variant(opp->nickName.str()));
-            pars.Add(Variant(opp->headTexture.str()));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(w->crossPvpInfo->formations)));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
-                f ? f->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
-            pars.Add(Variant(opp->hideCount));
-            pars.Add(Variant());
-            pars.Add(Variant(opp->OppScore));
-            pars.Add(Variant());
-            pars.Add(Variant(true));
-            pars.Add(Variant(stamp));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_CrossPvpOpp"), pars, false, nullptr);
-        },
+        WhileAlive(*this,
+                   [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
+                   {
+                       if (!opp || !crossPvpInfo)
+                           return;
+                       if (opp->status != 0)
+                       {
+                           // As the selection's refusals.
+                           ShowTips(opp->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(opp->status))
+                                                             : opp->msg);
+                           return;
+                       }
+                       const ZevHttpWrapper* f = Facade();
+                       Pars pars = Pars::New();
+                       pars.Add(Variant(opp->playerId.str()));
+                       pars.Add(Variant(opp->nickName.str()));
+                       pars.Add(Variant(opp->headTexture.str()));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
+                           f ? f->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
+                       pars.Add(Variant(opp->hideCount));
+                       pars.Add(Variant());
+                       pars.Add(Variant(opp->OppScore));
+                       pars.Add(Variant());
+                       pars.Add(Variant(true));
+                       pars.Add(Variant(stamp));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
+                                     nullptr);
+                   }),
         nullptr, RequestFlags{.retry = false});
 }
 
@@ -775,30 +746,25 @@ void Window::ResetRequst(Action requstFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
         Text(RequestName::CrossPvpBuyCount), OwnAccept(),
-        [self, requstFinished](const Ref<ZevCrossPvpBuyResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            // The reply carries the server's counts whatever its status.
-            w->ApplyBuy(reply);
-            if (reply->status < 1)
-            {
-                if (requstFinished)
-                    requstFinished();
-                return;
-            }
-            w->ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_reset_" + std::to_string(reply->status))
-                                                   : reply->msg);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this, requstFinished](const Ref<ZevCrossPvpBuyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // The reply carries the server's counts whatever its status.
+                       ApplyBuy(reply);
+                       if (reply->status < 1)
+                       {
+                           if (requstFinished)
+                               requstFinished();
+                           return;
+                       }
+                       ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_reset_" + std::to_string(reply->status))
+                                                           : reply->msg);
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::DoResetCount(bool showAlertView, Action resetFinished)
@@ -806,7 +772,6 @@ void Window::DoResetCount(bool showAlertView, Action resetFinished)
     if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
         return;
     const ZevCrossPvpInfo& info = *crossPvpInfo->crossPvpInfo;
-    const Handle<Window> self(*this);
     if (info.canBuy)
     {
         if (showAlertView)
@@ -815,13 +780,8 @@ void Window::DoResetCount(bool showAlertView, Action resetFinished)
             if (top && !top->CheckGold(info.buyMoney))
                 return;
             ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyHint"), info.buyMoney, Loc("cancel"), nullptr,
-                                     Loc("sure"),
-                                     [self]
-                                     {
-                                         if (Window* w = self.Get())
-                                             w->ResetRequst(nullptr);
-                                     },
-                                     false, Text("ui_com_yuanbao"));
+                                     Loc("sure"), WhileAlive(*this, [this] { ResetRequst(nullptr); }), false,
+                                     Text("ui_com_yuanbao"));
             return;
         }
         const ZevHttpWrapper* facade = Facade();
@@ -837,19 +797,14 @@ void Window::DoResetCount(bool showAlertView, Action resetFinished)
         ShowTips(Loc("countnotenough"));
         return;
     }
-    ZevShowAlertView(Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"),
-                     [self]
-                     {
-                         if (Window* w = self.Get())
-                             w->StopHostingFight();
-                     },
-                     Loc("sure"),
-                     []
-                     {
-                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                             top->AddGold(Handle<GameObject>());
-                     },
-                     false);
+    ZevShowAlertView(
+        Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"), Weak(*this, &Window::StopHostingFight), Loc("sure"),
+        []
+        {
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->AddGold(Handle<GameObject>());
+        },
+        false);
 }
 
 void Window::OnResetZevClick(const Variant&)
@@ -862,21 +817,21 @@ void Window::ResetCDRequest()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
         Text(RequestName::CrossPvpResetCD), OwnAccept(),
-        [self](const Ref<ZevCrossPvpBuyResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ApplyBuy(reply);
-            if (reply->status >= 1)
-                w->ZevShowWarning(Loc("warning"),
-                                  reply->msg.IsNullOrEmpty() ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
-                                                             : reply->msg,
-                                  Loc("sure"), nullptr, false);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossPvpBuyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       ApplyBuy(reply);
+                       if (reply->status >= 1)
+                           ZevShowWarning(Loc("warning"),
+                                          reply->msg.IsNullOrEmpty()
+                                              ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
+                                              : reply->msg,
+                                          Loc("sure"), nullptr, false);
+                   }),
         nullptr);
 }
 
@@ -888,14 +843,8 @@ void Window::OnResetCDZevClick(const Variant&)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(price))
         return;
-    const Handle<Window> self(*this);
     ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             [self]
-                             {
-                                 if (Window* w = self.Get())
-                                     w->ResetCDRequest();
-                             },
-                             false, Text("ui_com_yuanbao"));
+                             Weak(*this, &Window::ResetCDRequest), false, Text("ui_com_yuanbao"));
 }
 
 // ---- Worship ----
@@ -925,23 +874,21 @@ void Window::ZevDoWorship(const Variant& sender)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevgetWorshipReward(
-        *facade, Text(std::string(1, last)),
-        [self](const Ref<ZevWorshipResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            if (auto* bus = MsgCenter::instance())
-                bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
-            if (w->crossPvpInfo)
-                w->crossPvpInfo->worshipStaus = reply->worshStatus;
-            pvp::Toast(Loc("WorshipSuccess"));
-            w->StopRoutine("showTime");
-            w->ZevloadValue();
-        },
-        nullptr);
+    ZevgetWorshipReward(*facade, Text(std::string(1, last)),
+                        WhileAlive(*this,
+                                   [this](const Ref<ZevWorshipResp>& reply)
+                                   {
+                                       if (!reply || !reply->success)
+                                           return;
+                                       if (auto* bus = MsgCenter::instance())
+                                           bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+                                       if (crossPvpInfo)
+                                           crossPvpInfo->worshipStaus = reply->worshStatus;
+                                       pvp::Toast(Loc("WorshipSuccess"));
+                                       StopRoutine("showTime");
+                                       ZevloadValue();
+                                   }),
+                        nullptr);
 }
 
 void Window::OnWorship1ZevClick(const Variant& sender)
@@ -970,13 +917,13 @@ void Window::OnStoreBtnZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::CrossPvp,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -3,10 +3,12 @@
 #include "api/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/zev_wangzhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -57,18 +59,6 @@ std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
         out = effects->ui3dFx;
     out.resize(std::max<size_t>(out.size(), 3));
     return out;
-}
-
-template <class W> void CloseOnShade(W& window)
-{
-    const Handle<W> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
 }
 
 void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
@@ -213,7 +203,7 @@ void wangzheoppZevUIManager::ZevDoShowUI()
 
 void wangzheoppZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &wangzheoppZevUIManager::OnCloseBtnZevClick);
 }
 
 void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
@@ -221,39 +211,32 @@ void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !info)
         return;
-    const Handle<wangzheoppZevUIManager> self(*this);
-    ZevLoadOpp(
-        *facade, info->formations, isChanged,
-        [self, onFinished](const Ref<ZevSelectWangZheOppResp>& reply)
-        {
-            wangzheoppZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->isChanged = false;
-            const List<Ref<ZevWangZheOpp>> list =
-                reply && reply->opps ? reply->opps : List<Ref<ZevWangZheOpp>>::New();
-            const auto pick = [self](int32_t i, const Ref<ZevWangZheOpp>& o)
-            {
-                if (wangzheoppZevUIManager* win = self.Get())
-                    win->OnSelectZevClick(i, o);
-            };
-            // Fewer than three opponents: the cards past the end are hidden and the last one is picked.
-            int32_t last = -1;
-            for (size_t i = 0; i < w->opps.size(); ++i)
-                if (ZevWangZheOneOppScript* card = w->opps[i].Get())
-                {
-                    const Ref<ZevWangZheOpp> o = i < list.Count() ? list[i] : nullptr;
-                    card->ZevBindValue(static_cast<int32_t>(i), o, pick);
-                    card->ZevCheckValue(2);
-                    if (o)
-                        last = static_cast<int32_t>(i);
-                }
-            if (last >= 0)
-                w->OnSelectZevClick(last, list[static_cast<size_t>(last)]);
-            if (onFinished)
-                onFinished();
-        },
-        nullptr);
+    ZevLoadOpp(*facade, info->formations, isChanged,
+               WhileAlive(*this,
+                          [this, onFinished](const Ref<ZevSelectWangZheOppResp>& reply)
+                          {
+                              isChanged = false;
+                              const List<Ref<ZevWangZheOpp>> list =
+                                  reply && reply->opps ? reply->opps : List<Ref<ZevWangZheOpp>>::New();
+                              const auto pick = Weak(*this, &wangzheoppZevUIManager::OnSelectZevClick);
+                              // Fewer than three opponents: the cards past the end are hidden
+                              // and the last one is picked.
+                              int32_t last = -1;
+                              for (size_t i = 0; i < opps.size(); ++i)
+                                  if (ZevWangZheOneOppScript* card = opps[i].Get())
+                                  {
+                                      const Ref<ZevWangZheOpp> o = i < list.Count() ? list[i] : nullptr;
+                                      card->ZevBindValue(static_cast<int32_t>(i), o, pick);
+                                      card->ZevCheckValue(2);
+                                      if (o)
+                                          last = static_cast<int32_t>(i);
+                                  }
+                              if (last >= 0)
+                                  OnSelectZevClick(last, list[static_cast<size_t>(last)]);
+                              if (onFinished)
+                                  onFinished();
+                          }),
+               nullptr);
 }
 
 void wangzheoppZevUIManager::OnSelectZevClick(int32_t index, const Ref<ZevWangZheOpp>& picked)
@@ -279,13 +262,7 @@ void wangzheoppZevUIManager::ZevLoadFormation()
     pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
     SortByName(opp->formations);
     SortByName(info->formations);
-    const Handle<wangzheoppZevUIManager> self(*this);
-    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,
-               [self]
-               {
-                   if (wangzheoppZevUIManager* w = self.Get())
-                       w->ZevLoadFormation();
-               });
+    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzheoppZevUIManager::ZevLoadFormation));
     ZevInitWiseSkillInfo(info->formations, opp->formations, ZevWiseskillDesPanelOffset::WangzheOpp, opp->rank);
 }
 
@@ -353,13 +330,7 @@ void wangzhevsZevUIManager::ZevLoadValue()
     if (!opp)
         return;
     pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
-    const Handle<wangzhevsZevUIManager> self(*this);
-    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,
-               [self]
-               {
-                   if (wangzhevsZevUIManager* w = self.Get())
-                       w->ZevLoadValue();
-               });
+    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
 }
 
 void wangzhevsZevUIManager::OnOppDetailZevClick(const Variant&)
@@ -405,7 +376,7 @@ void wangzheoppformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
 
 void wangzheoppformationZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &wangzheoppformationZevUIManager::OnCloseBtnZevClick);
 }
 
 void wangzheoppformationZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -6,6 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -145,23 +146,12 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         info = MakeRef<ZevWangZhePB>();
     FillBosses();
     ZevloadValue(info);
-    const Handle<Window> self(*this);
-    ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::WangZhe, {},
-                                          [self, pars, onFinished]
-                                          {
-                                              if (Window* w = self.Get())
-                                                  w->UIManager::ZevDoInitShow(pars, onFinished);
-                                          });
+    ZevRuleDialogView::ShowRuleDialogView(
+        &gameObject(), ZevERuleDialogType::WangZhe, {},
+        WhileAlive(*this, [this, pars, onFinished] { UIManager::ZevDoInitShow(pars, onFinished); }));
     if (!facade)
         return;
-    ZevLoadWangZheRank(
-        *facade,
-        [self](int32_t value)
-        {
-            if (Window* w = self.Get())
-                w->ShowRank(value);
-        },
-        nullptr);
+    ZevLoadWangZheRank(*facade, Weak(*this, &Window::ShowRank), nullptr);
 }
 
 void Window::ShowRank(int32_t value)
@@ -195,16 +185,9 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
     pvp::SetText(leaveCount, Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]",
                                     {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
     const ZevHttpWrapper* facade = Facade();
-    const Handle<Window> self(*this);
     if (ZevWangZheBaseWindow* board = baseWindow.Get())
-        board->ZevBindValue(
-            value->formations, facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New(),
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevRefresh();
-            },
-            -1, false);
+        board->ZevBindValue(value->formations, facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New(),
+                            Weak(*this, &Window::ZevRefresh), -1, false);
     const Ref<ZevFormation> first =
         value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;
     BindBossItemsSprite(first ? first->bossID : Text(""));
@@ -282,11 +265,7 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
     if (!info || !info->info)
         return;
     const Handle<Window> self(*this);
-    const auto refresh = [self]
-    {
-        if (Window* w = self.Get())
-            w->ZevUpdateValue();
-    };
+    const auto refresh = Weak(*this, &Window::ZevUpdateValue);
     const int32_t price = info->info->buyMoney;
     bool allowed = ZevCheckStatusHelper::ZevCheckWangZheBuyCount(info->info->buyCount, refresh);
     if (allowed)
@@ -409,28 +388,20 @@ void Window::OnRankBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevLoadLadder(
-        *facade, ZevRankType::WangZhe, 50,
-        [self](const Ref<ZevRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant(ZevRankType::WangZhe));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
-                reply && reply->infos ? reply->infos : List<Ref<ZevRankPlayerInfo>>::New())));
-            pars.Add(Variant(std::string()));
-            pars.Add(SharedAction<ZevRankPlayerInfo>(
-                [self](Ref<ZevRankPlayerInfo> row)
-                {
-                    if (Window* win = self.Get())
-                        win->ZevOnRankDetail(row);
-                }));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"), pars, false, nullptr);
-        },
-        nullptr);
+    ZevLoadLadder(*facade, ZevRankType::WangZhe, 50,
+                  WhileAlive(*this,
+                             [this](const Ref<ZevRankResp>& reply)
+                             {
+                                 Pars pars = Pars::New();
+                                 pars.Add(Variant(ZevRankType::WangZhe));
+                                 pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
+                                     reply && reply->infos ? reply->infos : List<Ref<ZevRankPlayerInfo>>::New())));
+                                 pars.Add(Variant(std::string()));
+                                 pars.Add(SharedAction<ZevRankPlayerInfo>(Weak(*this, &Window::ZevOnRankDetail)));
+                                 ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_singlerank"), pars, false,
+                                               nullptr);
+                             }),
+                  nullptr);
 }
 
 void Window::OpenOppFormation(const Ref<ZevWangZheRankPlayerInfo>& player)
@@ -453,18 +424,16 @@ void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevWangZheRankPlayerDetail(
-        *facade, Text(id),
-        [self, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !detail)
-                return;
-            w->players[id] = detail;
-            w->OpenOppFormation(detail);
-        },
-        nullptr);
+    ZevWangZheRankPlayerDetail(*facade, Text(id),
+                               WhileAlive(*this,
+                                          [this, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
+                                          {
+                                              if (!detail)
+                                                  return;
+                                              players[id] = detail;
+                                              OpenOppFormation(detail);
+                                          }),
+                               nullptr);
 }
 
 void Window::OnFightRecordBtnZevClick(const Variant&)
@@ -472,25 +441,17 @@ void Window::OnFightRecordBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevInitWangZheFightRecord(
         *facade, 20,
-        [self](const Ref<ZevPVPFightRecordResp>& records)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(records));
-            pars.Add(Variant(true));
-            pars.Add(SharedAction<ZevFightRecord>(
-                [self](Ref<ZevFightRecord> record)
-                {
-                    if (Window* win = self.Get())
-                        win->ZevFightRecordDetail(record);
-                }));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevPVPFightRecordResp>& records)
+                   {
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(records));
+                       pars.Add(Variant(true));
+                       pars.Add(SharedAction<ZevFightRecord>(Weak(*this, &Window::ZevFightRecordDetail)));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
+                   }),
         nullptr);
 }
 
@@ -508,19 +469,17 @@ void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevWangZheRankPlayerDetail(
-        *facade, Text(id),
-        [self, id, record](const Ref<ZevWangZheRankPlayerInfo>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !detail)
-                return;
-            w->players[id] = detail;
-            record->wangzheInfo = detail;
-            w->ZevShowRecord(record);
-        },
-        nullptr);
+    ZevWangZheRankPlayerDetail(*facade, Text(id),
+                               WhileAlive(*this,
+                                          [this, id, record](const Ref<ZevWangZheRankPlayerInfo>& detail)
+                                          {
+                                              if (!detail)
+                                                  return;
+                                              players[id] = detail;
+                                              record->wangzheInfo = detail;
+                                              ZevShowRecord(record);
+                                          }),
+                               nullptr);
 }
 
 void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
@@ -550,13 +509,13 @@ void Window::OnEnemyBtnZevClick(const Variant&)
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::WangZhe,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnStoreBtnZevClick(const Variant&)
@@ -588,27 +547,19 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
         pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self]
-                     {
-                         Window* w = self.Get();
-                         ZevHttpWrapper* f = Facade();
-                         if (!w || !f || !w->info)
-                             return;
-                         std::vector<List<Text>> teams;
-                         for (const Ref<ZevFormation>& formation : w->info->formations)
-                             teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
-                                                                              : List<Text>::New());
-                         f->ZevOptimizeFormation(
-                             teams,
-                             [self]
-                             {
-                                 if (Window* win = self.Get())
-                                     win->ZevRefresh();
-                             },
-                             nullptr);
-                     },
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    ZevHttpWrapper* f = Facade();
+                                    if (!f || !info)
+                                        return;
+                                    std::vector<List<Text>> teams;
+                                    for (const Ref<ZevFormation>& formation : info->formations)
+                                        teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
+                                                                                         : List<Text>::New());
+                                    f->ZevOptimizeFormation(teams, Weak(*this, &Window::ZevRefresh), nullptr);
+                                }),
                      false);
 }
 

@@ -1,5 +1,6 @@
 #include "modes/pvp/king/zev_wangzhe_base_window.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -116,19 +117,10 @@ void ZevWangZheOneFormation::ZevBindValue(const ZevFormationEx& value, ClickEven
     onClickEvent1 = std::move(event1);
     onClickEvent2 = std::move(event2);
     shown = show;
-    const Handle<ZevWangZheOneFormation> self(*this);
     if (OnClickWrapper* click = onClick1.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWangZheOneFormation* row = self.Get())
-                row->DoOnClick1();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoOnClick1(); });
     if (OnClickWrapper* click = onClick2.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWangZheOneFormation* row = self.Get())
-                row->DoOnClick2();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoOnClick2(); });
     ZevIsChecked(false);
     if (!show)
     {
@@ -205,17 +197,8 @@ void ZevWangZheBaseWindow::ZevBindValue(List<Ref<ZevFormation>> value, List<Ref<
                      { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
     ZevAtlasHelper::ZevBindSprite(formationBtnSprite.Get(), Text(wangzhe::Atlas), Text("ui_com_jiaohuanduiwu"), false);
     const int32_t shownRows = 3 - ZevWangZheHiddenCount(rank);
-    const Handle<ZevWangZheBaseWindow> self(*this);
-    const auto swap = [self](const Ref<ZevFormation>& f, ZevWangZheOneFormation* row)
-    {
-        if (ZevWangZheBaseWindow* board = self.Get())
-            board->OnChangeTeamZevClick(f, row);
-    };
-    const auto edit = [self](const Ref<ZevFormation>& f, ZevWangZheOneFormation* row)
-    {
-        if (ZevWangZheBaseWindow* board = self.Get())
-            board->OnFormationZevClick(f, row);
-    };
+    const auto swap = Weak(*this, &ZevWangZheBaseWindow::OnChangeTeamZevClick);
+    const auto edit = Weak(*this, &ZevWangZheBaseWindow::OnFormationZevClick);
     for (size_t k = 0; k < formations.size(); ++k)
     {
         ZevWangZheOneFormation* row = formations[k].Get();
@@ -295,15 +278,10 @@ void ZevWangZheBaseWindow::OnFormationZevClick(const Ref<ZevFormation>& formatio
             return std::none_of(others.begin(), others.end(),
                                 [&](const Ref<ZevFormation>& f) { return f->IsBattled(general->name.str()); });
         });
-    const Handle<ZevWangZheBaseWindow> self(*this);
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(formation));
     pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (ZevWangZheBaseWindow* board = self.Get())
-                board->ZevonFormationChecked(obj);
-        })));
+        Weak(*this, &ZevWangZheBaseWindow::ZevonFormationChecked))));
     pars.Add(Variant(pvp::Loc("sure").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant());
@@ -368,13 +346,13 @@ void ZevWangZheOneOppScript::ZevBindValue(int32_t i, const Ref<ZevWangZheOpp>& v
     index = i;
     opp = value;
     onClickEvent = std::move(event);
-    const Handle<ZevWangZheOneOppScript> self(*this);
     if (OnClickWrapper* click = onClickWrapper.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWangZheOneOppScript* card = self.Get(); card && card->onClickEvent)
-                card->onClickEvent(card->index, card->opp);
-        };
+        click->onClick = WhileAlive(*this,
+                                    [this](Handle<GameObject>)
+                                    {
+                                        if (onClickEvent)
+                                            onClickEvent(index, opp);
+                                    });
     const bool has = value != nullptr;
     gameObject().SetActive(has);
     if (!has)

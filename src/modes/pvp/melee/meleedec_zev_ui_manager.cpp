@@ -2,11 +2,13 @@
 
 #include "api/zev_http_wrapper.h"
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/zev_word_filter.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/melee_pvp.h"
 #include "ui/zev_loading.h"
@@ -32,14 +34,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseZevClick);
 }
 
 std::string Window::CountText(const std::string& declaration)
@@ -89,24 +84,23 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     auto req = MakeRef<ZevMeleePVPDeclarationReq>();
     req->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleePVPDeclarationReq, ZevMeleePVPDeclarationResp>(
         Text(RequestName::MeleePVPDeclaration), req,
-        [self](const Ref<ZevMeleePVPDeclarationResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->meleePvpInfo->declaration = reply->declaration;
-            Ref<ZevMeleePvpInfo> edited = w->meleePvpInfo;
-            UpdateAction update = w->doUpdate;
-            w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
-                             [edited, update]
-                             {
-                                 if (update)
-                                     update(edited);
-                             });
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPDeclarationResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       meleePvpInfo->declaration = reply->declaration;
+                       Ref<ZevMeleePvpInfo> edited = meleePvpInfo;
+                       UpdateAction update = doUpdate;
+                       ZevReturnBack(Handle<GameObject>(gameObject()),
+                                     [edited, update]
+                                     {
+                                         if (update)
+                                             update(edited);
+                                     });
+                   }),
         nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "modes/pvp/melee/meleepvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
@@ -61,14 +62,8 @@ void Window::OnHostingFightBtnZevClick(const Variant&)
 {
     if (!currentMeleePvpInfo)
         return;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(std::make_shared<Action>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->OnHostingFight();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<Action>(Weak(*this, &Window::OnHostingFight))));
     pars.Add(Variant(currentMeleePvpInfo->leaveCount + 1));
     pars.Add(Variant(currentMeleePvpInfo->refreshCount));
     pars.Add(Variant(currentMeleePvpInfo->CanRefreshCount));
@@ -102,19 +97,18 @@ void Window::StopHostingFight()
     if (!facade || !facade->InHostingFight)
         return;
     facade->StopHostingFight = true;
-    const Handle<Window> self(*this);
-    auto finish = [self]
-    {
-        Window* w = self.Get();
-        ZevHttpWrapper* f = Facade();
-        if (!w || !f)
-            return;
-        w->inRefresh = false;
-        pvp::SetActive(w->stopHostingFightObj, false);
-        w->StopRoutine("WaitForFight");
-        if (!w->CheckHostingFightSummary())
-            ClearHostingFight(*f);
-    };
+    auto finish = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 inRefresh = false;
+                                 pvp::SetActive(stopHostingFightObj, false);
+                                 StopRoutine("WaitForFight");
+                                 if (!CheckHostingFightSummary())
+                                     ClearHostingFight(*f);
+                             });
     UIManager* current = CurrentWindow();
     if (!current || current->gameObject().name == gameObject().name)
         finish();

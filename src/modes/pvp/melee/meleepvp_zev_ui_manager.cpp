@@ -8,6 +8,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
 #include "core/layer_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -39,8 +40,8 @@
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,14 +194,9 @@ void ZevMeleeDailyRewardProp::ZevBindValue(const Ref<ZevMeleePvpInfo>& meleePVPI
                 meleePVPInfo->rewardStatus == 1;
     if (OnClickWrapper* click = clickWrapper.Get())
     {
-        const Handle<ZevMeleeDailyRewardProp> self(*this);
-        click->onClick = clickable ? std::function<void(Handle<GameObject>)>(
-                                         [self](Handle<GameObject> sender)
-                                         {
-                                             if (ZevMeleeDailyRewardProp* box = self.Get())
-                                                 box->DoClick(sender);
-                                         })
-                                   : std::function<void(Handle<GameObject>)>();
+        click->onClick = clickable
+                             ? std::function<void(Handle<GameObject>)>(Weak(*this, &ZevMeleeDailyRewardProp::DoClick))
+                             : std::function<void(Handle<GameObject>)>();
     }
     const size_t count = val ? val->rewardItems.Count() : 0;
     for (size_t i = 0; i < items.size(); ++i)
@@ -281,55 +277,55 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(
         Text(RequestName::InitMeleePvp), OwnAccept(),
-        [self, pars, onFinished](const Ref<ZevInitMeleePvpInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->initMeleePvpInfo = reply;
-            if (!reply->meleePvpInfo)
-                reply->meleePvpInfo = MakeRef<ZevMeleePvpInfo>();
-            w->currentMeleePvpInfo = reply->meleePvpInfo;
-            std::vector<std::string> assets{"ui_item_MeleeLimitformation", "ui_item_maindialogleft",
-                                            "ui_item_maindialogright"};
-            ZevCheckAssets(assets);
-            auto cached = [self, pars, onFinished]
-            {
-                Window* win = self.Get();
-                if (!win || !onFinished)
-                    return;
-                win->UIManager::ZevDoInitShow(pars, onFinished);
-                GameObject& root = win->gameObject();
-                GameObject* panel =
-                    root.GetComponent<ui::Panel>() || root.transform().childCount() == 0
-                        ? &root
-                        : &root.transform().GetChild(0)->gameObject();
-                ZevPVPBottomView::ZevShow(panel, EPVPType::Melee,
-                                          [self](GameObject& bar)
-                                          {
-                                              Window* ww = self.Get();
-                                              if (!ww)
-                                                  return;
-                                              ww->PVPBottomViewObj = Handle<GameObject>(bar);
-                                              if (ZevMeleeFormationLimitList* list = ww->limitList.Get())
-                                              {
-                                                  const Ref<ZevMeleePvpMode> mode =
-                                                      ww->initMeleePvpInfo ? ww->initMeleePvpInfo->meleePvpMode
-                                                                           : nullptr;
-                                                  list->UpdateList(MeleePvpformationZevUIManager::MeleeModeToLimitMode(
-                                                                       mode ? *mode : ZevMeleePvpMode()),
-                                                                   0, false);
-                                                  list->Reposition();
-                                              }
-                                              ww->ZevBindValue();
-                                              ww->StartRoutine("HostingRefreshOpp", HostingRefreshOpp(self));
-                                          });
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, SceneGroup, nullptr, std::move(cached), std::move(assets));
-            else
-                cached();
-        },
+        WhileAlive(*this,
+                   [this, self, pars, onFinished](const Ref<ZevInitMeleePvpInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       initMeleePvpInfo = reply;
+                       if (!reply->meleePvpInfo)
+                           reply->meleePvpInfo = MakeRef<ZevMeleePvpInfo>();
+                       currentMeleePvpInfo = reply->meleePvpInfo;
+                       std::vector<std::string> assets{"ui_item_MeleeLimitformation", "ui_item_maindialogleft",
+                                                       "ui_item_maindialogright"};
+                       ZevCheckAssets(assets);
+                       auto cached = WhileAlive(
+                           *this,
+                           [this, self, pars, onFinished]
+                           {
+                               if (!onFinished)
+                                   return;
+                               UIManager::ZevDoInitShow(pars, onFinished);
+                               GameObject& root = gameObject();
+                               GameObject* panel = root.GetComponent<ui::Panel>() || root.transform().childCount() == 0
+                                                       ? &root
+                                                       : &root.transform().GetChild(0)->gameObject();
+                               ZevPVPBottomView::ZevShow(
+                                   panel, EPVPType::Melee,
+                                   [self](GameObject& bar)
+                                   {
+                                       Window* ww = self.Get();
+                                       if (!ww)
+                                           return;
+                                       ww->PVPBottomViewObj = Handle<GameObject>(bar);
+                                       if (ZevMeleeFormationLimitList* list = ww->limitList.Get())
+                                       {
+                                           const Ref<ZevMeleePvpMode> mode =
+                                               ww->initMeleePvpInfo ? ww->initMeleePvpInfo->meleePvpMode : nullptr;
+                                           list->UpdateList(MeleePvpformationZevUIManager::MeleeModeToLimitMode(
+                                                                mode ? *mode : ZevMeleePvpMode()),
+                                                            0, false);
+                                           list->Reposition();
+                                       }
+                                       ww->ZevBindValue();
+                                       ww->StartRoutine("HostingRefreshOpp", HostingRefreshOpp(self));
+                                   });
+                           });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, SceneGroup, nullptr, std::move(cached), std::move(assets));
+                       else
+                           cached();
+                   }),
         nullptr);
 }
 
@@ -481,13 +477,7 @@ void Window::ZevLoadTodayReward()
     ZevMeleeDailyRewardProp* box = todayReward.Get();
     if (!box)
         return;
-    const Handle<Window> self(*this);
-    box->ZevBindValue(currentMeleePvpInfo, TodayRewaderItem(),
-                      [self](Ref<ZevMeleePvpRewardItem> reward)
-                      {
-                          if (Window* w = self.Get())
-                              w->ZevClickTodayReward(reward);
-                      });
+    box->ZevBindValue(currentMeleePvpInfo, TodayRewaderItem(), Weak(*this, &Window::ZevClickTodayReward));
 }
 
 void Window::ZevCheckMatchStatus()
@@ -541,22 +531,16 @@ void Window::ZevRefreshMeleePVP()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevMeleePvpInfo>(
-        Text(RequestName::RefreshMeleePVP), OwnAccept(),
-        [self](const Ref<ZevMeleePvpInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->currentMeleePvpInfo = reply;
-            w->ZevBindValue();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+    facade->ZevHttpRequest<ServerAccept, ZevMeleePvpInfo>(Text(RequestName::RefreshMeleePVP), OwnAccept(),
+                                                          WhileAlive(*this,
+                                                                     [this](const Ref<ZevMeleePvpInfo>& reply)
+                                                                     {
+                                                                         if (!reply)
+                                                                             return;
+                                                                         currentMeleePvpInfo = reply;
+                                                                         ZevBindValue();
+                                                                     }),
+                                                          Weak(*this, &Window::HostingFightError));
 }
 
 void Window::ZevShowAllEndReward()
@@ -846,30 +830,27 @@ void Window::ZevLoad3D(const Ref<ZevPlayerWuJiangInfo>& general, Vector3 pos, fl
     actions.Add(stand);
     const int32_t star = general->star;
     const float height = general->height;
-    const Handle<Window> self(*this);
     helper->DoLoad3DModel(
         Text(helper->UI3DGroup()), general->wuJiangName, general->weaponHandType, general->weaponModelName,
         general->weaponAssistName, Vector3{-100, 0, 0}, Vector3{0, rotate, 0}, Vector3{size, size, size}, false,
         actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, name, stand, star, pos, isLeft, height](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            // Whatever the load brought, the general may be asked for again by a later layout.
-            w->loadingModelName.erase(std::remove(w->loadingModelName.begin(), w->loadingModelName.end(), name),
-                                      w->loadingModelName.end());
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!model || !h || w->showWuJiangs.contains(name))
-                return;
-            AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
-            animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
-            animation.Play(1, false, false);
-            h->LoadWuJiangFx(model, Text(name), star, Text(""));
-            h->SetPosition(model, pos, false);
-            w->ZevShowWuJiangName(*model, isLeft, height);
-            w->showWuJiangs[name] = Handle<GameObject>(*model);
-        },
+        WhileAlive(*this,
+                   [this, name, stand, star, pos, isLeft, height](GameObject* model)
+                   {
+                       // Whatever the load brought, the general may be asked for again by a later layout.
+                       loadingModelName.erase(std::remove(loadingModelName.begin(), loadingModelName.end(), name),
+                                              loadingModelName.end());
+                       ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                       if (!model || !h || showWuJiangs.contains(name))
+                           return;
+                       AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+                       animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
+                       animation.Play(1, false, false);
+                       h->LoadWuJiangFx(model, Text(name), star, Text(""));
+                       h->SetPosition(model, pos, false);
+                       ZevShowWuJiangName(*model, isLeft, height);
+                       showWuJiangs[name] = Handle<GameObject>(*model);
+                   }),
         true, false);
 }
 
@@ -984,31 +965,26 @@ void Window::OnMatchbtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevMeleePVPJoinResp>(
         Text(RequestName::MeleePVPJoin), OwnAccept(),
-        [self](const Ref<ZevMeleePVPJoinResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !w->currentMeleePvpInfo)
-                return;
-            w->currentMeleePvpInfo->status = reply->meleePVPStatus;
-            w->currentMeleePvpInfo->leaveFightTime = reply->leaveFightTime;
-            if (reply->status == 2)
-            {
-                w->opponent = reply->oppPlayerInfo;
-                w->ZevShowOpponents(w->opponent);
-                w->StopRoutine("FightShowTime");
-                w->StartNamed("FightShowTime");
-                return;
-            }
-            w->Tip(Loc("MeleePVPJoinStatus_" + std::to_string(reply->status)));
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPJoinResp>& reply)
+                   {
+                       if (!reply || !currentMeleePvpInfo)
+                           return;
+                       currentMeleePvpInfo->status = reply->meleePVPStatus;
+                       currentMeleePvpInfo->leaveFightTime = reply->leaveFightTime;
+                       if (reply->status == 2)
+                       {
+                           opponent = reply->oppPlayerInfo;
+                           ZevShowOpponents(opponent);
+                           StopRoutine("FightShowTime");
+                           StartNamed("FightShowTime");
+                           return;
+                       }
+                       Tip(Loc("MeleePVPJoinStatus_" + std::to_string(reply->status)));
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 void Window::OnchangeFormationZevClick(const Variant&)
@@ -1031,17 +1007,11 @@ void Window::ChangeFormation(bool bShowBuyCount)
         ZevMeleePVPRefreshOPP();
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowBuyCountAlertView(Loc("Hint"),
                              LocFormat("meleePVP_RefreshSilver",
                                        {FormatArg(s.CanRefreshCount - s.refreshCount), FormatArg(s.CanRefreshCount)}),
                              s.refreshMoney, Loc("cancel"), nullptr, Loc("sure"),
-                             [self]
-                             {
-                                 if (Window* w = self.Get())
-                                     w->ZevMeleePVPRefreshOPP();
-                             },
-                             false, Text("ui_main_yinbi"));
+                             Weak(*this, &Window::ZevMeleePVPRefreshOPP), false, Text("ui_main_yinbi"));
 }
 
 void Window::ZevMeleePVPRefreshOPP()
@@ -1055,35 +1025,30 @@ void Window::ZevMeleePVPRefreshOPP()
         Tip(Loc("meleePVP_RefreshNotEnoughsilver"));
         return;
     }
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevMeleePVPRefreshOPPResp>(
         Text(RequestName::RefreshMeleePVPOPP), OwnAccept(),
-        [self](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !reply || !w->currentMeleePvpInfo || !f)
-                return;
-            if (reply->status != 0)
-            {
-                // During a series step the tip's button stops the series: its stop panel is hidden by then.
-                w->Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
-                return;
-            }
-            w->currentMeleePvpInfo->refreshCount = reply->refreshCount;
-            if (w->opponent)
-                w->opponent = reply->oppPlayerInfo;
-            w->currentMeleePvpInfo->oppPlayerInfo = reply->oppPlayerInfo;
-            if (f->ZevPlayerInfo() && reply->playerInfo)
-                f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-            if (w->inRefresh && f->HostingRefreshCount >= 1)
-                --f->HostingRefreshCount;
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
+                   {
+                       ZevHttpWrapper* f = Facade();
+                       if (!reply || !currentMeleePvpInfo || !f)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           // During a series step the tip's button stops the series: its stop panel is hidden by then.
+                           Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
+                           return;
+                       }
+                       currentMeleePvpInfo->refreshCount = reply->refreshCount;
+                       if (opponent)
+                           opponent = reply->oppPlayerInfo;
+                       currentMeleePvpInfo->oppPlayerInfo = reply->oppPlayerInfo;
+                       if (f->ZevPlayerInfo() && reply->playerInfo)
+                           f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                       if (inRefresh && f->HostingRefreshCount >= 1)
+                           --f->HostingRefreshCount;
+                   }),
+        Weak(*this, &Window::HostingFightError));
     ZevRefreshMeleePVP();
 }
 
@@ -1091,17 +1056,12 @@ void Window::OnfightZevClick(const Variant&)
 {
     if (!opponent || !currentMeleePvpInfo || !initMeleePvpInfo)
         return;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentMeleePvpInfo->formation ? currentMeleePvpInfo->formation : MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode
                                                             : MakeRef<ZevMeleePvpMode>()));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void(const VariantList&)>>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(obj);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, false, nullptr);
 }
@@ -1119,91 +1079,86 @@ void Window::ZevOnFormationFight(const VariantList& obj)
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleeStartBattleReq, ZevMeleeStartBattleResp>(
         Text(RequestName::MeleeStartBattle), req,
-        [self, req](const Ref<ZevMeleeStartBattleResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::Success))
-            {
-                const Ref<LevelInfo> level = reply->info;
-                const Ref<ZevPlayerBaseInfo> opp =
-                    w->opponent && w->opponent->playerBaseInfo ? w->opponent->playerBaseInfo : MakeRef<ZevPlayerBaseInfo>();
-                auto onCover = [self, level, opp, req]
-                {
-                    Window* win = self.Get();
-                    UIManager* current = CurrentWindow();
-                    if (!win || !current)
-                    {
-                        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                            loading->ZevHide();
-                        return;
-                    }
-                    current->ZevReturnBack(
-                        Handle<GameObject>(current->gameObject()), 1,
-                        [self, level, opp, req]
-                        {
-                            Window* back = self.Get();
-                            if (!back)
-                            {
-                                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                                    loading->ZevHide();
-                                return;
-                            }
-                            Pars pars = Pars::New();
-                            pars.Add(Variant::Shared(level));
-                            pars.Add(Variant(opp->playerID.str()));
-                            pars.Add(Variant(opp->playerName.str()));
-                            pars.Add(Variant(opp->headTexture.str()));
-                            pars.Add(Variant::Shared(req));
-                            back->ZevTransTo(Handle<GameObject>(back->gameObject()), Text("ui_win_BattleTemp"), pars,
-                                             true,
-                                             []
-                                             {
-                                                 ZevHttpWrapper* f = Facade();
-                                                 if (f && f->InHostingFight && f->HostingFightCount > 0)
-                                                 {
-                                                     ++f->HostingHadFightCount;
-                                                     --f->HostingFightCount;
-                                                 }
-                                             });
-                        });
-                };
-                if (ZevBattleLoading* loading = ZevBattleLoading::instance())
-                    loading->ZevResetShow(std::move(onCover));
-                else
-                    onCover();
-                return;
-            }
-            if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
-            {
-                pvp::Toast(Loc("meleeBattleStatus_7"));
-                UIManager* current = CurrentWindow();
-                auto after = [self]
-                {
-                    if (Window* back = self.Get())
-                    {
-                        back->ZevRefreshMeleePVP();
-                        back->StartNamed("NextJoinShowTime");
-                    }
-                };
-                if (current && current != w)
-                    current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, after);
-                else
-                    after();
-                return;
-            }
-            const Text refused = Loc("meleeBattleStatus_" + std::to_string(reply->status));
-            if (const ZevHttpWrapper* f = Facade(); f && f->InHostingFight)
-                w->ShowTips(refused);
-            else
-                pvp::Toast(refused);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->HostingFightError();
-        });
+        WhileAlive(*this,
+                   [this, self, req](const Ref<ZevMeleeStartBattleResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::Success))
+                       {
+                           const Ref<LevelInfo> level = reply->info;
+                           const Ref<ZevPlayerBaseInfo> opp = opponent && opponent->playerBaseInfo
+                                                                  ? opponent->playerBaseInfo
+                                                                  : MakeRef<ZevPlayerBaseInfo>();
+                           auto onCover = [self, level, opp, req]
+                           {
+                               Window* win = self.Get();
+                               UIManager* current = CurrentWindow();
+                               if (!win || !current)
+                               {
+                                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                       loading->ZevHide();
+                                   return;
+                               }
+                               current->ZevReturnBack(
+                                   Handle<GameObject>(current->gameObject()), 1,
+                                   [self, level, opp, req]
+                                   {
+                                       Window* back = self.Get();
+                                       if (!back)
+                                       {
+                                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                               loading->ZevHide();
+                                           return;
+                                       }
+                                       Pars pars = Pars::New();
+                                       pars.Add(Variant::Shared(level));
+                                       pars.Add(Variant(opp->playerID.str()));
+                                       pars.Add(Variant(opp->playerName.str()));
+                                       pars.Add(Variant(opp->headTexture.str()));
+                                       pars.Add(Variant::Shared(req));
+                                       back->ZevTransTo(Handle<GameObject>(back->gameObject()),
+                                                        Text("ui_win_BattleTemp"), pars, true,
+                                                        []
+                                                        {
+                                                            ZevHttpWrapper* f = Facade();
+                                                            if (f && f->InHostingFight && f->HostingFightCount > 0)
+                                                            {
+                                                                ++f->HostingHadFightCount;
+                                                                --f->HostingFightCount;
+                                                            }
+                                                        });
+                                   });
+                           };
+                           if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                               loading->ZevResetShow(std::move(onCover));
+                           else
+                               onCover();
+                           return;
+                       }
+                       if (reply->status == static_cast<int32_t>(ZevEMeleePVPBattleStatus::TimeInvalid))
+                       {
+                           pvp::Toast(Loc("meleeBattleStatus_7"));
+                           UIManager* current = CurrentWindow();
+                           auto after = WhileAlive(*this,
+                                                   [this]
+                                                   {
+                                                       ZevRefreshMeleePVP();
+                                                       StartNamed("NextJoinShowTime");
+                                                   });
+                           if (current && current != this)
+                               current->ZevReturnBack(Handle<GameObject>(current->gameObject()), 1, after);
+                           else
+                               after();
+                           return;
+                       }
+                       const Text refused = Loc("meleeBattleStatus_" + std::to_string(reply->status));
+                       if (const ZevHttpWrapper* f = Facade(); f && f->InHostingFight)
+                           ShowTips(refused);
+                       else
+                           pvp::Toast(refused);
+                   }),
+        Weak(*this, &Window::HostingFightError));
 }
 
 // ---- Tips and the series' stop ----
@@ -1215,14 +1170,7 @@ void Window::ShowTips(const Text& tips)
         StopHostingFight();
         return;
     }
-    const Handle<Window> self(*this);
-    ZevShowWarning(Loc("tip"), tips, Loc("sure"),
-                   [self]
-                   {
-                       if (Window* w = self.Get())
-                           w->StopHostingFight();
-                   },
-                   false);
+    ZevShowWarning(Loc("tip"), tips, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
 }
 
 void Window::HostingFightError()
@@ -1243,15 +1191,10 @@ void Window::OnFightDecZevClick(const Variant&)
 {
     if (!currentMeleePvpInfo)
         return;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentMeleePvpInfo));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(
-        [self](Ref<ZevMeleePvpInfo> info)
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadMeleePvpInfo(info);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(Weak(*this, &Window::ZevLoadMeleePvpInfo))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, false, nullptr);
 }
 
@@ -1278,18 +1221,16 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(
-        Text(RequestName::InitMeleePvp), OwnAccept(),
-        [self](const Ref<ZevInitMeleePvpInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->initMeleePvpInfo = reply;
-            w->OpenSeasonRewards();
-        },
-        nullptr);
+    facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(Text(RequestName::InitMeleePvp), OwnAccept(),
+                                                              WhileAlive(*this,
+                                                                         [this](const Ref<ZevInitMeleePvpInfo>& reply)
+                                                                         {
+                                                                             if (!reply)
+                                                                                 return;
+                                                                             initMeleePvpInfo = reply;
+                                                                             OpenSeasonRewards();
+                                                                         }),
+                                                              nullptr);
 }
 
 void Window::OnRankbtnZevClick(const Variant&)
@@ -1297,27 +1238,22 @@ void Window::OnRankbtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevMeleeRankResp>(
         Text(RequestName::MeleeRank), OwnAccept(),
-        [self](const Ref<ZevMeleeRankResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !w->initMeleePvpInfo)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(reply->rankList)));
-            pars.Add(Variant::Shared(w->currentMeleePvpInfo));
-            pars.Add(Variant::Shared(w->initMeleePvpInfo->lastSeasonInfo));
-            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(w->initMeleePvpInfo->lastRankList)));
-            pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-                [self]
-                {
-                    if (Window* win = self.Get())
-                        win->ZevShowScene();
-                })));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
-        },
+        WhileAlive(
+            *this,
+            [this](const Ref<ZevMeleeRankResp>& reply)
+            {
+                if (!reply || !initMeleePvpInfo)
+                    return;
+                Pars pars = Pars::New();
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(reply->rankList)));
+                pars.Add(Variant::Shared(currentMeleePvpInfo));
+                pars.Add(Variant::Shared(initMeleePvpInfo->lastSeasonInfo));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(initMeleePvpInfo->lastRankList)));
+                pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevShowScene))));
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
+            }),
         nullptr);
 }
 
@@ -1330,13 +1266,13 @@ void Window::OnStoreBtnZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::MellePvp,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -50,29 +51,26 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     auto req = MakeRef<ZevMeleePvpBattleEndReq>();
     req->isWin = info->isWin;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleePvpBattleEndReq, ZevMeleePvpBattleEndResp>(
         Text(RequestName::MeleePvpBattleEnd), req,
-        [self, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->battleResp = reply;
-            w->ZevLoadValue(reply, w->info, onFinished);
-            ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (reply->status != 2 && f && f->ZevPlayerInfo() && reply->playerInfo)
-                f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-        },
+        WhileAlive(*this,
+                   [this, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       battleResp = reply;
+                       ZevLoadValue(reply, info, onFinished);
+                       ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       if (reply->status != 2 && f && f->ZevPlayerInfo() && reply->playerInfo)
+                           f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                   }),
         // The facade has told the player; the loss panel still leads back to the melee window.
-        [self, onFinished]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
-            w->LoadBattleEndValue(w->battleEndRespInfo, onFinished, nullptr);
-        });
+        WhileAlive(*this,
+                   [this, onFinished]
+                   {
+                       battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
+                       LoadBattleEndValue(battleEndRespInfo, onFinished, nullptr);
+                   }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::shared_ptr<BattleEndInfo>& endInfo,
@@ -89,21 +87,20 @@ void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::
     const Ref<ZevMeleePVPFightRecord> record = resp->record ? resp->record : MakeRef<ZevMeleePVPFightRecord>();
     const bool won = record->isWin;
     battleEndRespInfo = GetBattleEndResp(won, names);
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, won]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !won)
-                               return;
-                           if (ZevBattleEndWuJiangList* list = w->wujiangList.Get())
-                           {
-                               list->UpdateList(w->battleEndRespInfo ? w->battleEndRespInfo->wuJiangs
-                                                                     : List<Ref<ZevBattleEndWuJiang>>::New(),
-                                                0, false);
-                               list->Reposition();
-                           }
-                       });
+                       WhileAlive(*this,
+                                  [this, won]
+                                  {
+                                      if (!won)
+                                          return;
+                                      if (ZevBattleEndWuJiangList* list = wujiangList.Get())
+                                      {
+                                          list->UpdateList(battleEndRespInfo ? battleEndRespInfo->wuJiangs
+                                                                             : List<Ref<ZevBattleEndWuJiang>>::New(),
+                                                           0, false);
+                                          list->Reposition();
+                                      }
+                                  }));
     pvp::SetText(score, std::to_string(record->score));
     pvp::SetText(power, record->power >= 1 ? std::to_string(record->power) : std::string("0"));
 }

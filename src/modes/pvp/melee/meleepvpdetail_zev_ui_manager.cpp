@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/util/zev_sort.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,7 @@
 #include "generals/equipment/horse_cells.h"
 #include "generals/equipment/horse_rules.h"
 #include "generals/recruit/fight_soul_cells.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/melee/meleepvpformation_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/battle.h"
@@ -226,52 +228,21 @@ void Window::ZevInitOther()
     }
     ShowShadow = true;
     hideTopWindow = true;
-    const Handle<Window> self(*this);
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(index, target);
-        };
+        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
     if (UIPageTable* t = horsePage.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->OnHorsePageChange(index, target);
-        };
+        t->doOnShow = Weak(*this, &Window::OnHorsePageChange);
     if (ZevMeleePVPWuJiangDetaiList* l = wuJiangList.Get())
-        l->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& info)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDetail(info);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
     if (ZevHorseList* l = horseList.Get())
-        l->SetOnBtnZevClick(
-            [self](const Ref<ZevHorseItemVal>& row)
-            {
-                if (Window* w = self.Get())
-                    w->OnHorseZevClick(row);
-            });
+        l->SetOnBtnZevClick(Weak(*this, &Window::OnHorseZevClick));
     if (ZevFightSoulList* l = soulList.Get())
-        l->SetOnDetailZevClick(
-            [self](const Ref<ZevCheckedFightSoulItem>& row)
-            {
-                if (Window* w = self.Get())
-                    w->DoItemClick(row);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &Window::DoItemClick));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -301,27 +272,24 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadFightSoul();
         ZevLoadDetailAddVal(currentWuJiang);
     }
-    const Handle<Window> self(*this);
-    auto shown = [self, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        const List<Ref<WuJiangBase>> summaries =
-            ZevSortWuJiangList(ZevWuJiangCopyFrom(w->meleePvpEquipDetail->wuJiangs), w->wuJiangs);
-        w->ZevLoadWuJiangs(summaries, w->currentWuJiang ? w->currentWuJiang->name : Text(""));
-        if (UIPageTable* t = w->pageTable.Get())
-            t->Check(1, false);
-        if (w->meleePvpEquipDetail->wuJiangs.Count() > 7)
-        {
-            if (UI3DFX* fx = w->leftFx.Get())
-                fx->Play();
-            if (UI3DFX* fx = w->rightFx.Get())
-                fx->Play();
-        }
-        if (onFinished)
-            onFinished();
-    };
+    auto shown = WhileAlive(*this,
+                            [this, onFinished]
+                            {
+                                const List<Ref<WuJiangBase>> summaries =
+                                    ZevSortWuJiangList(ZevWuJiangCopyFrom(meleePvpEquipDetail->wuJiangs), wuJiangs);
+                                ZevLoadWuJiangs(summaries, currentWuJiang ? currentWuJiang->name : Text(""));
+                                if (UIPageTable* t = pageTable.Get())
+                                    t->Check(1, false);
+                                if (meleePvpEquipDetail->wuJiangs.Count() > 7)
+                                {
+                                    if (UI3DFX* fx = leftFx.Get())
+                                        fx->Play();
+                                    if (UI3DFX* fx = rightFx.Get())
+                                        fx->Play();
+                                }
+                                if (onFinished)
+                                    onFinished();
+                            });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
@@ -342,7 +310,6 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::OnCloseBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     const Ref<ZevMeleePVPEquipInfo> state = meleePvpEquipDetail;
     const Handle<UI3DFX> left = leftFx;
     const Handle<UI3DFX> right = rightFx;
@@ -666,16 +633,10 @@ void Window::ZevLoadFightSoul()
 {
     if (!currentWuJiang)
         return;
-    const Handle<Window> self(*this);
     for (int32_t i = 0; i < 5 && i < static_cast<int32_t>(fightSoulItems.size()); ++i)
         if (ZevFightSoulScriptItem* cell = fightSoulItems[static_cast<size_t>(i)].Get())
-            cell->ZevBindValue(
-                [self](const Ref<FightSoul>& soul, int32_t slot, int32_t unlockLevel)
-                {
-                    if (Window* w = self.Get())
-                        w->DoFightSoulClick(soul, slot, unlockLevel);
-                },
-                ZevfindFightSoul(currentWuJiang->fightSouls, i), i, SysLevel(i));
+            cell->ZevBindValue(Weak(*this, &Window::DoFightSoulClick), ZevfindFightSoul(currentWuJiang->fightSouls, i),
+                               i, SysLevel(i));
     checkEquipSoulBtnOneStatus();
 }
 
@@ -697,15 +658,12 @@ void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLoc
     }
     pvp::SetActive(equipSoulObj, true);
     pos = slot;
-    const Handle<Window> self(*this);
-    auto loaded = [self]
-    {
-        if (Window* w = self.Get())
-        {
-            w->LoadSoulDetail();
-            w->LoadFightSoulItems();
-        }
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 LoadSoulDetail();
+                                 LoadFightSoulItems();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(loaded), {"ui_item_fightsoul"});
     else
@@ -874,36 +832,31 @@ void Window::OnEquipSoulBtnZevClick(const Variant&)
             soulId = row->soulItem->id;
             break;
         }
-    const Handle<Window> self(*this);
     if (soulId < 1)
     {
         UnloadFightSoul(currentWuJiang->name, pos,
-                        [self](bool success)
-                        {
-                            Window* w = self.Get();
-                            if (!w)
-                                return;
-                            if (!success)
-                            {
-                                pvp::Toast(pvp::Loc("FightSoul_unloadFail"));
-                                return;
-                            }
-                            w->LoadSoulDetail();
-                            w->LoadFightSoulItems();
-                            SetButton(w->equipBtn, false);
-                        },
+                        WhileAlive(*this,
+                                   [this](bool success)
+                                   {
+                                       if (!success)
+                                       {
+                                           pvp::Toast(pvp::Loc("FightSoul_unloadFail"));
+                                           return;
+                                       }
+                                       LoadSoulDetail();
+                                       LoadFightSoulItems();
+                                       SetButton(equipBtn, false);
+                                   }),
                         nullptr);
         return;
     }
     EquipFightSoul(currentWuJiang->name, pos, soulId,
-                   [self](bool)
-                   {
-                       if (Window* w = self.Get())
-                       {
-                           w->LoadSoulDetail();
-                           w->LoadFightSoulItems();
-                       }
-                   },
+                   WhileAlive(*this,
+                              [this](bool)
+                              {
+                                  LoadSoulDetail();
+                                  LoadFightSoulItems();
+                              }),
                    nullptr);
 }
 
@@ -924,22 +877,21 @@ void Window::EquipFightSoul(const Text& wuJiang, int32_t slot, int32_t soulId, s
     req->wuJiang = wuJiang;
     req->pos = slot;
     req->soulId = soulId;
-    const Handle<Window> self(*this);
     Request<ZevEquipFightSoulReq>(Text(RequestName::MeleePVPEquipFightSoul), req,
-                                  [self, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                  {
-                                      Window* w = self.Get();
-                                      if (!w || !reply)
-                                          return;
-                                      if (reply->success)
-                                      {
-                                          w->MergeSoulReply(reply);
-                                          w->LoadSoulDetail();
-                                          w->LoadFightSoulItems();
-                                      }
-                                      if (onFinished)
-                                          onFinished(reply->success);
-                                  },
+                                  WhileAlive(*this,
+                                             [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                             {
+                                                 if (!reply)
+                                                     return;
+                                                 if (reply->success)
+                                                 {
+                                                     MergeSoulReply(reply);
+                                                     LoadSoulDetail();
+                                                     LoadFightSoulItems();
+                                                 }
+                                                 if (onFinished)
+                                                     onFinished(reply->success);
+                                             }),
                                   std::move(onError));
 }
 
@@ -948,22 +900,21 @@ void Window::UnloadFightSoul(const Text& wuJiang, int32_t slot, std::function<vo
     auto req = MakeRef<ZevUnloadFightSoulReq>();
     req->wuJiang = wuJiang;
     req->pos = slot;
-    const Handle<Window> self(*this);
     Request<ZevUnloadFightSoulReq>(Text(RequestName::MeleePVPUnloadFightSoul), req,
-                                   [self, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                   {
-                                       Window* w = self.Get();
-                                       if (!w || !reply)
-                                           return;
-                                       if (reply->success)
-                                       {
-                                           w->MergeSoulReply(reply);
-                                           w->LoadSoulDetail();
-                                           w->LoadFightSoulItems();
-                                       }
-                                       if (onFinished)
-                                           onFinished(reply->success);
-                                   },
+                                   WhileAlive(*this,
+                                              [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                              {
+                                                  if (!reply)
+                                                      return;
+                                                  if (reply->success)
+                                                  {
+                                                      MergeSoulReply(reply);
+                                                      LoadSoulDetail();
+                                                      LoadFightSoulItems();
+                                                  }
+                                                  if (onFinished)
+                                                      onFinished(reply->success);
+                                              }),
                                    std::move(onError));
 }
 
@@ -971,12 +922,12 @@ void Window::OnquickEquipSoulBtnZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
-    const Handle<Window> self(*this);
-    auto done = [self](bool success)
-    {
-        if (Window* w = self.Get(); w && success)
-            w->ZevDoOnUpdate();
-    };
+    auto done = WhileAlive(*this,
+                           [this](bool success)
+                           {
+                               if (success)
+                                   ZevDoOnUpdate();
+                           });
     if (currentWuJiang->fightSouls.Count() == 5)
         unloadFightSoulOne(currentWuJiang->name, done, nullptr);
     else
@@ -987,17 +938,16 @@ void Window::equipFightSoulOne(const Text& wuJiang, std::function<void(bool)> on
 {
     auto req = MakeRef<ZevEquipFightSoulOneReq>();
     req->wuJiang = wuJiang;
-    const Handle<Window> self(*this);
     Request<ZevEquipFightSoulOneReq>(Text(RequestName::MeleePVPEquipFightSoulOne), req,
-                                     [self, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                     {
-                                         Window* w = self.Get();
-                                         if (!w || !reply || !reply->success)
-                                             return;
-                                         w->MergeSoulReply(reply);
-                                         if (onFinished)
-                                             onFinished(true);
-                                     },
+                                     WhileAlive(*this,
+                                                [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                                {
+                                                    if (!reply || !reply->success)
+                                                        return;
+                                                    MergeSoulReply(reply);
+                                                    if (onFinished)
+                                                        onFinished(true);
+                                                }),
                                      std::move(onError));
 }
 
@@ -1005,17 +955,16 @@ void Window::unloadFightSoulOne(const Text& wuJiang, std::function<void(bool)> o
 {
     auto req = MakeRef<ZevUnloadFightSoulOneReq>();
     req->wuJiang = wuJiang;
-    const Handle<Window> self(*this);
     Request<ZevUnloadFightSoulOneReq>(Text(RequestName::MeleePVPUnloadFightSoulOne), req,
-                                      [self, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-                                      {
-                                          Window* w = self.Get();
-                                          if (!w || !reply || !reply->success)
-                                              return;
-                                          w->MergeSoulReply(reply);
-                                          if (onFinished)
-                                              onFinished(true);
-                                      },
+                                      WhileAlive(*this,
+                                                 [this, onFinished](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                                                 {
+                                                     if (!reply || !reply->success)
+                                                         return;
+                                                     MergeSoulReply(reply);
+                                                     if (onFinished)
+                                                         onFinished(true);
+                                                 }),
                                       std::move(onError));
 }
 
@@ -1240,12 +1189,12 @@ void Window::OnequiphorseBtnZevClick(const Variant&)
 
 void Window::SendHorse(const Text& url, int32_t horseId, bool unload)
 {
-    const Handle<Window> self(*this);
-    auto done = [self](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
-    {
-        if (Window* w = self.Get(); w && reply)
-            w->MergeHorseReply(reply);
-    };
+    auto done = WhileAlive(*this,
+                           [this](const Ref<ZevMeleePVPRefreshWuJiangResp>& reply)
+                           {
+                               if (reply)
+                                   MergeHorseReply(reply);
+                           });
     if (unload)
     {
         auto req = MakeRef<ZevUnloadHorseReq>();

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
 #include "core/util/zev_sort.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -219,53 +220,50 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     auto req = MakeRef<ServerAccept>();
     req->accStr = PlayerId();
-    const Handle<Window> self(*this);
     // Without the answer the window never finishes opening; the framework's opening time-out then drops it.
     facade->ZevHttpRequest<ServerAccept, ZevMeleePVPEquipInfo>(
         Text(RequestName::InitMeleePVPEquip), req,
-        [self, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* api = ZevHttpWrapper::instance();
-            if (!w || !reply || !api)
-                return;
-            w->initResp = reply;
-            const Ref<ZevMeleePvpMode> m = w->mode;
-            const auto isLimit = [m](const Ref<WuJiangBase>& g) { return !g || !checkModeWujiang(*g, *m); };
-            ZevMeleePVPFormation(
-                *api, reply->wuJiangs, w->formation, isLimit,
-                [self, onFinished](const Ref<FormationResp<ZevMeleePVPWuJiangEx>>& data)
-                {
-                    Window* win = self.Get();
-                    if (!win)
-                        return;
-                    win->formationInfo = data;
-                    auto shown = [self, onFinished]
-                    {
-                        Window* ww = self.Get();
-                        if (!ww)
-                            return;
-                        ww->LoadValue(ww->formationInfo);
-                        ww->ZevInitWiseSkill(ZevHttpWrapper::ZevGetWiseskillIds(
-                                                 ww->formation ? ww->formation->wiseSkillDatas
-                                                               : List<Ref<ZevWiseSkillData>>::New()),
-                                             0, 37);
-                        const int32_t shownSlots = ww->MaxWuJiangCount();
-                        for (size_t i = 0; i < ww->formationWuJs.size(); ++i)
-                            if (static_cast<int32_t>(i) >= shownSlots)
-                                if (ZevMeleePVPFormationWuJiang* slot = ww->formationWuJs[i].Get())
-                                    slot->gameObject().SetActive(false);
-                        if (onFinished)
-                            onFinished();
-                    };
-                    if (ObjectCache* cache = ObjectCache::instance())
-                        cache->CacheAssets(false, win->ZevgroupName().str(), nullptr, std::move(shown),
-                                           {"ui_item_meleepvpformationwujiang"});
-                    else
-                        shown();
-                },
-                nullptr);
-        },
+        WhileAlive(*this,
+                   [this, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
+                   {
+                       ZevHttpWrapper* api = ZevHttpWrapper::instance();
+                       if (!reply || !api)
+                           return;
+                       initResp = reply;
+                       const Ref<ZevMeleePvpMode> m = mode;
+                       const auto isLimit = [m](const Ref<WuJiangBase>& g) { return !g || !checkModeWujiang(*g, *m); };
+                       ZevMeleePVPFormation(
+                           *api, reply->wuJiangs, formation, isLimit,
+                           WhileAlive(*this,
+                                      [this, onFinished](const Ref<FormationResp<ZevMeleePVPWuJiangEx>>& data)
+                                      {
+                                          formationInfo = data;
+                                          auto shown = WhileAlive(
+                                              *this,
+                                              [this, onFinished]
+                                              {
+                                                  LoadValue(formationInfo);
+                                                  ZevInitWiseSkill(ZevHttpWrapper::ZevGetWiseskillIds(
+                                                                       formation ? formation->wiseSkillDatas
+                                                                                 : List<Ref<ZevWiseSkillData>>::New()),
+                                                                   0, 37);
+                                                  const int32_t shownSlots = MaxWuJiangCount();
+                                                  for (size_t i = 0; i < formationWuJs.size(); ++i)
+                                                      if (static_cast<int32_t>(i) >= shownSlots)
+                                                          if (ZevMeleePVPFormationWuJiang* slot =
+                                                                  formationWuJs[i].Get())
+                                                              slot->gameObject().SetActive(false);
+                                                  if (onFinished)
+                                                      onFinished();
+                                              });
+                                          if (ObjectCache* cache = ObjectCache::instance())
+                                              cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown),
+                                                                 {"ui_item_meleepvpformationwujiang"});
+                                          else
+                                              shown();
+                                      }),
+                           nullptr);
+                   }),
         nullptr);
 }
 
@@ -383,19 +381,16 @@ void Window::OnchangeEquipBtnZevClick(const Variant&)
 void Window::OnlimitBtnZevClick(const Variant&)
 {
     pvp::SetActive(content, true);
-    const Handle<Window> self(*this);
-    auto shown = [self]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->ShowConditions();
-        if (ZevMeleeFormationLimitList* l = w->limitList.Get())
-        {
-            l->UpdateList(MeleeModeToLimitMode(w->mode ? *w->mode : ZevMeleePvpMode()), 0, false);
-            l->Reposition();
-        }
-    };
+    auto shown = WhileAlive(*this,
+                            [this]
+                            {
+                                ShowConditions();
+                                if (ZevMeleeFormationLimitList* l = limitList.Get())
+                                {
+                                    l->UpdateList(MeleeModeToLimitMode(mode ? *mode : ZevMeleePvpMode()), 0, false);
+                                    l->Reposition();
+                                }
+                            });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown), {"ui_item_MeleeLimitformation"});
     else
@@ -407,17 +402,14 @@ void Window::OndetailZevClick(const Variant&)
     if (!initResp || !initResp->wuJiangs || initResp->wuJiangs.Count() == 0)
         return;
     Pars pars(VariantList{Variant::Shared(initResp), Variant::Shared(std::make_shared<List<Text>>(PlacedNames()))});
-    const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpDetail"), pars, true,
-                  [self]
-                  {
-                      if (Window* w = self.Get())
-                      {
-                          pvp::SetActive(w->content, false);
-                          pvp::SetActive(w->equipObj, false);
-                          w->gameObject().SetActive(false);
-                      }
-                  });
+                  WhileAlive(*this,
+                             [this]
+                             {
+                                 pvp::SetActive(content, false);
+                                 pvp::SetActive(equipObj, false);
+                                 gameObject().SetActive(false);
+                             }));
 }
 
 void Window::OnyijianZevClick(const Variant&)
@@ -429,19 +421,18 @@ void Window::OnyijianZevClick(const Variant&)
     const auto placed = PlacedNames();
     for (const Text& name : *placed)
         req->wuJiangs.Add(name);
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleePVPAutoEquipReq, ZevMeleePVPEquipInfo>(
         Text(RequestName::MeleePVPAutoEquip), req,
-        [self](const Ref<ZevMeleePVPEquipInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->initResp = reply;
-            w->ZevRefreshFromation(reply->wuJiangs);
-            pvp::SetActive(w->equipObj, false);
-            pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPEquipInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       initResp = reply;
+                       ZevRefreshFromation(reply->wuJiangs);
+                       pvp::SetActive(equipObj, false);
+                       pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
+                   }),
         nullptr);
 }
 

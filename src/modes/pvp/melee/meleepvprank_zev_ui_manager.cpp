@@ -1,12 +1,14 @@
 #include "modes/pvp/melee/meleepvprank_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/formation/formation_rows.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/messages/melee_pvp.h"
@@ -24,17 +26,6 @@ using pvp::At;
 
 namespace
 {
-template <class W> void CloseOnShade(W& window)
-{
-    const Handle<W> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
-}
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
 {
@@ -134,20 +125,10 @@ void MeleePvpRankZevUIManager::ZevInitOther()
     wuJiangs = pvp::ObjectAt(o, 6);
     lastSeasonObj = pvp::ObjectAt(o, 7);
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
-    const Handle<MeleePvpRankZevUIManager> self(*this);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& sender)
-        {
-            if (MeleePvpRankZevUIManager* w = self.Get())
-                w->ZevDoOnPageShow(index, sender);
-        };
+        table->doOnShow = Weak(*this, &MeleePvpRankZevUIManager::ZevDoOnPageShow);
     if (ZevMeleePvpRankList* list = rankList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevMeleeRank> ranked)
-            {
-                if (MeleePvpRankZevUIManager* w = self.Get())
-                    w->ZevClickDetail(ranked);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &MeleePvpRankZevUIManager::ZevClickDetail));
 }
 
 void MeleePvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -160,12 +141,7 @@ void MeleePvpRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
     ShowSceneAction = action ? *action : nullptr;
     ZevBindValue(nowPlayerInfo);
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
-    const Handle<MeleePvpRankZevUIManager> self(*this);
-    auto loaded = [self]
-    {
-        if (MeleePvpRankZevUIManager* w = self.Get())
-            w->ShowList(w->nowRecordPlayers);
-    };
+    auto loaded = WhileAlive(*this, [this] { ShowList(nowRecordPlayers); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleePvpRank"});
     else
@@ -267,7 +243,7 @@ void MeleePvpRankZevUIManager::ZevdoUnhide()
 
 void MeleePvpRankZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &MeleePvpRankZevUIManager::OnCloseBtnZevClick);
 }
 
 void MeleePvpRankZevUIManager::OnstretchZevClick(const Variant&)
@@ -363,15 +339,12 @@ void MeleePvpRankRewardZevUIManager::ZevDoInitShow(const Pars& pars, Action onFi
     ranks = ListParam<Ref<ZevMeleePvpRewardItem>>(pars, 0);
     grade = pars.Count() > 1 ? pars[1].AsInt() : 0;
     maxGrade = pars.Count() > 2 ? pars[2].AsInt() : 0;
-    const Handle<MeleePvpRankRewardZevUIManager> self(*this);
-    auto loaded = [self, pars, onFinished]
-    {
-        MeleePvpRankRewardZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        w->ZevLoadValue();
-        w->UIManager::ZevDoInitShow(pars, onFinished);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, pars, onFinished]
+                             {
+                                 ZevLoadValue();
+                                 UIManager::ZevDoInitShow(pars, onFinished);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_meleepvprankreward"});
     else
@@ -397,7 +370,7 @@ void MeleePvpRankRewardZevUIManager::ZevDoShowUI()
 
 void MeleePvpRankRewardZevUIManager::ZevDoAfterEnable()
 {
-    CloseOnShade(*this);
+    CloseOnShadeClick(*this, &MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick);
 }
 
 void MeleePvpRankRewardZevUIManager::OnCloseBtnZevClick(const Variant&)

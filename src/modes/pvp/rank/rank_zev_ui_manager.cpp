@@ -4,15 +4,17 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/color.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/color.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
@@ -166,19 +168,9 @@ void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     const int32_t first = pars.Count() > 0 ? ParseInt32Or(pars[0].ToString(), 0) : 0;
     const Handle<rankZevUIManager> self(*this);
     if (ZevRankList* list = rankList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevRankPlayerInfo> player)
-            {
-                if (rankZevUIManager* w = self.Get())
-                    w->ZevOnDetail(player);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnDetail));
     if (ZevRankBtnList* tabs = rankBtnList.Get())
-        tabs->SetOnDetailZevClick(
-            [self](int32_t id)
-            {
-                if (rankZevUIManager* w = self.Get())
-                    w->ZevOnPageChanged(id);
-            });
+        tabs->SetOnDetailZevClick(Weak(*this, &rankZevUIManager::ZevOnPageChanged));
     auto loaded = [self, first, onFinished]
     {
         if (rankZevUIManager* w = self.Get())
@@ -226,14 +218,7 @@ void rankZevUIManager::ZevDoShowUI()
 
 void rankZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<rankZevUIManager> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (rankZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &rankZevUIManager::OnCloseBtnZevClick);
 }
 
 void rankZevUIManager::ZevOnPageChanged(int32_t index)
@@ -248,15 +233,9 @@ void rankZevUIManager::ZevBindList(int32_t wanted)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<rankZevUIManager> self(*this);
-    ZevLoadLadder(
-        *facade, wanted, count,
-        [self, wanted](const Ref<ZevRankResp>& reply)
-        {
-            if (rankZevUIManager* w = self.Get())
-                w->ShowReply(wanted, reply);
-        },
-        nullptr);
+    ZevLoadLadder(*facade, wanted, count,
+                  WhileAlive(*this, [this, wanted](const Ref<ZevRankResp>& reply) { ShowReply(wanted, reply); }),
+                  nullptr);
 }
 
 void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
@@ -298,7 +277,6 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
         return;
     const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Handle<rankZevUIManager> self(*this);
     if (type == 3)
     {
         if (base->playerID.IsNullOrEmpty())
@@ -311,33 +289,27 @@ void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
         }
         if (!facade)
             return;
-        ZevWangZheRankPlayerDetail(
-            *facade, base->playerID,
-            [self, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
-            {
-                rankZevUIManager* w = self.Get();
-                if (!w || !detail)
-                    return;
-                w->players[id] = detail;
-                w->OpenKingFormation(detail);
-            },
-            nullptr);
+        ZevWangZheRankPlayerDetail(*facade, base->playerID,
+                                   WhileAlive(*this,
+                                              [this, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
+                                              {
+                                                  if (!detail)
+                                                      return;
+                                                  players[id] = detail;
+                                                  OpenKingFormation(detail);
+                                              }),
+                                   nullptr);
         return;
     }
-    const auto open = [self, base]
-    {
-        rankZevUIManager* w = self.Get();
-        if (!w)
-            return;
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(base));
-        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                       [self]
-                                       {
-                                           if (rankZevUIManager* ww = self.Get())
-                                               ww->gameObject().SetActive(false);
-                                       });
-    };
+    const auto open =
+        WhileAlive(*this,
+                   [this, base]
+                   {
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(base));
+                       ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars,
+                                                   true, WhileAlive(*this, [this] { gameObject().SetActive(false); }));
+                   });
     if (!base->wuJiangs.IsNullOrEmpty())
     {
         open();

@@ -2,12 +2,14 @@
 
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/parse.h"
 #include "core/debuger.h"
+#include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -105,26 +107,20 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     pvp::SetText(title, pvp::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank").str());
     const auto handler = pars.Count() > 3 ? pars[3].AsShared<DetailAction>() : nullptr;
     onDetailEvent = handler ? *handler : DetailAction();
-    const Handle<singlerankZevUIManager> self(*this);
     if (ZevSingleRankList* list = rankList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevRankPlayerInfo> player)
-            {
-                if (singlerankZevUIManager* w = self.Get())
-                    w->OnDetailZevClick(player);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &singlerankZevUIManager::OnDetailZevClick));
     if (onFinished)
         onFinished();
-    auto loaded = [self]
-    {
-        singlerankZevUIManager* w = self.Get();
-        ZevSingleRankList* list = w ? w->rankList.Get() : nullptr;
-        if (!list)
-            return;
-        list->ValStrFormat = w->valFormat;
-        list->UpdateList(w->players, 0, false);
-        list->Reposition();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevSingleRankList* list = rankList.Get();
+                                 if (!list)
+                                     return;
+                                 list->ValStrFormat = valFormat;
+                                 list->UpdateList(players, 0, false);
+                                 list->Reposition();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_singlerank"});
     else
@@ -133,27 +129,15 @@ void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void singlerankZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<singlerankZevUIManager> self(*this);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (singlerankZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+    CloseOnShadeClick(*this, &singlerankZevUIManager::OnCloseBtnZevClick);
 }
 
 void singlerankZevUIManager::OpenDetail(const Ref<ZevRankPlayerInfo>& player)
 {
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(player->playerBaseInfo));
-    const Handle<singlerankZevUIManager> self(*this);
     ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                [self]
-                                {
-                                    if (singlerankZevUIManager* w = self.Get())
-                                        w->gameObject().SetActive(false);
-                                });
+                                WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
 void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
