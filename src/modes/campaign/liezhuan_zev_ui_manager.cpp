@@ -506,8 +506,9 @@ void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
                                          if (!model)
                                              return;
                                          // Without an action name the model stands still;
-                                         // the routine needs one to idle on.
-                                         if (actions && actions.Count() > 0)
+                                         // the routine needs one to idle on. A model that comes
+                                         // after the window was hidden idles from the next load.
+                                         if (actions && actions.Count() > 0 && gameObject().activeInHierarchy())
                                              StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
                                          if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
                                          {
