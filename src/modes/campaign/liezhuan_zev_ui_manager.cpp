@@ -602,7 +602,8 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
     }
     if (stage->leaveCount < 0)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(stage->buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, stage->buyCount, refresh)))
         return;
     if (!CheckGold(stage->buyMoney))
         return;
@@ -641,7 +642,7 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
 {
     if (!stage || !CheckPower(stage->power))
         return;
-    if (!ZevCheckStatusHelper::ZevCheckThreeStar(stage->star))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(stage->star)))
         return;
     const Handle<Window> self(*this);
     const Action refresh = [self]
@@ -649,7 +650,8 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
         if (Window* w = self.Get())
             w->ZevChangeValue();
     };
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     const Action back = [self]
     {

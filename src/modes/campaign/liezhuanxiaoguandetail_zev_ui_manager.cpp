@@ -374,7 +374,7 @@ void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
-    if (!ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star)))
         return;
     const Handle<Window> self(*this);
     const Action refresh = [self]
@@ -382,7 +382,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevChangeValue();
     };
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(xiaoguanData),
@@ -400,7 +401,8 @@ void Window::OnResetZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevChangeValue();
     };
-    if (!ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(xiaoguanData->buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
         return;
     if (!CheckGold(xiaoguanData->buyMoney))
         return;

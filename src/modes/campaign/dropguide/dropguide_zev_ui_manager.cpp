@@ -509,7 +509,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevDoUpdate();
     };
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(update, 1))
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)

@@ -178,7 +178,7 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
 }
 
 void Window::FightThroughCover(int32_t levels, Variant payload)
@@ -211,7 +211,7 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -252,7 +252,7 @@ void Window::OnSaoDangZevClick(const Variant&)
         CityToast(CityLoc("hengsaosaodang_passTips"));
         return;
     }
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),

@@ -1,6 +1,7 @@
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -181,7 +182,7 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
 }
 
 void Window::FightThroughCover(int32_t levels, Variant payload)
@@ -214,7 +215,7 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -245,14 +246,14 @@ void Window::OnZhenRongZevClick(const Variant&)
 
 void Window::ZevOnFormationFight(const VariantList& payload)
 {
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0])))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0]))))
         return;
     FightThroughCover(2, Variant(payload));
 }
 
 void Window::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star))
+    if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star)))
         return;
     const Handle<Window> self(*this);
     const Action refresh = [self]
@@ -260,7 +261,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevChangeValue();
     };
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::qunxiong)), Variant::Shared(xiaoGuan),

@@ -469,7 +469,9 @@ void Window::OnBuyZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevUpdateValue();
     };
-    if (!ZevCheckStatusHelper::ZevCheckPVPBuyCount(pvpInfo->buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
         return;
     const int32_t price = pvpInfo->buyMoney;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
