@@ -214,7 +214,10 @@ void BindScriptChecks(AdapterClass& cls)
     Member(
         cls, "CheckSaodangling",
         +[](W& w, Action onUpdate, int32_t count)
-        { return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(w.state, std::move(onUpdate), count)); });
+        {
+            return ZevCheckStatusHelper::Passes(
+                ZevCheckStatusHelper::ZevCheckSaodangling(w.state, std::move(onUpdate), count));
+        });
 
     // Texts.
     Member(

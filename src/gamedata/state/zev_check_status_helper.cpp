@@ -146,8 +146,7 @@ CheckResult ZevCheckStatusHelper::ZevCheckPVEBuyCount(const PlayerState& state, 
     return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::pveGuanQiaCount, "buycountnotenough", "ZhuXian");
 }
 
-CheckResult ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(const PlayerState& state, int32_t buyCount,
-                                                           Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
     return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::liezhuanGuanQiaCount, "buycountnotenough",
                          "LieZhuan");
@@ -158,11 +157,9 @@ CheckResult ZevCheckStatusHelper::ZevCheckPVPBuyCount(const PlayerState& state, 
     return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::pvpCount, "buypvpcountnotenough", "LeiTai");
 }
 
-CheckResult ZevCheckStatusHelper::ZevCheckWangZheBuyCount(const PlayerState& state, int32_t buyCount,
-                                                          Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckWangZheBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
-    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::wangZheCount, "buywangzhecountnotenough",
-                         "WangZhe");
+    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::wangZheCount, "buywangzhecountnotenough", "WangZhe");
 }
 
 CheckResult ZevCheckStatusHelper::ZevCheckSaoDangVIP(const PlayerState& state, Action onUpdate)

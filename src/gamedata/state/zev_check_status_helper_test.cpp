@@ -129,11 +129,16 @@ TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
         {[] { return Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(-1)); }, false, "leavecountnotenough"},
         {[] { return Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(1)); }, true, nullptr},
         {[] { return Passes(ZevCheckStatusHelper::ZevCheckRobPower(0)); }, false, "hubaorobpowernotenough"},
-        {[] { return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()})); }, false,
-         "chooseformationwujiang"},
-        {[] { return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")})); }, true,
-         nullptr},
         {[] {
+             return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()}));
+         },
+         false, "chooseformationwujiang"},
+        {[] {
+             return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")}));
+         },
+         true, nullptr},
+        {[]
+         {
              auto f = MakeRef<ZevFormation>();
              f->wuJiangs = List<Text>{Text(""), Text("")};
              return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(f));
@@ -151,6 +156,66 @@ TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
         else
             EXPECT_TRUE(toasts.empty());
     }
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CheckStatusTest, ARefusalSaysItsReasonAndItsOfferAndShowsNothingUntilAsked)
+{
+    state.sysInfo->cashcowLevel = 40;
+    state.sysInfo->saodangVIPLevel = 3;
+    auto lock = MakeRef<HorseTalentLockInfo>();
+    lock->lockNum = 1;
+    lock->VIPLimit = 2;
+    state.sysInfo->horseLockInfos = List<Ref<HorseTalentLockInfo>>{lock};
+    struct Case
+    {
+        const char* name;
+        CheckResult result;
+        const char* reason; // null: a quiet refusal
+        CheckOffer offer;
+        bool withRefresh;
+    };
+    using H = ZevCheckStatusHelper;
+    const Case cases[] = {
+        {"three stars", H::ZevCheckThreeStar(2), "saodangthreestar", CheckOffer::None, false},
+        {"attempts", H::ZevCheckLeaveCount(0), "leavecountnotenough", CheckOffer::None, false},
+        {"rob power", H::ZevCheckRobPower(0), "hubaorobpowernotenough", CheckOffer::None, false},
+        {"formation", H::ZevCheckFormationWuJiang(List<Text>{Text("")}), "chooseformationwujiang", CheckOffer::None,
+         false},
+        {"money tree", H::ZevCheckAddSilver(state), "cashcowUnlock", CheckOffer::None, false},
+        {"tickets", H::ZevCheckSaodangling(state, refresh, 1), "saodanglingnotenough", CheckOffer::Buy, true},
+        {"stage resets", H::ZevCheckPVEBuyCount(state, 0, refresh), "buycountnotenough", CheckOffer::Vip, true},
+        {"ten sweeps", H::ZevCheckSaoDangVIP(state, refresh), "saodangvip", CheckOffer::Vip, true},
+        {"visit", H::ZevCheckExploreVisitVIP(state, 1), "explorevisitvip", CheckOffer::Vip, false},
+        {"tavern", H::ZevCheckTavernBuyCount(state, 0), "buytavernvipcountnotenough", CheckOffer::Vip, false},
+        {"horse lock", H::ZevCheckRefreshLockCount(state, 0), "horseTalentRefreshLockCountNotEnough", CheckOffer::Vip,
+         false},
+        {"enough tickets", H::ZevCheckSaodanglingEnough(state, 0), nullptr, CheckOffer::None, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.result.ok);
+        EXPECT_EQ(c.result.reason.IsNull(), c.reason == nullptr);
+        if (c.reason)
+            EXPECT_EQ(c.result.reason, c.reason);
+        EXPECT_EQ(c.result.offer, c.offer);
+        EXPECT_EQ(static_cast<bool>(c.result.onUpdate), c.withRefresh);
+        if (c.offer == CheckOffer::Buy)
+            EXPECT_EQ(c.result.buyItemId, "item_xiaohao_saodangling");
+        if (c.offer == CheckOffer::Vip)
+            EXPECT_EQ(c.result.player, state.playerInfo); // the route names the player as he is when pressed
+    }
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(alerts.empty());
+
+    const CheckResult passed = H::ZevCheckThreeStar(3);
+    EXPECT_TRUE(passed.ok);
+    EXPECT_TRUE(passed.reason.IsNull());
+    H::ShowRefusal(passed);
+    H::ShowRefusal(cases[0].result);
+    H::ShowRefusal(cases[11].result);
+    EXPECT_EQ(toasts, std::vector<std::string>{"saodangthreestar"});
     EXPECT_TRUE(alerts.empty());
 }
 
@@ -318,7 +383,8 @@ TEST_F(CheckStatusTest, VipChecksWithoutARefreshActionOpenThePayWindowWithoutOne
     const Case cases[] = {
         {[this] { return Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(state, refresh)); }, "saodangvip", true},
         {[this] { return Passes(ZevCheckStatusHelper::ZevCheckExploreVisitVIP(state, 3)); }, "explorevisitvip", false},
-        {[this] { return Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 4)); }, "buytavernvipcountnotenough", false},
+        {[this] { return Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 4)); },
+         "buytavernvipcountnotenough", false},
     };
     state.playerInfo->VipLevel = 2;
     for (const auto& c : cases)

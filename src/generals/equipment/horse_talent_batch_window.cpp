@@ -154,9 +154,8 @@ void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
         return;
     std::vector<int32_t>& locked = *selectedTalentIds;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!cell.isSelected &&
-        (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
-                        facade->state, static_cast<int32_t>(locked.size())))))
+    if (!cell.isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
+                                            facade->state, static_cast<int32_t>(locked.size())))))
         return;
     cell.isSelected = !cell.isSelected;
     ToggleLock(locked, cell.pos, cell.isSelected);

@@ -252,8 +252,9 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
         return;
     curItem = item;
     const ZevHttpWrapper* facade = Facade();
-    const bool canBuy = myResp->talkLeaveCount <= 0 && facade &&
-                        ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(facade->state, myResp->buyCount));
+    const bool canBuy =
+        myResp->talkLeaveCount <= 0 && facade &&
+        ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(facade->state, myResp->buyCount));
     switch (tavern::Click(*myResp, *item, canBuy))
     {
     case tavern::ClickOutcome::NoGeneral:

@@ -602,8 +602,8 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
     }
     if (stage->leaveCount < 0)
         return;
-    const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, stage->buyCount, refresh)))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, stage->buyCount, refresh)))
         return;
     if (!CheckGold(stage->buyMoney))
         return;

@@ -402,7 +402,8 @@ void Window::OnResetZevClick(const Variant&)
             w->ZevChangeValue();
     };
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
         return;
     if (!CheckGold(xiaoguanData->buyMoney))
         return;

@@ -399,7 +399,8 @@ void Window::OnResetZevClick(const Variant&)
             w->ZevChangeValue();
     };
     const ZevHttpWrapper* facade = Facade();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
         return;
     if (!CheckGold(xiaoguanData->gold))
         return;

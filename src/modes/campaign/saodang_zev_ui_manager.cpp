@@ -354,12 +354,14 @@ void Window::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t tota
 
 bool Window::CheckHengsaoLeaveCount()
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0));
+    return ZevCheckStatusHelper::Passes(
+        ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0));
 }
 
 bool Window::CheckQunXiongLeaveCount()
 {
-    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0));
+    return ZevCheckStatusHelper::Passes(
+        ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0));
 }
 
 // ---- The team and the result ----
@@ -515,8 +517,7 @@ void Window::OnSaoDangZevClick(const Variant&)
             return;
         break;
     case ZevESaodangType::liezhuan:
-        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->power) ||
-            !TicketsPass(refresh, 1))
+        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->power) || !TicketsPass(refresh, 1))
             return;
         break;
     case ZevESaodangType::hengsao:
@@ -611,10 +612,9 @@ void Window::OnResetZevClick(const Variant&)
     const int32_t buyCount = pve ? pveXiaoguan->buyCount : liezhuanXiaoguan->buyCount;
     const int32_t price = pve ? pveXiaoguan->gold : liezhuanXiaoguan->buyMoney;
     const ZevHttpWrapper* facade = Facade();
-    if (!facade ||
-        !ZevCheckStatusHelper::Passes(pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
-                                          : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount,
-                                                                                           refresh)))
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
+                           : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount, refresh)))
         return;
     if (!CheckGold(price))
         return;

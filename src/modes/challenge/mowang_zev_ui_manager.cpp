@@ -236,7 +236,8 @@ void Window::ZevOnFormationFight(const VariantList& result)
 {
     if (!ZevInTheBattleTime())
         return;
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(result.empty() ? Variant() : result[0]))))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(result.empty() ? Variant() : result[0]))))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, payload = Variant(result)]

@@ -509,11 +509,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         if (Window* w = self.Get())
             w->ZevDoUpdate();
     };
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
-        return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
         return;
     const auto enoughPower = [](int32_t power)
     {

@@ -211,7 +211,8 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -252,7 +253,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         CityToast(CityLoc("hengsaosaodang_passTips"));
         return;
     }
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     const Handle<Window> self(*this);
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),

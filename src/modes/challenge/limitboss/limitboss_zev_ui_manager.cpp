@@ -196,7 +196,8 @@ void Window::OnFightZevClick(const Variant&)
 
 void Window::OnFormationFight(const VariantList& obj)
 {
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0]))))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0]))))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, payload = Variant(obj)]

@@ -215,7 +215,8 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -246,14 +247,16 @@ void Window::OnZhenRongZevClick(const Variant&)
 
 void Window::ZevOnFormationFight(const VariantList& payload)
 {
-    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0]))))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0]))))
         return;
     FightThroughCover(2, Variant(payload));
 }
 
 void Window::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star)))
+    if (!xiaoGuan || !ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star)))
         return;
     const Handle<Window> self(*this);
     const Action refresh = [self]

@@ -470,8 +470,8 @@ void Window::OnBuyZevClick(const Variant&)
             w->ZevUpdateValue();
     };
     const ZevHttpWrapper* facade = Facade();
-    if (!facade ||
-        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
         return;
     const int32_t price = pvpInfo->buyMoney;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
