@@ -198,13 +198,19 @@ TEST_F(CheckStatusTest, ARefusalSaysItsReasonAndItsOfferAndShowsNothingUntilAske
         EXPECT_FALSE(c.result.ok);
         EXPECT_EQ(c.result.reason.IsNull(), c.reason == nullptr);
         if (c.reason)
+        {
             EXPECT_EQ(c.result.reason, c.reason);
+        }
         EXPECT_EQ(c.result.offer, c.offer);
         EXPECT_EQ(static_cast<bool>(c.result.onUpdate), c.withRefresh);
         if (c.offer == CheckOffer::Buy)
+        {
             EXPECT_EQ(c.result.buyItemId, "item_xiaohao_saodangling");
+        }
         if (c.offer == CheckOffer::Vip)
+        {
             EXPECT_EQ(c.result.player, state.playerInfo); // the route names the player as he is when pressed
+        }
     }
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(alerts.empty());
