@@ -311,20 +311,15 @@ TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
     EXPECT_EQ(server->Count("syncMainInfo"), 2);
 }
 } // namespace
-TEST_F(MainSyncTest, ThePreActionChecksReadTheFacadesPlayerStateUntilItIsDestroyed)
+TEST_F(MainSyncTest, ThePreActionChecksReadTheRulesOfTheFacadesPlayerState)
 {
-    EXPECT_EQ(ZevCheckStatusHelper::state, &wrapper->state);
     auto rules = MakeRef<ZevSysInfo>();
     auto lock = MakeRef<HorseTalentLockInfo>();
     lock->lockNum = 2;
     rules->horseLockInfos.Add(lock);
     wrapper->state.sysInfo = rules;
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(1));
-
-    engine.world().Destroy(wrapper->gameObject());
-    Frame();
-    EXPECT_EQ(ZevCheckStatusHelper::state, nullptr);
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(1));
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(wrapper->state, 1).ok);
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(wrapper->state, 2).ok);
 }
 /// A player's sync whose envelope carries its daily tasks (none: the envelope says nothing of them).
 Ref<ZevObjPackage<ZevMainPBRespExt>> SyncWithTasks(const char* playerId, std::vector<const char*> taskIds)

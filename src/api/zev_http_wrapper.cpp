@@ -4,7 +4,6 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
-#include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/bonds.h"
@@ -58,8 +57,6 @@ ZevHttpWrapper::~ZevHttpWrapper() = default;
 
 void ZevHttpWrapper::AfterAwake()
 {
-    // The pre-action checks read the player state through this pointer; without it every one refuses.
-    ZevCheckStatusHelper::state = &state;
     if (auto* bus = MsgCenter::instance())
         bus->Subscribe(SysMsgDef::Notify_SessionExpired,
                        MsgAction(Handle<ZevHttpWrapper>(*this), &ZevHttpWrapper::ZevonReConnect));
@@ -70,8 +67,6 @@ void ZevHttpWrapper::OnDestroy()
     if (auto* bus = MsgCenter::instance())
         bus->Unsubscribe(SysMsgDef::Notify_SessionExpired,
                          MsgAction(Handle<ZevHttpWrapper>(*this), &ZevHttpWrapper::ZevonReConnect));
-    if (ZevCheckStatusHelper::state == &state)
-        ZevCheckStatusHelper::state = nullptr;
     SingletonBehaviour<ZevHttpWrapper>::OnDestroy();
 }
 

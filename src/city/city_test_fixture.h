@@ -39,7 +39,6 @@ protected:
         facade->SetTransport(std::move(scripted));
         facade->RegisterHooks();
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
-        ZevCheckStatusHelper::state = &facade->state;
 
         StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
         SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
@@ -73,7 +72,6 @@ protected:
 
     void TearDown() override
     {
-        ZevCheckStatusHelper::state = nullptr;
         StateHooks::Clear();
         CityHooks::Clear();
         HintHooks::Clear();

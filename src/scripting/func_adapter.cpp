@@ -492,8 +492,9 @@ const auto funcAdapterBinding =
                                                   loading->ZevHide();
                                           }))
         .Function("PveRequestBegin", Op(&PveRequestBegin))
-        .Function("CheckStatusHelper",
-                  Op(+[](List<Text> wuJiangs) { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs); }))
+        .Function("CheckStatusHelper", Op(+[](List<Text> wuJiangs) {
+                      return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs));
+                  }))
         // Windows and the top bar.
         .Function("ShowWindow",
                   Op(+[](GameObject* sender, Text name, bool before3D, Action onFinished, std::vector<Variant> args) {

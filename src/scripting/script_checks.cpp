@@ -186,7 +186,7 @@ void BindScriptChecks(AdapterClass& cls)
         cls, "GetSilverEnough", +[](W& w, int32_t need) { return SilverEnough(w, need); });
     Member(
         cls, "CheckSaodanglingEnough",
-        +[](W&, int32_t need) { return ZevCheckStatusHelper::ZevCheckSaodanglingEnough(need); });
+        +[](W& w, int32_t need) { return ZevCheckStatusHelper::ZevCheckSaodanglingEnough(w.state, need).ok; });
     Member(
         cls, "CheckPower",
         +[](W& w, int32_t need)
@@ -213,8 +213,11 @@ void BindScriptChecks(AdapterClass& cls)
         });
     Member(
         cls, "CheckSaodangling",
-        +[](W&, Action onUpdate, int32_t count)
-        { return ZevCheckStatusHelper::ZevCheckSaodangling(std::move(onUpdate), count); });
+        +[](W& w, Action onUpdate, int32_t count)
+        {
+            return ZevCheckStatusHelper::Passes(
+                ZevCheckStatusHelper::ZevCheckSaodangling(w.state, std::move(onUpdate), count));
+        });
 
     // Texts.
     Member(

@@ -240,8 +240,6 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     }
     ASSERT_TRUE(general);
     wrapper->ZevPlayerInfo()->VipLevel = 0;
-    // Nothing in the client hands the checks the facade's state yet.
-    ZevCheckStatusHelper::state = &wrapper->state;
     std::function<void()> sure;
     SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
                                          std::function<void()> onSure, bool, bool, bool, std::function<void()>)
@@ -301,7 +299,6 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     }
     EXPECT_EQ(window->refreshResultList->ZevData().Count(), 0u);
     SysDelegate::showAlertView = nullptr;
-    ZevCheckStatusHelper::state = nullptr;
 }
 } // namespace
 } // namespace zev

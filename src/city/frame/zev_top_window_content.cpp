@@ -301,7 +301,9 @@ UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
 
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
-    if (!ZevCheckStatusHelper::ZevCheckAddSilver() || AbovePurchaseWindow())
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state)) ||
+        AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
     UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));

@@ -2,6 +2,7 @@
 #include "city/city_test_fixture.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_def.h"
+#include "engine/base/log.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "ui/layer_manager.h"
@@ -147,6 +148,27 @@ TEST_F(TopBarTest, PlusButtonsDoNothingAboveAPurchaseWindowButVipRightStillOpens
     CityHooks::isPlatformSubmit = [] { return true; };
     bar->VIPRight(Handle<GameObject>());
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_pay"}));
+}
+
+TEST_F(TopBarTest, TheSilverButtonShowsTheMoneyTreeRefusalAsAToastAndOpensNothing)
+{
+    Player().Level = 5;
+    facade->state.sysInfo->cashcowLevel = 10;
+    facade->state.sysInfo->cashcowLevelId = facade->state.CurrentLevelId();
+    {
+        const LogCapture log; // this sample pack has no silver window: an opening shows as its missing template
+        bar->AddSilver(Handle<GameObject>());
+        EXPECT_EQ(toasts, std::vector<std::string>{"cashcowUnlock"});
+        EXPECT_TRUE(alerts.empty());
+        EXPECT_FALSE(log.Contains("ui_win_buysilver"));
+    }
+
+    toasts.clear();
+    Player().Level = 10;
+    const LogCapture log;
+    bar->AddSilver(Handle<GameObject>());
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(log.Contains("ui_win_buysilver"));
 }
 
 TEST_F(TopBarTest, ChecksPassWithEnoughAndOfferThePurchaseWhenShort)

@@ -62,7 +62,8 @@ struct Entry
 
 bool AddSilver()
 {
-    return ZevCheckStatusHelper::ZevCheckAddSilver();
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckAddSilver(facade->state));
 }
 
 bool LimitBossRuns()

@@ -79,7 +79,8 @@ bool ZevCheckExploreVisitVIP(int32_t needVip)
     const int32_t vip = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
     if (vip >= needVip)
         return true;
-    ZevCheckStatusHelper::ZevShowVip(Text(Format(Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr);
+    ZevCheckStatusHelper::ZevShowVip(Text(Format(Loc("jubaopenvip"), {FormatArg(needVip)})), nullptr,
+                                     facade ? facade->state.playerInfo : nullptr);
     return false;
 }
 

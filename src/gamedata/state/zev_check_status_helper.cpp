@@ -1,7 +1,6 @@
 #include "gamedata/state/zev_check_status_helper.h"
 
 #include "core/format.h"
-#include "core/hook_registry.h"
 #include "core/sys_delegate.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
@@ -30,43 +29,67 @@ Text LocFormat(const char* key, std::initializer_list<FormatArg> args)
     return Text(Format(Loc(key), args));
 }
 
-void Toast(const Text& text)
+CheckResult Pass()
 {
-    StateHooks::showFloat(text, 2.0f, 0.5f);
+    CheckResult r;
+    r.ok = true;
+    return r;
 }
 
-int32_t VipLevel()
+CheckResult Quiet()
 {
-    const PlayerState* s = ZevCheckStatusHelper::state;
-    return s && s->playerInfo ? s->playerInfo->VipLevel : 0;
+    return {};
+}
+
+CheckResult Toast(const char* key, Text text)
+{
+    CheckResult r;
+    r.reason = Text(key);
+    r.text = std::move(text);
+    return r;
+}
+
+CheckResult Toast(const char* key)
+{
+    return Toast(key, Loc(key));
+}
+
+CheckResult VipOffer(const PlayerState& s, const char* key, Text text, std::function<void()> onUpdate)
+{
+    CheckResult r;
+    r.reason = Text(key);
+    r.text = std::move(text);
+    r.offer = CheckOffer::Vip;
+    r.onUpdate = std::move(onUpdate);
+    r.player = s.playerInfo;
+    return r;
+}
+
+CheckResult VipOffer(const PlayerState& s, const char* key, std::function<void()> onUpdate)
+{
+    return VipOffer(s, key, Loc(key), std::move(onUpdate));
+}
+
+int32_t VipLevel(const PlayerState& s)
+{
+    return s.playerInfo ? s.playerInfo->VipLevel : 0;
 }
 
 // The buy-count rule over one field of the VIP buy-count rows.
-bool CheckBuyCount(int32_t buyCount, const std::function<void()>& onUpdate, int32_t ZevBuyCount::*field,
-                   const char* exhaustedKey, const char* modeKey)
+CheckResult CheckBuyCount(const PlayerState& s, int32_t buyCount, const std::function<void()>& onUpdate,
+                          int32_t ZevBuyCount::*field, const char* exhaustedKey, const char* modeKey)
 {
-    const PlayerState* s = ZevCheckStatusHelper::state;
-    if (!s)
-        return false;
-    const Ref<ZevBuyCount> row = CurrentVIPBuyCount(*s);
+    const Ref<ZevBuyCount> row = CurrentVIPBuyCount(s);
     // Without a row for the player's own VIP level, naming the level at which purchases open could name one he
     // has already passed: the allowance counts as used up.
     if (!row)
-    {
-        ZevCheckStatusHelper::ZevShowVip(Loc(exhaustedKey), onUpdate);
-        return false;
-    }
+        return VipOffer(s, exhaustedKey, onUpdate);
     const int32_t allowance = (*row).*field;
     if (allowance != 0)
-    {
-        if (buyCount < allowance)
-            return true;
-        ZevCheckStatusHelper::ZevShowVip(Loc(exhaustedKey), onUpdate);
-        return false;
-    }
+        return buyCount < allowance ? Pass() : VipOffer(s, exhaustedKey, onUpdate);
     Ref<ZevBuyCount> open;
-    if (s->sysInfo)
-        for (const auto& r : s->sysInfo->buyCountList)
+    if (s.sysInfo)
+        for (const auto& r : s.sysInfo->buyCountList)
             if (r && (*r).*field > 0)
             {
                 open = r;
@@ -74,189 +97,188 @@ bool CheckBuyCount(int32_t buyCount, const std::function<void()>& onUpdate, int3
             }
     // No level allows purchases of this mode: the exhausted text is all there is to say.
     if (!open)
-        ZevCheckStatusHelper::ZevShowVip(Loc(exhaustedKey), onUpdate);
-    else
-        ZevCheckStatusHelper::ZevShowVip(LocFormat("buycountnotopen", {Loc(modeKey), open->vip}), onUpdate);
-    return false;
+        return VipOffer(s, exhaustedKey, onUpdate);
+    return VipOffer(s, "buycountnotopen", LocFormat("buycountnotopen", {Loc(modeKey), open->vip}), onUpdate);
 }
 
-bool CheckVip(int32_t needVip, const char* key, const std::function<void()>& onUpdate)
+CheckResult CheckVip(const PlayerState& s, int32_t needVip, const char* key, const std::function<void()>& onUpdate)
 {
-    if (!ZevCheckStatusHelper::state)
-        return false;
-    if (VipLevel() >= needVip)
-        return true;
-    ZevCheckStatusHelper::ZevShowVip(LocFormat(key, {needVip}), onUpdate);
-    return false;
+    if (VipLevel(s) >= needVip)
+        return Pass();
+    return VipOffer(s, key, LocFormat(key, {needVip}), onUpdate);
 }
 } // namespace
 
-Ref<ZevPackageItemInfo> ZevCheckStatusHelper::Zevsaodangling()
+Ref<ZevPackageItemInfo> ZevCheckStatusHelper::Zevsaodangling(const PlayerState& state)
 {
-    return state ? state->wuJCache->ZevFindPackageItem(SaodanglingId) : nullptr;
+    return state.wuJCache ? state.wuJCache->ZevFindPackageItem(SaodanglingId) : nullptr;
 }
 
-bool ZevCheckStatusHelper::ZevCheckSaodanglingEnough(int32_t needCount)
+CheckResult ZevCheckStatusHelper::ZevCheckSaodanglingEnough(const PlayerState& state, int32_t needCount)
 {
-    const Ref<ZevPackageItemInfo> tickets = Zevsaodangling();
-    return tickets && tickets->count >= needCount;
+    const Ref<ZevPackageItemInfo> tickets = Zevsaodangling(state);
+    return tickets && tickets->count >= needCount ? Pass() : Quiet();
 }
 
-bool ZevCheckStatusHelper::ZevCheckSaodangling(Action onUpdate, int32_t saodanglingCount)
+CheckResult ZevCheckStatusHelper::ZevCheckSaodangling(const PlayerState& state, Action onUpdate,
+                                                      int32_t saodanglingCount)
 {
-    if (ZevCheckSaodanglingEnough(saodanglingCount))
-        return true;
-    if (SysDelegate::showAlertView)
-    {
-        auto buy = [onUpdate]
-        {
-            if (StateHooks::openWindow)
-                StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, SaodanglingId);
-        };
-        auto vipUp = [onUpdate] { VipUpRoute(onUpdate); };
-        SysDelegate::showAlertView(Loc("tip"), Loc("saodanglingnotenough"), Loc("sure"), buy, Loc("vipup"), vipUp,
-                                   false, false, false, nullptr);
-    }
-    return false;
+    if (ZevCheckSaodanglingEnough(state, saodanglingCount))
+        return Pass();
+    CheckResult r = VipOffer(state, "saodanglingnotenough", std::move(onUpdate));
+    r.offer = CheckOffer::Buy;
+    r.buyItemId = SaodanglingId;
+    return r;
 }
 
-bool ZevCheckStatusHelper::ZevCheckThreeStar(int32_t star)
+CheckResult ZevCheckStatusHelper::ZevCheckThreeStar(int32_t star)
 {
-    if (star > 2)
-        return true;
-    Toast(Loc("saodangthreestar"));
-    return false;
+    return star > 2 ? Pass() : Toast("saodangthreestar");
 }
 
-bool ZevCheckStatusHelper::ZevCheckLeaveCount(int32_t leaveCount)
+CheckResult ZevCheckStatusHelper::ZevCheckLeaveCount(int32_t leaveCount)
 {
-    if (leaveCount > 0)
-        return true;
-    Toast(Loc("leavecountnotenough"));
-    return false;
+    return leaveCount > 0 ? Pass() : Toast("leavecountnotenough");
 }
 
-bool ZevCheckStatusHelper::ZevCheckPVEBuyCount(int32_t buyCount, Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckPVEBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
-    return CheckBuyCount(buyCount, onUpdate, &ZevBuyCount::pveGuanQiaCount, "buycountnotenough", "ZhuXian");
+    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::pveGuanQiaCount, "buycountnotenough", "ZhuXian");
 }
 
-bool ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(int32_t buyCount, Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
-    return CheckBuyCount(buyCount, onUpdate, &ZevBuyCount::liezhuanGuanQiaCount, "buycountnotenough", "LieZhuan");
+    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::liezhuanGuanQiaCount, "buycountnotenough",
+                         "LieZhuan");
 }
 
-bool ZevCheckStatusHelper::ZevCheckPVPBuyCount(int32_t buyCount, Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckPVPBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
-    return CheckBuyCount(buyCount, onUpdate, &ZevBuyCount::pvpCount, "buypvpcountnotenough", "LeiTai");
+    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::pvpCount, "buypvpcountnotenough", "LeiTai");
 }
 
-bool ZevCheckStatusHelper::ZevCheckWangZheBuyCount(int32_t buyCount, Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckWangZheBuyCount(const PlayerState& state, int32_t buyCount, Action onUpdate)
 {
-    return CheckBuyCount(buyCount, onUpdate, &ZevBuyCount::wangZheCount, "buywangzhecountnotenough", "WangZhe");
+    return CheckBuyCount(state, buyCount, onUpdate, &ZevBuyCount::wangZheCount, "buywangzhecountnotenough", "WangZhe");
 }
 
-bool ZevCheckStatusHelper::ZevCheckSaoDangVIP(Action onUpdate)
+CheckResult ZevCheckStatusHelper::ZevCheckSaoDangVIP(const PlayerState& state, Action onUpdate)
 {
-    if (!state || !state->sysInfo)
-        return false;
-    return CheckVip(state->sysInfo->saodangVIPLevel, "saodangvip", onUpdate);
+    if (!state.sysInfo)
+        return Quiet();
+    return CheckVip(state, state.sysInfo->saodangVIPLevel, "saodangvip", onUpdate);
 }
 
-bool ZevCheckStatusHelper::ZevCheckExploreVIP(Action onUpdate, int32_t needVip)
+CheckResult ZevCheckStatusHelper::ZevCheckExploreVIP(const PlayerState& state, Action onUpdate, int32_t needVip)
 {
-    return CheckVip(needVip, "explorevip", onUpdate);
+    return CheckVip(state, needVip, "explorevip", onUpdate);
 }
 
-bool ZevCheckStatusHelper::ZevCheckExploreVisitVIP(int32_t needVip)
+CheckResult ZevCheckStatusHelper::ZevCheckExploreVisitVIP(const PlayerState& state, int32_t needVip)
 {
-    return CheckVip(needVip, "explorevisitvip", nullptr);
+    return CheckVip(state, needVip, "explorevisitvip", nullptr);
 }
 
-bool ZevCheckStatusHelper::ZevCheckFormationWuJiang(const Ref<ZevFormation>& formation)
+CheckResult ZevCheckStatusHelper::ZevCheckFormationWuJiang(const Ref<ZevFormation>& formation)
 {
     if (formation && formation->wuJiangs.Count() > 0)
-        return true;
-    Toast(Loc("chooseformationwujiang"));
-    return false;
+        return Pass();
+    return Toast("chooseformationwujiang");
 }
 
-bool ZevCheckStatusHelper::ZevCheckFormationWuJiang(const List<Text>& wuJiangs)
+CheckResult ZevCheckStatusHelper::ZevCheckFormationWuJiang(const List<Text>& wuJiangs)
 {
     for (const auto& name : wuJiangs)
         if (!name.IsNullOrEmpty())
-            return true;
-    Toast(Loc("chooseformationwujiang"));
-    return false;
+            return Pass();
+    return Toast("chooseformationwujiang");
 }
 
-bool ZevCheckStatusHelper::ZevCheckAddSilver()
+CheckResult ZevCheckStatusHelper::ZevCheckAddSilver(const PlayerState& state)
 {
-    if (!state || !state->sysInfo || !state->playerInfo)
-        return false;
-    const ZevSysInfo& rules = *state->sysInfo;
-    if (state->playerInfo->Level < rules.cashcowLevel)
-    {
-        Toast(LocFormat("cashcowUnlock", {rules.cashcowLevel}));
-        return false;
-    }
-    if (state->CurrentLevelId() < rules.cashcowLevelId)
-    {
-        Toast(LocFormat("cashcowUnlockLevelId", {ZevLevelTitle(rules.cashcowLevelId)}));
-        return false;
-    }
-    return true;
+    if (!state.sysInfo || !state.playerInfo)
+        return Quiet();
+    const ZevSysInfo& rules = *state.sysInfo;
+    if (state.playerInfo->Level < rules.cashcowLevel)
+        return Toast("cashcowUnlock", LocFormat("cashcowUnlock", {rules.cashcowLevel}));
+    if (state.CurrentLevelId() < rules.cashcowLevelId)
+        return Toast("cashcowUnlockLevelId", LocFormat("cashcowUnlockLevelId", {ZevLevelTitle(rules.cashcowLevelId)}));
+    return Pass();
 }
 
-bool ZevCheckStatusHelper::ZevCheckRobPower(int32_t robPower)
+CheckResult ZevCheckStatusHelper::ZevCheckRobPower(int32_t robPower)
 {
-    if (robPower > 0)
-        return true;
-    Toast(Loc("hubaorobpowernotenough"));
-    return false;
+    return robPower > 0 ? Pass() : Toast("hubaorobpowernotenough");
 }
 
-bool ZevCheckStatusHelper::ZevCheckTavernBuyCount(int32_t buyCount)
+CheckResult ZevCheckStatusHelper::ZevCheckTavernBuyCount(const PlayerState& state, int32_t buyCount)
 {
-    if (!state)
-        return false;
-    const Ref<ZevBuyCount> row = CurrentVIPBuyCount(*state);
+    const Ref<ZevBuyCount> row = CurrentVIPBuyCount(state);
     if (row && buyCount < row->tavernTalkCount)
-        return true;
-    ZevShowVip(Loc("buytavernvipcountnotenough"), nullptr);
-    return false;
+        return Pass();
+    return VipOffer(state, "buytavernvipcountnotenough", nullptr);
 }
 
-bool ZevCheckStatusHelper::ZevCheckRefreshLockCount(int32_t lockCount)
+CheckResult ZevCheckStatusHelper::ZevCheckRefreshLockCount(const PlayerState& state, int32_t lockCount)
 {
-    if (!state || !state->sysInfo)
-        return false;
-    for (const auto& row : state->sysInfo->horseLockInfos)
+    if (!state.sysInfo)
+        return Quiet();
+    for (const auto& row : state.sysInfo->horseLockInfos)
     {
         if (!row)
             continue;
-        if (row->VIPLimit > VipLevel())
-        {
-            ZevShowVip(Loc("horseTalentRefreshLockCountNotEnough"), nullptr);
-            return false;
-        }
+        if (row->VIPLimit > VipLevel(state))
+            return VipOffer(state, "horseTalentRefreshLockCountNotEnough", nullptr);
         if (row->lockNum > lockCount)
-            return true;
+            return Pass();
     }
-    Toast(Loc("horseTalent_lockMaxTips"));
-    return false;
+    return Toast("horseTalent_lockMaxTips");
 }
 
-void ZevCheckStatusHelper::ZevShowVip(const Text& tip, Action onUpdate)
+void ZevCheckStatusHelper::ShowRefusal(const CheckResult& result)
+{
+    if (result.ok || result.text.IsNull())
+        return;
+    switch (result.offer)
+    {
+    case CheckOffer::None:
+        StateHooks::showFloat(result.text, 2.0f, 0.5f);
+        return;
+    case CheckOffer::Vip:
+        ZevShowVip(result.text, result.onUpdate, result.player);
+        return;
+    case CheckOffer::Buy:
+        break;
+    }
+    if (!SysDelegate::showAlertView)
+        return;
+    // Buying comes first (the cancel position); the VIP upgrade is the other way to lift the limit.
+    auto buy = [onUpdate = result.onUpdate, itemId = result.buyItemId]
+    {
+        if (StateHooks::openWindow)
+            StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, itemId);
+    };
+    auto vipUp = [onUpdate = result.onUpdate, player = result.player] { VipUpRoute(onUpdate, player); };
+    SysDelegate::showAlertView(Loc("tip"), result.text, Loc("sure"), buy, Loc("vipup"), vipUp, false, false, false,
+                               nullptr);
+}
+
+bool ZevCheckStatusHelper::Passes(const CheckResult& result)
+{
+    ShowRefusal(result);
+    return result.ok;
+}
+
+void ZevCheckStatusHelper::ZevShowVip(const Text& tip, Action onUpdate, Ref<ZevPlayerInfo> player)
 {
     if (!SysDelegate::showAlertView)
         return;
-    auto vipUp = [onUpdate] { VipUpRoute(onUpdate); };
+    auto vipUp = [onUpdate, player] { VipUpRoute(onUpdate, player); };
     SysDelegate::showAlertView(Loc("tip"), tip, Loc("cancel"), nullptr, Loc("vipup"), vipUp, false, false, false,
                                nullptr);
 }
 
-void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate)
+void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate, const Ref<ZevPlayerInfo>& player)
 {
     ZevPaySdk* sdk = StateHooks::paySdk;
     if (sdk && sdk->HideSubmit())
@@ -265,7 +287,7 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate)
     {
         const Text zoneId = StateHooks::serverDbName();
         const Text zoneName = StateHooks::serverName();
-        const ZevPlayerInfo* p = state && state->playerInfo ? state->playerInfo.get() : nullptr;
+        const ZevPlayerInfo* p = player.get();
         sdk->submit(zoneId, zoneName, p ? p->playerId : Text(), p ? p->nickName : Text(), p ? p->Level : 0,
                     p ? p->VipLevel : 0);
         return;
@@ -286,14 +308,4 @@ Text ZevCheckStatusHelper::ZevLevelTitle(int32_t levelId)
     const Text t = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("title"));
     return Text(Format("{0}-{1}  {2}", {c, s, t}));
 }
-
-namespace
-{
-// The player state a facade set under one Engine is not seen by the next.
-struct CheckStateHooks
-{
-    static auto Members() { return ZEV_HOOKS(ZevCheckStatusHelper::state); }
-};
-[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>("ZevCheckStatusHelper");
-} // namespace
 } // namespace zev

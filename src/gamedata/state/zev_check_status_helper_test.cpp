@@ -52,6 +52,11 @@ public:
     }
 };
 
+bool Passes(const CheckResult& result)
+{
+    return ZevCheckStatusHelper::Passes(result);
+}
+
 Ref<ZevBuyCount> Row(int32_t vip, int32_t pve)
 {
     auto r = MakeRef<ZevBuyCount>();
@@ -68,7 +73,6 @@ protected:
         state.playerInfo->playerId = Text("p1");
         state.playerInfo->nickName = Text("Liu Bei");
         state.playerInfo->Level = 30;
-        ZevCheckStatusHelper::state = &state;
         StateHooks::showFloat = [this](const Text& hint, float move, float wait) {
             toasts.emplace_back(hint.view());
             EXPECT_EQ(move, 2.0f);
@@ -90,7 +94,6 @@ protected:
     }
     void TearDown() override
     {
-        ZevCheckStatusHelper::state = nullptr;
         StateHooks::Clear();
         SysDelegate::showAlertView = {};
     }
@@ -120,23 +123,28 @@ TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
         const char* toast;
     };
     const Case cases[] = {
-        {[] { return ZevCheckStatusHelper::ZevCheckThreeStar(2); }, false, "saodangthreestar"},
-        {[] { return ZevCheckStatusHelper::ZevCheckThreeStar(3); }, true, nullptr},
-        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(0); }, false, "leavecountnotenough"},
-        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(-1); }, false, "leavecountnotenough"},
-        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(1); }, true, nullptr},
-        {[] { return ZevCheckStatusHelper::ZevCheckRobPower(0); }, false, "hubaorobpowernotenough"},
-        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()}); }, false,
-         "chooseformationwujiang"},
-        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")}); }, true,
-         nullptr},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckThreeStar(2)); }, false, "saodangthreestar"},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckThreeStar(3)); }, true, nullptr},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(0)); }, false, "leavecountnotenough"},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(-1)); }, false, "leavecountnotenough"},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(1)); }, true, nullptr},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckRobPower(0)); }, false, "hubaorobpowernotenough"},
         {[] {
-             auto f = MakeRef<ZevFormation>();
-             f->wuJiangs = List<Text>{Text(""), Text("")};
-             return ZevCheckStatusHelper::ZevCheckFormationWuJiang(f);
+             return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()}));
+         },
+         false, "chooseformationwujiang"},
+        {[] {
+             return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")}));
          },
          true, nullptr},
-        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(MakeRef<ZevFormation>()); }, false,
+        {[]
+         {
+             auto f = MakeRef<ZevFormation>();
+             f->wuJiangs = List<Text>{Text(""), Text("")};
+             return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(f));
+         },
+         true, nullptr},
+        {[] { return Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(MakeRef<ZevFormation>())); }, false,
          "chooseformationwujiang"},
     };
     for (const auto& c : cases)
@@ -151,12 +159,78 @@ TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
     EXPECT_TRUE(alerts.empty());
 }
 
+TEST_F(CheckStatusTest, ARefusalSaysItsReasonAndItsOfferAndShowsNothingUntilAsked)
+{
+    state.sysInfo->cashcowLevel = 40;
+    state.sysInfo->saodangVIPLevel = 3;
+    auto lock = MakeRef<HorseTalentLockInfo>();
+    lock->lockNum = 1;
+    lock->VIPLimit = 2;
+    state.sysInfo->horseLockInfos = List<Ref<HorseTalentLockInfo>>{lock};
+    struct Case
+    {
+        const char* name;
+        CheckResult result;
+        const char* reason; // null: a quiet refusal
+        CheckOffer offer;
+        bool withRefresh;
+    };
+    using H = ZevCheckStatusHelper;
+    const Case cases[] = {
+        {"three stars", H::ZevCheckThreeStar(2), "saodangthreestar", CheckOffer::None, false},
+        {"attempts", H::ZevCheckLeaveCount(0), "leavecountnotenough", CheckOffer::None, false},
+        {"rob power", H::ZevCheckRobPower(0), "hubaorobpowernotenough", CheckOffer::None, false},
+        {"formation", H::ZevCheckFormationWuJiang(List<Text>{Text("")}), "chooseformationwujiang", CheckOffer::None,
+         false},
+        {"money tree", H::ZevCheckAddSilver(state), "cashcowUnlock", CheckOffer::None, false},
+        {"tickets", H::ZevCheckSaodangling(state, refresh, 1), "saodanglingnotenough", CheckOffer::Buy, true},
+        {"stage resets", H::ZevCheckPVEBuyCount(state, 0, refresh), "buycountnotenough", CheckOffer::Vip, true},
+        {"ten sweeps", H::ZevCheckSaoDangVIP(state, refresh), "saodangvip", CheckOffer::Vip, true},
+        {"visit", H::ZevCheckExploreVisitVIP(state, 1), "explorevisitvip", CheckOffer::Vip, false},
+        {"tavern", H::ZevCheckTavernBuyCount(state, 0), "buytavernvipcountnotenough", CheckOffer::Vip, false},
+        {"horse lock", H::ZevCheckRefreshLockCount(state, 0), "horseTalentRefreshLockCountNotEnough", CheckOffer::Vip,
+         false},
+        {"enough tickets", H::ZevCheckSaodanglingEnough(state, 0), nullptr, CheckOffer::None, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.result.ok);
+        EXPECT_EQ(c.result.reason.IsNull(), c.reason == nullptr);
+        if (c.reason)
+        {
+            EXPECT_EQ(c.result.reason, c.reason);
+        }
+        EXPECT_EQ(c.result.offer, c.offer);
+        EXPECT_EQ(static_cast<bool>(c.result.onUpdate), c.withRefresh);
+        if (c.offer == CheckOffer::Buy)
+        {
+            EXPECT_EQ(c.result.buyItemId, "item_xiaohao_saodangling");
+        }
+        if (c.offer == CheckOffer::Vip)
+        {
+            EXPECT_EQ(c.result.player, state.playerInfo); // the route names the player as he is when pressed
+        }
+    }
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(alerts.empty());
+
+    const CheckResult passed = H::ZevCheckThreeStar(3);
+    EXPECT_TRUE(passed.ok);
+    EXPECT_TRUE(passed.reason.IsNull());
+    H::ShowRefusal(passed);
+    H::ShowRefusal(cases[0].result);
+    H::ShowRefusal(cases[11].result);
+    EXPECT_EQ(toasts, std::vector<std::string>{"saodangthreestar"});
+    EXPECT_TRUE(alerts.empty());
+}
+
 TEST_F(CheckStatusTest, EnoughTicketsNeedsTheItemEvenForNone)
 {
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(state, 0)));
     AddTickets(0);
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(1));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(state, 0)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(state, 1)));
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(alerts.empty());
 }
@@ -164,8 +238,8 @@ TEST_F(CheckStatusTest, EnoughTicketsNeedsTheItemEvenForNone)
 TEST_F(CheckStatusTest, TheTicketAlertBuysTicketsFirstAndOffersTheVipUpSecond)
 {
     AddTickets(2);
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 2));
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 3));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckSaodangling(state, refresh, 2)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckSaodangling(state, refresh, 3)));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].title, "tip");
     EXPECT_EQ(alerts[0].content, "saodanglingnotenough");
@@ -190,8 +264,8 @@ TEST_F(CheckStatusTest, TheTicketAlertBuysTicketsFirstAndOffersTheVipUpSecond)
 TEST_F(CheckStatusTest, TheBuyCountRuleUsesTheVipAllowanceOrOffersTheFirstLevelThatMayBuy)
 {
     state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 3)};
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(2, refresh));
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(3, refresh));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(state, 2, refresh)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(state, 3, refresh)));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].content, "buycountnotenough");
     EXPECT_EQ(alerts[0].cancelTitle, "cancel");
@@ -200,7 +274,7 @@ TEST_F(CheckStatusTest, TheBuyCountRuleUsesTheVipAllowanceOrOffersTheFirstLevelT
 
     alerts.clear();
     state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), Row(2, 5)};
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(state, 0, refresh)));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].content, "buycountnotopen");
     EXPECT_TRUE(toasts.empty());
@@ -211,8 +285,8 @@ TEST_F(CheckStatusTest, TheVipUpRouteHidesHandsOverToTheSdkOrOpensThePayWindow)
     FakeSdk sdk;
     StateHooks::paySdk = &sdk;
     state.playerInfo->VipLevel = 1;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckExploreVIP(refresh, 3));
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckExploreVIP(refresh, 1));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckExploreVIP(state, refresh, 3)));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckExploreVIP(state, refresh, 1)));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].content, "explorevip");
 
@@ -237,18 +311,18 @@ TEST_F(CheckStatusTest, TheMoneyTreeNamesTheLevelBeforeTheStage)
 {
     state.sysInfo->cashcowLevel = 40;
     state.sysInfo->cashcowLevelId = 25;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckAddSilver(state)));
     EXPECT_EQ(toasts, std::vector<std::string>{"cashcowUnlock"});
 
     toasts.clear();
     state.playerInfo->Level = 40;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckAddSilver(state)));
     EXPECT_EQ(toasts, std::vector<std::string>{"cashcowUnlockLevelId"});
 
     toasts.clear();
     state.pveCache->currentDaGuanIndex = 3;
     state.pveCache->currentXiaoGuanIndex = 6; // stage 25 cleared
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckAddSilver(state)));
     EXPECT_TRUE(toasts.empty());
 }
 
@@ -283,7 +357,7 @@ TEST_F(CheckStatusTest, TheHorseLockRowsAreWalkedUntilALargerLockCountOrAVipLimi
         alerts.clear();
         toasts.clear();
         state.playerInfo->VipLevel = c.vip;
-        EXPECT_EQ(ZevCheckStatusHelper::ZevCheckRefreshLockCount(c.lockCount), c.passes);
+        EXPECT_EQ(Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(state, c.lockCount)), c.passes);
         ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
         if (c.alert)
         {
@@ -295,7 +369,7 @@ TEST_F(CheckStatusTest, TheHorseLockRowsAreWalkedUntilALargerLockCountOrAVipLimi
 
     state.sysInfo->horseLockInfos = List<Ref<HorseTalentLockInfo>>::New();
     toasts.clear();
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(0));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(state, 0)));
     EXPECT_EQ(toasts, std::vector<std::string>{"horseTalent_lockMaxTips"});
 }
 
@@ -313,9 +387,10 @@ TEST_F(CheckStatusTest, VipChecksWithoutARefreshActionOpenThePayWindowWithoutOne
     tavernRow->tavernTalkCount = 4;
     state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), tavernRow};
     const Case cases[] = {
-        {[this] { return ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh); }, "saodangvip", true},
-        {[] { return ZevCheckStatusHelper::ZevCheckExploreVisitVIP(3); }, "explorevisitvip", false},
-        {[] { return ZevCheckStatusHelper::ZevCheckTavernBuyCount(4); }, "buytavernvipcountnotenough", false},
+        {[this] { return Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(state, refresh)); }, "saodangvip", true},
+        {[this] { return Passes(ZevCheckStatusHelper::ZevCheckExploreVisitVIP(state, 3)); }, "explorevisitvip", false},
+        {[this] { return Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 4)); },
+         "buytavernvipcountnotenough", false},
     };
     state.playerInfo->VipLevel = 2;
     for (const auto& c : cases)
@@ -333,12 +408,12 @@ TEST_F(CheckStatusTest, VipChecksWithoutARefreshActionOpenThePayWindowWithoutOne
     }
 
     alerts.clear();
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(3));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 3)));
     state.playerInfo->VipLevel = 3;
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh));
-    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckExploreVisitVIP(3));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(state, refresh)));
+    EXPECT_TRUE(Passes(ZevCheckStatusHelper::ZevCheckExploreVisitVIP(state, 3)));
     // VIP 3 has no row: no talk can be bought.
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(0));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 0)));
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].content, "buytavernvipcountnotenough");
 }
@@ -379,15 +454,15 @@ protected:
 TEST_F(LocalizedRefusalTest, RefusalTextsCarryTheLevelsTheyName)
 {
     state.sysInfo->saodangVIPLevel = 5;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(state, refresh)));
     state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), Row(2, 5)};
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(state, 0, refresh)));
     ASSERT_EQ(alerts.size(), 2u);
     EXPECT_EQ(alerts[0].content, "Sweeping ten times needs VIP 5");
     EXPECT_EQ(alerts[1].content, "Campaign resets open at VIP 2");
 
     state.sysInfo->cashcowLevel = 40;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckAddSilver(state)));
     EXPECT_EQ(toasts, std::vector<std::string>{"The money tree opens at level 40"});
 }
 
@@ -395,7 +470,7 @@ TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwn
 {
     struct Case
     {
-        bool (*check)(int32_t, ZevCheckStatusHelper::Action);
+        CheckResult (*check)(const PlayerState&, int32_t, ZevCheckStatusHelper::Action);
         int32_t ZevBuyCount::*field;
         const char* exhausted;
         const char* notOpen;
@@ -440,7 +515,7 @@ TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwn
             SCOPED_TRACE(testing::Message() << "vip " << step.vip << ", bought " << step.buyCount);
             alerts.clear();
             state.playerInfo->VipLevel = step.vip;
-            EXPECT_EQ(c.check(step.buyCount, refresh), step.passes);
+            EXPECT_EQ(Passes(c.check(state, step.buyCount, refresh)), step.passes);
             ASSERT_EQ(alerts.size(), step.offer ? 1u : 0u);
             if (step.offer)
             {
@@ -452,13 +527,14 @@ TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwn
     EXPECT_TRUE(toasts.empty());
 }
 
-TEST_F(CheckStatusTest, WithoutAPlayerStateEveryCheckThatNeedsItRefuses)
+TEST_F(CheckStatusTest, WithoutThePlayerAndRuleRecordsEveryCheckThatNeedsThemRefuses)
 {
-    ZevCheckStatusHelper::state = nullptr;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(0));
+    state.playerInfo = nullptr;
+    state.sysInfo = nullptr;
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(state, 0)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckPVEBuyCount(state, 0, refresh)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckAddSilver(state)));
+    EXPECT_FALSE(Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(state, 0)));
 }
 } // namespace zev
 

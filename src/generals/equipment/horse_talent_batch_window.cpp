@@ -153,7 +153,9 @@ void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
     if (isInRefresh)
         return;
     std::vector<int32_t>& locked = *selectedTalentIds;
-    if (!cell.isSelected && !ZevCheckStatusHelper::ZevCheckRefreshLockCount(static_cast<int32_t>(locked.size())))
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!cell.isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
+                                            facade->state, static_cast<int32_t>(locked.size())))))
         return;
     cell.isSelected = !cell.isSelected;
     ToggleLock(locked, cell.pos, cell.isSelected);

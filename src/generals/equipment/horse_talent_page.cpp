@@ -183,11 +183,12 @@ void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
     if (isInHorseTalentRefresh)
         return;
     std::vector<int32_t>& locked = *selectedTalentIds;
-    if (!cell.isSelected && !ZevCheckStatusHelper::ZevCheckRefreshLockCount(static_cast<int32_t>(locked.size())))
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!cell.isSelected && (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRefreshLockCount(
+                                            facade->state, static_cast<int32_t>(locked.size())))))
         return;
     cell.isSelected = !cell.isSelected;
     ToggleLock(locked, cell.pos, cell.isSelected);
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const LockPrices prices = LockPrice(facade ? facade->ZevSysInfo() : nullptr, static_cast<int32_t>(locked.size()));
     goldRefreshCost = prices.refreshCost;
     goldLockCost = prices.lockCost;

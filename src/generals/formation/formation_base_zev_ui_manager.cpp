@@ -145,7 +145,7 @@ template <class T> List<Text> FormationBaseZevUIManager<T>::SlotNames() const
 
 template <class T> bool FormationBaseZevUIManager<T>::CheckHasFormationWujiang()
 {
-    return ZevCheckStatusHelper::ZevCheckFormationWuJiang(SlotNames());
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(SlotNames()));
 }
 
 template <class T> void FormationBaseZevUIManager<T>::LoadValue(const Ref<FormationResp<T>>& info)

@@ -251,7 +251,10 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     if (!myResp || !item)
         return;
     curItem = item;
-    const bool canBuy = myResp->talkLeaveCount <= 0 && ZevCheckStatusHelper::ZevCheckTavernBuyCount(myResp->buyCount);
+    const ZevHttpWrapper* facade = Facade();
+    const bool canBuy =
+        myResp->talkLeaveCount <= 0 && facade &&
+        ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckTavernBuyCount(facade->state, myResp->buyCount));
     switch (tavern::Click(*myResp, *item, canBuy))
     {
     case tavern::ClickOutcome::NoGeneral:

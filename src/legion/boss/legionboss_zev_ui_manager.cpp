@@ -421,7 +421,7 @@ void Window::OnFormationFight(const VariantList& obj)
     if (!obj.empty() && obj[0].kind() == Variant::Kind::List)
         for (const Variant& v : obj[0].AsList())
             names.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(names))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, payload = Variant(obj)]

@@ -648,13 +648,15 @@ void Window::OnAddWuJiangZevClick(int32_t index)
     if (VipLevel() < needVip)
     {
         const Handle<Window> self(*this);
-        ZevCheckStatusHelper::ZevCheckExploreVIP(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            },
-            needVip);
+        if (const ZevHttpWrapper* facade = Facade())
+            ZevCheckStatusHelper::ShowRefusal(ZevCheckStatusHelper::ZevCheckExploreVIP(
+                facade->state,
+                [self]
+                {
+                    if (Window* w = self.Get())
+                        w->ZevLoadValue();
+                },
+                needVip));
         CityToast(CityLoc("explorevipnotenough"));
         return;
     }
@@ -880,7 +882,9 @@ void Window::OnVisitBtnZevClick(const Variant&)
 {
     if (!myResp)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckExploreVisitVIP(myResp->exploreVisitVIP))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckExploreVisitVIP(facade->state, myResp->exploreVisitVIP)))
         return;
     if (IsFreeVisit())
     {

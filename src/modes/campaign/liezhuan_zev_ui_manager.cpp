@@ -562,7 +562,8 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
     }
     if (stage->leaveCount < 0)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(stage->buyCount, refresh))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, stage->buyCount, refresh)))
         return;
     if (!CheckGold(stage->buyMoney))
         return;
@@ -601,10 +602,11 @@ void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
 {
     if (!stage || !CheckPower(stage->power))
         return;
-    if (!ZevCheckStatusHelper::ZevCheckThreeStar(stage->star))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(stage->star)))
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     const Action back = Weak(*this, &Window::doSaoDangBack);
     const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");

@@ -349,10 +349,11 @@ void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!xiaoguanData || !CheckPower(xiaoguanData->power))
         return;
-    if (!ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoguanData->star)))
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)), Variant::Shared(xiaoguanData),
@@ -366,7 +367,9 @@ void Window::OnResetZevClick(const Variant&)
         return;
     const Handle<Window> self(*this);
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    if (!ZevCheckStatusHelper::ZevCheckPVEBuyCount(xiaoguanData->buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, xiaoguanData->buyCount, refresh)))
         return;
     if (!CheckGold(xiaoguanData->gold))
         return;

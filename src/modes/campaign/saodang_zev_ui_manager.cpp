@@ -44,6 +44,14 @@ ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
+// Without a facade there is no player state to ask: the sweep is refused quietly.
+bool TicketsPass(const std::function<void()>& refresh, int32_t count)
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade &&
+           ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, count));
+}
+
 Handle<GameObject> ParAt(const GameObject& root, size_t i)
 {
     const auto* objects = root.GetComponent<ObjectListContainer>();
@@ -292,7 +300,8 @@ void Window::InitValue()
 
 void Window::CalcSaodangCount()
 {
-    const Ref<ZevPackageItemInfo> tokens = ZevCheckStatusHelper::Zevsaodangling();
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPackageItemInfo> tokens = facade ? ZevCheckStatusHelper::Zevsaodangling(facade->state) : nullptr;
     SetText(saodanglingCount, tokens ? std::to_string(tokens->count) : "0");
 }
 
@@ -335,12 +344,14 @@ void Window::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t tota
 
 bool Window::CheckHengsaoLeaveCount()
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(
+        ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0));
 }
 
 bool Window::CheckQunXiongLeaveCount()
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(
+        ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0));
 }
 
 // ---- The team and the result ----
@@ -484,12 +495,11 @@ void Window::OnSaoDangZevClick(const Variant&)
     switch (saodangType)
     {
     case ZevESaodangType::pve:
-        if (!pveXiaoguan || !CheckPower(pveXiaoguan->power) || !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+        if (!pveXiaoguan || !CheckPower(pveXiaoguan->power) || !TicketsPass(refresh, 1))
             return;
         break;
     case ZevESaodangType::liezhuan:
-        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->power) ||
-            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->power) || !TicketsPass(refresh, 1))
             return;
         break;
     case ZevESaodangType::hengsao:
@@ -497,11 +507,11 @@ void Window::OnSaoDangZevClick(const Variant&)
             return;
         break;
     case ZevESaodangType::qunxiong:
-        if (!CheckQunXiongLeaveCount() || !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+        if (!CheckQunXiongLeaveCount() || !TicketsPass(refresh, 1))
             return;
         break;
     case ZevESaodangType::activityPve:
-        if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+        if (!TicketsPass(refresh, 1))
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
@@ -518,19 +528,20 @@ void Window::OnSaoDangZevClick(const Variant&)
 void Window::OnSaoDang10ZevClick(const Variant&)
 {
     const Action refresh = Refresh();
-    if (!ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaoDangVIP(facade->state, refresh)))
         return;
     switch (saodangType)
     {
     case ZevESaodangType::pve:
         if (!pveXiaoguan || !CheckPower(pveXiaoguan->leaveCount * pveXiaoguan->power) ||
-            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, pveXiaoguan->leaveCount))
+            !TicketsPass(refresh, pveXiaoguan->leaveCount))
             return;
         Send(pveXiaoguan->leaveCount, true);
         return;
     case ZevESaodangType::liezhuan:
         if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->leaveCount * liezhuanXiaoguan->power) ||
-            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, liezhuanXiaoguan->leaveCount))
+            !TicketsPass(refresh, liezhuanXiaoguan->leaveCount))
             return;
         Send(liezhuanXiaoguan->leaveCount, true);
         return;
@@ -546,7 +557,7 @@ void Window::OnSaoDang10ZevClick(const Variant&)
         Send(10, true);
         return;
     case ZevESaodangType::activityPve:
-        if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, activityleaveCount))
+        if (!TicketsPass(refresh, activityleaveCount))
             return;
         if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
         {
@@ -570,8 +581,10 @@ void Window::OnResetZevClick(const Variant&)
     const Action refresh = Refresh();
     const int32_t buyCount = pve ? pveXiaoguan->buyCount : liezhuanXiaoguan->buyCount;
     const int32_t price = pve ? pveXiaoguan->gold : liezhuanXiaoguan->buyMoney;
-    if (pve ? !ZevCheckStatusHelper::ZevCheckPVEBuyCount(buyCount, refresh)
-            : !ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       pve ? ZevCheckStatusHelper::ZevCheckPVEBuyCount(facade->state, buyCount, refresh)
+                           : ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(facade->state, buyCount, refresh)))
         return;
     if (!CheckGold(price))
         return;

@@ -647,7 +647,7 @@ void Window::ZevDoFormationFight(const VariantList& pars)
     ZevHttpWrapper* facade = Facade();
     if (facade)
         ZevresetGuoGuanWuJiang(*facade, wuJiangs, wiseSkillIds);
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(wuJiangs)))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, wuJiangs, wiseSkillIds, backLevel]

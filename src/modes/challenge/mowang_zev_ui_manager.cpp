@@ -195,7 +195,7 @@ bool Window::ZevInTheBattleTime()
 bool Window::ZevCheckLeaveCount()
 {
     ZevLoadValue();
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
 bool Window::ZevInTheCheckOutTime()
@@ -223,7 +223,8 @@ void Window::ZevOnFormationFight(const VariantList& result)
 {
     if (!ZevInTheBattleTime())
         return;
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(result.empty() ? Variant() : result[0])))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(result.empty() ? Variant() : result[0]))))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, payload = Variant(result)]

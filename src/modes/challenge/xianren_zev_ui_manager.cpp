@@ -239,7 +239,7 @@ bool Window::ShowHint(const Variant&)
 
 bool Window::CheckLeaveCount()
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
 bool Window::InTheBattleTime()

@@ -171,7 +171,7 @@ bool Window::ZevInTheBattleTime()
 
 bool Window::ZevCheckLeaveCount()
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
 int32_t Window::ZevGetUnlockLevel(int32_t index) const
@@ -249,7 +249,7 @@ void Window::OnZhenRongZevClick(const Variant&)
 void Window::ZevOnFormationFight(const VariantList& result)
 {
     const Variant ids = result.empty() ? Variant(VariantList{}) : result[0];
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(ids)))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(ids))))
         return;
     const Variant skills = result.size() > 1 ? result[1] : Variant(VariantList{});
     FightThroughCover(2, VariantList{ids, Variant(xiaoGuan.xiaoguanId), skills});
@@ -260,7 +260,7 @@ void Window::OnTiaoZhanZevClick(const Variant&)
     if (!ZevInTheBattleTime() || !ZevCheckLeaveCount())
         return;
     const Ref<ZevFormation>& team = Formation();
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(team))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(team)))
         return;
     FightThroughCover(1, VariantList{Variant(VariantsOf(team->wuJiangs)), Variant(xiaoGuan.xiaoguanId),
                                      Variant(VariantsOf(team->wiseSkillIds))});

@@ -553,7 +553,7 @@ void Window::OnSearchZevClick(const Variant&)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);

@@ -382,7 +382,7 @@ void Window::ZevOnFormationGuard(const VariantList& obj)
         for (const Variant& v : obj[1].AsList())
             if (v.kind() == Variant::Kind::String)
                 skills.Add(Text(v.AsString()));
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(names))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)))
         return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !huBaoItem || !currentItem)

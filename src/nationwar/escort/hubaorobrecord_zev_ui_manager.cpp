@@ -219,7 +219,7 @@ void Window::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
     const Handle<Window> self(*this);
     ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("hubaorevengesearch"), cost, CityLoc("cancel"), nullptr,

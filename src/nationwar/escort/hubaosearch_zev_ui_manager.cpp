@@ -238,7 +238,7 @@ void Window::OnSearchZevClick(const Variant&)
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
@@ -264,7 +264,7 @@ void Window::OnRobZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !hubaoResp || endTime <= 0)
         return;
-    if (!ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower))
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
     const Handle<Window> self(*this);
     Pars pars = Pars::New();

@@ -22,7 +22,8 @@ TEST_F(QuickBuyTest, ShortSweepTokensOpenTheConsumablesDialogThroughTheInstalled
         buy = std::move(onFirst);
     };
     int refreshed = 0;
-    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodangling([&] { ++refreshed; }, 3));
+    EXPECT_FALSE(ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(
+        facade->state, [&] { ++refreshed; }, 3)));
     ASSERT_EQ(alerts, std::vector<std::string>{"tip/saodanglingnotenough/sure"});
     ASSERT_TRUE(buy);
     buy();

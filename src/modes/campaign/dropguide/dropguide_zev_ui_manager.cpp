@@ -494,10 +494,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         return;
     }
     const Action update = Weak(*this, &Window::ZevDoUpdate);
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(update, 1))
-        return;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, update, 1)))
         return;
     const auto enoughPower = [](int32_t power)
     {

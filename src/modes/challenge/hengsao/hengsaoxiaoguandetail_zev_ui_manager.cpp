@@ -173,7 +173,7 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
 }
 
 void Window::FightThroughCover(int32_t levels, Variant payload)
@@ -206,7 +206,8 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -236,7 +237,8 @@ void Window::OnSaoDangZevClick(const Variant&)
         CityToast(CityLoc("hengsaosaodang_passTips"));
         return;
     }
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::hengsao)), Variant::Shared(daGuan),

@@ -167,7 +167,7 @@ bool Window::InTheBattleTime()
 bool Window::CheckLeaveCount()
 {
     LoadValue();
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0));
 }
 
 void Window::OnFightZevClick(const Variant&)
@@ -183,7 +183,8 @@ void Window::OnFightZevClick(const Variant&)
 
 void Window::OnFormationFight(const VariantList& obj)
 {
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0])))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(TextsOf(obj.empty() ? Variant() : obj[0]))))
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, payload = Variant(obj)]

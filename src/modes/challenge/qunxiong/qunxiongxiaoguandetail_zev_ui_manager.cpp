@@ -1,6 +1,7 @@
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -176,7 +177,7 @@ void Window::ZevChangeValue()
 
 bool Window::ZevCheckLeaveCount() const
 {
-    return ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0);
+    return ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckLeaveCount(daGuan ? daGuan->leaveCount : 0));
 }
 
 void Window::FightThroughCover(int32_t levels, Variant payload)
@@ -209,7 +210,8 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
 
 void Window::OnTiaoZhanZevClick(const Variant&)
 {
-    if (!ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation))
+    if (!ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(formation)))
         return;
     VariantList payload{Variant(VariantsOf(formation->wuJiangs)), Variant(VariantsOf(formation->wiseSkillIds))};
     FightThroughCover(1, Variant(std::move(payload)));
@@ -229,17 +231,20 @@ void Window::OnZhenRongZevClick(const Variant&)
 
 void Window::ZevOnFormationFight(const VariantList& payload)
 {
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0])))
+    if (!ZevCheckStatusHelper::Passes(
+            ZevCheckStatusHelper::ZevCheckFormationWuJiang(payload.empty() ? List<Text>() : TextsOf(payload[0]))))
         return;
     FightThroughCover(2, Variant(payload));
 }
 
 void Window::OnSaoDangZevClick(const Variant&)
 {
-    if (!xiaoGuan || !ZevCheckLeaveCount() || !ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star))
+    if (!xiaoGuan || !ZevCheckLeaveCount() ||
+        !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckThreeStar(xiaoGuan->star)))
         return;
     const Action refresh = Weak(*this, &Window::ZevChangeValue);
-    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckSaodangling(facade->state, refresh, 1)))
         return;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
                   Pars{Variant(static_cast<int32_t>(ZevESaodangType::qunxiong)), Variant::Shared(xiaoGuan),

@@ -380,7 +380,8 @@ void Window::ZevDoFormationFight(const VariantList& pars)
     const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
     const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
     const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
-    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(names) || !ZevCheckFightSoulCount())
+    if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckFormationWuJiang(names)) ||
+        !ZevCheckFightSoulCount())
         return;
     const Handle<Window> self(*this);
     auto onCover = [self, names, skills, backLevel]

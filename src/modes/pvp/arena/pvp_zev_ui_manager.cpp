@@ -440,7 +440,9 @@ void Window::OnBuyZevClick(const Variant&)
         return;
     const Handle<Window> self(*this);
     const auto refresh = Weak(*this, &Window::ZevUpdateValue);
-    if (!ZevCheckStatusHelper::ZevCheckPVPBuyCount(pvpInfo->buyCount, refresh))
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckStatusHelper::Passes(
+                       ZevCheckStatusHelper::ZevCheckPVPBuyCount(facade->state, pvpInfo->buyCount, refresh)))
         return;
     const int32_t price = pvpInfo->buyMoney;
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/arena_caches.h"
+#include "gamedata/state/state_hooks.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/pvp_test_fixture.h"
@@ -131,6 +132,39 @@ TEST_F(ArenaTest, ButtonsAndTextsFollowTheArenaState)
     Settle();
     EXPECT_EQ(server->Count("BuyPvpCount"), 0);
     EXPECT_FALSE(alerts.empty());
+}
+
+TEST_F(ArenaTest, AnExhaustedPurchaseShowsTheVipOfferWhoseConfirmOpensThePayWindowWithTheRefresh)
+{
+    pvpZevUIManager* arena = OpenArena(Reply(3, 0, 3, 0));
+    ASSERT_TRUE(arena);
+    struct Opened
+    {
+        std::string name;
+        bool othersHide;
+        std::function<void()> onUpdate;
+    };
+    std::vector<Opened> opened;
+    StateHooks::openWindow = [&opened](const Text& name, bool othersHide, std::function<void()> onUpdate, const Text&) {
+        opened.push_back({name.str(), othersHide, std::move(onUpdate)});
+    };
+    alerts.clear();
+    arena->OnBuyZevClick(Variant());
+    Settle();
+    EXPECT_EQ(alerts, std::vector<std::string>{"tip/buypvpcountnotenough"});
+    EXPECT_TRUE(opened.empty()); // nothing until the player confirms
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "ui_win_pay");
+    EXPECT_TRUE(opened[0].othersHide);
+    ASSERT_TRUE(opened[0].onUpdate);
+    // The pay window's refresh redraws the arena.
+    arena->pvpInfo->leaveCount = 4;
+    opened[0].onUpdate();
+    Settle();
+    EXPECT_EQ(arena->leaveCount->text(), "4");
+    EXPECT_EQ(server->Count("BuyPvpCount"), 0);
 }
 
 TEST_F(ArenaTest, TheCooldownRunsDownWithTheFacadesClockAndClears)

@@ -267,7 +267,9 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
     const Handle<Window> self(*this);
     const auto refresh = Weak(*this, &Window::ZevUpdateValue);
     const int32_t price = info->info->buyMoney;
-    bool allowed = ZevCheckStatusHelper::ZevCheckWangZheBuyCount(info->info->buyCount, refresh);
+    const ZevHttpWrapper* facade = Facade();
+    bool allowed = facade && ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckWangZheBuyCount(
+                                 facade->state, info->info->buyCount, refresh));
     if (allowed)
         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
             allowed = top->CheckGold(price);
