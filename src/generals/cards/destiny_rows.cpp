@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -205,14 +206,9 @@ void destinyunlockZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinishe
 
 void destinyunlockZevUIManager::ZevDoAfterEnable()
 {
-    Handle<destinyunlockZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (destinyunlockZevUIManager* window = self.Get())
-                    window->OncloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseZevClick(Variant(sender)); }));
 }
 
 void destinyunlockZevUIManager::ShowNext()

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -179,25 +180,12 @@ void Page::Awake()
         destinyUpBtn = At(clicks->onClickWrappers, 1);
         closeUpgradeSuccsee = At(clicks->onClickWrappers, 2);
     }
-    Handle<Page> self(*this);
     if (OnClickWrapper* click = closeDestinyUp.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (Page* page = self.Get())
-                page->CloseDestinyUpClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { CloseDestinyUpClick(); });
     if (OnClickWrapper* click = destinyUpBtn.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (Page* page = self.Get())
-                page->DestinyUpBtn();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DestinyUpBtn(); });
     if (OnClickWrapper* click = closeUpgradeSuccsee.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (Page* page = self.Get())
-                page->closeUpgradeSuccseeClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { closeUpgradeSuccseeClick(); });
 }
 
 void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
@@ -290,15 +278,15 @@ void Page::DestinyUpBtn()
     }
     auto req = MakeRef<ZevDestinyUpReq>();
     req->id = curDestiny->id;
-    Handle<Page> self(*this);
-    facade->ZevHttpRequest<ZevDestinyUpReq, ZevDestinyUpResp>(
-        Text("addwujiangDestiny"), std::move(req),
-        [self](const Ref<ZevDestinyUpResp>& resp)
-        {
-            if (Page* page = self.Get(); page && resp)
-                page->OnUpgradeReply(resp->status, resp->destiny);
-        },
-        nullptr);
+    facade->ZevHttpRequest<ZevDestinyUpReq, ZevDestinyUpResp>(Text("addwujiangDestiny"), std::move(req),
+                                                              WhileAlive(*this,
+                                                                         [this](const Ref<ZevDestinyUpResp>& resp)
+                                                                         {
+                                                                             if (resp)
+                                                                                 OnUpgradeReply(resp->status,
+                                                                                                resp->destiny);
+                                                                         }),
+                                                              nullptr);
 }
 
 void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)

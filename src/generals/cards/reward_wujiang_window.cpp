@@ -6,6 +6,7 @@
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -122,20 +123,17 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     myResp = facade ? facade->ZevGetRewardWuJiangInit() : nullptr;
     std::vector<std::string> assets;
     const Text scene = ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
-    Handle<Window> self(*this);
-    auto loaded = [self, scene, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        for (const auto& object : {w->result, w->goContinue, w->goContinueHint, w->stretch})
-            SetActive(object, false);
-        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-            helper->Load3DSence(scene);
-        w->ZevLoadValue();
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, scene, onFinished]
+                             {
+                                 for (const auto& object : {result, goContinue, goContinueHint, stretch})
+                                     SetActive(object, false);
+                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                     helper->Load3DSence(scene);
+                                 ZevLoadValue();
+                                 if (onFinished)
+                                     onFinished();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, loaded, std::move(assets));
     else
@@ -215,16 +213,16 @@ void Window::ZevLoad3DWuJiang()
     const Text name = ZevWuJiangName();
     const StartAniRow start(name);
     const List<Text> actions = start.Actions();
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
-        Vector3{0, 85, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions](GameObject* model)
-        {
-            if (Window* w = self.Get(); w && model)
-                w->AfterModel(model, actions);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3),
+                          Vector3{-100, 0, 0}, Vector3{0, 85, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions](GameObject* model)
+                                     {
+                                         if (model)
+                                             AfterModel(model, actions);
+                                     }),
+                          true, false);
 }
 
 void Window::AfterModel(GameObject* model, List<Text> actions)
@@ -291,17 +289,15 @@ void Window::OnRewardBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    facade->ZevRewardWuJiang(
-        [self](bool success)
-        {
-            Window* w = self.Get();
-            if (!w || !success)
-                return;
-            SetActive(w->stretch, true);
-            w->StartRoutine("ShowResult", w->ShowResult());
-        },
-        nullptr);
+    facade->ZevRewardWuJiang(WhileAlive(*this,
+                                        [this](bool success)
+                                        {
+                                            if (!success)
+                                                return;
+                                            SetActive(stretch, true);
+                                            StartRoutine("ShowResult", this->ShowResult());
+                                        }),
+                             nullptr);
 }
 
 Routine Window::ShowResult()

@@ -5,6 +5,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -157,14 +158,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevLoadValue(Action onFinished)
@@ -175,31 +171,29 @@ void Window::ZevLoadValue(Action onFinished)
                                      Coordinate(name, "skill2x"),  Coordinate(name, "skill2y"),
                                      Coordinate(name, "skill3x"),  Coordinate(name, "skill3y"),
                                      Coordinate(name, "gainBtnx"), Coordinate(name, "gainBtny")};
-    Handle<Window> self(*this);
-    auto loaded = [self, picture, at, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        ObjectCache* cache = ObjectCache::instance();
-        if (ui::TextureWidget* t = w->tex.Get(); t && cache && !picture.empty())
-            t->mainTexture = cache->SharedTexture2D(picture);
-        Place(w->limtwujianggain, at[6], at[7]);
-        Place(w->limitwujiangskill1, at[0], at[1]);
-        Place(w->limitwujiangskill2, at[2], at[3]);
-        Place(w->limitwujiangskill3, at[4], at[5]);
-        const std::string& full = w->wujiangname.str();
-        // "wujiang_" is eight characters; a shorter name names no skills.
-        const std::string stem = full.size() >= 8 ? full.substr(8) : std::string();
-        if (stem.empty())
-            LogWarning("showlimitwujiangZevUIManager: " + full + " is too short to name skills");
-        for (size_t i = 0; i < w->limtwujiangskills.size(); ++i)
-            if (ZevLimitWuJiangSkillShow* cell = w->limtwujiangskills[i].Get())
-                cell->ZevBindValue(stem.empty() ? Text("") : Text(stem + std::to_string(i)));
-        SetActive(w->limtwujianggain, w->ZevShowHuoDong());
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded =
+        WhileAlive(*this,
+                   [this, picture, at, onFinished]
+                   {
+                       ObjectCache* cache = ObjectCache::instance();
+                       if (ui::TextureWidget* t = tex.Get(); t && cache && !picture.empty())
+                           t->mainTexture = cache->SharedTexture2D(picture);
+                       Place(limtwujianggain, at[6], at[7]);
+                       Place(limitwujiangskill1, at[0], at[1]);
+                       Place(limitwujiangskill2, at[2], at[3]);
+                       Place(limitwujiangskill3, at[4], at[5]);
+                       const std::string& full = wujiangname.str();
+                       // "wujiang_" is eight characters; a shorter name names no skills.
+                       const std::string stem = full.size() >= 8 ? full.substr(8) : std::string();
+                       if (stem.empty())
+                           LogWarning("showlimitwujiangZevUIManager: " + full + " is too short to name skills");
+                       for (size_t i = 0; i < limtwujiangskills.size(); ++i)
+                           if (ZevLimitWuJiangSkillShow* cell = limtwujiangskills[i].Get())
+                               cell->ZevBindValue(stem.empty() ? Text("") : Text(stem + std::to_string(i)));
+                       SetActive(limtwujianggain, ZevShowHuoDong());
+                       if (onFinished)
+                           onFinished();
+                   });
     ObjectCache* cache = ObjectCache::instance();
     if (cache && !picture.empty())
         cache->CacheAssets(false, Group, nullptr, loaded, {picture});

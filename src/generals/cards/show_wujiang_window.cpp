@@ -5,6 +5,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -206,16 +207,10 @@ void Window::ZevLoad3DWuJiang(const Text& name)
         loadEnd = true;
         return;
     }
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
-        Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, name](GameObject* model)
-        {
-            if (Window* w = self.Get())
-                w->AfterModel(model, name);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3),
+                          Vector3{-100, 0, 0}, Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this, [this, name](GameObject* model) { AfterModel(model, name); }), true, false);
 }
 
 void Window::AfterModel(GameObject* model, const Text& name)
@@ -237,14 +232,7 @@ void Window::AfterModel(GameObject* model, const Text& name)
         AfterArriveFx(name);
         return;
     }
-    Handle<Window> self(*this);
-    cache->CacheAssets(false, Group, nullptr,
-                       [self, name]
-                       {
-                           if (Window* w = self.Get())
-                               w->AfterArriveFx(name);
-                       },
-                       {ArriveFx});
+    cache->CacheAssets(false, Group, nullptr, WhileAlive(*this, [this, name] { AfterArriveFx(name); }), {ArriveFx});
 }
 
 void Window::AfterArriveFx(const Text& name)
@@ -269,13 +257,7 @@ void Window::AfterArriveFx(const Text& name)
         loadEnd = true;
         return;
     }
-    Handle<Window> self(*this);
-    helper->LoadWuJiangFx(model, name, 5, Text(Group),
-                          [self]
-                          {
-                              if (Window* w = self.Get())
-                                  w->loadEnd = true;
-                          });
+    helper->LoadWuJiangFx(model, name, 5, Text(Group), WhileAlive(*this, [this] { loadEnd = true; }));
 }
 
 void Window::ZevDoAni(GameObject& model, const Text& greeting, const Text& idle)

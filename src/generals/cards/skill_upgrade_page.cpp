@@ -9,6 +9,7 @@
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/panel.h"
@@ -262,12 +263,7 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
     BindClick(breakUpZevClick, on(&Page::OnBreakupZevClick));
     BindClick(levelUpZevClick, on(&Page::OnLevelupZevClick));
     BindClick(levelUpAllZevClick, on(&Page::OnlevelupAllZevClick));
-    BindClick(strenchZevClick,
-              [self]
-              {
-                  if (Page* page = self.Get())
-                      page->OnCloseBtnZevClick(Variant());
-              });
+    BindClick(strenchZevClick, WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
     if (ui::Panel* main = panel.Get())
         main->depth = depth + 19;
@@ -397,12 +393,7 @@ void Page::ZevLoadSkill()
                                });
         }
     if (WuJiangTalentSkillItem* talent = talentSkillItem.Get())
-        talent->ZevBindValue(wuJiang->factionSkill, breakLevel,
-                             [self]
-                             {
-                                 if (Page* page = self.Get())
-                                     page->OnTalentSkillZevClick();
-                             });
+        talent->ZevBindValue(wuJiang->factionSkill, breakLevel, Weak(*this, &Page::OnTalentSkillZevClick));
 }
 
 bool Page::Refused(bool breakup) const
@@ -452,35 +443,24 @@ void Page::LevelUp(bool levelAll)
     {
         oldWuJiang->CopyFrom(wuJiang);
         StopFX();
-        Handle<Page> self(*this);
         facade->ZevSkillLevelup(
             levelAll, wuJiang->name, slot.Level(), type,
-            [self](int32_t status)
-            {
-                Page* page = self.Get();
-                if (!page)
-                    return;
-                // A refusal looks like a success that changed nothing unless it says why.
-                if (status != 0)
-                    CityToast(CityLoc(("SkillLevelupStatus_" + std::to_string(status)).c_str()));
-                page->ZevDoUpdateValue();
-            },
+            WhileAlive(
+                *this,
+                [this](int32_t status) { // A refusal looks like a success that changed nothing unless it says why.
+                    if (status != 0)
+                        CityToast(CityLoc(("SkillLevelupStatus_" + std::to_string(status)).c_str()));
+                    ZevDoUpdateValue();
+                }),
             nullptr);
         return;
     }
     UIManager* window = gameObject().GetComponentInParent<UIManager>(true);
     if (!window || !player)
         return;
-    Handle<Page> self(*this);
-    window->ZevShowBuyCountAlertView(
-        CityLoc("BuyTitle"), CityLocFormat("skillresetskillnum", player->maxSkillNum), player->resetSkillNumMoney,
-        CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ResetSkillNum();
-        },
-        false, Text("ui_com_yuanbao"));
+    window->ZevShowBuyCountAlertView(CityLoc("BuyTitle"), CityLocFormat("skillresetskillnum", player->maxSkillNum),
+                                     player->resetSkillNumMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
+                                     Weak(*this, &Page::ResetSkillNum), false, Text("ui_com_yuanbao"));
 }
 
 void Page::ResetSkillNum()
@@ -493,18 +473,16 @@ void Page::ResetSkillNum()
         return;
     if (consumeReport)
         consumeReport(player.resetSkillNumMoney, Text("ResetSkillNum"), player.gold);
-    Handle<Page> self(*this);
-    facade->ZevResetSkillNum(
-        [self](bool success)
-        {
-            Page* page = self.Get();
-            if (!page || !success)
-                return;
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-            page->ZevLoadValue();
-        },
-        nullptr);
+    facade->ZevResetSkillNum(WhileAlive(*this,
+                                        [this](bool success)
+                                        {
+                                            if (!success)
+                                                return;
+                                            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                top->UpdateValue();
+                                            ZevLoadValue();
+                                        }),
+                             nullptr);
 }
 
 void Page::OnBreakupZevClick()
@@ -545,16 +523,10 @@ void Page::OnAddZevClick()
     const SkillSlot slot = SkillSlot::Of(*wuJiang, type, *facade->ZevSysInfo());
     if (!slot.mat || slot.mat->name.IsNullOrEmpty())
         return;
-    Handle<Page> self(*this);
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant(slot.mat->name.str()));
     pars.Add(Variant(slot.mat->needCount));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ZevDoUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
@@ -574,15 +546,9 @@ void Page::OnTalentSkillZevClick()
     }
     if (!controller)
         return;
-    Handle<Page> self(*this);
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant::Shared(wuJiang));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ZevDoUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wuJiangTalentSkill"), pars, true, nullptr);
 }
 

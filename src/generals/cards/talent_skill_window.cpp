@@ -7,6 +7,7 @@
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -84,13 +85,8 @@ void Window::ZevInitOther()
     // Both only show while their routines run.
     SetActive(_levelUpSuccessObj, false);
     SetActive(_fightAddPanel, false);
-    Handle<Window> self(*this);
     if (OnClickWrapper* button = ClickAt(o, 0).Get())
-        button->onClick = [self](Handle<GameObject> sender)
-        {
-            if (Window* w = self.Get())
-                w->OnLevelUpZevClick(Variant(sender));
-        };
+        button->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnLevelUpZevClick(Variant(sender)); });
 }
 
 int32_t Window::FightNow() const
@@ -122,14 +118,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::LoadValue()

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/cards/skill_upgrade_page.h"
 #include "generals/cards/wujiang_detail_checks.h"
@@ -103,24 +104,9 @@ void Window::ZevStarup()
     SetActive(starUpWindows, true);
     if (!initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
-    StarupZevUIManager::Show(
-        Handle<GameObject>(gameObject()), starUpObj, initResp->detail,
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevAfterStarUp();
-        },
-        [self](bool active)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPanelActive(active);
-        },
-        [self](Handle<GameObject> page)
-        {
-            if (Window* w = self.Get())
-                w->starUpObj = page;
-        });
+    StarupZevUIManager::Show(Handle<GameObject>(gameObject()), starUpObj, initResp->detail,
+                             Weak(*this, &Window::ZevAfterStarUp), Weak(*this, &Window::ZevOnPanelActive),
+                             WhileAlive(*this, [this](Handle<GameObject> page) { starUpObj = page; }));
 }
 
 void Window::ZevOnPanelActive(bool active)
@@ -144,23 +130,10 @@ void Window::ZevWeaponup()
         !initResp || !initResp->detail)
         return;
     Handle<Window> self(*this);
-    WeaponUpgradeZevUIManager::Show(
-        PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self),
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevAfterWeaponUp();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevPlayWujiangBreakUpFx();
-        },
-        [self](const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->weaponUpObj = page;
-        });
+    WeaponUpgradeZevUIManager::Show(PageParent(), weaponUpObj, initResp->detail, 0, PropUpdate(self),
+                                    Weak(*this, &Window::ZevAfterWeaponUp),
+                                    Weak(*this, &Window::ZevPlayWujiangBreakUpFx),
+                                    WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
 }
 
 void Window::OnEquipupZevClick(const Variant&)
@@ -175,14 +148,12 @@ void Window::ZevEquipup()
     Handle<Window> self(*this);
     // The only page hung under the window itself; it covers the attribute panel.
     EquipUpgradeZevUIManager::Show(Handle<GameObject>(gameObject()), equipUpObj, initResp->detail, 0, PropUpdate(self),
-                                   [self](const Handle<GameObject>& page)
-                                   {
-                                       if (Window* w = self.Get())
-                                       {
-                                           w->equipUpObj = page;
-                                           SetActive(w->detailObj, false);
-                                       }
-                                   });
+                                   WhileAlive(*this,
+                                              [this](const Handle<GameObject>& page)
+                                              {
+                                                  equipUpObj = page;
+                                                  SetActive(detailObj, false);
+                                              }));
 }
 
 void Window::OnSkillupZevClick(const Variant&)
@@ -198,11 +169,7 @@ void Window::ZevSkillup()
         return;
     Handle<Window> self(*this);
     SkillUpgradeZevUIManager::Show(PageParent(), skillUpObj, initResp->detail, 1, PropUpdate(self),
-                                   [self](Handle<GameObject> page)
-                                   {
-                                       if (Window* w = self.Get())
-                                           w->skillUpObj = page;
-                                   });
+                                   WhileAlive(*this, [this](Handle<GameObject> page) { skillUpObj = page; }));
 }
 
 void Window::OnFightSoulZevClick(const Variant&)
@@ -220,11 +187,7 @@ void Window::ZevClickFightSoul()
         return;
     Handle<Window> self(*this);
     fightsoulZevUIManager::Show(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
-                                [self](const Handle<GameObject>& page)
-                                {
-                                    if (Window* w = self.Get())
-                                        w->fightSoulObj = page;
-                                });
+                                WhileAlive(*this, [this](const Handle<GameObject>& page) { fightSoulObj = page; }));
 }
 
 void Window::OnSoulBtnZevClick(const Variant& sender)
@@ -245,11 +208,7 @@ void Window::HorseClick()
         return;
     Handle<Window> self(*this);
     HorseZevUIManager::Show(PageParent(), horseObj, initResp->detail, PropUpdate(self),
-                            [self](const Handle<GameObject>& page)
-                            {
-                                if (Window* w = self.Get())
-                                    w->horseObj = page;
-                            });
+                            WhileAlive(*this, [this](const Handle<GameObject>& page) { horseObj = page; }));
 }
 
 void Window::OnBookBtnZevClick(const Variant&)
@@ -278,19 +237,16 @@ void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
     const ZevSysInfo* rules = Rules();
     if (!rules || RefuseLevel(rules->unlockExclusiveForgeLevel, "exclusiveUnlock") || !Current())
         return;
-    Handle<Window> self(*this);
     const Handle<GameObject> from = SenderOf(sender, gameObject());
     const std::string name = Current()->name.str();
-    facade->ZevSendExclusiveForgeReq(
-        [self, from, name](const Ref<ExclusiveForgeResp>&)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant(name));
-            w->ZevTransTo(from, Text("ui_win_ExclusiveForge"), pars, true, nullptr);
-        });
+    facade->ZevSendExclusiveForgeReq(WhileAlive(*this,
+                                                [this, from, name](const Ref<ExclusiveForgeResp>&)
+                                                {
+                                                    Pars pars = Pars::New();
+                                                    pars.Add(Variant(name));
+                                                    ZevTransTo(from, Text("ui_win_ExclusiveForge"), pars, true,
+                                                               nullptr);
+                                                }));
 }
 
 void Window::OnMagicWeaponBtnZevClick(const Variant& sender)

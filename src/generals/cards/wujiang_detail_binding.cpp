@@ -1,4 +1,5 @@
 // The detail window's widgets by position from its lists, and the wiring of its lists and controls.
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/cards/destiny_rows.h"
 #include "generals/cards/wujiang_detail_lists.h"
@@ -186,54 +187,21 @@ void Window::TakeWidgets()
 
 void Window::Wire()
 {
-    Handle<Window> self(*this);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (Window* w = self.Get())
-                w->OnPageChanged(index);
-        };
+        table->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChanged(index); });
     if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& info)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDetail(info);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
     if (YaoShuiPropList* list = yaoshuiList.Get())
     {
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevYaoShuiItem>& item)
-            {
-                if (Window* w = self.Get())
-                    w->OnYaoShuiZevClick(item);
-            });
-        list->SetOnBtnZevClick(
-            [self](const Ref<ZevYaoShuiItem>& item)
-            {
-                if (Window* w = self.Get())
-                    w->ZevZevOnYaoShuiAdd(item);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnYaoShuiZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &Window::ZevZevOnYaoShuiAdd));
     }
     if (ZevDestinyList* list = destinyList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevDestiny>& destiny)
-            {
-                if (Window* w = self.Get())
-                    w->OnDestinyDetailClick(destiny);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnDestinyDetailClick));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = [self]
-        {
-            if (Window* w = self.Get())
-                w->MoveNext();
-        };
-        swipe->onSlideRight = [self]
-        {
-            if (Window* w = self.Get())
-                w->MoveBefore();
-        };
+        swipe->onSlideLeft = Weak(*this, &Window::MoveNext);
+        swipe->onSlideRight = Weak(*this, &Window::MoveBefore);
     }
 }
 

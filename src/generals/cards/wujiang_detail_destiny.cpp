@@ -1,6 +1,7 @@
 // The detail window's destiny page: the general's destinies, sorted, and the upgrade page of a tapped one.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/cards/destiny_rows.h"
 #include "generals/cards/destiny_upgrade_page.h"
@@ -55,25 +56,9 @@ void Window::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
         CityToast(CityLocFormat("dentinyUpGrade_Max", destiny->currentdestinyLv->name));
         return;
     }
-    Handle<Window> self(*this);
-    DestinyUpGradePro::Show(
-        PageParent(), destinyUpOnj, initResp->detail, destiny,
-        [self](const Ref<ZevDestiny>& item)
-        {
-            if (Window* w = self.Get())
-                w->RefreshDestinyList(item);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevPropUpdate();
-        },
-        [self](const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->destinyUpOnj = page;
-        },
-        depth);
+    DestinyUpGradePro::Show(PageParent(), destinyUpOnj, initResp->detail, destiny,
+                            Weak(*this, &Window::RefreshDestinyList), Weak(*this, &Window::ZevPropUpdate),
+                            WhileAlive(*this, [this](const Handle<GameObject>& page) { destinyUpOnj = page; }), depth);
 }
 
 void Window::RefreshDestinyList(const Ref<ZevDestiny>& item)

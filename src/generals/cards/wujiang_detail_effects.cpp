@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/time.h"
@@ -168,16 +169,10 @@ void Window::OnSworn_BtnZevClick(const Variant& sender)
     const ZevWuJiang* wuJiang = Current();
     if (!wuJiang)
         return;
-    Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant(wuJiang->name.str()));
     pars.Add(Variant::Shared(bonus.prestigeInfo));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdatePrestigeInfo();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Window::ZevUpdatePrestigeInfo)));
     ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_Sworn"), pars, true, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -197,15 +198,9 @@ void Window::ZevLevelUp(int32_t yaoshuiID)
         Toast(refusal);
         return;
     }
-    Handle<Window> self(*this);
     facade->ZevWuJiangLevelup(
         wuJiang->name, wuJiang->detail->level, yaoshuiID,
-        [self, yaoshuiID](int32_t status)
-        {
-            if (Window* w = self.Get())
-                w->OnLevelupReply(status, true, yaoshuiID);
-        },
-        nullptr);
+        WhileAlive(*this, [this, yaoshuiID](int32_t status) { OnLevelupReply(status, true, yaoshuiID); }), nullptr);
 }
 
 void Window::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
@@ -241,16 +236,10 @@ void Window::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
     const ZevWuJiang* wuJiang = Current();
     if (!item || !wuJiang)
         return;
-    Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant(item->name.str()));
     pars.Add(Variant(0));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevPropUpdate();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Window::ZevPropUpdate)));
     pars.Add(Variant(wuJiang->name.str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
@@ -324,12 +313,7 @@ void Window::ZevWujiangLevelUP(bool isAuto)
         Toast(refusal);
         return;
     }
-    Handle<Window> self(*this);
-    auto onStatus = [self](int32_t status)
-    {
-        if (Window* w = self.Get())
-            w->OnLevelupManyReply(status);
-    };
+    auto onStatus = Weak(*this, &Window::OnLevelupManyReply);
     if (isAuto)
         facade->ZevWuJiangAutoLevelup(wuJiang->name, onStatus, nullptr);
     else

@@ -2,6 +2,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/general_tables.h"
@@ -50,19 +51,7 @@ void Window::ZevLoadKillPage()
     wujiangkillZevUIManager* page = wujiangkillUIManager.Get();
     if (!page || !initResp || !initResp->detail)
         return;
-    Handle<Window> self(*this);
-    page->ZevLoadValue(
-        initResp->detail,
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevPropUpdate();
-        },
-        [self](const Ref<ZevYaoShuiItem>& potion)
-        {
-            if (Window* w = self.Get())
-                w->OnAddZevClick(potion);
-        });
+    page->ZevLoadValue(initResp->detail, Weak(*this, &Window::ZevPropUpdate), Weak(*this, &Window::OnAddZevClick));
 }
 
 void Window::OnKillUpDetailBtnZevClick(const Variant&)

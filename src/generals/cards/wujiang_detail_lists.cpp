@@ -1,6 +1,7 @@
 #include "generals/cards/wujiang_detail_lists.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -119,13 +120,13 @@ void WuJiangDetailWuJiangItem::PlayFx()
     UI3DFX* effect = fx.Get();
     if (!effect || !val)
         return;
-    Handle<WuJiangDetailWuJiangItem> self(*this);
     effect->Play(BreakFxName(val->breakLevel),
-                 [self]
-                 {
-                     if (WuJiangDetailWuJiangItem* item = self.Get(); item && item->val)
-                         ZevStarHelper::ZevBindHeadFrame(item->headFrame.Get(), item->val->breakLevel, true);
-                 });
+                 WhileAlive(*this,
+                            [this]
+                            {
+                                if (val)
+                                    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
+                            }));
 }
 
 Component& WuJiangDetailWuJiangList::EnsureItem(GameObject& row)

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -83,19 +84,9 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
     const ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& names)
-        {
-            if (Window* w = self.Get())
-                w->ZevChangeFormation(names);
-        });
-    auto optimised = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->OptimizeFormationFinished();
-        });
+    auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation));
+    auto optimised =
+        std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(facade->BattleFormation()));
     pars.Add(Variant::Shared(confirm));
@@ -113,37 +104,29 @@ void Window::ZevChangeFormation(const std::vector<Variant>& names)
         return;
     const List<Text> wuJiangs = Names(names.empty() ? Variant() : names[0]);
     const List<Text> skills = Names(names.size() > 1 ? names[1] : Variant());
-    Handle<Window> self(*this);
-    facade->ZevChangeFormation(
-        wuJiangs, skills,
-        [self]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            const Ref<WuJiangBase> checked = w->CheckedWuJiang();
-            const Text name = checked ? checked->name : Text("");
-            w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
-            ZevHttpWrapper* f = Facade();
-            if (!f)
-                return;
-            f->ZevLoadInitWuJiangDetail(
-                name,
-                [self](const Ref<ZevWuJiangInitResp>& resp)
-                {
-                    Window* win = self.Get();
-                    if (!win || !resp || !resp->detail)
-                        return;
-                    win->initResp = resp;
-                    win->ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
-                },
-                nullptr);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
-        });
+    facade->ZevChangeFormation(wuJiangs, skills,
+                               WhileAlive(*this,
+                                          [this]
+                                          {
+                                              const Ref<WuJiangBase> checked = CheckedWuJiang();
+                                              const Text name = checked ? checked->name : Text("");
+                                              ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                                              ZevHttpWrapper* f = Facade();
+                                              if (!f)
+                                                  return;
+                                              f->ZevLoadInitWuJiangDetail(
+                                                  name,
+                                                  WhileAlive(*this,
+                                                             [this](const Ref<ZevWuJiangInitResp>& resp)
+                                                             {
+                                                                 if (!resp || !resp->detail)
+                                                                     return;
+                                                                 initResp = resp;
+                                                                 ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
+                                                             }),
+                                                  nullptr);
+                                          }),
+                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }));
 }
 
 void Window::OptimizeFormationFinished()
@@ -224,22 +207,13 @@ void Window::OnGift_BtnZevClick(const Variant& sender)
         CityToast(CityLoc("BeforeSwornGift_NoCount"));
         return;
     }
-    Handle<Window> self(*this);
-    auto onGift = std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(
-        [self](const Ref<UseGiftResp>& resp)
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateSwornInfo(resp);
-        });
+    auto onGift =
+        std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(Weak(*this, &Window::ZevUpdateSwornInfo));
     Pars pars = Pars::New();
     pars.Add(Variant(wuJiang->name.str()));
     pars.Add(Variant::Shared(onGift));
     ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_GiftGiving"), pars, true,
-                  [self]
-                  {
-                      if (Window* w = self.Get())
-                          SetActive(w->Favorability_panel, false);
-                  });
+                  WhileAlive(*this, [this] { SetActive(Favorability_panel, false); }));
 }
 
 void Window::ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp)
@@ -264,15 +238,7 @@ void Window::OnSureSworn_BtnZevClick(const Variant&)
     const ZevWuJiang* wuJiang = Current();
     if (!facade || !wuJiang)
         return;
-    Handle<Window> self(*this);
-    GoToSworn(
-        *facade, wuJiang->name,
-        [self](const Ref<SwornResp>& resp)
-        {
-            if (Window* w = self.Get())
-                w->OnSwornReply(resp);
-        },
-        nullptr);
+    GoToSworn(*facade, wuJiang->name, Weak(*this, &Window::OnSwornReply), nullptr);
 }
 
 void Window::OnSwornReply(const Ref<SwornResp>& resp)

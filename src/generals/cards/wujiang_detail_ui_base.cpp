@@ -1,6 +1,7 @@
 #include "generals/cards/wujiang_detail_ui_base.h"
 
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
@@ -39,12 +40,7 @@ void WuJiangDetailPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> u
     ZevLoadValue();
     if (OnClickWrapper* close = closeBtnZevClick.Get())
     {
-        Handle<WuJiangDetailPage> self(*this);
-        close->onClick = [self](Handle<GameObject> sender)
-        {
-            if (WuJiangDetailPage* page = self.Get())
-                page->OnCloseBtnZevClick(Variant(sender));
-        };
+        close->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -308,27 +309,26 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !info)
         return;
-    Handle<Window> self(*this);
     const bool locked = info->isLocked;
-    facade->ZevLoadWuJiangDetail(
-        info->name,
-        [self, locked](const Ref<ZevWuJiang>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !detail || !w->initResp)
-                return;
-            w->initResp->detail = detail;
-            if (ui::Sprite* sprite = w->lockSprite.Get())
-                sprite->spriteName = locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
-            w->ZevLoad3D(detail);
-            w->ZevLoadDetailValue(detail);
-            w->checkIndex = w->ZevFindIndex(detail->name);
-            if (w->pageIndex == 4)
-                w->ZevLoadDestinyList();
-            if (w->pageIndex == 3 && w->wujiangkillUIManager)
-                w->ZevLoadKillPage();
-        },
-        nullptr);
+    facade->ZevLoadWuJiangDetail(info->name,
+                                 WhileAlive(*this,
+                                            [this, locked](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (!detail || !initResp)
+                                                    return;
+                                                initResp->detail = detail;
+                                                if (ui::Sprite* sprite = lockSprite.Get())
+                                                    sprite->spriteName =
+                                                        locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
+                                                ZevLoad3D(detail);
+                                                ZevLoadDetailValue(detail);
+                                                checkIndex = ZevFindIndex(detail->name);
+                                                if (pageIndex == 4)
+                                                    ZevLoadDestinyList();
+                                                if (pageIndex == 3 && wujiangkillUIManager)
+                                                    ZevLoadKillPage();
+                                            }),
+                                 nullptr);
 }
 
 void Window::MoveNext()
@@ -437,16 +437,12 @@ void Window::OnPageChanged(int32_t index)
         if (wujiangkillZevUIManager* page = wujiangkillUIManager.Get())
         {
             SetActive(killTblObj, true);
-            Handle<Window> self(*this);
-            page->ZevBindValue(
-                [self]
-                {
-                    if (Window* w = self.Get())
-                    {
-                        w->ZevLoadKillPage();
-                        SetActive(w->killTblObj, false);
-                    }
-                });
+            page->ZevBindValue(WhileAlive(*this,
+                                          [this]
+                                          {
+                                              ZevLoadKillPage();
+                                              SetActive(killTblObj, false);
+                                          }));
         }
     if (index == 4)
     {

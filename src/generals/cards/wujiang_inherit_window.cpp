@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -262,13 +263,7 @@ void Window::ZevInitOther()
     if (GameObject* host = _scrollView.Get())
     {
         _wuJiangList = Handle<WuJiangInheritList>(Ensure<WuJiangInheritList>(*host));
-        Handle<Window> self(*this);
-        _wuJiangList->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& wuJ)
-            {
-                if (Window* w = self.Get())
-                    w->OnWuJiangItemClick(wuJ);
-            });
+        _wuJiangList->SetOnDetailZevClick(Weak(*this, &Window::OnWuJiangItemClick));
     }
     for (Side* side : {&left, &right})
     {
@@ -427,28 +422,22 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::WuJiangInherit,
-                              [self](GameObject* view)
-                              {
-                                  Window* w = self.Get();
-                                  if (!w || !view)
-                                      return;
-                                  w->_ruleObj = Handle<GameObject>(*view);
-                                  LocalUtils::Utils::SetLayer(w->_ruleObj, LayerManager::NameToLayer("BeforeUILayer"));
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (!view)
+                                                 return;
+                                             _ruleObj = Handle<GameObject>(*view);
+                                             LocalUtils::Utils::SetLayer(_ruleObj,
+                                                                         LayerManager::NameToLayer("BeforeUILayer"));
+                                         }));
 }
 
 void Window::OnBuyBtnZevClick(const Variant&)
 {
-    Handle<Window> self(*this);
     Pars pars = Pars::New();
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->LoadConfirmPanelInfo();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Window::LoadConfirmPanelInfo)));
     pars.Add(Variant(std::string("inherite_stone"))); // the purchase window's own id for the stones
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_buyConsumeGood"), pars, true, nullptr);
 }
@@ -492,24 +481,22 @@ void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<Window> self(*this);
     Handle<WuJiangInheritListItem> chosen(*item);
     const int32_t from = _from;
-    facade->ZevLoadWuJiangDetail(
-        wuJ->name,
-        [self, chosen, from, wuJ](const Ref<ZevWuJiang>& detail)
-        {
-            Window* w = self.Get();
-            if (!w || !detail)
-                return;
-            if (WuJiangInheritListItem* row = chosen.Get())
-            {
-                row->_selectedState = from == 2 ? 1 : 0;
-                row->ShowSelectedObj();
-            }
-            w->FillSlot(from == 2 ? w->right : w->left, wuJ, detail, true);
-        },
-        nullptr);
+    facade->ZevLoadWuJiangDetail(wuJ->name,
+                                 WhileAlive(*this,
+                                            [this, chosen, from, wuJ](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (!detail)
+                                                    return;
+                                                if (WuJiangInheritListItem* row = chosen.Get())
+                                                {
+                                                    row->_selectedState = from == 2 ? 1 : 0;
+                                                    row->ShowSelectedObj();
+                                                }
+                                                FillSlot(from == 2 ? right : left, wuJ, detail, true);
+                                            }),
+                                 nullptr);
 }
 
 void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
@@ -517,15 +504,14 @@ void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
     ZevHttpWrapper* facade = Facade();
     if (!wuJ || !facade)
         return;
-    Handle<Window> self(*this);
-    facade->ZevLoadWuJiangDetail(
-        wuJ->name,
-        [self, wuJ](const Ref<ZevWuJiang>& detail)
-        {
-            if (Window* w = self.Get(); w && detail)
-                w->FillSlot(w->left, wuJ, detail, false);
-        },
-        nullptr);
+    facade->ZevLoadWuJiangDetail(wuJ->name,
+                                 WhileAlive(*this,
+                                            [this, wuJ](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (detail)
+                                                    FillSlot(left, wuJ, detail, false);
+                                            }),
+                                 nullptr);
 }
 
 WuJiangAttribute Window::Attributes(const Ref<ZevWuJiang>& detail) const
@@ -677,27 +663,14 @@ void Window::OnInheritBtnZevClick(const Variant&)
     }
     const ZevHttpWrapper* facade = Facade();
     const int32_t cost = GetWuJiangInheritCost();
-    Handle<Window> self(*this);
     if (facade && facade->ZevGetPackageItemNum(_inheritItemId) >= cost)
     {
-        ZevShowAlertView(
-            CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->OnConfirmBtnClick();
-            },
-            false);
+        ZevShowAlertView(CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr,
+                         CityLoc("sure"), Weak(*this, &Window::OnConfirmBtnClick), false);
         return;
     }
-    ZevShowAlertView(
-        CityLoc("tip"), CityLoc("wujiangInhert_costNotEnough"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->OnBuyBtnZevClick(Variant());
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_costNotEnough"), CityLoc("cancel"), nullptr,
+                     CityLoc("sure"), WhileAlive(*this, [this] { OnBuyBtnZevClick(Variant()); }), false);
 }
 
 void Window::OnConfirmBtnClick()
@@ -705,13 +678,7 @@ void Window::OnConfirmBtnClick()
     ZevHttpWrapper* facade = Facade();
     if (!facade || !left.general || !right.general)
         return;
-    Handle<Window> self(*this);
-    facade->SendInheritReq(left.general->name, right.general->name,
-                           [self](const Ref<WuJiangInheritResp>& resp)
-                           {
-                               if (Window* w = self.Get())
-                                   w->OnInheritReply(resp);
-                           });
+    facade->SendInheritReq(left.general->name, right.general->name, Weak(*this, &Window::OnInheritReply));
 }
 
 void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)

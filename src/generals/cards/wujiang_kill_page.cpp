@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -130,13 +131,7 @@ void WuJiangKillItem::PlayFx()
     UI3DFX* effect = fx.Get();
     if (!effect || !val)
         return;
-    Handle<WuJiangKillItem> self(*this);
-    effect->Play(FxName(val->level),
-                 [self]
-                 {
-                     if (WuJiangKillItem* item = self.Get())
-                         Show(item->lockedObj, false);
-                 });
+    effect->Play(FxName(val->level), WhileAlive(*this, [this] { Show(lockedObj, false); }));
 }
 
 Component& WuJiangKillList::EnsureItem(GameObject& row)
@@ -180,19 +175,10 @@ void ZevWuJiangKillItemProp::Awake()
     }
     if (auto* sprites = object.GetComponent<UISpriteContainer>())
         icon = At(sprites->sprites, 0);
-    Handle<ZevWuJiangKillItemProp> self(*this);
     if (OnClickWrapper* click = itemClick.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWuJiangKillItemProp* prop = self.Get())
-                prop->OnItemZevClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnItemZevClick(); });
     if (OnClickWrapper* click = addBtn.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWuJiangKillItemProp* prop = self.Get())
-                prop->OnAddZevClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnAddZevClick(); });
 }
 
 void ZevWuJiangKillItemProp::ZevBindValue(const Ref<ZevYaoShuiItem>& val, KillPotionAction clickItem,
@@ -260,13 +246,7 @@ void wujiangkillZevUIManager::ZevBindValue(const std::function<void()>& onFinish
             arrows[i] = At(sprites->sprites, 1 + i);
     if (WuJiangKillList* list = killList.Get())
     {
-        Handle<wujiangkillZevUIManager> self(*this);
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevKillDetail>& detail)
-            {
-                if (wujiangkillZevUIManager* page = self.Get())
-                    page->OnKillItemZevClick(detail);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &wujiangkillZevUIManager::OnKillItemZevClick));
     }
     if (onFinish)
         onFinish();
@@ -312,12 +292,7 @@ void wujiangkillZevUIManager::BindPotions()
         return;
     const List<Ref<ZevYaoShuiItem>>& potions = facade->ZevgetWuJiangKillYaoShuiItems();
     const std::size_t count = potions ? potions->size() : 0;
-    Handle<wujiangkillZevUIManager> self(*this);
-    const KillPotionAction use = [self](const Ref<ZevYaoShuiItem>& potion)
-    {
-        if (wujiangkillZevUIManager* page = self.Get())
-            page->OnYaoShuiItemZevClick(potion);
-    };
+    const KillPotionAction use = Weak(*this, &wujiangkillZevUIManager::OnYaoShuiItemZevClick);
     for (std::size_t i = 0; i < PotionSlots; ++i)
     {
         ZevWuJiangKillItemProp* prop = props[i].Get();
@@ -369,16 +344,9 @@ void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& p
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !potion || !wuJiang)
         return;
-    Handle<wujiangkillZevUIManager> self(*this);
     const int32_t id = potion->id;
     facade->ZevUseWuJiangKillItem(
-        wuJiang->name, id,
-        [self, id](int32_t status)
-        {
-            if (wujiangkillZevUIManager* page = self.Get())
-                page->OnPotionStatus(status, id);
-        },
-        nullptr);
+        wuJiang->name, id, WhileAlive(*this, [this, id](int32_t status) { OnPotionStatus(status, id); }), nullptr);
 }
 
 void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)

@@ -6,6 +6,7 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -453,22 +454,21 @@ void Page::ReportSoulUse(int32_t amount) const
 
 void Page::SendAwakeup()
 {
-    Handle<Page> self(*this);
-    Facade()->ZevWuJiangAwakeUp(
-        wuJiang->name,
-        [self](int32_t status)
-        {
-            Page* page = self.Get();
-            if (!page || status != 0)
-                return; // a refused awakening shows nothing
-            Toast("wuJiangAwakeupStatus_0");
-            page->ZevLoadValue();
-            if (page->onPanelActive)
-                page->onPanelActive(true);
-            if (page->onPropUpdate)
-                page->onPropUpdate();
-        },
-        nullptr);
+    Facade()->ZevWuJiangAwakeUp(wuJiang->name,
+                                WhileAlive(*this,
+                                           [this](int32_t status)
+                                           {
+                                               if (status != 0)
+                                                   return;
+                                               // a refused awakening shows nothing
+                                               Toast("wuJiangAwakeupStatus_0");
+                                               ZevLoadValue();
+                                               if (onPanelActive)
+                                                   onPanelActive(true);
+                                               if (onPropUpdate)
+                                                   onPropUpdate();
+                                           }),
+                                nullptr);
 }
 
 void Page::OnStarupZevClick()
@@ -517,20 +517,18 @@ void Page::OnWujiangAwakeZevClick()
     // Without the server's material there is no count to report; the activation still goes out.
     if (wuJiang->wujiangAwakeInfo && wuJiang->wujiangAwakeInfo->needMat)
         ReportSoulUse(wuJiang->wujiangAwakeInfo->needMat->needCount);
-    Handle<Page> self(*this);
-    facade->ZevWuJiangActiveUp(
-        wuJiang->name,
-        [self](int32_t status)
-        {
-            Page* page = self.Get();
-            if (!page || status != 0)
-                return;
-            Toast("wuJiangActiceupStatus_0");
-            page->ZevLoadValue();
-            if (page->onPanelActive)
-                page->onPanelActive(true);
-        },
-        nullptr);
+    facade->ZevWuJiangActiveUp(wuJiang->name,
+                               WhileAlive(*this,
+                                          [this](int32_t status)
+                                          {
+                                              if (status != 0)
+                                                  return;
+                                              Toast("wuJiangActiceupStatus_0");
+                                              ZevLoadValue();
+                                              if (onPanelActive)
+                                                  onPanelActive(true);
+                                          }),
+                               nullptr);
 }
 
 void Page::OnAddZevClick()
@@ -543,16 +541,10 @@ void Page::OnAddZevClick()
     if (wuJiang->wujiangAwakeInfo && !wuJiang->wujiangAwakeInfo->curAwakeItems.IsNullOrEmpty() &&
         wuJiang->wujiangAwakeInfo->needMat)
         need = wuJiang->wujiangAwakeInfo->needMat->needCount;
-    Handle<Page> self(*this);
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant("soul_" + wuJiang->name.str()));
     pars.Add(Variant(need));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ZevDoUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevDoUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }

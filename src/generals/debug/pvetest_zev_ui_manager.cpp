@@ -6,6 +6,7 @@
 #include "core/msg_def.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/transform.h"
@@ -24,10 +25,10 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
-#include "ui/items/zev_star_helper.h"
 
 #include <array>
 #include <charconv>
@@ -268,19 +269,10 @@ void PVETestZevUIManager::ZevInitOther()
     }
     if (const auto* clicks = root.GetComponent<OnClickContainer>(); clicks && clicks->onClickWrappers.size() == 2)
     {
-        const Handle<PVETestZevUIManager> self(*this);
         if (OnClickWrapper* w = clicks->onClickWrappers[0].Get())
-            w->onClick = [self](Handle<GameObject> sender)
-            {
-                if (PVETestZevUIManager* window = self.Get())
-                    window->OnClickFirstFormation(sender);
-            };
+            w->onClick = Weak(*this, &PVETestZevUIManager::OnClickFirstFormation);
         if (OnClickWrapper* w = clicks->onClickWrappers[1].Get())
-            w->onClick = [self](Handle<GameObject> sender)
-            {
-                if (PVETestZevUIManager* window = self.Get())
-                    window->OnClickSecondFormation(sender);
-            };
+            w->onClick = Weak(*this, &PVETestZevUIManager::OnClickSecondFormation);
     }
     PveInfo = Handle<GameObject>(Child(root, "window/PveInfo"));
     PveCheck = ChildComponent<ui::Toggle>(root, "window/PveCheck");
@@ -337,13 +329,9 @@ void PVETestZevUIManager::OpenFormation(const Ref<ZevFormation>& formation, bool
     UIController* controller = UIController::instance();
     if (!controller)
         return;
-    const Handle<PVETestZevUIManager> self(*this);
     auto action = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self, first](const VariantList& values)
-        {
-            if (PVETestZevUIManager* window = self.Get())
-                first ? window->ZevonFirstFormationChecked(values) : window->ZevonSecondFormationChecked(values);
-        });
+        WhileAlive(*this, [this, first](const VariantList& values)
+                   { first ? ZevonFirstFormationChecked(values) : ZevonSecondFormationChecked(values); }));
     auto condition = std::make_shared<pveformationZevUIManager::Condition>(
         [](const Ref<WuJiangBase>& general) { return general && general->isWuJiang; });
     Pars pars = Pars::New();

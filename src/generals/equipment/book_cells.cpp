@@ -1,5 +1,6 @@
 #include "generals/equipment/book_cells.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -71,12 +72,7 @@ void ZevBookReserchItem::Awake()
     if (OnClickWrapper* click = gameObject().GetComponent<OnClickWrapper>())
     {
         onclickResearch = Handle<OnClickWrapper>(*click);
-        Handle<ZevBookReserchItem> self(*this);
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevBookReserchItem* item = self.Get())
-                item->ZevOnResearchZevClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { ZevOnResearchZevClick(); });
     }
 }
 

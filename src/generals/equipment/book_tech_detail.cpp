@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -79,12 +80,7 @@ void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
         SetLabel(bookResearchTimes, std::to_string(OwnedMaterialCount(tech->researchMat)));
         return;
     }
-    const Handle<BookTechZevUIManager> self(*this);
-    const MaterialAction add = [self](const Ref<ZevUseMaterial>& mat)
-    {
-        if (BookTechZevUIManager* page = self.Get())
-            page->ZevaddBookTechMat(mat);
-    };
+    const MaterialAction add = Weak(*this, &BookTechZevUIManager::ZevaddBookTechMat);
     for (size_t i = 0; i < bookBreakUPmats.size(); ++i)
         if (ZevUseBookMatItem* cell = bookBreakUPmats[i].Get())
         {

@@ -6,6 +6,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/equipment/book_tech_rules.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
@@ -89,12 +90,9 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
     const Handle<BookTechZevUIManager> self(*this);
     if (passed)
     {
-        StartRoutine("ExpMovingOfBooktech", ExpMovingOfBooktech(self, oldLevel, oldFill,
-                                                                [self]
-                                                                {
-                                                                    if (BookTechZevUIManager* page = self.Get())
-                                                                        page->ZevUpdateBooktechDetail();
-                                                                }));
+        StartRoutine(
+            "ExpMovingOfBooktech",
+            ExpMovingOfBooktech(self, oldLevel, oldFill, Weak(*this, &BookTechZevUIManager::ZevUpdateBooktechDetail)));
         ZevUpdateValue();
         PlayerChanged();
     }
@@ -119,14 +117,14 @@ void BookTechZevUIManager::SendActivation()
     auto req = MakeRef<ZevBookTechActiveReq>();
     req->techType = currentBookTech->techType;
     req->wuJiangName = wuJiang->name;
-    const Handle<BookTechZevUIManager> self(*this);
     facade->ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
         Text("BookTechActive"), std::move(req),
-        [self](const Ref<ZevBookTechActivrResp>& resp)
-        {
-            if (BookTechZevUIManager* page = self.Get(); page && resp)
-                page->OnActivationReply(resp);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevBookTechActivrResp>& resp)
+                   {
+                       if (resp)
+                           OnActivationReply(resp);
+                   }),
         nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -137,23 +138,14 @@ void BookTechZevUIManager::Awake()
     if (ui::Input* input = bookResearchInput.Get())
         input->onChange.Add(Delegate<void(ui::Input*)>(self, &BookTechZevUIManager::OnCountTyped));
     if (ZevBookList* list = bookList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevBookTech>& book)
-            {
-                if (BookTechZevUIManager* page = self.Get())
-                    page->OnBookZevClick(book);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &BookTechZevUIManager::OnBookZevClick));
 }
 
 void BookTechZevUIManager::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     const Handle<BookTechZevUIManager> self(*this);
     if (OnClickWrapper* close = bookStrenchClick.Get())
-        close->onClick = [self](Handle<GameObject> sender)
-        {
-            if (BookTechZevUIManager* page = self.Get())
-                page->OnCloseBtnZevClick(Variant(sender));
-        };
+        close->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); });
     Bind(bookTechRuleClick, self, &BookTechZevUIManager::OnBooktechRuleBtnZevClick);
     Bind(addResearchClick, self, &BookTechZevUIManager::OnAddResearchBtnZevClick);
     Bind(reduceReseachClick, self, &BookTechZevUIManager::OnReduceResearchBtnZevClick);
@@ -198,17 +190,11 @@ void BookTechZevUIManager::ZevLoadValue()
         else
             OnBookZevClick(chosen);
     }
-    const Handle<BookTechZevUIManager> self(*this);
     for (size_t i = 0; i < reseachSelect.size(); ++i)
         if (ZevBookReserchItem* cell = reseachSelect[i].Get())
         {
             cell->type = static_cast<int32_t>(i);
-            cell->ZevBindValue(i == 0,
-                               [self](ZevBookReserchItem& clicked)
-                               {
-                                   if (BookTechZevUIManager* page = self.Get())
-                                       page->OnbookResearchTypeZevSelect(clicked);
-                               });
+            cell->ZevBindValue(i == 0, Weak(*this, &BookTechZevUIManager::OnbookResearchTypeZevSelect));
         }
     BindBookStatus();
 }
@@ -229,15 +215,10 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         if (held > 0)
         {
             if (SysDelegate::showAlertView)
-                SysDelegate::showAlertView(
-                    CityLoc("tip"), Text(Format(CityLoc("isactivebookTech"), {techName, held})), CityLoc("cancel"),
-                    nullptr, CityLoc("sure"),
-                    [self = Handle<BookTechZevUIManager>(*this)]
-                    {
-                        if (BookTechZevUIManager* page = self.Get())
-                            page->SendActivation();
-                    },
-                    false, true, false, nullptr);
+                SysDelegate::showAlertView(CityLoc("tip"), Text(Format(CityLoc("isactivebookTech"), {techName, held})),
+                                           CityLoc("cancel"), nullptr, CityLoc("sure"),
+                                           Weak(*this, &BookTechZevUIManager::SendActivation), false, true, false,
+                                           nullptr);
         }
         else
             CityToast(CityLocFormat("booktech_activestatus_2", techName));
@@ -305,13 +286,13 @@ void BookTechZevUIManager::OnResearchBtnZevClick()
 
 void BookTechZevUIManager::OnBooktechRuleBtnZevClick()
 {
-    const Handle<BookTechZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), bookTechRuleObj.Get(), ZevERuleType::bookTech,
-                              [self](GameObject* view)
-                              {
-                                  if (BookTechZevUIManager* page = self.Get(); page && view)
-                                      page->bookTechRuleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 bookTechRuleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void BookTechZevUIManager::OnCloseSuccessStrClick()
@@ -325,16 +306,10 @@ void BookTechZevUIManager::ZevaddBookTechMat(const Ref<ZevUseMaterial>& mat)
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     if (!mat || !current || !wuJiang)
         return;
-    const Handle<BookTechZevUIManager> self(*this);
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(mat->name.str()));
     pars.Add(Variant(1));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (BookTechZevUIManager* page = self.Get())
-                page->ZevBindValueOfBookTechDetail();
-        }));
+    pars.Add(ActionPar(Weak(*this, &BookTechZevUIManager::ZevBindValueOfBookTechDetail)));
     pars.Add(Variant(wuJiang->name.str()));
     current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }

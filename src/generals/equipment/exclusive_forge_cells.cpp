@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -146,12 +147,12 @@ void ZevExclusiveForgeMatProp::ZevBindValue(const Text& id, int32_t ownCount, in
     }
     if (add)
     {
-        Handle<ZevExclusiveForgeMatProp> self(*this);
-        add->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevExclusiveForgeMatProp* slot = self.Get(); slot && slot->clickBack)
-                slot->clickBack(slot->itemID, slot->needCount);
-        };
+        add->onClick = WhileAlive(*this,
+                                  [this](Handle<GameObject>)
+                                  {
+                                      if (clickBack)
+                                          clickBack(itemID, needCount);
+                                  });
         add->gameObject().SetActive(true);
     }
     gameObject().SetActive(true);

@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -355,13 +356,7 @@ void Window::OnConfirmQuenchingBtnZevClick(const Variant&)
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = material->itemId;
     req->item->count = n;
-    Handle<Window> self(*this);
-    facade->ZevSendQuenchingReq(req,
-                                [self](const Text& tip)
-                                {
-                                    if (Window* window = self.Get())
-                                        window->AfterQuenching(tip);
-                                });
+    facade->ZevSendQuenchingReq(req, Weak(*this, &Window::AfterQuenching));
 }
 
 void Window::AfterQuenching(const Text& tip)

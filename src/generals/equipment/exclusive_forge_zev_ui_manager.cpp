@@ -8,6 +8,7 @@
 #include "core/parse.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -268,21 +269,10 @@ void Window::ZevDoShowUI()
     _maxForgeLevel = forge->maxForgeLevel;
     _forgeTotalTime = forge->forgeTotalTime;
 
-    Handle<Window> self(*this);
     if (ZevExclusiveWeaponList* list = _exclusiveWeaponList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ExclusiveWeapon> weapon)
-            {
-                if (Window* window = self.Get())
-                    window->ZevLoadWeaponDetail(weapon);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWeaponDetail));
     if (ZevExclusiveQuenchingMaterialList* list = _quenchingMaterialList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<QuenchingMaterialItem> material)
-            {
-                if (Window* window = self.Get())
-                    window->OnQuenchingMaterialItemBtnZevClick(material);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnQuenchingMaterialItemBtnZevClick));
 
     bool anyOpen = false;
     for (const auto& weapon : facade->ZevGetExclusiveWeaponList())
@@ -407,12 +397,7 @@ void Window::FillForgeMaterials()
     if (!facade || !_currentWeapon)
         return;
     const List<Ref<ForgeMaterialItemInfo>> materials = facade->ZevGetForgeMaterialItemInfos(_currentWeapon);
-    Handle<Window> self(*this);
-    auto getItem = [self](const Text& itemId, int32_t need)
-    {
-        if (Window* window = self.Get())
-            window->GotoGetItem(itemId, need);
-    };
+    auto getItem = Weak(*this, &Window::GotoGetItem);
     for (size_t i = 0; i < _exclusiveForgeMaterials.size(); ++i)
     {
         GameObject* slot = _exclusiveForgeMaterials[i].Get();
@@ -437,21 +422,11 @@ void Window::GotoGetItem(const Text& itemId, int32_t needCount)
     UIController* controller = UIController::instance();
     if (!controller)
         return;
-    Handle<Window> self(*this);
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant(itemId.str()));
     pars.Add(Variant(needCount));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* window = self.Get())
-                window->ZevPropUpdate();
-        }));
-    auto shown = [self]
-    {
-        if (Window* window = self.Get())
-            window->SetSelectionCameraShown(false);
-    };
+    pars.Add(ActionPar(Weak(*this, &Window::ZevPropUpdate)));
+    auto shown = WhileAlive(*this, [this] { SetSelectionCameraShown(false); });
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, shown);
 }
 
@@ -479,19 +454,15 @@ void Window::OnForgeBtnZevClick(const Variant&)
     for (const auto& material : facade->ZevGetForgeMaterialItemInfos(_currentWeapon))
         if (material && facade->ZevGetPackageItemNum(material->itemId) < material->requireNum)
             return Toast(Text("e_tips_materialLack"));
-    Handle<Window> self(*this);
-    facade->ZevSendForgeReq(_currentWeapon->wuJiangName,
-                            [self](const Text& tip)
-                            {
-                                Window* window = self.Get();
-                                if (!window)
-                                    return;
-                                if (tip == Text("e_tips_startForge"))
-                                    window->ShowSuccessAnimation(tip);
-                                else
-                                    Toast(tip);
-                                window->LoadExclusiveWeaponListInfo();
-                            });
+    facade->ZevSendForgeReq(_currentWeapon->wuJiangName, WhileAlive(*this,
+                                                                    [this](const Text& tip)
+                                                                    {
+                                                                        if (tip == Text("e_tips_startForge"))
+                                                                            ShowSuccessAnimation(tip);
+                                                                        else
+                                                                            Toast(tip);
+                                                                        LoadExclusiveWeaponListInfo();
+                                                                    }));
 }
 
 void Window::OnFastForgeBtnZevClick(const Variant&)
@@ -500,15 +471,8 @@ void Window::OnFastForgeBtnZevClick(const Variant&)
         return;
     const int64_t cost = GetTotalCost();
     const int32_t shown = static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()));
-    Handle<Window> self(*this);
-    ZevShowBuyCountAlertView(
-        Loc("tip"), Loc("e_tips_fastForgeTips"), shown, Loc("cancel"), nullptr, Loc("sure"),
-        [self]
-        {
-            if (Window* window = self.Get())
-                window->OnTipsPanelSureBtnZevClick();
-        },
-        false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(Loc("tip"), Loc("e_tips_fastForgeTips"), shown, Loc("cancel"), nullptr, Loc("sure"),
+                             Weak(*this, &Window::OnTipsPanelSureBtnZevClick), false, Text("ui_com_yuanbao"));
 }
 
 void Window::OnTipsPanelSureBtnZevClick()
@@ -520,18 +484,15 @@ void Window::OnTipsPanelSureBtnZevClick()
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()))))
         return;
-    Handle<Window> self(*this);
     facade->ZevSendFastForgeReq(_currentWeapon->wuJiangName,
-                                [self](const Text& tip)
-                                {
-                                    Window* window = self.Get();
-                                    if (!window)
-                                        return;
-                                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                                        bar->UpdateValue();
-                                    Toast(tip);
-                                    window->LoadExclusiveWeaponListInfo();
-                                });
+                                WhileAlive(*this,
+                                           [this](const Text& tip)
+                                           {
+                                               if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                                   bar->UpdateValue();
+                                               Toast(tip);
+                                               LoadExclusiveWeaponListInfo();
+                                           }));
 }
 
 void Window::OnForgeCompleteBtnZevClick(const Variant&)
@@ -539,19 +500,15 @@ void Window::OnForgeCompleteBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
         return;
-    Handle<Window> self(*this);
-    facade->ZevSendForgeCompleteReq(_currentWeapon->wuJiangName,
-                                    [self](const Text& tip)
-                                    {
-                                        Window* window = self.Get();
-                                        if (!window)
-                                            return;
-                                        if (tip == Text("e_tips_forgeSuccess"))
-                                            window->ShowSuccessAnimation(tip);
-                                        else
-                                            Toast(tip);
-                                        window->LoadExclusiveWeaponListInfo();
-                                    });
+    facade->ZevSendForgeCompleteReq(_currentWeapon->wuJiangName, WhileAlive(*this,
+                                                                            [this](const Text& tip)
+                                                                            {
+                                                                                if (tip == Text("e_tips_forgeSuccess"))
+                                                                                    ShowSuccessAnimation(tip);
+                                                                                else
+                                                                                    Toast(tip);
+                                                                                LoadExclusiveWeaponListInfo();
+                                                                            }));
 }
 
 void Window::ShowSuccessAnimation(const Text& tip)
@@ -720,13 +677,13 @@ void Window::StopFireFx()
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::exclusiveForge,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* window = self.Get(); window && view)
-                                      window->_ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 _ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)

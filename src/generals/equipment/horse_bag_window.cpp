@@ -8,6 +8,7 @@
 #include "city/inventory/zev_package_bottom_view.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "gamedata/tables/res_table_container.h"
@@ -108,18 +109,10 @@ void Window::ZevInitOther()
     for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}})
         BindClick(ClickAt(o, i), self, &Window::OnCloseDecomposeBtnZevClick);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(index);
-        };
+        table->doOnShow =
+            WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageChanged(index); });
     if (ZevHorsePackageList* list = packageContentList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevHorsePackageItem>& entry)
-            {
-                if (Window* w = self.Get())
-                    w->OnItemZevClick(entry);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnItemZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
@@ -282,19 +275,18 @@ void Window::ZevUpdateValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckHorseSoul(*facade,
-                      [self](const Ref<ZevCheckHorseSoulResp>& reply)
-                      {
-                          Window* w = self.Get();
-                          if (!w || !reply)
-                              return;
-                          w->initedSoul = true;
-                          w->horseSoulList = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
-                          // The player may have gone back to the horses meanwhile.
-                          if (w->currentType == ZevETABTYPE::HorseSoul)
-                              w->ShowSouls();
-                      });
+    ZevCheckHorseSoul(*facade, WhileAlive(*this,
+                                          [this](const Ref<ZevCheckHorseSoulResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              initedSoul = true;
+                                              horseSoulList = reply->horseSouls ? reply->horseSouls
+                                                                                : List<Ref<ZevHorseSoul>>::New();
+                                              // The player may have gone back to the horses meanwhile.
+                                              if (currentType == ZevETABTYPE::HorseSoul)
+                                                  ShowSouls();
+                                          }));
 }
 
 void Window::ShowSouls()
@@ -342,25 +334,24 @@ void Window::OndecomposeZevClick(const Variant&)
     if (!facade || IsBlank(entry) || !entry->isHorse)
         return;
     SetActive(sureDecompose, true);
-    const Handle<Window> self(*this);
     ZevHorseDecomposeReward(*facade, entry->horseId,
-                            [self](const Ref<ZevHorseDecomposeResp>& reply)
-                            {
-                                Window* w = self.Get();
-                                if (!w || !reply || reply->status != 0)
-                                    return;
-                                auto rows = List<Ref<ZevRewardItem>>::New();
-                                for (const auto& fodder : reply->addFodders)
-                                    if (fodder)
-                                        rows.Add(Reward(fodder->fodderName, fodder->count));
-                                if (reply->horse.Count() > 0 && reply->horse[0])
-                                    rows.Add(Reward(reply->horse[0]->horseName, 1));
-                                if (ZevReceivedItemScrollList* list = w->horseRewardList.Get())
-                                {
-                                    list->UpdateList(rows, 0);
-                                    list->Reposition();
-                                }
-                            });
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevHorseDecomposeResp>& reply)
+                                       {
+                                           if (!reply || reply->status != 0)
+                                               return;
+                                           auto rows = List<Ref<ZevRewardItem>>::New();
+                                           for (const auto& fodder : reply->addFodders)
+                                               if (fodder)
+                                                   rows.Add(Reward(fodder->fodderName, fodder->count));
+                                           if (reply->horse.Count() > 0 && reply->horse[0])
+                                               rows.Add(Reward(reply->horse[0]->horseName, 1));
+                                           if (ZevReceivedItemScrollList* list = horseRewardList.Get())
+                                           {
+                                               list->UpdateList(rows, 0);
+                                               list->Reposition();
+                                           }
+                                       }));
 }
 
 void Window::OnSureDecomposeBtnZevClick(const Variant&)

@@ -1,6 +1,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "generals/equipment/horse_concise_window.h"
 #include "generals/equipment/horse_page_parts.h"
@@ -109,12 +110,7 @@ void Page::LoadConciseBtnL(bool isConsise)
 
 void Page::OnconciseBtnZevClick()
 {
-    const Handle<Page> self(*this);
-    continueConsise = [self]
-    {
-        if (Page* page = self.Get())
-            page->SingleConcise();
-    };
+    continueConsise = Weak(*this, &Page::SingleConcise);
     SingleConcise();
 }
 
@@ -132,29 +128,29 @@ void Page::SingleConcise()
         ReportGold();
     auto req = MakeRef<ZevHorseConciseReq>();
     req->wuJiang = wuJiang->name;
-    const Handle<Page> self(*this);
     Request<ZevHorseConciseReq, ZevHorseConciseResp>(RequestName::HorseConcise, req,
-                                                     [self](const Ref<ZevHorseConciseResp>& resp)
-                                                     {
-                                                         Page* page = self.Get();
-                                                         if (!page || !resp)
-                                                             return;
-                                                         // A refused refine leaves the page as it was, as the quick
-                                                         // cycle does.
-                                                         if (!Succeeded(resp->status))
-                                                         {
-                                                             Warn("horseconcise_" + std::to_string(resp->status));
-                                                             return;
-                                                         }
-                                                         page->isInHorseConcise = true;
-                                                         page->LoadConciseBtnL(false);
-                                                         if (!IsAwake(page->wuJiang->horse) && ReplyAwake(resp))
-                                                             Toast(Loc("horseAwakeSuccess"));
-                                                         UpdateStone(resp->item);
-                                                         page->horseConciseDetail = resp->horse;
-                                                         CopyPlayer(resp->playerInfo);
-                                                         page->ZevBindConciseAttribute();
-                                                     });
+                                                     WhileAlive(*this,
+                                                                [this](const Ref<ZevHorseConciseResp>& resp)
+                                                                {
+                                                                    if (!resp)
+                                                                        return;
+                                                                    // A refused refine leaves the this as it was, as
+                                                                    // the quick cycle does.
+                                                                    if (!Succeeded(resp->status))
+                                                                    {
+                                                                        Warn("horseconcise_" +
+                                                                             std::to_string(resp->status));
+                                                                        return;
+                                                                    }
+                                                                    isInHorseConcise = true;
+                                                                    LoadConciseBtnL(false);
+                                                                    if (!IsAwake(wuJiang->horse) && ReplyAwake(resp))
+                                                                        Toast(Loc("horseAwakeSuccess"));
+                                                                    UpdateStone(resp->item);
+                                                                    horseConciseDetail = resp->horse;
+                                                                    CopyPlayer(resp->playerInfo);
+                                                                    ZevBindConciseAttribute();
+                                                                }));
 }
 
 void Page::OnContinueConciseBtnZevClick()
@@ -204,23 +200,22 @@ void Page::OnSaveConciseBtnZevClick()
         return;
     auto req = MakeRef<SaveConciseReq>();
     req->wuJiang = wuJiang->name;
-    const Handle<Page> self(*this);
     Request<SaveConciseReq, SaveConciseResp>(RequestName::SaveConcise, req,
-                                             [self](const Ref<SaveConciseResp>& resp)
-                                             {
-                                                 Page* page = self.Get();
-                                                 if (!page || !resp)
-                                                     return;
-                                                 if (!Succeeded(resp->status))
-                                                 {
-                                                     Warn("horseconcise_" + std::to_string(resp->status));
-                                                     return;
-                                                 }
-                                                 UpdateGeneral(resp->wuJiang);
-                                                 page->ZevUpdateValue();
-                                                 page->ZevClearConciseArrtibute();
-                                                 Toast(Loc("horse_saveSuccess"));
-                                             });
+                                             WhileAlive(*this,
+                                                        [this](const Ref<SaveConciseResp>& resp)
+                                                        {
+                                                            if (!resp)
+                                                                return;
+                                                            if (!Succeeded(resp->status))
+                                                            {
+                                                                Warn("horseconcise_" + std::to_string(resp->status));
+                                                                return;
+                                                            }
+                                                            UpdateGeneral(resp->wuJiang);
+                                                            ZevUpdateValue();
+                                                            ZevClearConciseArrtibute();
+                                                            Toast(Loc("horse_saveSuccess"));
+                                                        }));
 }
 
 void Page::OnquickconciseBtnZevClick()
@@ -228,22 +223,13 @@ void Page::OnquickconciseBtnZevClick()
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang)
         return;
-    const Handle<Page> self(*this);
     List<Variant> pars = List<Variant>::New();
-    pars.Add(Variant::Shared(std::make_shared<horseconciseZevUIManager::ReplyAction>(
-        [self](const Ref<ZevHorseConciseResp>& resp)
-        {
-            if (Page* page = self.Get())
-                page->AfterQuickConcise(resp);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<horseconciseZevUIManager::ReplyAction>(Weak(*this, &Page::AfterQuickConcise))));
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant::Shared(horseResp));
-    pars.Add(Variant::Shared(std::make_shared<horseconciseZevUIManager::StartAction>(
-        [self](const List<Variant>& values)
-        {
-            if (Page* page = self.Get())
-                page->BackQuickConsise(values);
-        })));
+    pars.Add(
+        Variant::Shared(std::make_shared<horseconciseZevUIManager::StartAction>(Weak(*this, &Page::BackQuickConsise))));
     controller->ShowWindow(Handle<GameObject>(controller->gameObject()), Text(horseconciseZevUIManager::WindowName),
                            pars, true, nullptr);
 }
@@ -265,11 +251,7 @@ void Page::StartQuickConsise(int32_t count, HorseConciseTargets targets, bool is
         return;
     Shown(horseShtretch, true);
     const Handle<Page> self(*this);
-    continueConsise = [self]
-    {
-        if (Page* page = self.Get())
-            page->OnquickconciseBtnZevClick();
-    };
+    continueConsise = Weak(*this, &Page::OnquickconciseBtnZevClick);
     StartRoutine("DoConcise", DoConcise(self, count, targets, isAutoAwake));
 }
 

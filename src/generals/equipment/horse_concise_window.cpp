@@ -2,6 +2,7 @@
 
 #include "core/format.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/input.h"
@@ -269,26 +270,23 @@ void Window::OnsureBtnZevClick()
 {
     StoreTargets();
     const std::string typed = countInput ? countInput->value() : std::string();
-    const Handle<Window> self(*this);
-    Action onSure = [self]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        List<Variant> values = List<Variant>::New();
-        values.Add(Variant(w->Count()));
-        for (int32_t q : w->quality)
-            values.Add(Variant(q));
-        values.Add(Variant(w->isAutoAwake));
-        StartAction start = w->QuickConsise;
-        // The page starts only once this window has gone.
-        w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
-                         [start, values]
-                         {
-                             if (start)
-                                 start(values);
-                         });
-    };
+    Action onSure = WhileAlive(*this,
+                               [this]
+                               {
+                                   List<Variant> values = List<Variant>::New();
+                                   values.Add(Variant(Count()));
+                                   for (int32_t q : quality)
+                                       values.Add(Variant(q));
+                                   values.Add(Variant(isAutoAwake));
+                                   StartAction start = QuickConsise;
+                                   // The page starts only once this window has gone.
+                                   ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                 [start, values]
+                                                 {
+                                                     if (start)
+                                                         start(values);
+                                                 });
+                               });
     ZevShowAlertView(Localization::Localize(Text("tip")),
                      Text(Format(Localization::Localize(Text("horseconcise_hint")), {FormatArg(typed)})),
                      Localization::Localize(Text("cancel")), nullptr, Localization::Localize(Text("sure")),

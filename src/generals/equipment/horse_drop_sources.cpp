@@ -8,6 +8,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -213,16 +214,16 @@ void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !item || !item->dropSource)
         return;
-    const Handle<ZevdropGuideItem> self(*this);
     // A recycled row may show another source by the time an asked count arrives.
-    const auto write = [self, item](int32_t remaining, int32_t total)
-    {
-        ZevdropGuideItem* row = self.Get();
-        if (!row || row->val.get() != item.get())
-            return;
-        page_widgets::SetText(row->leaveCount, Format(Localization::Localize(Text("dropguideleavecount")),
-                                                      {FormatArg(remaining), FormatArg(total)}));
-    };
+    const auto write =
+        WhileAlive(*this,
+                   [this, item](int32_t remaining, int32_t total)
+                   {
+                       if (val.get() != item.get())
+                           return;
+                       page_widgets::SetText(leaveCount, Format(Localization::Localize(Text("dropguideleavecount")),
+                                                                {FormatArg(remaining), FormatArg(total)}));
+                   });
     const ZevDropTableItem& s = *item->dropSource;
     switch (s.type)
     {

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/localization.h"
@@ -103,21 +104,10 @@ void Window::ZevInitOther()
     count = LabelAt(o, 1);
     dropHorseList = Attach<ZevhorseDropList>(ObjectAt(o, 0));
     itemList = Attach<ZevDropGuideList>(ObjectAt(o, 1));
-    const Handle<Window> self(*this);
     if (ZevhorseDropList* list = dropHorseList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevhorseDrop>& horse)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnHorse(horse);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnHorse));
     if (ZevDropGuideList* list = itemList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevDropSourceItem>& source)
-            {
-                if (Window* w = self.Get())
-                    w->ZevOnDetail(source);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevOnDetail));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -171,23 +161,21 @@ void Window::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !horse)
         return;
-    const Handle<Window> self(*this);
     const Text horseName = horse->horseName;
-    facade->ZevDropGuide(
-        horseName,
-        [self, horseName](const Ref<ZevDropGuideResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevloadSelectVaue(horseName);
-            if (ZevDropGuideList* list = w->itemList.Get())
-            {
-                list->UpdateList(reply->dropSourceItems, 0);
-                list->Reposition();
-            }
-        },
-        nullptr);
+    facade->ZevDropGuide(horseName,
+                         WhileAlive(*this,
+                                    [this, horseName](const Ref<ZevDropGuideResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        ZevloadSelectVaue(horseName);
+                                        if (ZevDropGuideList* list = itemList.Get())
+                                        {
+                                            list->UpdateList(reply->dropSourceItems, 0);
+                                            list->Reposition();
+                                        }
+                                    }),
+                         nullptr);
 }
 
 void Window::ZevloadSelectVaue(const Text& horseName)

@@ -204,17 +204,15 @@ void Page::OnaddHorseMatBtnZevClick()
 
 void Page::DropHorseFodder()
 {
-    const Handle<Page> self(*this);
-    RequestInitHorse(
-        [self](const Ref<ZevInitHorseResp>& resp)
-        {
-            Page* page = self.Get();
-            if (!page || !resp)
-                return;
-            page->horseResp = resp;
-            page->UpdateFodderValue();
-            page->OneatHorseBtnZevClick();
-        });
+    RequestInitHorse(WhileAlive(*this,
+                                [this](const Ref<ZevInitHorseResp>& resp)
+                                {
+                                    if (!resp)
+                                        return;
+                                    horseResp = resp;
+                                    UpdateFodderValue();
+                                    OneatHorseBtnZevClick();
+                                }));
 }
 
 void Page::OnHorseBreakUpZevClick()

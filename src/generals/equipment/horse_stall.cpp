@@ -1,4 +1,5 @@
 #include "core/anim/my_tween.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -168,27 +169,25 @@ void Page::SortHorseList(List<Ref<ZevHorseBase>>& horses)
 
 void Page::RefreshHorseStall()
 {
-    const Handle<Page> self(*this);
-    RequestInitHorse(
-        [self](const Ref<ZevInitHorseResp>& resp)
-        {
-            Page* page = self.Get();
-            if (!page || !resp)
-                return;
-            page->horseResp = resp;
-            if (page->curHorseStatus == 4)
-                page->LoadHorseBreakupValue();
-            if (const GameObject* stall = page->horseStall.Get(); stall && stall->activeInHierarchy())
-            {
-                page->loadHorseReplace();
-                if (UIPageTable* table = page->horsePage.Get())
-                    table->Check(page->curTabIndex, true);
-                else
-                    page->OnPageChange(page->curTabIndex);
-                page->LoadBtnStatus();
-            }
-            page->loadHorseExpAdd();
-        });
+    RequestInitHorse(WhileAlive(*this,
+                                [this](const Ref<ZevInitHorseResp>& resp)
+                                {
+                                    if (!resp)
+                                        return;
+                                    horseResp = resp;
+                                    if (curHorseStatus == 4)
+                                        LoadHorseBreakupValue();
+                                    if (const GameObject* stall = horseStall.Get(); stall && stall->activeInHierarchy())
+                                    {
+                                        loadHorseReplace();
+                                        if (UIPageTable* table = horsePage.Get())
+                                            table->Check(curTabIndex, true);
+                                        else
+                                            OnPageChange(curTabIndex);
+                                        LoadBtnStatus();
+                                    }
+                                    loadHorseExpAdd();
+                                }));
 }
 
 namespace

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -78,14 +79,9 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -117,12 +113,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevLoadValue()
 {
-    const Handle<Window> self(*this);
-    const HorseTalentBatchRefreshOwnItem::ClickAction onLock = [self](HorseTalentBatchRefreshOwnItem& cell)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnLockClick(cell);
-    };
+    const HorseTalentBatchRefreshOwnItem::ClickAction onLock = Weak(*this, &Window::ZevOnLockClick);
     for (std::size_t i = 0; i < ownTalentItems.size(); ++i)
         if (HorseTalentBatchRefreshOwnItem* cell = ownTalentItems[i].Get())
             cell->ZevBindValue(SlotTalent(wuJiang, i), onLock, IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
@@ -176,23 +167,22 @@ void Window::OnRefreshBtnZevClick(const Variant&)
     List<int32_t> locks = List<int32_t>::New();
     for (const int32_t pos : *selectedTalentIds)
         locks.Add(pos);
-    const Handle<Window> self(*this);
     facade->ZevRefreshHorseTalent(
         wuJiang->name, locks, BatchRefreshCount,
-        [self](const Ref<ZevHorseTalentRefreshResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp)
-                return;
-            if (resp->status != 0)
-            {
-                Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
-                return;
-            }
-            w->ListResults(*resp);
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevHorseTalentRefreshResp>& resp)
+                   {
+                       if (!resp)
+                           return;
+                       if (resp->status != 0)
+                       {
+                           Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                           return;
+                       }
+                       ListResults(*resp);
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                   }),
         nullptr);
 }
 
@@ -233,12 +223,7 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     }
     oldFightVal = FightNow();
-    ConfirmTalentReplace(wuJiang, *selectedTalentIds,
-                         [self = Handle<Window>(*this)]
-                         {
-                             if (Window* w = self.Get())
-                                 w->KeepChecked();
-                         });
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &Window::KeepChecked));
 }
 
 void Window::KeepChecked()
@@ -247,25 +232,23 @@ void Window::KeepChecked()
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
     if (!facade || !list || !list->ZevCheckedValue() || !wuJiang)
         return;
-    const Handle<Window> self(*this);
-    facade->ZevSureGetHorseTalent(
-        list->ZevCheckedValue()->talentResultId, wuJiang->name,
-        [self](const Ref<ZevHorseTalentRefreshSureResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp || !resp->success)
-                return;
-            if (resp->wuJiang && w->wuJiang && w->wuJiang != resp->wuJiang)
-                w->wuJiang->CopyFrom(resp->wuJiang);
-            w->ZevShowFightAdd();
-            w->ZevLoadValue();
-            w->ClearResults();
-            if (w->updateTalentAction)
-                w->updateTalentAction();
-            if (UI3DFX* fx = w->refreshFx.Get())
-                fx->Play();
-        },
-        nullptr);
+    facade->ZevSureGetHorseTalent(list->ZevCheckedValue()->talentResultId, wuJiang->name,
+                                  WhileAlive(*this,
+                                             [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+                                             {
+                                                 if (!resp || !resp->success)
+                                                     return;
+                                                 if (resp->wuJiang && wuJiang && wuJiang != resp->wuJiang)
+                                                     wuJiang->CopyFrom(resp->wuJiang);
+                                                 ZevShowFightAdd();
+                                                 ZevLoadValue();
+                                                 ClearResults();
+                                                 if (updateTalentAction)
+                                                     updateTalentAction();
+                                                 if (UI3DFX* fx = refreshFx.Get())
+                                                     fx->Play();
+                                             }),
+                                  nullptr);
 }
 
 void Window::ClearResults()
@@ -281,16 +264,13 @@ void Window::ClearResults()
 
 void Window::OnCancelBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr,
-          [self]
-          {
-              Window* w = self.Get();
-              if (!w)
-                  return;
-              w->ZevBindInfo();
-              w->ClearResults();
-          });
+          WhileAlive(*this,
+                     [this]
+                     {
+                         ZevBindInfo();
+                         ClearResults();
+                     }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "generals/equipment/horse_talent_cells.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -76,13 +77,8 @@ void HorseTalentInitProp::Awake()
     notGetObj = ObjectAt(o, 1);
     recommendObj = ObjectAt(o, 2);
     detailPanel = PanelAt(o, 0);
-    const Handle<HorseTalentInitProp> self(*this);
     if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (HorseTalentInitProp* cell = self.Get())
-                cell->ZevOnLockClick(sender);
-        };
+        click->onClick = Weak(*this, &HorseTalentInitProp::ZevOnLockClick);
 }
 
 void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction onClickEvent, bool selected)
@@ -158,13 +154,8 @@ void HorseTalentBatchRefreshOwnItem::Awake()
     recommendObj = ObjectAt(o, 2);
     detailPanel = PanelAt(o, 0);
     isSelected = false;
-    const Handle<HorseTalentBatchRefreshOwnItem> self(*this);
     if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (HorseTalentBatchRefreshOwnItem* cell = self.Get())
-                cell->ZevOnLockClick(sender);
-        };
+        click->onClick = Weak(*this, &HorseTalentBatchRefreshOwnItem::ZevOnLockClick);
 }
 
 void HorseTalentBatchRefreshOwnItem::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction lockAction,

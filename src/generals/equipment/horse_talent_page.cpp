@@ -2,6 +2,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/localization.h"
@@ -75,17 +76,12 @@ void Page::AwakeTalents()
 
 void Page::RegisterTalentEvents()
 {
-    const Handle<Page> self(*this);
     const auto bind = [&](std::size_t relay, void (Page::*action)())
     {
         if (relay >= clicks.size())
             return;
         if (OnClickWrapper* c = clicks[relay].Get())
-            c->onClick = [self, action](Handle<GameObject>)
-            {
-                if (Page* page = self.Get())
-                    (page->*action)();
-            };
+            c->onClick = WhileAlive(*this, [this, action](Handle<GameObject>) { (this->*action)(); });
     };
     bind(1, &Page::OnBatchRefreshBtnZevClick);
     bind(2, &Page::OnCancelBtnZevClick);
@@ -141,12 +137,7 @@ void Page::ZevLoadHorseTalentsInfo()
     Shown(refreshBtnsObj, true);
     Shown(horseTalentRefreshObj, false);
     ZevUpdateTalentCostInfo();
-    const Handle<Page> self(*this);
-    const HorseTalentInitProp::ClickAction onClick = [self](HorseTalentInitProp& cell)
-    {
-        if (Page* page = self.Get())
-            page->ZevOnHorseTalentItemClick(cell);
-    };
+    const HorseTalentInitProp::ClickAction onClick = Weak(*this, &Page::ZevOnHorseTalentItemClick);
     for (std::size_t i = 0; i < 4; ++i)
         if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
         {
@@ -207,13 +198,7 @@ void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
 
 void Page::OnRefreshBtnZevClick()
 {
-    const Handle<Page> self(*this);
-    ZevHorseTalentRefreshReq(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->BindRefreshCells(true);
-        });
+    ZevHorseTalentRefreshReq(WhileAlive(*this, [this] { BindRefreshCells(true); }));
 }
 
 void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
@@ -229,27 +214,26 @@ void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
     for (const int32_t pos : *selectedTalentIds)
         req->lockTalentIds.Add(pos);
     req->refreshCount = 1;
-    const Handle<Page> self(*this);
     Request<zev::ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
         RequestName::RefreshHorseTalent, req,
-        [self, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
-        {
-            Page* page = self.Get();
-            if (!page || !resp)
-                return;
-            if (resp->status != 0)
-            {
-                Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
-                return;
-            }
-            TakeRefreshReply(*resp);
-            page->ZevUpdateTalentCostInfo();
-            page->horseTalentRefreshResp = resp;
-            if (onFinished)
-                onFinished();
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-        });
+        WhileAlive(*this,
+                   [this, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
+                   {
+                       if (!resp)
+                           return;
+                       if (resp->status != 0)
+                       {
+                           Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                           return;
+                       }
+                       TakeRefreshReply(*resp);
+                       ZevUpdateTalentCostInfo();
+                       horseTalentRefreshResp = resp;
+                       if (onFinished)
+                           onFinished();
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                   }));
 }
 
 void Page::BindRefreshCells(bool bindSlots)
@@ -280,17 +264,8 @@ void Page::BindRefreshCells(bool bindSlots)
 
 void Page::OnContinueRefreshBtnZevClick()
 {
-    const Handle<Page> self(*this);
-    const auto action = [self]
-    {
-        if (Page* page = self.Get())
-            page->ZevHorseTalentRefreshReq(
-                [self]
-                {
-                    if (Page* p = self.Get())
-                        p->BindRefreshCells(false);
-                });
-    };
+    const auto action = WhileAlive(
+        *this, [this] { ZevHorseTalentRefreshReq(WhileAlive(*this, [this] { BindRefreshCells(false); })); });
     if (HoldsTopTalent(FirstResult(horseTalentRefreshResp)))
         Alert(Text("tip"), Text("horseTalent_ContinueRefreshTips"), Text("cancel"), nullptr, action);
     else
@@ -299,12 +274,7 @@ void Page::OnContinueRefreshBtnZevClick()
 
 void Page::OnSureBtnZevClick()
 {
-    ConfirmTalentReplace(wuJiang, *selectedTalentIds,
-                         [self = Handle<Page>(*this)]
-                         {
-                             if (Page* page = self.Get())
-                                 page->KeepRefresh();
-                         });
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds, Weak(*this, &Page::KeepRefresh));
 }
 
 void Page::KeepRefresh()
@@ -315,33 +285,26 @@ void Page::KeepRefresh()
     auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
     req->talentResultId = result->talentResultId;
     req->wuJiang = wuJiang->name;
-    const Handle<Page> self(*this);
     Request<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
         RequestName::SureTalent, req,
-        [self](const Ref<ZevHorseTalentRefreshSureResp>& resp)
-        {
-            Page* page = self.Get();
-            if (!page || !resp || !resp->success || !resp->wuJiang)
-                return;
-            if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-                facade->ZevupdateWuJiang(resp->wuJiang);
-            if (page->wuJiang && page->wuJiang != resp->wuJiang)
-                page->wuJiang->CopyFrom(resp->wuJiang);
-            page->ZevUpdateValue();
-            page->ZevUpdateTalentInfos();
-            page->isInHorseTalentRefresh = false;
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+                   {
+                       if (!resp || !resp->success || !resp->wuJiang)
+                           return;
+                       if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                           facade->ZevupdateWuJiang(resp->wuJiang);
+                       if (wuJiang && wuJiang != resp->wuJiang)
+                           wuJiang->CopyFrom(resp->wuJiang);
+                       ZevUpdateValue();
+                       ZevUpdateTalentInfos();
+                       isInHorseTalentRefresh = false;
+                   }));
 }
 
 void Page::OnCancelBtnZevClick()
 {
-    const Handle<Page> self(*this);
-    Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr,
-          [self]
-          {
-              if (Page* page = self.Get())
-                  page->DropRefresh();
-          });
+    Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr, Weak(*this, &Page::DropRefresh));
 }
 
 void Page::DropRefresh()
@@ -366,34 +329,26 @@ void Page::OnBatchRefreshBtnZevClick()
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang || !horseResp)
         return;
-    const Handle<Page> self(*this);
     List<Variant> pars = List<Variant>::New();
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant(horseResp->talentRefreshUseMat.str()));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-        [self]
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Page::ZevUpdateTalentInfos))));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(WhileAlive(
+        *this,
+        [this]()
         {
-            if (Page* page = self.Get())
-                page->ZevUpdateTalentInfos();
-        })));
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-        [self]
-        {
-            Page* page = self.Get();
-            if (!page)
-                return;
-            page->ZevUpdateTalentCostInfo();
-            const Handle<Page> again(*page);
+            ZevUpdateTalentCostInfo();
+            const Handle<Page> again(*this);
             const HorseTalentInitProp::ClickAction onClick = [again](HorseTalentInitProp& cell)
             {
                 if (Page* p = again.Get())
                     p->ZevOnHorseTalentItemClick(cell);
             };
             for (std::size_t i = 0; i < 4; ++i)
-                if (HorseTalentInitProp* cell = page->horseTalentInitItems[i].Get())
-                    cell->ZevBindValue(SlotTalent(page->wuJiang, i), onClick,
-                                       IsLocked(*page->selectedTalentIds, static_cast<int32_t>(i)));
-        })));
+                if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
+                    cell->ZevBindValue(SlotTalent(wuJiang, i), onClick,
+                                       IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
+        }))));
     pars.Add(Variant::Shared(selectedTalentIds));
     const Handle<GameObject> sender = clicks.size() > 1 && clicks[1] ? Handle<GameObject>(clicks[1]->gameObject())
                                                                      : Handle<GameObject>(controller->gameObject());

@@ -9,6 +9,7 @@
 #include "core/static_reset.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -130,29 +131,14 @@ void Page::Awake()
         clicks.push_back(ClickAt(o, i));
     AwakeTalents();
 
-    const Handle<Page> self(*this);
     if (UIPageTable* table = horsePage.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (Page* page = self.Get())
-                page->OnPageChange(index);
-        };
+        table->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChange(index); });
     fodderList = page_widgets::Attach<ZevHorseFodderList>(fodderScrollViewObj);
     if (ZevHorseFodderList* list = fodderList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevFodder> fodder)
-            {
-                if (Page* page = self.Get())
-                    page->OnFodderZevClick(fodder);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Page::OnFodderZevClick));
     horseList = page_widgets::Attach<ZevHorseList>(horseScrollViewObj);
     if (ZevHorseList* list = horseList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevHorseItemVal> value)
-            {
-                if (Page* page = self.Get())
-                    page->OnHorseZevClick(value);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Page::OnHorseZevClick));
     if (ui::Label* life = horseLifeL.Get())
         starColor = life->color;
     // The lists' rows come from the page's group; the stall and the fodder list open well after this.
@@ -173,17 +159,12 @@ void Page::Awake()
 
 void Page::RegisterEvent()
 {
-    const Handle<Page> self(*this);
     const auto bind = [&](std::size_t relay, void (Page::*action)())
     {
         if (relay >= clicks.size())
             return;
         if (OnClickWrapper* c = clicks[relay].Get())
-            c->onClick = [self, action](Handle<GameObject>)
-            {
-                if (Page* page = self.Get())
-                    (page->*action)();
-            };
+            c->onClick = WhileAlive(*this, [this, action](Handle<GameObject>) { (this->*action)(); });
     };
     // Relays 1, 2, 9, 23, 26 and 27 belong to the talents, 19 has no action.
     RegisterTalentEvents();
@@ -248,13 +229,7 @@ void Page::InitShow()
         LoadHorse(true, false);
         return;
     }
-    const Handle<Page> self(*this);
-    RequestInitHorse(
-        [self](const Ref<ZevInitHorseResp>& resp)
-        {
-            if (Page* page = self.Get())
-                page->OnInitHorse(resp);
-        });
+    RequestInitHorse(Weak(*this, &Page::OnInitHorse));
 }
 
 void Page::OnInitHorse(const Ref<ZevInitHorseResp>& resp)
@@ -305,19 +280,15 @@ void Page::ZevUpdateValue()
 
 bool Page::ZevCheckHorseSaveStatus()
 {
-    const Handle<Page> self(*this);
     if (horseConciseDetail)
     {
-        std::function<void()> onCancel = [self]
-        {
-            if (Page* page = self.Get(); page && page->isInHorseConcise)
-                page->ZevClearConciseArrtibute();
-        };
-        std::function<void()> onSure = [self]
-        {
-            if (Page* page = self.Get())
-                page->OnSaveConciseBtnZevClick();
-        };
+        std::function<void()> onCancel = WhileAlive(*this,
+                                                    [this]
+                                                    {
+                                                        if (isInHorseConcise)
+                                                            ZevClearConciseArrtibute();
+                                                    });
+        std::function<void()> onSure = Weak(*this, &Page::OnSaveConciseBtnZevClick);
         Alert(Text("tip"), Text("horse_saveTips"), Text("cancel"), std::move(onCancel), std::move(onSure));
         return false;
     }
@@ -368,25 +339,19 @@ void Page::OnDropHorseBtnZevClick()
 
 void Page::OnhorseQualityRuleZevClick()
 {
-    const Handle<Page> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), horseDesObj.Get(), ZevERuleType::HorseQulityDes,
-                              [self](GameObject* view)
-                              {
-                                  if (Page* page = self.Get(); page && view)
-                                      page->horseDesObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 horseDesObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 List<Variant> Page::StallRefreshPars()
 {
-    const Handle<Page> self(*this);
     UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->RefreshHorseStall();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::RefreshHorseStall)));
     return pars;
 }
 

@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -225,12 +226,7 @@ void Page::ZevBindValue()
     ZevCalcPosition(!notMax);
     if (notMax)
     {
-        const Handle<Page> self(*this);
-        const MaterialAction add = [self](const Ref<ZevUseMaterial>& mat)
-        {
-            if (Page* page = self.Get())
-                page->ZevDoAddMaterial(mat);
-        };
+        const MaterialAction add = Weak(*this, &Page::ZevDoAddMaterial);
         if (ZevUseMatPropItem* cell = materials[0].Get())
             cell->ZevBindValue(piece.mat1, add);
         if (ZevUseMatPropItem* cell = materials[1].Get())
@@ -290,16 +286,10 @@ void Page::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;
     if (!mat || !current || !wuJiang)
         return;
-    const Handle<Page> self(*this);
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(mat->name.str()));
     pars.Add(Variant(mat->needCount));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ZevUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevUpdateValue)));
     pars.Add(Variant(wuJiang->name.str()));
     current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
@@ -322,15 +312,9 @@ void Page::OnBreakupZevClick()
         return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    const Handle<Page> self(*this);
     ZevHttpWrapper::instance()->ZevEquipBreakup(
         wuJiang->name, equipType, piece.equip->detail->breakLevel,
-        [self](int32_t status)
-        {
-            if (Page* page = self.Get())
-                page->OnBreakupReply(status, false);
-        },
-        nullptr);
+        WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, false); }), nullptr);
 }
 
 void Page::OnAllBreakUpZevClick()
@@ -341,15 +325,8 @@ void Page::OnAllBreakUpZevClick()
     if (!refusal.empty())
         return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
-    const Handle<Page> self(*this);
     ZevHttpWrapper::instance()->ZevAllEquipBreakup(
-        wuJiang->name,
-        [self](int32_t status)
-        {
-            if (Page* page = self.Get())
-                page->OnBreakupReply(status, true);
-        },
-        nullptr);
+        wuJiang->name, WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
 }
 
 void Page::OnBreakupReply(int32_t status, bool isAll)
@@ -439,15 +416,14 @@ void Page::OnAllLevelUpZevClick()
         return Toast(refusal);
     if (!EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
-    const Handle<Page> self(*this);
-    ZevHttpWrapper::instance()->ZevAllLevelupEquip(
-        wuJiang->name,
-        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
-        {
-            if (Page* page = self.Get(); page && resp)
-                page->OnLevelupReply(resp->status);
-        },
-        nullptr);
+    ZevHttpWrapper::instance()->ZevAllLevelupEquip(wuJiang->name,
+                                                   WhileAlive(*this,
+                                                              [this](const Ref<ZevEquipAutoLevelupResp>& resp)
+                                                              {
+                                                                  if (resp)
+                                                                      OnLevelupReply(resp->status);
+                                                              }),
+                                                   nullptr);
 }
 
 void Page::OnLevelupReply(int32_t status)

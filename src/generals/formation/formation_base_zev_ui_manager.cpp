@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -69,33 +70,18 @@ template <class T> void FormationBaseZevUIManager<T>::ZevInitOther()
     }
     if (auto* tables = object.GetComponent<UIPageTableContainer>())
         pageTable = At(tables->pageTables, 0);
-    const Handle<FormationBaseZevUIManager> self(*this);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (FormationBaseZevUIManager* window = self.Get())
-                window->OnPageChanged(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &FormationBaseZevUIManager::OnPageChanged);
     LoadTemplateValues();
     if (ZevFormationBaseList<T>* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](RowRef row)
-            {
-                if (FormationBaseZevUIManager* window = self.Get())
-                    window->OnWuJiangChecked(row);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &FormationBaseZevUIManager::OnWuJiangChecked));
 }
 
 template <class T> void FormationBaseZevUIManager<T>::ZevDoAfterEnable()
 {
-    const Handle<FormationBaseZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (FormationBaseZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 template <class T> void FormationBaseZevUIManager<T>::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -158,12 +144,7 @@ template <class T> void FormationBaseZevUIManager<T>::LoadValue(const Ref<Format
 template <class T> void FormationBaseZevUIManager<T>::LoadFormation(const Ref<FormationResp<T>>& info)
 {
     fightVal = 0;
-    const Handle<FormationBaseZevUIManager> self(*this);
-    const typename Slot::ClickAction click = [self](const Ref<T>& wuJiang, int32_t pos)
-    {
-        if (FormationBaseZevUIManager* window = self.Get())
-            window->OnFormationWuJiangChecked(wuJiang, pos);
-    };
+    const typename Slot::ClickAction click = Weak(*this, &FormationBaseZevUIManager::OnFormationWuJiangChecked);
     const List<Text> names = info ? info->formationWuJiangs : List<Text>();
     for (size_t i = 0; i < formationWuJiangs.size(); ++i)
     {

@@ -1,6 +1,7 @@
 #include "generals/formation/formation_widgets.h"
 
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -100,12 +101,7 @@ template <class T> void ZevFormationBaseWuJiang<T>::ZevBindValue(const Ref<T>& d
     onClickAction = std::move(onClickEvent);
     if (OnClickWrapper* click = clickEvent.Get())
     {
-        const Handle<ZevFormationBaseWuJiang> self(*this);
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevFormationBaseWuJiang* slot = self.Get())
-                slot->DoOnClick(Variant(sender));
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { DoOnClick(Variant(sender)); });
     }
     const FormationLook look{level.Get(),  title.Get(), icon.Get(),   spItemFrame.Get(),
                              talent.Get(), star.Get(),  lockObj.Get()};

@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "core/static_reset.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "protocol/messages/generals.h"
@@ -57,15 +58,10 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevInitOther()
     GameObject* page = lists.size() > 1 ? At(lists[1]->pars, 0).Get() : nullptr;
     if (!page)
         return;
-    const Handle<FormationWithWiseSkillZevUIManager> self(*this);
     if (auto* tables = page->GetComponent<UIPageTableContainer>())
         _wiseSkillPageTable = At(tables->pageTables, 0);
     if (UIPageTable* tabs = _wiseSkillPageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (FormationWithWiseSkillZevUIManager* w = self.Get())
-                w->ZevOnWiseSkillPageChanged(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &FormationWithWiseSkillZevUIManager::ZevOnWiseSkillPageChanged);
     auto* objects = page->GetComponent<ObjectListContainer>();
     if (!objects)
         return;
@@ -75,11 +71,7 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevInitOther()
         if (!list)
             list = &listObject->AddComponent<ZevWiseSkillFormationItemList>();
         list->SetOnDetailZevClick(
-            [self](Ref<ZevWiseSkillData> data)
-            {
-                if (FormationWithWiseSkillZevUIManager* w = self.Get())
-                    w->ZevOnWiseSkillFormationItemZevClick(data);
-            });
+            Weak(*this, &FormationWithWiseSkillZevUIManager::ZevOnWiseSkillFormationItemZevClick));
         _wiseSkillFormationItemList = Handle<ZevWiseSkillFormationItemList>(*list);
     }
     _wiseSkillTabsObj = At(objects->pars, 2);
@@ -91,11 +83,7 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevInitOther()
             if (!slot)
                 slot = &slotObject->AddComponent<ZevFormationAddWiseSkillItem>();
             slot->Index = i;
-            slot->OnAddBtnZevClickAction = [self](ZevFormationAddWiseSkillItem& item)
-            {
-                if (FormationWithWiseSkillZevUIManager* w = self.Get())
-                    w->OnAddItemZevClick(item);
-            };
+            slot->OnAddBtnZevClickAction = Weak(*this, &FormationWithWiseSkillZevUIManager::OnAddItemZevClick);
             _addWiseSkillItems.emplace_back(*slot);
         }
     if (GameObject* bossObject = objects->pars.size() > 7 ? objects->pars[7].Get() : nullptr)

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/generals.h"
@@ -198,14 +199,10 @@ void alwaysAttackformationZevUIManager::ZevDoInitShow(const Pars& pars, Action o
     }
     const Ref<ZevAlwaysAttackInfo> info = ZevGetAlwaysAttackInfo(*facade);
     const List<Text> ids = IdsOf(info ? info->wiseskillDatas : List<Ref<ZevWiseSkillData>>());
-    const Handle<alwaysAttackformationZevUIManager> self(*this);
     ZevAlwaysAttackFormation(
         *facade,
-        [self, ids, onFinished](const Ref<FormationResp<AlwaysAttackWuJiangEx>>& data)
-        {
-            if (auto* screen = self.Get())
-                ShowData(*screen, data, ids, onFinished, "ui_item_alwaysattackformationwujiang");
-        },
+        WhileAlive(*this, [this, ids, onFinished](const Ref<FormationResp<AlwaysAttackWuJiangEx>>& data)
+                   { ShowData(*this, data, ids, onFinished, "ui_item_alwaysattackformationwujiang"); }),
         onFinished);
 }
 
@@ -263,15 +260,10 @@ void tongtianformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
     const Ref<ZevTongTianInfo> info = ZevGetTongTianInfo(*facade);
     const Ref<ZevFormation> stored = info ? info->formation : nullptr;
     const List<Text> ids = stored ? IdsOf(stored->wiseSkillDatas, stored->wiseSkillIds) : List<Text>::New();
-    const Handle<tongtianformationZevUIManager> self(*this);
-    ZevTongTianFormation(
-        *facade,
-        [self, ids, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
-        {
-            if (auto* screen = self.Get())
-                ShowData(*screen, data, ids, onFinished, "ui_item_tongtianformationwujiang");
-        },
-        onFinished);
+    ZevTongTianFormation(*facade,
+                         WhileAlive(*this, [this, ids, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
+                                    { ShowData(*this, data, ids, onFinished, "ui_item_tongtianformationwujiang"); }),
+                         onFinished);
 }
 
 void tongtianformationZevUIManager::TakeFightParameters(const Pars& pars)

@@ -1,6 +1,7 @@
 #include "generals/recruit/fight_soul_cells.h"
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -139,12 +140,7 @@ void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSou
     unlockLevel = unlockAt;
     if (OnClickWrapper* wrapper = click.Get())
     {
-        const Handle<ZevFightSoulScriptItem> self(*this);
-        wrapper->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevFightSoulScriptItem* item = self.Get())
-                item->ZevDoClick(sender);
-        };
+        wrapper->onClick = Weak(*this, &ZevFightSoulScriptItem::ZevDoClick);
     }
     const bool unlocked = PlayerLevel() >= unlockLevel;
     const FightSoulItem* worn = soul && soul->soulItem && soul->soulItem->type != 0 ? soul->soulItem.get() : nullptr;

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -151,39 +152,35 @@ void Window::Zeveatsoul()
             ids.Add(r->soulItem->id);
             stars.push_back(r->soulItem->star);
         }
-    const Handle<Window> self(*this);
     const Text name = wuJiang->name;
     const int32_t at = pos;
-    auto send = [self, facade, name, at, ids]
-    {
-        if (!self)
-            return;
-        if (WuJiangDetailHooks::useItem && facade->ZevPlayerInfo())
-        {
-            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-            for (int32_t id : ids)
-                WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId,
-                                            player.nickName, Text(""), Text("FightSoul_" + std::to_string(id)),
-                                            Text(""), 1);
-        }
-        facade->ZeveatFightSoul(
-            name, at, ids,
-            [self](bool success, bool levelled)
-            {
-                Window* w = self.Get();
-                if (!w)
-                    return;
-                if (levelled)
-                    w->ZevShowSuccess();
-                if (success)
-                    w->PlayExpEffect();
-                w->ZevLoadDetail();
-                w->ReloadPage();
-                if (w->onUpdate)
-                    w->onUpdate();
-            },
-            nullptr);
-    };
+    auto send =
+        WhileAlive(*this,
+                   [this, facade, name, at, ids]
+                   {
+                       if (WuJiangDetailHooks::useItem && facade->ZevPlayerInfo())
+                       {
+                           const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+                           for (int32_t id : ids)
+                               WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName,
+                                                           player.playerId, player.nickName, Text(""),
+                                                           Text("FightSoul_" + std::to_string(id)), Text(""), 1);
+                       }
+                       facade->ZeveatFightSoul(name, at, ids,
+                                               WhileAlive(*this,
+                                                          [this](bool success, bool levelled)
+                                                          {
+                                                              if (levelled)
+                                                                  ZevShowSuccess();
+                                                              if (success)
+                                                                  PlayExpEffect();
+                                                              ZevLoadDetail();
+                                                              ReloadPage();
+                                                              if (onUpdate)
+                                                                  onUpdate();
+                                                          }),
+                                               nullptr);
+                   });
     const Text alert = FightSoulEatAlert(stars, worn->soulItem->star);
     if (alert.IsNullOrEmpty())
     {
@@ -205,14 +202,10 @@ void Window::ZevautoEatExp()
         CityToast(CityLoc("fightsoul_maxlevel"));
         return;
     }
-    const Handle<Window> self(*this);
     facade->ZevautoEatFightSoulExp(
         wuJiang->name, pos,
-        [self](bool success, bool levelled, const List<Ref<FightSoulItem>>& items)
-        {
-            if (Window* w = self.Get())
-                w->AfterExpEat(success, levelled, std::vector<Ref<FightSoulItem>>(items.begin(), items.end()));
-        },
+        WhileAlive(*this, [this](bool success, bool levelled, const List<Ref<FightSoulItem>>& items)
+                   { AfterExpEat(success, levelled, std::vector<Ref<FightSoulItem>>(items.begin(), items.end())); }),
         nullptr);
 }
 
@@ -221,15 +214,10 @@ void Window::EatOneExp(const Row& row)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !row || !row->soulItem)
         return;
-    const Handle<Window> self(*this);
-    facade->ZeveatFightSoulExp(
-        wuJiang->name, pos, row->soulItem->star,
-        [self](bool success, bool levelled, const Ref<FightSoulItem>& item)
-        {
-            if (Window* w = self.Get())
-                w->AfterExpEat(success, levelled, {item});
-        },
-        nullptr);
+    facade->ZeveatFightSoulExp(wuJiang->name, pos, row->soulItem->star,
+                               WhileAlive(*this, [this](bool success, bool levelled, const Ref<FightSoulItem>& item)
+                                          { AfterExpEat(success, levelled, {item}); }),
+                               nullptr);
 }
 
 void Window::AfterExpEat(bool success, bool levelled, const std::vector<Ref<FightSoulItem>>& changed)

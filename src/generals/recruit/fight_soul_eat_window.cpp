@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -100,30 +101,15 @@ void Window::ZevInitOther()
     BindClick(ClickAt(o, 4), self, &Window::OnSuccessCloseZevClick); // the stretch behind the panel
     BindClick(ClickAt(o, 5), self, &Window::OnCloseBtnZevClick);
     if (ZevFightSoulList* l = list.Get())
-        l->SetOnDetailZevClick(
-            [self](const Row& row)
-            {
-                if (Window* w = self.Get())
-                    w->ZevDoItemClick(row);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &Window::ZevDoItemClick));
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>& sender)
-        {
-            if (Window* w = self.Get())
-                w->DoOnPageShow(page, sender);
-        };
+        tabs->doOnShow = Weak(*this, &Window::DoOnPageShow);
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject>)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick();
-            });
+        shadow->BindBackgroundClickAction(WhileAlive(*this, [this](Handle<GameObject>) { OnCloseBtnZevClick(); }));
 }
 
 void Window::ZevDoShowUI()
@@ -323,15 +309,8 @@ void Window::ZevDoItemClick(const Row& row)
     if (worn->soulItem->level == maxLevel - 1 &&
         static_cast<int64_t>(worn->curExp) + row->soulItem->totalExp > worn->needExp)
     {
-        const Handle<Window> self(*this);
-        ZevShowAlertView(
-            CityLoc("Hint"), CityLoc("eatFightsoulExp_max"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self, row]
-            {
-                if (Window* w = self.Get())
-                    w->EatOneExp(row);
-            },
-            false);
+        ZevShowAlertView(CityLoc("Hint"), CityLoc("eatFightsoulExp_max"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                         WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
         return;
     }
     EatOneExp(row);
@@ -436,23 +415,19 @@ void Window::OnEquipBtnZevClick()
             first = r;
             break;
         }
-    const Handle<Window> self(*this);
     if (first && first->soulItem && first->soulItem->id >= 1)
     {
-        facade->ZevEquipFightSoul(
-            wuJiang->name, pos, first->soulItem->id,
-            [self](bool)
-            {
-                Window* w = self.Get();
-                if (!w)
-                    return;
-                w->ZevLoadDetail();
-                w->ReloadPage();
-                if (w->onUpdate)
-                    w->onUpdate();
-                w->ZevFightAdd();
-            },
-            nullptr);
+        facade->ZevEquipFightSoul(wuJiang->name, pos, first->soulItem->id,
+                                  WhileAlive(*this,
+                                             [this](bool)
+                                             {
+                                                 ZevLoadDetail();
+                                                 ReloadPage();
+                                                 if (onUpdate)
+                                                     onUpdate();
+                                                 ZevFightAdd();
+                                             }),
+                                  nullptr);
         return;
     }
     // The bag's own count decides, as the capacity label shows it, not the rows of the page on show.
@@ -461,25 +436,22 @@ void Window::OnEquipBtnZevClick()
         CityToast(CityLoc("FightSoul_maxCount"));
         return;
     }
-    facade->ZevUnloadFightSoul(
-        wuJiang->name, pos,
-        [self](bool ok)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (!ok)
-            {
-                CityToast(CityLoc("FightSoul_unloadFail"));
-                return;
-            }
-            w->ZevLoadDetail();
-            w->ReloadPage();
-            if (w->onUpdate)
-                w->onUpdate();
-            w->ZevFightAdd();
-        },
-        nullptr);
+    facade->ZevUnloadFightSoul(wuJiang->name, pos,
+                               WhileAlive(*this,
+                                          [this](bool ok)
+                                          {
+                                              if (!ok)
+                                              {
+                                                  CityToast(CityLoc("FightSoul_unloadFail"));
+                                                  return;
+                                              }
+                                              ZevLoadDetail();
+                                              ReloadPage();
+                                              if (onUpdate)
+                                                  onUpdate();
+                                              ZevFightAdd();
+                                          }),
+                               nullptr);
 }
 
 void Window::OnSuccessCloseZevClick()

@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -101,19 +102,10 @@ void Page::Awake()
 
 void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
 {
-    const Handle<Page> self(*this);
     if (OnClickWrapper* button = equipBtnZevClick.Get())
-        button->onClick = [self](Handle<GameObject>)
-        {
-            if (Page* page = self.Get())
-                page->OnEquipBtnZevClick();
-        };
+        button->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnEquipBtnZevClick(); });
     if (OnClickWrapper* close = onClickClose.Get())
-        close->onClick = [self](Handle<GameObject> sender)
-        {
-            if (Page* page = self.Get())
-                page->OnCloseBtnZevClick(Variant(sender));
-        };
+        close->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); });
     WuJiangDetailPage::Show(wuJ, std::move(update), -1);
     ZevcheckEquipBtnStatus();
     if (ui::Panel* main = panel.Get())
@@ -139,13 +131,7 @@ void Page::ZevLoadFightSoul()
     const ZevHttpWrapper* facade = Facade();
     if (!wuJiang || !facade || !facade->ZevSysInfo())
         return;
-    const Handle<Page> self(*this);
-    const ZevFightSoulScriptItem::ClickAction click =
-        [self](const Ref<FightSoul>& soul, int32_t pos, int32_t unlockLevel)
-    {
-        if (Page* page = self.Get())
-            page->ZevDoFightSoulClick(soul, pos, unlockLevel);
-    };
+    const ZevFightSoulScriptItem::ClickAction click = Weak(*this, &Page::ZevDoFightSoulClick);
     for (int32_t pos = 0; pos < Positions; ++pos)
     {
         Ref<FightSoul> found;
@@ -185,16 +171,10 @@ void Page::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLoc
     UIController* controller = UIController::instance();
     if (!controller || !wuJiang)
         return;
-    const Handle<Page> self(*this);
     UIController::Pars pars = UIController::Pars::New();
     pars.Add(Variant::Shared(wuJiang));
     pars.Add(Variant(pos));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Page* page = self.Get())
-                page->ZevDoOnUpdate();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevDoOnUpdate)));
     controller->ShowWindow(Handle<GameObject>(gameObject()), Text(EatSoulWindow), pars, true, nullptr);
 }
 
@@ -211,21 +191,18 @@ void Page::OnEquipBtnZevClick()
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)
         return;
-    const Handle<Page> self(*this);
     const bool unload = AllOpenPositionsListed();
-    const auto done = [self, unload](bool ok)
-    {
-        Page* page = self.Get();
-        if (!page)
-            return;
-        if (ok)
-        {
-            page->ZevDoOnUpdate();
-            return;
-        }
-        if (unload)
-            CityToast(CityLoc("unLoadFightSoulError"));
-    };
+    const auto done = WhileAlive(*this,
+                                 [this, unload](bool ok)
+                                 {
+                                     if (ok)
+                                     {
+                                         ZevDoOnUpdate();
+                                         return;
+                                     }
+                                     if (unload)
+                                         CityToast(CityLoc("unLoadFightSoulError"));
+                                 });
     if (unload)
         facade->ZevunloadFightSoulOne(wuJiang->name, done, nullptr);
     else

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -295,13 +296,7 @@ void HuntWindowBase::ZevDoHunt(bool isMoneyEnough, int32_t count)
         loading->ShowCollider();
     if (SkeletonPlayer* chest = boxSkeleton.Get(); chest && chest->valid())
     {
-        const Handle<HuntWindowBase> self(*this);
-        SkeletonReplay::For(*chest).playAnimation(false, "play",
-                                                  [self]
-                                                  {
-                                                      if (HuntWindowBase* window = self.Get())
-                                                          window->OnChestOpened();
-                                                  });
+        SkeletonReplay::For(*chest).playAnimation(false, "play", Weak(*this, &HuntWindowBase::OnChestOpened));
         const SkeletonTrackEntry* playing = chest->Current(0);
         if (playing && playing->animationName == "play")
             return;

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
@@ -237,12 +238,7 @@ void limitwujiangZevUIManager::ZevLoadValue()
         ranking->UpdateList(ranks ? ranks->players : List<Ref<ZevRankPlayerInfo>>::New(), 0, false);
         ranking->Reposition();
     }
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto claim = [self](const Ref<ZevBoxRewardItem>& box)
-    {
-        if (limitwujiangZevUIManager* window = self.Get())
-            window->OnLimitWuJiangRewardZevClick(box);
-    };
+    auto claim = Weak(*this, &limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick);
     // Fewer boxes than cells leave the rest hidden.
     for (size_t i = 0; i < rewards.size(); ++i)
     {
@@ -343,23 +339,19 @@ void limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewa
     if (!box || box->status != 1 || !facade)
         return;
     allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto onReply = [self, box](const Ref<ZevRewardLimitWuJiangResp>& reply)
-    {
-        limitwujiangZevUIManager* window = self.Get();
-        if (!window || !reply || !reply->success)
-            return;
-        window->ZevLoadValue();
-        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-            bar->UpdateValue();
-        auto keepView = [self](Handle<GameObject> view)
-        {
-            if (limitwujiangZevUIManager* w = self.Get())
-                w->viewObj = view;
-        };
-        ShowReceivedItems(Handle<GameObject>(window->gameObject()), window->viewObj, box->rewardItems,
-                          window->allWuJiangNames, std::move(keepView), true);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this, box](const Ref<ZevRewardLimitWuJiangResp>& reply)
+                              {
+                                  if (!reply || !reply->success)
+                                      return;
+                                  ZevLoadValue();
+                                  if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                      bar->UpdateValue();
+                                  auto keepView =
+                                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
+                                  ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, box->rewardItems,
+                                                    allWuJiangNames, std::move(keepView), true);
+                              });
     facade->ZevRewardLimitWuJiang(box->needCount, std::move(onReply), nullptr);
 }
 
@@ -368,16 +360,16 @@ void limitwujiangZevUIManager::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto open = [self](const Ref<ZevCheckRewardResp>& answer)
-    {
-        limitwujiangZevUIManager* window = self.Get();
-        if (!window || !answer)
-            return;
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(answer));
-        window->ZevShowWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
-    };
+    auto open =
+        WhileAlive(*this,
+                   [this](const Ref<ZevCheckRewardResp>& answer)
+                   {
+                       if (!answer)
+                           return;
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(answer));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
+                   });
     ZevCheckRankReward(*facade, static_cast<int32_t>(ZevERankRewardType::LimitWuJiang), std::move(open));
 }
 
@@ -392,13 +384,13 @@ void limitwujiangZevUIManager::OnShowSkillBtnZevClick(const Variant&)
 
 void limitwujiangZevUIManager::OnRuleZevClick(const Variant&)
 {
-    Handle<limitwujiangZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LimitWuJiang,
-                              [self](GameObject* view)
-                              {
-                                  if (limitwujiangZevUIManager* window = self.Get(); window && view)
-                                      window->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void limitwujiangZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -1,4 +1,5 @@
 #include "city/frame/zev_top_window_content.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -86,16 +87,14 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
             OnZhaohuanFinished(item, true, false);
         else
         {
-            auto next = [self]
-            {
-                lookforZevUIManager* window = self.Get();
-                if (!window)
-                    return;
-                if (window->index < window->RevealCount() - 1)
-                    window->DoOnbackgroundZevClick(true);
-                else
-                    SetShown(window->continueObj, true);
-            };
+            auto next = WhileAlive(*this,
+                                   [this]
+                                   {
+                                       if (index < RevealCount() - 1)
+                                           DoOnbackgroundZevClick(true);
+                                       else
+                                           SetShown(continueObj, true);
+                                   });
             if (index < static_cast<int32_t>(ten.size()))
                 StartRoutine(ShowSoulFX(self, ten[index], std::move(next)));
         }
@@ -109,11 +108,7 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
             OnZhaohuanFinished(item, true, false);
         else
         {
-            auto shown = [self]
-            {
-                if (lookforZevUIManager* window = self.Get())
-                    SetShown(window->continueObj, true);
-            };
+            auto shown = WhileAlive(*this, [this] { SetShown(continueObj, true); });
             StartRoutine(ShowSoulFX(self, one, std::move(shown)));
         }
     }

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -195,15 +196,12 @@ void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void lookforZevUIManager::ZevAfterReloadValue()
 {
-    Handle<lookforZevUIManager> self(*this);
-    auto keep = [self](const Ref<ZevLookForInitResp>& state)
-    {
-        if (lookforZevUIManager* window = self.Get())
-        {
-            window->myInitResp = state;
-            window->ZevDoRefreshUI();
-        }
-    };
+    auto keep = WhileAlive(*this,
+                           [this](const Ref<ZevLookForInitResp>& state)
+                           {
+                               myInitResp = state;
+                               ZevDoRefreshUI();
+                           });
     if (ZevHttpWrapper* facade = Facade())
         facade->InitLookFor(std::move(keep), nullptr);
 }
@@ -422,17 +420,8 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<lookforZevUIManager> self(*this);
-    auto onReply = [self](const Ref<ZevLookForResp>& reply)
-    {
-        if (lookforZevUIManager* window = self.Get())
-            window->ZevOnRespSuccess(reply);
-    };
-    auto onError = [self]
-    {
-        if (lookforZevUIManager* window = self.Get())
-            window->ShowPanelAfterFailure(false);
-    };
+    auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
+    auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(false); });
     facade->DoLookFor(count, false, std::move(onReply), std::move(onError));
 }
 
@@ -458,17 +447,8 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<lookforZevUIManager> self(*this);
-    auto onReply = [self](const Ref<ZevLookForResp>& reply)
-    {
-        if (lookforZevUIManager* window = self.Get())
-            window->ZevOnRespSuccess(reply);
-    };
-    auto onError = [self]
-    {
-        if (lookforZevUIManager* window = self.Get())
-            window->ShowPanelAfterFailure(true);
-    };
+    auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
+    auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(true); });
     facade->DoLookFor(count, true, std::move(onReply), std::move(onError));
 }
 

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -150,20 +151,10 @@ void Window::ZevInitOther()
             summonBtn = Handle<GameObject>(button->gameObject());
     if (auto* tables = root.GetComponent<UIPageTableContainer>())
         pageTable = At(tables->pageTables, 0);
-    Handle<Window> self(*this);
     if (SummonWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& general)
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadWuJiangDetail(general);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWuJiangDetail));
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->OnPageChange(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &Window::OnPageChange);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -176,50 +167,45 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    Handle<Window> self(*this);
     facade->ZevInitSummon(
-        [self, opening, onFinished](const List<Ref<WuJiangBase>>& owned)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->actorTbl = ResTableContainer::GetTable(Text("actor"));
-            w->Rebuild(owned);
-            std::vector<std::string> assets;
-            UIManager::ZevAddAsset(assets, Text("ui_item_summonwujiang"));
-            ZevAssetHelper::ZevAddScene(assets, Text(Stage), LightmapTime::Day);
-            auto loaded = [self, opening, onFinished]
-            {
-                Window* win = self.Get();
-                if (!win)
-                    return;
-                for (const Handle<GameObject>* part :
-                     {&win->result, &win->goContinue, &win->goContinueHint, &win->stretch})
-                    Show(*part, false);
-                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                    helper->Load3DSence(Text(Stage));
-                win->ZevLoadWuJCache();
-                win->ZevLoadValue();
-                const int32_t found = opening.empty() ? -1 : win->FindIndex(Text(opening));
-                const bool named = found >= 0 && win->currentWuJiang && win->currentWuJiang->name == Text(opening);
-                if (named)
-                {
-                    win->curCountry = SummonRoster::AllTab;
-                    win->needCheckCur = true;
-                    win->ZevUpdateWuJiangList();
-                }
-                else if (UIPageTable* tabs = win->pageTable.Get())
-                    tabs->Check(SummonRoster::AllTab, false);
-                else
-                    win->OnPageChange(SummonRoster::AllTab, {});
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, loaded, std::move(assets));
-            else
-                loaded();
-        },
+        WhileAlive(*this,
+                   [this, opening, onFinished](const List<Ref<WuJiangBase>>& owned)
+                   {
+                       actorTbl = ResTableContainer::GetTable(Text("actor"));
+                       Rebuild(owned);
+                       std::vector<std::string> assets;
+                       UIManager::ZevAddAsset(assets, Text("ui_item_summonwujiang"));
+                       ZevAssetHelper::ZevAddScene(assets, Text(Stage), LightmapTime::Day);
+                       auto loaded = WhileAlive(
+                           *this,
+                           [this, opening, onFinished]()
+                           {
+                               for (const Handle<GameObject>* part : {&result, &goContinue, &goContinueHint, &stretch})
+                                   Show(*part, false);
+                               if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                   helper->Load3DSence(Text(Stage));
+                               ZevLoadWuJCache();
+                               ZevLoadValue();
+                               const int32_t found = opening.empty() ? -1 : FindIndex(Text(opening));
+                               const bool named = found >= 0 && currentWuJiang && currentWuJiang->name == Text(opening);
+                               if (named)
+                               {
+                                   curCountry = SummonRoster::AllTab;
+                                   needCheckCur = true;
+                                   ZevUpdateWuJiangList();
+                               }
+                               else if (UIPageTable* tabs = pageTable.Get())
+                                   tabs->Check(SummonRoster::AllTab, false);
+                               else
+                                   OnPageChange(SummonRoster::AllTab, {});
+                               if (onFinished)
+                                   onFinished();
+                           });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, loaded, std::move(assets));
+                       else
+                           loaded();
+                   }),
         nullptr);
 }
 
@@ -228,17 +214,13 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    facade->ZevInitSummon(
-        [self](const List<Ref<WuJiangBase>>& owned)
-        {
-            if (Window* w = self.Get())
-            {
-                w->Rebuild(owned);
-                w->ZevLoadValue();
-            }
-        },
-        nullptr);
+    facade->ZevInitSummon(WhileAlive(*this,
+                                     [this](const List<Ref<WuJiangBase>>& owned)
+                                     {
+                                         Rebuild(owned);
+                                         ZevLoadValue();
+                                     }),
+                          nullptr);
 }
 
 // ---- Handlers ----
@@ -269,27 +251,26 @@ void Window::OnSummonBtnZevClick(const Variant&)
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Soul_" + general->name.str()), Text(""),
                      general->soulRescruit);
-    Handle<Window> self(*this);
-    facade->ZevSummonWuJiang(
-        general->name,
-        [self, general](bool success)
-        {
-            Window* w = self.Get();
-            if (!w || !success)
-                return;
-            w->needCheckCur = false;
-            w->showRandomAction = false;
-            Show(w->stretch, true);
-            w->ZevDoUpdateValue();
-            auto items = std::make_shared<ZevShowWuJiangItems>();
-            const int32_t star = w->currentWuJiang ? w->currentWuJiang->star : general->star;
-            items->emplace_back(general->name, star, true);
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(items));
-            w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_showwujiang"), pars, false,
-                                           nullptr);
-        },
-        nullptr);
+    facade->ZevSummonWuJiang(general->name,
+                             WhileAlive(*this,
+                                        [this, general](bool success)
+                                        {
+                                            if (!success)
+                                                return;
+                                            needCheckCur = false;
+                                            showRandomAction = false;
+                                            Show(stretch, true);
+                                            ZevDoUpdateValue();
+                                            auto items = std::make_shared<ZevShowWuJiangItems>();
+                                            const int32_t star = currentWuJiang ? currentWuJiang->star : general->star;
+                                            items->emplace_back(general->name, star, true);
+                                            Pars pars = Pars::New();
+                                            pars.Add(Variant::Shared(items));
+                                            ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()),
+                                                                        Text("ui_win_showwujiang"), pars, false,
+                                                                        nullptr);
+                                        }),
+                             nullptr);
 }
 
 void Window::OnShowSkillBtnZevClick(const Variant&)
@@ -305,16 +286,10 @@ void Window::OnAddZevClick(const Variant&)
 {
     if (!currentWuJiang)
         return;
-    Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant("soul_" + currentWuJiang->name.str()));
     pars.Add(Variant(currentWuJiang->soulRescruit));
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevDoUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Window::ZevDoUpdateValue)));
     pars.Add(Variant(currentWuJiang->name.str()));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -101,12 +102,7 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
     action = std::move(talkClickAction);
     if (OnClickWrapper* wrapper = click.Get())
     {
-        Handle<TavernInviteEventProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject> obj)
-        {
-            if (TavernInviteEventProp* cell = self.Get())
-                cell->ZevOnClickEvent(obj);
-        };
+        wrapper->onClick = Weak(*this, &TavernInviteEventProp::ZevOnClickEvent);
     }
     TavernInviteZevUIManager::ZevBindFrame(value->eventLevel, frame.Get());
     const Text nameFormat = CityLoc(("tavern_nameColor_" + std::to_string(value->eventLevel)).c_str());

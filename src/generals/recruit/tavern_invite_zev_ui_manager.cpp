@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -169,12 +170,7 @@ void TavernInviteZevUIManager::ZevLoadValue()
     if (ui::Sprite* icon = drinkIcon.Get())
         icon->spriteName = drink.Icon();
     SetLabel(feastPrice, std::to_string(myResp->feastGoldPrice));
-    Handle<TavernInviteZevUIManager> self(*this);
-    auto onClick = [self](const Ref<TavernItem>& item)
-    {
-        if (TavernInviteZevUIManager* window = self.Get())
-            window->ZevEventItemClick(item);
-    };
+    auto onClick = Weak(*this, &TavernInviteZevUIManager::ZevEventItemClick);
     for (size_t i = 0; i < tavernItems.size(); ++i)
     {
         const Ref<TavernItem> item = i < myResp->items.Count() ? myResp->items[i] : nullptr;
@@ -328,38 +324,34 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
     if (!CheckMoney(price.amount, price.gold))
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    Handle<TavernInviteZevUIManager> self(*this);
     const Ref<TavernItem> item = curItem;
-    auto onReply = [self, item, names](const Ref<ZevRewardTavernResp>& reply)
-    {
-        TavernInviteZevUIManager* w = self.Get();
-        if (!w || !reply || !reply->success)
-            return;
-        if (reply->tarvernResp)
-            w->myResp = reply->tarvernResp;
-        const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
-        if (tavern::IsGeneral(*item))
-        {
-            CityToast(Text(
-                Format(CityLoc("tavern_addfavorability"), {TavernContent(item->rewardItem->itemName).str(), count})));
-        }
-        else
-        {
-            RedrawTopBar();
-            List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-            if (item->rewardItem)
-                rewards.Add(item->rewardItem);
-            auto keepView = [self](Handle<GameObject> view)
-            {
-                if (TavernInviteZevUIManager* window = self.Get())
-                    window->viewObj = view;
-            };
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, rewards, names, std::move(keepView),
-                              false);
-        }
-        w->ZevLoadValue();
-        SetShown(w->chatWindow, false);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this, item, names](const Ref<ZevRewardTavernResp>& reply)
+                              {
+                                  if (!reply || !reply->success)
+                                      return;
+                                  if (reply->tarvernResp)
+                                      myResp = reply->tarvernResp;
+                                  const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
+                                  if (tavern::IsGeneral(*item))
+                                  {
+                                      CityToast(Text(Format(CityLoc("tavern_addfavorability"),
+                                                            {TavernContent(item->rewardItem->itemName).str(), count})));
+                                  }
+                                  else
+                                  {
+                                      RedrawTopBar();
+                                      List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+                                      if (item->rewardItem)
+                                          rewards.Add(item->rewardItem);
+                                      auto keepView =
+                                          WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
+                                      ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, rewards, names,
+                                                        std::move(keepView), false);
+                                  }
+                                  ZevLoadValue();
+                                  SetShown(chatWindow, false);
+                              });
     facade->ZevTavernTalk(item, std::move(onReply), nullptr);
 }
 
@@ -375,13 +367,13 @@ void TavernInviteZevUIManager::OnCloseBtnZevClick(const Variant&)
 
 void TavernInviteZevUIManager::OnRuleZevClick(const Variant&)
 {
-    Handle<TavernInviteZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Tavern,
-                              [self](GameObject* view)
-                              {
-                                  if (TavernInviteZevUIManager* window = self.Get(); window && view)
-                                      window->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void TavernInviteZevUIManager::OnBtnCloseFuncTipZevClick(const Variant&)

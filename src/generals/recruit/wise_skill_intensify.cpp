@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "generals/recruit/wise_skill_material_items.h"
@@ -53,7 +54,6 @@ void WiseSkillZevUIManager::ZevInitIntensifyItemsObj()
     GameObject* parent = _intemsifyItemsParent.Get();
     if (!cache || !parent || !_wiseSkillIntesifyItems.empty())
         return;
-    Handle<WiseSkillZevUIManager> self(*this);
     for (const auto& position : IntensifyCellPositions)
     {
         GameObject* cell = cache->CreateObject("ui_item_wiseSkillIntesify", true, &parent->transform());
@@ -65,11 +65,7 @@ void WiseSkillZevUIManager::ZevInitIntensifyItemsObj()
         auto* item = cell->GetComponent<ZevWiseSkillIntesifyItem>();
         if (!item)
             item = &cell->AddComponent<ZevWiseSkillIntesifyItem>();
-        item->DoOnIntensifyItemZevClick = [self](const Ref<ZevIntensifyItem>& material, ZevWiseSkillIntesifyItem& at)
-        {
-            if (WiseSkillZevUIManager* window = self.Get())
-                window->OnIntensifyItemZevClick(material, at);
-        };
+        item->DoOnIntensifyItemZevClick = Weak(*this, &WiseSkillZevUIManager::OnIntensifyItemZevClick);
         _wiseSkillIntesifyItems.emplace_back(*item);
     }
 }
@@ -114,46 +110,45 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
         return;
     const Text itemId = material ? material->itemId : Text("");
     oldFight = facade->ZevTopFight();
-    Handle<WiseSkillZevUIManager> self(*this);
     Handle<ZevWiseSkillIntesifyItem> clicked = cell ? Handle<ZevWiseSkillIntesifyItem>(*cell) : nullptr;
     const Text skillId = _currentSkill->skillId;
     facade->ZevSendIntensifyWiseSkillReq(
         skillId, itemId, static_cast<int32_t>(mode),
-        [self, clicked, mode, material, skillId](const Ref<ZevIntensifyWiseSkillResp>& reply)
-        {
-            WiseSkillZevUIManager* window = self.Get();
-            if (!window || !reply)
-                return;
-            CityToast(CityLocFormat("wiseSkillIntensify_totalAddExp", FormatArg(reply->totalAddExp)));
-            const Ref<ZevWiseSkillData>& data = reply->wiseSkillData;
-            if (data && data->intensifyLevel > window->oldLevel)
-            {
-                if (reply->wiseSkillPassiveInfo)
-                    for (const auto& passive : window->_wiseSkillPassiveInfo)
-                        if (passive && passive->skillId == skillId)
-                        {
-                            passive->CopyFrom(reply->wiseSkillPassiveInfo);
-                            break;
-                        }
-                if (WiseSkillIntensifySuccessPanel* panel = window->_intensifySuccessPanel.Get())
-                {
-                    panel->gameObject().SetActive(true);
-                    panel->ZevBindValue(data->skillId);
-                }
-                PlayOnce(window->intensifySkeleton);
-                window->ZevShowFightAdd();
-            }
-            window->ZevUpdateWiseSkillInfo(data);
-            if (mode == EIntensifyReqType::Single)
-            {
-                if (ZevWiseSkillIntesifyItem* item = clicked.Get())
-                    item->ZevDoBindValue(material);
-            }
-            else
-                window->ZevLoadIntensifyWindowData(window->_currentSkill);
-            if (!window->_currentSkill || window->_currentSkill->state != 1)
-                window->ZevShowIntensifyWindow(false);
-        });
+        WhileAlive(*this,
+                   [this, clicked, mode, material, skillId](const Ref<ZevIntensifyWiseSkillResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       CityToast(CityLocFormat("wiseSkillIntensify_totalAddExp", FormatArg(reply->totalAddExp)));
+                       const Ref<ZevWiseSkillData>& data = reply->wiseSkillData;
+                       if (data && data->intensifyLevel > oldLevel)
+                       {
+                           if (reply->wiseSkillPassiveInfo)
+                               for (const auto& passive : _wiseSkillPassiveInfo)
+                                   if (passive && passive->skillId == skillId)
+                                   {
+                                       passive->CopyFrom(reply->wiseSkillPassiveInfo);
+                                       break;
+                                   }
+                           if (WiseSkillIntensifySuccessPanel* panel = _intensifySuccessPanel.Get())
+                           {
+                               panel->gameObject().SetActive(true);
+                               panel->ZevBindValue(data->skillId);
+                           }
+                           PlayOnce(intensifySkeleton);
+                           ZevShowFightAdd();
+                       }
+                       ZevUpdateWiseSkillInfo(data);
+                       if (mode == EIntensifyReqType::Single)
+                       {
+                           if (ZevWiseSkillIntesifyItem* item = clicked.Get())
+                               item->ZevDoBindValue(material);
+                       }
+                       else
+                           ZevLoadIntensifyWindowData(_currentSkill);
+                       if (!_currentSkill || _currentSkill->state != 1)
+                           ZevShowIntensifyWindow(false);
+                   }));
 }
 
 bool WiseSkillZevUIManager::ZevCheckIsOneZevKeyIntensifyItemsNumEnough(const List<Ref<ZevIntensifyItem>>& materials)
@@ -185,23 +180,11 @@ void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqT
         return;
     }
     // Only shared materials: the player confirms spending them.
-    Handle<WiseSkillZevUIManager> self(*this);
     const char* content =
         mode == EIntensifyReqType::LevelUpOnce ? "wiseSkill_levelUpOnceTips" : "wiseSkill_oneKeyIntensifyTips";
-    ZevShowAlertView(
-        CityLoc("wiseSkill_tips"), CityLoc(content), CityLoc("cancel"),
-        [self]
-        {
-            if (WiseSkillZevUIManager* window = self.Get())
-                window->ZevShowIntensifyWindow(false);
-        },
-        CityLoc("sure"),
-        [self, mode]
-        {
-            if (WiseSkillZevUIManager* window = self.Get())
-                window->ZevIntensifyWiseSkill(mode, nullptr, nullptr);
-        },
-        false);
+    ZevShowAlertView(CityLoc("wiseSkill_tips"), CityLoc(content), CityLoc("cancel"),
+                     WhileAlive(*this, [this] { ZevShowIntensifyWindow(false); }), CityLoc("sure"),
+                     WhileAlive(*this, [this, mode] { ZevIntensifyWiseSkill(mode, nullptr, nullptr); }), false);
 }
 
 void WiseSkillZevUIManager::OnIntensifyBtnZevClick(const Variant&)
@@ -259,23 +242,23 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
     }
     auto before = MakeRef<ZevWiseSkillData>();
     before->CopyFrom(_currentSkill);
-    Handle<WiseSkillZevUIManager> self(*this);
-    facade->ZevSendAdvanceWiseSkillReq(_currentSkill->skillId,
-                                       [self, before](const Ref<ZevAdvanceWiseSkillResp>& reply)
-                                       {
-                                           WiseSkillZevUIManager* window = self.Get();
-                                           if (!window || !reply)
-                                               return;
-                                           window->ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                                           SetShown(window->_advanceSuccessPanel, true);
-                                           PlayOnce(window->upgradeSkeleton);
-                                           GameObject* panelObject = window->_advanceSuccessPanel.Get();
-                                           if (!panelObject)
-                                               return;
-                                           auto* panel = panelObject->GetComponent<ZevWiseskillAdvanceSuccessPanel>();
-                                           if (!panel)
-                                               panel = &panelObject->AddComponent<ZevWiseskillAdvanceSuccessPanel>();
-                                           panel->BindValue(before, window->_currentSkill);
-                                       });
+    facade->ZevSendAdvanceWiseSkillReq(
+        _currentSkill->skillId,
+        WhileAlive(*this,
+                   [this, before](const Ref<ZevAdvanceWiseSkillResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                       SetShown(_advanceSuccessPanel, true);
+                       PlayOnce(upgradeSkeleton);
+                       GameObject* panelObject = _advanceSuccessPanel.Get();
+                       if (!panelObject)
+                           return;
+                       auto* panel = panelObject->GetComponent<ZevWiseskillAdvanceSuccessPanel>();
+                       if (!panel)
+                           panel = &panelObject->AddComponent<ZevWiseskillAdvanceSuccessPanel>();
+                       panel->BindValue(before, _currentSkill);
+                   }));
 }
 } // namespace zev

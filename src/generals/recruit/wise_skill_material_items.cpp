@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -79,24 +80,15 @@ void ZevWiseSkillIntesifyItem::Awake()
         _exp = At(labels->labels, 0);
         _own = At(labels->labels, 1);
     }
-    Handle<ZevWiseSkillIntesifyItem> self(*this);
     if (auto* clicks = object.GetComponent<OnClickContainer>())
     {
         OnIntensifyItemZevClick = At(clicks->onClickWrappers, 0);
         OnAddBtnZevClick = At(clicks->onClickWrappers, 1);
     }
     if (OnClickWrapper* cell = OnIntensifyItemZevClick.Get())
-        cell->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWiseSkillIntesifyItem* item = self.Get())
-                item->IntensifyItemClick();
-        };
+        cell->onClick = WhileAlive(*this, [this](Handle<GameObject>) { IntensifyItemClick(); });
     if (OnClickWrapper* add = OnAddBtnZevClick.Get())
-        add->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWiseSkillIntesifyItem* item = self.Get())
-                item->AddBtnClick();
-        };
+        add->onClick = WhileAlive(*this, [this](Handle<GameObject>) { AddBtnClick(); });
 }
 
 void ZevWiseSkillIntesifyItem::ZevDoBindValue(const Ref<ZevIntensifyItem>& material)
@@ -146,13 +138,8 @@ void ZevWiseSkillAdvanceItem::ZevInitUi()
     _name = wiseparts::Child<ui::Label>(root, "Label_name");
     _own = wiseparts::Child<ui::Label>(root, "Label_own");
     _addBtn = wiseparts::Child<OnClickWrapper>(root, "AddBtn");
-    Handle<ZevWiseSkillAdvanceItem> self(*this);
     if (OnClickWrapper* add = _addBtn.Get())
-        add->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevWiseSkillAdvanceItem* item = self.Get())
-                item->OnAddBtnZevClick();
-        };
+        add->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnAddBtnZevClick(); });
 }
 
 void ZevWiseSkillAdvanceItem::ZevDoBindValue(const Text& itemId, int32_t required)

@@ -4,6 +4,7 @@
 #include "core/anim/my_tween.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -59,18 +60,12 @@ void WiseSkillZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    Handle<WiseSkillZevUIManager> self(*this);
     if (auto* objects = root.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
         _wiseSkillList = GetOrAdd<WiseSkillList>(At(pars, 0));
         if (WiseSkillList* list = _wiseSkillList.Get())
-            list->SetOnDetailZevClick(
-                [self](Ref<ZevWiseSkillData> record)
-                {
-                    if (WiseSkillZevUIManager* window = self.Get())
-                        window->OnWiseSkillItemZevClick(record);
-                });
+            list->SetOnDetailZevClick(Weak(*this, &WiseSkillZevUIManager::OnWiseSkillItemZevClick));
         _selectedWiseSkillPanel = GetOrAdd<ZevSelectedWiseSkillPanel>(At(pars, 1));
         _intensifyWindow = At(pars, 2);
         _intemsifyItemsParent = At(pars, 3);
@@ -89,31 +84,29 @@ void WiseSkillZevUIManager::ZevInitOther()
 
 void WiseSkillZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    Handle<WiseSkillZevUIManager> self(*this);
-    auto ready = [self, onFinished]
-    {
-        WiseSkillZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        const ZevHttpWrapper* facade = Facade();
-        const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
-        // The cache's own lists: sorting and the reply copies act on the cache.
-        window->_wiseSkillPassiveInfo = resp ? resp->wiseSkillPassDatas : List<Ref<WiseSkillPassiveInfo>>::New();
-        window->_wiseSkillDatas = resp ? resp->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New();
-        window->InitData();
-        // A reply without skills opens with nothing selected.
-        if (window->_wiseSkillDatas.Count() > 0)
-        {
-            const Ref<ZevWiseSkillData> first = window->_wiseSkillDatas[0];
-            window->SetCurrentWiseSkill(first);
-            if (WiseSkillList* list = window->_wiseSkillList.Get())
-                list->SetZevCheckedValue(first);
-        }
-        LogInfo("_wiseSkillDatas.Count = " + std::to_string(window->_wiseSkillDatas.Count()));
-        window->ZevInitIntensifyItemsObj();
-        if (onFinished)
-            onFinished();
-    };
+    auto ready =
+        WhileAlive(*this,
+                   [this, onFinished]
+                   {
+                       const ZevHttpWrapper* facade = Facade();
+                       const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+                       // The cache's own lists: sorting and the reply copies act on the cache.
+                       _wiseSkillPassiveInfo = resp ? resp->wiseSkillPassDatas : List<Ref<WiseSkillPassiveInfo>>::New();
+                       this->_wiseSkillDatas = resp ? resp->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New();
+                       InitData();
+                       // A reply without skills opens with nothing selected.
+                       if (this->_wiseSkillDatas.Count() > 0)
+                       {
+                           const Ref<ZevWiseSkillData> first = this->_wiseSkillDatas[0];
+                           SetCurrentWiseSkill(first);
+                           if (WiseSkillList* list = _wiseSkillList.Get())
+                               list->SetZevCheckedValue(first);
+                       }
+                       LogInfo("_wiseSkillDatas.Count = " + std::to_string(this->_wiseSkillDatas.Count()));
+                       ZevInitIntensifyItemsObj();
+                       if (onFinished)
+                           onFinished();
+                   });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready),
                            {"ui_item_WiseSkill", "ui_item_wiseSkillIntesify"});
@@ -218,30 +211,28 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
         return;
     }
     oldFight = facade->ZevTopFight();
-    Handle<WiseSkillZevUIManager> self(*this);
-    facade->ZevSendActiveWiseSkillReq(skillId,
-                                      [self, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
-                                      {
-                                          WiseSkillZevUIManager* window = self.Get();
-                                          if (!window || !reply)
-                                              return;
-                                          if (reply->wiseSkillPassiveInfo)
-                                              for (const auto& passive : window->_wiseSkillPassiveInfo)
-                                                  if (passive && passive->skillId == skillId)
-                                                  {
-                                                      passive->CopyFrom(reply->wiseSkillPassiveInfo);
-                                                      break;
-                                                  }
-                                          window->ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                                          SetShown(window->_activeSuccessPanel, true);
-                                          PlayOnce(window->activeSkeleton);
-                                          if (reply->wiseSkillData)
-                                              window->oldLevel = reply->wiseSkillData->intensifyLevel;
-                                          window->ZevShowFightAdd();
-                                          if (auto panel =
-                                                  GetOrAdd<ZevWiseskillActiveSuccessPanel>(window->_activeSuccessPanel))
-                                              panel->ZevBindValue(skillId);
-                                      });
+    facade->ZevSendActiveWiseSkillReq(
+        skillId, WhileAlive(*this,
+                            [this, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                if (reply->wiseSkillPassiveInfo)
+                                    for (const auto& passive : _wiseSkillPassiveInfo)
+                                        if (passive && passive->skillId == skillId)
+                                        {
+                                            passive->CopyFrom(reply->wiseSkillPassiveInfo);
+                                            break;
+                                        }
+                                ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                                SetShown(_activeSuccessPanel, true);
+                                PlayOnce(activeSkeleton);
+                                if (reply->wiseSkillData)
+                                    oldLevel = reply->wiseSkillData->intensifyLevel;
+                                ZevShowFightAdd();
+                                if (auto panel = GetOrAdd<ZevWiseskillActiveSuccessPanel>(_activeSuccessPanel))
+                                    panel->ZevBindValue(skillId);
+                            }));
 }
 
 void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
@@ -260,13 +251,13 @@ void WiseSkillZevUIManager::OnConfirmBtnZevClick(const Variant&)
 
 void WiseSkillZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
-    Handle<WiseSkillZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::wiseSkill,
-                              [self](GameObject* view)
-                              {
-                                  if (WiseSkillZevUIManager* window = self.Get(); window && view)
-                                      window->_ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 _ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void WiseSkillZevUIManager::ZevShowFightAdd()

@@ -1,5 +1,6 @@
 #include "generals/recruit/zev_box_reward_prop.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -63,12 +64,12 @@ void ZevBoxRewardProp::ZevBindValue(int32_t index, const Ref<ZevBoxRewardItem>& 
     clickAction = std::move(clickEvent);
     if (OnClickWrapper* wrapper = clickWrapper.Get())
     {
-        Handle<ZevBoxRewardProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevBoxRewardProp* cell = self.Get(); cell && cell->clickAction)
-                cell->clickAction(cell->myVal);
-        };
+        wrapper->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject>)
+                                      {
+                                          if (clickAction)
+                                              clickAction(myVal);
+                                      });
     }
     if (!val)
         return;

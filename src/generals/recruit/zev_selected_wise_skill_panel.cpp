@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -57,17 +58,13 @@ void ZevSelectedWiseSkillItemPressHelper::OnPress(bool isPressed)
 void ZevSelectedWiseSkillPanel::Awake()
 {
     GameObject& object = gameObject();
-    Handle<ZevSelectedWiseSkillPanel> self(*this);
     if (auto* objects = object.GetComponent<ObjectListContainer>())
     {
         const auto& pars = objects->pars;
         _selectedWiseSkillItem = AddTo<ZevSelectedWiseSkillItemPressHelper>(At(pars, 0));
         if (auto* helper = _selectedWiseSkillItem.Get())
-            helper->OnSelectedWiseSkillZevPressAction = [self](bool pressed)
-            {
-                if (ZevSelectedWiseSkillPanel* panel = self.Get())
-                    panel->ZevOnSelectedWiseSkillZevPress(pressed);
-            };
+            helper->OnSelectedWiseSkillZevPressAction =
+                Weak(*this, &ZevSelectedWiseSkillPanel::ZevOnSelectedWiseSkillZevPress);
         _levelObj = At(pars, 1);
         _intensifyBtn = At(pars, 2);
         _advanceDesPanel = AddTo<ZevWiseSkillDescriptionPanel>(At(pars, 3));
@@ -76,11 +73,7 @@ void ZevSelectedWiseSkillPanel::Awake()
         _wiseSkillAdvanceItem2 = AddTo<ZevWiseSkillAdvanceItem>(At(pars, 6));
         for (const auto& item : {_wiseSkillAdvanceItem1, _wiseSkillAdvanceItem2})
             if (ZevWiseSkillAdvanceItem* cost = item.Get())
-                cost->UpdateValue = [self]
-                {
-                    if (ZevSelectedWiseSkillPanel* panel = self.Get())
-                        panel->ZevDoUpdateValue();
-                };
+                cost->UpdateValue = Weak(*this, &ZevSelectedWiseSkillPanel::ZevDoUpdateValue);
         _desPanel = AddTo<ZevWiseSkillDescriptionPanel>(At(pars, 7));
         _activeBtn = At(pars, 8);
         _chip = At(pars, 10);

@@ -1,5 +1,6 @@
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -58,12 +59,7 @@ void VitalityBoxCell::RouteClick()
     OnClickWrapper* wrapper = clickWrapper.Get();
     if (!wrapper)
         return;
-    Handle<VitalityBoxCell> self(*this);
-    wrapper->onClick = [self](Handle<GameObject>)
-    {
-        if (VitalityBoxCell* cell = self.Get())
-            cell->DoClick();
-    };
+    wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoClick(); });
 }
 
 void VitalityBoxCell::Show(int32_t index, int32_t status, int64_t threshold, const List<Ref<ZevRewardItem>>& rewards)

@@ -8,6 +8,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/hook_registry.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -115,13 +116,7 @@ void payZevUIManager::ZevInitOther()
     {
         auto* existing = list->GetComponent<ZevPayItemList>();
         payList = Handle<ZevPayItemList>(existing ? *existing : list->AddComponent<ZevPayItemList>());
-        const Handle<payZevUIManager> self(*this);
-        payList->SetOnDetailZevClick(
-            [self](Ref<ZevGiftItem> item)
-            {
-                if (payZevUIManager* window = self.Get())
-                    window->ClickOnItem(item);
-            });
+        payList->SetOnDetailZevClick(Weak(*this, &payZevUIManager::ClickOnItem));
     }
     payPage = services::ObjectAt(root, 2);
     rightPage = services::ObjectAt(root, 3);
@@ -219,14 +214,9 @@ void payZevUIManager::ZevDoShowUI()
 void payZevUIManager::ZevDoAfterEnable()
 {
     PlayFxOnce(effects[2].Get());
-    const Handle<payZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (payZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void payZevUIManager::OnVipBtnZevClick(const Variant&)
@@ -347,13 +337,8 @@ void payZevUIManager::ZevLoadRightInfo()
     if (ZevVIPRightProp* prop = rightProp.Get())
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        const Handle<payZevUIManager> self(*this);
         prop->ZevBindValue(facade ? ZevGetVIPLevelGiftItem(*facade, selectedLevel) : nullptr,
-                           [self](const Ref<ZevVIPLevelGiftItem>& gift)
-                           {
-                               if (payZevUIManager* window = self.Get())
-                                   window->ReceiveVIPLevelGift(gift);
-                           });
+                           Weak(*this, &payZevUIManager::ReceiveVIPLevelGift));
     }
     if (GameObject* view = rightsScroll.Get())
         if (auto* scroll = view->GetComponent<ui::ScrollView>())
@@ -426,14 +411,8 @@ bool payZevUIManager::CheckGold(int32_t needGold)
     const ZevPlayerInfo* player = Player();
     if (player && player->gold >= needGold)
         return true;
-    const Handle<payZevUIManager> self(*this);
     ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self]
-                     {
-                         if (payZevUIManager* window = self.Get())
-                             window->OnVipBtnZevClick(Variant());
-                     },
-                     false);
+                     WhileAlive(*this, [this] { OnVipBtnZevClick(Variant()); }), false);
     return false;
 }
 

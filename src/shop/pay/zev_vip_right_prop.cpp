@@ -1,6 +1,7 @@
 #include "shop/pay/zev_vip_right_prop.h"
 
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -47,12 +48,7 @@ void ZevVIPRightProp::ZevBindValue(const Ref<ZevVIPLevelGiftItem>& pack, BuyActi
     clickEvent = std::move(action);
     if (OnClickWrapper* button = btnZevClick.Get())
     {
-        const Handle<ZevVIPRightProp> self(*this);
-        button->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevVIPRightProp* prop = self.Get())
-                prop->OnBtnZevClick(sender);
-        };
+        button->onClick = Weak(*this, &ZevVIPRightProp::OnBtnZevClick);
     }
     if (!pack)
         return;

@@ -7,6 +7,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -64,12 +65,8 @@ void buyConsumeGoodZevUIManager::ZevInitOther()
     if (ui::Label* field = countLabel.Get())
         if (auto* click = field->gameObject().GetComponent<OnClickWrapper>())
         {
-            const Handle<buyConsumeGoodZevUIManager> self(*this);
-            click->onClick = [self](Handle<GameObject> sender)
-            {
-                if (buyConsumeGoodZevUIManager* w = self.Get())
-                    w->onBuyCountZevClick(Variant(sender));
-            };
+            click->onClick =
+                WhileAlive(*this, [this](Handle<GameObject> sender) { onBuyCountZevClick(Variant(sender)); });
         }
 }
 
@@ -217,16 +214,10 @@ void buyConsumeGoodZevUIManager::OnBuyBtnZevClick(const Variant&)
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar ? !bar->CheckGold(cost) : Gold() < cost)
         return;
-    const Handle<buyConsumeGoodZevUIManager> self(*this);
     ZevShowBuyCountAlertView(Loc("tip"),
                              Text(Format(Loc("confirmbuyConsume").view(),
                                          {FormatArg(count), FormatArg(ZevDropHelper::ZevDropTitle(itemId))})),
-                             cost, Loc("cancel"), nullptr, Loc("sure"),
-                             [self]
-                             {
-                                 if (buyConsumeGoodZevUIManager* w = self.Get())
-                                     w->Buy();
-                             },
+                             cost, Loc("cancel"), nullptr, Loc("sure"), Weak(*this, &buyConsumeGoodZevUIManager::Buy),
                              false, Text("ui_com_yuanbao"));
 }
 
@@ -248,33 +239,27 @@ void buyConsumeGoodZevUIManager::Buy()
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<buyConsumeGoodZevUIManager> self(*this);
     const Text item = itemId;
-    ZevBuyConsumeGood(
-        *facade, item, bought,
-        [self, names, item, bought](bool success)
-        {
-            buyConsumeGoodZevUIManager* w = self.Get();
-            if (!w || !success)
-                return;
-            auto reward = MakeRef<ZevRewardItem>();
-            reward->itemName = item;
-            reward->count = bought;
-            auto items = List<Ref<ZevRewardItem>>::New();
-            items.Add(reward);
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (buyConsumeGoodZevUIManager* s = self.Get())
-                                      s->viewObj = view;
-                              },
-                              false);
-            if (w->onUpdate)
-                w->onUpdate();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValue();
-        },
-        nullptr);
+    ZevBuyConsumeGood(*facade, item, bought,
+                      WhileAlive(*this,
+                                 [this, names, item, bought](bool success)
+                                 {
+                                     if (!success)
+                                         return;
+                                     auto reward = MakeRef<ZevRewardItem>();
+                                     reward->itemName = item;
+                                     reward->count = bought;
+                                     auto items = List<Ref<ZevRewardItem>>::New();
+                                     items.Add(reward);
+                                     ShowReceivedItems(
+                                         Handle<GameObject>(gameObject()), this->viewObj, items, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                                     if (onUpdate)
+                                         onUpdate();
+                                     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                         bar->UpdateValue();
+                                 }),
+                      nullptr);
 }
 
 void buyConsumeGoodZevUIManager::OnCloseBtnZevClick(const Variant&)

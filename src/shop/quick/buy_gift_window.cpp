@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -114,13 +115,7 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
     }
     else if (!hasGrant)
     {
-        const Handle<buygiftZevUIManager> self(*this);
-        ZevShowWarning(Loc("Hint"), Loc("noTodayBuyGift"), Loc("sure"),
-                       [self]
-                       {
-                           if (buygiftZevUIManager* w = self.Get())
-                               w->ZevdoBack();
-                       },
+        ZevShowWarning(Loc("Hint"), Loc("noTodayBuyGift"), Loc("sure"), Weak(*this, &buygiftZevUIManager::ZevdoBack),
                        false);
         return;
     }
@@ -137,11 +132,7 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
             w->ZevdoBack();
     };
     const List<Ref<ZevRewardItem>>& items = resp->buyGiftResp->rewardItems;
-    auto keep = [self](Handle<GameObject> view)
-    {
-        if (buygiftZevUIManager* w = self.Get())
-            w->viewObj = view;
-    };
+    auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
     if (CityHooks::showReceivedItems)
     {
         // A stand-in popup has no close button: its owner reports the close through OnRewardViewClosed.
@@ -151,11 +142,7 @@ void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
     ZevReceivedItemView::ShowReceivedItemView(
         &gameObject(), viewObj.Get(), items, allWuJiangNames,
         [keep](GameObject* view) { keep(view ? Handle<GameObject>(*view) : Handle<GameObject>()); },
-        [self]
-        {
-            if (buygiftZevUIManager* w = self.Get())
-                w->OnRewardViewClosed();
-        });
+        Weak(*this, &buygiftZevUIManager::OnRewardViewClosed));
 }
 
 void buygiftZevUIManager::OnRewardViewClosed()
@@ -223,15 +210,9 @@ void buygiftZevUIManager::ZevReceivedBack()
     const bool granted = resp && resp->hasRewardItem && resp->buyGiftResp && resp->buyGiftResp->playerInfo;
     if (granted && resp->buyGiftResp->playerInfo->VipLevel > oldVipLevel)
     {
-        const Handle<buygiftZevUIManager> self(*this);
         auto pars = Pars::New();
         pars.Add(Variant(oldVipLevel));
-        pars.Add(ActionPar(
-            [self]
-            {
-                if (buygiftZevUIManager* w = self.Get())
-                    w->ZevdoBack();
-            }));
+        pars.Add(ActionPar(Weak(*this, &buygiftZevUIManager::ZevdoBack)));
         ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_viplevelup"), pars, true, nullptr);
         return;
     }

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -50,19 +51,15 @@ void buypowerZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
                 bar->UpdateValue();
         };
-    const Handle<buypowerZevUIManager> self(*this);
     if (ZevHttpWrapper* facade = Facade())
-        ZevInitBuyPower(
-            *facade,
-            [self](const Ref<BuyResp>& resp)
-            {
-                if (buypowerZevUIManager* w = self.Get())
-                {
-                    w->buyResp = resp;
-                    w->InitValue();
-                }
-            },
-            nullptr);
+        ZevInitBuyPower(*facade,
+                        WhileAlive(*this,
+                                   [this](const Ref<BuyResp>& resp)
+                                   {
+                                       buyResp = resp;
+                                       InitValue();
+                                   }),
+                        nullptr);
     if (onFinished)
         onFinished();
 }
@@ -158,16 +155,14 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
     if (buyResp->buyCount >= Limit())
     {
         ZevShowAlertView(Loc("tip"), Loc("buypowercountnotenough"), Loc("cancel"), nullptr, Loc("vipup"),
-                         [self]
-                         {
-                             if (buypowerZevUIManager* w = self.Get())
-                             {
-                                 auto pars = Pars::New();
-                                 pars.Add(ActionPar(nullptr));
-                                 pars.Add(Variant(false));
-                                 GoRecharge(*w, pars, true);
-                             }
-                         },
+                         WhileAlive(*this,
+                                    [this]
+                                    {
+                                        auto pars = Pars::New();
+                                        pars.Add(ActionPar(nullptr));
+                                        pars.Add(Variant(false));
+                                        GoRecharge(*this, pars, true);
+                                    }),
                          false);
         return;
     }
@@ -195,21 +190,18 @@ void buypowerZevUIManager::OnBuyBtnZevClick(const Variant&)
         return;
     }
     ReportSpend(buyResp->price, Text("BuyPower"));
-    ZevBuyPower(
-        *facade,
-        [self](const Ref<BuyResp>& resp)
-        {
-            buypowerZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (resp)
-                w->buyResp = resp;
-            w->InitValue();
-            if (w->onUpdate)
-                w->onUpdate();
-            Toast(Loc("buySuccess"));
-        },
-        nullptr);
+    ZevBuyPower(*facade,
+                WhileAlive(*this,
+                           [this](const Ref<BuyResp>& resp)
+                           {
+                               if (resp)
+                                   buyResp = resp;
+                               InitValue();
+                               if (onUpdate)
+                                   onUpdate();
+                               Toast(Loc("buySuccess"));
+                           }),
+                nullptr);
 }
 
 void buypowerZevUIManager::OnCloseBtnZevClick(const Variant&)

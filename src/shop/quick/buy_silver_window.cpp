@@ -9,6 +9,7 @@
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/mathf.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -19,9 +20,9 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "shop/quick/quick_common.h"
-#include "resources/audio_manager.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
@@ -231,12 +232,7 @@ void buysilverZevUIManager::BuySilver(int32_t count)
                           {FormatArg(ZevCheckStatusHelper::ZevLevelTitle(rules->cashcowLevelId))})));
         return;
     }
-    const Handle<buysilverZevUIManager> self(*this);
-    auto recharge = [self]
-    {
-        if (buysilverZevUIManager* w = self.Get())
-            GoRecharge(*w, Pars::New(), false);
-    };
+    auto recharge = WhileAlive(*this, [this] { GoRecharge(*this, Pars::New(), false); });
     if (Limit() - buySilver->buyCount < count)
     {
         ZevShowAlertView(Loc("tip"), Loc("buysilvercountnotenough"), Loc("cancel"), nullptr, Loc("vipup"), recharge,
@@ -256,12 +252,7 @@ void buysilverZevUIManager::BuySilver(int32_t count)
         SysDelegate::showLoadCollider();
     if (SkeletonPlayer* player = tree.Get(); player && player->valid())
     {
-        SkeletonReplay::For(*player).playAnimation(false, "play",
-                                                   [self]
-                                                   {
-                                                       if (buysilverZevUIManager* w = self.Get())
-                                                           w->OnShaken();
-                                                   });
+        SkeletonReplay::For(*player).playAnimation(false, "play", Weak(*this, &buysilverZevUIManager::OnShaken));
         const SkeletonTrackEntry* playing = player->Current(0);
         if (playing && playing->animationName == "play")
             return;
@@ -282,15 +273,7 @@ void buysilverZevUIManager::OnShaken()
         return;
     const int32_t cost = buyCount < 10 ? buySilver->price : buySilver->tenPrice;
     ReportSpend(cost, Text(Format("BuySilver_{0}", {FormatArg(buyCount)})));
-    const Handle<buysilverZevUIManager> self(*this);
-    facade->ZevBuySilver(
-        buyCount,
-        [self](const Ref<ZevBuySilverResp>& reply)
-        {
-            if (buysilverZevUIManager* w = self.Get())
-                w->ZevLoadValue(reply);
-        },
-        nullptr);
+    facade->ZevBuySilver(buyCount, Weak(*this, &buysilverZevUIManager::ZevLoadValue), nullptr);
 }
 
 void buysilverZevUIManager::LowerBlocker()

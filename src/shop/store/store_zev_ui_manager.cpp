@@ -9,6 +9,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -195,29 +196,18 @@ void storeZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
     GameObject& root = gameObject();
-    const Handle<storeZevUIManager> self(*this);
     if (GameObject* tabs = services::ObjectAt(root, 0).Get())
     {
         auto* existing = tabs->GetComponent<StoreTabList>();
         tabList = Handle<StoreTabList>(existing ? *existing : tabs->AddComponent<StoreTabList>());
-        tabList->SetOnDetailZevClick(
-            [self](Text key)
-            {
-                if (storeZevUIManager* w = self.Get())
-                    w->OnPageChanged(key);
-            });
+        tabList->SetOnDetailZevClick(Weak(*this, &storeZevUIManager::OnPageChanged));
     }
     arrowHint = services::ObjectAt(root, 1);
     if (GameObject* grid = services::ObjectAt(root, 4).Get())
     {
         auto* existing = grid->GetComponent<ZevStoreItemList>();
         goodsList = Handle<ZevStoreItemList>(existing ? *existing : grid->AddComponent<ZevStoreItemList>());
-        goodsList->SetOnDetailZevClick(
-            [self](Ref<StoreItem> good)
-            {
-                if (storeZevUIManager* w = self.Get())
-                    w->ClickOnItem(good);
-            });
+        goodsList->SetOnDetailZevClick(Weak(*this, &storeZevUIManager::ClickOnItem));
     }
     if (GameObject* panel = services::ObjectAt(root, 5).Get())
     {
@@ -269,13 +259,7 @@ void storeZevUIManager::ZevDoEnable()
     BaseZevUIManager::ZevDoEnable();
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
     {
-        const Handle<storeZevUIManager> self(*this);
-        bar->BindUpdateOther(
-            [self]
-            {
-                if (storeZevUIManager* w = self.Get())
-                    w->UpdateValue();
-            });
+        bar->BindUpdateOther(Weak(*this, &storeZevUIManager::UpdateValue));
     }
 }
 
@@ -349,18 +333,14 @@ void storeZevUIManager::LoadList()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<storeZevUIManager> self(*this);
-    ZevInitStore(
-        *facade, tabKey,
-        [self](const Ref<StoreResp>& resp)
-        {
-            if (storeZevUIManager* w = self.Get())
-            {
-                w->storeResp = resp;
-                w->initList();
-            }
-        },
-        nullptr);
+    ZevInitStore(*facade, tabKey,
+                 WhileAlive(*this,
+                            [this](const Ref<StoreResp>& resp)
+                            {
+                                storeResp = resp;
+                                initList();
+                            }),
+                 nullptr);
 }
 
 void storeZevUIManager::initList()
@@ -476,43 +456,36 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
         }
     }
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<storeZevUIManager> self(*this);
-    ZevbuyStoreItem(
-        *facade, good->id, good->count,
-        [self, good, names](int32_t status)
-        {
-            storeZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->HideDetail();
-            if (status == 0)
-            {
-                if (ZevStoreItemList* list = w->goodsList.Get())
-                    list->ZevUpdateValue(good);
-                auto reward = MakeRef<ZevRewardItem>();
-                reward->itemName = good->itemId;
-                reward->count = good->count;
-                auto items = List<Ref<ZevRewardItem>>::New();
-                items.Add(reward);
-                ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                                  [self](Handle<GameObject> view)
-                                  {
-                                      if (storeZevUIManager* s = self.Get())
-                                          s->viewObj = view;
-                                  },
-                                  false);
-                if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                    bar->UpdateValue();
-                else
-                    w->UpdateValue();
-            }
-            else if (status == 2)
-            {
-                w->LoadList();
-                Toast(Loc("store_buy_error1"));
-            }
-        },
-        nullptr);
+    ZevbuyStoreItem(*facade, good->id, good->count,
+                    WhileAlive(*this,
+                               [this, good, names](int32_t status)
+                               {
+                                   HideDetail();
+                                   if (status == 0)
+                                   {
+                                       if (ZevStoreItemList* list = goodsList.Get())
+                                           list->ZevUpdateValue(good);
+                                       auto reward = MakeRef<ZevRewardItem>();
+                                       reward->itemName = good->itemId;
+                                       reward->count = good->count;
+                                       auto items = List<Ref<ZevRewardItem>>::New();
+                                       items.Add(reward);
+                                       ShowReceivedItems(
+                                           Handle<GameObject>(gameObject()), this->viewObj, items, names,
+                                           WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }),
+                                           false);
+                                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                           bar->UpdateValue();
+                                       else
+                                           UpdateValue();
+                                   }
+                                   else if (status == 2)
+                                   {
+                                       LoadList();
+                                       Toast(Loc("store_buy_error1"));
+                                   }
+                               }),
+                    nullptr);
 }
 
 void storeZevUIManager::OnDetailCloseZevClick(const Variant&)
@@ -609,19 +582,15 @@ void storeZevUIManager::OnSellBtnZevClick(const Variant&)
     for (const Ref<ZevPackageItemInfo>& item : sellItems)
         if (item)
             req->itemIds.Add(item->itemId);
-    const Handle<storeZevUIManager> self(*this);
-    facade->ZevsellItems(
-        req,
-        [self](bool)
-        {
-            storeZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->LoadPackageItems();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValue();
-        },
-        nullptr);
+    facade->ZevsellItems(req,
+                         WhileAlive(*this,
+                                    [this](bool)
+                                    {
+                                        LoadPackageItems();
+                                        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                            bar->UpdateValue();
+                                    }),
+                         nullptr);
 }
 
 void storeZevUIManager::OnSellCloseBtnZevClick(const Variant&)

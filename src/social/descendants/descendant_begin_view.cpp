@@ -7,6 +7,7 @@
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -153,14 +154,8 @@ void DescendantBeginUIManager::BindValue()
         SetActive(nameAfterObj, false);
         if (ui::Input* input = nameInput.Get())
             input->placeholder = Str(Loc("Descendant_GetnNme"));
-        const Handle<DescendantBeginUIManager> self(*this);
         if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, "Descendant", nullptr,
-                               [self]
-                               {
-                                   if (auto* v = self.Get())
-                                       v->ReadNameLists();
-                               },
+            cache->CacheAssets(false, "Descendant", nullptr, Weak(*this, &DescendantBeginUIManager::ReadNameLists),
                                {name1, name2});
         return;
     }
@@ -179,37 +174,20 @@ void DescendantBeginUIManager::BindValue()
     }
     SetActive(toTeatherBtn, true);
     SetText(timer, "");
-    const Handle<DescendantBeginUIManager> self(*this);
-    OnClick(toTeacherBtn,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    v->OntoTeacherBtn();
-            });
+    OnClick(toTeacherBtn, WhileAlive(*this, [this](Handle<GameObject>) { OntoTeacherBtn(); }));
     Aptitudes(d, {leaderValue, forceVale, IQValue, politicalVale});
 }
 
 void DescendantBeginUIManager::ReadNameLists()
 {
-    const Handle<DescendantBeginUIManager> self(*this);
-    OnClick(confirmChildName,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    v->ForChildName();
-            });
+    OnClick(confirmChildName, WhileAlive(*this, [this](Handle<GameObject>) { ForChildName(); }));
     if (ObjectCache* cache = ObjectCache::instance())
     {
         // Empty lines and a trailing carriage return are dropped: a list ending in a line feed never draws "".
         lineArray1 = SplitNameLines(AssetText(*cache, name1));
         lineArray2 = SplitNameLines(AssetText(*cache, name2));
     }
-    OnClick(randomNameBtn,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    v->OnRandomNickNameClick();
-            });
+    OnClick(randomNameBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRandomNickNameClick(); }));
 }
 
 void DescendantBeginUIManager::OnRandomNickNameClick()
@@ -237,22 +215,21 @@ void DescendantBeginUIManager::ForChildName()
     auto req = MakeRef<SetNickNameReq>();
     req->id = descendant->id;
     req->name = name;
-    const Handle<DescendantBeginUIManager> self(*this);
     ZevForChildName(*facade, req,
-                    [self](const Ref<SetNickNameResp>& reply)
-                    {
-                        auto* v = self.Get();
-                        if (!v || !reply)
-                            return;
-                        if (reply->status != 0)
-                        {
-                            Toast(Loc("Descendant_nickNameStatus" + std::to_string(reply->status)));
-                            return;
-                        }
-                        v->ShowNameSuccess();
-                        if (v->changeStage)
-                            v->changeStage(true);
-                    });
+                    WhileAlive(*this,
+                               [this](const Ref<SetNickNameResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status != 0)
+                                   {
+                                       Toast(Loc("Descendant_nickNameStatus" + std::to_string(reply->status)));
+                                       return;
+                                   }
+                                   ShowNameSuccess();
+                                   if (changeStage)
+                                       changeStage(true);
+                               }));
 }
 
 void DescendantBeginUIManager::ShowNameSuccess()
@@ -263,13 +240,7 @@ void DescendantBeginUIManager::ShowNameSuccess()
     if (GameObject* fx = successFx.Get())
         if (SkeletonPlayer* player = fx->GetComponent<SkeletonPlayer>())
             SkeletonReplay::For(*player).playAnimation(false);
-    const Handle<DescendantBeginUIManager> self(*this);
-    OnClick(closeNameSuccess,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    SetActive(v->nameSuccess, false);
-            });
+    OnClick(closeNameSuccess, WhileAlive(*this, [this](Handle<GameObject>) { SetActive(nameSuccess, false); }));
     const ui::Input* input = nameInput.Get();
     SetText(nameSuccesstips, Str(Fmt("descendant_NameSuccess", {input ? input->value() : std::string()})));
 }
@@ -320,32 +291,12 @@ void DescendantBeginUIManager::LoadApprenticeValue()
     if (ui::Panel* p = apprenticeListPanel.Get())
         if (UIController* controller = UIController::instance())
             p->depth = controller->CalcDepthOffset() + 3;
-    const Handle<DescendantBeginUIManager> self(*this);
-    OnClick(closeApprenticeBtn,
-            [self](Handle<GameObject> clicked)
-            {
-                if (auto* v = self.Get())
-                    v->CloseApprenticeView(clicked);
-            });
-    OnClick(ApprenticeBtn,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    v->OnApprenticeBtn();
-            });
+    OnClick(closeApprenticeBtn, Weak(*this, &DescendantBeginUIManager::CloseApprenticeView));
+    OnClick(ApprenticeBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnApprenticeBtn(); }));
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (auto* v = self.Get())
-                v->OnCountryClick(index);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnCountryClick(index); });
     if (ZevApprenticeWujiangList* list = apprenticeList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& g)
-            {
-                if (auto* v = self.Get())
-                    v->clickWujiang = g;
-            });
+        list->SetOnDetailZevClick(WhileAlive(*this, [this](const Ref<WuJiangBase>& g) { clickWujiang = g; }));
     if (!descendant)
         return;
     const Descendant& d = *descendant;

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -193,33 +194,13 @@ void DescendantMarrageUIManager::InitUI()
     if (const auto* c = root.GetComponent<UIInputContainer>(); c && !c->inputs.empty())
         idInput = c->inputs[0];
     pageTable = At(root, &UIPageTableContainer::pageTables, 0);
-    const Handle<DescendantMarrageUIManager> self(*this);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t i, const Handle<GameObject>&)
-        {
-            if (auto* v = self.Get())
-                v->OnMarragePageChanged(i);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t i, const Handle<GameObject>&) { OnMarragePageChanged(i); });
     if (MarriageSearchList* list = searchInfoList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<Descendant>& c)
-            {
-                if (auto* v = self.Get())
-                    v->OnClickMarriageItemClick(c);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &DescendantMarrageUIManager::OnClickMarriageItemClick));
     if (MarriageSearchList* list = findIDList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<Descendant>& c)
-            {
-                if (auto* v = self.Get())
-                    v->OnClickFindMarriageItemClick(c);
-            });
-    OnClick(closeViewBtn,
-            [self](Handle<GameObject> clicked)
-            {
-                if (auto* v = self.Get())
-                    v->OnCloseViewBtn(clicked);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &DescendantMarrageUIManager::OnClickFindMarriageItemClick));
+    OnClick(closeViewBtn, Weak(*this, &DescendantMarrageUIManager::OnCloseViewBtn));
 }
 
 void DescendantMarrageUIManager::SetPanelDepth()
@@ -293,12 +274,7 @@ void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
                        : std::vector<int32_t>();
         ShowSelectView();
         OnClick(searchBtn, act(&DescendantMarrageUIManager::OnSearchInfoClick));
-        OnClick(marrageBtn,
-                [self](Handle<GameObject>)
-                {
-                    if (auto* v = self.Get())
-                        v->Marry(0);
-                });
+        OnClick(marrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(0); }));
     }
     else if (index == 1)
     {
@@ -310,12 +286,7 @@ void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
     else if (index == 2)
     {
         OnClick(findBtn, act(&DescendantMarrageUIManager::OnInputToFindList));
-        OnClick(findToMarrageBtn,
-                [self](Handle<GameObject>)
-                {
-                    if (auto* v = self.Get())
-                        v->Marry(2);
-                });
+        OnClick(findToMarrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(2); }));
         if (ui::Input* input = idInput.Get())
             input->placeholder = Str(Loc("Descendant_inputFindID"));
         const int32_t gold = OnFindMarriageItem && marriageGeneraldata
@@ -348,7 +319,6 @@ void DescendantMarrageUIManager::DrawChoices(std::vector<Handle<DescendantSelect
         return;
     const bool offered = descendant->IsPostInfo();
     const int32_t band = marriageGeneraldata ? marriageGeneraldata->searchFloat : 0;
-    const Handle<DescendantMarrageUIManager> self(*this);
     const bool search = &items == &selectQualityItem;
     for (size_t i = 0; i < items.size(); ++i)
     {
@@ -359,18 +329,16 @@ void DescendantMarrageUIManager::DrawChoices(std::vector<Handle<DescendantSelect
         const bool locked = IsQualityLocked(*descendant, band, q);
         std::function<void(int32_t)> toggle;
         if (!offered)
-            toggle = [self, search](int32_t id)
-            {
-                auto* v = self.Get();
-                if (!v)
-                    return;
-                std::vector<int32_t>& list = search ? v->searchQualityID : v->postQualityID;
-                if (auto at = std::find(list.begin(), list.end(), id); at != list.end())
-                    list.erase(at);
-                else
-                    list.push_back(id);
-                search ? v->ShowSelectView() : v->ShowPostView();
-            };
+            toggle = WhileAlive(*this,
+                                [this, search](int32_t id)
+                                {
+                                    std::vector<int32_t>& list = search ? searchQualityID : postQualityID;
+                                    if (auto at = std::find(list.begin(), list.end(), id); at != list.end())
+                                        list.erase(at);
+                                    else
+                                        list.push_back(id);
+                                    search ? ShowSelectView() : ShowPostView();
+                                });
         item->BindValue(q, Contains(chosen, q), std::move(toggle), locked);
     }
 }
@@ -388,40 +356,34 @@ void DescendantMarrageUIManager::ShowPostView()
 void DescendantMarrageUIManager::ShowPostTimeView()
 {
     const bool offered = descendant && descendant->IsPostInfo();
-    const Handle<DescendantMarrageUIManager> self(*this);
     for (size_t i = 0; i < postTimeItem.size(); ++i)
         if (DescendantSelectItem* item = postTimeItem[i].Get())
             item->BindValue(static_cast<int32_t>(i), static_cast<int32_t>(i) == postTimeType,
                             offered ? std::function<void(int32_t)>()
-                                    : [self](int32_t id)
-                                    {
-                                        if (auto* v = self.Get())
-                                        {
-                                            v->postTimeType = id;
-                                            v->ShowPostTimeView();
-                                            v->UpdatePostPrice();
-                                        }
-                                    },
+                                    : WhileAlive(*this,
+                                                 [this](int32_t id)
+                                                 {
+                                                     postTimeType = id;
+                                                     ShowPostTimeView();
+                                                     UpdatePostPrice();
+                                                 }),
                             false);
 }
 
 void DescendantMarrageUIManager::ShowPostIDTimeView()
 {
     const bool offered = descendant && descendant->IsPostInfo();
-    const Handle<DescendantMarrageUIManager> self(*this);
     for (size_t i = 0; i < postShowIdItem.size(); ++i)
         if (DescendantSelectItem* item = postShowIdItem[i].Get())
             item->BindValue(static_cast<int32_t>(i), static_cast<int32_t>(i) == hideID,
                             offered ? std::function<void(int32_t)>()
-                                    : [self](int32_t id)
-                                    {
-                                        if (auto* v = self.Get())
-                                        {
-                                            v->hideID = id;
-                                            v->ShowPostIDTimeView();
-                                            v->UpdatePostPrice();
-                                        }
-                                    },
+                                    : WhileAlive(*this,
+                                                 [this](int32_t id)
+                                                 {
+                                                     hideID = id;
+                                                     ShowPostIDTimeView();
+                                                     UpdatePostPrice();
+                                                 }),
                             false);
 }
 
@@ -473,22 +435,21 @@ void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
         req->qualityList.Add(q);
     req->postTimeType = postTimeType;
     req->isHiddenId = hideID == 1;
-    const Handle<DescendantMarrageUIManager> self(*this);
     ZevPostChildInfo(*facade, req,
-                     [self](const Ref<PostChildInfoResp>& reply)
-                     {
-                         auto* v = self.Get();
-                         if (!v || !reply)
-                             return;
-                         if (reply->status != 0)
-                         {
-                             Toast(Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
-                             return;
-                         }
-                         if (v->changeStage)
-                             v->changeStage(true);
-                         RefreshTop();
-                     });
+                     WhileAlive(*this,
+                                [this](const Ref<PostChildInfoResp>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    if (reply->status != 0)
+                                    {
+                                        Toast(Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
+                                        return;
+                                    }
+                                    if (changeStage)
+                                        changeStage(true);
+                                    RefreshTop();
+                                }));
 }
 
 void DescendantMarrageUIManager::OnRevokePostInfoClick()
@@ -503,17 +464,16 @@ void DescendantMarrageUIManager::OnRevokePostInfoClick()
         return;
     auto req = MakeRef<RevokeChildInfoReq>();
     req->id = descendant->id;
-    const Handle<DescendantMarrageUIManager> self(*this);
     ZevRevokePostInfoInfo(*facade, req,
-                          [self](const Ref<RevokeChildInfoResp>& reply)
-                          {
-                              auto* v = self.Get();
-                              if (!v || !reply)
-                                  return;
-                              if (v->changeStage)
-                                  v->changeStage(true);
-                              Toast(Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
-                          });
+                          WhileAlive(*this,
+                                     [this](const Ref<RevokeChildInfoResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (changeStage)
+                                             changeStage(true);
+                                         Toast(Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
+                                     }));
 }
 
 Text DescendantMarrageUIManager::CopyIdText() const
@@ -556,29 +516,29 @@ void DescendantMarrageUIManager::OnSearchInfoClick()
     req->searchID = List<int32_t>::New();
     for (int32_t q : searchQualityID)
         req->searchID.Add(q);
-    const Handle<DescendantMarrageUIManager> self(*this);
     ZevSearchPartnerInfo(*facade, req,
-                         [self](const Ref<SearchPartnerResp>& reply)
-                         {
-                             auto* v = self.Get();
-                             if (!v || !reply)
-                                 return;
-                             if (reply->status != 0)
-                             {
-                                 Toast(Loc("Descendant_SearchQualityStatus" + std::to_string(reply->status)));
-                                 return;
-                             }
-                             if (reply->descendant.IsNullOrEmpty())
-                             {
-                                 Toast(Loc("Descendant_SearchQualityStatus1"));
-                                 return;
-                             }
-                             if (MarriageSearchList* list = v->searchInfoList.Get())
-                             {
-                                 list->UpdateList(reply->descendant, 0, false);
-                                 list->Reposition();
-                             }
-                         });
+                         WhileAlive(*this,
+                                    [this](const Ref<SearchPartnerResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            Toast(
+                                                Loc("Descendant_SearchQualityStatus" + std::to_string(reply->status)));
+                                            return;
+                                        }
+                                        if (reply->descendant.IsNullOrEmpty())
+                                        {
+                                            Toast(Loc("Descendant_SearchQualityStatus1"));
+                                            return;
+                                        }
+                                        if (MarriageSearchList* list = searchInfoList.Get())
+                                        {
+                                            list->UpdateList(reply->descendant, 0, false);
+                                            list->Reposition();
+                                        }
+                                    }));
 }
 
 void DescendantMarrageUIManager::OnInputToFindList()
@@ -598,29 +558,28 @@ void DescendantMarrageUIManager::OnInputToFindList()
     auto req = MakeRef<SearchPartnerReq>();
     req->id = Text(typed);
     req->searchID = List<int32_t>::New();
-    const Handle<DescendantMarrageUIManager> self(*this);
     ZevFindPartneridInfo(*facade, req,
-                         [self](const Ref<SearchPartnerResp>& reply)
-                         {
-                             auto* v = self.Get();
-                             if (!v || !reply)
-                                 return;
-                             if (reply->status != 0)
-                             {
-                                 Toast(Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
-                                 return;
-                             }
-                             if (reply->descendant.IsNullOrEmpty())
-                             {
-                                 Toast(Loc("Descendant_inputFindIDNUll"));
-                                 return;
-                             }
-                             if (MarriageSearchList* list = v->findIDList.Get())
-                             {
-                                 list->UpdateList(reply->descendant, 0, false);
-                                 list->Reposition();
-                             }
-                         });
+                         WhileAlive(*this,
+                                    [this](const Ref<SearchPartnerResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            Toast(Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
+                                            return;
+                                        }
+                                        if (reply->descendant.IsNullOrEmpty())
+                                        {
+                                            Toast(Loc("Descendant_inputFindIDNUll"));
+                                            return;
+                                        }
+                                        if (MarriageSearchList* list = findIDList.Get())
+                                        {
+                                            list->UpdateList(reply->descendant, 0, false);
+                                            list->Reposition();
+                                        }
+                                    }));
 }
 
 void DescendantMarrageUIManager::OnClickMarriageItemClick(const Ref<Descendant>& candidate)
@@ -671,26 +630,25 @@ void DescendantMarrageUIManager::Marry(int32_t type)
     req->id = descendant->id;
     req->partnerId = candidate->id;
     req->marriageType = type;
-    const Handle<DescendantMarrageUIManager> self(*this);
     ZevDescendantMarriage(*facade, req,
-                          [self, type](const Ref<MarriageResp>& reply)
-                          {
-                              auto* v = self.Get();
-                              if (!v || !reply)
-                                  return;
-                              if (reply->status != 0)
-                                  Toast(Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
-                              else
-                              {
-                                  if (reply->descendant)
-                                      v->descendant = reply->descendant;
-                                  v->ShowMarrageSuccess();
-                              }
-                              if (type == 0)
-                                  v->ReMoveSearchItem();
-                              else
-                                  v->ReMoveFindItem();
-                          });
+                          WhileAlive(*this,
+                                     [this, type](const Ref<MarriageResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (reply->status != 0)
+                                             Toast(Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
+                                         else
+                                         {
+                                             if (reply->descendant)
+                                                 descendant = reply->descendant;
+                                             ShowMarrageSuccess();
+                                         }
+                                         if (type == 0)
+                                             ReMoveSearchItem();
+                                         else
+                                             ReMoveFindItem();
+                                     }));
 }
 
 void DescendantMarrageUIManager::ShowMarrageSuccess()

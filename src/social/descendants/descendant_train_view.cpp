@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -148,13 +149,7 @@ void DescendantTrainUIManager::InitUI()
     progressValue = At(root, &UISliderContainer::sliders, 0);
     if (ui::Panel* p = trainListPanel.Get())
         trainBookList = Handle<ZevTrainBookList>(p->gameObject().AddComponent<ZevTrainBookList>());
-    const Handle<DescendantTrainUIManager> self(*this);
-    OnClick(closeTrainBtn,
-            [self](Handle<GameObject> clicked)
-            {
-                if (auto* v = self.Get())
-                    v->OnCloseView(clicked);
-            });
+    OnClick(closeTrainBtn, Weak(*this, &DescendantTrainUIManager::OnCloseView));
     if (ui::Panel* p = fightAddPanel.Get(); p && p->gameObject().activeSelf())
         p->gameObject().SetActive(false);
 }
@@ -242,12 +237,7 @@ void DescendantTrainUIManager::BindValue()
         SetActive(learnObj, false);
         SetActive(recoveringObj, true);
         ShowPanel(buyCountPanel, false);
-        OnClick(recoveringBtn,
-                [self](Handle<GameObject>)
-                {
-                    if (auto* v = self.Get())
-                        v->OnRecoveringBtnClick();
-                });
+        OnClick(recoveringBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRecoveringBtnClick(); }));
         if (info.leaveRecoverTime > 0)
         {
             StopRoutine("ShowRecoveringTime");
@@ -257,21 +247,11 @@ void DescendantTrainUIManager::BindValue()
     }
     SetActive(learnObj, true);
     SetActive(recoveringObj, false);
-    OnClick(trainBtn,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    v->OnTrainBtnClick();
-            });
+    OnClick(trainBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnTrainBtnClick(); }));
     ZevTrainBookList* list = trainBookList.Get();
     if (!list)
         return;
-    list->SetOnDetailZevClick(
-        [self](const Ref<TrainBook>& book)
-        {
-            if (auto* v = self.Get())
-                v->OnTrainBook(book);
-        });
+    list->SetOnDetailZevClick(Weak(*this, &DescendantTrainUIManager::OnTrainBook));
     list->UpdateList(info.trainBook, 0, false);
     if (info.trainBook.Count() > 0)
     {
@@ -519,12 +499,7 @@ void DescendantTrainUIManager::BindBuyCountView()
     SetText(buyMultipleNeed, std::to_string(mostGold));
     SetText(buyMultipleCount, Str(Fmt("Descendant_trainBuy", {most})));
     const Handle<DescendantTrainUIManager> self(*this);
-    OnClick(closeBuyCount,
-            [self](Handle<GameObject>)
-            {
-                if (auto* v = self.Get())
-                    ShowPanel(v->buyCountPanel, false);
-            });
+    OnClick(closeBuyCount, WhileAlive(*this, [this](Handle<GameObject>) { ShowPanel(buyCountPanel, false); }));
     const auto buy = [self](int32_t gold, int32_t count)
     {
         return [self, gold, count](Handle<GameObject>)
@@ -547,22 +522,21 @@ void DescendantTrainUIManager::BuyCount(int32_t n)
     auto req = MakeRef<TrainBuyBookReq>();
     req->type = static_cast<int32_t>(EBuyTypes::ChildTrain);
     req->num = n;
-    const Handle<DescendantTrainUIManager> self(*this);
     ZevTrainBuyBook(*facade, req,
-                    [self](const Ref<TrainBuyBookResp>& reply)
-                    {
-                        auto* v = self.Get();
-                        if (!v || !reply)
-                            return;
-                        if (reply->status != 0)
-                        {
-                            Toast(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
-                            return;
-                        }
-                        if (v->changeStage)
-                            v->changeStage(true);
-                        RefreshTop();
-                    });
+                    WhileAlive(*this,
+                               [this](const Ref<TrainBuyBookResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status != 0)
+                                   {
+                                       Toast(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
+                                       return;
+                                   }
+                                   if (changeStage)
+                                       changeStage(true);
+                                   RefreshTop();
+                               }));
 }
 
 ZEV_REGISTER_TYPE(ZevTrainBookItem);

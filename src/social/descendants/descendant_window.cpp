@@ -9,6 +9,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -304,18 +305,10 @@ void DescendantZevUIManager::ZevInitOther()
     partnerHudText = At(root, &ObjectListContainer::pars, 6);
     pageTable = At(root, &UIPageTableContainer::pageTables, 0);
     toFunction = At(root, &OnClickContainer::onClickWrappers, 0);
-    const Handle<DescendantZevUIManager> self(*this);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (DescendantZevUIManager* w = self.Get())
-                w->OnDescendantPageChanged(index);
-        };
-    const auto onClick = [self](const Ref<Descendant>& d)
-    {
-        if (DescendantZevUIManager* w = self.Get())
-            w->OnDescendantClick(d);
-    };
+        tabs->doOnShow =
+            WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnDescendantPageChanged(index); });
+    const auto onClick = Weak(*this, &DescendantZevUIManager::OnDescendantClick);
     if (auto* list = underageDescendantList.Get())
         list->SetOnDetailZevClick(onClick);
     if (auto* list = adultDescendantList.Get())
@@ -416,12 +409,7 @@ void DescendantZevUIManager::LoadDescendantPage(const Text& id)
     for (const Ref<Descendant>& d : initDescendant->descendants)
         if (d)
             (d->IsMarried() ? anyMarried : anyUnmarried) = true;
-    const Handle<DescendantZevUIManager> self(*this);
-    const auto back = [self](int32_t index)
-    {
-        if (DescendantZevUIManager* w = self.Get())
-            w->OnPageClickBack(index);
-    };
+    const auto back = Weak(*this, &DescendantZevUIManager::OnPageClickBack);
     UIPageTable* tabs = pageTable.Get();
     if (tabs)
     {
@@ -562,21 +550,12 @@ void DescendantZevUIManager::OnStageChangeWindows()
 void DescendantZevUIManager::ShowNormalViewAction(bool isShow)
 {
     SetActive(normalView, false);
-    const Handle<DescendantZevUIManager> self(*this);
     if (isShow)
     {
-        currentStageCloseAction = [self](Handle<GameObject>)
-        {
-            if (DescendantZevUIManager* w = self.Get())
-                w->ShowView();
-        };
+        currentStageCloseAction = WhileAlive(*this, [this](Handle<GameObject>) { ShowView(); });
         return;
     }
-    currentStageCloseAction = [self](Handle<GameObject>)
-    {
-        if (DescendantZevUIManager* w = self.Get())
-            w->windowNeedShow = false;
-    };
+    currentStageCloseAction = WhileAlive(*this, [this](Handle<GameObject>) { windowNeedShow = false; });
     if (OnClickWrapper* button = toFunction.Get())
         button->onClick = nullptr;
 }
@@ -585,18 +564,15 @@ void DescendantZevUIManager::ShowView()
 {
     windowNeedShow = false;
     SetActive(normalView, true);
-    const Handle<DescendantZevUIManager> self(*this);
     if (OnClickWrapper* button = toFunction.Get())
-        button->onClick = [self](Handle<GameObject>)
-        {
-            DescendantZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (HUDTextManager* hud = HUDTextManager::instance())
-                hud->ZevClearText();
-            w->windowNeedShow = true;
-            w->OnStageChangeWindows();
-        };
+        button->onClick = WhileAlive(*this,
+                                     [this](Handle<GameObject>)
+                                     {
+                                         if (HUDTextManager* hud = HUDTextManager::instance())
+                                             hud->ZevClearText();
+                                         windowNeedShow = true;
+                                         OnStageChangeWindows();
+                                     });
     if (!currentDescendant)
         return;
     const Descendant& d = *currentDescendant;
@@ -615,20 +591,8 @@ void DescendantZevUIManager::ShowStage(GameObject& instance, const Ref<Descendan
         return;
     if (const ui::Panel* p = showWindowPanel.Get())
         view->baseDepth = p->depth;
-    const Handle<DescendantZevUIManager> self(*this);
-    view->Show(
-        descendant,
-        [self](bool isShow)
-        {
-            if (DescendantZevUIManager* w = self.Get())
-                w->WindowOnUpdate(isShow);
-        },
-        currentStageCloseAction, windowNeedShow,
-        [self](const Ref<Descendant>& d)
-        {
-            if (DescendantZevUIManager* w = self.Get())
-                w->updateDescendant(d);
-        });
+    view->Show(descendant, Weak(*this, &DescendantZevUIManager::WindowOnUpdate), currentStageCloseAction,
+               windowNeedShow, Weak(*this, &DescendantZevUIManager::updateDescendant));
     currentWindow = templateName;
 }
 
@@ -870,16 +834,16 @@ void DescendantZevUIManager::OnMasterApprenticesBtnZevClick(const Variant& sende
 
 void DescendantZevUIManager::OnruleBtnZevClick(const Variant&)
 {
-    const Handle<DescendantZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Descendant,
-                              [self](GameObject* created)
-                              {
-                                  DescendantZevUIManager* w = self.Get();
-                                  if (!w || !created)
-                                      return;
-                                  w->ruleObj = Handle<GameObject>(*created);
-                                  LocalUtils::Utils::SetLayer(w->ruleObj, LayerManager::NameToLayer("BeforeUILayer"));
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* created)
+                                         {
+                                             if (!created)
+                                                 return;
+                                             ruleObj = Handle<GameObject>(*created);
+                                             LocalUtils::Utils::SetLayer(ruleObj,
+                                                                         LayerManager::NameToLayer("BeforeUILayer"));
+                                         }));
 }
 
 void DescendantZevUIManager::OnSwornBtnZevClick(const Variant& sender)
@@ -887,13 +851,7 @@ void DescendantZevUIManager::OnSwornBtnZevClick(const Variant& sender)
     Pars pars = Pars::New();
     pars.Add(currentDescendant ? Variant(Str(currentDescendant->monther)) : Variant());
     pars.Add(Variant());
-    const Handle<DescendantZevUIManager> self(*this);
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (DescendantZevUIManager* w = self.Get())
-                w->LoadBindView();
-        }));
+    pars.Add(ActionPar(Weak(*this, &DescendantZevUIManager::LoadBindView)));
     ZevShowWindowWithOthersHide(sender.AsHandle<GameObject>(), Text("ui_win_Sworn"), pars, true, nullptr);
 }
 

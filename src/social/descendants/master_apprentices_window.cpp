@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -258,33 +259,15 @@ void MasterApprenticesZevUIManager::ZevInitOther()
     brgTexture = At(root, &ObjectListContainer::pars, 2);
     apprenticeCount = At(root, &UILabelContainer::labels, 0);
     totalValue = At(root, &UILabelContainer::labels, 1);
-    const Handle<MasterApprenticesZevUIManager> self(*this);
     if (UIPageTable* tabs = wujiangPageTable.Get())
-        tabs->doOnShow = [self](int32_t i, const Handle<GameObject>&)
-        {
-            if (auto* w = self.Get())
-                w->OnWujiangPageChanged(i);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t i, const Handle<GameObject>&) { OnWujiangPageChanged(i); });
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t i, const Handle<GameObject>&)
-        {
-            if (auto* w = self.Get())
-                w->OnApprenticePageChanged(i);
-        };
+        tabs->doOnShow =
+            WhileAlive(*this, [this](int32_t i, const Handle<GameObject>&) { OnApprenticePageChanged(i); });
     if (ZevMasterList* list = masterList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& g)
-            {
-                if (auto* w = self.Get())
-                    w->OnMasterClick(g);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &MasterApprenticesZevUIManager::OnMasterClick));
     if (ZevApprenticesList* list = apprenticesList.Get())
-        list->SetOnBtnZevClick(
-            [self](const Ref<Descendant>& d)
-            {
-                if (auto* w = self.Get())
-                    w->OnApprenticeActive(d);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &MasterApprenticesZevUIManager::OnApprenticeActive));
 }
 
 void MasterApprenticesZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -302,20 +285,17 @@ void MasterApprenticesZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
                          [&source](const Ref<WuJiangBase>& a, const Ref<WuJiangBase>& b)
                          { return a->Fight(source) > b->Fight(source); });
     }
-    const Handle<MasterApprenticesZevUIManager> self(*this);
-    auto shown = [self, onFinished]
-    {
-        auto* w = self.Get();
-        if (!w)
-            return;
-        if (onFinished)
-            onFinished();
-        if (w->allWujiang.Count() == 0)
-            return;
-        LocalUtils::Utils::SetLayer(w->brgTexture, LayerManager::After3DUILayer());
-        if (UIPageTable* tabs = w->wujiangPageTable.Get())
-            tabs->Check(AllCountries, false);
-    };
+    auto shown = WhileAlive(*this,
+                            [this, onFinished]
+                            {
+                                if (onFinished)
+                                    onFinished();
+                                if (allWujiang.Count() == 0)
+                                    return;
+                                LocalUtils::Utils::SetLayer(brgTexture, LayerManager::After3DUILayer());
+                                if (UIPageTable* tabs = wujiangPageTable.Get())
+                                    tabs->Check(AllCountries, false);
+                            });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "MasterApprentices", nullptr, std::move(shown),
                            {"ui_item_itemMaster", "ui_item_itemApprentice"});
@@ -366,15 +346,7 @@ void MasterApprenticesZevUIManager::OnMasterClick(const Ref<WuJiangBase>& genera
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<MasterApprenticesZevUIManager> self(*this);
-    facade->ZevLoadWuJiangDetail(
-        general->name,
-        [self](const Ref<ZevWuJiang>& detail)
-        {
-            if (auto* w = self.Get())
-                w->ZevLoad3D(detail);
-        },
-        nullptr);
+    facade->ZevLoadWuJiangDetail(general->name, Weak(*this, &MasterApprenticesZevUIManager::ZevLoad3D), nullptr);
 }
 
 void MasterApprenticesZevUIManager::OnApprenticePageChanged(int32_t i)
@@ -553,13 +525,13 @@ void MasterApprenticesZevUIManager::OnCloseBtnZevClick(const Variant& sender)
 
 void MasterApprenticesZevUIManager::OnRuleBtnZevClick(const Variant&)
 {
-    const Handle<MasterApprenticesZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Master,
-                              [self](GameObject* created)
-                              {
-                                  if (auto* w = self.Get(); w && created)
-                                      w->ruleObj = Handle<GameObject>(*created);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* created)
+                                         {
+                                             if (created)
+                                                 ruleObj = Handle<GameObject>(*created);
+                                         }));
 }
 
 void MasterApprenticesZevUIManager::ZevDoEnable()

@@ -2,6 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -37,21 +38,15 @@ void addfriendZevUIManager::ZevInitOther()
 {
     addFriendList = AddList<ZevAddFriendList>(gameObject());
     input = At(gameObject(), &UIInputContainer::inputs, 0);
-    const Handle<addfriendZevUIManager> self(*this);
     if (ZevAddFriendList* l = addFriendList.Get())
     {
-        l->SetOnDetailZevClick(
-            [self](Ref<ZevPlayerRecord> record)
-            {
-                if (addfriendZevUIManager* w = self.Get(); w && record)
-                    w->ZevFriendDetail(record->playerId);
-            });
-        l->SetOnBtnZevClick(
-            [self](Ref<ZevPlayerRecord> record)
-            {
-                if (addfriendZevUIManager* w = self.Get())
-                    w->ZevApplyFriend(record);
-            });
+        l->SetOnDetailZevClick(WhileAlive(*this,
+                                          [this](Ref<ZevPlayerRecord> record)
+                                          {
+                                              if (record)
+                                                  ZevFriendDetail(record->playerId);
+                                          }));
+        l->SetOnBtnZevClick(Weak(*this, &addfriendZevUIManager::ZevApplyFriend));
     }
 }
 
@@ -93,17 +88,16 @@ void addfriendZevUIManager::LoadList()
 
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)
 {
-    const Handle<addfriendZevUIManager> self(*this);
     detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
         "RefreshFriend", MakeRef<ServerAccept>(),
-        [self](const Ref<ZevRefreshFriendResp>& reply)
-        {
-            addfriendZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
-            w->Fill();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevRefreshFriendResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
+                       Fill();
+                   }));
 }
 
 void addfriendZevUIManager::onSearchZevClick(const Variant&)
@@ -115,42 +109,38 @@ void addfriendZevUIManager::onSearchZevClick(const Variant&)
         CityToast(CityLoc("NullSearchFriendInput"));
         return;
     }
-    const Handle<addfriendZevUIManager> self(*this);
-    detail::FriendRequest<ZevSingleReq, ZevSearchResult>("SearchFriend", detail::SingleOf(Text(text)),
-                                                         [self, text](const Ref<ZevSearchResult>& reply)
-                                                         {
-                                                             addfriendZevUIManager* w = self.Get();
-                                                             if (!w || !reply)
-                                                                 return;
-                                                             if (reply->status == 0)
-                                                             {
-                                                                 w->addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                                 if (reply->record)
-                                                                     w->addFriends.Add(reply->record);
-                                                                 w->Fill();
-                                                                 return;
-                                                             }
-                                                             const std::string key =
-                                                                 "FriendStatus_" + std::to_string(reply->status);
-                                                             CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
-                                                         });
+    detail::FriendRequest<ZevSingleReq, ZevSearchResult>(
+        "SearchFriend", detail::SingleOf(Text(text)),
+        WhileAlive(*this,
+                   [this, text](const Ref<ZevSearchResult>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == 0)
+                       {
+                           addFriends = List<Ref<ZevPlayerRecord>>::New();
+                           if (reply->record)
+                               addFriends.Add(reply->record);
+                           Fill();
+                           return;
+                       }
+                       const std::string key = "FriendStatus_" + std::to_string(reply->status);
+                       CityToast(CityLocFormat(key.c_str(), FormatArg(text)));
+                   }));
 }
 
 void addfriendZevUIManager::ZevApplyFriend(const Ref<ZevPlayerRecord>& record)
 {
     if (!record)
         return;
-    const Handle<addfriendZevUIManager> self(*this);
     const Text id = record->playerId;
     detail::FriendRequest<ZevSingleReq, ZevSingleApplyResp>("SingleApply", detail::SingleOf(id),
-                                                            [self, id](const Ref<ZevSingleApplyResp>&)
-                                                            {
-                                                                addfriendZevUIManager* w = self.Get();
-                                                                if (!w)
-                                                                    return;
-                                                                detail::RemovePlayer(w->addFriends, id);
-                                                                w->Fill();
-                                                            });
+                                                            WhileAlive(*this,
+                                                                       [this, id](const Ref<ZevSingleApplyResp>&)
+                                                                       {
+                                                                           detail::RemovePlayer(addFriends, id);
+                                                                           Fill();
+                                                                       }));
 }
 
 void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
@@ -164,16 +154,13 @@ void addfriendZevUIManager::OnApplyOnceZevClick(const Variant&)
     for (const Ref<ZevPlayerRecord>& record : addFriends)
         if (record)
             req->targetIds.Add(record->playerId);
-    const Handle<addfriendZevUIManager> self(*this);
     detail::FriendRequest<ZevMultApply, ZevMultApplyResp>("MultApply", req,
-                                                          [self](const Ref<ZevMultApplyResp>&)
-                                                          {
-                                                              addfriendZevUIManager* w = self.Get();
-                                                              if (!w)
-                                                                  return;
-                                                              w->addFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                              w->Fill();
-                                                          });
+                                                          WhileAlive(*this,
+                                                                     [this](const Ref<ZevMultApplyResp>&)
+                                                                     {
+                                                                         addFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                                         Fill();
+                                                                     }));
 }
 
 void addfriendZevUIManager::ZevFriendDetail(const Text& id)

@@ -1,6 +1,7 @@
 #include "social/friends/apply_friend_window.h"
 
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -39,19 +40,10 @@ void ZevApplyFriendList::ZevBindValue(const Ref<ZevPlayerRecord>& record, GameOb
     ZevApplyFriendItemProp* item = row.GetComponent<ZevApplyFriendItemProp>();
     if (!item)
         return;
-    const Handle<ZevApplyFriendList> self(*this);
     if (OnClickWrapper* w = item->onIconZevClick.Get())
-        w->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevApplyFriendList* list = self.Get())
-                list->ZevOnIconZevClickEvent(sender);
-        };
+        w->onClick = Weak(*this, &ZevApplyFriendList::ZevOnIconZevClickEvent);
     if (OnClickWrapper* w = item->onRefuseZevClick.Get())
-        w->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevApplyFriendList* list = self.Get())
-                list->ZevOnRefuseZevClickEvent(sender);
-        };
+        w->onClick = Weak(*this, &ZevApplyFriendList::ZevOnRefuseZevClickEvent);
 }
 
 void ZevApplyFriendList::ZevOnIconZevClickEvent(const Handle<GameObject>& clicked)
@@ -75,25 +67,16 @@ void applyfriendZevUIManager::ZevInitOther()
     applyFriendList = AddList<ZevApplyFriendList>(gameObject());
     agreeOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 0);
     refuseOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 1);
-    const Handle<applyfriendZevUIManager> self(*this);
     if (ZevApplyFriendList* l = applyFriendList.Get())
     {
-        l->onIconEvent = [self](const Ref<ZevPlayerRecord>& record)
-        {
-            if (applyfriendZevUIManager* w = self.Get(); w && record)
-                w->ZevFriendDetail(record->playerId);
-        };
-        l->SetOnBtnZevClick(
-            [self](Ref<ZevPlayerRecord> record)
-            {
-                if (applyfriendZevUIManager* w = self.Get())
-                    w->ZevAgreeFriend(record);
-            });
-        l->onRefuseEvent = [self](const Ref<ZevPlayerRecord>& record)
-        {
-            if (applyfriendZevUIManager* w = self.Get())
-                w->ZevRefuseFriend(record);
-        };
+        l->onIconEvent = WhileAlive(*this,
+                                    [this](const Ref<ZevPlayerRecord>& record)
+                                    {
+                                        if (record)
+                                            ZevFriendDetail(record->playerId);
+                                    });
+        l->SetOnBtnZevClick(Weak(*this, &applyfriendZevUIManager::ZevAgreeFriend));
+        l->onRefuseEvent = Weak(*this, &applyfriendZevUIManager::ZevRefuseFriend);
     }
 }
 
@@ -155,17 +138,14 @@ template <class RespT> void applyfriendZevUIManager::AnswerOne(const char* reque
 {
     if (!record)
         return;
-    const Handle<applyfriendZevUIManager> self(*this);
     const Text id = record->playerId;
     detail::FriendRequest<ZevSingleReq, RespT>(request, detail::SingleOf(id),
-                                               [self, id](const Ref<RespT>&)
-                                               {
-                                                   applyfriendZevUIManager* w = self.Get();
-                                                   if (!w)
-                                                       return;
-                                                   detail::RemovePlayer(w->applyFriends, id);
-                                                   w->Fill();
-                                               });
+                                               WhileAlive(*this,
+                                                          [this, id](const Ref<RespT>&)
+                                                          {
+                                                              detail::RemovePlayer(applyFriends, id);
+                                                              Fill();
+                                                          }));
 }
 
 void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
@@ -185,16 +165,13 @@ template <class RespT> void applyfriendZevUIManager::AnswerAll(const char* reque
         CityToast(CityLoc("NoFriendToApply"));
         return;
     }
-    const Handle<applyfriendZevUIManager> self(*this);
     detail::FriendRequest<ServerAccept, RespT>(request, MakeRef<ServerAccept>(),
-                                               [self](const Ref<RespT>&)
-                                               {
-                                                   applyfriendZevUIManager* w = self.Get();
-                                                   if (!w)
-                                                       return;
-                                                   w->applyFriends = List<Ref<ZevPlayerRecord>>::New();
-                                                   w->Fill();
-                                               });
+                                               WhileAlive(*this,
+                                                          [this](const Ref<RespT>&)
+                                                          {
+                                                              applyFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                              Fill();
+                                                          }));
 }
 
 void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)

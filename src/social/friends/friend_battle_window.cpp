@@ -5,6 +5,7 @@
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -15,9 +16,9 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
-#include "ui/template_containers.h"
 
 #include <string>
 #include <utility>
@@ -158,11 +159,7 @@ void friendbattleZevUIManager::ZevDoAfterEnable()
     }
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (friendbattleZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void friendbattleZevUIManager::OnBattleZevClick(const Variant&)

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -154,11 +155,12 @@ void friendZevUIManager::ZevInitOther()
     };
     if (ZevFriendList* l = friendList.Get())
     {
-        const auto detail = [self](const Ref<Friend>& record)
-        {
-            if (friendZevUIManager* w = self.Get(); w && record)
-                w->ZevFriendDetail(record->playerId);
-        };
+        const auto detail = WhileAlive(*this,
+                                       [this](const Ref<Friend>& record)
+                                       {
+                                           if (record)
+                                               ZevFriendDetail(record->playerId);
+                                       });
         l->SetOnDetailZevClick(detail);
         l->onIconEvent = detail;
         l->SetOnBtnZevClick(call(&friendZevUIManager::ZevOnReward));
@@ -168,48 +170,33 @@ void friendZevUIManager::ZevInitOther()
         l->onDeleteEvent = call(&friendZevUIManager::OnDeleteFriendZevClick);
     }
     if (ZevChatBlockPlayerList* l = blockList.Get())
-        l->SetOnBtnZevClick(
-            [self](Ref<ZevNewBlockPlayer> player)
-            {
-                if (friendZevUIManager* w = self.Get())
-                    w->ZevUnBlockPlayer(player);
-            });
+        l->SetOnBtnZevClick(Weak(*this, &friendZevUIManager::ZevUnBlockPlayer));
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (friendZevUIManager* w = self.Get())
-                w->ZevOnPageChanged(index, page);
-        };
+        t->doOnShow = Weak(*this, &friendZevUIManager::ZevOnPageChanged);
     if (ChatManager* manager = ChatManager::instance())
         chatManager = Handle<ChatManager>(*manager);
 }
 
 void friendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    const Handle<friendZevUIManager> self(*this);
     UIManager::ZevDoInitShow(pars,
-                             [self, onFinished]
-                             {
-                                 friendZevUIManager* w = self.Get();
-                                 if (!w)
-                                     return;
-                                 const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                                 if (facade && facade->ZevPlayerInfo())
-                                     w->playerId = facade->ZevPlayerInfo()->playerId;
-                                 if (ChatManager* manager = w->chatManager.Get())
-                                     manager->_onPrivateReceivedMessage = [self](const Ref<ChatRecord>& record)
-                                     {
-                                         if (friendZevUIManager* win = self.Get())
-                                             win->ZevOnReceiveMessage(record);
-                                     };
-                                 if (UIPageTable* t = w->pageTable.Get())
-                                     t->Check(FriendsPage, false);
-                                 if (onFinished)
-                                     onFinished();
-                                 if (ObjectCache* cache = ObjectCache::instance())
-                                     cache->CacheAssets(false, "friends", nullptr, nullptr,
-                                                        {"ui_item_ChatMessage", "ui_item_chatblockplayer"});
-                             });
+                             WhileAlive(*this,
+                                        [this, onFinished]
+                                        {
+                                            const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                            if (facade && facade->ZevPlayerInfo())
+                                                playerId = facade->ZevPlayerInfo()->playerId;
+                                            if (ChatManager* manager = chatManager.Get())
+                                                manager->_onPrivateReceivedMessage =
+                                                    Weak(*this, &friendZevUIManager::ZevOnReceiveMessage);
+                                            if (UIPageTable* t = pageTable.Get())
+                                                t->Check(FriendsPage, false);
+                                            if (onFinished)
+                                                onFinished();
+                                            if (ObjectCache* cache = ObjectCache::instance())
+                                                cache->CacheAssets(false, "friends", nullptr, nullptr,
+                                                                   {"ui_item_ChatMessage", "ui_item_chatblockplayer"});
+                                        }));
     SetDeleteAction(&friendZevUIManager::OnDeleteZevClick);
 }
 
@@ -239,12 +226,8 @@ void friendZevUIManager::SetDeleteAction(void (friendZevUIManager::*handler)(con
     OnClickWrapper* wrapper = deleteClick.Get();
     if (!wrapper)
         return;
-    const Handle<friendZevUIManager> self(*this);
-    wrapper->onClick = [self, handler](Handle<GameObject> sender)
-    {
-        if (friendZevUIManager* w = self.Get())
-            (w->*handler)(Variant(sender));
-    };
+    wrapper->onClick =
+        WhileAlive(*this, [this, handler](Handle<GameObject> sender) { (this->*handler)(Variant(sender)); });
 }
 
 void friendZevUIManager::ShowFriends()
@@ -302,14 +285,14 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!facade)
             return;
-        ZevBlockPlayer(
-            *facade, Text(""), Text(""),
-            [self](const Ref<ZevBlockPlayerResp>& reply)
-            {
-                if (friendZevUIManager* w = self.Get(); w && reply)
-                    w->ShowBlocked(reply->blockPlayers);
-            },
-            nullptr);
+        ZevBlockPlayer(*facade, Text(""), Text(""),
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevBlockPlayerResp>& reply)
+                                  {
+                                      if (reply)
+                                          ShowBlocked(reply->blockPlayers);
+                                  }),
+                       nullptr);
     }
 }
 
@@ -335,15 +318,14 @@ void friendZevUIManager::ZevUnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !player)
         return;
-    const Handle<friendZevUIManager> self(*this);
-    zev::ZevUnBlockPlayer(
-        *facade, player->playerID, facade->ChatType == 0 ? player->serverId : Text(""),
-        [self](const Ref<ZevBlockPlayerResp>& reply)
-        {
-            if (friendZevUIManager* w = self.Get(); w && reply)
-                w->ShowBlocked(reply->blockPlayers);
-        },
-        nullptr);
+    zev::ZevUnBlockPlayer(*facade, player->playerID, facade->ChatType == 0 ? player->serverId : Text(""),
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevBlockPlayerResp>& reply)
+                                     {
+                                         if (reply)
+                                             ShowBlocked(reply->blockPlayers);
+                                     }),
+                          nullptr);
 }
 
 bool friendZevUIManager::ZevhasFriends() const
@@ -404,64 +386,62 @@ void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
 {
     if (!record)
         return;
-    const Handle<friendZevUIManager> self(*this);
     Request<ZevSingleReq, ZevGainResp>("SingleGain", Single(record->playerId),
-                                       [self, record](const Ref<ZevGainResp>& reply)
-                                       {
-                                           friendZevUIManager* w = self.Get();
-                                           if (!w || !reply)
-                                               return;
-                                           CopyPlayerInfo(reply->playerInfo);
-                                           record->hasPower = false;
-                                           if (ZevFriendList* l = w->friendList.Get())
-                                               l->ZevRefresh();
-                                           CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
-                                           w->ZevcheckFriendBtn();
-                                       });
+                                       WhileAlive(*this,
+                                                  [this, record](const Ref<ZevGainResp>& reply)
+                                                  {
+                                                      if (!reply)
+                                                          return;
+                                                      CopyPlayerInfo(reply->playerInfo);
+                                                      record->hasPower = false;
+                                                      if (ZevFriendList* l = friendList.Get())
+                                                          l->ZevRefresh();
+                                                      CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                                      ZevcheckFriendBtn();
+                                                  }));
 }
 
 void friendZevUIManager::ZevOnReward(const Ref<Friend>& record)
 {
     if (!record)
         return;
-    const Handle<friendZevUIManager> self(*this);
     const Text id = record->playerId;
     Request<ZevSingleReq, ZevRewardResp>("SingleReward", Single(id),
-                                         [self, record, id](const Ref<ZevRewardResp>& reply)
-                                         {
-                                             friendZevUIManager* w = self.Get();
-                                             if (!w || !reply)
-                                                 return;
-                                             if (w->friends)
-                                                 for (const Ref<Friend>& f : w->friends)
-                                                     if (f && f->playerId == id)
-                                                         f->canReward = false;
-                                             if (ZevFriendList* l = w->friendList.Get())
-                                                 l->ZevUpdateValue(record);
-                                             CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
-                                             w->ZevcheckFriendBtn();
-                                         });
+                                         WhileAlive(*this,
+                                                    [this, record, id](const Ref<ZevRewardResp>& reply)
+                                                    {
+                                                        if (!reply)
+                                                            return;
+                                                        if (friends)
+                                                            for (const Ref<Friend>& f : friends)
+                                                                if (f && f->playerId == id)
+                                                                    f->canReward = false;
+                                                        if (ZevFriendList* l = friendList.Get())
+                                                            l->ZevUpdateValue(record);
+                                                        CityToast(
+                                                            CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                                        ZevcheckFriendBtn();
+                                                    }));
 }
 
 void friendZevUIManager::GainAll()
 {
-    const Handle<friendZevUIManager> self(*this);
     Request<ServerAccept, ZevGainResp>("GainAll", MakeRef<ServerAccept>(),
-                                       [self](const Ref<ZevGainResp>& reply)
-                                       {
-                                           friendZevUIManager* w = self.Get();
-                                           if (!w || !reply)
-                                               return;
-                                           if (w->friends)
-                                               for (const Ref<Friend>& f : w->friends)
-                                                   if (f)
-                                                       f->hasPower = false;
-                                           CopyPlayerInfo(reply->playerInfo);
-                                           if (ZevFriendList* l = w->friendList.Get())
-                                               l->ZevRefresh();
-                                           CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
-                                           w->ZevcheckFriendBtn();
-                                       });
+                                       WhileAlive(*this,
+                                                  [this](const Ref<ZevGainResp>& reply)
+                                                  {
+                                                      if (!reply)
+                                                          return;
+                                                      if (friends)
+                                                          for (const Ref<Friend>& f : friends)
+                                                              if (f)
+                                                                  f->hasPower = false;
+                                                      CopyPlayerInfo(reply->playerInfo);
+                                                      if (ZevFriendList* l = friendList.Get())
+                                                          l->ZevRefresh();
+                                                      CityToast(CityLocFormat("GainPower", FormatArg(reply->count)));
+                                                      ZevcheckFriendBtn();
+                                                  }));
 }
 
 void friendZevUIManager::OnGainOnceZevClick(const Variant&)
@@ -483,22 +463,22 @@ void friendZevUIManager::OnRewardOnceZevClick(const Variant&)
     }
     if (ZevcanReward())
     {
-        const Handle<friendZevUIManager> self(*this);
         Request<ServerAccept, ZevRewardResp>("RewardAll", MakeRef<ServerAccept>(),
-                                             [self](const Ref<ZevRewardResp>& reply)
-                                             {
-                                                 friendZevUIManager* w = self.Get();
-                                                 if (!w || !reply)
-                                                     return;
-                                                 if (w->friends)
-                                                     for (const Ref<Friend>& f : w->friends)
-                                                         if (f)
-                                                             f->canReward = false;
-                                                 if (ZevFriendList* l = w->friendList.Get())
-                                                     l->ZevRefresh();
-                                                 CityToast(CityLocFormat("RewardPower", FormatArg(reply->count)));
-                                                 w->ZevcheckFriendBtn();
-                                             });
+                                             WhileAlive(*this,
+                                                        [this](const Ref<ZevRewardResp>& reply)
+                                                        {
+                                                            if (!reply)
+                                                                return;
+                                                            if (friends)
+                                                                for (const Ref<Friend>& f : friends)
+                                                                    if (f)
+                                                                        f->canReward = false;
+                                                            if (ZevFriendList* l = friendList.Get())
+                                                                l->ZevRefresh();
+                                                            CityToast(
+                                                                CityLocFormat("RewardPower", FormatArg(reply->count)));
+                                                            ZevcheckFriendBtn();
+                                                        }));
     }
     else if (ZevcanGain())
         GainAll();
@@ -533,17 +513,16 @@ void friendZevUIManager::OnDeleteFriendZevClick(const Ref<Friend>& record)
             req->ids.Add(f->playerId);
             marked.push_back(f);
         }
-    const Handle<friendZevUIManager> self(*this);
     Request<ZevDeleteFriendReq, ServerAccept>("DeleteFriend", req,
-                                              [self, marked](const Ref<ServerAccept>&)
-                                              {
-                                                  friendZevUIManager* w = self.Get();
-                                                  if (!w || !w->friends)
-                                                      return;
-                                                  for (auto it = marked.rbegin(); it != marked.rend(); ++it)
-                                                      std::erase(*w->friends, *it);
-                                                  w->ShowFriends();
-                                              });
+                                              WhileAlive(*this,
+                                                         [this, marked](const Ref<ServerAccept>&)
+                                                         {
+                                                             if (!friends)
+                                                                 return;
+                                                             for (auto it = marked.rbegin(); it != marked.rend(); ++it)
+                                                                 std::erase(*friends, *it);
+                                                             ShowFriends();
+                                                         }));
 }
 
 void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Ref<ZevPlayerBaseInfo>&)> then)
@@ -553,63 +532,47 @@ void friendZevUIManager::WithProfile(const Text& id, std::function<void(const Re
         then(found->second);
         return;
     }
-    const Handle<friendZevUIManager> self(*this);
-    Request<ZevSingleReq, ZevPlayerBaseInfo>("FriendDetail", Single(id),
-                                             [self, id, then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
-                                             {
-                                                 friendZevUIManager* w = self.Get();
-                                                 if (!w || !profile)
-                                                     return;
-                                                 w->players.emplace(Str(id), profile);
-                                                 then(w->players[Str(id)]);
-                                             });
+    Request<ZevSingleReq, ZevPlayerBaseInfo>(
+        "FriendDetail", Single(id),
+        WhileAlive(*this,
+                   [this, id, then = std::move(then)](const Ref<ZevPlayerBaseInfo>& profile)
+                   {
+                       if (!profile)
+                           return;
+                       players.emplace(Str(id), profile);
+                       then(players[Str(id)]);
+                   }));
 }
 
 void friendZevUIManager::ZevFriendDetail(const Text& id)
 {
-    const Handle<friendZevUIManager> self(*this);
-    WithProfile(id,
-                [self](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    friendZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    Pars pars = Pars::New();
-                    pars.Add(Variant::Shared(profile));
-                    w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"),
-                                                   pars, true,
-                                                   [self]
-                                                   {
-                                                       if (friendZevUIManager* win = self.Get())
-                                                           win->gameObject().SetActive(false);
-                                                   });
-                });
+    WithProfile(id, WhileAlive(*this,
+                               [this](const Ref<ZevPlayerBaseInfo>& profile)
+                               {
+                                   Pars pars = Pars::New();
+                                   pars.Add(Variant::Shared(profile));
+                                   ZevShowWindowWithOthersHide(
+                                       Handle<GameObject>(this->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                       WhileAlive(*this, [this] { gameObject().SetActive(false); }));
+                               }));
 }
 
 void friendZevUIManager::ZevOnBattle(const Ref<Friend>& record)
 {
     if (!record)
         return;
-    const Handle<friendZevUIManager> self(*this);
-    WithProfile(record->playerId,
-                [self](const Ref<ZevPlayerBaseInfo>& profile)
-                {
-                    friendZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    w->oppInfo = profile;
-                    Pars pars = Pars::New();
-                    pars.Add(Variant::Shared(w->myInfo));
-                    pars.Add(Variant::Shared(profile));
-                    pars.Add(friendbattleZevUIManager::BattlePar(
-                        [self](const Ref<ZevPlayerBaseInfo>& mine, const Ref<ZevPlayerBaseInfo>& opponent)
-                        {
-                            if (friendZevUIManager* win = self.Get())
-                                win->ZevDoBattle(mine, opponent);
-                        }));
-                    w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_friendbattle"), pars, false,
-                                     nullptr);
-                });
+    WithProfile(record->playerId, WhileAlive(*this,
+                                             [this](const Ref<ZevPlayerBaseInfo>& profile)
+                                             {
+                                                 oppInfo = profile;
+                                                 Pars pars = Pars::New();
+                                                 pars.Add(Variant::Shared(myInfo));
+                                                 pars.Add(Variant::Shared(profile));
+                                                 pars.Add(friendbattleZevUIManager::BattlePar(
+                                                     Weak(*this, &friendZevUIManager::ZevDoBattle)));
+                                                 ZevShowWindow(Handle<GameObject>(gameObject()),
+                                                               Text("ui_win_friendbattle"), pars, false, nullptr);
+                                             }));
 }
 
 void friendZevUIManager::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -777,11 +740,7 @@ void friendZevUIManager::ZevSendChatRequestServer(const Text& msg, std::function
             if (reply && reply->silenced)
                 CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
         },
-        [self]
-        {
-            if (friendZevUIManager* w = self.Get())
-                w->IsSendingMsg = false;
-        });
+        WhileAlive(*this, [this] { IsSendingMsg = false; }));
 }
 
 Routine friendZevUIManager::TimeSendingMsg(Handle<friendZevUIManager> self)

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
@@ -157,14 +158,9 @@ void maildetailZevUIManager::ResetScroll()
 
 void maildetailZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<maildetailZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (maildetailZevUIManager* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void maildetailZevUIManager::OnDestroy()
@@ -290,38 +286,34 @@ void maildetailZevUIManager::Collect()
         return;
     const int32_t goldBefore = Gold();
     List<Text> names = OwnedNames();
-    const Handle<maildetailZevUIManager> self(*this);
     ZevclickMailAttachement(
         *facade, tempDetail->isPersonal, tempDetail->id,
-        [self, goldBefore, names](int32_t status)
-        {
-            maildetailZevUIManager* w = self.Get();
-            if (!w || !w->tempDetail)
-                return;
-            const Ref<ZevPlayerMailDetail> mail = w->tempDetail;
-            w->ZevUpdateValue(mail);
-            if (status == ZevClickMailAttachementResp::Status_expired)
-            {
-                // Nothing was granted: the popup would show items the player never received.
-                CityToast(CityLoc("Mail_Expired"));
-            }
-            else
-            {
-                ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, getRewardItems(*mail), names,
-                                  [self](Handle<GameObject> view)
-                                  {
-                                      if (maildetailZevUIManager* still = self.Get())
-                                          still->viewObj = std::move(view);
-                                  },
-                                  false);
-                const int32_t gold = Gold();
-                if (gold > goldBefore)
-                    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                        sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("RewardMail"), gold);
-            }
-            if (w->onUpdate)
-                w->onUpdate(mail);
-        },
+        WhileAlive(*this,
+                   [this, goldBefore, names](int32_t status)
+                   {
+                       if (!tempDetail)
+                           return;
+                       const Ref<ZevPlayerMailDetail> mail = tempDetail;
+                       ZevUpdateValue(mail);
+                       if (status == ZevClickMailAttachementResp::Status_expired)
+                       {
+                           // Nothing was granted: the popup would show items the player never received.
+                           CityToast(CityLoc("Mail_Expired"));
+                       }
+                       else
+                       {
+                           ShowReceivedItems(
+                               Handle<GameObject>(gameObject()), this->viewObj, getRewardItems(*mail), names,
+                               WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = std::move(view); }),
+                               false);
+                           const int32_t gold = Gold();
+                           if (gold > goldBefore)
+                               if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                   sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("RewardMail"), gold);
+                       }
+                       if (onUpdate)
+                           onUpdate(mail);
+                   }),
         nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -147,20 +148,10 @@ void mailmainZevUIManager::ZevInitOther()
     allAttachBtn = At(root, &ObjectListContainer::pars, 3);
     allDeleteBtn = At(root, &ObjectListContainer::pars, 4);
     tabs = At(root, &UIPageTableContainer::pageTables, 0);
-    const Handle<mailmainZevUIManager> self(*this);
     if (UIPageTable* t = tabs.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (mailmainZevUIManager* w = self.Get())
-                w->ZevOnPageChanged(index, page);
-        };
+        t->doOnShow = Weak(*this, &mailmainZevUIManager::ZevOnPageChanged);
     if (ZevMailList* l = list.Get())
-        l->SetOnDetailZevClick(
-            [self](Ref<Mail> mail)
-            {
-                if (mailmainZevUIManager* w = self.Get())
-                    w->OnRowZevClick(mail);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &mailmainZevUIManager::OnRowZevClick));
 }
 
 void mailmainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
@@ -172,36 +163,31 @@ void mailmainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
             onFinished();
         return;
     }
-    const Handle<mailmainZevUIManager> self(*this);
     ZevgetMailList(
         *facade,
-        [self, onFinished](const Ref<ZevPlayerMailInfo>& info)
-        {
-            mailmainZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->mails = info ? info->mails : List<Ref<Mail>>::New();
-            ObjectCache* cache = ObjectCache::instance();
-            auto shown = [self, onFinished]
-            {
-                mailmainZevUIManager* win = self.Get();
-                if (!win)
-                    return;
-                const int32_t first = win->ZevHasGongGao() ? NoticePage : RewardPage;
-                win->ZevInitList(first);
-                if (UIPageTable* t = win->tabs.Get())
-                    t->Check(first, false);
-                win->ZevLoadHint();
-                win->ZevUpdateAllattachBtn();
-                win->ZevUpdateAlldeleteBtn();
-                if (onFinished)
-                    onFinished();
-            };
-            if (cache)
-                cache->CacheAssets(false, "MAIN_MAIL", nullptr, std::move(shown), {"ui_win_mail_content"});
-            else
-                shown();
-        },
+        WhileAlive(*this,
+                   [this, onFinished](const Ref<ZevPlayerMailInfo>& info)
+                   {
+                       mails = info ? info->mails : List<Ref<Mail>>::New();
+                       ObjectCache* cache = ObjectCache::instance();
+                       auto shown = WhileAlive(*this,
+                                               [this, onFinished]
+                                               {
+                                                   const int32_t first = ZevHasGongGao() ? NoticePage : RewardPage;
+                                                   ZevInitList(first);
+                                                   if (UIPageTable* t = tabs.Get())
+                                                       t->Check(first, false);
+                                                   ZevLoadHint();
+                                                   ZevUpdateAllattachBtn();
+                                                   ZevUpdateAlldeleteBtn();
+                                                   if (onFinished)
+                                                       onFinished();
+                                               });
+                       if (cache)
+                           cache->CacheAssets(false, "MAIN_MAIL", nullptr, std::move(shown), {"ui_win_mail_content"});
+                       else
+                           shown();
+                   }),
         [onFinished]
         {
             if (onFinished)
@@ -217,14 +203,9 @@ void mailmainZevUIManager::ZevDoShowUI()
 
 void mailmainZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<mailmainZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (mailmainZevUIManager* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void mailmainZevUIManager::ZevInitList(int32_t mailType)
@@ -353,25 +334,17 @@ void mailmainZevUIManager::OnRowZevClick(const Ref<Mail>& mail)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !mail)
         return;
-    const Handle<mailmainZevUIManager> self(*this);
     ZevreadMail(
         *facade, mail->isPersonal, mail->id,
-        [self, mail]
-        {
-            mailmainZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->ZevUpdateValue(mail);
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(mail));
-            pars.Add(maildetailZevUIManager::ChangePar(
-                [self](const Ref<Mail>& changed)
-                {
-                    if (mailmainZevUIManager* win = self.Get())
-                        win->ZevUpdateValue(changed);
-                }));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_maildetail"), pars, false, nullptr);
-        },
+        WhileAlive(*this,
+                   [this, mail]
+                   {
+                       ZevUpdateValue(mail);
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(mail));
+                       pars.Add(maildetailZevUIManager::ChangePar(Weak(*this, &mailmainZevUIManager::ZevUpdateValue)));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_maildetail"), pars, false, nullptr);
+                   }),
         nullptr);
 }
 
@@ -391,49 +364,43 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
             tempmails.Add(mail);
     const int32_t goldBefore = Gold();
     List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<mailmainZevUIManager> self(*this);
     ZevgetAllMailItem(
         *facade, RequestOf(tempmails),
-        [self, goldBefore, names](const List<Ref<ZevMailResult>>& results)
-        {
-            mailmainZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            // Only what was granted goes to the popup: an expired mail's items never reached the player.
-            std::vector<const Mail*> expired;
-            for (const Ref<ZevMailResult>& r : results)
-                if (r && r->status == ZevGetAllMailItemResp::Status_expired && r->mail)
-                    expired.push_back(r->mail.get());
-            if (!expired.empty())
-                CityToast(CityLoc("Mail_Expired"));
-            const List<Ref<Mail>> sent = w->tempmails;
-            List<Ref<Mail>> granted = List<Ref<Mail>>::New();
-            for (const Ref<Mail>& mail : sent)
-            {
-                bool late = false;
-                for (const Ref<ZevMailResult>& r : results)
-                    late = late || (r && r->status == ZevGetAllMailItemResp::Status_expired && r->mail &&
-                                    r->mail->isPersonal == mail->isPersonal && r->mail->id == mail->id);
-                if (!late)
-                    granted.Add(mail);
-            }
-            w->tempmails = granted;
-            List<Ref<ZevRewardItem>> items = w->ZevgetItems();
-            w->tempmails = sent;
-            if (!items.IsNullOrEmpty())
-                ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                                  [self](Handle<GameObject> view)
-                                  {
-                                      if (mailmainZevUIManager* still = self.Get())
-                                          still->viewObj = std::move(view);
-                                  },
-                                  false);
-            ReportGold(goldBefore);
-            w->RebindAll();
-            w->ZevLoadHint();
-            w->ZevUpdateAllattachBtn();
-            w->ZevUpdateAlldeleteBtn();
-        },
+        WhileAlive(*this,
+                   [this, goldBefore,
+                    names](const List<Ref<ZevMailResult>>& results) { // Only what was granted goes to the popup: an
+                                                                      // expired mail's items never reached the player.
+                       std::vector<const Mail*> expired;
+                       for (const Ref<ZevMailResult>& r : results)
+                           if (r && r->status == ZevGetAllMailItemResp::Status_expired && r->mail)
+                               expired.push_back(r->mail.get());
+                       if (!expired.empty())
+                           CityToast(CityLoc("Mail_Expired"));
+                       const List<Ref<Mail>> sent = tempmails;
+                       List<Ref<Mail>> granted = List<Ref<Mail>>::New();
+                       for (const Ref<Mail>& mail : sent)
+                       {
+                           bool late = false;
+                           for (const Ref<ZevMailResult>& r : results)
+                               late = late || (r && r->status == ZevGetAllMailItemResp::Status_expired && r->mail &&
+                                               r->mail->isPersonal == mail->isPersonal && r->mail->id == mail->id);
+                           if (!late)
+                               granted.Add(mail);
+                       }
+                       tempmails = granted;
+                       List<Ref<ZevRewardItem>> items = ZevgetItems();
+                       tempmails = sent;
+                       if (!items.IsNullOrEmpty())
+                           ShowReceivedItems(
+                               Handle<GameObject>(gameObject()), this->viewObj, items, names,
+                               WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = std::move(view); }),
+                               false);
+                       ReportGold(goldBefore);
+                       RebindAll();
+                       ZevLoadHint();
+                       ZevUpdateAllattachBtn();
+                       ZevUpdateAlldeleteBtn();
+                   }),
         nullptr);
 }
 
@@ -451,23 +418,19 @@ void mailmainZevUIManager::OnalldeleteZevClick(const Variant&)
     for (const Ref<Mail>& mail : mails)
         if (mail && mail->status == Mail::Status_Rewarded)
             tempmails.Add(mail);
-    const Handle<mailmainZevUIManager> self(*this);
-    ZevdeleteAllMail(
-        *facade, RequestOf(tempmails),
-        [self](const List<Ref<Mail>>&)
-        {
-            mailmainZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            List<Ref<Mail>> kept = List<Ref<Mail>>::New();
-            for (const Ref<Mail>& mail : w->mails)
-                if (mail && mail->status != Mail::Status_DontShow)
-                    kept.Add(mail);
-            w->mails = kept;
-            w->ZevUpdateAlldeleteBtn();
-            w->RebindAll();
-        },
-        nullptr);
+    ZevdeleteAllMail(*facade, RequestOf(tempmails),
+                     WhileAlive(*this,
+                                [this](const List<Ref<Mail>>&)
+                                {
+                                    List<Ref<Mail>> kept = List<Ref<Mail>>::New();
+                                    for (const Ref<Mail>& mail : mails)
+                                        if (mail && mail->status != Mail::Status_DontShow)
+                                            kept.Add(mail);
+                                    mails = kept;
+                                    ZevUpdateAlldeleteBtn();
+                                    RebindAll();
+                                }),
+                     nullptr);
 }
 
 void mailmainZevUIManager::OnCloseZevClick(const Variant&)

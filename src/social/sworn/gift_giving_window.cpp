@@ -5,6 +5,7 @@
 #include "core/parse.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -221,13 +222,7 @@ void GiftGivingZevUIManager::ZevInitOther()
     resut_Panel = At(root, &UIPanelContainer::panels, 0);
     if (GiftList* l = list.Get())
     {
-        const Handle<GiftGivingZevUIManager> self(*this);
-        l->SetOnDetailZevClick(
-            [self](const Ref<GiftItem>& item)
-            {
-                if (GiftGivingZevUIManager* w = self.Get())
-                    w->OnItemZevClick(item);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &GiftGivingZevUIManager::OnItemZevClick));
     }
     inputBtns.clear();
     if (GameObject* pad = inputNumGO.Get())
@@ -245,47 +240,40 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (!facade)
         return;
     currentWuj = facade->ZevGetWuJiangDetail(currentWujName);
-    const Handle<GiftGivingZevUIManager> self(*this);
     if (!currentWuj)
     {
         // Opened before the general's detail was loaded: the gifts need its favour, so it comes first.
-        facade->ZevLoadWuJiangDetail(
-            currentWujName,
-            [self, pars, onFinished](const Ref<ZevWuJiang>& detail)
-            {
-                GiftGivingZevUIManager* w = self.Get();
-                if (!w || !detail)
-                    return;
-                w->currentWuj = detail;
-                w->ZevDoInitShow(pars, onFinished);
-            },
-            nullptr);
+        facade->ZevLoadWuJiangDetail(currentWujName,
+                                     WhileAlive(*this,
+                                                [this, pars, onFinished](const Ref<ZevWuJiang>& detail)
+                                                {
+                                                    if (!detail)
+                                                        return;
+                                                    currentWuj = detail;
+                                                    ZevDoInitShow(pars, onFinished);
+                                                }),
+                                     nullptr);
         return;
     }
-    InitGift(
-        *facade, currentWujName,
-        [self, onFinished](const Ref<InitGiftResp>& reply)
-        {
-            GiftGivingZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->initResp = reply;
-            auto fill = [self, onFinished]
-            {
-                GiftGivingZevUIManager* win = self.Get();
-                if (!win)
-                    return;
-                win->initValue();
-                win->LoadValue();
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, "giftGiving", nullptr, std::move(fill), {"ui_item_giftItem"});
-            else
-                fill();
-        },
-        nullptr);
+    InitGift(*facade, currentWujName,
+             WhileAlive(*this,
+                        [this, onFinished](const Ref<InitGiftResp>& reply)
+                        {
+                            initResp = reply;
+                            auto fill = WhileAlive(*this,
+                                                   [this, onFinished]
+                                                   {
+                                                       initValue();
+                                                       LoadValue();
+                                                       if (onFinished)
+                                                           onFinished();
+                                                   });
+                            if (ObjectCache* cache = ObjectCache::instance())
+                                cache->CacheAssets(false, "giftGiving", nullptr, std::move(fill), {"ui_item_giftItem"});
+                            else
+                                fill();
+                        }),
+             nullptr);
 }
 
 bool GiftGivingZevUIManager::IsSworn() const
@@ -316,7 +304,6 @@ void GiftGivingZevUIManager::initValue()
 
 void GiftGivingZevUIManager::InitInputNumEvent(bool attach)
 {
-    const Handle<GiftGivingZevUIManager> self(*this);
     for (const Handle<GameObject>& key : inputBtns)
     {
         GameObject* object = key.Get();
@@ -330,11 +317,8 @@ void GiftGivingZevUIManager::InitInputNumEvent(bool attach)
             wrapper = &object->AddComponent<OnClickWrapper>();
         }
         if (attach)
-            wrapper->onClick = [self, keyName = object->name](Handle<GameObject>)
-            {
-                if (GiftGivingZevUIManager* w = self.Get())
-                    w->OnKeyZevClick(Text(keyName));
-            };
+            wrapper->onClick =
+                WhileAlive(*this, [this, keyName = object->name](Handle<GameObject>) { OnKeyZevClick(Text(keyName)); });
         else
             wrapper->onClick = nullptr;
     }
@@ -548,45 +532,43 @@ void GiftGivingZevUIManager::OnconfirmUseZevClick(const Variant&)
     req->wujName = currentWujName;
     req->itemId = currentItem->giftId;
     req->count = useCount;
-    const Handle<GiftGivingZevUIManager> self(*this);
-    UseSwornGift(
-        *facade, req,
-        [self](const Ref<UseGiftResp>& reply)
-        {
-            GiftGivingZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->useGiftResp = reply;
-            if (reply->detail)
-                w->currentWuj = reply->detail;
-            const Ref<GiftItem> gift = w->currentItem;
-            int32_t gained = 0;
-            if (gift)
-            {
-                gift->CopyFrom(reply->giftItem);
-                gained = w->GainOf(*gift, reply->useCount);
-                if (gift->count != 0)
-                {
-                    if (GiftList* l = w->list.Get())
-                        l->ZevUpdateValue(gift);
-                }
-                else
-                {
-                    auto& gifts = w->initResp->gifts;
-                    gifts->erase(std::remove(gifts->begin(), gifts->end(), gift), gifts->end());
-                    w->currentItem = nullptr;
-                }
-            }
-            w->LoadValue();
-            if (w->currentItem && w->currentItem != gift)
-                w->OnItemZevClick(w->currentItem);
-            else if (w->currentItem)
-                w->ShowGain();
-            w->UpdateResultPanel(w->currentWuj ? w->currentWuj->favorInfo : nullptr, gained);
-            if (ui::Panel* panel = w->resut_Panel.Get())
-                panel->gameObject().SetActive(!w->IsSworn());
-        },
-        nullptr);
+    UseSwornGift(*facade, req,
+                 WhileAlive(*this,
+                            [this](const Ref<UseGiftResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                useGiftResp = reply;
+                                if (reply->detail)
+                                    currentWuj = reply->detail;
+                                const Ref<GiftItem> gift = currentItem;
+                                int32_t gained = 0;
+                                if (gift)
+                                {
+                                    gift->CopyFrom(reply->giftItem);
+                                    gained = GainOf(*gift, reply->useCount);
+                                    if (gift->count != 0)
+                                    {
+                                        if (GiftList* l = list.Get())
+                                            l->ZevUpdateValue(gift);
+                                    }
+                                    else
+                                    {
+                                        auto& gifts = initResp->gifts;
+                                        gifts->erase(std::remove(gifts->begin(), gifts->end(), gift), gifts->end());
+                                        currentItem = nullptr;
+                                    }
+                                }
+                                LoadValue();
+                                if (currentItem && currentItem != gift)
+                                    OnItemZevClick(currentItem);
+                                else if (currentItem)
+                                    ShowGain();
+                                UpdateResultPanel(currentWuj ? currentWuj->favorInfo : nullptr, gained);
+                                if (ui::Panel* panel = resut_Panel.Get())
+                                    panel->gameObject().SetActive(!IsSworn());
+                            }),
+                 nullptr);
 }
 
 void GiftGivingZevUIManager::UpdateResultPanel(const Ref<ZevFavorInfo>& favorInfo, int32_t value)
@@ -685,23 +667,21 @@ void GiftGivingZevUIManager::ZevdoUnhide()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<GiftGivingZevUIManager> self(*this);
-    InitGift(
-        *facade, currentWujName,
-        [self](const Ref<InitGiftResp>& reply)
-        {
-            GiftGivingZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            const Text selected = w->currentItem ? w->currentItem->giftId : Text("");
-            w->initResp = reply;
-            w->currentItem = nullptr;
-            for (const Ref<GiftItem>& gift : reply->gifts)
-                if (HasId(gift) && gift->giftId == selected)
-                    w->currentItem = gift;
-            w->LoadValue();
-        },
-        nullptr);
+    InitGift(*facade, currentWujName,
+             WhileAlive(*this,
+                        [this](const Ref<InitGiftResp>& reply)
+                        {
+                            if (!reply)
+                                return;
+                            const Text selected = currentItem ? currentItem->giftId : Text("");
+                            initResp = reply;
+                            currentItem = nullptr;
+                            for (const Ref<GiftItem>& gift : reply->gifts)
+                                if (HasId(gift) && gift->giftId == selected)
+                                    currentItem = gift;
+                            LoadValue();
+                        }),
+             nullptr);
 }
 
 ZEV_REGISTER_TYPE(GiftItemProp);

@@ -11,6 +11,7 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -215,27 +216,12 @@ void SwornZevUIManager::ZevInitOther()
     marriageCelebration = find("Celebration/marriage");
     levelUpAnimation = find("LevelUpSuccess/success/content/LevelUp/Uplog");
 
-    const Handle<SwornZevUIManager> self(*this);
     if (UIPageTable* t = tabs.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& item)
-        {
-            if (SwornZevUIManager* w = self.Get())
-                w->OnPageTable(index, item);
-        };
+        t->doOnShow = Weak(*this, &SwornZevUIManager::OnPageTable);
     if (SwornWuJiangList* l = wuJiangList.Get())
-        l->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& info)
-            {
-                if (SwornZevUIManager* w = self.Get())
-                    w->ZevOnDetail(info);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &SwornZevUIManager::ZevOnDetail));
     if (BiographyList* l = biographyList.Get())
-        l->SetOnDetailZevClick(
-            [self](const Ref<BiographyInfo>& val)
-            {
-                if (SwornZevUIManager* w = self.Get())
-                    w->OnReceive(val);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &SwornZevUIManager::OnReceive));
 }
 
 void SwornZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -248,37 +234,33 @@ void SwornZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<SwornZevUIManager> self(*this);
     // A refused or failed opening calls nothing back: the window manager's opening time-out discards it.
-    ZevInitSworn(
-        *facade, name,
-        [self, onFinished, prestigePassed](const Ref<InitSwornResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply || !reply->detail)
-                return;
-            w->initSwornResp = reply;
-            auto fill = [self, onFinished, prestigePassed]
-            {
-                SwornZevUIManager* win = self.Get();
-                if (!win)
-                    return;
-                if (onFinished)
-                    onFinished();
-                win->InitValue();
-                if (!prestigePassed)
-                    if (ZevHttpWrapper* f = Facade())
-                        win->prestigeInfo = f->state.wuJCache->prestigeInfo;
-                win->ZevLoad3D(win->initSwornResp->detail);
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, "Sworn", nullptr, std::move(fill),
-                                   {"ui_item_Biography", "ui_item_wujiangdetailwujiang", "ui_item_AddProperty",
-                                    "ui_item_maindialogleft"});
-            else
-                fill();
-        },
-        nullptr);
+    ZevInitSworn(*facade, name,
+                 WhileAlive(*this,
+                            [this, onFinished, prestigePassed](const Ref<InitSwornResp>& reply)
+                            {
+                                if (!reply || !reply->detail)
+                                    return;
+                                this->initSwornResp = reply;
+                                auto fill = WhileAlive(*this,
+                                                       [this, onFinished, prestigePassed]
+                                                       {
+                                                           if (onFinished)
+                                                               onFinished();
+                                                           InitValue();
+                                                           if (!prestigePassed)
+                                                               if (ZevHttpWrapper* f = Facade())
+                                                                   prestigeInfo = f->state.wuJCache->prestigeInfo;
+                                                           ZevLoad3D(initSwornResp->detail);
+                                                       });
+                                if (ObjectCache* cache = ObjectCache::instance())
+                                    cache->CacheAssets(false, "Sworn", nullptr, std::move(fill),
+                                                       {"ui_item_Biography", "ui_item_wujiangdetailwujiang",
+                                                        "ui_item_AddProperty", "ui_item_maindialogleft"});
+                                else
+                                    fill();
+                            }),
+                 nullptr);
 }
 
 void SwornZevUIManager::ZevDoEnable()
@@ -567,25 +549,23 @@ void SwornZevUIManager::OnDailyTalkZevClick(const Variant&)
     if (!facade)
         return;
     oldFightVal = FightOfShown();
-    const Handle<SwornZevUIManager> self(*this);
-    SwornDailyTalk(
-        *facade, initSwornResp->detail->name,
-        [self](const Ref<SwornTalkResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->detail)
-                w->initSwornResp->detail = reply->detail;
-            w->initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
-            w->initSwornResp->curDailyTalkCount = reply->curDailyTalkCount;
-            w->initSwornResp->maxDailyTalkCount = reply->maxDailyTalkCount;
-            w->LoadValue(w->initSwornResp->detail);
-            w->ShowContent(w->initSwornResp->detail->name, reply->val, ETalkOrDrink::talk);
-            w->newFightVal = w->FightOfShown();
-            w->ZevShowFightAdd();
-        },
-        nullptr);
+    SwornDailyTalk(*facade, initSwornResp->detail->name,
+                   WhileAlive(*this,
+                              [this](const Ref<SwornTalkResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  if (reply->detail)
+                                      initSwornResp->detail = reply->detail;
+                                  initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
+                                  initSwornResp->curDailyTalkCount = reply->curDailyTalkCount;
+                                  initSwornResp->maxDailyTalkCount = reply->maxDailyTalkCount;
+                                  LoadValue(initSwornResp->detail);
+                                  ShowContent(initSwornResp->detail->name, reply->val, ETalkOrDrink::talk);
+                                  newFightVal = FightOfShown();
+                                  ZevShowFightAdd();
+                              }),
+                   nullptr);
 }
 
 int32_t SwornZevUIManager::DrinkOffer() const
@@ -672,16 +652,10 @@ void SwornZevUIManager::DoDrink(int32_t num)
         comfirmDrink(1);
         return;
     }
-    const Handle<SwornZevUIManager> self(*this);
     const int32_t cost = num * DrinkPrice();
     ZevShowBuyCountAlertView(Text(""), Fmt("Drink_Title", {cost}), cost, Text("reg_cancel"), nullptr,
-                             Text("reg_confirm"),
-                             [self, num]
-                             {
-                                 if (SwornZevUIManager* w = self.Get())
-                                     w->comfirmDrink(num);
-                             },
-                             false, Text("ui_com_yuanbao"));
+                             Text("reg_confirm"), WhileAlive(*this, [this, num] { comfirmDrink(num); }), false,
+                             Text("ui_com_yuanbao"));
 }
 
 void SwornZevUIManager::comfirmDrink(int32_t num)
@@ -711,23 +685,21 @@ void SwornZevUIManager::comfirmDrink(int32_t num)
         return;
     }
     oldFightVal = FightOfShown();
-    const Handle<SwornZevUIManager> self(*this);
-    SwornDrinkOrSleep(
-        *facade, initSwornResp->detail->name, num,
-        [self](const Ref<SwornDrinkOrSleepResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->detail)
-                w->initSwornResp->detail = reply->detail;
-            w->initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
-            w->LoadValue(w->initSwornResp->detail);
-            w->ShowContent(w->initSwornResp->detail->name, reply->val, ETalkOrDrink::drink);
-            w->newFightVal = w->FightOfShown();
-            w->ZevShowFightAdd();
-        },
-        nullptr);
+    SwornDrinkOrSleep(*facade, initSwornResp->detail->name, num,
+                      WhileAlive(*this,
+                                 [this](const Ref<SwornDrinkOrSleepResp>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     if (reply->detail)
+                                         initSwornResp->detail = reply->detail;
+                                     initSwornResp->canLevelUpPrestige = reply->canLevelUpPrestige;
+                                     LoadValue(initSwornResp->detail);
+                                     ShowContent(initSwornResp->detail->name, reply->val, ETalkOrDrink::drink);
+                                     newFightVal = FightOfShown();
+                                     ZevShowFightAdd();
+                                 }),
+                      nullptr);
 }
 
 Routine SwornZevUIManager::ShowAni(Handle<SwornZevUIManager> self)
@@ -827,15 +799,9 @@ void SwornZevUIManager::OnGiftZevClick(const Variant& sender)
         return;
     }
     oldFightVal = FightOfShown();
-    const Handle<SwornZevUIManager> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant(Str(initSwornResp->detail->name)));
-    pars.Add(GiftGivingZevUIManager::GiftCallbackPar(
-        [self](const Ref<UseGiftResp>& resp)
-        {
-            if (SwornZevUIManager* w = self.Get())
-                w->DoUpdate(resp);
-        }));
+    pars.Add(GiftGivingZevUIManager::GiftCallbackPar(Weak(*this, &SwornZevUIManager::DoUpdate)));
     ZevShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_GiftGiving"), pars, true, nullptr);
 }
 
@@ -868,33 +834,27 @@ void SwornZevUIManager::OnReceive(const Ref<BiographyInfo>& val)
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<SwornZevUIManager> self(*this);
     GetBiographyReward(
         *facade, initSwornResp->detail->name, val->id,
-        [self, names](const Ref<BiographyResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->detail)
-                w->initSwornResp->detail = reply->detail;
-            List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
-            for (const Ref<ZevRewardItem>& r : reply->rewards)
-                if (r)
-                {
-                    auto copy = MakeRef<ZevRewardItem>();
-                    copy->CopyFrom(r);
-                    rewards.Add(copy);
-                }
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, rewards, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (SwornZevUIManager* win = self.Get())
-                                      win->viewObj = view;
-                              },
-                              false);
-            w->LoadValue(w->initSwornResp->detail);
-        },
+        WhileAlive(*this,
+                   [this, names](const Ref<BiographyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->detail)
+                           initSwornResp->detail = reply->detail;
+                       List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+                       for (const Ref<ZevRewardItem>& r : reply->rewards)
+                           if (r)
+                           {
+                               auto copy = MakeRef<ZevRewardItem>();
+                               copy->CopyFrom(r);
+                               rewards.Add(copy);
+                           }
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, rewards, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                       LoadValue(initSwornResp->detail);
+                   }),
         nullptr);
 }
 
@@ -909,41 +869,39 @@ void SwornZevUIManager::OnPrestigeLevelUpBtnZevClick(const Variant&)
     auto old = MakeRef<PrestigeInfo>();
     if (prestigeInfo)
         old->CopyFrom(prestigeInfo);
-    const Handle<SwornZevUIManager> self(*this);
-    PrestigeLevelUp(
-        *facade,
-        [self, old](const Ref<PrestigeLevelUpResp>& reply)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !reply || reply->status != 0)
-                return;
-            ZevHttpWrapper* f = Facade();
-            if (!w->prestigeInfo && f)
-                w->prestigeInfo = f->state.wuJCache->prestigeInfo;
-            const Ref<PrestigeInfo> now = w->prestigeInfo ? w->prestigeInfo : reply->prestigeInfo;
-            const int32_t olds[] = {old->prestige, old->crit, old->defCrit};
-            for (size_t i = 0; i < 3; ++i)
-                SetText(w->LabelAt(PrestigeOld + i), std::to_string(olds[i]));
-            if (now)
-            {
-                const int32_t news[] = {now->prestige, now->crit, now->defCrit};
-                for (size_t i = 0; i < 3; ++i)
-                    SetText(w->LabelAt(PrestigeNew + i), std::to_string(news[i]));
-            }
-            if (PrestigeInfoProp* card = w->prestigeCard.Get())
-                card->ZevBindValue(now);
-            if (w->onUpdate)
-                w->onUpdate();
-            w->ShowPanel(PrestigePanel, true);
-            if (GameObject* anim = w->levelUpAnimation.Get())
-                if (SkeletonPlayer* player = anim->GetComponent<SkeletonPlayer>())
-                    SkeletonReplay::For(*player).playAnimation(false);
-            w->initSwornResp->canLevelUpPrestige = false;
-            w->LoadValue(w->initSwornResp->detail);
-            w->newFightVal = f ? f->ZevTopFight() : 0;
-            w->ZevShowFightAdd();
-        },
-        nullptr);
+    PrestigeLevelUp(*facade,
+                    WhileAlive(*this,
+                               [this, old](const Ref<PrestigeLevelUpResp>& reply)
+                               {
+                                   if (!reply || reply->status != 0)
+                                       return;
+                                   ZevHttpWrapper* f = Facade();
+                                   if (!prestigeInfo && f)
+                                       prestigeInfo = f->state.wuJCache->prestigeInfo;
+                                   const Ref<PrestigeInfo> now = prestigeInfo ? prestigeInfo : reply->prestigeInfo;
+                                   const int32_t olds[] = {old->prestige, old->crit, old->defCrit};
+                                   for (size_t i = 0; i < 3; ++i)
+                                       SetText(LabelAt(PrestigeOld + i), std::to_string(olds[i]));
+                                   if (now)
+                                   {
+                                       const int32_t news[] = {now->prestige, now->crit, now->defCrit};
+                                       for (size_t i = 0; i < 3; ++i)
+                                           SetText(LabelAt(PrestigeNew + i), std::to_string(news[i]));
+                                   }
+                                   if (PrestigeInfoProp* card = prestigeCard.Get())
+                                       card->ZevBindValue(now);
+                                   if (onUpdate)
+                                       onUpdate();
+                                   ShowPanel(PrestigePanel, true);
+                                   if (GameObject* anim = levelUpAnimation.Get())
+                                       if (SkeletonPlayer* player = anim->GetComponent<SkeletonPlayer>())
+                                           SkeletonReplay::For(*player).playAnimation(false);
+                                   initSwornResp->canLevelUpPrestige = false;
+                                   LoadValue(initSwornResp->detail);
+                                   newFightVal = f ? f->ZevTopFight() : 0;
+                                   ZevShowFightAdd();
+                               }),
+                    nullptr);
 }
 
 void SwornZevUIManager::OnLevelSuccessStretchZevClick(const Variant&)
@@ -959,13 +917,13 @@ void SwornZevUIManager::OnDetailZevClick(const Variant&)
 
 void SwornZevUIManager::OnRuleZevClick(const Variant&)
 {
-    const Handle<SwornZevUIManager> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), sex == 0 ? ZevERuleType::Sworn : ZevERuleType::Marry,
-                              [self](GameObject* view)
-                              {
-                                  if (SwornZevUIManager* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void SwornZevUIManager::OnCloseBtnZevClick(const Variant&)
@@ -1096,28 +1054,26 @@ void SwornZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
     ZevHttpWrapper* facade = Facade();
     if (!info || !facade || !initSwornResp)
         return;
-    const Handle<SwornZevUIManager> self(*this);
-    facade->ZevLoadWuJiangDetail(
-        info->name,
-        [self](const Ref<ZevWuJiang>& detail)
-        {
-            SwornZevUIManager* w = self.Get();
-            if (!w || !detail)
-                return;
-            w->initSwornResp->detail = detail;
-            if (HUDTextManager* hud = HUDTextManager::instance())
-                if (GameObject* m = w->model.Get())
-                    hud->ZevClearText(m);
-            w->ZevLoad3D(detail);
-            const Ref<AfterSwornInfo> s = SwornOf(detail);
-            w->curLevel = s ? s->curSwornLevel : 0;
-            w->isChangeDetail = true;
-            // The sleeps of a day are one count for every wife.
-            if (w->sex != 0 && s)
-                s->curDailyDrinkOrSleepCount = w->currentSleepCount;
-            w->LoadValue(detail);
-        },
-        nullptr);
+    facade->ZevLoadWuJiangDetail(info->name,
+                                 WhileAlive(*this,
+                                            [this](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (!detail)
+                                                    return;
+                                                initSwornResp->detail = detail;
+                                                if (HUDTextManager* hud = HUDTextManager::instance())
+                                                    if (GameObject* m = model.Get())
+                                                        hud->ZevClearText(m);
+                                                ZevLoad3D(detail);
+                                                const Ref<AfterSwornInfo> s = SwornOf(detail);
+                                                curLevel = s ? s->curSwornLevel : 0;
+                                                isChangeDetail = true;
+                                                // The sleeps of a day are one count for every wife.
+                                                if (sex != 0 && s)
+                                                    s->curDailyDrinkOrSleepCount = currentSleepCount;
+                                                LoadValue(detail);
+                                            }),
+                                 nullptr);
 }
 
 void SwornZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)

@@ -4,6 +4,7 @@
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -20,11 +21,7 @@ void BindHUDTextManager(Component& component)
     auto* manager = dynamic_cast<HUDTextManager*>(&component);
     if (!manager)
         return;
-    SysDelegate::clearHudText = [self = Handle<HUDTextManager>(*manager)]
-    {
-        if (self)
-            self->ZevClearText();
-    };
+    SysDelegate::clearHudText = WhileAlive(*manager, [manager] { manager->ZevClearText(); });
 }
 } // namespace
 
@@ -41,20 +38,18 @@ void HUDTextManager::Start()
     if (!cache)
         return;
     cache->CacheAssets(true, GroupName, {},
-                       [self = Handle<HUDTextManager>(*this)]
-                       {
-                           if (self && ObjectCache::instance())
-                               ObjectCache::instance()->WarmupObject(self->templateName, WarmupCount);
-                       },
+                       WhileAlive(*this,
+                                  [this]
+                                  {
+                                      if (ObjectCache* live = ObjectCache::instance())
+                                          live->WarmupObject(templateName, WarmupCount);
+                                  }),
                        {templateName});
 }
 
 ZevHUDText* HUDTextManager::HolderOf(const GameObject* targetGameObj) const
 {
-    if (!targetGameObj)
-        return nullptr;
-    const auto at = HudTextDict.find(targetGameObj->InstanceId());
-    return at == HudTextDict.end() ? nullptr : at->second.text.Get();
+    return HudTextDict.Find(targetGameObj);
 }
 
 ZevHUDText* HUDTextManager::ZevCreateHudText(Camera* targetCamera, GameObject* targetGameObj, std::string textName,
@@ -68,21 +63,10 @@ ZevHUDText* HUDTextManager::ZevCreateHudText(Camera* targetCamera, GameObject* t
     ZevHUDText* holder = HolderOf(targetGameObj);
     if (!holder)
     {
-        ObjectCache* cache = ObjectCache::instance();
-        GameObject* instance = cache ? cache->CreateObject(templateName, true, &transform()) : nullptr;
-        if (!instance)
-            return nullptr;
-        instance->transform().SetParent(&transform(), false);
-        instance->transform().SetLocalPosition({});
-        instance->transform().SetLocalRotation(Quaternion::identity());
-        instance->transform().SetLocalScale(Vector3::one());
-        instance->SetLayer(gameObject().layer());
-        holder = instance->GetComponent<ZevHUDText>();
+        holder = HudTextDict.Make(*this, templateName, *targetGameObj);
         if (!holder)
-            holder = &instance->AddComponent<ZevHUDText>();
-        holder->SetEnabled(true);
-        holder->target = Handle<Transform>(targetGameObj->transform());
-        HudTextDict[targetGameObj->InstanceId()] = {Handle<GameObject>(*targetGameObj), Handle<ZevHUDText>(*holder)};
+            return nullptr;
+        holder->SetEnabled(true); // an emptied holder disables itself
     }
     holder->ZevBindObject(targetCamera, hudCamera.Get(), std::move(textName), height, textOffset);
     return holder;
@@ -108,39 +92,17 @@ void HUDTextManager::ZevClearTextQueue(GameObject* targetGameObj)
 
 void HUDTextManager::ZevClearText()
 {
-    for (auto& [id, holder] : HudTextDict)
-        if (holder.text)
-            holder.text->ZevClearText();
+    HudTextDict.ForEach([](ZevHUDText& holder) { holder.ZevClearText(); });
 }
 
 void HUDTextManager::ZevDestroyHudText(GameObject* targetGameObj)
 {
-    if (!targetGameObj)
-        return;
-    const auto at = HudTextDict.find(targetGameObj->InstanceId());
-    if (at == HudTextDict.end())
-        return;
-    const Handle<ZevHUDText> holder = at->second.text;
-    HudTextDict.erase(at);
-    if (!holder)
-        return;
-    holder->ZevClearText();
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->Recycle(&holder->gameObject());
+    HudTextDict.Destroy(targetGameObj, [](ZevHUDText& holder) { holder.ZevClearText(); });
 }
 
 void HUDTextManager::ZevClear()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    for (auto& [id, holder] : HudTextDict)
-    {
-        if (!holder.text)
-            continue;
-        holder.text->ZevClearText();
-        if (cache)
-            cache->Recycle(&holder.text->gameObject());
-    }
-    HudTextDict.clear();
+    HudTextDict.DestroyAll([](ZevHUDText& holder) { holder.ZevClearText(); });
 }
 
 ZEV_REGISTER_TYPE(HUDTextManager).Property("templateName", &HUDTextManager::templateName);

@@ -4,9 +4,9 @@
 #include "core/singleton.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "ui/hud/hud_holder_map.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,14 +26,10 @@ public:
     static constexpr const char* GroupName = "ui_item_hudtext";
     static constexpr int32_t WarmupCount = 20;
 
-    struct Holder
-    {
-        Handle<GameObject> target;
-        Handle<ZevHUDText> text;
-    };
+    using Holder = HudHolderMap<ZevHUDText>::Holder;
 
     std::string templateName = "ui_item_hudtext";
-    std::map<int32_t, Holder> HudTextDict; ///< by the target's id
+    HudHolderMap<ZevHUDText> HudTextDict; ///< by the target's id
     Handle<Camera> hudCamera;
 
     /// The target's holder, made when missing, then bound afresh (its texts dropped); null when no

@@ -2,6 +2,7 @@
 
 #include "core/debuger.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -24,20 +25,18 @@ void HudTitleManager::Start()
     if (!cache)
         return;
     cache->CacheAssets(true, GroupName, {},
-                       [self = Handle<HudTitleManager>(*this)]
-                       {
-                           if (self && ObjectCache::instance())
-                               ObjectCache::instance()->WarmupObject(self->templateName, WarmupCount);
-                       },
+                       WhileAlive(*this,
+                                  [this]
+                                  {
+                                      if (ObjectCache* live = ObjectCache::instance())
+                                          live->WarmupObject(templateName, WarmupCount);
+                                  }),
                        {templateName});
 }
 
 HudTitle* HudTitleManager::HolderOf(const GameObject* targetGameObj) const
 {
-    if (!targetGameObj)
-        return nullptr;
-    const auto at = HudTextDict.find(targetGameObj->InstanceId());
-    return at == HudTextDict.end() ? nullptr : at->second.title.Get();
+    return HudTextDict.Find(targetGameObj);
 }
 
 HudTitle* HudTitleManager::CreateHudTitle(Camera* targetCamera, GameObject* targetGameObj, const std::string& titleName,
@@ -50,22 +49,9 @@ HudTitle* HudTitleManager::CreateHudTitle(Camera* targetCamera, GameObject* targ
     }
     HudTitle* holder = HolderOf(targetGameObj);
     if (!holder)
-    {
-        ObjectCache* cache = ObjectCache::instance();
-        GameObject* instance = cache ? cache->CreateObject(templateName, true, &transform()) : nullptr;
-        if (!instance)
-            return nullptr;
-        instance->transform().SetParent(&transform(), false);
-        instance->transform().SetLocalPosition({});
-        instance->transform().SetLocalRotation(Quaternion::identity());
-        instance->transform().SetLocalScale(Vector3::one());
-        instance->SetLayer(gameObject().layer());
-        holder = instance->GetComponent<HudTitle>();
-        if (!holder)
-            holder = &instance->AddComponent<HudTitle>();
-        holder->target = Handle<Transform>(targetGameObj->transform());
-        HudTextDict[targetGameObj->InstanceId()] = {Handle<GameObject>(*targetGameObj), Handle<HudTitle>(*holder)};
-    }
+        holder = HudTextDict.Make(*this, templateName, *targetGameObj);
+    if (!holder)
+        return nullptr;
     holder->BindObject(targetCamera, hudCamera.Get(), titleName, pars, height, itemType);
     return holder;
 }
@@ -78,32 +64,12 @@ void HudTitleManager::UpdateValue(GameObject* targetGameObj, const Pars& pars)
 
 void HudTitleManager::DestroyHudTitle(GameObject* targetGameObj)
 {
-    if (!targetGameObj)
-        return;
-    const auto at = HudTextDict.find(targetGameObj->InstanceId());
-    if (at == HudTextDict.end())
-        return;
-    const Handle<HudTitle> holder = at->second.title;
-    HudTextDict.erase(at);
-    if (!holder)
-        return;
-    holder->ClearTitle();
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->Recycle(&holder->gameObject());
+    HudTextDict.Destroy(targetGameObj, [](HudTitle& holder) { holder.ClearTitle(); });
 }
 
 void HudTitleManager::Clear()
 {
-    ObjectCache* cache = ObjectCache::instance();
-    for (auto& [id, holder] : HudTextDict)
-    {
-        if (!holder.title)
-            continue;
-        holder.title->ClearTitle();
-        if (cache)
-            cache->Recycle(&holder.title->gameObject());
-    }
-    HudTextDict.clear();
+    HudTextDict.DestroyAll([](HudTitle& holder) { holder.ClearTitle(); });
 }
 
 ZEV_REGISTER_TYPE(HudTitleManager).Property("templateName", &HudTitleManager::templateName);

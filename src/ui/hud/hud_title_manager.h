@@ -4,9 +4,9 @@
 #include "core/singleton.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "ui/hud/hud_holder_map.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,14 +25,10 @@ public:
     static constexpr const char* GroupName = "ui_item_hudtitle";
     static constexpr int32_t WarmupCount = 10;
 
-    struct Holder
-    {
-        Handle<GameObject> target;
-        Handle<HudTitle> title;
-    };
+    using Holder = HudHolderMap<HudTitle>::Holder;
 
     std::string templateName = "ui_item_hudtitle";
-    std::map<int32_t, Holder> HudTextDict; ///< by the target's id
+    HudHolderMap<HudTitle> HudTextDict; ///< by the target's id
     Handle<Camera> hudCamera;
 
     /// The target's holder, made when missing, bound to a new title of titleName and kind itemType; hidden

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "ui/lists/zev_scroll_list.h"
@@ -82,20 +83,11 @@ public:
         Item* item = row.GetComponent<Item>();
         if (!item)
             return;
-        // The handle, not this: a wrapper can outlive the list that bound it.
-        const Handle<ZevListBase> self(*this);
+        // Weak, not this: a wrapper can outlive the list that bound it.
         if (OnClickWrapper* detail = item->onDetailZevClick.Get())
-            detail->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevListBase* list = self.Get())
-                    list->OnDetailZevClickEvent(sender);
-            };
+            detail->onClick = Weak(*this, &ZevListBase::OnDetailZevClickEvent);
         if (OnClickWrapper* button = item->onBtnZevClick.Get())
-            button->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevListBase* list = self.Get())
-                    list->OnBtnZevClickEvent(sender);
-            };
+            button->onClick = Weak(*this, &ZevListBase::OnBtnZevClickEvent);
         if (!btnTitle.IsNullOrEmpty())
             item->SetZevBtnTitle(btnTitle);
         item->SetZevValue(val);

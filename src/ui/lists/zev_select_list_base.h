@@ -2,6 +2,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "ui/lists/zev_scroll_list.h"
@@ -142,19 +143,10 @@ public:
         Item* item = row.GetComponent<Item>();
         if (!item)
             return;
-        const Handle<ZevSelectListBase> self(*this);
         if (OnClickWrapper* box = item->onChecked.Get())
-            box->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevSelectListBase* list = self.Get())
-                    list->OnChecked(sender);
-            };
+            box->onClick = Weak(*this, &ZevSelectListBase::OnChecked);
         if (OnClickWrapper* body = item->OnClick.Get())
-            body->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevSelectListBase* list = self.Get())
-                    list->OnClick(sender);
-            };
+            body->onClick = Weak(*this, &ZevSelectListBase::OnClick);
         item->SetZevValue(val);
         item->SetZevChecked(IsCheckedValue(val));
     }

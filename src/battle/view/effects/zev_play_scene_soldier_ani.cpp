@@ -8,6 +8,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -70,19 +71,15 @@ void ZevPlaySceneSoldierAni::DoPlay(List<Ref<SceneSoldierAniRec>> list)
         LogError("ZevPlaySceneSoldierAni: no ObjectCache, the scene's soldiers stand still");
         return;
     }
-    const Handle<ZevPlaySceneSoldierAni> self(*this);
-    ObjectCache::FinishedCallback loaded = [self, list]
-    {
-        ZevPlaySceneSoldierAni* player = self.Get();
-        if (!player)
-            return;
-        // Clips cached already finish at once, maybe while the scene is still being switched on (from the scene
-        // component's enable step); its models can run routines only once they are active.
-        if (player->GroupsActive())
-            player->ZevPlaySceneAni(list);
-        else
-            player->StartRoutineAlongside("ZevPlaySceneAni", player->PlayNextFrame(list));
-    };
+    ObjectCache::FinishedCallback loaded =
+        WhileAlive(*this, [this, list] { // Clips cached already finish at once, maybe while the scene is still being
+                                         // switched on (from the scene
+            // component's enable step); its models can run routines only once they are active.
+            if (GroupsActive())
+                this->ZevPlaySceneAni(list);
+            else
+                StartRoutineAlongside("ZevPlaySceneAni", PlayNextFrame(list));
+        });
     cache->CacheAssets(false, groupTag, nullptr, std::move(loaded), std::move(names));
 }
 

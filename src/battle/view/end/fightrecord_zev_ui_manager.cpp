@@ -1,6 +1,7 @@
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
 
 #include "battle/view/end/zev_fight_record_lists.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/arena.h"
@@ -28,14 +29,9 @@ void fightrecordZevUIManager::ZevInitOther()
 
 void fightrecordZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<fightrecordZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (fightrecordZevUIManager* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void fightrecordZevUIManager::ZevDoShowUI()
@@ -62,12 +58,7 @@ void fightrecordZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             list->SetOnDetailZevClick(onRecord);
             list->OnRevengeAction = onRecord;
         }
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevFightRecord> record)
-            {
-                if (fightrecordZevUIManager* w = self.Get())
-                    w->OnHurtRecordZevClick(record);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &fightrecordZevUIManager::OnHurtRecordZevClick));
     }
     auto loaded = [self, onFinished = std::move(onFinished)]
     {

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_fight_record_lists.h"
 #include "boot/gen_sdk_helper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -60,13 +61,7 @@ void fightrewardZevUIManager::Awake()
     if (!list)
         list = &root->AddComponent<ZevFightRewardList>();
     fightRewardList = Handle<ZevFightRewardList>(*list);
-    const Handle<fightrewardZevUIManager> self(*this);
-    list->SetOnBtnZevClick(
-        [self](Ref<ZevFightRewardItem> item)
-        {
-            if (fightrewardZevUIManager* panel = self.Get())
-                panel->OnGetBtnZevClick(item);
-        });
+    list->SetOnBtnZevClick(Weak(*this, &fightrewardZevUIManager::OnGetBtnZevClick));
 }
 
 void fightrewardZevUIManager::ZevLoadValue()
@@ -80,18 +75,14 @@ void fightrewardZevUIManager::ZevInitPayGift()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<fightrewardZevUIManager> self(*this);
-    ZevInitFightReward(
-        *facade,
-        [self](const Ref<ZevFightRewardResp>& resp)
-        {
-            if (fightrewardZevUIManager* panel = self.Get())
-            {
-                panel->fightRewardResp = resp;
-                panel->ZevBindPayGift();
-            }
-        },
-        nullptr);
+    ZevInitFightReward(*facade,
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevFightRewardResp>& resp)
+                                  {
+                                      fightRewardResp = resp;
+                                      ZevBindPayGift();
+                                  }),
+                       nullptr);
 }
 
 void fightrewardZevUIManager::ZevBindPayGift()
@@ -112,15 +103,10 @@ void fightrewardZevUIManager::OnGetBtnZevClick(const Ref<ZevFightRewardItem>& it
         return;
     const int32_t goldBefore = GoldOf(*facade);
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<fightrewardZevUIManager> self(*this);
-    ZevGetFightReward(
-        *facade, item->needFight,
-        [self, item, goldBefore, names](int32_t status)
-        {
-            if (fightrewardZevUIManager* panel = self.Get())
-                panel->OnClaimed(item, status, goldBefore, names);
-        },
-        nullptr);
+    ZevGetFightReward(*facade, item->needFight,
+                      WhileAlive(*this, [this, item, goldBefore, names](int32_t status)
+                                 { OnClaimed(item, status, goldBefore, names); }),
+                      nullptr);
 }
 
 void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int32_t status, int32_t goldBefore,
@@ -160,17 +146,16 @@ void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int
         onUpdate();
     if (!self)
         return;
-    ZevReceivedItemView::ShowReceivedItemView(
-        &gameObject(), viewObj.Get(), item->rewardItemList, wuJiangNames,
-        [self](GameObject* view)
-        {
-            fightrewardZevUIManager* panel = self.Get();
-            if (!panel || !view)
-                return;
-            panel->viewObj = Handle<GameObject>(*view);
-            view->transform().SetLocalPosition({PopupX, PopupY, 0});
-        },
-        false);
+    ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), item->rewardItemList, wuJiangNames,
+                                              WhileAlive(*this,
+                                                         [this](GameObject* view)
+                                                         {
+                                                             if (!view)
+                                                                 return;
+                                                             viewObj = Handle<GameObject>(*view);
+                                                             view->transform().SetLocalPosition({PopupX, PopupY, 0});
+                                                         }),
+                                              false);
 }
 
 ZEV_REGISTER_TYPE(fightrewardZevUIManager);

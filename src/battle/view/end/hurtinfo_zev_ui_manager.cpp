@@ -2,6 +2,7 @@
 
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/zev_hurt_info_lists.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -110,19 +111,10 @@ void hurtinfoZevUIManager::ZevInitOther()
         mine->IsEnemy = false;
     if (ZevHurtInfoList* theirs = enemyList.Get())
         theirs->IsEnemy = true;
-    const Handle<hurtinfoZevUIManager> self(*this);
     if (UIPageTable* battles = pageTable.Get())
-        battles->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (hurtinfoZevUIManager* w = self.Get())
-                w->ZevOnPageChanged(index, page);
-        };
+        battles->doOnShow = Weak(*this, &hurtinfoZevUIManager::ZevOnPageChanged);
     if (UIPageTable* kinds = pageType.Get())
-        kinds->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (hurtinfoZevUIManager* w = self.Get())
-                w->ZevShowPageInfo(index, page);
-        };
+        kinds->doOnShow = Weak(*this, &hurtinfoZevUIManager::ZevShowPageInfo);
 }
 
 void hurtinfoZevUIManager::ZevDoAfterEnable()
@@ -256,13 +248,8 @@ void hurtinfoDetailZevUIManager::ZevInitOther()
     GameObject& o = gameObject();
     list = ListOn<ZevHurtDetaiInfoList>(o, 0);
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
-    const Handle<hurtinfoDetailZevUIManager> self(*this);
     if (UIPageTable* sides = pageTable.Get())
-        sides->doOnShow = [self](int32_t tab, const Handle<GameObject>& page)
-        {
-            if (hurtinfoDetailZevUIManager* w = self.Get())
-                w->ZevOnPageChanged(tab, page);
-        };
+        sides->doOnShow = Weak(*this, &hurtinfoDetailZevUIManager::ZevOnPageChanged);
 }
 
 void hurtinfoDetailZevUIManager::ZevDoAfterEnable()

@@ -1,6 +1,7 @@
 #include "battle/view/end/zev_fight_record_lists.h"
 
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -102,12 +103,7 @@ void ZevFightRecordItem::Awake()
     resultBattle = SplitResultWords(Loc("PVP_resultBattle").str());
     if (OnClickWrapper* revenge = onRevengeBtnZevClick.Get())
     {
-        const Handle<ZevFightRecordItem> self(*this);
-        revenge->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevFightRecordItem* row = self.Get())
-                row->ZevDoRevengeClick(sender);
-        };
+        revenge->onClick = Weak(*this, &ZevFightRecordItem::ZevDoRevengeClick);
     }
 }
 

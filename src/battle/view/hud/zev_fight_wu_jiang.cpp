@@ -7,6 +7,7 @@
 #include "core/anim/frame_timing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -164,11 +165,7 @@ void ZevFightWuJiang::ZevInit(Soldier& unit)
     if (ui::Sprite* portrait = icon.Get())
         portrait->color = ui::Color::White();
     if (OnClickWrapper* tap = clickWrapper.Get())
-        tap->onClick = [self = Handle<ZevFightWuJiang>(*this)](Handle<GameObject> sender)
-        {
-            if (ZevFightWuJiang* card = self.Get())
-                card->ZevDoOnClick(sender);
-        };
+        tap->onClick = Weak(*this, &ZevFightWuJiang::ZevDoOnClick);
     showFire = ResTableFullNameWrapper::GetIntItem(Text("actor"), name, Text("showfire")) == 1;
     if (GameObject* holder = fireObj.Get())
         holder->SetActive(showFire);

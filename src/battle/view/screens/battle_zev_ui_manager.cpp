@@ -12,6 +12,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -250,12 +251,7 @@ void battleZevUIManager::ZevDoPVEStart(const Variant& msg)
         OnPVEStarted();
         return;
     }
-    const Handle<battleZevUIManager> self(*this);
-    auto story = [self, key]
-    {
-        if (battleZevUIManager* window = self.Get())
-            window->ZevShowStartDialog(key);
-    };
+    auto story = WhileAlive(*this, [this, key] { ZevShowStartDialog(key); });
     if (stage->daguanID == 1 && (stage->xiaoguanID == 9 || stage->xiaoguanID == 4))
         ZevRuleDialogView::ShowRuleDialogView(
             &gameObject(),
@@ -266,12 +262,7 @@ void battleZevUIManager::ZevDoPVEStart(const Variant& msg)
 
 void battleZevUIManager::ZevShowStartDialog(const std::string& key)
 {
-    const Handle<battleZevUIManager> self(*this);
-    auto started = [self]
-    {
-        if (battleZevUIManager* window = self.Get())
-            window->OnPVEStarted();
-    };
+    auto started = Weak(*this, &battleZevUIManager::OnPVEStarted);
     if (GlobalDelegate::debate)
         GlobalDelegate::debate(Text(key), {}, started, Text(), false);
     else
@@ -567,13 +558,8 @@ void battleZevUIManager::ZevBattleEnd(const Variant& msg)
         const Text key = XiaoGuanKey(stage->daguanID, stage->xiaoguanID);
         ZevChangeHurtRecords(hurtRecords, Text("pve_xiaoguan"), key);
         gameObject().SetActive(false);
-        const Handle<battleZevUIManager> self(*this);
         const Pars pars = RDH();
-        auto open = [self, pars]
-        {
-            if (battleZevUIManager* window = self.Get())
-                window->ShowEnd("ui_win_battleend", pars);
-        };
+        auto open = WhileAlive(*this, [this, pars] { ShowEnd("ui_win_battleend", pars); });
         if (info->isWin && GlobalDelegate::debate)
             GlobalDelegate::debate(Text(key.str() + "_END"), {}, open, Text(), false);
         else

@@ -12,6 +12,7 @@
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -389,17 +390,16 @@ void pvpbattleZevUIManager::CrossPvpEnd()
     {
         auto req = MakeRef<ZevCrossPvpAllBattleEndReq>();
         req->isWin = won;
-        std::function<void(const Ref<ZevCrossPvpBattleEndResp>&)> done =
-            [self](const Ref<ZevCrossPvpBattleEndResp>& reply)
-        {
-            pvpbattleZevUIManager* window = self.Get();
-            if (!window || !reply)
-                return;
-            if (LevelBehaviour* level = LevelBehaviour::instance())
-                level->ToClearScene();
-            window->ShowEnd("ui_win_pvpbattleend",
-                            Pars{window->InfoValue(), window->HurtRecordsValue(), Variant(reply->scoreChange)});
-        };
+        std::function<void(const Ref<ZevCrossPvpBattleEndResp>&)> done = WhileAlive(
+            *this,
+            [this](const Ref<ZevCrossPvpBattleEndResp>& reply)
+            {
+                if (!reply)
+                    return;
+                if (LevelBehaviour* level = LevelBehaviour::instance())
+                    level->ToClearScene();
+                ShowEnd("ui_win_pvpbattleend", Pars{InfoValue(), HurtRecordsValue(), Variant(reply->scoreChange)});
+            });
         Send<ZevCrossPvpAllBattleEndReq, ZevCrossPvpBattleEndResp>("CrossPvpAllBattleEnd", req, done, failed);
         return;
     }
@@ -409,15 +409,15 @@ void pvpbattleZevUIManager::CrossPvpEnd()
         ZevGetMyWuJiang(*info, req->myWuJs);
     else
         ZevGetEnemyInfo(*info, req->oppWuJs);
-    std::function<void(const Ref<ZevBattleResp>&)> next = [self](const Ref<ZevBattleResp>& reply)
-    {
-        pvpbattleZevUIManager* window = self.Get();
-        if (!window || !reply)
-            return;
-        window->myFormationId = reply->myFormationId;
-        window->oppFormationId = reply->oppFormationId;
-        window->NextBattle(reply->levelInfo, true);
-    };
+    std::function<void(const Ref<ZevBattleResp>&)> next = WhileAlive(*this,
+                                                                     [this](const Ref<ZevBattleResp>& reply)
+                                                                     {
+                                                                         if (!reply)
+                                                                             return;
+                                                                         myFormationId = reply->myFormationId;
+                                                                         oppFormationId = reply->oppFormationId;
+                                                                         NextBattle(reply->levelInfo, true);
+                                                                     });
     Send<ZevCrossPvpBattleEndReq, ZevBattleResp>("CrossPvpBattleEnd", req, next, failed);
 }
 
@@ -573,11 +573,13 @@ void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)
         req->killItems.Add(item);
     }
     const Handle<pvpbattleZevUIManager> self(*this);
-    auto done = [self](const Ref<ZevBattleEndRespExt>& reply)
-    {
-        if (pvpbattleZevUIManager* window = self.Get(); window && reply)
-            window->ShowEnd("ui_win_bazhentubattleend", Pars{window->HurtRecordsValue(), Variant::Shared(reply)});
-    };
+    auto done =
+        WhileAlive(*this,
+                   [this](const Ref<ZevBattleEndRespExt>& reply)
+                   {
+                       if (reply)
+                           ShowEnd("ui_win_bazhentubattleend", Pars{HurtRecordsValue(), Variant::Shared(reply)});
+                   });
     const std::function<void()> failed = SkipWhenFailed(self);
     ZevBaZhenTuBattleEnd(*facade, req, done, failed);
 }
