@@ -83,8 +83,9 @@ std::string Shown(const Text& text)
 /// neither overflows nor, tripled for the slower steps, wraps.
 int StepFrames()
 {
-    constexpr double MostFrames = std::numeric_limits<int>::max() / 4;
-    return static_cast<int>(std::min((static_cast<double>(HttpBehaviour::TIME_OUT_SEC()) + 2) * 30, MostFrames));
+    constexpr int MostFrames = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(
+        std::min((static_cast<double>(HttpBehaviour::TIME_OUT_SEC()) + 2) * 30, static_cast<double>(MostFrames)));
 }
 
 // Until the boot chain loads the packs, the host reads the script pack's sources under res/ and the

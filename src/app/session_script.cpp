@@ -404,8 +404,9 @@ private:
     {
         const double until = Time::timeAsDouble() + seconds - 1e-6;
         // Game time stops at time scale 0: the wait is bounded in frames too.
-        const int32_t bound = static_cast<int32_t>(
-            std::min<double>(std::numeric_limits<int32_t>::max() / 2, seconds / Engine::DefaultStep * 4 + maxFrames));
+        constexpr int32_t MostFrames = std::numeric_limits<int32_t>::max() / 2;
+        const int32_t bound =
+            static_cast<int32_t>(std::min<double>(MostFrames, seconds / Engine::DefaultStep * 4 + maxFrames));
         const int32_t frames = StepUntil(
             engine, [until] { return Time::timeAsDouble() >= until; }, bound);
         if (Time::timeAsDouble() < until)

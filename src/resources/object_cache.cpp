@@ -536,8 +536,11 @@ const TemplateComponent* ObjectCache::GetTemplateComponent(std::string_view name
     }
     const ObjectCacheRec* rec = nullptr;
     for (const Ref<ObjectCacheRec>& r : *Records(name))
-        if (r->CachedObject() && typeid(*r->CachedObject()) == typeid(TemplateObject))
+    {
+        const Asset* cached = r->CachedObject().get();
+        if (cached && typeid(*cached) == typeid(TemplateObject))
             rec = r.get();
+    }
     if (!rec)
     {
         LogError(std::string(name) + " is not a Component object");

@@ -190,7 +190,7 @@ LuaRef Records(const MessageInfo& info, const std::vector<std::shared_ptr<void>>
     for (size_t i = 0; i < records.size(); ++i)
     {
         lua::PushRecord(L, info, records[i]);
-        lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+        lua_rawseti(L, -2, static_cast<lua_Integer>(i) + 1);
     }
     return LuaRef::Pop(L);
 }

@@ -47,6 +47,8 @@ public:
     void BtnClick(const Variant& val);
     void SetPrefabName(const std::string& objName) { _prefabName = objName; }
     void SetEmptyIfNotFull(bool needFullEmpty) { _addEmptyIfNotFull = needFullEmpty; }
+    // Hides the list's own InitUpdateList() on purpose: the script binding takes this one's address.
+    // NOLINTNEXTLINE(clang-diagnostic-overloaded-virtual)
     void InitUpdateList(const std::vector<Variant>& datas, int32_t index);
     void UpdateValue(const Variant& data) { ZevUpdateValue(data); }
     void Refresh() { ZevRefresh(); }

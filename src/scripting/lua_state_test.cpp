@@ -80,6 +80,8 @@ TEST_F(LuaStateBoundsTest, AScriptThatAllocatesWithoutEndFailsWithAMemoryErrorAn
 
 TEST_F(LuaStateBoundsTest, AScriptThatLoopsForEverIsStoppedByItsBudgetAndTheNextCallWorks)
 {
+    const char* const resumeLoop = "local co = coroutine.create(function() while true do coroutine.yield() end end)"
+                                   " while true do coroutine.resume(co) end";
     const char* const loops[] = {
         "while true do end",
         "local function f() return f() end return f()",
@@ -87,8 +89,7 @@ TEST_F(LuaStateBoundsTest, AScriptThatLoopsForEverIsStoppedByItsBudgetAndTheNext
         "while true do pcall(function() while true do end end) end",
         "while true do pcall(error, 'x') end",
         "local co = coroutine.wrap(function() while true do end end) co()",
-        "local co = coroutine.create(function() while true do coroutine.yield() end end)"
-        " while true do coroutine.resume(co) end",
+        resumeLoop,
     };
     for (const char* code : loops)
     {

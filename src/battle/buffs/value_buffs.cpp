@@ -284,7 +284,8 @@ void Die::DoEnable(const RecPtr& rec)
     const float life = static_cast<float>(owner->Hp());
     const float baseLife = static_cast<float>(owner->oriFightData->OriLife());
     const float missing = baseLife > 0 ? (1 - life / baseLife) * 100 : 0;
-    const float p = static_cast<float>(v / 10000) * 0.001f + static_cast<float>(v % 10000) * 0.001f * missing;
+    const int32_t base = v / 10000; // the value holds two parts: a base chance and one per missing life
+    const float p = static_cast<float>(base) * 0.001f + static_cast<float>(v % 10000) * 0.001f * missing;
     if (!BattleWouldHappen(p))
         return;
     const int64_t taken = owner->Hp();

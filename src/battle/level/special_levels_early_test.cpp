@@ -8,6 +8,7 @@
 #include "protocol/messages/battle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,7 +76,7 @@ protected:
         s.fightData->life = 0;
         bus->Broadcast(MsgDef::Notify_SoldierDead, Variant(Handle<Soldier>(s)));
     }
-    void Seconds(float seconds) { Step(static_cast<int32_t>(seconds * 30 + 0.5f)); }
+    void Seconds(float seconds) { Step(static_cast<int32_t>(std::lround(seconds * 30))); }
     /// Steps until a dialogue is open (at most limit frames).
     bool UntilDialogue(int32_t limit = 600)
     {

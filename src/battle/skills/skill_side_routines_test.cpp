@@ -98,7 +98,7 @@ TEST_F(PrepareSoundTest, APrepareSoundOfTwoSecondsMutesTheOthersForTwoSecondsOfG
     std::vector<std::pair<bool, int32_t>> sounding;
     bus->Subscribe(MsgDef::Notify_MainSkillSounding,
                    MsgAction::Bind(token, &sounding,
-                                   [this, &sounding](const Variant& v)
+                                   [&sounding](const Variant& v)
                                    { sounding.emplace_back(v.AsList()[1].AsBool(), Time::frameCount()); }));
     Soldier& unit = Placed(CampType::Red, 1000, {0, 0});
     unit.actChannel = Handle<AudioSource>(unit.gameObject().AddComponent<AudioSource>());

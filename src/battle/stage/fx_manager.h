@@ -25,6 +25,7 @@ class Transform;
 class FXManager final : public SingletonBehaviour<FXManager>
 {
 public:
+    using Behaviour::Start; // the lifecycle step, beside the private Start of one run
     using Emitters = std::vector<ParticleSystem*>;
     /// Called once before the instance is activated, with the emitters collected from it.
     using StartAction = std::function<void(GameObject& fx, const Emitters& systems)>;

@@ -150,10 +150,10 @@ protected:
     {
         Naming()->label->SetText(name);
         Naming()->Invoke(Variant(), Text("OnConfirmNickNameZevClick"));
-        ASSERT_TRUE(RunUntil([this] { return Idle(); }));
+        ASSERT_TRUE(RunUntil([] { return Idle(); }));
         for (int i = 0; i < 10; ++i)
             engine->Step(Engine::DefaultStep);
-        ASSERT_TRUE(RunUntil([this] { return Idle(); }));
+        ASSERT_TRUE(RunUntil([] { return Idle(); }));
     }
     std::vector<std::string> Sent()
     {

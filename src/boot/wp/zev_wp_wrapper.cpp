@@ -66,9 +66,7 @@ void TieToEngine()
 template <class T> std::optional<T> Take(std::mutex& lock, std::optional<T>& pending)
 {
     const std::lock_guard hold(lock);
-    std::optional<T> taken = std::move(pending);
-    pending.reset();
-    return taken;
+    return std::exchange(pending, std::nullopt);
 }
 } // namespace
 

@@ -26,6 +26,7 @@ class Grid;
 class ChangeLanguageZevUIManager final : public UIManager
 {
 public:
+    using Component::DisplayName; // the object's own, beside the private one of a language code
     Handle<ui::Grid> grid;
     std::vector<std::pair<std::string, Text>> LanguageStr; ///< code and display name, in list order
 

@@ -7,6 +7,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/startup.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ protected:
     }
 
     /// Steps whole seconds of the virtual clock (30 frames each).
-    void Seconds(float s) { StepFrames(static_cast<int32_t>(s * 30 + 0.5f)); }
+    void Seconds(float s) { StepFrames(static_cast<int32_t>(std::lround(s * 30))); }
 
     /// The notices in the order the label took them, over the given frames.
     std::vector<std::string> Scrolled(int32_t frames)

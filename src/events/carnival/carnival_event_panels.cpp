@@ -72,8 +72,9 @@ void BulletinBoardUIManager::LoadValue()
     if (auto* box = label->gameObject().GetComponent<ui::BoxCollider>())
     {
         const int32_t height = label->height();
+        const int32_t halfHeight = height / 2;
         box->size = {box->size.x, static_cast<float>(height), box->size.z};
-        box->center = {box->center.x, static_cast<float>(-(height / 2)), box->center.z};
+        box->center = {box->center.x, static_cast<float>(-halfHeight), box->center.z};
     }
 }
 

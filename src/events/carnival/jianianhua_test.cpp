@@ -899,8 +899,9 @@ TEST_F(CarnivalTest, TheBulletinsDragAreaCoversItsWholeText)
         Settle();
         EXPECT_EQ(label->text(), text);
         const int32_t height = label->height();
+        const int32_t halfHeight = height / 2;
         EXPECT_FLOAT_EQ(box->size.y, static_cast<float>(height)) << lines;
-        EXPECT_FLOAT_EQ(box->center.y, static_cast<float>(-(height / 2))) << lines;
+        EXPECT_FLOAT_EQ(box->center.y, static_cast<float>(-halfHeight)) << lines;
         EXPECT_FLOAT_EQ(box->size.x, width);
         if (lines == 1)
             oneLine = height;

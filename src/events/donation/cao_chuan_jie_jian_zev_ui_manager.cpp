@@ -128,7 +128,8 @@ void Window::ZevDoEnable()
         camera.transparencySortMode = TransparencySortMode::Orthographic;
         camera.nearClipPlane = -400;
         camera.farClipPlane = 200;
-        camera.orthographicSize = static_cast<float>(Screen::height() / 2);
+        const int32_t halfHeight = Screen::height() / 2;
+        camera.orthographicSize = static_cast<float>(halfHeight);
         cfwCam = Handle<GameObject>(object);
     }
     if (AudioManager* audio = AudioManager::instance())

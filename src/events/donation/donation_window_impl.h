@@ -133,7 +133,8 @@ template <class Traits> void DonationWindow<Traits>::ZevDoEnable()
         camera.transparencySortMode = TransparencySortMode::Orthographic;
         camera.nearClipPlane = -400;
         camera.farClipPlane = 200;
-        camera.orthographicSize = static_cast<float>(Screen::height() / 2);
+        const int32_t halfHeight = Screen::height() / 2;
+        camera.orthographicSize = static_cast<float>(halfHeight);
         cfwCam = Handle<GameObject>(object);
     }
     if (AudioManager* audio = AudioManager::instance())

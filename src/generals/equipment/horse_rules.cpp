@@ -72,7 +72,7 @@ HorseBreakStars HorseBreakStarsOf(int32_t breakLevel)
     }
     stars.large = n / 10;
     stars.small = n % 10;
-    stars.smallStartX = static_cast<float>((n / 10 - 1) * 30 + 25);
+    stars.smallStartX = static_cast<float>((stars.large - 1) * 30 + 25);
     return stars;
 }
 

@@ -41,14 +41,14 @@ protected:
         CityTest::SetUp();
         GameObject& object = engine.CreateObject("ui_win_testformation");
         window = &object.AddComponent<Window>();
-        auto& fightLabel = engine.CreateObject("fight").AddComponent<ui::Label>();
+        auto& fightLabel = engine.CreateObject("fight").template AddComponent<ui::Label>();
         window->fight = Handle<ui::Label>(fightLabel);
         for (int32_t i = 0; i < 5; ++i)
         {
             GameObject& slotObject = engine.CreateObject("slot" + std::to_string(i));
             auto& labels = slotObject.AddComponent<UILabelContainer>();
-            labels.labels.emplace_back(engine.CreateObject("level").AddComponent<ui::Label>());
-            labels.labels.emplace_back(engine.CreateObject("title").AddComponent<ui::Label>());
+            labels.labels.emplace_back(engine.CreateObject("level").template AddComponent<ui::Label>());
+            labels.labels.emplace_back(engine.CreateObject("title").template AddComponent<ui::Label>());
             auto& slot = slotObject.AddComponent<ZevFormationBaseWuJiang<T>>();
             slot.level = labels.labels[0];
             slot.title = labels.labels[1];

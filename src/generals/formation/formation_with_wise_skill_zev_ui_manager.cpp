@@ -77,7 +77,7 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevInitOther()
     _wiseSkillTabsObj = At(objects->pars, 2);
     _wiseSkillBtnsObj = At(objects->pars, 3);
     for (int32_t i = 0; i < 3; ++i)
-        if (GameObject* slotObject = At(objects->pars, static_cast<size_t>(4 + i)).Get())
+        if (GameObject* slotObject = At(objects->pars, 4 + static_cast<size_t>(i)).Get())
         {
             auto* slot = slotObject->GetComponent<ZevFormationAddWiseSkillItem>();
             if (!slot)

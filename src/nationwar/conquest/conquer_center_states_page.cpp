@@ -203,8 +203,9 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
             label->gameObject().transform().SetLocalPosition(top ? Vector3{0, 20, 0} : Vector3{0, 40, 0});
             if (auto* collider = label->gameObject().GetComponent<ui::BoxCollider>())
             {
+                const int32_t halfHeight = label->height() / 2;
                 collider->size = Vector3{static_cast<float>(label->width()), static_cast<float>(label->height()), 0};
-                collider->center = Vector3{0, static_cast<float>(-(label->height() / 2)), 0};
+                collider->center = Vector3{0, static_cast<float>(-halfHeight), 0};
             }
             if (GameObject* parent = label->gameObject().transform().parent()
                                          ? &label->gameObject().transform().parent()->gameObject()

@@ -230,7 +230,7 @@ void Card::OnRightZevClick(const Variant&)
     const int32_t index = CurrentIndex();
     if (index < 0 || index >= static_cast<int32_t>(items.Count()) - 1)
         return;
-    currentItem = items[static_cast<size_t>(index + 1)];
+    currentItem = items[static_cast<size_t>(index) + 1];
     UpdateValue();
 }
 

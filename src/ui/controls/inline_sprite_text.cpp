@@ -54,7 +54,7 @@ void InlineSpriteText::ComputeQuads()
     const Vector3 shift = transform().position() - manager->transform().position();
     for (const std::vector<SpriteTagInfor>& frames : m_AnimSpiteTag)
     {
-        const auto anchorIndex = static_cast<size_t>(4 * frames.front().index + 3);
+        const size_t anchorIndex = 4 * static_cast<size_t>(frames.front().index) + 3;
         if (anchorIndex >= keptVertices.size())
             continue;
         const Vector3 anchor = keptVertices[anchorIndex].position + shift;

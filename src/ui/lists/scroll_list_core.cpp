@@ -281,7 +281,8 @@ GameObject* ScrollListCore::PlaceRow(int32_t k)
     if (IsMultiLine())
     {
         const int32_t slot = k + staggerCnt;
-        const auto line = static_cast<float>(slot / cap);
+        const int32_t row = slot / cap;
+        const auto line = static_cast<float>(row);
         const auto place = static_cast<float>(slot % cap);
         if (g.arrangement == ui::Arrangement::Vertical)
             p = {line * cw, static_cast<float>(cap - 1) * ch * 0.5f - place * ch, 0};

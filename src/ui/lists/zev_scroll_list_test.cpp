@@ -55,7 +55,8 @@ protected:
             if (!checkPlaces)
                 continue;
             const Place place = PlaceOf(list, *list.items[k]);
-            const float line = place.along - static_cast<float>(index / cap);
+            const int32_t row = index / cap;
+            const float line = place.along - static_cast<float>(row);
             if (!offset)
                 offset = line;
             EXPECT_FLOAT_EQ(line, *offset) << "row " << k << " index " << index;

@@ -1054,8 +1054,9 @@ void Window::ZevdoLoadHorse(bool, bool)
         ui::Label* name = horseNameL.Get();
         const int32_t depth = name ? name->depth : 0;
         ZevStarHelper::ZevClearStar(root);
-        ZevStarHelper::ZevShowStar(root, n / 10, depth, {0, 0, 0}, {20, 0, 0}, 20, false, false);
-        ZevStarHelper::ZevShowStar(root, n % 10, depth, {static_cast<float>((n / 10 - 1) * 20 + 15), 0, 0},
+        const int32_t tens = n / 10;
+        ZevStarHelper::ZevShowStar(root, tens, depth, {0, 0, 0}, {20, 0, 0}, 20, false, false);
+        ZevStarHelper::ZevShowStar(root, n % 10, depth, {static_cast<float>((tens - 1) * 20 + 15), 0, 0},
                                    {12, 0, 0}, 12, false, true);
     }
     pvp::SetText(horseLevelL, std::to_string(h.level));
