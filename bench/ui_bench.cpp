@@ -2,6 +2,7 @@
 // whole frame that dispatches a tap among them.
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/panel.h"
@@ -61,11 +62,10 @@ void BM_FrameDispatchingATap(benchmark::State& state)
 {
     Engine engine;
     BuildScreen(engine, static_cast<int>(state.range(0)));
-    EventSystem& events = UiSystem::For(engine).events();
     for (auto _ : state)
     {
-        events.PressTouch(1, {655, 365});
-        events.ReleaseTouch(1, {655, 365});
+        InputDriver::PressTouch(1, {655, 365});
+        InputDriver::ReleaseTouch(1, {655, 365});
         engine.Step(Engine::DefaultStep);
     }
 }

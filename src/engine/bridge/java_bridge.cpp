@@ -1,7 +1,7 @@
 #include "engine/bridge/java_bridge.h"
 
 #include "engine/base/log.h"
-#include "engine/bridge/platform_defaults.h"
+#include "engine/bridge/bridge_defaults.h"
 #include "engine/engine.h"
 #include "engine/per_engine.h"
 
@@ -20,13 +20,25 @@ struct BridgeState
     std::set<std::pair<std::string, std::string>> warned;
 };
 
+void (*installDefaults)() = nullptr;
+
 BridgeState& State()
 {
     static detail::PerEngine<BridgeState> state;
     // The platform's own answers come first; whatever a host or a test registers later replaces them.
-    return state.Get([](Engine&) { PlatformDefaults::Register(); });
+    return state.Get(
+        [](Engine&)
+        {
+            if (installDefaults)
+                installDefaults();
+        });
 }
 } // namespace
+
+void SetBridgeDefaults(void (*install)())
+{
+    installDefaults = install;
+}
 
 Variant JavaObject::CallWith(std::string_view method, std::vector<Variant> args) const
 {

@@ -2,7 +2,7 @@
 
 #include "engine/base/variant.h"
 #include "engine/bridge/java_bridge.h"
-#include "engine/bridge/platform_defaults.h"
+#include "engine/platform/platform_defaults.h"
 #include "engine/engine.h"
 
 #include <string>

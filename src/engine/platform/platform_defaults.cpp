@@ -1,7 +1,8 @@
-#include "engine/bridge/platform_defaults.h"
+#include "engine/platform/platform_defaults.h"
 
 #include "engine/base/log.h"
 #include "engine/base/variant.h"
+#include "engine/bridge/bridge_defaults.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/platform/clipboard.h"
 #include "engine/platform/fs.h"
@@ -24,6 +25,9 @@ std::string PathArgument(std::span<const Variant> args, const char* method)
     }
     return args[0].AsString();
 }
+
+// Every Engine's bridge starts with these answers.
+[[maybe_unused]] const bool installed = (SetBridgeDefaults(&PlatformDefaults::Register), true);
 } // namespace
 
 bool PlatformDefaults::PackagedFileExists(std::string_view path)

@@ -1,6 +1,6 @@
 #include "engine/base/variant.h"
 #include "engine/bridge/java_bridge.h"
-#include "engine/bridge/platform_defaults.h"
+#include "engine/platform/platform_defaults.h"
 #include "engine/engine.h"
 #include "engine/platform/android_file_reader.h"
 #include "engine/platform/clipboard.h"
