@@ -75,8 +75,8 @@ struct Harness
                     (void)UnpackEnvelope(*reply, sink);
                 }
         };
-        http->Request<ServerAccept, T>("syncMainInfo", MakeRef<ServerAccept>(), callback, true, decipher, false, false,
-                                       false);
+        http->Request<ServerAccept, T>("syncMainInfo", MakeRef<ServerAccept>(), callback,
+                                       RequestFlags{.dr = decipher, .showLoading = false, .retry = false});
         for (int frame = 0; frame < 8 && !answered; ++frame)
             engine.Step(Engine::DefaultStep);
         if (!answered)

@@ -370,7 +370,13 @@ std::optional<std::string> Custom(const FormatArg& arg, std::string_view pattern
     const std::optional<PatternPlaces> read = ReadPattern(pattern);
     if (!read)
         return std::nullopt;
-    const auto& [intPlaces, firstZeroFromPoint, decimalPlaces, requiredDecimals, seenPoint, group, percent] = *read;
+    const int32_t intPlaces = read->intPlaces;
+    const int32_t firstZeroFromPoint = read->firstZeroFromPoint;
+    const int32_t decimalPlaces = read->decimalPlaces;
+    const int32_t requiredDecimals = read->requiredDecimals;
+    const bool seenPoint = read->seenPoint;
+    const bool group = read->group; // a lambda below reads it, which a structured binding would not allow everywhere
+    const bool percent = read->percent;
     const int32_t minIntDigits = firstZeroFromPoint < 0 ? 0 : intPlaces - firstZeroFromPoint;
 
     Decimal d = DigitsOf(arg, 0);
