@@ -24,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <filesystem>
+#include <memory>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -101,6 +102,16 @@ ChatContent ContentOf(const nlohmann::json& message)
 {
     auto c = Parse<ChatContent>(*Base64Decode(message["body"]["msg"].get<std::string>()));
     return **c;
+}
+
+// The bridge handles a connection's frames in order, and the manager registers its addresses after its
+// backlog request: the answer to one more request says those registrations are in place.
+bool RegistrationsHandled(Engine& engine, VertxBehaviour& bus)
+{
+    auto answered = std::make_shared<bool>(false);
+    bus.Request("firstChat", nullptr, Text(Payload(CheckChatContentReq{})),
+                [answered](const Text&, const Text&) { *answered = true; });
+    return PumpUntil(engine, bus, [&] { return *answered; });
 }
 
 class ChatBridgeEndToEndTest : public LoopbackTest
@@ -210,6 +221,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     VertxBehaviour& bus = *chat->eventBus();
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     EXPECT_EQ(chat->uid().str(), devserver::ChatBridge::UidOf("s1", liuId));
+    ASSERT_TRUE(RegistrationsHandled(engine, bus));
 
     // A zone line from the bare client, its forged name replaced by the server's record. Without a paid check
     // the game server accepted ("DoNewChat"), the bridge refuses it.
@@ -280,6 +292,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     // The backlog of the new login holds the zone lines and both private lines.
     EXPECT_GE(chat->chatItems.size(), 4u);
+    ASSERT_TRUE(RegistrationsHandled(engine, bus));
     server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("still here"));
     auto again = guan.Read();
