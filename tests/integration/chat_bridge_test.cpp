@@ -14,18 +14,18 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/chat_bus.h"
+#include "protocol/messages/login.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
-#include "protocol/messages/login.h"
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
@@ -133,7 +133,8 @@ protected:
         request->zone = Text("s1");
         http->Request<ZevLoginZoneRequest, ZevLoginZoneResponse>(
             Text(RequestName::DoChooseZone), request,
-            [&](const Text&, const Ref<ZevLoginZoneResponse>& reply) {
+            [&](const Text&, const Ref<ZevLoginZoneResponse>& reply)
+            {
                 done = true;
                 entered = reply != nullptr;
             },
@@ -303,7 +304,8 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
 TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheOtherPlayer)
 {
     StartLoopback(
-        "paid-chat-device", [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+        "paid-chat-device",
+        [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
         [](devserver::DevServer& s) { RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState&) {}); });
     const std::string guanId = EnterZone("guan");
     ASSERT_TRUE(Grant()); // the zone keeps his state: another player can look him up

@@ -15,9 +15,9 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -532,7 +532,8 @@ HandlerReply MeleeStartBattle(ZevMeleeStartBattleReq& req, RequestContext& conte
                        [&](PlayerScope& p, Melee& m)
                        {
                            ZevMeleeStartBattleResp reply;
-                           const bool empty = std::ranges::all_of(req.wuJiangs, [](const Text& n) { return n.IsNullOrEmpty(); });
+                           const bool empty =
+                               std::ranges::all_of(req.wuJiangs, [](const Text& n) { return n.IsNullOrEmpty(); });
                            bool owned = true;
                            for (const Text& name : req.wuJiangs)
                                if (!name.IsNullOrEmpty() && !p.Find(name.str()))
@@ -660,8 +661,8 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
         if (!state || !melee)
             continue;
         auto entry = MakeRef<ZevMeleeRank>();
-        entry->playerInfo = PlayerOf(PlayerIdOf(account), state->nickName, player->zone, *state, &*melee,
-                                     melee->declaration);
+        entry->playerInfo =
+            PlayerOf(PlayerIdOf(account), state->nickName, player->zone, *state, &*melee, melee->declaration);
         entry->playerInfo->rank = static_cast<int32_t>(reply.rankList.Count()) + 1;
         reply.rankList.Add(entry);
     }
@@ -672,7 +673,7 @@ HandlerReply MeleeRank(ServerAccept&, RequestContext& context)
 void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs,
                                 int64_t openDelayMs)
 {
-    Config() = Settings{std::move(levelFolder), std::move(nowMs), openDelayMs};
+    Config() = Settings{std::move(levelFolder), std::move(nowMs), openDelayMs, {}, {}};
     table.RegisterTyped<ServerAccept>(std::string(RequestName::InitMeleePvp), InitMeleePvp);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVP), RefreshMeleePVP);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleePVPJoin), MeleePVPJoin);

@@ -41,7 +41,6 @@ constexpr int32_t ResetCDMoney = 5;
 constexpr int32_t FirstBottomRank = 500;
 constexpr int32_t WinGold = 2;
 constexpr int32_t WorshipSilver = 50;
-constexpr int32_t NoGold = 927;
 constexpr int32_t NoCount = 930;
 constexpr const char* BotPrefix = "bot_";
 // The automatic fight series: shown from this level, an opponent up to a fifth stronger is fought, a refreshed one is

@@ -40,7 +40,6 @@ constexpr int32_t GeneralBattleSilver = 80;
 
 constexpr int32_t BiographyUnlockLevel = 1;
 constexpr int32_t NoSuchLevel = 915;
-constexpr int32_t NoGold = 927;
 constexpr int32_t LockedStage = 929;
 constexpr int32_t NoCount = 930;
 

@@ -32,13 +32,13 @@ bool HandlerTable::Register(std::string name, Handler handler, Access access)
         refused.push_back(std::move(name));
         return false;
     }
-    entries.emplace(std::move(name), Entry{std::move(handler), access});
+    entries.emplace(std::move(name), Entry{std::move(handler), access, {}});
     return true;
 }
 
 void HandlerTable::Replace(std::string name, Handler handler, Access access)
 {
-    entries.insert_or_assign(std::move(name), Entry{std::move(handler), access});
+    entries.insert_or_assign(std::move(name), Entry{std::move(handler), access, {}});
 }
 
 void HandlerTable::ReadsPassword(std::string_view name, PasswordReader reader)

@@ -34,11 +34,16 @@ struct HandlerReply
 
     template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
     {
-        return HandlerReply{0, Serialize(reply), {}};
+        HandlerReply r;
+        r.message = Serialize(reply);
+        return r;
     }
     [[nodiscard]] static HandlerReply Error(int32_t code, std::string text = {})
     {
-        return HandlerReply{code, {}, std::move(text)};
+        HandlerReply r;
+        r.code = code;
+        r.text = std::move(text);
+        return r;
     }
     [[nodiscard]] bool IsError() const { return code != 0; }
 };
