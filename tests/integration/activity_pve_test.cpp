@@ -9,12 +9,12 @@
 #include "engine/game_object.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "mode_loopback_fixture.h"
-#include "shipped_battle_content.h"
-#include "modes/challenge/activitypve/activitypve_zev_ui_manager.h"
+#include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "shipped_battle_content.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>

@@ -15,13 +15,13 @@
 #include "generals/formation/mode_formation_rows.h"
 #include "generals/formation/mode_formation_zev_ui_managers.h"
 #include "mode_loopback_fixture.h"
-#include "shipped_battle_content.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/tower.h"
+#include "shipped_battle_content.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "engine/world.h"
 #include "events/rows/reward_rows.h"
 #include "generals/cards/wujiang_detail_ani.h"
-#include "modes/campaign/liezhuan_lists.h"
+#include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/signin.h"
 #include "resources/audio_manager.h"

@@ -25,7 +25,12 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/zev_destiny_helper.h"
-#include "modes/campaign/explore_items.h"
+#include "modes/campaign/zev_explore_add_wu_jiang_prop.h"
+#include "modes/campaign/zev_explore_da_guan_list.h"
+#include "modes/campaign/zev_explore_event_item_prop.h"
+#include "modes/campaign/zev_explore_event_list.h"
+#include "modes/campaign/zev_explore_reward_item_list.h"
+#include "modes/campaign/zev_explore_wu_jiang_prop.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -150,8 +155,6 @@ bool Coincide(GameObject* a, GameObject* b)
 }
 } // namespace
 
-// ---- Lifecycle ----
-
 void Window::ZevInitOther()
 {
     hideTopWindow = true;
@@ -273,8 +276,6 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
     StopRoutine("ShowEvent");
 }
-
-// ---- The record ----
 
 Ref<ZevExploreResp> Window::Resp() const
 {
@@ -399,8 +400,6 @@ bool Window::ShowHint(const Variant&)
 {
     return !HasActiveChildNamed(transform(), "ui_win_ruledialog");
 }
-
-// ---- Progress ----
 
 int64_t Window::ZevgetSeconds() const
 {
@@ -628,8 +627,6 @@ void Window::Claim()
         nullptr);
 }
 
-// ---- Map, slots and chapter ----
-
 void Window::OpenFormation()
 {
     auto onStart = std::make_shared<ZevExploreFightAction>(Weak(*this, &Window::ZevAddWuJiang));
@@ -831,8 +828,6 @@ void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
         WhileAlive(*this, [this](const Ref<ZevChangeExploreLevelIdResp>&) { ZevUpdateCurrentDaguan(); }), nullptr);
 }
 
-// ---- Visits ----
-
 bool Window::IsFreeVisit() const
 {
     const Ref<ZevExploreResp> resp = Resp();
@@ -1008,8 +1003,6 @@ void Window::OnVisitStretchZevClick(const Variant&)
 {
     SetActive(visitPanel, false);
 }
-
-// ---- Other handlers ----
 
 void Window::OnExploreBtnZevClick(const Variant&)
 {

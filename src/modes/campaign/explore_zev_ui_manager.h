@@ -74,7 +74,6 @@ public:
     Handle<GameObject> ruleObj, viewObj;
     Handle<GameObject> cameraObj;
 
-    // ---- Lifecycle ----
     void ZevInitOther() override;
     void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
@@ -85,7 +84,6 @@ public:
     /// After the daily reload: the record the reload brought, then the refresh request.
     void ZevAfterReloadValue() override;
 
-    // ---- The record ----
     [[nodiscard]] Ref<ZevExploreResp> Resp() const;
     void ZevLoadValue();
     void ZevAddWuJiang(const VariantList& chosen);
@@ -94,7 +92,6 @@ public:
     /// The number of slots the player's VIP level opens.
     [[nodiscard]] int32_t UnlockedSlots() const;
 
-    // ---- Progress ----
     /// Elapsed whole seconds of the current journey.
     [[nodiscard]] int64_t ZevgetSeconds() const;
     List<Ref<ZevEventResult>> ZevgetResults(bool getAll);
@@ -105,7 +102,6 @@ public:
     void ZevShowExploreDone();
     void StartShowEvent();
 
-    // ---- Map, slots and chapter ----
     void OnAddWuJiangZevClick(int32_t index);
     void ZevUpdateMap(const Text& city);
     void ZevUpdateWuJiangPos();
@@ -115,13 +111,11 @@ public:
     void ZevSetGuanQiaActive(bool showGuanQia);
     void ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan);
 
-    // ---- Visits ----
     [[nodiscard]] bool IsFreeVisit() const;
     void BindFreeTime();
     void StartShowFreeTime();
     void Visit();
 
-    // ---- Widget handlers ----
     void OnExploreBtnZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
     void OnExploreStretchZevClick(const Variant& sender);

@@ -5,7 +5,7 @@
 #include "generals/cards/wujiang_item.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "modes/campaign/campaign_test_fixture.h"
-#include "modes/campaign/globalpvedetail_zev_ui_manager.h"
+#include "modes/campaign/global_pve_detail_zev_ui_manager.h"
 #include "modes/campaign/idle/idle_test_mapping.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/battle.h"

@@ -18,9 +18,11 @@
 #include "generals/cards/wujiang_item.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "modes/campaign/campaign_test_fixture.h"
-#include "modes/campaign/liezhuan_lists.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
+#include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
+#include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
+#include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
@@ -584,8 +586,6 @@ TEST_F(LieZhuanTest, TheCloseButtonAlwaysLeadsToTheHengsaoWindow)
     Settle();
     EXPECT_NE(std::find(requested.begin(), requested.end(), "ui_win_hengsao"), requested.end());
 }
-
-// ---- The stage detail ----
 
 class LieZhuanDetailTest : public LieZhuanTest
 {

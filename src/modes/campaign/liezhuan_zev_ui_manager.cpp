@@ -29,8 +29,10 @@
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/recruit/summon_stage.h"
-#include "modes/campaign/liezhuan_lists.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
+#include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
+#include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
+#include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -132,8 +134,6 @@ void PlayOnce(const Handle<UI3DFX>& fx)
         f->Play();
 }
 } // namespace
-
-// ---- Lifecycle ----
 
 void Window::ZevInitOther()
 {
@@ -351,8 +351,6 @@ void Window::ZevAfterReloadValue()
                     nullptr);
 }
 
-// ---- Drawing ----
-
 int32_t Window::ZevFindIndex(const Text& name) const
 {
     if (!liezhuanResp)
@@ -453,8 +451,6 @@ void Window::ZevPlayFX()
     }
 }
 
-// ---- The model ----
-
 void Window::ZevRecycle3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
@@ -518,8 +514,6 @@ void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
                                      }),
                           true, false);
 }
-
-// ---- Stages ----
 
 void Window::ZevClickXiaoGuan(int32_t xiaoguanId)
 {
@@ -628,8 +622,6 @@ void Window::doSaoDangBack()
     }
 }
 
-// ---- Generals ----
-
 void Window::ZevNextWuJiang()
 {
     if (!liezhuanResp || checkIndex >= static_cast<int32_t>(liezhuanResp->wuJiangs.Count()) - 1)
@@ -647,8 +639,6 @@ void Window::ZevPreWuJiang()
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
         list->SetZevCheckedValue(liezhuanResp->wuJiangs[static_cast<size_t>(checkIndex)]);
 }
-
-// ---- The fight ----
 
 void Window::ZevStartFightClick(const Variant& payload)
 {

@@ -22,9 +22,9 @@
 #include "generals/cards/wujiang_item.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
-#include "modes/campaign/liezhuan_lists.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
+#include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
 #include "modes/close_on_shade_click.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -277,8 +277,6 @@ void Window::ZevUpdateFight()
     const ZevHttpWrapper* facade = Facade();
     SetText(myFightCapacity, std::to_string(facade ? facade->FormationFight() : 0));
 }
-
-// ---- Actions ----
 
 void Window::OnCloseBtnZevClick(const Variant&)
 {

@@ -24,6 +24,8 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,12 +34,6 @@ namespace zev
 namespace
 {
 using Window = PveChapterRewardZevUIManager;
-
-struct PveChapterRewardStatics
-{
-    static auto Members() { return ZEV_HOOKS(Window::isShowing); }
-};
-[[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
 template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
 {
@@ -60,113 +56,11 @@ void SetText(const Handle<ui::Label>& label, const Text& text)
         l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
 Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
 {
     return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;
 }
 } // namespace
-
-// ---- A row ----
-
-void PveChapterRewardProp::Awake()
-{
-    GameObject& object = gameObject();
-    if (const auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        passTitle = At(labels->labels, 0);
-        if (labels->labels.size() > 3)
-            count = labels->labels[3];
-    }
-    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        if (sprites->sprites.size() > 1)
-            frame = sprites->sprites[1];
-    }
-    if (const auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        effect = At(objects->pars, 0);
-        rewardedObj = At(objects->pars, 1);
-        if (count)
-            canRewardObj = At(objects->pars, 2);
-    }
-}
-
-void PveChapterRewardProp::ZevBindValue(const Ref<ZevPveChapterRewardResp>& val, ChapterRewardMode mode,
-                                        ClickAction action)
-{
-    myVal = val;
-    clickAction = std::move(action);
-    if (!val)
-        return;
-    if (mode == ChapterRewardMode::GUOGUAN)
-        SetText(passTitle, CityLocFormat("pveChapterReward_guoguanRewardDes", FormatArg(val->daGuan % 1000 + 1)));
-    else if (mode == ChapterRewardMode::PVE)
-        SetText(passTitle, CityLocFormat("pveChapterReward_rewardDes", FormatArg(val->daGuan)));
-    const Ref<ZevRewardItem> first = FirstItem(val);
-    const Text firstName = first && !first->itemName.IsNull() ? first->itemName : Text("");
-    if (count)
-    {
-        SetText(count, Text(std::to_string(first ? first->count : 0)));
-        SetActive(canRewardObj, val->status == 1);
-    }
-    if (ui::Sprite* f = frame.Get())
-    {
-        ZevStarHelper::ZevBindItemFrame(f, ZevDropHelper::ZevDropColor(firstName), false);
-        ZevAtlasHelper::ZevBindDropSprite(icon.Get(), firstName, false);
-    }
-    else if (AtlasManager* atlases = AtlasManager::instance(); atlases && icon)
-    {
-        const std::string sprite = val->smallIcon.IsNull() ? std::string() : val->smallIcon.str();
-        atlases->LoadAtlas(Text("atlas_pve"),
-                           [target = icon, sprite](const std::shared_ptr<const Atlas>& atlas)
-                           {
-                               ui::Sprite* i = target.Get();
-                               if (!i || !atlas)
-                                   return;
-                               i->atlas = "atlas_pve";
-                               i->spriteName = sprite;
-                               i->MakePixelPerfect();
-                           });
-    }
-    itemName = firstName;
-    SetActive(rewardedObj, val->status == 2);
-    if (GameObject* fxObject = effect.Get())
-        if (auto* fx = fxObject->GetComponent<UI3DFX>())
-        {
-            if (val->status == 1)
-                fx->Play(val->specialEffect.IsNull() ? std::string() : val->specialEffect.str());
-            else
-                fx->Stop();
-        }
-}
-
-void PveChapterRewardProp::OnClick()
-{
-    if (clickAction)
-        clickAction(myVal);
-}
-
-void PveChapterRewardProp::OnPress(bool isDown)
-{
-    if (!frame)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 3) + 1;
-    }
-    if (DescProp* popup = DescProp::instance())
-        popup->ShowDetail(&transform(), itemName, isDown, depth, false);
-}
-
-// ---- The window ----
 
 void Window::ZevInitOther()
 {
@@ -282,7 +176,6 @@ void Window::OnSureBtnZevClick(const Variant& sender)
     OnCloseBtnZevClick(sender);
 }
 
-ZEV_REGISTER_TYPE(PveChapterRewardProp);
 ZEV_REGISTER_TYPE(PveChapterRewardZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &PveChapterRewardZevUIManager::OnCloseBtnZevClick)

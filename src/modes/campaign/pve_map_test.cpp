@@ -1,20 +1,23 @@
 // The chapter map opened through the window manager from its packed template: opening parameters, chapter
 // and difficulty changes, arrows and swipes, stage clicks and the fight it starts from event 125.
 
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/scene_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "modes/campaign/campaign_test_fixture.h"
-#include "modes/campaign/pve_map_items.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
+#include "modes/campaign/zev_pve_da_guan_item.h"
+#include "modes/campaign/zev_pve_da_guan_list.h"
+#include "modes/campaign/zev_pve_popup_pro.h"
+#include "modes/campaign/zev_pve_xiao_guan_item.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
-#include "battle/view/screens/battle_screen_hooks.h"
-#include "boot/scene_hooks.h"
-#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "ui/controls/finger_move.h"
 
 #include <algorithm>

@@ -20,7 +20,10 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
-#include "modes/campaign/pve_map_items.h"
+#include "modes/campaign/zev_pve_da_guan_item.h"
+#include "modes/campaign/zev_pve_da_guan_list.h"
+#include "modes/campaign/zev_pve_popup_pro.h"
+#include "modes/campaign/zev_pve_xiao_guan_item.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
@@ -116,8 +119,6 @@ List<Text> TextsOf(const Variant& value)
 }
 } // namespace
 
-// ---- Cursors ----
-
 void Window::ZevClearStage()
 {
     currentDaGuan = 0;
@@ -172,8 +173,6 @@ bool Window::ZevCheckShowDialog() const
     return showDaguan && facade && currentDaGuan == facade->ZevCurrentDaGuanIndex();
 }
 
-// ---- Chapters ----
-
 namespace
 {
 List<Ref<ZevDaGuanIndex>> OfDifficulty(const Ref<ZevInitPVEResp>& info, int32_t difficulty)
@@ -224,8 +223,6 @@ int32_t Window::LastUnlocked(int32_t model) const
             last = d->id;
     return last;
 }
-
-// ---- Steps ----
 
 void Window::ZevInitOther()
 {
@@ -484,8 +481,6 @@ void Window::ZevPlayFX()
         PlayUnlessPlaying(rightFx);
 }
 
-// ---- Chapter changes ----
-
 void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
 {
     if (!daGuan || !pveInfo || (pveInfo->currentDaGuan && pveInfo->currentDaGuan->info &&
@@ -573,8 +568,6 @@ void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
     SetActive(dropDown, true);
 }
 
-// ---- Stages and the fight ----
-
 void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
 {
     if (!stage)
@@ -645,8 +638,6 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),
                Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }
-
-// ---- Lifecycle ----
 
 void Window::Follow(bool on)
 {

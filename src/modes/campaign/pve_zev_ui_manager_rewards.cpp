@@ -13,10 +13,13 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/campaign/pve_chapter_reward_prop.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
-#include "modes/campaign/pve_map_items.h"
-#include "modes/campaign/pve_map_rewards.h"
+#include "modes/campaign/pve_reward_ids.h"
 #include "modes/campaign/pve_zev_ui_manager.h"
+#include "modes/campaign/zev_pve_da_guan_item.h"
+#include "modes/campaign/zev_pve_da_guan_list.h"
+#include "modes/campaign/zev_pve_star_reward_prop.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
@@ -134,8 +137,6 @@ void Window::InitRewardWidgets()
         nextRewardProps.push_back(Ensure<ZevRewardItemProp>(ParAt(root, NextRewardCells + k)));
 }
 
-// ---- Star boxes ----
-
 void Window::ZevLoadStarRewards()
 {
     if (!pveInfo || !pveInfo->currentDaGuan)
@@ -216,8 +217,6 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
                    }),
         nullptr);
 }
-
-// ---- Chapter rewards ----
 
 const std::vector<int32_t>* Window::ZevGetRewardId() const
 {
@@ -340,8 +339,6 @@ Routine Window::OpenChapterRewardWhenShown()
     OnPassRewardBtnZevClick(Variant());
     ZevDoAfterChangeWindow();
 }
-
-// ---- The unlock bubble ----
 
 void Window::ZevLoadNextRewardInfo()
 {

@@ -12,14 +12,15 @@
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "modes/campaign/campaign_test_fixture.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
+#include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace zev::testing

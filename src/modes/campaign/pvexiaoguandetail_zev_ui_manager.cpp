@@ -282,8 +282,6 @@ void Window::ZevUpdateFight()
     SetText(myFightCapacity, std::to_string(static_cast<int32_t>(TeamFight())));
 }
 
-// ---- Actions ----
-
 void Window::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);

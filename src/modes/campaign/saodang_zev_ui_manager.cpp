@@ -236,8 +236,6 @@ void Window::ZevAfterReloadValue()
         ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Counts ----
-
 void Window::InitValue()
 {
     const Ref<ZevBuyCount> limits = VipLimits();
@@ -354,8 +352,6 @@ bool Window::CheckQunXiongLeaveCount()
         ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0));
 }
 
-// ---- The team and the result ----
-
 void Window::InitWujiangList(const List<Text>& names)
 {
     ZevBattleEndPVEWuJiangList* list = wujiangList.Get();
@@ -433,8 +429,6 @@ void Window::LoadValue(const Ref<ZevBattleEndResp>& result)
     if (OnBackChange)
         OnBackChange();
 }
-
-// ---- Sweeps ----
 
 void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
 {

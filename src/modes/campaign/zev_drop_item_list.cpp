@@ -1,5 +1,6 @@
 #include "modes/campaign/zev_drop_item_list.h"
 
+#include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/wise_skill_rules.h"
+#include "modes/campaign/zev_drop_item.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -15,119 +17,10 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
+#include <cstdint>
+
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-template <class W> void SetActive(const Handle<W>& widget, bool on)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
-bool Begins(const Text& id, std::string_view prefix)
-{
-    return !id.IsNull() && id.str().starts_with(prefix);
-}
-} // namespace
-
-void ZevDropItem::Awake()
-{
-    GameObject& o = gameObject();
-    logo = At(o, &UISpriteContainer::sprites, 0);
-    itemFrame = At(o, &UISpriteContainer::sprites, 1);
-    jinengshu = At(o, &UISpriteContainer::sprites, 2);
-    soul = At(o, &ObjectListContainer::pars, 0);
-    starRoot = At(o, &ObjectListContainer::pars, 1);
-    jiangling = At(o, &ObjectListContainer::pars, 2);
-    detailPanel = At(o, &UIPanelContainer::panels, 0);
-    lbName = At(o, &UILabelContainer::labels, 0);
-    lbDesc = At(o, &UILabelContainer::labels, 1);
-}
-
-void ZevDropItem::ZevDoBindValue(const Text& id)
-{
-    SetActive(detailPanel, false);
-    SetActive(jiangling, false);
-    if (id.IsNullOrEmpty())
-    {
-        ZevStarHelper::ZevClearStar(starRoot.Get());
-        if (ui::Sprite* sprite = logo.Get())
-            sprite->spriteName.clear();
-        isNull = true;
-        itemName = Text("");
-        ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), -1);
-        SetActive(soul, false);
-        SetActive(jinengshu, false);
-        return;
-    }
-    isNull = false;
-    itemName = id;
-    // A bracketed id names a choice of materials: it shows as the generic one, the popup keeps the id.
-    const Text shown = id.str().starts_with("[") ? Text("item_tongyongcailiao1") : id;
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), shown, true);
-    SetText(lbName, ZevDropHelper::ZevDropTitle(shown));
-    SetText(lbDesc, ZevDropHelper::ZevDropDescription(shown));
-    SetActive(soul, Begins(shown, "soul_") || Begins(shown, "chip_"));
-    ZevStarHelper::ZevClearStar(starRoot.Get());
-    if (Begins(shown, "wujiang_"))
-    {
-        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, false);
-        const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), shown, Text("initialstar"));
-        const int32_t labelDepth = lbName ? lbName->depth : 0;
-        ZevStarHelper::ZevShowStar(starRoot.Get(), stars, labelDepth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13);
-    }
-    else if (Begins(shown, "soul_"))
-        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 8, false);
-    else if (Begins(shown, "jiangling_"))
-    {
-        SetActive(jiangling, true);
-        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 14, false);
-    }
-    else
-        ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(shown));
-    WiseSkillRules::LoadWiseskillChip(soul.Get(), shown, itemFrame.Get(), false);
-    if (Begins(shown, "skill_"))
-    {
-        SetActive(jinengshu, true);
-        if (ui::Sprite* book = jinengshu.Get())
-            book->spriteName = ZevDropHelper::ZevjinengshuIcon(shown).str();
-    }
-    else
-        SetActive(jinengshu, false);
-}
-
-void ZevDropItem::OnPress(bool isPressed)
-{
-    if (isNull)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (DescProp* popup = DescProp::instance())
-        popup->ShowDetail(&transform(), itemName, isPressed, depth, false);
-}
-
 Component& ZevDropItemList::EnsureItem(GameObject& row)
 {
     if (auto* item = row.GetComponent<ZevDropItem>())
@@ -135,6 +28,5 @@ Component& ZevDropItemList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevDropItem>();
 }
 
-ZEV_REGISTER_TYPE(ZevDropItem);
 ZEV_REGISTER_TYPE(ZevDropItemList);
 } // namespace zev

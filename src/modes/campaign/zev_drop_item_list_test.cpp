@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "modes/campaign/campaign_test_fixture.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
+#include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/popups/desc_prop.h"

@@ -2,23 +2,25 @@
 // holders and the hard handicap, the stage nodes against the current stage, the daily chest's replies, the
 // chapter reward group and its progress, and the fight from the formation's line-up to the battle launcher.
 
+#include "api/guoguan_api.h"
+#include "battle/combat/battle_end_info.h"
 #include "core/sys_delegate.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/challenge_test_fixture.h"
-#include "modes/challenge/guoguan_detail_zev_ui_manager.h"
-#include "modes/challenge/guoguan_zev_ui_manager.h"
-#include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
-#include "modes/challenge/guoguanformation_zev_ui_manager.h"
-#include "api/guoguan_api.h"
-#include "protocol/messages/tower.h"
-#include "battle/combat/battle_end_info.h"
-#include "engine/transform.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
+#include "modes/challenge/guo_guan_detail_zev_ui_manager.h"
+#include "modes/challenge/guo_guan_formation_zev_ui_manager.h"
+#include "modes/challenge/guo_guan_zev_ui_manager.h"
+#include "modes/challenge/zev_guo_guan_enemy_info.h"
+#include "modes/challenge/zev_guo_guan_guan_qia.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/messages/tower.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the click's refusals with their toasts, the host's own entry doing nothing, and one bar per parent.
 
 #include "modes/challenge/challenge_test_fixture.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"

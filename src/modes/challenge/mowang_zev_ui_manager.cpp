@@ -24,7 +24,7 @@
 #include "generals/cards/recommend_wujiang_view.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/rewards.h"
@@ -179,8 +179,6 @@ Routine Window::MoWangTime(Handle<mowangZevUIManager> self)
     }
 }
 
-// ---- Checks ----
-
 bool Window::ZevInTheBattleTime()
 {
     if (myResp && myResp->timesup)
@@ -205,8 +203,6 @@ bool Window::ZevInTheCheckOutTime()
     CityToast(CityLoc("mowangcheckouttime"));
     return false;
 }
-
-// ---- The fight ----
 
 void Window::OnFightZevClick(const Variant&)
 {
@@ -287,8 +283,6 @@ void Window::Follow(bool on)
         bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
 }
 
-// ---- Buffs ----
-
 void Window::OnAttackZevClick(const Variant&)
 {
     BuyBuff(1);
@@ -341,8 +335,6 @@ void Window::BuyBuff(int32_t kind)
         false, Text("ui_com_yuanbao"));
 }
 
-// ---- Other buttons ----
-
 void Window::OnRankZevClick(const Variant&)
 {
     if (!ZevInTheCheckOutTime())
@@ -391,8 +383,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
-
-// ---- Lifecycle and 3D ----
 
 void Window::ZevDoActive()
 {

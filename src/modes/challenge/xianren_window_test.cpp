@@ -12,12 +12,13 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/wujiang_item.h"
 #include "modes/challenge/challenge_test_fixture.h"
-#include "resources/res_manager.h"
+#include "modes/challenge/xian_ren_xiao_guan_prop.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "resources/res_manager.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -209,8 +210,6 @@ TEST_F(XianRenWindowTest, RankingAndRewardsOpenWithTheirParameters)
     EXPECT_EQ(players->Count(), 1u);
     EXPECT_EQ(rank->receivedPars[2].AsString(), "damage {0}");
 }
-
-// ---- Stage detail ----
 
 TEST_F(XianRenWindowTest, SweepChecksInOrderAndTheLevelAloneRefusesSilently)
 {

@@ -21,7 +21,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/recommend_wujiang_view.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -44,55 +44,6 @@ namespace zev
 {
 using namespace challenge;
 using Window = xianrenZevUIManager;
-
-// ---- Stage rows ----
-
-Text XianRenXiaoGuanProp::IconOf(int32_t index)
-{
-    return Text("ui_com_liezhuan" + std::to_string(index > 7 ? 7 : (index < 0 ? 0 : index)));
-}
-
-void XianRenXiaoGuanProp::Awake()
-{
-    GameObject& o = gameObject();
-    title = At(o, &UILabelContainer::labels, 0);
-    lockedLabel = At(o, &UILabelContainer::labels, 1);
-    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    lockedObj = At(o, &ObjectListContainer::pars, 0);
-    icon = At(o, &UISpriteContainer::sprites, 0);
-}
-
-void XianRenXiaoGuanProp::ZevDoBindValue(const XianRenXiaoGuan& stage)
-{
-    if (ui::Sprite* sprite = icon.Get())
-    {
-        sprite->spriteName = IconOf(stage.xiaoguanId).str();
-        sprite->MakePixelPerfect();
-    }
-    GameObject* button = onBtnZevClick ? &onBtnZevClick->gameObject() : nullptr;
-    const int32_t level = PlayerLevel();
-    if (!stage.isLocked && level >= stage.unlockLevel)
-    {
-        SetActive(lockedObj, false);
-        SetText(title, CityLoc(("xianrenguanqia_" + std::to_string(stage.xiaoguanId)).c_str()).str());
-        ZevButtonHelper::ZevSetButtonEnabled(button, true);
-        return;
-    }
-    SetActive(lockedObj, true);
-    SetText(title, "");
-    ZevButtonHelper::ZevSetButtonEnabled(button, false);
-    SetText(lockedLabel, level < stage.unlockLevel ? CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)).str()
-                                                   : CityLoc("xianren_lockedtitle").str());
-}
-
-Component& XianRenXiaoGuanList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<XianRenXiaoGuanProp>())
-        return *item;
-    return row.AddComponent<XianRenXiaoGuanProp>();
-}
-
-// ---- Window ----
 
 void Window::ZevInitOther()
 {
@@ -251,8 +202,6 @@ bool Window::InTheBattleTime()
     return false;
 }
 
-// ---- Buttons ----
-
 void Window::OnFightZevClick(const Variant&)
 {
     SetActive(guanqiaPanel, true);
@@ -330,8 +279,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- The fight ----
-
 void Window::StartFightClick(const Variant& payload)
 {
     DoStartFightClick(payload);
@@ -369,8 +316,6 @@ void Window::Follow(bool on)
     else
         bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
 }
-
-// ---- Lifecycle and 3D ----
 
 void Window::ZevDoActive()
 {
@@ -458,8 +403,6 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
 }
 
-ZEV_REGISTER_TYPE(XianRenXiaoGuanProp);
-ZEV_REGISTER_TYPE(XianRenXiaoGuanList);
 ZEV_REGISTER_TYPE(xianrenZevUIManager)
     .Base<UIManager>()
     .Handler("OnFightZevClick", &xianrenZevUIManager::OnFightZevClick)

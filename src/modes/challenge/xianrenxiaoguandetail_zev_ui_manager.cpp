@@ -183,8 +183,6 @@ int32_t Window::ZevGetUnlockLevel(int32_t index) const
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockXianRenLevel : 0;
 }
 
-// ---- Sweep ----
-
 void Window::OnSaoDangZevClick(const Variant&)
 {
     if (!myResp)
@@ -231,8 +229,6 @@ void Window::OnSureBtnZevClick(const Variant&)
 {
     SetActive(rewardObj, false);
 }
-
-// ---- Fights ----
 
 void Window::OnZhenRongZevClick(const Variant&)
 {

@@ -4,7 +4,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "generals/recruit/wise_skill_display_zev_ui_manager.h"
-#include "modes/challenge/xianren_zev_ui_manager.h"
+#include "modes/challenge/xian_ren_xiao_guan_prop.h"
 
 #include <cstdint>
 #include <functional>

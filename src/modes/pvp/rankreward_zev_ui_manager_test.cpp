@@ -7,6 +7,8 @@
 #include "engine/ui/sprite.h"
 #include "modes/pvp/pvp_test_fixture.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
+#include "modes/pvp/zev_rank_reward_item.h"
+#include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "modes/pvp/zev_rank_reward_list.h"
 #include "protocol/codec.h"
 #include "protocol/messages/arena.h"

@@ -23,7 +23,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"

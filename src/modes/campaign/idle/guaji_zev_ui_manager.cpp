@@ -30,30 +30,21 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 
+#include <functional>
 #include <utility>
 
 namespace zev
 {
-using Window = guajiZevUIManager;
 using page_widgets::Attach;
-using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
 using page_widgets::SetText;
-using page_widgets::SpriteAt;
 
 namespace
 {
 Text ActorTitle(const Text& key)
 {
     return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
-}
-
-void ShowLabel(const Handle<ui::Label>& label, bool shown)
-{
-    if (ui::Label* l = label.Get())
-        l->gameObject().SetActive(shown);
 }
 
 template <class Req, class Resp>
@@ -64,157 +55,7 @@ void Send(std::string_view url, Ref<Req> req, std::function<void(const Ref<Resp>
 }
 } // namespace
 
-// ---- Ranking rows ----
-
-const char* GuajiRankItem::RankColour(int32_t r)
-{
-    switch (r)
-    {
-    case 1:
-        return "f27c12";
-    case 2:
-        return "e864fa";
-    case 3:
-        return "26ad3c";
-    default:
-        return "ffffff";
-    }
-}
-
-void GuajiRankItem::Awake()
-{
-    const GameObject& o = gameObject();
-    background = SpriteAt(o, 0);
-    rank = LabelAt(o, 0);
-    playerName = LabelAt(o, 1);
-    guanqia = LabelAt(o, 2);
-    fenge = ObjectAt(o, 0);
-}
-
-void GuajiRankItem::ZevDoBindValue(const Ref<GuajiPlayersInfo>& info)
-{
-    if (!info)
-        return;
-    const int32_t r = info->rank;
-    const char* colour = RankColour(r);
-    if (r <= 3)
-    {
-        if (ui::Sprite* s = background.Get())
-        {
-            s->gameObject().SetActive(true);
-            s->spriteName = "ui_com_paiming" + std::to_string(r);
-        }
-        ShowLabel(rank, false);
-    }
-    else
-    {
-        if (ui::Sprite* s = background.Get())
-            s->gameObject().SetActive(false);
-        ShowLabel(rank, true);
-        SetText(rank, std::to_string(r));
-    }
-    SetText(playerName, Format("[{0}]{1}[-]", {FormatArg(colour), FormatArg(info->nickName)}));
-    SetText(guanqia, Format("[{0}]{1}[-]", {FormatArg(colour), FormatArg(std::to_string(info->Guanqia) + "关")}));
-    SetActive(fenge, r % 2 == 0);
-}
-
-Component& GuajiRankItemScrollList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<GuajiRankItem>())
-        return *item;
-    return row.AddComponent<GuajiRankItem>();
-}
-
-// ---- Line-up rows ----
-
-std::string AddWujiangItem::x(int64_t z)
-{
-    return ShortNumber(z);
-}
-
-void AddWujiangItem::Awake()
-{
-    const GameObject& o = gameObject();
-    nickName = LabelAt(o, 0);
-    Lv = LabelAt(o, 1);
-    ATK = LabelAt(o, 2);
-    HP = LabelAt(o, 3);
-    xiaohao1 = LabelAt(o, 4);
-    xiaohao10 = LabelAt(o, 5);
-    xiaohao100 = LabelAt(o, 6);
-    wujiang = SpriteAt(o, 0);
-    waikuang = SpriteAt(o, 1);
-    level1Btn = ClickAt(o, 0);
-    level10Btn = ClickAt(o, 1);
-    level100Btn = ClickAt(o, 2);
-    int32_t code = 1;
-    for (const Handle<OnClickWrapper>& button : {level1Btn, level10Btn, level100Btn})
-    {
-        if (OnClickWrapper* b = button.Get())
-            b->onClick = WhileAlive(*this, [this, code](Handle<GameObject>) { Press(code); });
-        ++code;
-    }
-}
-
-void AddWujiangItem::ZevDoBindValue(const Ref<GuajiwujiangInfo>& info)
-{
-    if (!info)
-        return;
-    if (!sendVal)
-    {
-        sendVal = MakeRef<LevelData>();
-        sendVal->LevelUp = 1;
-        sendVal->wujiangming = info->nickName;
-    }
-    ZevStarHelper::ZevBindHeadFrame(waikuang.Get(), info->Lv / 10, true);
-    SetText(Lv, ZevStarHelper::ZevLevelFormat(info->Lv).str());
-    SetText(nickName, ActorTitle(info->nickName).str());
-    if (ui::Sprite* s = wujiang.Get())
-        ZevAtlasHelper::ZevBindDropSprite(s, info->nickName, true);
-    SetText(ATK, "ATK:" + x(info->ATK));
-    SetText(HP, "HP:" + x(info->HP));
-    SetText(xiaohao1, "消耗" + x(info->level1));
-    SetText(xiaohao10, "消耗" + x(info->level10));
-    SetText(xiaohao100, "消耗" + x(info->level100));
-}
-
-void AddWujiangItem::Press(int32_t levelUp)
-{
-    if (!val)
-        return;
-    sendVal = MakeRef<LevelData>();
-    sendVal->LevelUp = levelUp;
-    sendVal->wujiangming = val->nickName;
-    xiaohaoValuezhi = levelUp == 1 ? val->level1 : levelUp == 2 ? val->level10 : val->level100;
-    if (onLevelup)
-        onLevelup(Handle<GameObject>(gameObject()));
-}
-
-Component& AddWujiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<AddWujiangItem>())
-        return *item;
-    return row.AddComponent<AddWujiangItem>();
-}
-
-void AddWujiangList::ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& row)
-{
-    ZevListBase::ZevBindValue(val, row);
-    if (auto* item = row.GetComponent<AddWujiangItem>())
-    {
-        item->onLevelup = Weak(*this, &AddWujiangList::OnLevelup);
-    }
-}
-
-void AddWujiangList::OnLevelup(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    AddWujiangItem* item = o ? o->GetComponentInParent<AddWujiangItem>(true) : nullptr;
-    if (item && onIconEvent)
-        onIconEvent(item->sendVal, item->xiaohaoValuezhi);
-}
-
-// ---- The window ----
+using Window = guajiZevUIManager;
 
 std::string Window::SceneName()
 {
@@ -446,10 +287,6 @@ void Window::OntiaozhanBtnClick(const Variant&)
         onCover();
 }
 
-ZEV_REGISTER_TYPE(GuajiRankItem);
-ZEV_REGISTER_TYPE(GuajiRankItemScrollList);
-ZEV_REGISTER_TYPE(AddWujiangItem);
-ZEV_REGISTER_TYPE(AddWujiangList);
 ZEV_REGISTER_TYPE(guajiZevUIManager)
     .Base<UIManager>()
     .Handler("OntiaozhanBtnZevClick", &guajiZevUIManager::OntiaozhanBtnClick)

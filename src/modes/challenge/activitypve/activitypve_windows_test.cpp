@@ -12,7 +12,8 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/wujiang_item.h"
-#include "modes/challenge/activitypve/activitypve_zev_ui_manager.h"
+#include "modes/challenge/activitypve/activity_guan_qia_item.h"
+#include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
@@ -20,9 +21,8 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/shared_records.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "modes/challenge/activitypve/activitypvebattleend_zev_ui_manager.h"
+#include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"

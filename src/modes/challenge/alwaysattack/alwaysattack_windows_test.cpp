@@ -9,8 +9,8 @@
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -19,6 +19,7 @@
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
+#include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
@@ -28,10 +29,9 @@
 #include "protocol/messages/tower.h"
 #include "resources/atlas_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>

@@ -20,7 +20,7 @@
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
@@ -50,28 +50,8 @@ using Cell = ZevAlwaysAttackDaGuanPropItem;
 namespace
 {
 constexpr const char* Table = "alwaysAttack";
-constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
-constexpr const char* IconAtlas = "atlas_alwaysattack";
 
-/// The sprite of the chapter's icon, from the mode's atlas once it is loaded, sized to it.
-void BindIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
-{
-    if (ui::Sprite* s = icon.Get())
-        s->spriteName.clear(); // no stale sprite while the atlas loads
-    AtlasManager* atlases = AtlasManager::instance();
-    if (!atlases || !icon)
-        return;
-    atlases->LoadAtlas(Text(IconAtlas),
-                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
-                       {
-                           ui::Sprite* s = icon.Get();
-                           if (!s || !atlas)
-                               return;
-                           s->atlas = IconAtlas;
-                           s->spriteName = name;
-                           s->MakePixelPerfect();
-                       });
-}
+constexpr const char* CellTemplate = "ui_item_alwaysattackdaguan";
 
 class VipRuns final : public VipCountSource
 {
@@ -111,70 +91,6 @@ Ref<ZevAlwaysAttackInitResp> CachedState()
     return state;
 }
 } // namespace
-
-// ---- Chapter cells ----
-
-void Cell::Awake()
-{
-    const GameObject& o = gameObject();
-    icon = At(o, &UISpriteContainer::sprites, 0);
-    title = At(o, &UILabelContainer::labels, 0);
-    titleObj = At(o, &ObjectListContainer::pars, 0);
-    fx = At(o, &UI3DFxContainer::ui3dFx, 0);
-    const Handle<OnClickWrapper> click = At(o, &OnClickContainer::onClickWrappers, 0);
-    if (OnClickWrapper* wrapper = click.Get())
-    {
-        wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { doOnClick(Variant(sender)); });
-    }
-}
-
-void Cell::ZevBindValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, ClickEvent onClick, int32_t reached)
-{
-    data = item;
-    onClickEvent = std::move(onClick);
-    currentDaguan = reached;
-    if (!item)
-        return;
-    SetText(title, Column(item->id, "title").str());
-    const bool open = reached >= item->id;
-    ui::Sprite* sprite = icon.Get();
-    if (open && sprite)
-        sprite->gameObject().SetActive(true);
-    BindIcon(icon, Column(item->id, open ? "icon" : "disbleicon"));
-    if (auto* collider = gameObject().GetComponent<ui::BoxCollider>())
-        collider->SetEnabled(open);
-    SetActive(titleObj, open);
-    ZevonDragRefresh();
-}
-
-void Cell::doOnClick(const Variant&)
-{
-    if (onClickEvent)
-        onClickEvent(data);
-}
-
-void Cell::ZevonDragRefresh()
-{
-    UI3DFX* effect = fx.Get();
-    if (!effect)
-        return;
-    bool show = data && data->id == currentDaguan;
-    if (show)
-        if (const auto* panel = effect->gameObject().GetComponentInParent<ui::Panel>())
-            show = panel->IsVisible(effect->transform().position());
-    if (show && !fxOn)
-        effect->Play();
-    else if (!show && fxOn)
-        effect->Stop();
-    fxOn = show;
-}
-
-bool Cell::FxPlaying() const
-{
-    return fxOn;
-}
-
-// ---- Rules of the window ----
 
 Window::FightAction Window::ActionOf(const ZevAlwaysAttackInfo& info, const VipCountSource& vip)
 {
@@ -258,8 +174,6 @@ List<Ref<ZevRewardItem>> Window::ZevgetRewardItems(const Ref<ZevAlwaysAttackSaoD
     ZevSortList(items);
     return items;
 }
-
-// ---- Window ----
 
 void Window::ZevInitOther()
 {
@@ -588,7 +502,6 @@ void Window::ZevDoShowUI()
         view->MoveBy(Vector2{ScrollOffset(cell->transform().localPosition().x), 0});
 }
 
-ZEV_REGISTER_TYPE(ZevAlwaysAttackDaGuanPropItem);
 ZEV_REGISTER_TYPE(alwaysattackZevUIManager)
     .Base<UIManager>()
     .Handler("OnFightZevClick", &alwaysattackZevUIManager::OnFightZevClick)

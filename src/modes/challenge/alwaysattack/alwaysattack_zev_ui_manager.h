@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace zev
 {
-class UI3DFX;
 class VipCountSource;
 struct ZevAlwaysAttackDaGuanItem;
 struct ZevAlwaysAttackInfo;
@@ -26,35 +26,7 @@ class Button;
 class Grid;
 class Label;
 class ScrollView;
-class Sprite;
 } // namespace ui
-
-/// A chapter cell ("ui_item_alwaysattackdaguan"): sprite 0 the icon, label 0 the title, object 0 the title's
-/// root, window effect 0 the current chapter's effect.
-class ZevAlwaysAttackDaGuanPropItem final : public Behaviour
-{
-public:
-    using ClickEvent = std::function<void(const Ref<ZevAlwaysAttackDaGuanItem>&)>;
-
-    Handle<ui::Sprite> icon;
-    Handle<ui::Label> title;
-    Handle<GameObject> titleObj;
-    Handle<UI3DFX> fx;
-    Ref<ZevAlwaysAttackDaGuanItem> data;
-    ClickEvent onClickEvent;
-    int32_t currentDaguan = -1;
-
-    void Awake() override;
-    void ZevBindValue(const Ref<ZevAlwaysAttackDaGuanItem>& item, ClickEvent onClick, int32_t reached);
-    void doOnClick(const Variant& sender);
-    /// The effect plays only on the current chapter while it lies inside its clipping panel.
-    void ZevonDragRefresh();
-    /// Whether the rule last had the effect playing.
-    [[nodiscard]] bool FxPlaying() const;
-
-private:
-    bool fxOn = false;
-};
 
 /// The always-attack mode "ui_win_alwaysattack": the chapter strip, the runs left today, one action (charge,
 /// sweep or challenge), the restart and the mode's store. All state is the facade's always-attack cache.

@@ -35,7 +35,6 @@ using Window = alwaysattackbattleendZevUIManager;
 
 namespace
 {
-
 Ref<ZevAlwaysAttackBattleEndResp> LocalLoss()
 {
     return MakeRef<ZevAlwaysAttackBattleEndResp>();
@@ -59,8 +58,6 @@ Routine WhileEnabled(Handle<Window> self, float seconds)
         co_await NextFrame();
 }
 } // namespace
-
-// ---- Fates ----
 
 int32_t Window::BloodLossOf(int64_t loss)
 {
@@ -127,8 +124,6 @@ List<Text> Window::NewWuJiangs(const Ref<ZevAlwaysAttackBattleEndResp>& resp, co
 {
     return alwaysattacksaodangZevUIManager::NewWuJiangs(resp ? resp->rewardItems : List<Ref<BattleDropItem>>(), owned);
 }
-
-// ---- Window ----
 
 void Window::ZevInitOther()
 {

@@ -20,7 +20,8 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/citydefence/shoucheng_rows.h"
+#include "modes/challenge/citydefence/shoucheng_add_wujiang_list.h"
+#include "modes/challenge/citydefence/shoucheng_rank_item_scroll_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/sys_info.h"
@@ -276,8 +277,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Background scene ----
-
 bool Window::NeedsCamera() const
 {
     if (!sceneType)
@@ -438,8 +437,6 @@ void Window::ShowScene()
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
 }
-
-// ---- Lifecycle ----
 
 void Window::ZevDoEnable()
 {

@@ -3,7 +3,7 @@
 // from the formation's records, its filter and its conditions panel folded at every opening.
 
 #include "generals/formation/pve_formation_test_fixture.h"
-#include "modes/challenge/bazhentu/bazhentuformation_zev_ui_manager.h"
+#include "modes/challenge/bazhentu/ba_zhen_tu_formation_zev_ui_manager.h"
 #include "modes/challenge/limitboss/limitbossformation_zev_ui_manager.h"
 #include "protocol/messages/wise_skills.h"
 

@@ -6,14 +6,14 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
-#include "modes/campaign/explore_items.h"
+#include "modes/campaign/zev_explore_reward_item_list.h"
+#include "modes/campaign/zev_explore_reward_item_prop.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "modes/challenge/limitboss/limitbossbattleend_zev_ui_manager.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 

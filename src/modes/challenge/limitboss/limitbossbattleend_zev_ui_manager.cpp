@@ -4,7 +4,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "modes/campaign/explore_items.h"
+#include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/challenge/boss_battle_end.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/battle.h"

@@ -12,7 +12,7 @@
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/challenge/hengsao/zev_qun_xiong_xiao_guan_list.h"
 #include "modes/close_on_shade_click.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"

@@ -22,7 +22,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
 #include "modes/close_on_shade_click.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/wujiang.h"

@@ -10,6 +10,8 @@
 #include "engine/ui/sprite.h"
 #include "modes/challenge/challenge_test_fixture.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
+#include "modes/challenge/tower/zev_tong_tian_drop_item_prop.h"
+#include "modes/challenge/tower/zev_tong_tian_reward_item.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"

@@ -20,7 +20,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "modes/challenge/challenge_widgets.h"
-#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -61,98 +61,12 @@ Ref<ZevVIPLevelInfo> CurrentVip()
     return facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
 }
 
-void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name.str();
-}
-
-void SetColor(const Handle<ui::Label>& label, const ui::Color& color)
-{
-    if (ui::Label* l = label.Get())
-        l->color = color;
-}
-
 UIManager* TopWindow()
 {
     UIController* controller = UIController::instance();
     return controller ? controller->uiManager.Get() : nullptr;
 }
 } // namespace
-
-// ---- Drop cells ----
-
-void ZevTongTianDropItemProp::Awake()
-{
-    const GameObject& o = gameObject();
-    frame = At(o, &UISpriteContainer::sprites, 0);
-    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
-    itemName = At(o, &UILabelContainer::labels, 0);
-}
-
-int32_t ZevTongTianDropItemProp::StarOf(const Text& dropName)
-{
-    const std::string_view id = dropName.view();
-    if (id.empty())
-        return 0;
-    const char last = id.back();
-    return last >= '0' && last <= '9' ? last - '0' : 0;
-}
-
-void ZevTongTianDropItemProp::ZevBindValue(const Text& dropName)
-{
-    const int32_t star = StarOf(dropName);
-    gameObject().SetActive(true);
-    SetSprite(frame, ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star));
-    SetColor(itemName, ZevFightSoulHelper::ZevStarColor(star, true));
-    if (dropName.view().starts_with("fightsoul_6_"))
-    {
-        isFightSoul = false;
-        SetText(itemName, CityLoc("fightsoul_6_0").str());
-        ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), 6, star, 0, false);
-        return;
-    }
-    isFightSoul = true;
-    SetText(itemName, CityLoc(("fightsoulpinzhi_" + std::to_string(star)).c_str()).str() + CityLoc("fightsoul").str());
-    if (ui::Sprite* icon = fightSoulIcon.Get())
-    {
-        icon->atlas = "atlas_wujiangDetail";
-        icon->spriteName = "ui_zhanhun_wenhao_" + std::to_string(star);
-    }
-}
-
-// ---- Reward rows ----
-
-void ZevTongTianRewardItem::Awake()
-{
-    const GameObject& o = gameObject();
-    frame = At(o, &UISpriteContainer::sprites, 0);
-    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
-    soulName = At(o, &UILabelContainer::labels, 0);
-    count = At(o, &UILabelContainer::labels, 1);
-}
-
-void ZevTongTianRewardItem::ZevDoBindValue(const Ref<BattleDropItem>& item)
-{
-    if (!item)
-        return;
-    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(item->name);
-    SetSprite(frame, ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star));
-    ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), type, star, subType, false);
-    SetText(soulName,
-            CityLoc(("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)).c_str()).str());
-    SetColor(soulName, ZevFightSoulHelper::ZevStarColor(star, true));
-    SetText(count, "x" + std::to_string(item->count));
-}
-
-Component& ZevTongTianRewardList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevTongTianRewardItem>())
-        return *item;
-    return row.AddComponent<ZevTongTianRewardItem>();
-}
-
-// ---- Rules of the window ----
 
 Window::FightAction Window::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
 {
@@ -201,8 +115,6 @@ int32_t Window::RunsAllowed()
     const Ref<ZevVIPLevelInfo> vip = CurrentVip();
     return vip ? vip->tongTianCount : 0;
 }
-
-// ---- Window ----
 
 void Window::ZevInitOther()
 {
@@ -526,8 +438,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Lifecycle and 3D ----
-
 void Window::ZevDoEnable()
 {
     if (!cfwCam)
@@ -601,9 +511,6 @@ void Window::ZevDeActive()
         helper->RecycleAll();
 }
 
-ZEV_REGISTER_TYPE(ZevTongTianDropItemProp);
-ZEV_REGISTER_TYPE(ZevTongTianRewardItem);
-ZEV_REGISTER_TYPE(ZevTongTianRewardList);
 ZEV_REGISTER_TYPE(tongtianZevUIManager)
     .Base<UIManager>()
     .Handler("OnFightZevClick", &tongtianZevUIManager::OnFightZevClick)

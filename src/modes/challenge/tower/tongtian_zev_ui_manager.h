@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/challenge/tower/zev_tong_tian_drop_item_prop.h"
+#include "modes/challenge/tower/zev_tong_tian_reward_list.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -22,42 +24,8 @@ struct ZevTongTianInfo;
 namespace ui
 {
 class Label;
-class Sprite;
 class TextureWidget;
 } // namespace ui
-
-/// One possible drop of the current floor: sprite 0 the frame, sprite 1 the icon, label 0 the name.
-class ZevTongTianDropItemProp final : public Behaviour
-{
-public:
-    Handle<ui::Sprite> frame, fightSoulIcon;
-    Handle<ui::Label> itemName;
-    bool isFightSoul = false;
-
-    void Awake() override;
-    void ZevBindValue(const Text& dropName);
-    /// The last character of the id as a digit; 0 when it is none.
-    [[nodiscard]] static int32_t StarOf(const Text& dropName);
-};
-
-/// A reward row ("ui_item_tongtianrewarditem"): sprite 0 the frame, sprite 1 the icon, label 0 the name, label 1
-/// the count.
-class ZevTongTianRewardItem final : public ZevListItemBase<Ref<BattleDropItem>>
-{
-public:
-    Handle<ui::Sprite> frame, fightSoulIcon;
-    Handle<ui::Label> soulName, count;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<BattleDropItem>& item) override;
-};
-
-class ZevTongTianRewardList final : public ZevListBase<Ref<BattleDropItem>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_tongtianrewarditem"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The tower "ui_win_tongtian": the current floor with its guard and drops over the 3D tower, the runs left
 /// today, one action (charge, sweep or challenge) and the reset. All state is the facade's tower cache.

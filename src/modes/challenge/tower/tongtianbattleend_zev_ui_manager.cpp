@@ -36,34 +36,6 @@ Ref<TongTianBattleEndRespEx> LocalLoss()
 }
 } // namespace
 
-// ---- Drop cells ----
-
-void ZevTongTianBattleendDropItemProp::Awake()
-{
-    const GameObject& o = gameObject();
-    frame = At(o, &UISpriteContainer::sprites, 0);
-    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
-    soulName = At(o, &UILabelContainer::labels, 0);
-    count = At(o, &UILabelContainer::labels, 1);
-}
-
-void ZevTongTianBattleendDropItemProp::ZevBindValue(const Ref<BattleDropItem>& item)
-{
-    if (!item)
-        return;
-    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(item->name);
-    if (ui::Sprite* f = frame.Get())
-        f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
-    ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), type, star, subType, false);
-    SetText(soulName,
-            CityLoc(("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)).c_str()).str());
-    if (ui::Label* name = soulName.Get())
-        name->color = ZevFightSoulHelper::ZevStarColor(star, true);
-    SetText(count, "x" + std::to_string(item->count));
-}
-
-// ---- Fates ----
-
 void Window::ZevAddResultWuJiang(const List<Text>& names, std::vector<std::string> living,
                                  List<Ref<ZevTongTianResultWuJiang>>& out)
 {
@@ -111,8 +83,6 @@ void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResu
             living.push_back(unit.name);
     ZevAddResultWuJiang(names, std::move(living), out);
 }
-
-// ---- Window ----
 
 void Window::ZevInitOther()
 {
@@ -224,7 +194,6 @@ void Window::DoFight(const VariantList& pars)
                                         TextsOf(pars.size() > 2 ? pars[2] : Variant()));
 }
 
-ZEV_REGISTER_TYPE(ZevTongTianBattleendDropItemProp);
 ZEV_REGISTER_TYPE(tongtianbattleendZevUIManager)
     .Base<BattleEndManager>()
     .Handler("OnFightZevClick", &tongtianbattleendZevUIManager::OnFightZevClick);

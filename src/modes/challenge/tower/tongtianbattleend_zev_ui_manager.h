@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/challenge/tower/zev_tong_tian_battleend_drop_item_prop.h"
 
 #include <array>
 #include <string>
@@ -14,27 +15,9 @@
 namespace zev
 {
 class ZevBattleEndWuJiangList;
-struct BattleDropItem;
 struct BattleEndInfo;
 struct TongTianBattleEndRespEx;
 struct ZevTongTianResultWuJiang;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
-/// One fight-soul drop of the end screen: sprite 0 the frame, sprite 1 the icon, label 0 the name, label 1 the
-/// count.
-class ZevTongTianBattleendDropItemProp final : public Behaviour
-{
-public:
-    Handle<ui::Sprite> frame, fightSoulIcon;
-    Handle<ui::Label> soulName, count;
-
-    void Awake() override;
-    void ZevBindValue(const Ref<BattleDropItem>& item);
-};
 
 /// The end of a tower battle "ui_win_tongtianbattleend": reports every own and guard general's fate
 /// ("TongTianBattleEnd"), shows the win with the team and up to three drops or the loss, and chains the next

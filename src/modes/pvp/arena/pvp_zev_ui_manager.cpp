@@ -19,6 +19,7 @@
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
+#include "modes/pvp/arena/zev_pvp_wu_jiang_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"

@@ -8,6 +8,7 @@
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/state_hooks.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
+#include "modes/pvp/arena/zev_pvp_ladder_rank_item.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 #include "modes/pvp/pvp_test_fixture.h"
 #include "protocol/messages/arena.h"

@@ -1,9 +1,11 @@
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
 
+#include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "modes/pvp/arena/zev_pvp_ladder_rank_item.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
@@ -13,47 +15,11 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_event.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zev
 {
-using pvp::At;
-
-void ZevPVPLadderRankItem::Awake()
-{
-    GameObject& o = gameObject();
-    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    icon = At(o, &UISpriteContainer::sprites, 0);
-    rank = pvp::LabelAt(o, 0);
-    playerName = pvp::LabelAt(o, 1);
-    level = pvp::LabelAt(o, 2);
-}
-
-void ZevPVPLadderRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
-{
-    if (!val)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    if (val->rank < 4)
-    {
-        pvp::SetText(rank, "");
-        pvp::SetActive(icon, true);
-        ZevAtlasHelper::ZevBindSprite(icon.Get(), Text(pvp::Atlas), Text("ui_paihangbang_xiao" + std::to_string(val->rank)),
-                                      true);
-    }
-    else
-    {
-        pvp::SetText(rank, std::to_string(val->rank));
-        pvp::SetActive(icon, false);
-    }
-    const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(level, player ? ZevStarHelper::ZevLevelFormat(player->level).str() : std::string());
-}
-
 Component& ZevPVPLadderRankList::EnsureItem(GameObject& row)
 {
     if (auto* item = row.GetComponent<ZevPVPLadderRankItem>())
@@ -61,48 +27,5 @@ Component& ZevPVPLadderRankList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevPVPLadderRankItem>();
 }
 
-void ZevPVPWuJiangItem::Awake()
-{
-    GameObject& o = gameObject();
-    headFrame = At(o, &UISpriteContainer::sprites, 0);
-    logo = At(o, &UISpriteContainer::sprites, 1);
-    talent = At(o, &UISpriteContainer::sprites, 2);
-    starRoot = pvp::ObjectAt(o, 0);
-    const auto* labels = o.GetComponent<UILabelContainer>();
-    if (labels && labels->labels.size() >= 2)
-    {
-        wujiangName = labels->labels[0];
-        wujiangLevel = labels->labels[1];
-    }
-    else if (labels && labels->labels.size() == 1)
-        wujiangLevel = labels->labels[0];
-}
-
-void ZevPVPWuJiangItem::ZevBindValue(const Text& name, int32_t star, int32_t level, int32_t breakLevel)
-{
-    if (name.IsNullOrEmpty())
-    {
-        if (ui::Sprite* sprite = logo.Get())
-            sprite->spriteName.clear();
-        ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), -1);
-        pvp::SetText(wujiangName, "");
-        pvp::SetText(wujiangLevel, "");
-        ZevStarHelper::ZevClearStar(starRoot.Get());
-        if (ui::Sprite* sprite = talent.Get())
-            sprite->spriteName.clear();
-        return;
-    }
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
-    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), breakLevel);
-    pvp::SetText(wujiangName, ZevDropHelper::ZevDropTitle(name).str());
-    pvp::SetText(wujiangLevel, std::to_string(level));
-    const int32_t depth = wujiangLevel ? wujiangLevel->depth : 0;
-    ZevStarHelper::ZevShowStar(starRoot.Get(), star, depth, Vector3{0, 0, 0}, Vector3{9, 0, 0}, 11);
-    if (ui::Sprite* sprite = talent.Get())
-        sprite->spriteName = ZevAssetHelper::ZevTalentIcon(name).str();
-}
-
-ZEV_REGISTER_TYPE(ZevPVPLadderRankItem);
 ZEV_REGISTER_TYPE(ZevPVPLadderRankList);
-ZEV_REGISTER_TYPE(ZevPVPWuJiangItem);
 } // namespace zev

@@ -9,8 +9,8 @@
 #include "engine/game_object.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "generals/recruit/wise_skill_rules.h"
-#include "modes/pvp/crossserver/crosspvp_opp_zev_ui_manager.h"
-#include "modes/pvp/crossserver/crosspvp_zev_ui_manager.h"
+#include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
+#include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
@@ -63,8 +63,6 @@ int64_t Truncated(float value)
     return value >= Max ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(value);
 }
 } // namespace
-
-// ---- Main window ----
 
 void Main::OnHostingFightBtnZevClick(const Variant&)
 {
@@ -140,8 +138,6 @@ void Main::StopHostingFight()
     if (!CheckHostingFightSummary())
         ClearHostingFight(*facade);
 }
-
-// ---- Opponents window ----
 
 int64_t Opp::CalculateFight(const List<Ref<ZevFormation>>& formations, const List<Ref<WuJiangBase>>& wuJiangs,
                             bool stored)

@@ -6,10 +6,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/pvp/king/king_test_fixture.h"
-#include "modes/pvp/king/wangzhe_opp_windows.h"
+#include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
-#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
+#include "modes/pvp/king/wangzhevs_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
+#include "modes/pvp/king/zev_wang_zhe_one_opp_script.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
-#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
@@ -252,8 +252,6 @@ void Window::ZevDeActive()
     WiseSkillsDisplayZevUIManager::ZevDeActive();
     StopRoutine("ShowTime");
 }
-
-// ---- Buttons ----
 
 void Window::OnCloseBtnZevClick(const Variant&)
 {

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
-#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/arena.h"
 #include "ui/items/zev_button_helper.h"

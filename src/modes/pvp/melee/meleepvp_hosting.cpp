@@ -7,7 +7,7 @@
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
-#include "modes/pvp/melee/meleepvp_zev_ui_manager.h"
+#include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/shared_records.h"

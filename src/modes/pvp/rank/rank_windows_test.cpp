@@ -10,6 +10,7 @@
 #include "modes/pvp/king/king_test_fixture.h"
 #include "modes/pvp/rank/rank_zev_ui_manager.h"
 #include "modes/pvp/rank/singlerank_zev_ui_manager.h"
+#include "modes/pvp/rank/zev_single_rank_item.h"
 #include "protocol/messages/carnival.h"
 
 #include <gtest/gtest.h>

@@ -27,124 +27,10 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/zev_loading.h"
 
-#include <string>
+#include <array>
 
 namespace zev
 {
-using pvp::At;
-
-namespace
-{
-constexpr std::string_view SkillHead = "ui_skill_";
-
-Text RankCell(int32_t id, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text("rank"), Text(std::to_string(id)), Text(column));
-}
-} // namespace
-
-// ---- Tabs ----
-
-void ZevRankBtnItemProp::Awake()
-{
-    GameObject& o = gameObject();
-    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    icon = At(o, &UISpriteContainer::sprites, 0);
-    if (const Handle<ui::Sprite> mark = At(o, &UISpriteContainer::sprites, 1))
-        checkObj = Handle<GameObject>(mark->gameObject());
-    title = pvp::LabelAt(o, 0);
-}
-
-void ZevRankBtnItemProp::ZevDoBindValue(const int32_t& id)
-{
-    pvp::SetText(title, RankCell(id, "title").str());
-    const Text atlas = RankCell(id, "atlas");
-    const Text sprite = RankCell(id, "icon");
-    if (ui::Sprite* s = icon.Get())
-    {
-        if (!atlas.IsNullOrEmpty())
-            ZevAtlasHelper::ZevBindSprite(s, atlas, sprite, true);
-        s->gameObject().transform().SetLocalPosition(Vector3{id == 7 ? -103.0f : -100.0f, 6, 0});
-    }
-}
-
-void ZevRankBtnItemProp::ZevafterCheck(bool isChecked)
-{
-    if (ui::Label* label = title.Get())
-        label->color = isChecked ? ui::Color{226 / 255.0f, 201 / 255.0f, 183 / 255.0f, 1}
-                                 : ui::Color{177 / 255.0f, 169 / 255.0f, 168 / 255.0f, 1};
-}
-
-Component& ZevRankBtnList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevRankBtnItemProp>())
-        return *item;
-    return row.AddComponent<ZevRankBtnItemProp>();
-}
-
-// ---- Rows ----
-
-void ZevRankItem::Awake()
-{
-    GameObject& o = gameObject();
-    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    background = At(o, &UISpriteContainer::sprites, 0);
-    head = At(o, &UISpriteContainer::sprites, 1);
-    for (size_t i = 0; i < ranks.size(); ++i)
-        ranks[i] = At(o, &UISpriteContainer::sprites, 2 + i);
-    playerName = pvp::LabelAt(o, 0);
-    level = pvp::LabelAt(o, 1);
-    valLb = pvp::LabelAt(o, 2);
-    rankLab = pvp::LabelAt(o, 3);
-}
-
-void ZevRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
-{
-    if (!val)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    const bool medal = val->rank >= 1 && val->rank <= 3;
-    for (size_t i = 0; i < ranks.size(); ++i)
-        pvp::SetActive(ranks[i], medal && static_cast<int32_t>(i) == val->rank - 1);
-    pvp::SetActive(rankLab, !medal);
-    const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
-    const Text headTexture = player ? player->headTexture : Text("");
-    if (headTexture.IsNullOrEmpty())
-        ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), Text("ui_head_npc54"), false);
-    else if (headTexture.str().starts_with(SkillHead))
-        ZevAtlasHelper::ZevBindSprite(
-            head.Get(),
-            ResTableFullNameWrapper::GetItem(Text("skill"), Text(headTexture.str().substr(SkillHead.size())),
-                                             Text("atlasName")),
-            headTexture, true);
-    else
-        ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), ZevDropHelper::ZevDropIconKey(headTexture), false);
-    pvp::SetText(rankLab, std::to_string(val->rank));
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
-    pvp::SetText(valLb, ZevValStrFormat.IsNullOrEmpty()
-                            ? std::string()
-                            : Format(ZevValStrFormat.view(), {FormatArg(val->val)}));
-}
-
-Component& ZevRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevRankItem>())
-        return *item;
-    return row.AddComponent<ZevRankItem>();
-}
-
-void ZevRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
-{
-    static_cast<ZevRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
-    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
-}
-
-// ---- Window ----
-
 Text rankZevUIManager::ValueFormat(int32_t type)
 {
     if (type == 1 || type == 3 || type == 5 || type == 10)
@@ -332,9 +218,5 @@ void rankZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevRankBtnItemProp);
-ZEV_REGISTER_TYPE(ZevRankBtnList);
-ZEV_REGISTER_TYPE(ZevRankItem);
-ZEV_REGISTER_TYPE(ZevRankList);
 ZEV_REGISTER_TYPE(rankZevUIManager).Base<UIManager>().Handler("OnCloseBtnZevClick", &rankZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

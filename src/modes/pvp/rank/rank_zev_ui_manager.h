@@ -5,11 +5,12 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/pvp/rank/zev_rank_btn_list.h"
+#include "modes/pvp/rank/zev_rank_list.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,51 +23,7 @@ struct ZevWangZheRankPlayerInfo;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
-
-/// One ranking tab: caption and icon from table "rank", the caption's colour by the check.
-class ZevRankBtnItemProp final : public ZevCheckedItemBase<int32_t>
-{
-public:
-    Handle<ui::Sprite> icon;
-    Handle<ui::Label> title;
-
-    void Awake() override;
-    void ZevDoBindValue(const int32_t& id) override;
-    void ZevafterCheck(bool isChecked) override;
-};
-
-class ZevRankBtnList final : public ZevCheckedListBase<int32_t>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_rankBtn"); }
-    Component& EnsureItem(GameObject& row) override;
-};
-
-/// One ranked player: a medal for ranks 1 to 3 or the number, the head, name, level and the value column when
-/// the list has a value format.
-class ZevRankItem final : public ZevListItemBase<Ref<ZevRankPlayerInfo>>
-{
-public:
-    Handle<ui::Sprite> background, head;
-    std::array<Handle<ui::Sprite>, 3> ranks;
-    Handle<ui::Label> playerName, level, valLb, rankLab;
-    Text ZevValStrFormat = Text("");
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val) override;
-};
-
-class ZevRankList final : public ZevListBase<Ref<ZevRankPlayerInfo>>
-{
-public:
-    Text ValStrFormat = Text("");
-
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_rankItem"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row) override;
-};
 
 /// The rankings window "ui_win_rank": the tabs of table "rank" (the king ranking from its unlock level, the
 /// army ranking only with recharge shown) and the chosen ranking from "LoadLadder", with the player's own line.

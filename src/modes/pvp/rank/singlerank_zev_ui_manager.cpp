@@ -22,55 +22,6 @@
 
 namespace zev
 {
-using pvp::At;
-
-void ZevSingleRankItem::Awake()
-{
-    GameObject& o = gameObject();
-    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    background = At(o, &UISpriteContainer::sprites, 0);
-    rank = pvp::LabelAt(o, 0);
-    playerName = pvp::LabelAt(o, 1);
-    valLabel = pvp::LabelAt(o, 2);
-    fenge = pvp::ObjectAt(o, 0);
-}
-
-void ZevSingleRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
-{
-    if (!val)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    const bool medal = val->rank < 4;
-    pvp::SetActive(background, medal);
-    pvp::SetActive(rank, !medal);
-    if (medal)
-        ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
-                                      Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
-    else
-        pvp::SetText(rank, std::to_string(val->rank));
-    const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(valLabel, val->val > 0 ? std::to_string(val->val)
-                                        : ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
-    pvp::SetActive(fenge, val->rank % 2 == 0);
-}
-
-Component& ZevSingleRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevSingleRankItem>())
-        return *item;
-    return row.AddComponent<ZevSingleRankItem>();
-}
-
-void ZevSingleRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
-{
-    static_cast<ZevSingleRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
-    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
-}
-
 bool singlerankZevUIManager::IsClickless(int32_t type)
 {
     return type == 11 || type == 12 || type == 16 || type == 17 || type == 18;
@@ -174,8 +125,6 @@ void singlerankZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevSingleRankItem);
-ZEV_REGISTER_TYPE(ZevSingleRankList);
 ZEV_REGISTER_TYPE(singlerankZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &singlerankZevUIManager::OnCloseBtnZevClick);

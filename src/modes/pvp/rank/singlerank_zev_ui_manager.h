@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "modes/pvp/rank/zev_single_rank_list.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
@@ -17,33 +18,7 @@ struct ZevRankPlayerInfo;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
-
-/// One row of a single ranking: the medal of places 1 to 3 or the number, the name, the value (the level when
-/// the value is 0 or less) and the separator of even ranks. Click wrapper 0 is its detail area.
-class ZevSingleRankItem final : public ZevListItemBase<Ref<ZevRankPlayerInfo>>
-{
-public:
-    Handle<ui::Sprite> background;
-    Handle<ui::Label> rank, playerName, valLabel;
-    Handle<GameObject> fenge;
-    Text ZevValStrFormat = Text("");
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val) override;
-};
-
-/// The rows of "ui_win_singlerank" ("ui_item_singlerank"); the opener's value format goes to every row.
-class ZevSingleRankList final : public ZevListBase<Ref<ZevRankPlayerInfo>>
-{
-public:
-    Text ValStrFormat = Text("");
-
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_singlerank"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row) override;
-};
 
 /// The shared window of one ranking, "ui_win_singlerank": the opener has the rows already. Parameters: [the
 /// ranking kind (any value whose text is a whole number), the rows (shared list of ZevRankPlayerInfo), the value

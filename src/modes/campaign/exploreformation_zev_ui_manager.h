@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/component.h"
+#include "generals/formation/formation_base_zev_ui_manager.h"
+#include "generals/formation/formation_rows.h"
+#include "modes/campaign/explore_zev_ui_manager.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zev
+{
+struct FormationWuJiangEx;
+
+class exploreformationZevUIManager final : public FormationBaseZevUIManager<FormationWuJiangEx>
+{
+public:
+    Handle<ZevFormationWuJiangList> list;
+    std::vector<Handle<ZevExploreFormationWuJiang>> formationWuJs;
+    int32_t wuJiangCount = 0;
+
+    void ZevInitOther() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("ExploreFormation"); }
+    /// [the action run after a start (ZevExploreFightAction), the number of generals to choose].
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void LoadTemplateValues() override;
+    bool isSkipSelect(const RowRef& wuJiang) override;
+    void SortWuJiangList(List<RowRef>& rows) override;
+    void LoadFightBtn(int64_t value) override;
+    void DoFightClick() override;
+
+    /// Closes the grade window and this one, then hands the chosen generals to the exploration window.
+    void ZevOnBack();
+    bool ShowHint(const Variant& sender);
+    [[nodiscard]] int32_t ChosenCount() const;
+
+private:
+    void LockSlots();
+};
+} // namespace zev

@@ -1,0 +1,65 @@
+#include "modes/campaign/idle/add_wujiang_list.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "core/parse.h"
+#include "core/sys_delegate.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
+#include "modes/campaign/idle/add_wujiang_item.h"
+#include "modes/campaign/idle/guaji_settings.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+Component& AddWujiangList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<AddWujiangItem>())
+        return *item;
+    return row.AddComponent<AddWujiangItem>();
+}
+
+void AddWujiangList::ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& row)
+{
+    ZevListBase::ZevBindValue(val, row);
+    if (auto* item = row.GetComponent<AddWujiangItem>())
+    {
+        item->onLevelup = Weak(*this, &AddWujiangList::OnLevelup);
+    }
+}
+
+void AddWujiangList::OnLevelup(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    AddWujiangItem* item = o ? o->GetComponentInParent<AddWujiangItem>(true) : nullptr;
+    if (item && onIconEvent)
+        onIconEvent(item->sendVal, item->xiaohaoValuezhi);
+}
+
+ZEV_REGISTER_TYPE(AddWujiangList);
+} // namespace zev

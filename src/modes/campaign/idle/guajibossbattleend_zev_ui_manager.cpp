@@ -1,0 +1,123 @@
+#include "modes/campaign/idle/guajibossbattleend_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/flock/flock.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/soldier.h"
+#include "city/city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
+#include "protocol/messages/campaign.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using End = guajibossbattleendZevUIManager;
+
+namespace
+{
+void Show(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+} // namespace
+
+Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
+{
+    auto req = MakeRef<GuajiBossBattleEndReq>();
+    req->hurt = info.enemyInfo.empty() ? 0 : info.enemyInfo.front().bloodLossThisRound;
+    req->isKill = info.isWin;
+    return req;
+}
+
+void End::ZevInitOther()
+{
+    hideTopWindow = true;
+    const GameObject& o = gameObject();
+    hurt = page_widgets::LabelAt(o, 0);
+    silver = page_widgets::LabelAt(o, 1);
+    sureBtn = page_widgets::ObjectAt(o, 0);
+}
+
+void End::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto record = pars.Count() > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
+    const Ref<GuajiBossBattleEndReq> req = RequestOf(record ? *record : BattleEndInfo{});
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    const Handle<End> self(*this);
+    auto next = std::make_shared<Action>(std::move(onFinished));
+    // Without an answer the player would stay on the finished battle: a failure still shows the way back.
+    facade->ZevHttpRequest<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
+        Text(std::string(RequestName::FightEnd)), req,
+        WhileAlive(*this,
+                   [this, next](const Ref<GuajiBossBattleEndResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto ready = WhileAlive(*this,
+                                               [this, reply, next]
+                                               {
+                                                   guajiBattleEndResp = reply;
+                                                   page_widgets::SetText(hurt, std::to_string(reply->hurt));
+                                                   page_widgets::SetText(silver, std::to_string(reply->silver));
+                                                   Show(sureBtn, true);
+                                                   if (Action a = std::exchange(*next, nullptr))
+                                                       a();
+                                               });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready), {});
+                       else
+                           ready();
+                   }),
+        [self, next]
+        {
+            if (End* w = self.Get())
+                Show(w->sureBtn, true);
+            if (Action a = std::exchange(*next, nullptr))
+                a();
+        });
+}
+
+void End::OnSureClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
+}
+
+void End::ZevDeActive()
+{
+    UIManager::ZevDeActive();
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+}
+
+ZEV_REGISTER_TYPE(guajibossbattleendZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSureBtnZevClick", &guajibossbattleendZevUIManager::OnSureClick);
+} // namespace zev

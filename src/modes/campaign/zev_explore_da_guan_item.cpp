@@ -1,0 +1,100 @@
+#include "modes/campaign/zev_explore_da_guan_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "core/text.h"
+#include "engine/base/log.h"
+#include "engine/base/vector.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "modes/campaign/zev_explore_da_guan_list.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+template <class W> void SetActive(const Handle<W>& widget, bool on)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+Text DaGuanCell(int32_t id, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(id), Text(column));
+}
+} // namespace
+
+void ZevExploreDaGuanItem::Awake()
+{
+    GameObject& o = gameObject();
+    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    btnLabel = At(o, &UILabelContainer::labels, 0);
+    lockSprite = At(o, &ObjectListContainer::pars, 0);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    checkObj = At(o, &ObjectListContainer::pars, 1);
+}
+
+bool ZevExploreDaGuanItem::ZevCanClickDetail()
+{
+    return val && !val->locked;
+}
+
+void ZevExploreDaGuanItem::ZevDoBindValue(const Ref<ZevDaGuanIndex>& value)
+{
+    if (!value)
+        return;
+    SetText(btnLabel, DaGuanCell(value->id, "name"));
+    SetActive(lockSprite, value->locked);
+    if (ui::Sprite* sprite = icon.Get())
+        sprite->spriteName =
+            DaGuanCell(value->id, value->locked ? ZevExploreDaGuanList::pveDaguan_disableicon
+                                                : ZevExploreDaGuanList::pveDaguan_icon)
+                .str();
+}
+
+ZEV_REGISTER_TYPE(ZevExploreDaGuanItem);
+} // namespace zev

@@ -1,0 +1,117 @@
+#include "modes/campaign/zev_explore_event_item_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "engine/base/log.h"
+#include "engine/base/vector.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <climits>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+} // namespace
+
+Text ZevExploreClockText(int64_t totalSeconds)
+{
+    if (totalSeconds < 0)
+        totalSeconds = 0;
+    const int64_t hours = totalSeconds / 3600;
+    const int64_t minutes = totalSeconds % 3600 / 60;
+    const int64_t seconds = totalSeconds % 60;
+    return Text(ZevExploreEventItemProp::CompleteZero(hours).str() + ":" +
+                ZevExploreEventItemProp::CompleteZero(minutes).str() + ":" +
+                ZevExploreEventItemProp::CompleteZero(seconds).str());
+}
+
+void ZevExploreEventItemProp::Awake()
+{
+    GameObject& o = gameObject();
+    time = At(o, &UILabelContainer::labels, 0);
+    desp = At(o, &UILabelContainer::labels, 1);
+}
+
+Text ZevExploreEventItemProp::CompleteZero(int64_t n)
+{
+    return Text(n < 10 ? "0" + std::to_string(n) : std::to_string(n));
+}
+
+Text ZevExploreEventItemProp::Describe(const Ref<ZevEventResult>& result)
+{
+    if (!result)
+        return Text("");
+    const std::string jiangJun = CityLoc("explorejiangjun").str();
+    if (result->eventId != -1)
+        return Text(Format(CityLoc("exploreeventresult"),
+                           {FormatArg(ZevDropHelper::ZevDropTitle(result->wuJiang).str() + jiangJun),
+                            FormatArg(result->city), FormatArg(ZevExploreEventTbl::getEventAndResult(
+                                                          result->eventId, result->index, result->comboWuJiang)),
+                            FormatArg(ZevDropHelper::ZevDropTitle(result->rewardName)),
+                            FormatArg(result->rewardCount)}));
+    std::string combo = result->comboWuJiang.IsNull() ? std::string() : result->comboWuJiang.str();
+    while (!combo.empty() && combo.back() == ',')
+        combo.pop_back();
+    result->comboWuJiang = Text(combo);
+    std::string text;
+    size_t start = 0;
+    while (!combo.empty() && start <= combo.size())
+    {
+        const size_t comma = combo.find(',', start);
+        const std::string general = combo.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        text += Format(CityLoc("exploreeventstartresult"),
+                       {FormatArg(ZevDropHelper::ZevDropTitle(Text(general)).str() + jiangJun), FormatArg(result->city)});
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return Text(text);
+}
+
+void ZevExploreEventItemProp::ZevDoBindValue(const Ref<ZevEventResult>& result)
+{
+    if (!result)
+        return;
+    SetText(time, ZevExploreClockText(result->seconds));
+    SetText(desp, Describe(result));
+}
+
+ZEV_REGISTER_TYPE(ZevExploreEventItemProp);
+} // namespace zev

@@ -1,0 +1,95 @@
+#include "modes/campaign/zev_explore_grade_item_prop.h"
+
+#include "api/formation_records.h"
+#include "api/side_campaign_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "modes/close_on_shade_click.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+} // namespace
+
+void ZevExploreGradeItemProp::Awake()
+{
+    GameObject& o = gameObject();
+    title = At(o, &UILabelContainer::labels, 0);
+    desp = At(o, &UILabelContainer::labels, 1);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    onClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    lockedObj = At(o, &ObjectListContainer::pars, 0);
+}
+
+void ZevExploreGradeItemProp::ZevBindValue(int32_t value, std::function<void(int32_t)> clickEvent)
+{
+    grade = value;
+    onGradeZevClick = std::move(clickEvent);
+    if (OnClickWrapper* click = onClick.Get())
+    {
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { ZevOnClickEvent(); });
+    }
+    SetText(desp, CityLocFormat("exploregradehour", FormatArg(ZevExploreGradeTbl::getHour(grade))));
+    if (ui::Sprite* sprite = icon.Get())
+    {
+        sprite->spriteName = ZevExploreGradeTbl::getLogo(grade).str();
+        sprite->MakePixelPerfect();
+    }
+    const int32_t unlockLevel = ZevExploreGradeTbl::getUnlockLevel(grade);
+    const bool locked = PlayerLevel() < unlockLevel;
+    if (GameObject* mark = lockedObj.Get())
+        mark->SetActive(locked);
+    SetText(title, locked ? CityLocFormat("exploregradeunlock", FormatArg(unlockLevel))
+                          : ZevExploreGradeTbl::getTitle(grade));
+}
+
+void ZevExploreGradeItemProp::ZevOnClickEvent()
+{
+    if (onGradeZevClick)
+        onGradeZevClick(grade);
+}
+
+ZEV_REGISTER_TYPE(ZevExploreGradeItemProp);
+} // namespace zev

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/component.h"
+#include "generals/formation/formation_base_zev_ui_manager.h"
+#include "generals/formation/formation_rows.h"
+#include "modes/campaign/explore_zev_ui_manager.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class OnClickWrapper;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// One of the three grades: its length, icon and name, or its unlock level while the player is below it.
+class ZevExploreGradeItemProp final : public Behaviour
+{
+public:
+    Handle<ui::Label> title;
+    Handle<ui::Label> desp;
+    Handle<ui::Sprite> icon;
+    Handle<OnClickWrapper> onClick;
+    Handle<GameObject> lockedObj;
+    int32_t grade = 0;
+    std::function<void(int32_t)> onGradeZevClick;
+
+    void Awake() override;
+    void ZevBindValue(int32_t value, std::function<void(int32_t)> clickEvent);
+    void ZevOnClickEvent();
+};
+} // namespace zev

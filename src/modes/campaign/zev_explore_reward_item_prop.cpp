@@ -1,0 +1,133 @@
+#include "modes/campaign/zev_explore_reward_item_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "engine/base/log.h"
+#include "engine/base/vector.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <climits>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+template <class W> void SetActive(const Handle<W>& widget, bool on)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+bool Begins(const Text& id, std::string_view prefix)
+{
+    return !id.IsNull() && id.str().starts_with(prefix);
+}
+
+int32_t InitialStars(const Text& wuJiang)
+{
+    return ResTableFullNameWrapper::GetIntItem(Text("actor"), wuJiang, Text("initialstar"));
+}
+} // namespace
+
+void ZevExploreRewardItemProp::Awake()
+{
+    GameObject& o = gameObject();
+    logo = At(o, &UISpriteContainer::sprites, 0);
+    itemFrame = At(o, &UISpriteContainer::sprites, 1);
+    soul = At(o, &ObjectListContainer::pars, 0);
+    jinengshu = At(o, &UISpriteContainer::sprites, 2);
+    starRoot = At(o, &ObjectListContainer::pars, 1);
+    count = At(o, &UILabelContainer::labels, 2);
+}
+
+void ZevExploreRewardItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& item)
+{
+    if (!item)
+    {
+        isNull = true;
+        return;
+    }
+    itemName = item->itemName;
+    isNull = false;
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), itemName, true);
+    SetActive(soul, Begins(itemName, "soul_") || Begins(itemName, "chip_"));
+    ZevStarHelper::ZevClearStar(starRoot.Get());
+    if (Begins(itemName, "wujiang_"))
+    {
+        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, true);
+        const int32_t logoDepth = logo ? logo->depth : 0;
+        ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStars(itemName), logoDepth, Vector3{0, 0, 0},
+                                   Vector3{12, 0, 0}, 13, true, true);
+    }
+    else if (Begins(itemName, "soul_"))
+        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 8, true);
+    else
+        ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(itemName), true);
+    WiseSkillRules::LoadWiseskillChip(soul.Get(), itemName, itemFrame.Get(), true);
+    if (Begins(itemName, "skill_"))
+    {
+        SetActive(jinengshu, true);
+        if (ui::Sprite* book = jinengshu.Get())
+            book->spriteName = ZevDropHelper::ZevjinengshuIcon(itemName).str();
+    }
+    else
+        SetActive(jinengshu, false);
+    SetText(count, Text("x" + std::to_string(item->count)));
+}
+
+void ZevExploreRewardItemProp::OnPress(bool isDown)
+{
+    if (isNull)
+        return;
+    if (depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
+    }
+    if (DescProp* popup = DescProp::instance())
+        popup->ShowDetail(&transform(), itemName, isDown, depth, false);
+}
+
+ZEV_REGISTER_TYPE(ZevExploreRewardItemProp);
+} // namespace zev

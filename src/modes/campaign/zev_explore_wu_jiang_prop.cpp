@@ -1,0 +1,80 @@
+#include "modes/campaign/zev_explore_wu_jiang_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "engine/base/log.h"
+#include "engine/base/vector.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+int32_t InitialStars(const Text& wuJiang)
+{
+    return ResTableFullNameWrapper::GetIntItem(Text("actor"), wuJiang, Text("initialstar"));
+}
+} // namespace
+
+void ZevExploreWuJiangProp::Awake()
+{
+    GameObject& o = gameObject();
+    lbName = At(o, &UILabelContainer::labels, 0);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    starRoot = At(o, &ObjectListContainer::pars, 0);
+}
+
+void ZevExploreWuJiangProp::ZevBindValue(const Text& wuJiang)
+{
+    SetText(lbName, ZevDropHelper::ZevDropTitle(wuJiang));
+    if (ui::Sprite* i = icon.Get())
+    {
+        ZevAtlasHelper::ZevBindDropSprite(i, wuJiang, false);
+        i->SetSize(73, 73);
+    }
+    const int32_t depth = lbName ? lbName->depth : 0;
+    ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStars(wuJiang), depth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13,
+                               true, true);
+}
+
+ZEV_REGISTER_TYPE(ZevExploreWuJiangProp);
+} // namespace zev

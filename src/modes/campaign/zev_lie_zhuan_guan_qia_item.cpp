@@ -1,0 +1,150 @@
+#include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
+
+#include "api/side_campaign_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void Show(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+template <class Row>
+void TakeWidgets(Row& row, std::vector<Handle<GameObject>>& objects, std::vector<Handle<ui::Sprite>>& sprites,
+                 std::vector<Handle<ui::Label>>& labels, std::vector<Handle<OnClickWrapper>>& clicks)
+{
+    GameObject& object = row.gameObject();
+    if (auto* c = object.template GetComponent<ObjectListContainer>())
+        objects = c->pars;
+    if (auto* c = object.template GetComponent<UISpriteContainer>())
+        sprites = c->sprites;
+    if (auto* c = object.template GetComponent<UILabelContainer>())
+        labels = c->labels;
+    if (auto* c = object.template GetComponent<OnClickContainer>())
+        clicks = c->onClickWrappers;
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    return player ? player->Level : 0;
+}
+} // namespace
+
+void ZevLieZhuanGuanQiaItem::Awake()
+{
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<ui::Sprite>> sprites;
+    std::vector<Handle<ui::Label>> labels;
+    std::vector<Handle<OnClickWrapper>> clicks;
+    TakeWidgets(*this, objects, sprites, labels, clicks);
+    title = At(labels, 0);
+    leaveCount = At(labels, 1);
+    totalCount = At(labels, 2);
+    btnCaption = At(labels, 3);
+    unlockText = At(labels, 4);
+    icon = At(sprites, 0);
+    countGroup = At(objects, 0);
+    challengeBtn = At(objects, 1);
+    saodangBtn = At(objects, 2);
+    stars = {At(objects, 3), At(objects, 4), At(objects, 5)};
+    onBtnZevClick = At(clicks, 0);
+    onDetailZevClick = At(clicks, 1);
+}
+
+int32_t ZevLieZhuanGuanQiaItem::VipLimit()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevBuyCount> row = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    return row ? row->liezhuanGuanQiaCount : 0;
+}
+
+bool ZevLieZhuanGuanQiaItem::Locked(const ZevLieZhuanXiaoGuan& stage)
+{
+    if (PlayerLevel() < stage.unlockLevel)
+        return true;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevLieZhuanXiaoGuan> previous =
+        facade ? ZevFindLieZhuanXiaoGuan(*facade, stage.wuJiang, stage.xiaoguanId - 1) : nullptr;
+    return previous && !previous->isPassed;
+}
+
+void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
+{
+    if (!val)
+        return;
+    const Text key = ZevPVEHelper::GetLieZhuanKey(val->wuJiang, val->xiaoguanId);
+    if (ui::Sprite* s = icon.Get())
+        s->spriteName = ResTableFullNameWrapper::GetItem(Text("pve_liezhuan"), key, Text("logo")).str();
+    Write(title, ResTableFullNameWrapper::GetItem(Text("pve_liezhuan"), key, Text("name")).str());
+    bool challenge = true;
+    if (Locked(*val))
+    {
+        Show(countGroup, false);
+        if (ui::Label* l = unlockText.Get())
+        {
+            l->gameObject().SetActive(true);
+            l->SetText(CityLocFormat("unlockLevel", FormatArg(val->unlockLevel)).str());
+        }
+        Write(btnCaption, CityLoc("tiaozhan").str());
+        challenge = false;
+    }
+    else
+    {
+        Show(countGroup, true);
+        Write(leaveCount, std::to_string(val->leaveCount));
+        Write(totalCount, std::to_string(val->totalCount));
+        if (ui::Label* l = unlockText.Get())
+            l->gameObject().SetActive(false);
+        if (val->leaveCount < 1)
+        {
+            Write(btnCaption, CityLoc("reset").str());
+            challenge = val->buyCount < VipLimit();
+        }
+        else
+            Write(btnCaption, CityLoc("tiaozhan").str());
+    }
+    ZevButtonHelper::ZevSetButtonEnabledOrange(challengeBtn.Get(), challenge, false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(
+        saodangBtn.Get(), PlayerLevel() >= val->unlockLevel && val->leaveCount >= 1 && val->star > 2, false);
+    for (size_t k = 0; k < stars.size(); ++k)
+        Show(stars[k], val->isPassed && val->star > static_cast<int32_t>(k));
+}
+
+ZEV_REGISTER_TYPE(ZevLieZhuanGuanQiaItem);
+} // namespace zev

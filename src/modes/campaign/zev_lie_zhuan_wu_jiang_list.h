@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ref.h"
+#include "ui/lists/zev_checked_list_base.h"
+#include "ui/lists/zev_list_base.h"
+
+namespace zev
+{
+struct WuJiangBase;
+
+/// The player's generals; the checked one is the general the window shows.
+class ZevLieZhuanWuJiangList final : public ZevCheckedListBase<Ref<WuJiangBase>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_liezhuanwujiang"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev

@@ -1,0 +1,165 @@
+#include "modes/campaign/zev_pve_star_reward_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/parse.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/mode_tables.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/items/zev_wise_skill_chip.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <optional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+UI3DFX* FxOf(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    return o ? o->GetComponent<UI3DFX>() : nullptr;
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+// The panel shown while a finger is down, above every window: its depth is taken once.
+void ShowWhilePressed(const Handle<GameObject>& panel, int32_t& depth, bool isDown)
+{
+    GameObject* o = panel.Get();
+    if (!o)
+        return;
+    if (isDown && depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 3) + 1;
+    }
+    if (auto* p = o->GetComponent<ui::Panel>(); p && isDown)
+        p->depth = depth;
+    o->SetActive(isDown);
+}
+
+void BindCells(const std::vector<Handle<ZevRewardItemProp>>& cells, const List<Ref<ZevRewardItem>>& items)
+{
+    const size_t count = items.IsNull() ? 0 : items.Count();
+    for (size_t k = 0; k < cells.size(); ++k)
+    {
+        ZevRewardItemProp* cell = cells[k].Get();
+        if (!cell)
+            continue;
+        const bool shown = k < count && items[k] && !items[k]->itemName.IsNullOrEmpty();
+        cell->gameObject().SetActive(shown);
+        if (shown)
+            cell->BindValue(items[k], false);
+    }
+}
+
+void TakeCells(const GameObject& root, size_t first, size_t count, std::vector<Handle<ZevRewardItemProp>>& cells)
+{
+    cells.clear();
+    const auto* objects = root.GetComponent<ObjectListContainer>();
+    for (size_t k = 0; k < count; ++k)
+        cells.push_back(objects ? Ensure<ZevRewardItemProp>(At(objects->pars, first + k)) : Handle<ZevRewardItemProp>());
+}
+} // namespace
+
+void ZevPVEStarRewardProp::Awake()
+{
+    const GameObject& root = gameObject();
+    if (const auto* sprites = root.GetComponent<UISpriteContainer>())
+        boxIcon = At(sprites->sprites, 0);
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        starCount = At(labels->labels, 0);
+        hint = At(labels->labels, 1);
+    }
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        effect = At(objects->pars, 0);
+        rewardPanel = At(objects->pars, 1);
+    }
+    TakeCells(root, 2, Cells, cells);
+    SetActive(rewardPanel, false);
+}
+
+void ZevPVEStarRewardProp::BindValue(const List<Ref<ZevRewardItem>>& items, int32_t threshold, int32_t boxStatus,
+                                     ClickAction action, int32_t index)
+{
+    star = threshold;
+    status = boxStatus;
+    SetText(starCount, Text(std::to_string(threshold)));
+    if (UI3DFX* fx = FxOf(effect))
+        fx->Stop();
+    BindCells(cells, items);
+    const std::string box = "ui_com_baoxiang" + std::to_string(index + 1);
+    std::string sprite = box;
+    clickAction = nullptr;
+    if (boxStatus == 1)
+    {
+        sprite = box + "_2";
+        clickAction = std::move(action);
+        if (UI3DFX* fx = FxOf(effect))
+            fx->Play();
+    }
+    else if (boxStatus == 2)
+        sprite = box + "_3";
+    if (ui::Sprite* icon = boxIcon.Get())
+    {
+        icon->spriteName = sprite;
+        icon->MakePixelPerfect();
+    }
+    SetText(hint, Localization::Localize(Text("pve_hint_" + std::to_string(threshold))));
+}
+
+void ZevPVEStarRewardProp::OnPress(bool isDown)
+{
+    ShowWhilePressed(rewardPanel, depth, isDown);
+}
+
+void ZevPVEStarRewardProp::DoClick()
+{
+    if (clickAction)
+        clickAction(star, status);
+}
+
+ZEV_REGISTER_TYPE(ZevPVEStarRewardProp);
+} // namespace zev

@@ -1,0 +1,576 @@
+#include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
+
+#include "api/side_campaign_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/view/screens/battle_zev_ui_manager.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "modes/campaign/saodang_zev_ui_manager.h"
+#include "modes/campaign/zev_drop_item_list.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <optional>
+
+namespace zev
+{
+using namespace challenge;
+using Window = ActivityPveZevUIManager;
+
+namespace
+{
+constexpr const char* Bird = "mod_job102_npc300";
+
+/// The ticket's count, or none when the player holds no such item.
+std::optional<int32_t> Tickets(const Text& item)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? facade->ZevGetPackageItem(item) : nullptr;
+    if (!held)
+        return std::nullopt;
+    return held->count;
+}
+
+Ref<ActivityXiaoGuan> Previous(const ActivityXiaoGuan& stage)
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? FindLastActivityPveXiaoGuan(*facade, stage.wuJiang, stage.guanqiaId) : nullptr;
+}
+
+bool HasStages(const Ref<ActivityPveInitResp>& resp)
+{
+    return resp && !resp->wuJiangs.IsNullOrEmpty() && resp->detail && !resp->detail->xiaoGuans.IsNullOrEmpty();
+}
+} // namespace
+
+bool Window::IsLocked(bool running, const ActivityXiaoGuan& stage, const ActivityXiaoGuan* prev, int32_t level)
+{
+    return !running || level < stage.unlockLevel || (prev && !prev->isPassed);
+}
+
+Window::Refusal Window::ChallengeRefusal(const ActivityPveInitResp& resp, const ActivityXiaoGuan& stage,
+                                         const ActivityXiaoGuan* prev, int32_t level, const int32_t* tickets)
+{
+    if (resp.leaveTime <= 0)
+        return Refusal::TimeOut;
+    if (prev && !prev->isPassed)
+        return Refusal::Locked;
+    if (level < stage.unlockLevel)
+        return Refusal::Level;
+    if (stage.xiaoguanLeaveCount <= 0)
+        return Refusal::StageCount;
+    if (resp.leaveCount >= 1)
+        return Refusal::None;
+    if (resp.leaveCount < 0)
+        return Refusal::Silent;
+    if (!tickets)
+        return Refusal::NoTicket;
+    return *tickets < 1 ? Refusal::Silent : Refusal::ConfirmTicket;
+}
+
+Window::Refusal Window::SweepRefusal(const ActivityPveInitResp& resp, const ActivityXiaoGuan& stage, int32_t level,
+                                     const int32_t* tickets)
+{
+    if (resp.leaveTime <= 0)
+        return Refusal::TimeOut;
+    if (!stage.isPassed)
+        return Refusal::NotPassed;
+    if (level < stage.unlockLevel)
+        return Refusal::Level;
+    if (stage.xiaoguanLeaveCount <= 0)
+        return Refusal::StageCount;
+    if (resp.leaveCount < 1 && (!tickets || *tickets < 1))
+        return Refusal::Silent;
+    return Refusal::None;
+}
+
+std::string Window::ZevCompleteZero(int64_t num)
+{
+    return (num < 10 ? "0" : "") + std::to_string(num);
+}
+
+Text Window::LeaveTimeText(int64_t ms)
+{
+    if (ms <= 0)
+        return CityLoc("Snowman_TimeOut");
+    const int64_t total = ms / 1000;
+    const int64_t days = total / 86400;
+    const int64_t hours = total % 86400 / 3600;
+    const int64_t minutes = total % 3600 / 60;
+    const int64_t seconds = total % 60;
+    const std::string dayPart = days > 0 ? std::to_string(days) + " " + CityLoc("day").str() + " " : std::string();
+    const std::string clock = ZevCompleteZero(hours) + ":" + ZevCompleteZero(minutes) + ":" + ZevCompleteZero(seconds);
+    return Text(Format(CityLoc("activityPve_leaveTime"), {FormatArg(Text(dayPart)), FormatArg(Text(clock))}));
+}
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    wuJiangName = At(root, &UILabelContainer::labels, 0);
+    leaveCount = At(root, &UILabelContainer::labels, 1);
+    ticketCount = At(root, &UILabelContainer::labels, 2);
+    leaveTime = At(root, &UILabelContainer::labels, 3);
+    topContent = At(root, &UILabelContainer::labels, 4);
+    huodongDesp = At(root, &UILabelContainer::labels, 5);
+    bgPanel = At(root, &UIPanelContainer::panels, 0);
+    xiaoGuanList = Ensure<ActivityXiaoGuanList>(At(root, &ObjectListContainer::pars, 0));
+    wuJiangList = Ensure<ActivityWujiangList>(At(root, &ObjectListContainer::pars, 1));
+    fingerMove = At(root, &ObjectListContainer::pars, 2);
+    ruleBtn = At(root, &ObjectListContainer::pars, 3);
+    rewardList = Ensure<ZevDropItemList>(At(root, &ObjectListContainer::pars, 4));
+    emptyObj = At(root, &ObjectListContainer::pars, 5);
+    leftFX = At(root, &UI3DFxContainer::ui3dFx, 2);
+    rightFX = At(root, &UI3DFxContainer::ui3dFx, 3);
+    if (!wujiangName)
+        wujiangName = MakeRef<ActivtySummon>();
+    if (ActivityXiaoGuanList* list = xiaoGuanList.Get())
+    {
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnGuanQiaDetail));
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnSaoDangClick));
+    }
+    if (ActivityWujiangList* list = wuJiangList.Get())
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnActivityDetail));
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    InitActivityPve(
+        *facade, wujiangName->wujiangName,
+        WhileAlive(*this,
+                   [this, self, onFinished = std::move(onFinished)](const Ref<ActivityPveInitResp>& resp) mutable
+                   {
+                       ActivityResp = resp;
+                       auto cached = [self, onFinished = std::move(onFinished)]
+                       {
+                           if (onFinished)
+                               onFinished();
+                           if (Window* win = self.Get())
+                               win->LoadValue();
+                       };
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, Group, nullptr, std::move(cached),
+                                              {"ui_item_Activitywujiang", "ui_item_Activtyxiaoguan", "ui_item_drop"});
+                       else
+                           cached();
+                   }),
+        nullptr);
+}
+
+void Window::LoadValue()
+{
+    StopRoutine("showLeaveTime");
+    // Nothing to choose from: the window shows its empty state instead of the stage chain.
+    const bool any = HasStages(ActivityResp);
+    SetActive(emptyObj, !any);
+    if (!ActivityResp)
+        return;
+    StartRoutine("showLeaveTime", showLeaveTime(Handle<Window>(*this)));
+    SetText(leaveCount, std::to_string(ActivityResp->leaveCount));
+    if (UI3DFX* fx = leftFX.Get())
+        fx->Stop();
+    if (UI3DFX* fx = rightFX.Get())
+        fx->Stop();
+    if (ActivityResp->wuJiangs.Count() > 5)
+    {
+        Play(leftFX);
+        Play(rightFX);
+    }
+    SetText(topContent, ActivityResp->topContent.str());
+    ActivityWujiangList* list = wuJiangList.Get();
+    if (!list)
+        return;
+    list->UpdateList(ActivityResp->wuJiangs, 0, false);
+    list->Reposition();
+    list->SetZevCheckedValue(nullptr);
+    if (!any)
+    {
+        if (ActivityXiaoGuanList* stages = xiaoGuanList.Get())
+            stages->UpdateList(List<Ref<ActivityXiaoGuan>>::New(), 0, false);
+        return;
+    }
+    Ref<ActivtySummon> chosen = ActivityResp->wuJiangs[0];
+    if (!wujiangName->wujiangName.IsNullOrEmpty())
+        for (const Ref<ActivtySummon>& s : *ActivityResp->wuJiangs)
+            if (s && s->wujiangName == wujiangName->wujiangName)
+                chosen = s;
+    list->SetZevCheckedValue(chosen);
+}
+
+void Window::OnActivityDetail(const Ref<ActivtySummon>& summon)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!summon || !facade)
+        return;
+    wujiangName = summon;
+    SetText(wuJiangName, summon->guanQiaName.str());
+    ActivityPveDetail(*facade, summon->wujiangName,
+                      WhileAlive(*this,
+                                 [this](const Ref<ActivityItem>& item)
+                                 {
+                                     if (!ActivityResp || !item)
+                                         return;
+                                     ActivityResp->detail = item;
+                                     ZevLoadWuJiangDetail(item);
+                                     ZevLoad3DModel(item);
+                                 }),
+                      nullptr);
+}
+
+void Window::ZevLoadWuJiangDetail(const Ref<ActivityItem>& activityItem)
+{
+    if (!ActivityResp || !activityItem)
+        return;
+    const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
+    SetText(ticketCount, std::to_string(held.value_or(0)));
+    const Ref<ActivityXiaoGuan> first =
+        activityItem->xiaoGuans.IsNullOrEmpty() ? nullptr : activityItem->xiaoGuans[0];
+    SetText(huodongDesp, first ? first->guanQiaDescription.str() : std::string());
+    if (ZevDropItemList* rewards = rewardList.Get())
+    {
+        rewards->UpdateList(first ? first->dropItems : List<Text>::New(), 0, false);
+        rewards->Reposition();
+    }
+    ActivityXiaoGuanList* list = xiaoGuanList.Get();
+    if (!list)
+        return;
+    list->isTimeOut = ActivityResp->leaveTime > 0;
+    list->LeaveCount = ActivityResp->leaveCount;
+    list->UseMat = ActivityResp->useMaterial;
+    list->UpdateList(ActivityResp->detail ? ActivityResp->detail->xiaoGuans : List<Ref<ActivityXiaoGuan>>::New(), 0,
+                     false);
+    list->Reposition();
+}
+
+void Window::ZevRecycle3DModel()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (GameObject* root = helper ? helper->Root() : nullptr)
+    {
+        const UI3dSceneCache* scenes = UI3dSceneCache::instance();
+        const auto children = root->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            GameObject& child = (*it)->gameObject();
+            bool keep = child.name == Bird;
+            if (scenes)
+                for (const auto& [name, scene] : scenes->scenes)
+                    keep = keep || scene.Get() == &child;
+            if (!keep)
+                child.world().Destroy(child);
+        }
+    }
+    obj = {};
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(helper ? std::string(helper->UI3DGroup()) : std::string("UI3DGroup"), false);
+}
+
+void Window::ZevLoad3DModel(const Ref<ActivityItem>& detail)
+{
+    ZevRecycle3DModel();
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !detail)
+        return;
+    const Text name = detail->wuJiang;
+    const List<Text> actions = StartAniRow(name).Actions();
+    const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), name, Text("weapon"));
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, 0, weapon, Text(""), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
+                          Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, name](GameObject* model)
+                                     {
+                                         if (!model)
+                                             return;
+                                         obj = Handle<GameObject>(*model);
+                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                                         {
+                                             h->LoadWuJiangFx(model, name, 7, Text(""));
+                                             h->SetPosition(model, Vector3{0, 0, 0}, false);
+                                         }
+                                     }),
+                          true, false);
+}
+
+Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+{
+    return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
+}
+
+Routine Window::showLeaveTime(Handle<ActivityPveZevUIManager> self)
+{
+    while (self && self->gameObject().activeInHierarchy() && self->ActivityResp && self->ActivityResp->leaveTime > 0)
+    {
+        SetText(self->leaveTime, LeaveTimeText(self->ActivityResp->leaveTime).str());
+        co_await WaitSeconds(1.0f);
+    }
+    if (self && self->ActivityResp && self->ActivityResp->leaveTime <= 0)
+        SetText(self->leaveTime, CityLoc("Snowman_TimeOut").str());
+}
+
+void Window::OnGuanQiaDetail(const Ref<ActivityXiaoGuan>& guanQia)
+{
+    if (!guanQia || !ActivityResp)
+        return;
+    const Ref<ActivityXiaoGuan> prev = Previous(*guanQia);
+    const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
+    switch (ChallengeRefusal(*ActivityResp, *guanQia, prev.get(), PlayerLevel(), held ? &*held : nullptr))
+    {
+    case Refusal::TimeOut:
+        CityToast(CityLoc("Snowman_TimeOut"));
+        return;
+    case Refusal::Locked:
+        CityToast(CityLoc("activityPveLocked"));
+        return;
+    case Refusal::Level:
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(guanQia->unlockLevel)));
+        return;
+    case Refusal::StageCount:
+        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
+        return;
+    case Refusal::NoTicket:
+        CityToast(CityLoc("activityPveFightTips"));
+        return;
+    case Refusal::None:
+        currentXiaoGuan = guanQia->guanqiaId;
+        OpenDetail(guanQia);
+        return;
+    case Refusal::ConfirmTicket:
+    {
+        currentXiaoGuan = guanQia->guanqiaId;
+        ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPveFightCostMatTip", FormatArg(*held)),
+                         CityLoc("cancel"), nullptr, CityLoc("sure"),
+                         WhileAlive(*this, [this, guanQia] { OpenDetail(guanQia); }), false);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void Window::OpenDetail(const Ref<ActivityXiaoGuan>& guanQia)
+{
+    const ZevHttpWrapper* facade = Facade();
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_activityxiaoguandetail"),
+                  Pars{Variant(guanQia->wuJiang.str()), Variant::Shared(guanQia),
+                       Variant::Shared(facade ? facade->BattleFormation() : nullptr),
+                       ActionPar(Weak(*this, &Window::ZevChangeValue))},
+                  true, nullptr);
+}
+
+void Window::OnSaoDangClick(const Ref<ActivityXiaoGuan>& guanQia)
+{
+    if (!guanQia || !ActivityResp)
+        return;
+    const std::optional<int32_t> held = Tickets(ActivityResp->useMaterial);
+    switch (SweepRefusal(*ActivityResp, *guanQia, PlayerLevel(), held ? &*held : nullptr))
+    {
+    case Refusal::TimeOut:
+        CityToast(CityLoc("Snowman_TimeOut"));
+        return;
+    case Refusal::NotPassed:
+        CityToast(CityLoc("activityPveLockedSaoDang"));
+        return;
+    case Refusal::Level:
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(guanQia->unlockLevel)));
+        return;
+    case Refusal::StageCount:
+        CityToast(CityLoc("activityPveLeaveCountNotEnough"));
+        return;
+    case Refusal::None:
+        break;
+    default:
+        return;
+    }
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
+                  Pars{Variant(static_cast<int32_t>(ZevESaodangType::activityPve)), Variant::Shared(guanQia),
+                       ActionPar(Weak(*this, &Window::ZevChangeValue)), Variant::Shared(ActivityResp)},
+                  true, nullptr);
+}
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::ActivityPve,
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::ZevStartFightClick(const Variant& payload)
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    List<Text> wuJiangs = List<Text>::New();
+    List<Text> skills = List<Text>::New();
+    if (payload.kind() == Variant::Kind::List)
+    {
+        const VariantList& values = payload.AsList();
+        if (!values.empty())
+            wuJiangs = TextsOf(values[0]);
+        if (values.size() > 1)
+            skills = TextsOf(values[1]);
+    }
+    ZevStartFight(wuJiangs, skills);
+}
+
+void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseskillIds)
+{
+    auto start = MakeRef<StartActivityPveReq>();
+    start->wuJiangName = ActivityResp && ActivityResp->detail ? ActivityResp->detail->wuJiang : Text("");
+    start->xiaoguanId = currentXiaoGuan;
+    start->wuJiangs = wuJiangs;
+    start->wiseskillIds = wiseskillIds;
+    start->bossID = BattleBossId();
+    battleZevUIManager::SetStar(0);
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+}
+
+void Window::ZevChangeValue()
+{
+    ZevAfterReloadValue();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    InitActivityPve(*facade, wujiangName ? wujiangName->wujiangName : Text(""),
+                    WhileAlive(*this,
+                               [this](const Ref<ActivityPveInitResp>& resp)
+                               {
+                                   ActivityResp = resp;
+                                   LoadValue();
+                                   if (resp && resp->detail)
+                                       ZevLoadWuJiangDetail(resp->detail);
+                               }),
+                    nullptr);
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject(CameraName);
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Default"),
+                                  LayerManager::NameToLayer("Weapon")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.fieldOfView = 25;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camera.orthographic = false;
+        camObject.transform().SetLocalPosition(Vector3{-0.5f, 1.312f, 8.992f});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{2.142f, 180, 0}));
+        cfwCam = Handle<GameObject>(camObject);
+    }
+    Follow(true);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ui::Panel* panel = bgPanel.Get())
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(panel->gameObject()), LayerManager::After3DUILayer());
+}
+
+void Window::DropModel()
+{
+    if (GameObject* model = obj.Get())
+        model->world().Destroy(*model);
+    obj = {};
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    DropModel();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    if (wujiangName && !wujiangName->wujiangName.IsNullOrEmpty())
+        ZevAfterReloadValue();
+}
+
+void Window::ZevDeActive()
+{
+    DropModel();
+    Follow(false);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+ZEV_REGISTER_TYPE(ActivityPveZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnRuleBtnZevClick", &ActivityPveZevUIManager::OnRuleBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &ActivityPveZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,170 @@
+#include "modes/challenge/citydefence/shouchengbattle_zev_ui_manager.h"
+
+#include "battle/combat/battle_end_info.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/soldier.h"
+#include "city/city_hooks.h"
+#include "core/debuger.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/ref.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/challenge.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+namespace zev
+{
+using namespace challenge;
+using Screen = shouchengbattleZevUIManager;
+
+namespace
+{
+Soldier* UnitOf(const Variant& value)
+{
+    return value.AsHandle<Soldier>().Get();
+}
+} // namespace
+
+void Screen::ZevInitOther()
+{
+    currentBattleType = ZevBattleType::Pve;
+    BattleBaseZevUIManager::ZevInitOther();
+    hideTopWindow = true;
+    autoReleaseTex = SpriteAt(2);
+    wuJiangParent1 = ObjectAt(1);
+    autoReleaseBtn = ObjectAt(2);
+    // Effects 0 and 1 are the base's start effects.
+    canRealeaseFx = FxAt(2);
+}
+
+void Screen::ZevDoActive()
+{
+    BattleBaseZevUIManager::ZevDoActive();
+    if (auto* bus = MsgCenter::instance(); bus && !startSubscribed)
+    {
+        startSubscribed = true;
+        bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::DoPVEStart));
+    }
+}
+
+void Screen::ZevDeActive()
+{
+    BattleBaseZevUIManager::ZevDeActive();
+    if (auto* bus = MsgCenter::instance(); bus && startSubscribed)
+    {
+        startSubscribed = false;
+        bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::DoPVEStart));
+    }
+}
+
+void Screen::ZevDoEnable()
+{
+    BattleBaseZevUIManager::ZevDoEnable();
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Open(false);
+}
+
+void Screen::DoPVEStart(const Variant&)
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Open(false);
+    if (LevelBehaviour* level = LevelBehaviour::instance())
+        level->DoStartBattle();
+}
+
+void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    canAutoRelease = pars.Count() > 2 && pars[2].kind() == Variant::Kind::Bool && pars[2].AsBool();
+    showms = false;
+    const Handle<Screen> self(*this);
+    BattleBaseZevUIManager::ZevDoInitShow(pars,
+                                          [self, onFinished = std::move(onFinished)]
+                                          {
+                                              if (onFinished)
+                                                  onFinished();
+                                              Screen* w = self.Get();
+                                              if (!w)
+                                                  return;
+                                              SetActive(w->autoReleaseBtn, true);
+                                              if (!w->canAutoRelease)
+                                              {
+                                                  w->SetAutoRelease(false);
+                                                  return;
+                                              }
+                                              const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
+                                              w->SetAutoRelease(on);
+                                              w->PlayReleaseFx(on);
+                                          });
+}
+
+void Screen::SetAutoRelease(bool autoRelease)
+{
+    BattleBaseZevUIManager::SetAutoRelease(autoRelease);
+    if (ui::Sprite* caption = autoReleaseTex.Get())
+        caption->spriteName = autoRelease ? "ui_com_ziti_gjz" : "ui_com_ziti_zdzd";
+}
+
+void Screen::PlayReleaseFx(bool autoRelease)
+{
+    BattleBaseZevUIManager::PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
+}
+
+void Screen::OnautoReleaseZevClick(const Variant&)
+{
+    if (!canAutoRelease)
+    {
+        CityToast(Localization::Localize(Text("autoreleasethreestar")));
+        return;
+    }
+    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
+    LocalPlayerData::SetBool(autoReleaseKey, on);
+    SetAutoRelease(on);
+    PlayReleaseFx(on);
+}
+
+void Screen::ZevBattleEnd(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevBattleEnd(msg);
+    if (!info)
+        return;
+    // The end window reads only the result; the damage records stand where the cards would.
+    ShowEnd("ui_win_shouchengbattleend", Pars{InfoValue(), HurtRecordsValue()});
+}
+
+void Screen::ZevAddPerson(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevAddPerson(msg);
+    if (Soldier* unit = UnitOf(msg); unit && unit->Camp() == CampType::Red)
+        Debuger::Log("人名：" + unit->gameObject().name, LogLevel::Info);
+}
+
+void Screen::ZevDecreaseBlood(const Variant& msg)
+{
+    if (gameObject().activeInHierarchy())
+        BattleBaseZevUIManager::ZevDecreaseBlood(msg);
+}
+
+ZEV_REGISTER_TYPE(shouchengbattleZevUIManager)
+    .Base<BattleBaseZevUIManager>()
+    .Handler("OnautoReleaseZevClick", &shouchengbattleZevUIManager::OnautoReleaseZevClick)
+    .Handler("ShowHint", std::function<Variant(shouchengbattleZevUIManager&, std::span<const Variant>)>(
+                             [](shouchengbattleZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev

@@ -1,0 +1,34 @@
+#include "modes/challenge/guo_guan_formation_zev_ui_manager.h"
+
+#include "api/guoguan_api.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/type_registry.h"
+
+namespace zev
+{
+void GuoGuanFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    TakeFightParameters(pars);
+    const int32_t stage = pars.Count() > 2 ? (*pars)[2].AsInt(0) : 0;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    const List<Text> skills = ZevGetGuoGuanWiseSKillIds(*facade).Clone();
+    const Handle<GuoGuanFormationZevUIManager> self(*this);
+    ZevGuoGuanFormation(
+        *facade, stage,
+        [self, skills, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
+        {
+            if (auto* screen = self.Get())
+                screen->ShowFormation(data, skills, onFinished);
+        },
+        onFinished);
+}
+
+ZEV_REGISTER_TYPE(GuoGuanFormationZevUIManager)
+    .Base<tongtianformationZevUIManager>();
+} // namespace zev

@@ -1,0 +1,144 @@
+#include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
+
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/challenge.h"
+#include "resources/atlas_manager.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace zev
+{
+using namespace challenge;
+
+namespace
+{
+Text Column(const char* table, const Text& key, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), key, Text(column));
+}
+
+/// The icon once its atlas is there; the row may be gone or rebound by then.
+void BindStageIcon(const Handle<ui::Sprite>& icon, const Text& sprite)
+{
+    AtlasManager* atlases = AtlasManager::instance();
+    if (!atlases || !icon)
+        return;
+    atlases->LoadAtlas(Text(StageIconAtlas),
+                       [icon, name = sprite.str()](const std::shared_ptr<const Atlas>& atlas)
+                       {
+                           ui::Sprite* s = icon.Get();
+                           if (!s || !atlas)
+                               return;
+                           s->atlas = StageIconAtlas;
+                           s->spriteName = name;
+                           s->MakePixelPerfect();
+                       });
+}
+
+/// The row's look shared by both modes: true when the row is open. A locked row's button takes no click.
+bool BindStageRow(GameObject& row, const char* table, const Text& key, int32_t unlockLevel,
+                  const Handle<ui::Label>& title, const Handle<ui::Label>& lockedTitle,
+                  const Handle<GameObject>& lockedObj)
+{
+    const bool locked = PlayerLevel() < unlockLevel;
+    SetActive(lockedObj, locked);
+    SetText(title, Column(table, key, "title").str());
+    if (locked)
+        SetText(lockedTitle, Format(Column(table, key, "titlelock"), {FormatArg(unlockLevel)}));
+    // The row may be bound while still inactive: its collider is found all the same.
+    if (auto* collider = row.GetComponentInChildren<ui::BoxCollider>(true))
+        collider->SetEnabled(!locked);
+    return !locked;
+}
+
+/// The row's button: the list's drag collider on the row itself must stay on.
+template <class Row> GameObject& ButtonOf(Row& row)
+{
+    OnClickWrapper* button = row.onBtnZevClick.Get();
+    return button ? button->gameObject() : row.gameObject();
+}
+
+void AddOnce(List<Text>& out, std::set<std::string>& seen, const Text& id)
+{
+    if (seen.insert(id.str()).second)
+        out.Add(id);
+}
+
+Text QunXiongShown(const Text& id)
+{
+    return id.view().find('[') != std::string_view::npos ? Text(QunXiongAnyMaterial) : id;
+}
+} // namespace
+
+void ZevHengSaoXiaoGuanProp::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    xiaoGuanTitle = At(o, &UILabelContainer::labels, 0);
+    lockedTitle = At(o, &UILabelContainer::labels, 1);
+    lockedObj = At(o, &ObjectListContainer::pars, 0);
+    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+}
+
+void ZevHengSaoXiaoGuanProp::ZevDoBindValue(const Ref<ZevHengSaoXiaoGuanInfo>& xiaoGuan)
+{
+    if (!xiaoGuan)
+        return;
+    const Text key = ZevHengSaoTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id);
+    if (!BindStageRow(ButtonOf(*this), ZevHengSaoTbl::HengSao_tbl, key, xiaoGuan->unlockLevel, xiaoGuanTitle,
+                      lockedTitle, lockedObj))
+        return;
+    SetText(lockedTitle, "");
+    BindStageIcon(icon, Column(ZevHengSaoTbl::HengSao_tbl, key, ZevHengSaoTbl::HengSao_icon));
+}
+
+List<Text> HengSaoDistinctDrops(const List<Ref<ZevHengSaoXiaoGuanInfo>>& stages)
+{
+    auto out = List<Text>::New();
+    std::set<std::string> seen;
+    if (stages)
+        for (const auto& stage : stages)
+            if (stage && stage->dropItems)
+                for (const Text& id : stage->dropItems)
+                    AddOnce(out, seen, id);
+    return out;
+}
+
+List<Text> QunXiongDistinctDrops(const List<Text>& drops)
+{
+    auto out = List<Text>::New();
+    std::set<std::string> seen;
+    if (drops)
+        for (const Text& id : drops)
+            AddOnce(out, seen, QunXiongShown(id));
+    return out;
+}
+
+List<Text> QunXiongDistinctDrops(const List<Ref<ZevQunXiongXiaoGuanInfo>>& stages)
+{
+    auto out = List<Text>::New();
+    std::set<std::string> seen;
+    if (stages)
+        for (const auto& stage : stages)
+            if (stage && stage->dropItems)
+                for (const Text& id : stage->dropItems)
+                    AddOnce(out, seen, QunXiongShown(id));
+    return out;
+}
+
+ZEV_REGISTER_TYPE(ZevHengSaoXiaoGuanProp);
+} // namespace zev

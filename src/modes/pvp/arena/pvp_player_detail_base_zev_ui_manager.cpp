@@ -1,0 +1,160 @@
+#include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "core/msg_center.h"
+#include "engine/base/handle.h"
+#include "engine/base/weak.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/pvp/arena/pvp_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+List<Text> TextsAt(const VariantList& obj, size_t i)
+{
+    List<Text> out = List<Text>::New();
+    if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
+        for (const Variant& v : obj[i].AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+} // namespace
+
+bool PVPPlayerDetailBaseZevUIManager::ZevCheckLeaveCount()
+{
+    if (pvpInfo && pvpInfo->leaveCount > 0)
+        return true;
+    pvp::Toast(pvp::Loc("pvpleavecountnotenough"));
+    return false;
+}
+
+void PVPPlayerDetailBaseZevUIManager::OnTiaoZhanZevClick(const Variant& sender)
+{
+    OnFormationZevClick(sender);
+}
+
+void PVPPlayerDetailBaseZevUIManager::OnFormationZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !ZevCheckLeaveCount())
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        Weak(*this, &PVPPlayerDetailBaseZevUIManager::ZevOnFormationFight))));
+    pars.Add(Variant(pvp::Loc("fight").str()));
+    pars.Add(Variant());
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void PVPPlayerDetailBaseZevUIManager::ZevOnFormationFight(const VariantList& obj)
+{
+    FightBack(2, obj);
+}
+
+void PVPPlayerDetailBaseZevUIManager::FightBack(int32_t levels, const VariantList& obj)
+{
+    const Handle<PVPPlayerDetailBaseZevUIManager> self(*this);
+    const List<Text> generals = TextsAt(obj, 0);
+    const List<Text> skills = TextsAt(obj, 1);
+    auto onCover = [self, levels, generals, skills]
+    {
+        PVPPlayerDetailBaseZevUIManager* w = self.Get();
+        if (!w)
+        {
+            // This window went while the cover rose: no battle.
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        // The fight is started from the arena window, which the way back leaves current.
+        UIManager* top = CurrentWindow();
+        const Ref<ZevPlayerBaseInfo> opp = w->oppInfo;
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
+                         [opp, generals, skills] { StartFight(opp, generals, skills); });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void PVPPlayerDetailBaseZevUIManager::StartFightClick(const List<Text>& wuJiangs, const List<Text>& wiseskillIds)
+{
+    StartFight(oppInfo, wuJiangs, wiseskillIds);
+}
+
+void PVPPlayerDetailBaseZevUIManager::StartFight(const Ref<ZevPlayerBaseInfo>& oppInfo, const List<Text>& wuJiangs,
+                                                 const List<Text>& wiseskillIds)
+{
+    if (!oppInfo)
+        return;
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(pvpZevUIManager::Notify_PVPBattle, Variant::Shared(oppInfo));
+    auto req = MakeRef<ZevStartPVPReq>();
+    req->oppId = oppInfo->playerID;
+    req->oppName = oppInfo->playerName;
+    req->wuJiangs = wuJiangs;
+    if (!wiseskillIds.IsNull())
+    {
+        req->wiseskillIds = wiseskillIds;
+        const ZevHttpWrapper* facade = Facade();
+        const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+        req->bossID = main ? main->bossID : Text("");
+    }
+    UIManager* current = CurrentWindow();
+    if (!current)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(req));
+    pars.Add(Variant(oppInfo->playerID.str()));
+    pars.Add(Variant(oppInfo->playerName.str()));
+    pars.Add(Variant(oppInfo->headTexture.str()));
+    current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"), pars, true, nullptr);
+}
+
+void PVPPlayerDetailBaseZevUIManager::StartFightClick(const List<Text>& wuJiangs)
+{
+    StartFightClick(wuJiangs, List<Text>());
+}
+
+ZEV_REGISTER_TYPE(PVPPlayerDetailBaseZevUIManager)
+    .Base<playerdetailZevUIManager>()
+    .Handler("OnTiaoZhanZevClick", &PVPPlayerDetailBaseZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnFormationZevClick", &PVPPlayerDetailBaseZevUIManager::OnFormationZevClick);
+} // namespace zev

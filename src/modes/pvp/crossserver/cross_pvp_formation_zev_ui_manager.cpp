@@ -1,0 +1,153 @@
+#include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/zev_loading.h"
+
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Window = CrossPvpFormationZevUIManager;
+using pvp::Loc;
+using pvp::LocFormat;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    WiseSkillsDisplayZevUIManager::ZevInitOther();
+    ShowShadow = true;
+    hideTopWindow = true;
+    window = pvp::ObjectAt(gameObject(), 0);
+    wangzheWindow = pvp::Ensure<ZevWangZheBaseWindow>(window);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto list = pars.Count() > 0 ? pars[0].AsShared<List<Ref<ZevFormation>>>() : nullptr;
+    formations = list && !list->IsNull() ? *list : List<Ref<ZevFormation>>::New();
+    const auto generals = pars.Count() > 1 ? pars[1].AsShared<List<Ref<WuJiangBase>>>() : nullptr;
+    wuJiangs = generals && !generals->IsNull() ? *generals : List<Ref<WuJiangBase>>::New();
+    const auto check = pars.Count() > 2 ? pars[2].AsShared<FormationCheck>() : nullptr;
+    checkFormationValid = check ? *check : FormationCheck();
+    const auto back = pars.Count() > 3 ? pars[3].AsShared<FormationBack>() : nullptr;
+    doRefresh = back ? *back : FormationBack();
+    tempList = crosspvp::Copies(formations);
+    ZevLoadValue();
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+}
+
+void Window::ZevLoadValue()
+{
+    if (ZevWangZheBaseWindow* board = wangzheWindow.Get())
+        board->ZevBindValue(tempList, wuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
+    ZevInitWiseSkillInfo(tempList, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::CrossPvpFormation, -1);
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    BindBossItemsSprite(main ? main->bossID : Text(""));
+}
+
+void Window::OnChangeFormationZevClick(const Variant&)
+{
+    const bool valid = checkFormationValid ? checkFormationValid(tempList)
+                                           : CrossPvpZevUIManager::IsValidFormation(tempList);
+    if (!valid)
+        return;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevCrossFormationPB>();
+    req->formations = tempList;
+    req->isRevenge = false;
+    req->time = 0;
+    facade->ZevHttpRequest<ZevCrossFormationPB, ZevCrossFormationResp>(
+        Text(RequestName::ChangeCrossFormation), req,
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossFormationResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       const List<Ref<ZevFormation>> saved = reply->formation && reply->formation->formations
+                                                                 ? reply->formation->formations
+                                                                 : List<Ref<ZevFormation>>::New();
+                       if (formations)
+                           formations->clear();
+                       for (const Ref<ZevFormation>& copy : crosspvp::Copies(saved))
+                           formations.Add(copy);
+                       if (doRefresh)
+                           doRefresh(reply->pvpInfo);
+                       ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                   }),
+        nullptr);
+}
+
+void Window::OnOptimizeBtnZevClick(const Variant&)
+{
+    bool anyGeneral = false;
+    for (const Ref<ZevFormation>& formation : tempList)
+        if (formation && formation->wuJiangs)
+            for (const Text& name : formation->wuJiangs)
+                anyGeneral = anyGeneral || !name.IsNullOrEmpty();
+    if (!anyGeneral)
+    {
+        pvp::Toast(Loc("haveNoFormationTips"));
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    if (level < unlock)
+    {
+        pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
+        return;
+    }
+    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    ZevHttpWrapper* f = Facade();
+                                    if (!f)
+                                        return;
+                                    std::vector<List<Text>> teams;
+                                    for (const Ref<ZevFormation>& formation : tempList)
+                                        teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
+                                                                                         : List<Text>::New());
+                                    f->ZevOptimizeFormation(teams, Weak(*this, &Window::ZevLoadValue), nullptr);
+                                }),
+                     false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(CrossPvpFormationZevUIManager)
+    .Base<WiseSkillsDisplayZevUIManager>()
+    .Handler("OnChangeFormationZevClick", &CrossPvpFormationZevUIManager::OnChangeFormationZevClick)
+    .Handler("OnOptimizeBtnZevClick", &CrossPvpFormationZevUIManager::OnOptimizeBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &CrossPvpFormationZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

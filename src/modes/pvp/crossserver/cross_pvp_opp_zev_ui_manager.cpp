@@ -1,0 +1,299 @@
+#include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+namespace
+{
+using Window = CrossPvpOppZevUIManager;
+using pvp::Loc;
+using pvp::LocFormat;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+bool InSeries()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->InHostingFight;
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+template <class T> List<T> ListAt(const UIManager::Pars& pars, size_t i)
+{
+    const auto list = i < pars.Count() ? pars[i].AsShared<List<T>>() : nullptr;
+    return list && !list->IsNull() ? *list : List<T>::New();
+}
+
+int32_t IntAt(const UIManager::Pars& pars, size_t i)
+{
+    return i < pars.Count() ? pars[i].AsInt() : 0;
+}
+
+Text TextAt(const UIManager::Pars& pars, size_t i)
+{
+    return Text(i < pars.Count() ? pars[i].AsString() : std::string());
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    WiseSkillsDisplayZevUIManager::ZevInitOther();
+    ShowShadow = true;
+    hideTopWindow = true;
+    const GameObject& root = gameObject();
+    oppName = pvp::LabelAt(root, 0);
+    oppScoreLabel = pvp::LabelAt(root, 1);
+    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
+    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 1));
+    changeOPPBtn = pvp::ObjectAt(root, 2);
+    stopHostingFightObj = pvp::ObjectAt(root, 3);
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+    {
+        if (!effects->ui3dFx.empty())
+            vsFx1 = effects->ui3dFx[0];
+        if (effects->ui3dFx.size() > 1)
+            vsFx2 = effects->ui3dFx[1];
+    }
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    oppPlayerId = TextAt(pars, 0);
+    oppNickName = TextAt(pars, 1);
+    oppHeadTexture = TextAt(pars, 2);
+    myFormations = ListAt<Ref<ZevFormation>>(pars, 3);
+    myWuJiangs = ListAt<Ref<WuJiangBase>>(pars, 4);
+    oppFormations = ListAt<Ref<ZevFormation>>(pars, 5);
+    oppWuJiangs = ListAt<Ref<WuJiangBase>>(pars, 6);
+    hideCount = IntAt(pars, 7);
+    const auto change = pars.Count() > 8 ? pars[8].AsShared<ChangeOpp>() : nullptr;
+    changeOpp = change ? *change : ChangeOpp();
+    oppScore = IntAt(pars, 9);
+    const auto stop = pars.Count() > 10 ? pars[10].AsShared<StopAction>() : nullptr;
+    stopHostingFightAction = stop ? *stop : StopAction();
+    revenging = pars.Count() > 11;
+    isRevenge = revenging && pars[11].AsBool();
+    time = 0;
+    if (pars.Count() > 12)
+        time = pars[12].AsInt64();
+    pvp::SetActive(stopHostingFightObj, InSeries());
+    ZevLoadValue();
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+    if (InSeries())
+        DoHostingFight();
+}
+
+void Window::ZevLoadValue()
+{
+    pvp::SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
+    pvp::SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
+    crosspvp::SortByName(myFormations);
+    if (ZevWangZheBaseWindow* mine = myWindow.Get())
+        mine->ZevBindValue(myFormations, myWuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
+    const int32_t rank = RankOfHiddenTeams(hideCount);
+    crosspvp::SortByName(oppFormations);
+    if (ZevWangZheBaseWindow* theirs = oppWindow.Get())
+        theirs->ZevBindValue(oppFormations, oppWuJiangs, nullptr, rank, true);
+    pvp::SetText(oppScoreLabel, LocFormat("CrossPvpOppScore", {FormatArg(oppScore)}).str());
+    ZevInitWiseSkillInfo(myFormations, oppFormations, ZevWiseskillDesPanelOffset::CrossPvpOpp, rank);
+    const Ref<ZevFormation> mine = myFormations.Count() > 0 ? myFormations[0] : nullptr;
+    const Ref<ZevFormation> theirs = oppFormations.Count() > 0 ? oppFormations[0] : nullptr;
+    InitBindBossItemsInfo(mine ? mine->bossID : Text(""), theirs ? theirs->bossID : Text(""));
+}
+
+void Window::ZevDoShowUI()
+{
+    WiseSkillsDisplayZevUIManager::ZevDoShowUI();
+    UI3DFX* second = vsFx2.Get();
+    if (!second)
+        return;
+    const Handle<UI3DFX> first = vsFx1;
+    second->Play(
+        [first]
+        {
+            if (UI3DFX* f = first.Get())
+                f->Play();
+        });
+}
+
+void Window::ZevDoAfterEnable()
+{
+    CloseOnShadeClick(*this, &Window::OnCloseBtnZevClick);
+}
+
+void Window::ShowTips(const Text& text)
+{
+    if (text.IsNullOrEmpty())
+    {
+        StopHostingFight();
+        return;
+    }
+    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
+}
+
+void Window::HostingFightError()
+{
+    if (InSeries())
+        ShowTips(Loc("hostingFight_stopTips2"));
+}
+
+void Window::OnCancelHostingFightZevClick(const Variant&)
+{
+    StopHostingFight();
+}
+
+void Window::OnChangPVPOppBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || isRevenge)
+        return;
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+    facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
+        Text(RequestName::SelectCrossPvpOpp), req,
+        WhileAlive(*this,
+                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       oppPlayerId = reply->playerId;
+                       oppNickName = Text(reply->zoneNum.str() + "." + reply->nickName.str());
+                       oppHeadTexture = reply->headTexture;
+                       oppFormations = reply->formations ? reply->formations : List<Ref<ZevFormation>>::New();
+                       oppWuJiangs = reply->wuJiangs ? reply->wuJiangs : List<Ref<WuJiangBase>>::New();
+                       hideCount = reply->hideCount;
+                       if (changeOpp)
+                           changeOpp(reply);
+                       oppScore = reply->OppScore;
+                       ZevHttpWrapper* f = Facade();
+                       if (f && inRefresh && f->HostingRefreshCount > 0)
+                           --f->HostingRefreshCount;
+                       ZevLoadValue();
+                       if (InSeries())
+                           DoHostingFight();
+                   }),
+        Weak(*this, &Window::HostingFightError));
+}
+
+void Window::OnFightBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevCrossFormationPB>();
+    req->formations = myFormations;
+    req->isRevenge = isRevenge;
+    req->time = time;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevCrossFormationPB, ZevBattleResp>(
+        Text(RequestName::StartCrossPvpBattle), req,
+        WhileAlive(*this,
+                   [this, self](const Ref<ZevBattleResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_battle_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       const Ref<LevelInfo> level = reply->levelInfo;
+                       const std::string id = oppPlayerId.str();
+                       const std::string name = oppNickName.str();
+                       const std::string head = oppHeadTexture.str();
+                       const int32_t back = revenging ? 2 : 1;
+                       auto onCover = [self, level, id, name, head, back]
+                       {
+                           Window* win = self.Get();
+                           if (!win)
+                           {
+                               // The window went while the cover rose: no battle.
+                               if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                                   loading->ZevHide();
+                               return;
+                           }
+                           win->ZevReturnBack(Handle<GameObject>(win->gameObject()), back,
+                                              [level, id, name, head]
+                                              {
+                                                  UIManager* top = CurrentWindow();
+                                                  if (!top)
+                                                      return;
+                                                  UIManager::Pars pars = UIManager::Pars::New();
+                                                  pars.Add(Variant::Shared(level));
+                                                  pars.Add(Variant(id));
+                                                  pars.Add(Variant(name));
+                                                  pars.Add(Variant(head));
+                                                  pars.Add(Variant(0));
+                                                  pars.Add(Variant(0));
+                                                  top->ZevTransTo(Handle<GameObject>(top->gameObject()),
+                                                                  Text("ui_win_BattleTemp"), pars, true,
+                                                                  []
+                                                                  {
+                                                                      ZevHttpWrapper* f = Facade();
+                                                                      if (f && f->InHostingFight &&
+                                                                          f->HostingFightCount > 0)
+                                                                      {
+                                                                          ++f->HostingHadFightCount;
+                                                                          --f->HostingFightCount;
+                                                                      }
+                                                                  });
+                                              });
+                       };
+                       if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                           loading->ZevResetShow(std::move(onCover));
+                       else
+                           onCover();
+                   }),
+        Weak(*this, &Window::HostingFightError));
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    // Only while on top: the series' matching window may stand above it.
+    if (!IsCurrentWindow())
+        return;
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(CrossPvpOppZevUIManager)
+    .Base<WiseSkillsDisplayZevUIManager>()
+    .Handler("OnFightBtnZevClick", &CrossPvpOppZevUIManager::OnFightBtnZevClick)
+    .Handler("OnChangPVPOppBtnZevClick", &CrossPvpOppZevUIManager::OnChangPVPOppBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &CrossPvpOppZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnCancelHostingFightZevClick", &CrossPvpOppZevUIManager::OnCancelHostingFightZevClick);
+} // namespace zev

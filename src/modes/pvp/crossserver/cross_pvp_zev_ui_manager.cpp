@@ -1,0 +1,917 @@
+#include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/units/animation_behaviour.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "core/anim/time_source.h"
+#include "core/debuger.h"
+#include "core/layer_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/parse.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_pvp_bottom_view.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zev
+{
+namespace
+{
+using Window = CrossPvpZevUIManager;
+
+using pvp::Loc;
+
+using pvp::LocFormat;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Text OwnId()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+}
+
+Ref<ServerAccept> OwnAccept()
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = OwnId();
+    return req;
+}
+
+double RealNow()
+{
+    return CurrentTimeSource().realtimeSinceStartupAsDouble();
+}
+
+template <class T> Variant Shared(std::function<void(Ref<T>)> action)
+{
+    return Variant::Shared(std::make_shared<std::function<void(Ref<T>)>>(std::move(action)));
+}
+
+struct PodiumPlace
+{
+    Vector3 position, rotation, scale;
+};
+
+constexpr PodiumPlace Podium[] = {
+    {{0, 2.8f, 28}, {0, 180, 0}, {3, 3, 3}},
+    {{-5, 1.2f, 18.5f}, {0, 165, 0}, {2, 2, 2}},
+    {{5, 1.2f, 18.5f}, {0, 195, 0}, {2, 2, 2}},
+};
+
+size_t GeneralCount(const ZevFormation& formation)
+{
+    size_t n = 0;
+    for (const Text& name : formation.wuJiangs)
+        n += name.IsNullOrEmpty() ? 0 : 1;
+    return n;
+}
+} // namespace
+
+std::string crosspvp::ZonedName(const Text& zoneNum, const Text& nickName)
+{
+    return zoneNum.IsNullOrEmpty() ? nickName.str() : zoneNum.str() + "." + nickName.str();
+}
+
+List<Ref<ZevFormation>> crosspvp::Copies(const List<Ref<ZevFormation>>& formations)
+{
+    auto copies = List<Ref<ZevFormation>>::New();
+    if (formations.IsNull())
+        return copies;
+    for (const Ref<ZevFormation>& formation : formations)
+    {
+        auto copy = MakeRef<ZevFormation>();
+        copy->CopyFrom(formation);
+        copies.Add(copy);
+    }
+    return copies;
+}
+
+void crosspvp::SortByName(const List<Ref<ZevFormation>>& formations)
+{
+    if (formations.IsNull())
+        return;
+    std::vector<Ref<ZevFormation>> sorted(formations.begin(), formations.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
+                     {
+                         const std::string left = a ? a->name.str() : std::string();
+                         const std::string right = b ? b->name.str() : std::string();
+                         return left < right;
+                     });
+    for (size_t i = 0; i < sorted.size(); ++i)
+        formations[i] = sorted[i];
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = false;
+    hideTopWindow = true;
+    const GameObject& root = gameObject();
+    Handle<ui::Label>* labels[] = {&officialRank, &official, &myScore, &curRank,
+                                   &cdTime,       &recoverTime, &leaveCount, &lastRank};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = pvp::LabelAt(root, i);
+    tiaozhan = pvp::ObjectAt(root, 0);
+    reset = pvp::ObjectAt(root, 1);
+    resetCD = pvp::ObjectAt(root, 2);
+    rankScripts.clear();
+    for (size_t i = 3; i <= 5; ++i)
+        rankScripts.push_back(pvp::Ensure<ZevCrossPvpTitle>(pvp::ObjectAt(root, i)));
+    worshBtns.clear();
+    for (size_t i = 6; i <= 8; ++i)
+        worshBtns.push_back(pvp::ObjectAt(root, i));
+    stopHostingFightObj = pvp::ObjectAt(root, 9);
+    hostingFightBtn = pvp::ObjectAt(root, 10);
+    lastFightTime = RealNow();
+    changeOpp = Weak(*this, &Window::ZevChangeCrossPVPOpp);
+}
+
+void Window::FillBosses()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Text boss = main ? main->bossID : Text("");
+    if (!crossPvpInfo || crossPvpInfo->formations.IsNull())
+        return;
+    for (const Ref<ZevFormation>& formation : crossPvpInfo->formations)
+        if (formation && formation->bossID.IsNullOrEmpty())
+            formation->bossID = boss;
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevInitCrossPvpInfo>(
+        Text(RequestName::InitCrossPvp), OwnAccept(),
+        WhileAlive(
+            *this,
+            [this, self, pars, onFinished](const Ref<ZevInitCrossPvpInfo>& reply)
+            {
+                if (!reply)
+                    return;
+                GameObject& root = gameObject();
+                GameObject* panel =
+                    root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
+                ZevPVPBottomView::ZevShow(panel, EPVPType::HuangCheng);
+                crossPvpInfo = reply;
+                if (!reply->crossPvpInfo)
+                    reply->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
+                FillBosses();
+                std::vector<std::string> assets{"ui_win_rule"};
+                const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName));
+                if (!scene.IsNullOrEmpty() && std::find(assets.begin(), assets.end(), scene.str()) == assets.end())
+                    assets.push_back(scene.str());
+                if (!QualityManager::NoLightmap() && !scene.IsNullOrEmpty())
+                    for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
+                    {
+                        const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
+                        if (!lightmap.IsNullOrEmpty())
+                            assets.push_back(lightmap.str());
+                    }
+                auto cached =
+                    WhileAlive(*this,
+                               [this, self, pars, onFinished]
+                               {
+                                   if (!sceneLoaded)
+                                       if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                       {
+                                           helper->Load3DSence(Text(SceneName));
+                                           sceneLoaded = true;
+                                       }
+                                   ZevloadValue();
+                                   UIManager::ZevDoInitShow(pars,
+                                                            [self, onFinished]
+                                                            {
+                                                                if (onFinished)
+                                                                    onFinished();
+                                                                if (Window* opened = self.Get())
+                                                                    opened->StartRoutine("ShowHostingWindow",
+                                                                                         ShowHostingWindow(self));
+                                                            });
+                               });
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                else
+                    cached();
+            }),
+        nullptr);
+}
+
+void Window::ZevDoEnable()
+{
+    if (camera)
+        return;
+    GameObject& object = gameObject().world().CreateObject("CrossPvp");
+    Camera& cam = object.AddComponent<Camera>();
+    cam.clearFlags = CameraClearFlags::Depth;
+    cam.depth = 2;
+    cam.cullingMask = LayerManager::GetLayerMask(LayerManager::NameToLayer("Body")) |
+                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Weapon")) |
+                      LayerManager::GetLayerMask(LayerManager::NameToLayer("Default"));
+    cam.orthographic = false;
+    cam.fieldOfView = 30;
+    cam.nearClipPlane = 0.01f;
+    cam.farClipPlane = 800;
+    cam.rect = ViewportRect{0, 0, 1, 1};
+    object.transform().SetLocalPosition(Vector3{-0.6f, 4, -6});
+    object.transform().SetLocalRotation(Quaternion::Euler(0, 0, 0));
+    camera = Handle<GameObject>(object);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+        loader->ShowScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(SceneName), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+    ZevLoadWuJiang();
+}
+
+void Window::ZevLoadWuJiang()
+{
+    if (!crossPvpInfo || crossPvpInfo->lastSeasonRank.IsNull())
+        return;
+    const size_t count = std::min<size_t>(crossPvpInfo->lastSeasonRank.Count(), std::size(Podium));
+    for (size_t i = 0; i < count; ++i)
+        if (crossPvpInfo->lastSeasonRank[i])
+            ZevLoad3DWuJiang(crossPvpInfo->lastSeasonRank[i], i);
+}
+
+void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
+{
+    if (!entry || place >= std::size(Podium))
+        return;
+    const Text general = entry->headTexture;
+    const Text table("startAni");
+    const Text stand = ResTableFullNameWrapper::GetItem(table, general, Text("stand"));
+    if (stand.IsNullOrEmpty())
+    {
+        // A head without a row names no model: the place stays empty.
+        Debuger::Log("CrossPvpZevUIManager: no \"startAni\" row for the podium's general \"" + general.str() + "\"",
+                     LogLevel::Warning);
+        return;
+    }
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    const Text weapon = ResTableFullNameWrapper::GetItem(table, general, Text("weapon"));
+    const Text assistWeapon = ResTableFullNameWrapper::GetItem(table, general, Text("assistWeapon"));
+    // The sample tables write the hand as a letter: anything but a number is the default hand.
+    int32_t handType = 0;
+    if (!TryParseInt32(ResTableFullNameWrapper::GetItem(table, general, Text("weaponHandType")).str(), handType))
+        handType = 0;
+    List<Text> actions = List<Text>::New();
+    actions.Add(stand);
+    const PodiumPlace& at = Podium[place];
+    const Handle<ZevCrossPvpTitle> plate = place < rankScripts.size() ? rankScripts[place] : Handle<ZevCrossPvpTitle>();
+    const Handle<Window> self(*this);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), general, handType, weapon, assistWeapon, Vector3{-100, 0, 0},
+                          at.rotation, at.scale, false, actions, &ZevUI3DHelper::ActionAniAsset,
+                          [self, general, stand, at, plate, entry](GameObject* model)
+                          {
+                              ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                              if (!model || !h)
+                                  return;
+                              AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+                              animation.BindAni(1, ResTableFullNameWrapper::AjustActionFullName(stand).str(), 0.1f);
+                              animation.Play(1, false, false);
+                              h->LoadWuJiangFx(model, general, 5, Text(""));
+                              h->SetPosition(model, at.position, false);
+                              if (ZevCrossPvpTitle* title = plate.Get())
+                              {
+                                  title->gameObject().SetActive(true);
+                                  title->ZevBindValue(entry);
+                              }
+                          },
+                          true, false);
+}
+
+void Window::ZevDeActive()
+{
+    StopRoutine("showTime");
+    if (GameObject* cam = camera.Get())
+        cam->world().Destroy(*cam);
+    camera = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevloadValue()
+{
+    const ZevHttpWrapper* facade = Facade();
+    pvp::SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
+                                        facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
+    ZevloadWorshipValue();
+    ZevloadbaseValue();
+    RestartShowTime();
+}
+
+void Window::RestartShowTime()
+{
+    StopRoutine("showTime");
+    StartRoutine("showTime", showTime(Handle<Window>(*this)));
+}
+
+void Window::ZevloadWorshipValue()
+{
+    if (!crossPvpInfo || crossPvpInfo->worshipStaus.IsNull())
+        return;
+    for (size_t i = 0; i < crossPvpInfo->worshipStaus.Count() && i < worshBtns.size(); ++i)
+        ZevButtonHelper::ZevSetButtonEnabledOrange(worshBtns[i].Get(), crossPvpInfo->worshipStaus[i] == 1, false);
+}
+
+void Window::ZevloadbaseValue()
+{
+    if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
+        return;
+    const ZevInitCrossPvpInfo& all = *crossPvpInfo;
+    const Ref<ZevCrossPvpRemoteInfo> remote =
+        all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
+    pvp::SetText(officialRank,
+                 remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
+    pvp::SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
+    pvp::SetText(myScore, std::to_string(remote->score));
+    const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
+    pvp::SetText(curRank, unranked ? Loc("unrank").str() : std::to_string(remote->rank));
+    pvp::SetText(lastRank, all.lastSeasonSelfRank == -1 ? Loc("unrank").str() : std::to_string(all.lastSeasonSelfRank));
+}
+
+Text Window::ZevdoShowTime(int64_t seconds, const std::string& format)
+{
+    const int64_t s = std::max<int64_t>(0, seconds);
+    const int64_t days = s / 86400;
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%02lld:%02lld:%02lld", static_cast<long long>(s % 86400 / 3600),
+                  static_cast<long long>(s % 3600 / 60), static_cast<long long>(s % 60));
+    const std::string text = days > 0 ? std::to_string(days) + "." + digits : std::string(digits);
+    if (format.empty())
+        return Text(text);
+    return LocFormat(format, {FormatArg(text)});
+}
+
+void Window::ZevTick(int64_t elapsed)
+{
+    if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
+        return;
+    ZevCrossPvpInfo& info = *crossPvpInfo->crossPvpInfo;
+    if (info.nextFightTime > 0)
+        info.nextFightTime -= static_cast<int32_t>(elapsed);
+    const bool cooling = info.nextFightTime >= 1;
+    pvp::SetActive(cdTime, cooling);
+    if (cooling)
+        pvp::SetText(cdTime, ZevdoShowTime(info.nextFightTime, "crosspvp_cdTime").str());
+    if (info.leaveCount < info.totalCount)
+    {
+        info.nextRecoverTime -= static_cast<int32_t>(elapsed);
+        // One period per round: several overdue ones come back a second apart.
+        if (info.nextRecoverTime < 0)
+        {
+            ++info.leaveCount;
+            info.nextRecoverTime += RecoverPeriod;
+        }
+        pvp::SetText(recoverTime, ZevdoShowTime(info.nextRecoverTime, "crosspvp_recoverTime").str());
+    }
+    else
+        pvp::SetText(recoverTime, Loc("crosspvp_max").str());
+    pvp::SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
+                                    {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
+    const bool noChallenge = info.leaveCount < 1;
+    pvp::SetActive(reset, noChallenge);
+    pvp::SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);
+    pvp::SetActive(resetCD, !noChallenge && info.nextFightTime >= 1);
+}
+
+int64_t Window::WholeSeconds(double& noted, double now)
+{
+    const auto elapsed = static_cast<int64_t>(std::floor(now - noted + 1e-9));
+    if (elapsed <= 0)
+        return 0;
+    noted += static_cast<double>(elapsed);
+    return elapsed;
+}
+
+Routine Window::showTime(Handle<Window> self)
+{
+    double noted = RealNow();
+    while (self)
+    {
+        self->ZevTick(WholeSeconds(noted, RealNow()));
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+bool Window::IsValidFormation(const List<Ref<ZevFormation>>& formations)
+{
+    if (formations.IsNull() || formations.Count() <= 2)
+        return false;
+    for (const Ref<ZevFormation>& formation : formations)
+        if (!formation || formation->name.IsNullOrEmpty() || GeneralCount(*formation) == 0)
+            return false;
+    return true;
+}
+
+bool Window::ZevcheckValidFormation(const List<Ref<ZevFormation>>& formations)
+{
+    if (IsValidFormation(formations))
+        return true;
+    ZevShowWarning(Loc("warning"), Loc("crosspvp_invalidFormation"), Loc("sure"), nullptr, false);
+    return false;
+}
+
+void Window::ZevOnFormationBack(const Ref<ZevCrossPvpInfo>& info)
+{
+    if (!crossPvpInfo || !info)
+        return;
+    if (!crossPvpInfo->crossPvpInfo)
+        crossPvpInfo->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
+    crossPvpInfo->crossPvpInfo->CopyFrom(info);
+    ZevloadbaseValue();
+}
+
+void Window::ZevChangeCrossPVPOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
+{
+    selectOppResp = opp;
+}
+
+void Window::ShowTips(const Text& text)
+{
+    if (text.IsNullOrEmpty())
+    {
+        StopHostingFight();
+        return;
+    }
+    ZevShowWarning(Loc("tip"), text, Loc("sure"), Weak(*this, &Window::StopHostingFight), false);
+}
+
+void Window::HostingFightError()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (facade && facade->InHostingFight)
+        ShowTips(Loc("hostingFight_stopTips2"));
+}
+
+void Window::OnCancelHostingFightZevClick(const Variant&)
+{
+    StopHostingFight();
+}
+
+void Window::OnFightZevClick(const Variant&)
+{
+    const double now = RealNow();
+    if (now - lastFightTime < FightPressGap)
+        return;
+    lastFightTime = now;
+    if (!crossPvpInfo || !ZevcheckValidFormation(crossPvpInfo->formations))
+        return;
+    if (selectOppResp)
+    {
+        OpenOpp(selectOppResp);
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    facade->ZevHttpRequest<ServerAccept, ZevSelectCrossPvpOppResp>(
+        Text(RequestName::SelectCrossPvpOpp), OwnAccept(),
+        WhileAlive(*this,
+                   [this](const Ref<ZevSelectCrossPvpOppResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           ShowTips(reply->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(reply->status))
+                                                               : reply->msg);
+                           return;
+                       }
+                       selectOppResp = reply;
+                       OpenOpp(reply);
+                   }),
+        Weak(*this, &Window::HostingFightError));
+}
+
+void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
+{
+    if (!opp || !crossPvpInfo)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    Pars pars = Pars::New();
+    pars.Add(Variant(opp->playerId.str()));
+    pars.Add(Variant(opp->zoneNum.str() + "." + opp->nickName.str()));
+    pars.Add(Variant(opp->headTexture.str()));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
+        facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
+    pars.Add(Variant(opp->hideCount));
+    pars.Add(Variant::Shared(std::make_shared<ChangeOpp>(changeOpp)));
+    pars.Add(Variant(opp->OppScore));
+    const Handle<Window> self(*this);
+    pars.Add(Variant::Shared(std::make_shared<std::function<bool()>>(
+        [self]
+        {
+            Window* w = self.Get();
+            return w && w->CheckHostingFightSummary();
+        })));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
+                  WhileAlive(*this,
+                             [this]
+                             {
+                                 const ZevHttpWrapper* f = Facade();
+                                 if (f && f->InHostingFight)
+                                     pvp::SetActive(stopHostingFightObj, false);
+                             }));
+}
+
+void Window::OnFormationBtnZevClick(const Variant&)
+{
+    if (!crossPvpInfo)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
+        facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+    pars.Add(Variant::Shared(std::make_shared<FormationCheck>(
+        [self](List<Ref<ZevFormation>> formations)
+        {
+            Window* w = self.Get();
+            return w ? w->ZevcheckValidFormation(formations) : IsValidFormation(formations);
+        })));
+    pars.Add(Variant::Shared(std::make_shared<FormationBack>(Weak(*this, &Window::ZevOnFormationBack))));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpFormation"), pars, false, nullptr);
+}
+
+void Window::OnRankZevClick(const Variant&)
+{
+    if (!crossPvpInfo)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevCrossRank>>>(crossPvpInfo->ranks)));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpRank"), pars, false, nullptr);
+}
+
+void Window::OpenReward()
+{
+    if (!rewardResp)
+        return;
+    const Ref<ZevCrossPvpInfo> info = crossPvpInfo ? crossPvpInfo->crossPvpInfo : nullptr;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevCrossPvpRewardItem>>>(rewardResp->crossPvpRewardItems)));
+    pars.Add(Variant(info && info->pvpInfo ? info->pvpInfo->official.str() : std::string()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpRankReward"), pars, false, nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    if (rewardResp)
+    {
+        OpenReward();
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpRewardResp>(
+        Text(RequestName::CheckCrossPvpReward), OwnAccept(),
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossPvpRewardResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       rewardResp = reply;
+                       OpenReward();
+                   }),
+        nullptr);
+}
+
+void Window::OnFightRecordZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevInitCrossPVPFightRecord(*facade, 20,
+                               WhileAlive(*this,
+                                          [this](const Ref<ZevPVPFightRecordResp>& records)
+                                          {
+                                              Pars pars = Pars::New();
+                                              pars.Add(Variant::Shared(records));
+                                              pars.Add(Variant(false));
+                                              pars.Add(Shared<ZevFightRecord>(Weak(*this, &Window::FightRecordDetail)));
+                                              ZevShowWindow(Handle<GameObject>(gameObject()),
+                                                            Text("ui_win_fightrecord"), pars, false, nullptr);
+                                          }),
+                               nullptr);
+}
+
+void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
+{
+    if (!record || record->win || record->myChanllenge || record->revenged || !crossPvpInfo ||
+        !crossPvpInfo->crossPvpInfo)
+        return;
+    const ZevCrossPvpInfo& info = *crossPvpInfo->crossPvpInfo;
+    if (info.leaveCount < 1)
+    {
+        DoResetCount(true, nullptr);
+        return;
+    }
+    if (info.nextFightTime > 0)
+    {
+        OnResetCDZevClick(Variant());
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevCrossRevengeReq>();
+    req->time = record->timestamp;
+    const int64_t stamp = record->timestamp;
+    facade->ZevHttpRequest<ZevCrossRevengeReq, ZevSelectCrossPvpOppResp>(
+        Text(RequestName::GetRevengeCrossPvpOpp), req,
+        WhileAlive(*this,
+                   [this, stamp](const Ref<ZevSelectCrossPvpOppResp>& opp)
+                   {
+                       if (!opp || !crossPvpInfo)
+                           return;
+                       if (opp->status != 0)
+                       {
+                           // As the selection's refusals.
+                           ShowTips(opp->msg.IsNullOrEmpty() ? Loc("selectcrossopp_" + std::to_string(opp->status))
+                                                             : opp->msg);
+                           return;
+                       }
+                       const ZevHttpWrapper* f = Facade();
+                       Pars pars = Pars::New();
+                       pars.Add(Variant(opp->playerId.str()));
+                       pars.Add(Variant(opp->nickName.str()));
+                       pars.Add(Variant(opp->headTexture.str()));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
+                           f ? f->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
+                       pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
+                       pars.Add(Variant(opp->hideCount));
+                       pars.Add(Variant());
+                       pars.Add(Variant(opp->OppScore));
+                       pars.Add(Variant());
+                       pars.Add(Variant(true));
+                       pars.Add(Variant(stamp));
+                       ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
+                                     nullptr);
+                   }),
+        nullptr, RequestFlags{.retry = false});
+}
+
+void Window::ApplyBuy(const Ref<ZevCrossPvpBuyResp>& reply)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (facade && reply->playerInfo && facade->ZevPlayerInfo())
+        facade->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+    if (crossPvpInfo && reply->crossPvpInfo)
+    {
+        if (!crossPvpInfo->crossPvpInfo)
+            crossPvpInfo->crossPvpInfo = MakeRef<ZevCrossPvpInfo>();
+        crossPvpInfo->crossPvpInfo->CopyFrom(reply->crossPvpInfo);
+    }
+    StopRoutine("showTime");
+    ZevloadValue();
+}
+
+void Window::ResetRequst(Action requstFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
+        Text(RequestName::CrossPvpBuyCount), OwnAccept(),
+        WhileAlive(*this,
+                   [this, requstFinished](const Ref<ZevCrossPvpBuyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // The reply carries the server's counts whatever its status.
+                       ApplyBuy(reply);
+                       if (reply->status < 1)
+                       {
+                           if (requstFinished)
+                               requstFinished();
+                           return;
+                       }
+                       ShowTips(reply->msg.IsNullOrEmpty() ? Loc("crosspvp_reset_" + std::to_string(reply->status))
+                                                           : reply->msg);
+                   }),
+        Weak(*this, &Window::HostingFightError));
+}
+
+void Window::DoResetCount(bool showAlertView, Action resetFinished)
+{
+    if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
+        return;
+    const ZevCrossPvpInfo& info = *crossPvpInfo->crossPvpInfo;
+    if (info.canBuy)
+    {
+        if (showAlertView)
+        {
+            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+            if (top && !top->CheckGold(info.buyMoney))
+                return;
+            ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyHint"), info.buyMoney, Loc("cancel"), nullptr,
+                                     Loc("sure"), WhileAlive(*this, [this] { ResetRequst(nullptr); }), false,
+                                     Text("ui_com_yuanbao"));
+            return;
+        }
+        const ZevHttpWrapper* facade = Facade();
+        const int32_t gold = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+        if (gold >= info.buyMoney)
+            ResetRequst(std::move(resetFinished));
+        else
+            ShowTips(Loc("hostingFight_stopTips3"));
+        return;
+    }
+    if (!showAlertView)
+    {
+        ShowTips(Loc("countnotenough"));
+        return;
+    }
+    ZevShowAlertView(
+        Loc("BuyTitle"), Loc("countnotenough"), Loc("cancel"), Weak(*this, &Window::StopHostingFight), Loc("sure"),
+        []
+        {
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->AddGold(Handle<GameObject>());
+        },
+        false);
+}
+
+void Window::OnResetZevClick(const Variant&)
+{
+    DoResetCount(true, nullptr);
+}
+
+void Window::ResetCDRequest()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
+        Text(RequestName::CrossPvpResetCD), OwnAccept(),
+        WhileAlive(*this,
+                   [this](const Ref<ZevCrossPvpBuyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       ApplyBuy(reply);
+                       if (reply->status >= 1)
+                           ZevShowWarning(Loc("warning"),
+                                          reply->msg.IsNullOrEmpty()
+                                              ? Loc("crosspvp_resetcd_" + std::to_string(reply->status))
+                                              : reply->msg,
+                                          Loc("sure"), nullptr, false);
+                   }),
+        nullptr);
+}
+
+void Window::OnResetCDZevClick(const Variant&)
+{
+    if (!crossPvpInfo || !crossPvpInfo->crossPvpInfo)
+        return;
+    const int32_t price = crossPvpInfo->crossPvpInfo->resetCDMoney;
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top && !top->CheckGold(price))
+        return;
+    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("CrossPVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
+                             Weak(*this, &Window::ResetCDRequest), false, Text("ui_com_yuanbao"));
+}
+
+void Window::ZevDoWorship(const Variant& sender)
+{
+    const Handle<GameObject> object = sender.AsHandle<GameObject>();
+    const std::string name = object ? object->name : sender.ToString();
+    const char last = name.empty() ? '\0' : name.back();
+    if (last < '1' || last > '3')
+    {
+        Debuger::Log("CrossPvpZevUIManager: the worship button \"" + name + "\" names no place 1 to 3",
+                     LogLevel::Warning);
+        return;
+    }
+    const size_t index = static_cast<size_t>(last - '1');
+    if (!crossPvpInfo || crossPvpInfo->worshipStaus.IsNull() || index >= crossPvpInfo->worshipStaus.Count())
+    {
+        Debuger::Log("CrossPvpZevUIManager: no worship state for place " + std::string(1, last), LogLevel::Warning);
+        return;
+    }
+    if (crossPvpInfo->worshipStaus[index] != 1)
+    {
+        pvp::Toast(Loc("WorshipFail"));
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevgetWorshipReward(*facade, Text(std::string(1, last)),
+                        WhileAlive(*this,
+                                   [this](const Ref<ZevWorshipResp>& reply)
+                                   {
+                                       if (!reply || !reply->success)
+                                           return;
+                                       if (auto* bus = MsgCenter::instance())
+                                           bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+                                       if (crossPvpInfo)
+                                           crossPvpInfo->worshipStaus = reply->worshStatus;
+                                       pvp::Toast(Loc("WorshipSuccess"));
+                                       StopRoutine("showTime");
+                                       ZevloadValue();
+                                   }),
+                        nullptr);
+}
+
+void Window::OnWorship1ZevClick(const Variant& sender)
+{
+    ZevDoWorship(sender);
+}
+
+void Window::OnWorship2ZevClick(const Variant& sender)
+{
+    ZevDoWorship(sender);
+}
+
+void Window::OnWorship3ZevClick(const Variant& sender)
+{
+    ZevDoWorship(sender);
+}
+
+void Window::OnStoreBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(std::string("hc")));
+    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::CrossPvp,
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(CrossPvpZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightZevClick", &CrossPvpZevUIManager::OnFightZevClick)
+    .Handler("OnFormationBtnZevClick", &CrossPvpZevUIManager::OnFormationBtnZevClick)
+    .Handler("OnRankZevClick", &CrossPvpZevUIManager::OnRankZevClick)
+    .Handler("OnRewardZevClick", &CrossPvpZevUIManager::OnRewardZevClick)
+    .Handler("OnFightRecordZevClick", &CrossPvpZevUIManager::OnFightRecordZevClick)
+    .Handler("OnResetZevClick", &CrossPvpZevUIManager::OnResetZevClick)
+    .Handler("OnResetCDZevClick", &CrossPvpZevUIManager::OnResetCDZevClick)
+    .Handler("OnWorship1ZevClick", &CrossPvpZevUIManager::OnWorship1ZevClick)
+    .Handler("OnWorship2ZevClick", &CrossPvpZevUIManager::OnWorship2ZevClick)
+    .Handler("OnWorship3ZevClick", &CrossPvpZevUIManager::OnWorship3ZevClick)
+    .Handler("OnStoreBtnZevClick", &CrossPvpZevUIManager::OnStoreBtnZevClick)
+    .Handler("OnRuleZevClick", &CrossPvpZevUIManager::OnRuleZevClick)
+    .Handler("OnCloseBtnZevClick", &CrossPvpZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnCancelHostingFightZevClick", &CrossPvpZevUIManager::OnCancelHostingFightZevClick)
+    .Handler("OnHostingFightBtnZevClick", &CrossPvpZevUIManager::OnHostingFightBtnZevClick);
+} // namespace zev

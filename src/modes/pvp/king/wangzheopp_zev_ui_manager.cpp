@@ -1,0 +1,232 @@
+#include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
+
+#include "api/king_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/king/wangzhe_opp_battle.h"
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wang_zhe_base_window.h"
+#include "modes/pvp/king/zev_wang_zhe_one_opp_script.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+void SortByName(const List<Ref<ZevFormation>>& formations)
+{
+    if (!formations)
+        return;
+    std::stable_sort(formations.begin(), formations.end(),
+                     [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
+                     { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
+}
+
+List<Ref<WuJiangBase>> OwnGenerals()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New();
+}
+
+std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
+{
+    std::vector<Handle<UI3DFX>> out;
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+        out = effects->ui3dFx;
+    out.resize(std::max<size_t>(out.size(), 3));
+    return out;
+}
+
+void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
+{
+    if (!opp)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(wangzhe::DetailOf(*opp)));
+    window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_wangzheoppformation"), pars, false,
+                         nullptr);
+}
+
+/// Both boards of a king match: the opponent read only with stored powers, the player's own editable.
+void BindBoards(ZevWangZheBaseWindow* oppBoard, ZevWangZheBaseWindow* myBoard, const Ref<ZevWangZheOpp>& opp,
+                const Ref<ZevWangZhePB>& info, std::function<void()> onRefresh)
+{
+    if (oppBoard && opp)
+        oppBoard->ZevBindValue(opp->formations, opp->wuJiangs, nullptr, opp->rank, true);
+    if (myBoard && info)
+        myBoard->ZevBindValue(info->formations, OwnGenerals(), std::move(onRefresh), -1, false);
+}
+} // namespace
+
+Routine ShowFx(Handle<UI3DFX> fx, Handle<UI3DFX> vsFx1, Handle<UI3DFX> vsFx2)
+{
+    if (UI3DFX* f = fx.Get())
+        f->Play();
+    co_await NextFrame();
+    if (UI3DFX* second = vsFx2.Get())
+        second->Play(
+            [vsFx1]
+            {
+                if (UI3DFX* first = vsFx1.Get())
+                    first->Play();
+            });
+}
+
+void wangzheoppZevUIManager::ZevInitOther()
+{
+    WiseSkillsDisplayZevUIManager::ZevInitOther();
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < 3; ++i)
+        opps.push_back(pvp::Ensure<ZevWangZheOneOppScript>(pvp::ObjectAt(root, i)));
+    oppName = pvp::LabelAt(root, 0);
+    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 3));
+    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 4));
+    const auto effects = Effects(root);
+    fx = effects[0];
+    vsFx1 = effects[1];
+    vsFx2 = effects[2];
+}
+
+void wangzheoppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = pars.Count() > 0 ? pars[0].AsShared<ZevWangZhePB>() : nullptr;
+    if (!info)
+        info = MakeRef<ZevWangZhePB>();
+    isChanged = pars.Count() > 1 && pars[1].kind() == Variant::Kind::Bool && pars[1].AsBool();
+    ZevDoLoadValue(std::move(onFinished));
+}
+
+void wangzheoppZevUIManager::ZevDoShowUI()
+{
+    WiseSkillsDisplayZevUIManager::ZevDoShowUI();
+    StopRoutine("ShowFx");
+    StartRoutine("ShowFx", ShowFx(fx, vsFx1, vsFx2));
+}
+
+void wangzheoppZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShadeClick(*this, &wangzheoppZevUIManager::OnCloseBtnZevClick);
+}
+
+void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !info)
+        return;
+    ZevLoadOpp(*facade, info->formations, isChanged,
+               WhileAlive(*this,
+                          [this, onFinished](const Ref<ZevSelectWangZheOppResp>& reply)
+                          {
+                              isChanged = false;
+                              const List<Ref<ZevWangZheOpp>> list =
+                                  reply && reply->opps ? reply->opps : List<Ref<ZevWangZheOpp>>::New();
+                              const auto pick = Weak(*this, &wangzheoppZevUIManager::OnSelectZevClick);
+                              // Fewer than three opponents: the cards past the end are hidden
+                              // and the last one is picked.
+                              int32_t last = -1;
+                              for (size_t i = 0; i < opps.size(); ++i)
+                                  if (ZevWangZheOneOppScript* card = opps[i].Get())
+                                  {
+                                      const Ref<ZevWangZheOpp> o = i < list.Count() ? list[i] : nullptr;
+                                      card->ZevBindValue(static_cast<int32_t>(i), o, pick);
+                                      card->ZevCheckValue(2);
+                                      if (o)
+                                          last = static_cast<int32_t>(i);
+                                  }
+                              if (last >= 0)
+                                  OnSelectZevClick(last, list[static_cast<size_t>(last)]);
+                              if (onFinished)
+                                  onFinished();
+                          }),
+               nullptr);
+}
+
+void wangzheoppZevUIManager::OnSelectZevClick(int32_t index, const Ref<ZevWangZheOpp>& picked)
+{
+    if (!picked)
+        return;
+    opp = picked;
+    SortByName(info->formations);
+    SortByName(opp->formations);
+    const Ref<ZevFormation> mine = info->formations.Count() > 0 ? info->formations[0] : nullptr;
+    const Ref<ZevFormation> theirs = opp->formations && opp->formations.Count() > 0 ? opp->formations[0] : nullptr;
+    InitBindBossItemsInfo(mine ? mine->bossID : Text(""), theirs ? theirs->bossID : Text(""));
+    for (const Handle<ZevWangZheOneOppScript>& card : opps)
+        if (ZevWangZheOneOppScript* c = card.Get())
+            c->ZevCheckValue(index);
+    ZevLoadFormation();
+}
+
+void wangzheoppZevUIManager::ZevLoadFormation()
+{
+    if (!opp)
+        return;
+    pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SortByName(opp->formations);
+    SortByName(info->formations);
+    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzheoppZevUIManager::ZevLoadFormation));
+    ZevInitWiseSkillInfo(info->formations, opp->formations, ZevWiseskillDesPanelOffset::WangzheOpp, opp->rank);
+}
+
+void wangzheoppZevUIManager::OnResearchZevClick(const Variant&)
+{
+    ZevDoLoadValue(nullptr);
+}
+
+void wangzheoppZevUIManager::OnOppDetailZevClick(const Variant&)
+{
+    OpenDetail(*this, opp);
+}
+
+void wangzheoppZevUIManager::OnFightBtnZevClick(const Variant&)
+{
+    const bool changed = myWindow && myWindow->ZevFormationChanged();
+    wangzhe::StartBattle(*this, opp, info, changed, 1, &levelInfos);
+}
+
+void wangzheoppZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  []
+                  {
+                      if (auto* main = dynamic_cast<wangzheZevUIManager*>(CurrentWindow()))
+                          main->ZevloadValue(main->info);
+                  });
+}
+
+ZEV_REGISTER_TYPE(wangzheoppZevUIManager)
+    .Base<WiseSkillsDisplayZevUIManager>()
+    .Handler("OnResearchZevClick", &wangzheoppZevUIManager::OnResearchZevClick)
+    .Handler("OnOppDetailZevClick", &wangzheoppZevUIManager::OnOppDetailZevClick)
+    .Handler("OnFightBtnZevClick", &wangzheoppZevUIManager::OnFightBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &wangzheoppZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

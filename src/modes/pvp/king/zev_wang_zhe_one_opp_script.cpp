@@ -1,0 +1,104 @@
+#include "modes/pvp/king/zev_wang_zhe_one_opp_script.h"
+
+#include "core/list.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "generals/cards/wujiang_item.h"
+#include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
+{
+    const auto* clicks = object.GetComponent<OnClickContainer>();
+    return clicks && i < clicks->onClickWrappers.size() ? clicks->onClickWrappers[i] : Handle<OnClickWrapper>();
+}
+} // namespace
+
+void ZevWangZheOneOppScript::Awake()
+{
+    TakeParts();
+}
+
+void ZevWangZheOneOppScript::TakeParts()
+{
+    if (partsTaken)
+        return;
+    partsTaken = true;
+    const GameObject& object = gameObject();
+    playerName = pvp::LabelAt(object, 0);
+    level = pvp::LabelAt(object, 1);
+    rank = pvp::LabelAt(object, 2);
+    armyName = pvp::LabelAt(object, 3);
+    checkedObj = pvp::ObjectAt(object, 0);
+    armyObj = pvp::ObjectAt(object, 1);
+    onClickWrapper = ClickAt(object, 0);
+    if (const auto* effects = object.GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
+        fx = effects->ui3dFx[0];
+}
+
+void ZevWangZheOneOppScript::ZevBindValue(int32_t i, const Ref<ZevWangZheOpp>& value, ClickEvent event)
+{
+    TakeParts();
+    index = i;
+    opp = value;
+    onClickEvent = std::move(event);
+    if (OnClickWrapper* click = onClickWrapper.Get())
+        click->onClick = WhileAlive(*this,
+                                    [this](Handle<GameObject>)
+                                    {
+                                        if (onClickEvent)
+                                            onClickEvent(index, opp);
+                                    });
+    const bool has = value != nullptr;
+    gameObject().SetActive(has);
+    if (!has)
+        return;
+    pvp::SetText(playerName, value->nickName.str());
+    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(value->level).str());
+    pvp::SetText(rank, std::to_string(value->rank));
+    const bool inLegion = !value->armyName.IsNullOrEmpty();
+    pvp::SetActive(armyObj, inLegion);
+    if (inLegion)
+        pvp::SetText(armyName, value->armyName.str());
+}
+
+void ZevWangZheOneOppScript::ZevCheckValue(int32_t checkIndex)
+{
+    TakeParts();
+    const bool selected = checkIndex == index;
+    pvp::SetActive(checkedObj, selected);
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    if (!selected)
+        effect->Stop();
+    else if (!effect->IsPlaying())
+        effect->Play();
+}
+
+ZEV_REGISTER_TYPE(ZevWangZheOneOppScript);
+} // namespace zev

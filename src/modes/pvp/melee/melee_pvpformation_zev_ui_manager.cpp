@@ -1,0 +1,442 @@
+#include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/parse.h"
+#include "core/util/zev_sort.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+using Window = MeleePvpformationZevUIManager;
+
+namespace
+{
+VariantList VariantTexts(const List<Text>& texts)
+{
+    VariantList values;
+    if (texts)
+        for (const Text& text : *texts)
+            values.emplace_back(text.str());
+    return values;
+}
+
+Text PlayerId()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+}
+
+Ref<ZevWuJiang> RecordNamed(const List<Ref<ZevWuJiang>>& records, const Text& name)
+{
+    if (records)
+        for (const Ref<ZevWuJiang>& r : *records)
+            if (r && r->name == name)
+                return r;
+    return {};
+}
+
+int64_t RecordFight(const ZevWuJiang& record)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (facade)
+        return record.GetFight(facade->WuJiangSource());
+    return record.detail ? record.detail->fight : 0;
+}
+} // namespace
+
+bool Window::checkPosType(int32_t modeValue, int32_t code)
+{
+    return modeValue == 0 || modeValue != code;
+}
+
+bool Window::checkHurtType(int32_t modeValue, int32_t code)
+{
+    return modeValue == 0 || modeValue != code;
+}
+
+bool Window::checkGender(int32_t modeValue, int32_t code)
+{
+    return modeValue == 0 || modeValue != code;
+}
+
+int32_t Window::checkGender(const Text& wuJiangName)
+{
+    // An empty or missing cell reads as not set, like a 0.
+    const Text cell = ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("isgirl"));
+    int32_t isGirl = 0;
+    return TryParseInt32(cell.str(), isGirl) && isGirl != 0 ? 2 : 1;
+}
+
+bool Window::checkWuJiang(const List<Text>& names, const Text& name)
+{
+    return !names || std::find(names->begin(), names->end(), name) == names->end();
+}
+
+bool Window::checkCountry(const List<int32_t>& countries, int32_t country)
+{
+    return !countries || std::find(countries->begin(), countries->end(), country) == countries->end();
+}
+
+bool Window::checkModeWujiang(const WuJiangBase& w, const ZevMeleePvpMode& mode)
+{
+    if (!w.isWuJiang)
+        return false;
+    if (!checkPosType(mode.posType, w.posType == 0 ? 1 : 2))
+        return false;
+    if (!checkHurtType(mode.hurtType, w.hurtType == 0 ? 1 : 2))
+        return false;
+    if (mode.gender != 0 && !checkGender(mode.gender, checkGender(w.name)))
+        return false;
+    if (!checkWuJiang(mode.wuJiangNames, w.name))
+        return false;
+    return checkCountry(mode.countries, w.county);
+}
+
+List<Ref<ZevlimitMode>> Window::MeleeModeToLimitMode(const ZevMeleePvpMode& mode)
+{
+    List<Ref<ZevlimitMode>> rows = List<Ref<ZevlimitMode>>::New();
+    auto add = [&rows](int32_t id, Text val)
+    {
+        auto row = MakeRef<ZevlimitMode>();
+        row->limitId = id;
+        row->val = std::move(val);
+        rows.Add(row);
+    };
+    if (mode.countries)
+        for (const int32_t country : *mode.countries)
+            if (country >= 0 && country <= 3)
+                add(country + 1, Text(std::to_string(country)));
+    const Text hurt(std::to_string(mode.hurtType));
+    if (mode.hurtType == 1)
+        add(6, hurt);
+    else if (mode.hurtType == 2)
+        add(5, hurt);
+    const Text gender(std::to_string(mode.gender));
+    if (mode.gender == 2)
+        add(8, gender);
+    else if (mode.gender == 1)
+        add(7, gender);
+    const Text pos(std::to_string(mode.posType));
+    if (mode.posType == 2)
+        add(10, pos);
+    else if (mode.posType == 1)
+        add(9, pos);
+    if (mode.wuJiangNames)
+        for (const Text& name : *mode.wuJiangNames)
+            if (name.str().starts_with("wujiang_"))
+                add(11, name);
+    return rows;
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = false;
+    GameObject& window = gameObject();
+    joinCount = pvp::LabelAt(window, 1);
+    if (auto* buttons = window.GetComponent<UIButtonContainer>(); buttons && buttons->buttons.size() > 1)
+        changeEquipBtn = buttons->buttons[1];
+    list = pvp::Ensure<MeleePVPFormationWuJiangList>(pvp::ObjectAt(window, 0));
+    formationWuJs.clear();
+    for (int32_t pos = 0; pos < 5; ++pos)
+        if (auto slot = pvp::Ensure<ZevMeleePVPFormationWuJiang>(pvp::ObjectAt(window, static_cast<size_t>(pos) + 1)))
+        {
+            slot->formationPos = pos;
+            formationWuJs.push_back(slot);
+        }
+    content = pvp::ObjectAt(window, 6);
+    limitList = pvp::Ensure<ZevMeleeFormationLimitList>(pvp::ObjectAt(window, 7));
+    equipObj = pvp::ObjectAt(window, 8);
+    FormationWithWiseSkillZevUIManager::ZevInitOther();
+}
+
+void Window::LoadTemplateValues()
+{
+    formationWuJiangs.clear();
+    for (const Handle<ZevMeleePVPFormationWuJiang>& slot : formationWuJs)
+        if (ZevMeleePVPFormationWuJiang* s = slot.Get())
+            formationWuJiangs.emplace_back(*s);
+    if (MeleePVPFormationWuJiangList* l = list.Get())
+        wuJiangList = Handle<ZevFormationBaseList<ZevMeleePVPWuJiangEx>>(*l);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars.Count();
+    auto at = [&pars, count](size_t i) { return i < count ? (*pars)[i] : Variant(); };
+    formation = at(0).AsShared<ZevFormation>();
+    mode = at(1).AsShared<ZevMeleePvpMode>();
+    if (!mode)
+        mode = MakeRef<ZevMeleePvpMode>();
+    onFight = {};
+    if (const auto fight = at(2).AsShared<std::function<void(const VariantList&)>>(); fight && *fight)
+        onFight = [fight](const List<Variant>& values) { (*fight)(values ? *values : VariantList()); };
+    formationCheck = {};
+    if (count > 4)
+        if (const auto check = at(4).AsShared<FormationCheck>(); check && *check)
+            formationCheck = *check;
+    pvp::SetActive(content, false);
+    pvp::SetActive(equipObj, false);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = PlayerId();
+    // Without the answer the window never finishes opening; the framework's opening time-out then drops it.
+    facade->ZevHttpRequest<ServerAccept, ZevMeleePVPEquipInfo>(
+        Text(RequestName::InitMeleePVPEquip), req,
+        WhileAlive(*this,
+                   [this, onFinished](const Ref<ZevMeleePVPEquipInfo>& reply)
+                   {
+                       ZevHttpWrapper* api = ZevHttpWrapper::instance();
+                       if (!reply || !api)
+                           return;
+                       initResp = reply;
+                       const Ref<ZevMeleePvpMode> m = mode;
+                       const auto isLimit = [m](const Ref<WuJiangBase>& g) { return !g || !checkModeWujiang(*g, *m); };
+                       ZevMeleePVPFormation(
+                           *api, reply->wuJiangs, formation, isLimit,
+                           WhileAlive(*this,
+                                      [this, onFinished](const Ref<FormationResp<ZevMeleePVPWuJiangEx>>& data)
+                                      {
+                                          formationInfo = data;
+                                          auto shown = WhileAlive(
+                                              *this,
+                                              [this, onFinished]
+                                              {
+                                                  LoadValue(formationInfo);
+                                                  ZevInitWiseSkill(ZevHttpWrapper::ZevGetWiseskillIds(
+                                                                       formation ? formation->wiseSkillDatas
+                                                                                 : List<Ref<ZevWiseSkillData>>::New()),
+                                                                   0, 37);
+                                                  const int32_t shownSlots = MaxWuJiangCount();
+                                                  for (size_t i = 0; i < formationWuJs.size(); ++i)
+                                                      if (static_cast<int32_t>(i) >= shownSlots)
+                                                          if (ZevMeleePVPFormationWuJiang* slot =
+                                                                  formationWuJs[i].Get())
+                                                              slot->gameObject().SetActive(false);
+                                                  if (onFinished)
+                                                      onFinished();
+                                              });
+                                          if (ObjectCache* cache = ObjectCache::instance())
+                                              cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown),
+                                                                 {"ui_item_meleepvpformationwujiang"});
+                                          else
+                                              shown();
+                                      }),
+                           nullptr);
+                   }),
+        nullptr);
+}
+
+bool Window::isSkipSelect(const RowRef& row)
+{
+    const bool limited = row && row->wuJiangEx && row->wuJiangEx->isLimit;
+    if (limited)
+        pvp::Toast(pvp::Loc("formationwujiangLimit"));
+    return (row && row->isLock) || limited;
+}
+
+int32_t Window::MaxWuJiangCount() const
+{
+    return mode ? mode->wuJiangCount : 0;
+}
+
+List<Text> Window::PlacedNames() const
+{
+    return formationInfo && formationInfo->formationWuJiangs ? formationInfo->formationWuJiangs : List<Text>::New();
+}
+
+bool Window::HasPlaced() const
+{
+    const List<Text> names = PlacedNames();
+    return std::any_of(names->begin(), names->end(), [](const Text& n) { return !n.IsNullOrEmpty(); });
+}
+
+void Window::LoadFightBtn(int64_t value)
+{
+    const bool enable = formationCheck ? static_cast<int32_t>(PlacedNames().Count()) == MaxWuJiangCount() : value > 0;
+    if (ui::Button* button = fightBtn.Get())
+        ZevButtonHelper::ZevSetButtonEnabledYellowExt(button, enable, true);
+    if (ui::Button* button = changeEquipBtn.Get())
+        ZevButtonHelper::ZevSetButtonEnabledOrange(button, enable, true);
+}
+
+void Window::SortWuJiangList(List<RowRef>& rows)
+{
+    if (!rows)
+        return;
+    const auto fightOf = [](const RowRef& r)
+    {
+        const WuJiangBase* g = r->wuJiangEx ? r->wuJiangEx->wuJiang.get() : nullptr;
+        return g ? static_cast<int64_t>(FightOf(*g)) : int64_t{0};
+    };
+    const auto order = ZevSort<RowRef>::By(
+        [](const RowRef& a, const RowRef& b) { return static_cast<int>(a->isLock) - static_cast<int>(b->isLock); },
+        [](const RowRef& a, const RowRef& b)
+        {
+            const int la = a->wuJiangEx && a->wuJiangEx->isLimit ? 1 : 0;
+            const int lb = b->wuJiangEx && b->wuJiangEx->isLimit ? 1 : 0;
+            return la - lb;
+        },
+        [fightOf](const RowRef& a, const RowRef& b)
+        {
+            const int64_t fa = fightOf(a);
+            const int64_t fb = fightOf(b);
+            return fa == fb ? 0 : (fa > fb ? -1 : 1);
+        });
+    std::stable_sort(rows->begin(), rows->end(), order);
+}
+
+bool Window::CheckHasFormationWujiang()
+{
+    if (formationCheck)
+        return formationCheck(SlotNames());
+    return FormationWithWiseSkillZevUIManager::CheckHasFormationWujiang();
+}
+
+void Window::DoFightClick()
+{
+    if (!onFight || !CheckHasFormationWujiang())
+        return;
+    // The names go as the list object itself, so the opener sees the very list the window edits.
+    onFight(List<Variant>(VariantList{Variant::Shared(std::make_shared<List<Text>>(PlacedNames())),
+                                      Variant(VariantTexts(ZevGetFormationWiseSkillIds()))}));
+}
+
+void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
+{
+    if (formationInfo && formationInfo->wuJiangs)
+        for (const Ref<ZevMeleePVPWuJiangEx>& entry : *formationInfo->wuJiangs)
+            if (entry && entry->wuJiang)
+                if (const Ref<ZevWuJiang> record = RecordNamed(wujiangs, entry->wuJiang->name);
+                    record && record->detail)
+                    entry->wuJiang->fight = record->detail->fight;
+    int64_t sum = 0;
+    const auto placed = PlacedNames();
+    for (const Text& name : *placed)
+        if (const Ref<ZevWuJiang> record = RecordNamed(wujiangs, name))
+            sum += RecordFight(*record);
+    fightVal = sum;
+    if (ui::Label* label = fight.Get())
+        label->SetText(std::to_string(sum));
+    LoadFightBtn(sum);
+}
+
+void Window::ShowConditions()
+{
+    pvp::SetText(joinCount,
+                 pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
+}
+
+void Window::OnchangeEquipBtnZevClick(const Variant&)
+{
+    if (!HasPlaced())
+    {
+        pvp::Toast(pvp::Loc("chooseformationwujiang"));
+        return;
+    }
+    pvp::SetActive(equipObj, true);
+    ShowConditions();
+}
+
+void Window::OnlimitBtnZevClick(const Variant&)
+{
+    pvp::SetActive(content, true);
+    auto shown = WhileAlive(*this,
+                            [this]
+                            {
+                                ShowConditions();
+                                if (ZevMeleeFormationLimitList* l = limitList.Get())
+                                {
+                                    l->UpdateList(MeleeModeToLimitMode(mode ? *mode : ZevMeleePvpMode()), 0, false);
+                                    l->Reposition();
+                                }
+                            });
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(shown), {"ui_item_MeleeLimitformation"});
+    else
+        shown();
+}
+
+void Window::OndetailZevClick(const Variant&)
+{
+    if (!initResp || !initResp->wuJiangs || initResp->wuJiangs.Count() == 0)
+        return;
+    Pars pars(VariantList{Variant::Shared(initResp), Variant::Shared(std::make_shared<List<Text>>(PlacedNames()))});
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpDetail"), pars, true,
+                  WhileAlive(*this,
+                             [this]
+                             {
+                                 pvp::SetActive(content, false);
+                                 pvp::SetActive(equipObj, false);
+                                 gameObject().SetActive(false);
+                             }));
+}
+
+void Window::OnyijianZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !HasPlaced())
+        return;
+    auto req = MakeRef<ZevMeleePVPAutoEquipReq>();
+    const auto placed = PlacedNames();
+    for (const Text& name : *placed)
+        req->wuJiangs.Add(name);
+    facade->ZevHttpRequest<ZevMeleePVPAutoEquipReq, ZevMeleePVPEquipInfo>(
+        Text(RequestName::MeleePVPAutoEquip), req,
+        WhileAlive(*this,
+                   [this](const Ref<ZevMeleePVPEquipInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       initResp = reply;
+                       ZevRefreshFromation(reply->wuJiangs);
+                       pvp::SetActive(equipObj, false);
+                       pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
+                   }),
+        nullptr);
+}
+
+void Window::OnstretchZevClick(const Variant&)
+{
+    pvp::SetActive(content, false);
+    pvp::SetActive(equipObj, false);
+}
+
+void Window::OnwiseSkillcloseBtnZevClick(const Variant&)
+{
+    ZevShowWiseSkillWindowAndLoadData(false);
+}
+
+ZEV_REGISTER_TYPE(MeleePvpformationZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightBtnZevClick", &Window::OnFightBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
+    .Handler("OnOptimizeBtnZevClick", &Window::OnOptimizeBtnZevClick)
+    .Handler("OnSureZevClick", &Window::OnSureZevClick)
+    .Handler("OnchangeEquipBtnZevClick", &Window::OnchangeEquipBtnZevClick)
+    .Handler("OnlimitBtnZevClick", &Window::OnlimitBtnZevClick)
+    .Handler("OndetailZevClick", &Window::OndetailZevClick)
+    .Handler("OnyijianZevClick", &Window::OnyijianZevClick)
+    .Handler("OnstretchZevClick", &Window::OnstretchZevClick)
+    .Handler("OnwiseSkillcloseBtnZevClick", &Window::OnwiseSkillcloseBtnZevClick);
+} // namespace zev

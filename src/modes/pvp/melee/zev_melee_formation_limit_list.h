@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "modes/pvp/melee/zev_melee_pvp_limit_item.h"
+#include "ui/lists/zev_list_base.h"
+
+namespace zev
+{
+/// The conditions list ("ui_item_MeleeLimitformation" rows).
+class ZevMeleeFormationLimitList final : public ZevListBase<Ref<ZevlimitMode>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_MeleeLimitformation"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev

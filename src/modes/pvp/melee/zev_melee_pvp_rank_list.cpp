@@ -1,0 +1,40 @@
+#include "modes/pvp/melee/zev_melee_pvp_rank_list.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/list.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/formation_rows.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/melee/zev_melee_pvp_rank_item.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_rank_reward_item_prop.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/zev_loading.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+Component& ZevMeleePvpRankList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevMeleePvpRankItem>())
+        return *item;
+    return row.AddComponent<ZevMeleePvpRankItem>();
+}
+
+ZEV_REGISTER_TYPE(ZevMeleePvpRankList);
+} // namespace zev

@@ -1,0 +1,95 @@
+#include "modes/pvp/melee/zev_melee_pvp_rank_reward_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/list.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/formation_rows.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_rank_reward_item_prop.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/zev_loading.h"
+
+#include <functional>
+#include <string>
+
+namespace zev
+{
+using pvp::At;
+
+namespace
+{
+void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = name.str();
+}
+
+Text GradeIcon(int32_t grade)
+{
+    return ResTableFullNameWrapper::GetItem(Text("pvp_melee"), Text(std::to_string(grade)), Text("icon"));
+}
+} // namespace
+
+void ZevMeleePvpRankRewardProp::Awake()
+{
+    GameObject& o = gameObject();
+    grade = At(o, &UISpriteContainer::sprites, 0);
+    score = pvp::LabelAt(o, 1);
+    for (size_t i = 0; i < SlotCount; ++i)
+        items[i] = pvp::Ensure<ZevRankRewardItemProp>(pvp::ObjectAt(o, i));
+    myOfficialHint = pvp::ObjectAt(o, SlotCount);
+}
+
+std::string ZevMeleePvpRankRewardProp::ConditionText(const ZevMeleePvpRewardItem& row, int32_t maxGrade)
+{
+    if (row.grade != maxGrade)
+        return "";
+    if (row.rank >= 1)
+    {
+        if (row.start <= 0 && row.end <= 0)
+            return pvp::LocFormat("meleePvp_rankRewardItem", {FormatArg(row.rank)}).str();
+        return pvp::LocFormat("MeleePvpScorePos1", {FormatArg(row.rank), FormatArg(row.end)}).str();
+    }
+    if (row.start > 0 && row.end > 0)
+        return pvp::LocFormat("MeleePvpScorePos", {FormatArg(row.start), FormatArg(row.end)}).str();
+    return "";
+}
+
+void ZevMeleePvpRankRewardProp::ZevDoBindValue(const Ref<ZevMeleePvpRewardItem>& value)
+{
+    if (!value)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    SetSprite(grade, GradeIcon(value->grade));
+    // A recycled row must not keep an earlier row's condition, so every row sets its text.
+    pvp::SetText(score, ConditionText(*value, ZevMaxGrade));
+    for (size_t i = 0; i < SlotCount; ++i)
+    {
+        Ref<ZevRewardItem> reward;
+        if (i < value->rewardItems.Count() && value->rewardItems[i])
+        {
+            reward = MakeRef<ZevRewardItem>();
+            reward->itemName = value->rewardItems[i]->itemName;
+            reward->count = value->rewardItems[i]->count;
+        }
+        if (ZevRankRewardItemProp* slot = items[i].Get())
+            slot->ZevBindValue(reward);
+    }
+    pvp::SetActive(myOfficialHint, false);
+}
+
+ZEV_REGISTER_TYPE(ZevMeleePvpRankRewardProp);
+} // namespace zev

@@ -1,0 +1,70 @@
+#include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detai_list.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/format.h"
+#include "core/util/zev_sort.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/horse_cells.h"
+#include "generals/equipment/horse_rules.h"
+#include "generals/recruit/fight_soul_cells.h"
+#include "modes/close_on_shade_click.h"
+#include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
+#include "modes/pvp/melee/zev_melee_pvp_wu_jiang_detail_item.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+Component& ZevMeleePVPWuJiangDetaiList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevMeleePVPWuJiangDetailItem>())
+        return *item;
+    return row.AddComponent<ZevMeleePVPWuJiangDetailItem>();
+}
+
+void ZevMeleePVPWuJiangDetaiList::ZevBindValue(const Ref<WuJiangBase>& val, GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevMeleePVPWuJiangDetailItem>())
+        item->WuJiangs = WuJiangs;
+    ZevCheckedListBase::ZevBindValue(val, row);
+}
+
+ZEV_REGISTER_TYPE(ZevMeleePVPWuJiangDetaiList);
+} // namespace zev
