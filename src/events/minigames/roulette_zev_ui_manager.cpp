@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -326,12 +327,7 @@ void Window::ZevLoadValue()
             if (shown)
                 cell->ZevBindValue(myResp->items[i]);
         }
-    Handle<Window> self(*this);
-    auto claim = [self](const Ref<ZevBoxRewardItem>& box)
-    {
-        if (Window* w = self.Get())
-            w->OnRouletteRewardZevClick(box);
-    };
+    auto claim = Weak(*this, &Window::OnRouletteRewardZevClick);
     for (size_t i = 0; i < rewards.size(); ++i)
         if (ZevBoxRewardProp* cell = rewards[i].Get())
         {
@@ -425,20 +421,18 @@ void Window::ZevRefreshRoulette()
     if (!facade)
         return;
     ZevClearItems();
-    Handle<Window> self(*this);
-    zev::ZevRefreshRoulette(
-        *facade,
-        [self](const Ref<ZevRouletteRefreshResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            if (reply->resp)
-                w->myResp = reply->resp;
-            w->ZevLoadValue();
-            RefreshTopBar();
-        },
-        nullptr);
+    zev::ZevRefreshRoulette(*facade,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevRouletteRefreshResp>& reply)
+                                       {
+                                           if (!reply || !reply->success)
+                                               return;
+                                           if (reply->resp)
+                                               myResp = reply->resp;
+                                           ZevLoadValue();
+                                           RefreshTopBar();
+                                       }),
+                            nullptr);
 }
 
 // ---- Spins ----
@@ -627,26 +621,19 @@ void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
     if (!box || box->status != 1 || !facade)
         return;
     allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<Window> self(*this);
-    ZevRewardRoulette(
-        *facade, box->needCount,
-        [self, box](const Ref<ZevRewardRouletteResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->ZevLoadValue();
-            RefreshTopBar();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, box->rewardItems, w->allWuJiangNames,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* x = self.Get())
-                        x->viewObj = view;
-                },
-                false);
-        },
-        nullptr);
+    ZevRewardRoulette(*facade, box->needCount,
+                      WhileAlive(*this,
+                                 [this, box](const Ref<ZevRewardRouletteResp>& reply)
+                                 {
+                                     if (!reply || !reply->success)
+                                         return;
+                                     ZevLoadValue();
+                                     RefreshTopBar();
+                                     ShowReceivedItems(
+                                         Handle<GameObject>(gameObject()), viewObj, box->rewardItems, allWuJiangNames,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -654,18 +641,17 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
     ZevCheckRankReward(*facade, 1,
-                       [self](const Ref<ZevCheckRewardResp>& answer)
-                       {
-                           Window* w = self.Get();
-                           if (!w || !answer)
-                               return;
-                           Pars pars = Pars::New();
-                           pars.Add(Variant::Shared(answer));
-                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars, true,
-                                            nullptr);
-                       });
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevCheckRewardResp>& answer)
+                                  {
+                                      if (!answer)
+                                          return;
+                                      Pars pars = Pars::New();
+                                      pars.Add(Variant::Shared(answer));
+                                      ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars,
+                                                    true, nullptr);
+                                  }));
 }
 
 void Window::OnRefreshBtnZevClick(const Variant&)

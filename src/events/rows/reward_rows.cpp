@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/color.h"
@@ -432,12 +433,7 @@ void ZevFreePowerDialog::ZevDoBindValue(const Pars& pars)
     {
         if (resp && resp->timesup)
         {
-            const Handle<ZevFreePowerDialog> self(*this);
-            click->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevFreePowerDialog* dialog = self.Get())
-                    dialog->ZevDoActionClick(sender);
-            };
+            click->onClick = Weak(*this, &ZevFreePowerDialog::ZevDoActionClick);
         }
         else
             click->onClick = nullptr;
