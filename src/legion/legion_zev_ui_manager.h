@@ -18,10 +18,15 @@ class UIPageTable;
 class ZevLegionApplyList;
 class ZevLegionLogList;
 struct ZevApplyRecord;
+struct ZevInitLegionWarResp;
 struct ZevLegionActivity;
+struct ZevLegionApplyResp;
+struct ZevLegionBoss;
 struct ZevLegionInfo;
+struct ZevLegionLogResp;
 struct ZevLegionLogVal;
 struct ZevLegionMember;
+struct ZevLegionTechResp;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
 namespace ui
@@ -109,6 +114,11 @@ public:
     void OnCloseZevClick(const Variant& sender);
 
 private:
+    void OnLegionLogReply(const Ref<ZevLegionLogResp>& reply);
+    void OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply);
+    void OnLegionBossReply(const Ref<ZevLegionBoss>& reply);
+    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
+    void OnLegionTechReply(const Ref<ZevLegionTechResp>& reply);
     void WireMemberList();
     void ShowFriendBattle();
     void LoadLog();

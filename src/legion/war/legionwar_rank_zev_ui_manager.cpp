@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_rank_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -98,13 +99,7 @@ void LegionWarRankZevUIManager::ZevInitOther()
 
 void LegionWarRankZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<LegionWarRankZevUIManager> self(*this);
-    BindShadeClose(
-        [self]
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(Variant());
-        });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void LegionWarRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -182,13 +177,7 @@ void legionWarSituationZevUIManager::ZevInitOther()
 
 void legionWarSituationZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<legionWarSituationZevUIManager> self(*this);
-    BindShadeClose(
-        [self]
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(Variant());
-        });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void legionWarSituationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
