@@ -88,7 +88,7 @@ Text CreateRefusal(const std::string& name, const std::string& declaration)
 }
 } // namespace legion
 
-// ---- Creation ----
+// Creation
 
 void createLegionZevUIManager::ZevInitOther()
 {
@@ -207,7 +207,7 @@ void createLegionZevUIManager::OnCloseZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- The flag chooser ----
+// The flag chooser
 
 void ChooseLegionFlagZevUIManager::ZevInitOther()
 {

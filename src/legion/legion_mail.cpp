@@ -81,7 +81,7 @@ Ref<ZevSendMailReq> MailOf(const ZevLegionInfo& legion, const ZevSelfInfo* self,
 }
 } // namespace legion
 
-// ---- The mail page ----
+// The mail page
 
 void LegionMailDetailUIManager::Awake()
 {
@@ -169,7 +169,7 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
                    }));
 }
 
-// ---- The mail window ----
+// The mail window
 
 void legionMailZevUIManager::ZevInitOther()
 {
@@ -273,7 +273,7 @@ void legionMailZevUIManager::OnCloseZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- The declaration window ----
+// The declaration window
 
 void legiondecZevUIManager::ZevInitOther()
 {

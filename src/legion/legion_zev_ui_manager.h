@@ -84,7 +84,6 @@ public:
                          const Ref<ZevLegionMember>& member);
     void ZevUpdateMember(const Ref<ZevLegionMember>& member);
 
-    // ---- The member page ----
     void ZevBindMembers();
     /// After a duel: the duel buttons follow the new counts; the rows stay where they are.
     void ZevRefreshMembers();

@@ -45,7 +45,7 @@ void ShowPanelClass(GameObject* parent, GameObject* obj, PanelUpdate update, Pan
 }
 } // namespace
 
-// ---- Bulletin board ----
+// Bulletin board
 
 void BulletinBoardUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                   const Ref<SixthActivity>& data)
@@ -79,7 +79,7 @@ void BulletinBoardUIManager::LoadValue()
     }
 }
 
-// ---- Exchange ----
+// Exchange
 
 void duihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                const Ref<ThirdActivity>& data)

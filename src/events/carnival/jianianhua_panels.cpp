@@ -77,7 +77,7 @@ template <class Resp> bool Received(const Ref<Resp>& reply)
 }
 } // namespace
 
-// ---- Accumulation ----
+// Accumulation
 
 template <class D>
 void JiaNianHuaAccumulation<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -164,7 +164,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
         nullptr);
 }
 
-// ---- Accumulated exchange ----
+// Accumulated exchange
 
 void leijiduihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                     const Ref<ThirdActivity>& data)
@@ -256,7 +256,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
         nullptr);
 }
 
-// ---- Purchases ----
+// Purchases
 
 template <class D>
 void JiaNianHuaPurchase<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -358,7 +358,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                               jiangli::Loc("sure"), onSure, false);
 }
 
-// ---- Rankings ----
+// Rankings
 
 template <class D>
 void JiaNianHuaRanking<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -453,7 +453,7 @@ template <class D> void JiaNianHuaRanking<D>::OpenDetail(const Ref<SecondSingleA
                                          WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
-// ---- Tasks ----
+// Tasks
 
 Component& TaskActivityList::EnsureItem(GameObject& row)
 {

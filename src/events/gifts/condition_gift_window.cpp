@@ -81,7 +81,7 @@ void SetX(GameObject* object, float x)
 }
 } // namespace
 
-// ---- Rows and cells ----
+// Rows and cells
 
 void ConditionGiftProp::Awake()
 {
@@ -207,7 +207,7 @@ Component& ConditionGiftRewardList::EnsureItem(GameObject& row)
     return item ? *item : row.AddComponent<ConditionGiftRewardItem>();
 }
 
-// ---- The window ----
+// The window
 
 void ConditionGiftZevUIManager::ZevInitOther()
 {

@@ -52,7 +52,7 @@ template <class C> Handle<C> CellOn(const Handle<GameObject>& object)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows
 
 void LeiJiLoginGiftProp::Awake()
 {
@@ -123,7 +123,7 @@ void LeiJiLoginGiftList::ZevBindValue(const Ref<ZevLeiJiLoginGiftItem>& val, Gam
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- Window ----
+// Window
 
 void Window::ZevInitOther()
 {

@@ -47,7 +47,7 @@ bool IsAction(const Variant& par)
 }
 } // namespace
 
-// ---- First recharge ----
+// First recharge
 
 void firstpaygiftZevUIManager::ZevInitOther()
 {
@@ -212,7 +212,7 @@ ZEV_REGISTER_TYPE(firstpaygiftZevUIManager)
     .Handler("OnShowSkillBtnZevClick", &firstpaygiftZevUIManager::OnShowSkillBtnZevClick)
     .Handler("OnCloseBtnZevClick", &firstpaygiftZevUIManager::OnCloseBtnZevClick);
 
-// ---- Small daily pay ----
+// Small daily pay
 
 void DayPayLittleZevUIManager::ZevInitOther()
 {
@@ -351,7 +351,7 @@ ZEV_REGISTER_TYPE(DayPayLittleZevUIManager)
     .Handler("OnPayBtnZevClick", &DayPayLittleZevUIManager::OnPayBtnZevClick)
     .Handler("OnCloseBtnZevClick", &DayPayLittleZevUIManager::OnCloseBtnZevClick);
 
-// ---- The daily recharge frame ----
+// The daily recharge frame
 
 void dailypayjlZevUIManager::ZevInitOther()
 {

@@ -91,7 +91,7 @@ Routine CountDown(Handle<P> self, Remaining remaining, Handle<ui::Label> days, H
 }
 } // namespace
 
-// ---- Spend gold ----
+// Spend gold
 
 void spendgoldZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
@@ -217,7 +217,7 @@ void spendgoldZevUIManager::OnPayBtnZevClick(const Variant&)
         bar->AddGold(Handle<GameObject>(gameObject()));
 }
 
-// ---- Call-out ----
+// Call-out
 
 void CallOutGiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                    std::function<void(GameObject*)> cacheObj)
@@ -358,7 +358,7 @@ void CallOutGiftZevUIManager::OnGoBtnZevClick(const Variant&)
         toChat();
 }
 
-// ---- Daily-spend frame ----
+// Daily-spend frame
 
 void dailyconsumejlZevUIManager::ZevInitOther()
 {

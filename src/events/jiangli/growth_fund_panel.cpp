@@ -40,7 +40,7 @@ Text CellOf(const List<Text>& row, int32_t i)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows
 
 void ZevGrowthFundProp::Awake()
 {
@@ -99,7 +99,7 @@ void ZevGrowthFundList::ZevplayFx()
                 prop->ZevshowFx();
 }
 
-// ---- The panel ----
+// The panel
 
 void growthfundZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)

@@ -40,7 +40,7 @@ bool StartsWith(const Text& text, std::string_view prefix)
 }
 } // namespace
 
-// ---- The panel ----
+// The panel
 
 void LifeTimeCardZevUIManager::ZevShow(GameObject* parent, GameObject* obj, std::function<void()> update,
                                        std::function<void(GameObject*)> cacheObj)
@@ -178,7 +178,7 @@ void LifeTimeCardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)
 
 ZEV_REGISTER_TYPE(LifeTimeCardZevUIManager);
 
-// ---- The gift pack window ----
+// The gift pack window
 
 void LifeTimeCardGiftZevUIManager::ZevInitOther()
 {

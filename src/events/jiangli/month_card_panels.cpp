@@ -93,7 +93,7 @@ void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
 }
 } // namespace
 
-// ---- The month card panel ----
+// The month card panel
 
 void monthcardZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
@@ -336,7 +336,7 @@ void monthcardZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObj
 
 ZEV_REGISTER_TYPE(monthcardZevUIManager);
 
-// ---- The gift pack window ----
+// The gift pack window
 
 void monthcardgiftZevUIManager::ZevInitOther()
 {

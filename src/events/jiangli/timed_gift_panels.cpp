@@ -244,7 +244,7 @@ void TimedGiftPanel::SelectTab(int32_t tab)
         centre->ZevOnJiangLiItemZevClick(tab);
 }
 
-// ---- Seeking generals ----
+// Seeking generals
 
 void lookforgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                    std::function<void(GameObject*)> cacheObj)
@@ -313,7 +313,7 @@ void lookforgiftZevUIManager::ChangeToLookForGift()
 
 ZEV_REGISTER_TYPE(lookforgiftZevUIManager);
 
-// ---- Hunting souls ----
+// Hunting souls
 
 void huntsoulgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                     std::function<void(GameObject*)> cacheObj)
@@ -374,7 +374,7 @@ void huntsoulgiftZevUIManager::ZevChangeToHuntSoulGift()
 
 ZEV_REGISTER_TYPE(huntsoulgiftZevUIManager);
 
-// ---- Daily recharge ----
+// Daily recharge
 
 void dailypayZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                 std::function<void(GameObject*)> cacheObj)
@@ -418,7 +418,7 @@ void dailypayZevUIManager::OnPayBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(dailypayZevUIManager);
 
-// ---- Recharge gifts ----
+// Recharge gifts
 
 void paygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
@@ -462,7 +462,7 @@ void paygiftZevUIManager::OnPayBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(paygiftZevUIManager);
 
-// ---- Pay days ----
+// Pay days
 
 void paydaygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)

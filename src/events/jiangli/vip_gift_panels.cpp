@@ -67,7 +67,7 @@ void TopBarFigures()
 }
 } // namespace
 
-// ---- Level gift rows ----
+// Level gift rows
 
 void ZevVIPGiftItemProp::Awake()
 {
@@ -107,7 +107,7 @@ Component& ZevVIPGiftList::EnsureItem(GameObject& row)
     return prop ? *prop : row.AddComponent<ZevVIPGiftItemProp>();
 }
 
-// ---- The VIP gift panel ----
+// The VIP gift panel
 
 void vipgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
@@ -319,7 +319,7 @@ ZEV_REGISTER_TYPE(ZevVIPGiftItemProp);
 ZEV_REGISTER_TYPE(ZevVIPGiftList);
 ZEV_REGISTER_TYPE(vipgiftZevUIManager);
 
-// ---- The level-up popup ----
+// The level-up popup
 
 void viplevelupZevUIManager::ZevInitOther()
 {

@@ -92,7 +92,7 @@ void ReturnBack(Window& window)
 }
 } // namespace
 
-// ---- Cell ----
+// Cell
 
 void ZevRouletteItemProp::Awake()
 {
@@ -175,7 +175,7 @@ void ZevRouletteItemProp::Clear()
     SetShown(selectedObj, false);
 }
 
-// ---- Rules ----
+// Rules
 
 int32_t Window::StepIndex(int32_t i)
 {
@@ -214,8 +214,6 @@ bool Window::IsFree() const
 {
     return myResp && (myResp->isFree || myResp->nextFreeTime <= 0);
 }
-
-// ---- Steps ----
 
 void Window::ZevInitOther()
 {
@@ -435,8 +433,6 @@ void Window::ZevRefreshRoulette()
                             nullptr);
 }
 
-// ---- Spins ----
-
 void Window::OnRouletteBtnZevClick(const Variant&)
 {
     Spin(true);
@@ -546,8 +542,6 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
         self->ZevRefreshRoulette();
 }
 
-// ---- Timers ----
-
 Routine Window::Refresh(Handle<Window> self)
 {
     while (self)
@@ -612,8 +606,6 @@ Routine Window::ShowActivityRefreshTime(Handle<Window> self)
         co_await WaitSeconds(1);
     }
 }
-
-// ---- Boxes, rank rewards ----
 
 void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 {

@@ -111,7 +111,7 @@ std::string LocalizedFormat(const char* key, std::initializer_list<FormatArg> ar
 }
 } // namespace
 
-// ---- Activity gifts ----
+// Activity gifts
 
 void ZevHuoDongGiftItemProp::Awake()
 {
@@ -142,7 +142,7 @@ void ZevHuoDongGiftList::ZevBindValue(const Ref<ZevHuoDongGift>& val, GameObject
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- Level gifts ----
+// Level gifts
 
 void ZevLevelGiftItemProp::Awake()
 {
@@ -168,7 +168,7 @@ Component& ZevLevelGiftList::EnsureItem(GameObject& row)
     return Ensure<ZevLevelGiftItemProp>(row);
 }
 
-// ---- Login gifts ----
+// Login gifts
 
 void ZevLoginGiftItemProp::Awake()
 {
@@ -196,7 +196,7 @@ Component& ZevLoginGiftList::EnsureItem(GameObject& row)
     return Ensure<ZevLoginGiftItemProp>(row);
 }
 
-// ---- Month-card welfare ----
+// Month-card welfare
 
 void ZevWelfareRewardItemProp::Awake()
 {
@@ -239,7 +239,7 @@ Component& ZevWelfareRewardList::EnsureItem(GameObject& row)
     return Ensure<ZevWelfareRewardItemProp>(row);
 }
 
-// ---- Reward centre tabs ----
+// Reward centre tabs
 
 void ZevJiangLiItemProp::Awake()
 {
@@ -298,7 +298,7 @@ Component& ZevJiangLiList::EnsureItem(GameObject& row)
     return Ensure<ZevJiangLiItemProp>(row);
 }
 
-// ---- Activity guide ----
+// Activity guide
 
 void ZevHuoDongGuideItemProp::Awake()
 {
@@ -327,7 +327,7 @@ Component& ZevHuoDongGuideList::EnsureItem(GameObject& row)
     return Ensure<ZevHuoDongGuideItemProp>(row);
 }
 
-// ---- Treasure-bowl records ----
+// Treasure-bowl records
 
 void ZevRewardLabelItem::Awake()
 {
@@ -352,7 +352,7 @@ Component& ZevRewardLabelList::EnsureItem(GameObject& row)
     return Ensure<ZevRewardLabelItem>(row);
 }
 
-// ---- Login reward cell ----
+// Login reward cell
 
 void ZevLoginRewarItemProp::Awake()
 {
@@ -376,7 +376,7 @@ void ZevLoginRewarItemProp::BindValue(const Ref<ZevRewardItem>& item)
     SetText(labelCount, std::to_string(item->count));
 }
 
-// ---- Free-power bubble ----
+// Free-power bubble
 
 ZevFreePowerDialogManager& ZevFreePowerDialogManager::instance()
 {

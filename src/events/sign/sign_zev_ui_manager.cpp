@@ -67,7 +67,7 @@ int32_t InitialStar(const Text& name)
 }
 } // namespace
 
-// ---- Day cell ----
+// Day cell
 
 void ZevSignRewardProp::Awake()
 {
@@ -150,7 +150,7 @@ Component& ZevSignRewardScrollList::EnsureItem(GameObject& row)
     return prop ? *prop : row.AddComponent<ZevSignRewardProp>();
 }
 
-// ---- General cell ----
+// General cell
 
 void ZevSignWuJiangItem::Awake()
 {
@@ -173,7 +173,7 @@ void ZevSignWuJiangItem::ZevBindValue(const Text& wuJiangName)
         SetText(pos, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("orientation")));
 }
 
-// ---- Window ----
+// Window
 
 void signZevUIManager::ZevInitOther()
 {

@@ -90,7 +90,7 @@ void ZevOpenRewardTab(int32_t tab)
              });
 }
 
-// ---- Activity entry ----
+// Activity entry
 
 void huodongZevUIManager::ZevInitOther()
 {
@@ -149,7 +149,7 @@ void huodongZevUIManager::OnlogingiftBtnZevClick(const Variant&)
 
 void huodongZevUIManager::OnpaygiftBtnZevClick(const Variant&) {}
 
-// ---- Activity guide ----
+// Activity guide
 
 int32_t huodongguideZevUIManager::StatusOf(int32_t id)
 {

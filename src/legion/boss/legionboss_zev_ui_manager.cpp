@@ -96,7 +96,7 @@ Component& ZevLegionBossList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevLegionBossItemProp>();
 }
 
-// ---- Pure rules ----
+// Pure rules
 
 Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
 {
@@ -135,8 +135,6 @@ void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& en
         label->effectColor = enable ? Rgb(171, 83, 11) : Rgb(118, 71, 60);
     }
 }
-
-// ---- Opening and drawing ----
 
 void Window::ZevInitOther()
 {
@@ -353,8 +351,6 @@ void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
     ZevReloadBoss();
 }
 
-// ---- Summon, fight and rewards ----
-
 void Window::OnactivebtnZevClick(const Variant&)
 {
     if (!currentBoss)
@@ -488,8 +484,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Self(), nullptr);
 }
-
-// ---- 3D and lifecycle ----
 
 void Window::ZevLoad3DModel()
 {

@@ -37,7 +37,7 @@ void Cache(const char* group, const char* asset, std::function<void()> then)
 }
 } // namespace
 
-// ---- Ranking ----
+// Ranking
 
 void ZevlegionWarRankItem::Awake()
 {
@@ -137,7 +137,7 @@ void LegionWarRankZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Situation ----
+// Situation
 
 void ZevlegionwarSituationItem::Awake()
 {

@@ -43,7 +43,7 @@ void BindGenerals(const std::array<Handle<ZevLegionWarBattleWuJiangProp>, 5>& ce
 }
 } // namespace
 
-// ---- Record row ----
+// Record row
 
 void ZevlegionwarBattleRecordItem::Awake()
 {
@@ -79,7 +79,7 @@ Component& ZevlegionwarBattleRecordList::EnsureItem(GameObject& row)
     return *Ensure<ZevlegionwarBattleRecordItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- Record window ----
+// Record window
 
 using Records = legionWarBattleRecordZevUIManager;
 
@@ -216,7 +216,7 @@ void Records::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Record detail ----
+// Record detail
 
 using Detail = LegionwarRecordDetailZevUIManager;
 

@@ -137,7 +137,7 @@ Handle<GameObject> Top(GameObject& fallback)
 }
 } // namespace
 
-// ---- Own-team row ----
+// Own-team row
 
 void ZevAssignTeamItem::Awake()
 {
@@ -235,7 +235,7 @@ void ZevAssignTeamList::ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, G
     }
 }
 
-// ---- Formation row ----
+// Formation row
 
 void ZevSetTeamItem::Awake()
 {
@@ -308,7 +308,7 @@ Component& ZevSetTeamList::EnsureItem(GameObject& row)
     return *Ensure<ZevSetTeamItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- The window ----
+// The window
 
 void Window::ZevInitOther()
 {

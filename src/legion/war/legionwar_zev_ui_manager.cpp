@@ -162,8 +162,6 @@ bool Window::HasEnemy() const
     return myLegionWarInfo && myLegionWarInfo->enemyLegionDetail != nullptr;
 }
 
-// ---- The war state ----
-
 void Window::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
@@ -228,8 +226,6 @@ void Window::UpdatePaint()
     else
         StopRoutine("RefreshPaint");
 }
-
-// ---- Drawing ----
 
 void Window::BindRounds()
 {
@@ -335,8 +331,6 @@ void Window::ZevLoadValue()
         top->BindValue(myLegionWarInfo);
 }
 
-// ---- Clocks ----
-
 void Window::TickTime(double now)
 {
     const int64_t e = WholeSeconds(now, timeMark);
@@ -428,8 +422,6 @@ Routine Window::RefreshPaint(Handle<legionWarZevUIManager> self)
         co_await NextFrame();
     }
 }
-
-// ---- Teams ----
 
 bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& name) const
 {

@@ -54,7 +54,7 @@ void HideBattleLoading()
 }
 } // namespace
 
-// ---- Team cell ----
+// Team cell
 
 void ZevLegionWarTeamItem::Awake()
 {
@@ -116,7 +116,7 @@ Component& ZevLegionWarTeamList::EnsureItem(GameObject& row)
     return *Ensure<ZevLegionWarTeamItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- The window ----
+// The window
 
 void Window::ZevInitOther()
 {
@@ -205,8 +205,6 @@ void Window::ZevDoAfterEnable()
         shadow->BindBackgroundClickAction(
             WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
-
-// ---- Lanes ----
 
 void Window::ZevLoadValue()
 {
@@ -352,8 +350,6 @@ void Window::ZevBindBattleDetail()
     }
 }
 
-// ---- Clocks ----
-
 std::string Window::LockText(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
@@ -403,8 +399,6 @@ Routine Window::ShowTime(Handle<legionwarselectZevUIManager> self)
     SetText(self->timeLbl, "");
     self->UpdateAttackButton();
 }
-
-// ---- Attack ----
 
 Ref<ZevStartLegionWarReq> Window::ZevgetStartLegionWarReq() const
 {
