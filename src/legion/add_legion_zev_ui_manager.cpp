@@ -3,6 +3,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -100,49 +101,40 @@ void Window::ZevInitOther()
     if (ui::Input* input = legionId.Get())
         input->onChange.Add({*this, &Window::OnSearchEvent});
     legionList = Ensure<ZevLegionList>(scrollView);
-    const Handle<Window> self(*this);
     if (ZevLegionList* list = legionList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegion> legion)
-            {
-                if (Window* w = self.Get())
-                    w->OnLegionDetail(legion);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnLegionDetail));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     resetTopWindow = true;
-    const Handle<Window> self(*this);
-    auto loaded = [self, pars, onFinished]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        const size_t n = pars ? pars.Count() : 0;
-        const Ref<ZevAddLegionResp> resp = n > 0 ? pars[0].AsShared<ZevAddLegionResp>() : nullptr;
-        w->remainingTime = n > 1 ? pars[1].AsInt64() : 0;
-        if (n > 2)
-            w->updateAction = pars[2];
-        w->allLegions = resp && resp->legions ? resp->legions : List<Ref<ZevLegion>>::New();
-        w->legions = w->allLegions;
-        w->detail = resp ? resp->detail : nullptr;
-        w->info = resp && resp->legionInfo ? resp->legionInfo : MakeRef<ZevAddLegionInfo>();
-        if (w->remainingTime > 0)
+    auto loaded = WhileAlive(
+        *this,
+        [this, pars, onFinished]
         {
-            SetActive(w->timeObj, true);
-            w->StartCountdown(true);
-        }
-        else
-            SetActive(w->timeObj, false);
-        w->ZevBindAll();
-        if (onFinished)
-        {
-            onFinished();
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_LuaUILegionDesc"), Pars(), false,
-                             nullptr);
-        }
-    };
+            const size_t n = pars ? pars.Count() : 0;
+            const Ref<ZevAddLegionResp> resp = n > 0 ? pars[0].AsShared<ZevAddLegionResp>() : nullptr;
+            remainingTime = n > 1 ? pars[1].AsInt64() : 0;
+            if (n > 2)
+                updateAction = pars[2];
+            allLegions = resp && resp->legions ? resp->legions : List<Ref<ZevLegion>>::New();
+            legions = allLegions;
+            detail = resp ? resp->detail : nullptr;
+            info = resp && resp->legionInfo ? resp->legionInfo : MakeRef<ZevAddLegionInfo>();
+            if (remainingTime > 0)
+            {
+                SetActive(timeObj, true);
+                StartCountdown(true);
+            }
+            else
+                SetActive(timeObj, false);
+            ZevBindAll();
+            if (onFinished)
+            {
+                onFinished();
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_LuaUILegionDesc"), Pars(), false, nullptr);
+            }
+        });
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_legion"));
     if (ObjectCache* cache = ObjectCache::instance())
@@ -286,41 +278,36 @@ void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
     }
     auto request = MakeRef<ZevLegionDetailReq>();
     request->legionId = legion->id;
-    const Handle<Window> self(*this);
     Request<ZevLegionDetailReq, ZevLegionDetailResp>(
         RequestName::LegionDetail, request,
-        [self, legion](const Ref<ZevLegionDetailResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->info && reply->info->legionId >= 1)
-            {
-                w->ZevShowWarning(
-                    Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
-                    [self]
-                    {
-                        if (Window* win = self.Get())
-                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                    },
-                    false);
-                return;
-            }
-            if (reply->info)
-                w->info->appliedIds = reply->info->appliedIds;
-            if (!reply->detail)
-            {
-                // The legion is gone.
-                w->RemoveLegion(legion, false);
-                return;
-            }
-            w->detail = reply->detail;
-            if (w->detail->legion)
-                w->details[w->detail->legion->id] = w->detail;
-            w->ZevBindAppliedCount();
-            w->ZevBindDetail();
-            w->ZevRefreshRows();
-        });
+        WhileAlive(*this,
+                   [this, legion](const Ref<ZevLegionDetailResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->info && reply->info->legionId >= 1)
+                       {
+                           ZevShowWarning(
+                               Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
+                               false);
+                           return;
+                       }
+                       if (reply->info)
+                           info->appliedIds = reply->info->appliedIds;
+                       if (!reply->detail)
+                       {
+                           // The legion is gone.
+                           RemoveLegion(legion, false);
+                           return;
+                       }
+                       detail = reply->detail;
+                       if (detail->legion)
+                           details[detail->legion->id] = detail;
+                       ZevBindAppliedCount();
+                       ZevBindDetail();
+                       ZevRefreshRows();
+                   }));
 }
 
 void Window::OnAddZevClick(const Variant&)
@@ -335,81 +322,77 @@ void Window::OnAddZevClick(const Variant&)
     const Ref<ZevLegion> target = detail->legion;
     auto request = MakeRef<LegionAddReq>();
     request->legionId = target->id;
-    const Handle<Window> self(*this);
-    const auto backOnWarning = [self](const Text& key)
-    {
-        if (Window* w = self.Get())
-            w->ZevShowWarning(
-                Loc("tip"), Loc(key.str()), Loc("sure"),
-                [self]
-                {
-                    if (Window* win = self.Get())
-                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                },
-                false);
-    };
+    const auto backOnWarning = WhileAlive(
+        *this,
+        [this](const Text& key)
+        {
+            ZevShowWarning(Loc("tip"), Loc(key.str()), Loc("sure"),
+                           WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }),
+                           false);
+        });
     if (target->isApplied)
     {
         Request<LegionAddReq, ZevAddLegionInfo>(RequestName::CancelAddLegion, request,
-                                                [self, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
-                                                {
-                                                    Window* w = self.Get();
-                                                    if (!w || !reply)
-                                                        return;
-                                                    if (reply->legionId >= 1)
-                                                    {
-                                                        backOnWarning(Text("hasAddLegion"));
-                                                        return;
-                                                    }
-                                                    w->info->appliedIds = reply->appliedIds;
-                                                    w->ZevBindAppliedCount();
-                                                    w->ZevBindDetail();
-                                                    w->ZevRefreshRows();
-                                                });
+                                                WhileAlive(*this,
+                                                           [this, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+                                                           {
+                                                               if (!reply)
+                                                                   return;
+                                                               if (reply->legionId >= 1)
+                                                               {
+                                                                   backOnWarning(Text("hasAddLegion"));
+                                                                   return;
+                                                               }
+                                                               info->appliedIds = reply->appliedIds;
+                                                               ZevBindAppliedCount();
+                                                               ZevBindDetail();
+                                                               ZevRefreshRows();
+                                                           }));
         return;
     }
     Request<LegionAddReq, ZevLegionAddResp>(
         RequestName::AddLegion, request,
-        [self, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevAddLegionStatus::status_success)
+        WhileAlive(
+            *this,
+            [this, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
             {
-                LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
-                w->ZevShowWarning(
-                    Loc("tip"), Loc("addStatus_0"), Loc("sure"),
-                    [self]
-                    {
-                        if (Window* win = self.Get())
-                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()),
-                                               []
-                                               {
-                                                   if (auto* bus = MsgCenter::instance())
-                                                       bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
-                                               });
-                    },
-                    false);
-                return;
-            }
-            if (reply->status == ZevAddLegionStatus::status_isMember)
-            {
-                backOnWarning(Text("hasAddLegion"));
-                return;
-            }
-            if (reply->info)
-                w->info->appliedIds = reply->info->appliedIds;
-            w->ZevBindAppliedCount();
-            w->ZevBindDetail();
-            w->ZevRefreshRows();
-            if (reply->status == ZevAddLegionStatus::status_noLegion)
-                if (ZevLegionList* list = w->legionList.Get())
-                    w->RemoveLegion(list->ZevCheckedValue(), true);
-            w->ZevShowWarning(Loc("tip"),
-                              LocFormat("addStatus_" + std::to_string(reply->status), {std::to_string(reply->level)}),
-                              Loc("sure"), nullptr, false);
-        });
+                if (!reply)
+                    return;
+                if (reply->status == ZevAddLegionStatus::status_success)
+                {
+                    LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
+                    ZevShowWarning(Loc("tip"), Loc("addStatus_0"), Loc("sure"),
+                                   WhileAlive(*this,
+                                              [this]
+                                              {
+                                                  ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                                []
+                                                                {
+                                                                    if (auto* bus = MsgCenter::instance())
+                                                                        bus->Broadcast(ZevWorkMsg::Notify_RestartLegion,
+                                                                                       Variant());
+                                                                });
+                                              }),
+                                   false);
+                    return;
+                }
+                if (reply->status == ZevAddLegionStatus::status_isMember)
+                {
+                    backOnWarning(Text("hasAddLegion"));
+                    return;
+                }
+                if (reply->info)
+                    info->appliedIds = reply->info->appliedIds;
+                ZevBindAppliedCount();
+                ZevBindDetail();
+                ZevRefreshRows();
+                if (reply->status == ZevAddLegionStatus::status_noLegion)
+                    if (ZevLegionList* list = legionList.Get())
+                        RemoveLegion(list->ZevCheckedValue(), true);
+                ZevShowWarning(Loc("tip"),
+                               LocFormat("addStatus_" + std::to_string(reply->status), {std::to_string(reply->level)}),
+                               Loc("sure"), nullptr, false);
+            }));
 }
 
 void Window::OnCreateZevClick(const Variant&)
@@ -419,15 +402,8 @@ void Window::OnCreateZevClick(const Variant&)
     const int32_t price = info ? info->createMoney : 0;
     if (!player || player->gold < price)
     {
-        const Handle<Window> self(*this);
-        ZevShowAlertView(
-            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-            [self]
-            {
-                if (Window* w = self.Get())
-                    RechargeRoute(*w, w->updateAction);
-            },
-            false);
+        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+                         WhileAlive(*this, [this] { RechargeRoute(*this, updateAction); }), false);
         return;
     }
     Pars pars = Pars::New();

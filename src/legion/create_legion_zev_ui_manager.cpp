@@ -5,6 +5,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -87,7 +88,7 @@ Text CreateRefusal(const std::string& name, const std::string& declaration)
 }
 } // namespace legion
 
-// ---- Creation ----
+// Creation
 
 void createLegionZevUIManager::ZevInitOther()
 {
@@ -98,14 +99,8 @@ void createLegionZevUIManager::ZevInitOther()
     nameInput = InputAt(root, 0);
     decInput = InputAt(root, 1);
     legionList = Ensure<ZevLegionFlagList>(ObjectAt(root, 0));
-    const Handle<createLegionZevUIManager> self(*this);
     if (ZevLegionFlagList* list = legionList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionFlag> flag)
-            {
-                if (auto* w = self.Get())
-                    w->OnSelectFlagZevClick(flag);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &createLegionZevUIManager::OnSelectFlagZevClick));
 }
 
 void createLegionZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -133,13 +128,7 @@ void createLegionZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
 
 void createLegionZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<createLegionZevUIManager> self(*this);
-    BindShadeTo(*this,
-                [self](const Variant& sender)
-                {
-                    if (auto* w = self.Get())
-                        w->OnCloseZevClick(sender);
-                });
+    BindShadeTo(*this, Weak(*this, &createLegionZevUIManager::OnCloseZevClick));
 }
 
 void createLegionZevUIManager::OnSelectFlagZevClick(const Ref<ZevLegionFlag>& flag)
@@ -157,29 +146,16 @@ void createLegionZevUIManager::OncreatelegionZevClick(const Variant&)
         ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
         return;
     }
-    const Handle<createLegionZevUIManager> self(*this);
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (!player || player->gold < goldCount)
     {
-        ZevShowAlertView(
-            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-            [self]
-            {
-                if (auto* w = self.Get())
-                    RechargeRoute(*w, w->updateAction);
-            },
-            false);
+        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+                         WhileAlive(*this, [this] { RechargeRoute(*this, updateAction); }), false);
         return;
     }
-    ZevShowAlertView(
-        Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
-        [self, name, declaration]
-        {
-            if (auto* w = self.Get())
-                w->Send(name, declaration);
-        },
-        false);
+    ZevShowAlertView(Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
+                     WhileAlive(*this, [this, name, declaration] { Send(name, declaration); }), false);
 }
 
 void createLegionZevUIManager::Send(const std::string& name, const std::string& declaration)
@@ -188,43 +164,42 @@ void createLegionZevUIManager::Send(const std::string& name, const std::string& 
     request->name = Text(name);
     request->flag = flagName;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
-    const Handle<createLegionZevUIManager> self(*this);
     Request<ZevCreateLegionReq, ZevCreateLegionResp>(
         RequestName::CreateLegion, request,
-        [self, name](const Ref<ZevCreateLegionResp>& reply)
-        {
-            auto* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status == ZevCreateLegionStatus::status_sameName)
-            {
-                if (ui::Input* input = w->nameInput.Get())
-                    input->SetValue("");
-                w->ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
-                return;
-            }
-            Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
-            const Handle<GameObject> sender(w->gameObject());
-            if (reply->status != ZevCreateLegionStatus::status_success)
-            {
-                w->ZevReturnBack(sender, 2, nullptr);
-                return;
-            }
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->LogCreateGroupEvent(Text(name), w->flagName);
-            LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
-            const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
-            w->ZevReturnBack(sender, 2,
-                             [playerInfo]
-                             {
-                                 if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                                     facade->ZevPlayerInfo()->CopyFrom(playerInfo);
-                                 if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                     top->UpdateValue();
-                                 if (auto* bus = MsgCenter::instance())
-                                     bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
-                             });
-        });
+        WhileAlive(*this,
+                   [this, name](const Ref<ZevCreateLegionResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status == ZevCreateLegionStatus::status_sameName)
+                       {
+                           if (ui::Input* input = nameInput.Get())
+                               input->SetValue("");
+                           ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
+                           return;
+                       }
+                       Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
+                       const Handle<GameObject> sender(gameObject());
+                       if (reply->status != ZevCreateLegionStatus::status_success)
+                       {
+                           ZevReturnBack(sender, 2, nullptr);
+                           return;
+                       }
+                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                           sdk->LogCreateGroupEvent(Text(name), flagName);
+                       LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
+                       const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
+                       ZevReturnBack(sender, 2,
+                                     [playerInfo]
+                                     {
+                                         if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                                             facade->ZevPlayerInfo()->CopyFrom(playerInfo);
+                                         if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                             top->UpdateValue();
+                                         if (auto* bus = MsgCenter::instance())
+                                             bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                     });
+                   }));
 }
 
 void createLegionZevUIManager::OnCloseZevClick(const Variant&)
@@ -232,7 +207,7 @@ void createLegionZevUIManager::OnCloseZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- The flag chooser ----
+// The flag chooser
 
 void ChooseLegionFlagZevUIManager::ZevInitOther()
 {
@@ -240,14 +215,8 @@ void ChooseLegionFlagZevUIManager::ZevInitOther()
     ShowWindowAni = true;
     scrollView = ObjectAt(gameObject(), 0);
     legionList = Ensure<ZevLegionFlagList>(scrollView);
-    const Handle<ChooseLegionFlagZevUIManager> self(*this);
     if (ZevLegionFlagList* list = legionList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionFlag> flag)
-            {
-                if (auto* w = self.Get())
-                    w->OnSelectFlagZevClick(flag);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &ChooseLegionFlagZevUIManager::OnSelectFlagZevClick));
 }
 
 void ChooseLegionFlagZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -274,13 +243,7 @@ void ChooseLegionFlagZevUIManager::ZevAfterReloadValue()
 
 void ChooseLegionFlagZevUIManager::BindShade()
 {
-    const Handle<ChooseLegionFlagZevUIManager> self(*this);
-    BindShadeTo(*this,
-                [self](const Variant& sender)
-                {
-                    if (auto* w = self.Get())
-                        w->OnCloseZevClick(sender);
-                });
+    BindShadeTo(*this, Weak(*this, &ChooseLegionFlagZevUIManager::OnCloseZevClick));
 }
 
 void ChooseLegionFlagZevUIManager::OnSelectFlagZevClick(const Ref<ZevLegionFlag>& flag)

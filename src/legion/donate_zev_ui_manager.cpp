@@ -1,5 +1,6 @@
 #include "legion/donate_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "legion/legion_common.h"
@@ -63,14 +64,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevBindValue()
@@ -109,15 +105,11 @@ void Window::ZevDonate(int32_t type)
         kind.gold ? !player || player->gold < kind.cost : !player || player->silver < static_cast<int64_t>(kind.cost);
     if (shortOfMoney)
     {
-        const Handle<Window> self(*this);
         const char* window = kind.gold ? "ui_win_pay" : "ui_win_buysilver";
         ZevShowAlertView(
             Loc("BuyTitle"), Loc(kind.gold ? "buy_gold" : "buy_silver"), Loc("cancel"), nullptr, Loc("sure"),
-            [self, window]
-            {
-                if (Window* w = self.Get())
-                    w->ZevShowWindowWithOthersHide(Self(*w), Text(window), Pars::New(), false, nullptr);
-            },
+            WhileAlive(*this, [this, window]
+                       { ZevShowWindowWithOthersHide(Self(*this), Text(window), Pars::New(), false, nullptr); }),
             false);
         return;
     }
@@ -125,56 +117,54 @@ void Window::ZevDonate(int32_t type)
     request->playerId = PlayerId();
     request->donateType = type;
     request->armyId = legionInfo->id;
-    const Handle<Window> self(*this);
     Request<ZevDonateReq, ZevDonateResp>(
         RequestName::Donate, request,
-        [self, kind](const Ref<ZevDonateResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            // The legion window's own records take the new state at once.
-            if (reply->legionInfo && w->legionInfo)
-                w->legionInfo->CopyFrom(reply->legionInfo);
-            if (reply->selfInfo && w->selfInfo)
-                w->selfInfo->CopyFrom(reply->selfInfo);
-            if (reply->status != ZevDonateStatus::status_Success)
-            {
-                const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
-                w->ZevShowWarning(
-                    Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
-                    [self, reply, refusedMember]
-                    {
-                        Window* win = self.Get();
-                        if (!win || refusedMember)
-                            return;
-                        win->ZevBindValue();
-                        if (win->doUpdate)
-                            win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                    },
-                    false);
-                return;
-            }
-            const std::string text =
-                LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() + "\n" +
-                LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
-                LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
-            w->ZevShowWarning(
-                Loc("tip"), Text(text), Loc("sure"),
-                [self, reply]
-                {
-                    Window* win = self.Get();
-                    if (!win || !reply->legionInfo || !reply->selfInfo || !reply->member)
-                        return;
-                    win->ZevBindValue();
-                    if (win->doUpdate)
-                        win->doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
-                    ZevHttpWrapper* f = Facade();
-                    if (f && f->ZevPlayerInfo() && reply->playerInfo)
-                        f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                },
-                false);
-        });
+        WhileAlive(*this,
+                   [this, kind](const Ref<ZevDonateResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // The legion window's own records take the new state at once.
+                       if (reply->legionInfo && legionInfo)
+                           legionInfo->CopyFrom(reply->legionInfo);
+                       if (reply->selfInfo && selfInfo)
+                           selfInfo->CopyFrom(reply->selfInfo);
+                       if (reply->status != ZevDonateStatus::status_Success)
+                       {
+                           const bool refusedMember = reply->status == ZevDonateStatus::status_NotInArmy;
+                           ZevShowWarning(Loc("tip"), Loc("DonateStatus_" + std::to_string(reply->status)), Loc("sure"),
+                                          WhileAlive(*this,
+                                                     [this, reply, refusedMember]
+                                                     {
+                                                         if (refusedMember)
+                                                             return;
+                                                         ZevBindValue();
+                                                         if (doUpdate)
+                                                             doUpdate(reply->legionInfo, reply->selfInfo,
+                                                                      reply->member);
+                                                     }),
+                                          false);
+                           return;
+                       }
+                       const std::string text =
+                           LocFormat(kind.gold ? "Donate_Gold" : "Donate_Silver", {std::to_string(kind.cost)}).str() +
+                           "\n" + LocFormat("LegionDonate", {std::to_string(kind.contribution)}).str() + "\n" +
+                           LocFormat("LegionExp", {std::to_string(kind.exp)}).str();
+                       ZevShowWarning(Loc("tip"), Text(text), Loc("sure"),
+                                      WhileAlive(*this,
+                                                 [this, reply]
+                                                 {
+                                                     if (!reply->legionInfo || !reply->selfInfo || !reply->member)
+                                                         return;
+                                                     ZevBindValue();
+                                                     if (doUpdate)
+                                                         doUpdate(reply->legionInfo, reply->selfInfo, reply->member);
+                                                     ZevHttpWrapper* f = Facade();
+                                                     if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                                                         f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                                                 }),
+                                      false);
+                   }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "legion/legion_activity_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -61,14 +62,8 @@ void Window::ZevInitOther()
     ShowShadow = true;
     ShowWindowAni = true;
     activityList = Ensure<ZevLegionActivityList>(ObjectAt(gameObject(), 0));
-    const Handle<Window> self(*this);
     if (ZevLegionActivityList* list = activityList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionActivity> activity)
-            {
-                if (Window* w = self.Get())
-                    w->OnActivityZevClick(activity);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnActivityZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -101,14 +96,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
@@ -135,20 +125,19 @@ void Window::OnLegionPVEZevClick(const Variant&)
         Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
-    const Handle<Window> self(*this);
     Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
-                                         [self](const Ref<ZevLegionBoss>& reply)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !reply)
-                                                 return;
-                                             Pars pars = Pars::New();
-                                             pars.Add(Variant::Shared(reply));
-                                             pars.Add(Variant::Shared(w->legionInfo));
-                                             pars.Add(Variant::Shared(w->selfInfo));
-                                             w->ZevShowWindowWithOthersHide(w->Self(), Text("ui_win_legionboss"), pars,
-                                                                            true, nullptr);
-                                         });
+                                         Weak(*this, &Window::OnLegionBossReply));
+}
+
+void Window::OnLegionBossReply(const Ref<ZevLegionBoss>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    ZevShowWindowWithOthersHide(Self(), Text("ui_win_legionboss"), pars, true, nullptr);
 }
 
 void Window::OnLegionPVPZevClick(const Variant&)
@@ -162,20 +151,19 @@ void Window::OnLegionPVPZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo->id;
-    const Handle<Window> self(*this);
     Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
-                                                   [self](const Ref<ZevInitLegionWarResp>& reply)
-                                                   {
-                                                       Window* w = self.Get();
-                                                       if (!w || !reply)
-                                                           return;
-                                                       Pars pars = Pars::New();
-                                                       pars.Add(Variant::Shared(w->legionInfo));
-                                                       pars.Add(Variant::Shared(w->selfInfo));
-                                                       pars.Add(Variant::Shared(reply));
-                                                       w->ZevShowWindow(w->Self(), Text("ui_win_legionWar"), pars,
-                                                                        false, nullptr);
-                                                   });
+                                                   Weak(*this, &Window::OnInitLegionWarReply));
+}
+
+void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    pars.Add(Variant::Shared(reply));
+    ZevShowWindow(Self(), Text("ui_win_legionWar"), pars, false, nullptr);
 }
 
 void Window::OnLegionHuntingZevClick(const Variant&)

@@ -9,7 +9,9 @@
 
 namespace zev
 {
+struct ZevInitLegionWarResp;
 struct ZevLegionActivity;
+struct ZevLegionBoss;
 struct ZevLegionInfo;
 struct ZevSelfInfo;
 namespace ui
@@ -63,6 +65,8 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
 
 private:
+    void OnLegionBossReply(const Ref<ZevLegionBoss>& reply);
+    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
 };
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "legion/legion_mail.h"
 
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -80,7 +81,7 @@ Ref<ZevSendMailReq> MailOf(const ZevLegionInfo& legion, const ZevSelfInfo* self,
 }
 } // namespace legion
 
-// ---- The mail page ----
+// The mail page
 
 void LegionMailDetailUIManager::Awake()
 {
@@ -92,19 +93,10 @@ void LegionMailDetailUIManager::Awake()
     sendMail = ObjectAt(root, 0);
     clearMail = ObjectAt(root, 1);
     count = LabelAt(root, 0);
-    const Handle<LegionMailDetailUIManager> self(*this);
     if (OnClickWrapper* send = ClickAt(root, 0).Get())
-        send->onClick = [self](Handle<GameObject>)
-        {
-            if (auto* p = self.Get())
-                p->OnSendMailZevClick();
-        };
+        send->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnSendMailZevClick(); });
     if (OnClickWrapper* clear = ClickAt(root, 1).Get())
-        clear->onClick = [self](Handle<GameObject>)
-        {
-            if (auto* p = self.Get())
-                p->OnClearMailZevClick();
-        };
+        clear->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnClearMailZevClick(); });
     if (ui::Input* i = input.Get())
     {
         i->placeholder = Loc("InputMaildefault").str();
@@ -155,30 +147,29 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         Warning(Loc(refusal.str()));
         return;
     }
-    const Handle<LegionMailDetailUIManager> self(*this);
-    Request<ZevSendMailReq, ZevSendMailResp>(RequestName::SendLegionMail,
-                                             MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-                                             [self](const Ref<ZevSendMailResp>& reply)
-                                             {
-                                                 LegionMailDetailUIManager* p = self.Get();
-                                                 if (!p || !reply)
-                                                     return;
-                                                 p->legionInfo->hasSendMail = reply->hasSendMail;
-                                                 p->ZevCheckBtn();
-                                                 if (reply->status == 3)
-                                                     Toast(Loc("SendMailStatus_3"));
-                                                 else if (reply->status == 0)
-                                                 {
-                                                     Toast(Loc("SendMailStatus_0"));
-                                                     if (p->OnFinish)
-                                                         p->OnFinish(p->legionInfo);
-                                                 }
-                                                 else
-                                                     Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
-                                             });
+    Request<ZevSendMailReq, ZevSendMailResp>(
+        RequestName::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+        WhileAlive(*this,
+                   [this](const Ref<ZevSendMailResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       legionInfo->hasSendMail = reply->hasSendMail;
+                       ZevCheckBtn();
+                       if (reply->status == 3)
+                           Toast(Loc("SendMailStatus_3"));
+                       else if (reply->status == 0)
+                       {
+                           Toast(Loc("SendMailStatus_0"));
+                           if (OnFinish)
+                               OnFinish(legionInfo);
+                       }
+                       else
+                           Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
+                   }));
 }
 
-// ---- The mail window ----
+// The mail window
 
 void legionMailZevUIManager::ZevInitOther()
 {
@@ -210,14 +201,9 @@ void legionMailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void legionMailZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<legionMailZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (auto* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void legionMailZevUIManager::CheckBtn()
@@ -248,44 +234,38 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
         ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
         return;
     }
-    const Handle<legionMailZevUIManager> self(*this);
-    Request<ZevSendMailReq, ZevSendMailResp>(
-        RequestName::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-        [self](const Ref<ZevSendMailResp>& reply)
-        {
-            legionMailZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->legionInfo->hasSendMail = reply->hasSendMail;
-            w->CheckBtn();
-            const Handle<GameObject> sender(w->gameObject());
-            if (reply->status == 3)
-            {
-                Toast(Loc("SendMailStatus_3"));
-                return;
-            }
-            if (reply->status == 0)
-            {
-                const Ref<ZevLegionInfo> legion = w->legionInfo;
-                const auto finish = w->OnFinish;
-                w->ZevReturnBack(sender,
-                                 [legion, finish]
-                                 {
-                                     Toast(Loc("SendMailStatus_0"));
-                                     if (finish)
-                                         finish(legion);
-                                 });
-                return;
-            }
-            w->ZevShowWarning(
-                Loc("tip"), Loc("SendMailStatus_" + std::to_string(reply->status)), Loc("sure"),
-                [self]
-                {
-                    if (auto* win = self.Get())
-                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                },
-                false);
-        });
+    Request<ZevSendMailReq, ZevSendMailResp>(RequestName::SendLegionMail,
+                                             MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                                             Weak(*this, &legionMailZevUIManager::OnSendMailReply));
+}
+
+void legionMailZevUIManager::OnSendMailReply(const Ref<ZevSendMailResp>& reply)
+{
+    if (!reply)
+        return;
+    legionInfo->hasSendMail = reply->hasSendMail;
+    CheckBtn();
+    const Handle<GameObject> sender(gameObject());
+    if (reply->status == 3)
+    {
+        Toast(Loc("SendMailStatus_3"));
+        return;
+    }
+    if (reply->status == 0)
+    {
+        const Ref<ZevLegionInfo> legion = legionInfo;
+        const auto finish = OnFinish;
+        ZevReturnBack(sender,
+                      [legion, finish]
+                      {
+                          Toast(Loc("SendMailStatus_0"));
+                          if (finish)
+                              finish(legion);
+                      });
+        return;
+    }
+    ZevShowWarning(Loc("tip"), Loc("SendMailStatus_" + std::to_string(reply->status)), Loc("sure"),
+                   WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }), false);
 }
 
 void legionMailZevUIManager::OnCloseZevClick(const Variant&)
@@ -293,7 +273,7 @@ void legionMailZevUIManager::OnCloseZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- The declaration window ----
+// The declaration window
 
 void legiondecZevUIManager::ZevInitOther()
 {
@@ -320,14 +300,9 @@ void legiondecZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void legiondecZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<legiondecZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (auto* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void legiondecZevUIManager::OnInputEvent(ui::Input*)
@@ -354,36 +329,29 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     request->decalaration = ZevWordFilter::FilterInvalid(Text(text));
-    const Handle<legiondecZevUIManager> self(*this);
-    Request<ZevChangeDecReq, ZevChangeDecResp>(
-        RequestName::ChangeDec, request,
-        [self](const Ref<ZevChangeDecResp>& reply)
-        {
-            legiondecZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            const Handle<GameObject> sender(w->gameObject());
-            if (reply->status == ZevLegionDecStatus::status_success)
-            {
-                const auto update = w->doUpdate;
-                const Ref<ZevLegionInfo> legion = reply->legionInfo;
-                w->ZevReturnBack(sender,
-                                 [update, legion]
-                                 {
-                                     if (update)
-                                         update(legion);
-                                 });
-                return;
-            }
-            w->ZevShowWarning(
-                Loc("tip"), Loc("LegionDecStatus_" + std::to_string(reply->status)), Loc("sure"),
-                [self]
-                {
-                    if (auto* win = self.Get())
-                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), 2, nullptr);
-                },
-                false);
-        });
+    Request<ZevChangeDecReq, ZevChangeDecResp>(RequestName::ChangeDec, request,
+                                               Weak(*this, &legiondecZevUIManager::OnChangeDecReply));
+}
+
+void legiondecZevUIManager::OnChangeDecReply(const Ref<ZevChangeDecResp>& reply)
+{
+    if (!reply)
+        return;
+    const Handle<GameObject> sender(gameObject());
+    if (reply->status == ZevLegionDecStatus::status_success)
+    {
+        const auto update = doUpdate;
+        const Ref<ZevLegionInfo> legion = reply->legionInfo;
+        ZevReturnBack(sender,
+                      [update, legion]
+                      {
+                          if (update)
+                              update(legion);
+                      });
+        return;
+    }
+    ZevShowWarning(Loc("tip"), Loc("LegionDecStatus_" + std::to_string(reply->status)), Loc("sure"),
+                   WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr); }), false);
 }
 
 void legiondecZevUIManager::OnCloseZevClick(const Variant&)

@@ -11,10 +11,12 @@
 
 namespace zev
 {
+struct ZevChangeDecResp;
 struct ZevLegionInfo;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
 struct ZevSendMailReq;
+struct ZevSendMailResp;
 namespace ui
 {
 class Input;
@@ -82,6 +84,7 @@ public:
     void OnCloseZevClick(const Variant& sender);
 
 private:
+    void OnSendMailReply(const Ref<ZevSendMailResp>& reply);
     void CheckBtn();
     void OnInputEvent(ui::Input* input);
 };
@@ -109,6 +112,7 @@ public:
     void OnCloseZevClick(const Variant& sender);
 
 private:
+    void OnChangeDecReply(const Ref<ZevChangeDecResp>& reply);
     void OnInputEvent(ui::Input* input);
 };
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "legion/legion_member_rows.h"
 
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -88,12 +89,7 @@ void LegionMemberList::ZevBindValue(const Ref<ZevLegionMember>& val, GameObject&
     if (auto* item = row.GetComponent<ZevLegionMemberItem>())
         if (OnClickWrapper* packet = item->onPacketZevClick.Get())
         {
-            const Handle<LegionMemberList> self(*this);
-            packet->onClick = [self](Handle<GameObject> sender)
-            {
-                if (LegionMemberList* list = self.Get())
-                    list->OnPacketZevClickEvent(sender);
-            };
+            packet->onClick = Weak(*this, &LegionMemberList::OnPacketZevClickEvent);
         }
     ZevListBase::ZevBindValue(val, row);
 }

@@ -3,6 +3,7 @@
 #include "battle/level/level_behaviour.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
+#include "engine/base/weak.h"
 #include "legion/legion_common.h"
 #include "legion/legion_member_rows.h"
 #include "legion/legion_zev_ui_manager.h"
@@ -34,25 +35,9 @@ void Window::WireMemberList()
     LegionMemberList* list = memberList.Get();
     if (!list)
         return;
-    const Handle<Window> self(*this);
-    list->SetOnDetailZevClick(
-        [self](Ref<ZevLegionMember> member)
-        {
-            if (Window* w = self.Get())
-                w->OnMemberDetailZevClick(member);
-        });
-    list->SetOnBtnZevClick(
-        [self](Ref<ZevLegionMember> member)
-        {
-            if (Window* w = self.Get())
-                w->OnMemberBtnZevClick(member);
-        });
-    list->SetOnPacketZevClick(
-        [self](Ref<ZevLegionMember> member)
-        {
-            if (Window* w = self.Get())
-                w->OnMemberPacketZevClick(member);
-        });
+    list->SetOnDetailZevClick(Weak(*this, &Window::OnMemberDetailZevClick));
+    list->SetOnBtnZevClick(Weak(*this, &Window::OnMemberBtnZevClick));
+    list->SetOnPacketZevClick(Weak(*this, &Window::OnMemberPacketZevClick));
 }
 
 namespace
@@ -122,45 +107,24 @@ void Window::OnMemberDetailZevClick(const Ref<ZevLegionMember>& member)
     if (!member)
         return;
     const bool onlySelf = members.Count() == 1 && members[0] && members[0]->playerId == PlayerId();
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(member));
     pars.Add(Variant(selfInfo ? selfInfo->memberType.str() : std::string()));
     pars.Add(Variant(legionInfo ? legionInfo->id : int32_t{0}));
-    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(
-        [self](const Ref<ZevLegionMember>& m)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoUpdateMember(m);
-        })));
-    pars.Add(FunctionPar(std::function<void(const Text&)>(
-        [self](const Text& duty)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoUpdateDuty(duty);
-        })));
-    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(
-        [self](const Ref<ZevLegionMember>& m)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoDeleteMember(m);
-        })));
+    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &Window::ZevDoUpdateMember))));
+    pars.Add(FunctionPar(std::function<void(const Text&)>(Weak(*this, &Window::ZevDoUpdateDuty))));
+    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(Weak(*this, &Window::ZevDoDeleteMember))));
     pars.Add(Variant(onlySelf));
     ZevShowWindow(Self(), Text("ui_win_legionmemberdetail"), pars, false, nullptr);
 }
 
 void Window::ShowFriendBattle()
 {
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(myInfo));
     pars.Add(Variant::Shared(oppInfo));
     pars.Add(FunctionPar(std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>(
-        [self](const Ref<ZevPlayerBaseInfo>& mine, const Ref<ZevPlayerBaseInfo>& opponent)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoBattle(mine, opponent);
-        })));
+        Weak(*this, &Window::ZevDoBattle))));
     pars.Add(Variant(selfInfo ? selfInfo->todayBattleCount : int32_t{0}));
     pars.Add(Variant(selfInfo ? selfInfo->maxBattleCount : int32_t{0}));
     ZevShowWindow(Self(), Text("ui_win_friendbattle"), pars, false, nullptr);
@@ -184,17 +148,16 @@ void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
     }
     auto request = MakeRef<ZevSingleReq>();
     request->playerId = member->playerId;
-    const Handle<Window> self(*this);
     Request<ZevSingleReq, ZevPlayerBaseInfo>(RequestName::FriendDetail, request,
-                                             [self, id](const Ref<ZevPlayerBaseInfo>& reply)
-                                             {
-                                                 Window* w = self.Get();
-                                                 if (!w || !reply)
-                                                     return;
-                                                 w->players[id] = reply;
-                                                 w->oppInfo = reply;
-                                                 w->ShowFriendBattle();
-                                             });
+                                             WhileAlive(*this,
+                                                        [this, id](const Ref<ZevPlayerBaseInfo>& reply)
+                                                        {
+                                                            if (!reply)
+                                                                return;
+                                                            players[id] = reply;
+                                                            oppInfo = reply;
+                                                            ShowFriendBattle();
+                                                        }));
 }
 
 void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -273,57 +236,51 @@ void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
     request->armyId = legionInfo ? legionInfo->id : 0;
     request->memberId = member->playerId;
     request->packetId = member->packets[0]->id;
-    const Handle<Window> self(*this);
     Request<ZevLegionPacketReq, ZevLegionPacketResp>(
         RequestName::PickPacket, request,
-        [self, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->member)
+        WhileAlive(
+            *this,
+            [this, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
             {
-                member->CopyFrom(reply->member);
-                w->ZevDoUpdateMember(member);
-            }
-            else
-                w->ZevDoDeleteMember(member);
-            const int32_t status = reply->status;
-            if (status == ZevLegionPacketStatus::Status_Success)
-            {
-                Pars pars = Pars::New();
-                pars.Add(Variant(member->nickName.str()));
-                pars.Add(Variant(reply->gold));
-                pars.Add(Variant(reply->pickedCount));
-                pars.Add(Variant(reply->allCount));
-                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
-                pars.Add(Variant(reply->totalGold));
-                w->ZevShowWindow(w->Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
-                ZevHttpWrapper* f = Facade();
-                if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                if (!reply)
+                    return;
+                if (reply->member)
                 {
-                    f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                    const int32_t gold = f->ZevPlayerInfo()->gold;
-                    if (gold > goldBefore)
-                        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                            sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
+                    member->CopyFrom(reply->member);
+                    ZevDoUpdateMember(member);
                 }
-                w->ZevUpdateMemberHint();
-                return;
-            }
-            if (status == ZevLegionPacketStatus::Status_NotInArmy)
-            {
-                w->ZevShowWarning(
-                    Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
-                    [self]
+                else
+                    ZevDoDeleteMember(member);
+                const int32_t status = reply->status;
+                if (status == ZevLegionPacketStatus::Status_Success)
+                {
+                    Pars pars = Pars::New();
+                    pars.Add(Variant(member->nickName.str()));
+                    pars.Add(Variant(reply->gold));
+                    pars.Add(Variant(reply->pickedCount));
+                    pars.Add(Variant(reply->allCount));
+                    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
+                    pars.Add(Variant(reply->totalGold));
+                    ZevShowWindow(Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
+                    ZevHttpWrapper* f = Facade();
+                    if (f && f->ZevPlayerInfo() && reply->playerInfo)
                     {
-                        if (Window* win = self.Get())
-                            win->ZevReturnBack(win->Self(), nullptr);
-                    },
-                    false);
-                return;
-            }
-            w->ZevShowWarning(Loc("tip"), Loc("pickPacket_" + std::to_string(status)), Loc("sure"), nullptr, false);
-        });
+                        f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                        const int32_t gold = f->ZevPlayerInfo()->gold;
+                        if (gold > goldBefore)
+                            if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
+                    }
+                    ZevUpdateMemberHint();
+                    return;
+                }
+                if (status == ZevLegionPacketStatus::Status_NotInArmy)
+                {
+                    ZevShowWarning(Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
+                                   WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                    return;
+                }
+                ZevShowWarning(Loc("tip"), Loc("pickPacket_" + std::to_string(status)), Loc("sure"), nullptr, false);
+            }));
 }
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "legion/legion_zev_ui_manager.h"
 
 #include "city/scene/zev_main_scene_loader.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -77,29 +78,14 @@ void Window::ZevInitOther()
     legionSetObj = ObjectAt(root, 15);
     resetTopWindow = true;
     WireMemberList();
-    const Handle<Window> self(*this);
     if (ZevLegionApplyList* list = applyList.Get())
     {
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevApplyRecord> record)
-            {
-                if (Window* w = self.Get())
-                    w->OnApplyAcceptZevClick(record);
-            });
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevApplyRecord> record)
-            {
-                if (Window* w = self.Get())
-                    w->OnApplyRefuseZevClick(record);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnApplyAcceptZevClick));
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnApplyRefuseZevClick));
     }
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t pageIndex, const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoOnPageShow(pageIndex, page);
-        };
+        table->doOnShow = Weak(*this, &Window::ZevDoOnPageShow);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -139,14 +125,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoEnable()
@@ -215,12 +196,7 @@ void Window::ZevBindSelfInfo()
 void Window::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
 {
     index = pageIndex;
-    const Handle<Window> self(*this);
-    const auto update = [self](const Ref<ZevLegionInfo>& info)
-    {
-        if (Window* w = self.Get())
-            w->ZevUpdateLegionInfo(info);
-    };
+    const auto update = Weak(*this, &Window::ZevUpdateLegionInfo);
     switch (pageIndex)
     {
     case 0:
@@ -256,33 +232,29 @@ void Window::LoadLog()
     auto request = MakeRef<ZevLegionLogReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    const Handle<Window> self(*this);
     Request<ZevLegionLogReq, ZevLegionLogResp>(RequestName::CheckLegionLog, request,
-                                               [self](const Ref<ZevLegionLogResp>& reply)
-                                               {
-                                                   Window* w = self.Get();
-                                                   if (!w || !reply)
-                                                       return;
-                                                   if (!reply->success)
-                                                   {
-                                                       w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"),
-                                                                         Loc("sure"), nullptr, false);
-                                                       return;
-                                                   }
-                                                   w->logs = reply->logs;
-                                                   CacheThen({"ui_item_legionlog"},
-                                                             [self]
-                                                             {
-                                                                 Window* win = self.Get();
-                                                                 if (!win)
-                                                                     return;
-                                                                 if (ZevLegionLogList* list = win->logList.Get())
-                                                                 {
-                                                                     list->UpdateList(win->logs, 0, false);
-                                                                     list->Reposition();
-                                                                 }
-                                                             });
-                                               });
+                                               Weak(*this, &Window::OnLegionLogReply));
+}
+
+void Window::OnLegionLogReply(const Ref<ZevLegionLogResp>& reply)
+{
+    if (!reply)
+        return;
+    if (!reply->success)
+    {
+        ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
+        return;
+    }
+    logs = reply->logs;
+    CacheThen({"ui_item_legionlog"}, WhileAlive(*this,
+                                                [this]
+                                                {
+                                                    if (ZevLegionLogList* list = logList.Get())
+                                                    {
+                                                        list->UpdateList(logs, 0, false);
+                                                        list->Reposition();
+                                                    }
+                                                }));
 }
 
 void Window::LoadApplies()
@@ -292,31 +264,27 @@ void Window::LoadApplies()
     auto request = MakeRef<ZevLegionApplyReq>();
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
-    const Handle<Window> self(*this);
-    Request<ZevLegionApplyReq, ZevLegionApplyResp>(
-        RequestName::CheckLegionApply, request,
-        [self](const Ref<ZevLegionApplyResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
-                return;
-            }
-            w->applies = reply->records ? reply->records : List<Ref<ZevApplyRecord>>::New();
-            CacheThen({"ui_item_legionapply"},
-                      [self]
-                      {
-                          Window* win = self.Get();
-                          if (!win)
-                              return;
-                          if (ZevLegionApplyList* list = win->applyList.Get())
-                              list->UpdateList(win->applies, 0, true);
-                          SetActive(win->applyHint, win->applies.Count() > 0);
-                      });
-        });
+    Request<ZevLegionApplyReq, ZevLegionApplyResp>(RequestName::CheckLegionApply, request,
+                                                   Weak(*this, &Window::OnLegionApplyReply));
+}
+
+void Window::OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply)
+{
+    if (!reply)
+        return;
+    if (reply->status != 0)
+    {
+        ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
+        return;
+    }
+    applies = reply->records ? reply->records : List<Ref<ZevApplyRecord>>::New();
+    CacheThen({"ui_item_legionapply"}, WhileAlive(*this,
+                                                  [this]
+                                                  {
+                                                      if (ZevLegionApplyList* list = applyList.Get())
+                                                          list->UpdateList(applies, 0, true);
+                                                      SetActive(applyHint, applies.Count() > 0);
+                                                  }));
 }
 
 void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
@@ -328,44 +296,37 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
     request->playerId = record->playerId;
     request->armyId = legionInfo->id;
     request->accept = accept;
-    const Handle<Window> self(*this);
     Request<ZevApprovalApplyReq, ZevApprovalApplyResp>(
         RequestName::ApprovalApply, request,
-        [self, record, accept](const Ref<ZevApprovalApplyResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            // Handled whatever the answer: the application leaves the list.
-            if (w->applies)
-                w->applies->erase(std::remove(w->applies->begin(), w->applies->end(), record), w->applies->end());
-            if (ZevLegionApplyList* list = w->applyList.Get())
-                list->Remove(record);
-            SetActive(w->applyHint, w->applies.Count() > 0);
-            if (reply->member)
-            {
-                if (!w->members)
-                    w->members = List<Ref<ZevLegionMember>>::New();
-                w->members.Add(reply->member);
-            }
-            const int32_t status = reply->status;
-            if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
-                return;
-            const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
-            if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
-            {
-                w->ZevShowWarning(
-                    Loc("tip"), text, Loc("sure"),
-                    [self]
-                    {
-                        if (Window* win = self.Get())
-                            win->ZevReturnBack(win->Self(), nullptr);
-                    },
-                    false);
-                return;
-            }
-            Toast(text);
-        });
+        WhileAlive(*this,
+                   [this, record, accept](const Ref<ZevApprovalApplyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // Handled whatever the answer: the application leaves the list.
+                       if (applies)
+                           applies->erase(std::remove(applies->begin(), applies->end(), record), applies->end());
+                       if (ZevLegionApplyList* list = applyList.Get())
+                           list->Remove(record);
+                       SetActive(applyHint, applies.Count() > 0);
+                       if (reply->member)
+                       {
+                           if (!members)
+                               members = List<Ref<ZevLegionMember>>::New();
+                           members.Add(reply->member);
+                       }
+                       const int32_t status = reply->status;
+                       if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
+                           return;
+                       const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
+                       if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
+                       {
+                           ZevShowWarning(Loc("tip"), text, Loc("sure"),
+                                          WhileAlive(*this, [this] { ZevReturnBack(Self(), nullptr); }), false);
+                           return;
+                       }
+                       Toast(text);
+                   }));
 }
 
 void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
@@ -428,20 +389,19 @@ void Window::OnLegionPVEZevClick(const Variant&)
         Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
         return;
     }
-    const Handle<Window> self(*this);
     Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
-                                         [self](const Ref<ZevLegionBoss>& reply)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !reply)
-                                                 return;
-                                             Pars pars = Pars::New();
-                                             pars.Add(Variant::Shared(reply));
-                                             pars.Add(Variant::Shared(w->legionInfo));
-                                             pars.Add(Variant::Shared(w->selfInfo));
-                                             w->ZevShowWindowWithOthersHide(w->Self(), Text("ui_win_legionboss"), pars,
-                                                                            true, nullptr);
-                                         });
+                                         Weak(*this, &Window::OnLegionBossReply));
+}
+
+void Window::OnLegionBossReply(const Ref<ZevLegionBoss>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    ZevShowWindowWithOthersHide(Self(), Text("ui_win_legionboss"), pars, true, nullptr);
 }
 
 void Window::OnLegionPVPZevClick(const Variant&)
@@ -455,48 +415,41 @@ void Window::OnLegionPVPZevClick(const Variant&)
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo->id;
-    const Handle<Window> self(*this);
     Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
-                                                   [self](const Ref<ZevInitLegionWarResp>& reply)
-                                                   {
-                                                       Window* w = self.Get();
-                                                       if (!w || !reply)
-                                                           return;
-                                                       Pars pars = Pars::New();
-                                                       pars.Add(Variant::Shared(w->legionInfo));
-                                                       pars.Add(Variant::Shared(w->selfInfo));
-                                                       pars.Add(Variant::Shared(reply));
-                                                       w->ZevShowWindow(w->Self(), Text("ui_win_legionWar"), pars,
-                                                                        false, nullptr);
-                                                   });
+                                                   Weak(*this, &Window::OnInitLegionWarReply));
+}
+
+void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    pars.Add(Variant::Shared(reply));
+    ZevShowWindow(Self(), Text("ui_win_legionWar"), pars, false, nullptr);
 }
 
 void Window::OnLegionTecZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     Request<ServerAccept, ZevLegionTechResp>(RequestName::InitLegionTech, MakeRef<ServerAccept>(),
-                                             [self](const Ref<ZevLegionTechResp>& reply)
-                                             {
-                                                 Window* w = self.Get();
-                                                 if (!w || !reply)
-                                                     return;
-                                                 Pars pars = Pars::New();
-                                                 pars.Add(Variant::Shared(reply));
-                                                 pars.Add(Variant::Shared(w->legionInfo));
-                                                 w->ZevShowWindow(w->Self(), Text("ui_win_legiontech"), pars, true,
-                                                                  nullptr);
-                                             });
+                                             Weak(*this, &Window::OnLegionTechReply));
+}
+
+void Window::OnLegionTechReply(const Ref<ZevLegionTechResp>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant::Shared(legionInfo));
+    ZevShowWindow(Self(), Text("ui_win_legiontech"), pars, true, nullptr);
 }
 
 void Window::OnDonateBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     std::function<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&, const Ref<ZevLegionMember>&)> update =
-        [self](const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info, const Ref<ZevLegionMember>& member)
-    {
-        if (Window* w = self.Get())
-            w->ZevDoUpdateInfo(legion, info, member);
-    };
+        Weak(*this, &Window::ZevDoUpdateInfo);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(legionInfo));
     pars.Add(Variant::Shared(selfInfo));
@@ -528,13 +481,13 @@ void Window::OnStoreZevClick(const Variant&)
 
 void Window::OnLegionRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::JTGX,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnExpZevClick(const Variant&)

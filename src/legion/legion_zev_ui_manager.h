@@ -18,10 +18,15 @@ class UIPageTable;
 class ZevLegionApplyList;
 class ZevLegionLogList;
 struct ZevApplyRecord;
+struct ZevInitLegionWarResp;
 struct ZevLegionActivity;
+struct ZevLegionApplyResp;
+struct ZevLegionBoss;
 struct ZevLegionInfo;
+struct ZevLegionLogResp;
 struct ZevLegionLogVal;
 struct ZevLegionMember;
+struct ZevLegionTechResp;
 struct ZevPlayerBaseInfo;
 struct ZevSelfInfo;
 namespace ui
@@ -79,7 +84,6 @@ public:
                          const Ref<ZevLegionMember>& member);
     void ZevUpdateMember(const Ref<ZevLegionMember>& member);
 
-    // ---- The member page ----
     void ZevBindMembers();
     /// After a duel: the duel buttons follow the new counts; the rows stay where they are.
     void ZevRefreshMembers();
@@ -109,6 +113,11 @@ public:
     void OnCloseZevClick(const Variant& sender);
 
 private:
+    void OnLegionLogReply(const Ref<ZevLegionLogResp>& reply);
+    void OnLegionApplyReply(const Ref<ZevLegionApplyResp>& reply);
+    void OnLegionBossReply(const Ref<ZevLegionBoss>& reply);
+    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
+    void OnLegionTechReply(const Ref<ZevLegionTechResp>& reply);
     void WireMemberList();
     void ShowFriendBattle();
     void LoadLog();

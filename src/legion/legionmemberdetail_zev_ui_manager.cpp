@@ -1,5 +1,6 @@
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -99,14 +100,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void Window::ZevBindValue()
@@ -151,57 +147,27 @@ void Window::Confirm(const char* key, std::function<void()> send)
 
 void Window::OnCheifBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    Confirm("ChangeCheif",
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->SendAppoint(Text(ZevMemberType::DUTY_CHIEF));
-            });
+    Confirm("ChangeCheif", WhileAlive(*this, [this] { SendAppoint(Text(ZevMemberType::DUTY_CHIEF)); }));
 }
 
 void Window::OnSubCheifBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    Confirm("setSubCheif",
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->SendAppoint(Text(ZevMemberType::DUTY_SUBCHIEF));
-            });
+    Confirm("setSubCheif", WhileAlive(*this, [this] { SendAppoint(Text(ZevMemberType::DUTY_SUBCHIEF)); }));
 }
 
 void Window::OnSoldierBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    Confirm("cancelSubCheif",
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->SendDemote();
-            });
+    Confirm("cancelSubCheif", Weak(*this, &Window::SendDemote));
 }
 
 void Window::OnDimissBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    Confirm("dimissLegion",
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->SendDimiss();
-            });
+    Confirm("dimissLegion", Weak(*this, &Window::SendDimiss));
 }
 
 void Window::OnQuitBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
-    Confirm("quitLegion",
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->SendQuit();
-            });
+    Confirm("quitLegion", Weak(*this, &Window::SendQuit));
 }
 
 void Window::OnSureBtnZevClick(const Variant&)
@@ -229,7 +195,6 @@ void Window::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t 
     for (const Rule* rule = begin; rule != end; ++rule)
         if (rule->status == status)
             effect = rule->effect;
-    const Handle<Window> self(*this);
     switch (effect)
     {
     case Effect::Back1:
@@ -248,14 +213,8 @@ void Window::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t 
         const int32_t level = effect == Effect::WarnBack1 ? 1 : 2;
         if (level == 2)
             followUp = nullptr;
-        ZevShowWarning(
-            Loc("tip"), key, Loc("sure"),
-            [self, level, followUp]
-            {
-                if (Window* w = self.Get())
-                    w->Back(level, followUp);
-            },
-            false);
+        ZevShowWarning(Loc("tip"), key, Loc("sure"),
+                       WhileAlive(*this, [this, level, followUp] { Back(level, followUp); }), false);
         return;
     }
     }
@@ -270,56 +229,55 @@ void Window::SendAppoint(const Text& appointDuty)
     request->armyId = armyId;
     request->memberId = member->playerId;
     request->duty = appointDuty;
-    const Handle<Window> self(*this);
     Request<ZevAppointReq, ZevAppointResp>(
         RequestName::Appoint, request,
-        [self, appointDuty](const Ref<ZevAppointResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            const Ref<ZevLegionMember> target = w->member;
-            const auto update = w->doUpdate;
-            const auto copyAndUpdate = [target, update, changed = reply->member]
-            {
-                if (target && changed)
-                    target->CopyFrom(changed);
-                if (update)
-                    update(target);
-            };
-            const int32_t status = reply->status;
-            if (status == ZevAppointStatus::status_Success)
-            {
-                if (appointDuty == ZevMemberType::DUTY_CHIEF)
-                {
-                    w->Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
-                    return;
-                }
-                const auto updateDuty = w->doUpdateDuty;
-                w->Back(1,
-                        [copyAndUpdate, updateDuty, own = reply->memberType]
-                        {
-                            copyAndUpdate();
-                            if (updateDuty)
-                                updateDuty(own);
-                        });
-                return;
-            }
-            if (status == ZevAppointStatus::status_NoSuchMember)
-            {
-                const auto remove = w->doDelete;
-                w->Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                         Loc("AppointStatus_1"),
-                         [remove, target]
-                         {
-                             if (remove)
-                                 remove(target);
-                         });
-                return;
-            }
-            w->Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
-                     Key("AppointStatus_", status), copyAndUpdate);
-        });
+        WhileAlive(*this,
+                   [this, appointDuty](const Ref<ZevAppointResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       const Ref<ZevLegionMember> target = member;
+                       const auto update = doUpdate;
+                       const auto copyAndUpdate = [target, update, changed = reply->member]
+                       {
+                           if (target && changed)
+                               target->CopyFrom(changed);
+                           if (update)
+                               update(target);
+                       };
+                       const int32_t status = reply->status;
+                       if (status == ZevAppointStatus::status_Success)
+                       {
+                           if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                           {
+                               Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                               return;
+                           }
+                           const auto updateDuty = doUpdateDuty;
+                           Back(1,
+                                [copyAndUpdate, updateDuty, own = reply->memberType]
+                                {
+                                    copyAndUpdate();
+                                    if (updateDuty)
+                                        updateDuty(own);
+                                });
+                           return;
+                       }
+                       if (status == ZevAppointStatus::status_NoSuchMember)
+                       {
+                           const auto remove = doDelete;
+                           Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                                 Loc("AppointStatus_1"),
+                                 [remove, target]
+                                 {
+                                     if (remove)
+                                         remove(target);
+                                 });
+                           return;
+                       }
+                       Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                             Key("AppointStatus_", status), copyAndUpdate);
+                   }));
 }
 
 void Window::SendDemote()
@@ -330,25 +288,24 @@ void Window::SendDemote()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    const Handle<Window> self(*this);
-    Request<ZevDemoteReq, ZevDemoteResp>(RequestName::Demote, request,
-                                         [self](const Ref<ZevDemoteResp>& reply)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !reply)
-                                                 return;
-                                             const Ref<ZevLegionMember> target = w->member;
-                                             const auto update = w->doUpdate;
-                                             w->Apply(std::begin(DemoteRules), std::end(DemoteRules), Effect::Back2,
-                                                      reply->status, Key("DemoteStatus_", reply->status),
-                                                      [target, update, changed = reply->member]
-                                                      {
-                                                          if (target && changed)
-                                                              target->CopyFrom(changed);
-                                                          if (update)
-                                                              update(target);
-                                                      });
-                                         });
+    Request<ZevDemoteReq, ZevDemoteResp>(RequestName::Demote, request, Weak(*this, &Window::OnDemoteReply));
+}
+
+void Window::OnDemoteReply(const Ref<ZevDemoteResp>& reply)
+{
+    if (!reply)
+        return;
+    const Ref<ZevLegionMember> target = member;
+    const auto update = doUpdate;
+    Apply(std::begin(DemoteRules), std::end(DemoteRules), Effect::Back2, reply->status,
+          Key("DemoteStatus_", reply->status),
+          [target, update, changed = reply->member]
+          {
+              if (target && changed)
+                  target->CopyFrom(changed);
+              if (update)
+                  update(target);
+          });
 }
 
 void Window::SendDimiss()
@@ -359,21 +316,20 @@ void Window::SendDimiss()
     request->playerId = PlayerId();
     request->armyId = armyId;
     request->memberId = member->playerId;
-    const Handle<Window> self(*this);
-    Request<ZevDimissReq, ZevDimissResp>(RequestName::Dimiss, request,
-                                         [self](const Ref<ZevDimissResp>& reply)
-                                         {
-                                             Window* w = self.Get();
-                                             if (!w || !reply)
-                                                 return;
-                                             w->Apply(std::begin(DimissRules), std::end(DimissRules), Effect::Back2,
-                                                      reply->status, Key("DismissStatus_", reply->status),
-                                                      [remove = w->doDelete, target = w->member]
-                                                      {
-                                                          if (remove)
-                                                              remove(target);
-                                                      });
-                                         });
+    Request<ZevDimissReq, ZevDimissResp>(RequestName::Dimiss, request, Weak(*this, &Window::OnDimissReply));
+}
+
+void Window::OnDimissReply(const Ref<ZevDimissResp>& reply)
+{
+    if (!reply)
+        return;
+    Apply(std::begin(DimissRules), std::end(DimissRules), Effect::Back2, reply->status,
+          Key("DismissStatus_", reply->status),
+          [remove = doDelete, target = member]
+          {
+              if (remove)
+                  remove(target);
+          });
 }
 
 void Window::SendQuit()
@@ -381,18 +337,17 @@ void Window::SendQuit()
     auto request = MakeRef<ZevQuitReq>();
     request->playerId = PlayerId();
     request->armyId = armyId;
-    const Handle<Window> self(*this);
     Request<ZevQuitReq, ZevQuitResp>(RequestName::QuitLegion, request,
-                                     [self](const Ref<ZevQuitResp>& reply)
-                                     {
-                                         Window* w = self.Get();
-                                         if (!w || !reply)
-                                             return;
-                                         // Whatever the answer, the legion channel is left first.
-                                         LegionHooks::resetLegionChat(Text(""));
-                                         w->Apply(nullptr, nullptr, Effect::Back2, reply->status,
-                                                  Key("QuitStatus_", reply->status), nullptr);
-                                     });
+                                     WhileAlive(*this,
+                                                [this](const Ref<ZevQuitResp>& reply)
+                                                {
+                                                    if (!reply)
+                                                        return;
+                                                    // Whatever the answer, the legion channel is left first.
+                                                    LegionHooks::resetLegionChat(Text(""));
+                                                    Apply(nullptr, nullptr, Effect::Back2, reply->status,
+                                                          Key("QuitStatus_", reply->status), nullptr);
+                                                }));
 }
 
 ZEV_REGISTER_TYPE(legionmemberdetailZevUIManager)

@@ -10,6 +10,8 @@
 
 namespace zev
 {
+struct ZevDemoteResp;
+struct ZevDimissResp;
 struct ZevLegionMember;
 namespace ui
 {
@@ -84,6 +86,8 @@ public:
     };
 
 private:
+    void OnDemoteReply(const Ref<ZevDemoteResp>& reply);
+    void OnDimissReply(const Ref<ZevDimissResp>& reply);
     void Confirm(const char* key, std::function<void()> send);
     void SendAppoint(const Text& appointDuty);
     void SendDemote();

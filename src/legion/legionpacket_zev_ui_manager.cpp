@@ -1,5 +1,6 @@
 #include "legion/legionpacket_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "legion/legion_common.h"
@@ -81,20 +82,17 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const auto shared = n > 4 ? pars[4].AsShared<List<Ref<ZevLegionPacketLog>>>() : nullptr;
     logs = shared && *shared ? *shared : List<Ref<ZevLegionPacketLog>>::New();
     SetText(totalGold, LocFormat("LegionPacketTotalGold", {std::to_string(n > 5 ? pars[5].AsInt() : 0)}).str());
-    const Handle<Window> self(*this);
-    auto bind = [self, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        if (onFinished)
-            onFinished();
-        if (ZevlegionpacketlogList* list = w->logList.Get())
-        {
-            list->UpdateList(w->logs, 0, false);
-            list->Reposition();
-        }
-    };
+    auto bind = WhileAlive(*this,
+                           [this, onFinished = std::move(onFinished)]
+                           {
+                               if (onFinished)
+                                   onFinished();
+                               if (ZevlegionpacketlogList* list = logList.Get())
+                               {
+                                   list->UpdateList(logs, 0, false);
+                                   list->Reposition();
+                               }
+                           });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(bind), {"ui_item_legionpacketlog"});
     else
@@ -103,14 +101,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnSureBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnSureBtnZevClick(Variant(sender)); }));
 }
 
 void Window::OnSureBtnZevClick(const Variant&)

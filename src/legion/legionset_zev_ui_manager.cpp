@@ -1,6 +1,7 @@
 #include "legion/legionset_zev_ui_manager.h"
 
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -47,15 +48,10 @@ void Panel::Awake()
     levelRight = ObjectAt(root, 3);
     changeBtn = ObjectAt(root, 4);
     legionList = Ensure<ZevLegionFlagList>(ObjectAt(root, 5));
-    const Handle<Panel> self(*this);
     const auto wire = [&](std::size_t i, void (Panel::*handler)())
     {
         if (OnClickWrapper* click = ClickAt(root, i).Get())
-            click->onClick = [self, handler](Handle<GameObject>)
-            {
-                if (Panel* p = self.Get())
-                    (p->*handler)();
-            };
+            click->onClick = WhileAlive(*this, [this, handler](Handle<GameObject>) { (this->*handler)(); });
     };
     wire(0, &Panel::OnSureBtnZevClick);
     wire(1, &Panel::OnCondLeftZevClick);
@@ -92,13 +88,7 @@ void Panel::ZevBindValue(const Ref<ZevLegionInfo>& info, UpdateAction updateActi
     }
     if (ZevLegionFlagList* list = legionList.Get())
     {
-        const Handle<Panel> self(*this);
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionFlag> flag)
-            {
-                if (Panel* p = self.Get())
-                    p->OnSelectFlagZevClick(flag);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Panel::OnSelectFlagZevClick));
     }
     BindValue();
     ZevButtonHelper::ZevSetButtonEnabledOrange(changeBtn.Get(), changed, false);
@@ -222,21 +212,20 @@ void Panel::OnSureBtnZevClick()
     request->addCond = legionInfo->addLegionCond;
     request->needLevel = legionInfo->needLevel;
     request->declaration = ZevWordFilter::FilterInvalid(Text(text));
-    const Handle<Panel> self(*this);
-    Request<LegionSetReq, LegionSetResp>(RequestName::LegionSet, request,
-                                         [self](const Ref<LegionSetResp>& reply)
-                                         {
-                                             Panel* p = self.Get();
-                                             if (!p || !reply)
-                                                 return;
-                                             if (reply->status == LegionSetStatus::status_success)
-                                             {
-                                                 if (p->doUpdate)
-                                                     p->doUpdate(reply->legion);
-                                                 return;
-                                             }
-                                             Warning(Loc("LegionSetStatus_" + std::to_string(reply->status)));
-                                         });
+    Request<LegionSetReq, LegionSetResp>(RequestName::LegionSet, request, Weak(*this, &Panel::OnLegionSetReply));
+}
+
+void Panel::OnLegionSetReply(const Ref<LegionSetResp>& reply)
+{
+    if (!reply)
+        return;
+    if (reply->status == LegionSetStatus::status_success)
+    {
+        if (doUpdate)
+            doUpdate(reply->legion);
+        return;
+    }
+    Warning(Loc("LegionSetStatus_" + std::to_string(reply->status)));
 }
 
 ZEV_REGISTER_TYPE(legionsetZevUIManager);

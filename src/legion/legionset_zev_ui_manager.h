@@ -10,6 +10,7 @@
 namespace zev
 {
 class ZevLegionFlagList;
+struct LegionSetResp;
 struct ZevLegionFlag;
 struct ZevLegionInfo;
 namespace ui
@@ -52,6 +53,7 @@ public:
     void OnLevelCondRightZevClick();
 
 private:
+    void OnLegionSetReply(const Ref<LegionSetResp>& reply);
     void OnInputChangeEvent(ui::Input* input);
     bool awake = false;
 };

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -44,7 +45,7 @@ void ShowPanelClass(GameObject* parent, GameObject* obj, PanelUpdate update, Pan
 }
 } // namespace
 
-// ---- Bulletin board ----
+// Bulletin board
 
 void BulletinBoardUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                   const Ref<SixthActivity>& data)
@@ -78,7 +79,7 @@ void BulletinBoardUIManager::LoadValue()
     }
 }
 
-// ---- Exchange ----
+// Exchange
 
 void duihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                const Ref<ThirdActivity>& data)
@@ -99,13 +100,7 @@ void duihuanZevUIManager::Awake()
         return;
     auto* existing = holder->GetComponent<thirdActivityList>();
     duihuanItemList = Handle<thirdActivityList>(existing ? *existing : holder->AddComponent<thirdActivityList>());
-    const Handle<duihuanZevUIManager> self(*this);
-    duihuanItemList->SetOnBtnZevClick(
-        [self](const Ref<ThirdSingleActivity>& row)
-        {
-            if (duihuanZevUIManager* panel = self.Get())
-                panel->OnGetBtnClick(row);
-        });
+    duihuanItemList->SetOnBtnZevClick(Weak(*this, &duihuanZevUIManager::OnGetBtnClick));
 }
 
 void duihuanZevUIManager::LoadValue()

@@ -85,7 +85,7 @@ std::string GoalTitle(const Text& target, int32_t have, int32_t need)
 }
 } // namespace
 
-// ---- Goal rows ----
+// Goal rows
 
 void firstActivityItemProp::Awake()
 {
@@ -128,7 +128,7 @@ void firstActivityItemProp::ZevDoBindValue(const Ref<FirstSingleActivity>& row)
     SetDrag(slots, row->isSlider);
 }
 
-// ---- Task rows ----
+// Task rows
 
 void FifthActivityItemProp::Awake()
 {
@@ -183,7 +183,7 @@ void FifthActivityItemProp::ZevDoBindValue(const Ref<FifthSingleActivity>& row)
     SetText(title, GoalTitle(row->activityTarget, row->havaCount, row->needCount));
 }
 
-// ---- Ranking rows ----
+// Ranking rows
 
 void secondActivityItemProp::Awake()
 {
@@ -218,7 +218,7 @@ void secondActivityItemProp::ZevDoBindValue(const Ref<SecondSingleActivity>& row
     SetDrag(slots, row->isSlider);
 }
 
-// ---- Exchange materials ----
+// Exchange materials
 
 void DuiHuanItemRewardProp::Awake()
 {
@@ -324,7 +324,7 @@ void DuiHuanItemRewardProp::BindValue(const Ref<ZevRewardItem>& item, int32_t lo
     }
 }
 
-// ---- Exchange rows ----
+// Exchange rows
 
 void thirdActivityItemProp::Awake()
 {
@@ -381,7 +381,7 @@ void thirdActivityItemProp::ZevDoBindValue(const Ref<ThirdSingleActivity>& row)
         SetDragForwarders(&slot->gameObject(), row->isSlider);
 }
 
-// ---- Offer rows ----
+// Offer rows
 
 void fourthActivityItemProp::Awake()
 {

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/base64.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/carnival.h"
 #include "ui/lua_pb_info.h"
@@ -69,15 +70,8 @@ void JiaNianHuaLuaUI::LoadValue()
         return;
     auto request = MakeRef<SigleActivityReq>();
     request->type = curActivityType;
-    const Handle<JiaNianHuaLuaUI> self(*this);
-    facade->ZevHttpRequest<SigleActivityReq, SigleActivityResp>(
-        Text(RequestName::GetSigleActivity), request,
-        [self](const Ref<SigleActivityResp>& reply)
-        {
-            if (JiaNianHuaLuaUI* panel = self.Get())
-                panel->OnReply(reply);
-        },
-        nullptr);
+    facade->ZevHttpRequest<SigleActivityReq, SigleActivityResp>(Text(RequestName::GetSigleActivity), request,
+                                                                Weak(*this, &JiaNianHuaLuaUI::OnReply), nullptr);
 }
 
 void JiaNianHuaLuaUI::OnReply(const Ref<SigleActivityResp>& reply)

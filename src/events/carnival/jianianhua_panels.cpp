@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "events/carnival/carnival_event_panels.h"
@@ -76,7 +77,7 @@ template <class Resp> bool Received(const Ref<Resp>& reply)
 }
 } // namespace
 
-// ---- Accumulation ----
+// Accumulation
 
 template <class D>
 void JiaNianHuaAccumulation<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -95,13 +96,7 @@ template <class D> void JiaNianHuaAccumulation<D>::Awake()
     itemList = ListOn<firstActivityList>(gameObject(), 0);
     if (firstActivityList* list = itemList.Get())
     {
-        const Handle<JiaNianHuaAccumulation> self(*this);
-        list->SetOnBtnZevClick(
-            [self](const Ref<FirstSingleActivity>& row)
-            {
-                if (JiaNianHuaAccumulation* panel = self.Get())
-                    panel->OnGetBtnClick(row);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &JiaNianHuaAccumulation::OnGetBtnClick));
     }
 }
 
@@ -169,7 +164,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
         nullptr);
 }
 
-// ---- Accumulated exchange ----
+// Accumulated exchange
 
 void leijiduihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
                                     const Ref<ThirdActivity>& data)
@@ -187,13 +182,7 @@ void leijiduihuanZevUIManager::Awake()
     leijiduihuanItemList = ListOn<thirdActivityList>(gameObject(), 0);
     if (thirdActivityList* list = leijiduihuanItemList.Get())
     {
-        const Handle<leijiduihuanZevUIManager> self(*this);
-        list->SetOnBtnZevClick(
-            [self](const Ref<ThirdSingleActivity>& row)
-            {
-                if (leijiduihuanZevUIManager* panel = self.Get())
-                    panel->OnGetBtnClick(row);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &leijiduihuanZevUIManager::OnGetBtnClick));
     }
 }
 
@@ -267,7 +256,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
         nullptr);
 }
 
-// ---- Purchases ----
+// Purchases
 
 template <class D>
 void JiaNianHuaPurchase<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -286,13 +275,7 @@ template <class D> void JiaNianHuaPurchase<D>::Awake()
     itemList = ListOn<fourthActivityList>(gameObject(), 0);
     if (fourthActivityList* list = itemList.Get())
     {
-        const Handle<JiaNianHuaPurchase> self(*this);
-        list->SetOnBtnZevClick(
-            [self](const Ref<FourthSingleActivity>& row)
-            {
-                if (JiaNianHuaPurchase* panel = self.Get())
-                    panel->OnGetBtnClick(row);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &JiaNianHuaPurchase::OnGetBtnClick));
     }
 }
 
@@ -375,7 +358,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
                               jiangli::Loc("sure"), onSure, false);
 }
 
-// ---- Rankings ----
+// Rankings
 
 template <class D>
 void JiaNianHuaRanking<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
@@ -400,13 +383,7 @@ template <class D> void JiaNianHuaRanking<D>::Awake()
     myRank = services::LabelAt(root, 1);
     if (secondActivityList* list = itemList.Get())
     {
-        const Handle<JiaNianHuaRanking> self(*this);
-        list->SetOnDetailZevClick(
-            [self](const Ref<SecondSingleActivity>& row)
-            {
-                if (JiaNianHuaRanking* panel = self.Get())
-                    panel->OnDetailZevClick(row);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &JiaNianHuaRanking::OnDetailZevClick));
     }
 }
 
@@ -472,16 +449,11 @@ template <class D> void JiaNianHuaRanking<D>::OpenDetail(const Ref<SecondSingleA
         return;
     auto pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(val->playerBaseInfo));
-    const Handle<JiaNianHuaRanking> self(*this);
     controller->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
-                                         [self]
-                                         {
-                                             if (JiaNianHuaRanking* panel = self.Get())
-                                                 panel->gameObject().SetActive(false);
-                                         });
+                                         WhileAlive(*this, [this] { gameObject().SetActive(false); }));
 }
 
-// ---- Tasks ----
+// Tasks
 
 Component& TaskActivityList::EnsureItem(GameObject& row)
 {
@@ -507,13 +479,7 @@ void TaskActivityZevUIManager::Awake()
     taskItemList = ListOn<TaskActivityList>(gameObject(), 0);
     if (TaskActivityList* list = taskItemList.Get())
     {
-        const Handle<TaskActivityZevUIManager> self(*this);
-        list->SetOnBtnZevClick(
-            [self](const Ref<FifthSingleActivity>& row)
-            {
-                if (TaskActivityZevUIManager* panel = self.Get())
-                    panel->OnGetBtnClick(row);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &TaskActivityZevUIManager::OnGetBtnClick));
     }
 }
 

@@ -695,8 +695,6 @@ TEST_F(CarnivalTest, TheMainCitysButtonOpensTheHubWithTheReplyOrToasts)
     }
 }
 
-// ---- The bulletin, the zone flash sale and the exchange ----
-
 namespace
 {
 Ref<FourthSingleActivity> Offer(int32_t gift, int32_t price)

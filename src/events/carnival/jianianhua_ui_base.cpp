@@ -4,6 +4,7 @@
 #include "core/code_helper.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
@@ -93,13 +94,7 @@ void JiaNianHuaUIBase::Show(std::function<void()> update)
     onUpdate = std::move(update);
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
     {
-        const Handle<JiaNianHuaUIBase> self(*this);
-        bar->BindUpdateOther(
-            [self]
-            {
-                if (JiaNianHuaUIBase* panel = self.Get())
-                    panel->UpdateValue();
-            });
+        bar->BindUpdateOther(Weak(*this, &JiaNianHuaUIBase::UpdateValue));
     }
     LoadValue();
 }

@@ -5,6 +5,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -20,9 +21,9 @@
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/texture_loader.h"
-#include "ui/zev_loading.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
 
 #include <string>
 #include <utility>
@@ -237,13 +238,7 @@ void jianianhuaZevUIManager::ZevInitOther()
     {
         auto* existing = list->GetComponent<JiaNiaHuaList>();
         jianianhuaList = Handle<JiaNiaHuaList>(existing ? *existing : list->AddComponent<JiaNiaHuaList>());
-        const Handle<jianianhuaZevUIManager> self(*this);
-        jianianhuaList->SetOnDetailZevClick(
-            [self](const Ref<LeftSingledata>& val)
-            {
-                if (jianianhuaZevUIManager* hub = self.Get())
-                    hub->OnJiaNianHuaItemZevClick(val);
-            });
+        jianianhuaList->SetOnDetailZevClick(Weak(*this, &jianianhuaZevUIManager::OnJiaNianHuaItemZevClick));
     }
     window = services::ObjectAt(root, 1);
     checkBtn = services::ObjectAt(root, 2);
@@ -278,34 +273,30 @@ void jianianhuaZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             hub->ZevReturnBack(Handle<GameObject>(hub->gameObject()), nullptr);
         jiangli::Toast("jianianhua_notopen");
     };
-    auto loaded = [self, given, selectIn, notOpen, onFinished = std::move(onFinished)]() mutable
-    {
-        jianianhuaZevUIManager* hub = self.Get();
-        if (!hub)
-            return;
-        if (given)
+    auto loaded = WhileAlive(
+        *this,
+        [this, given, selectIn, notOpen, onFinished = std::move(onFinished)]() mutable
         {
-            if (!HasRecords(given))
-                return notOpen(std::move(onFinished));
-            JiaNianHuaState::totaldataresp = given;
-            hub->ShowViewData(selectIn(given), std::move(onFinished));
-            return;
-        }
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade)
-            return;
-        SendActivityList(*facade,
-                         [self, selectIn, notOpen, onFinished](const Ref<TotalDataResp>& reply)
-                         {
-                             jianianhuaZevUIManager* h = self.Get();
-                             if (!h)
-                                 return;
-                             if (!HasRecords(reply))
-                                 return notOpen(onFinished);
-                             JiaNianHuaState::totaldataresp = reply;
-                             h->ShowViewData(selectIn(reply), onFinished);
-                         });
-    };
+            if (given)
+            {
+                if (!HasRecords(given))
+                    return notOpen(std::move(onFinished));
+                JiaNianHuaState::totaldataresp = given;
+                ShowViewData(selectIn(given), std::move(onFinished));
+                return;
+            }
+            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            if (!facade)
+                return;
+            SendActivityList(*facade, WhileAlive(*this,
+                                                 [this, selectIn, notOpen, onFinished](const Ref<TotalDataResp>& reply)
+                                                 {
+                                                     if (!HasRecords(reply))
+                                                         return notOpen(onFinished);
+                                                     JiaNianHuaState::totaldataresp = reply;
+                                                     ShowViewData(selectIn(reply), onFinished);
+                                                 }));
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {RowTemplate});
     else
@@ -397,42 +388,37 @@ void jianianhuaZevUIManager::OnJiaNianHuaItemZevClick(const Ref<LeftSingledata>&
 
 void jianianhuaZevUIManager::ShowPanel(const LeftSingledata& val)
 {
-    const Handle<jianianhuaZevUIManager> self(*this);
-    PanelUpdate update = [self]
-    {
-        if (jianianhuaZevUIManager* hub = self.Get())
-            hub->UpdateValue();
-    };
+    PanelUpdate update = Weak(*this, &jianianhuaZevUIManager::UpdateValue);
     if (const PanelKind* kind = KindOf(val.activityType))
     {
         if (!kind->open)
             return;
         const PanelSlot slot = kind->slot;
         kind->open(window.Get(), (this->*slot).Get(), std::move(update),
-                   [self, slot](GameObject* object)
-                   {
-                       jianianhuaZevUIManager* hub = self.Get();
-                       if (!hub || !object)
-                           return;
-                       hub->*slot = Handle<GameObject>(*object);
-                       hub->currentObj = Handle<GameObject>(*object);
-                       hub->ChangeWindow();
-                   },
+                   WhileAlive(*this,
+                              [this, slot](GameObject* object)
+                              {
+                                  if (!object)
+                                      return;
+                                  this->*slot = Handle<GameObject>(*object);
+                                  currentObj = Handle<GameObject>(*object);
+                                  ChangeWindow();
+                              }),
                    val);
         return;
     }
     const int32_t id = val.activityID;
     const auto cached = luaUIObjs.find(id);
     JiaNianHuaLuaUI::Show(window.Get(), cached != luaUIObjs.end() ? cached->second.Get() : nullptr, std::move(update),
-                          [self, id](GameObject* object)
-                          {
-                              jianianhuaZevUIManager* hub = self.Get();
-                              if (!hub || !object)
-                                  return;
-                              hub->luaUIObjs.emplace(id, Handle<GameObject>(*object));
-                              hub->currentObj = Handle<GameObject>(*object);
-                              hub->ChangeWindow();
-                          },
+                          WhileAlive(*this,
+                                     [this, id](GameObject* object)
+                                     {
+                                         if (!object)
+                                             return;
+                                         luaUIObjs.emplace(id, Handle<GameObject>(*object));
+                                         currentObj = Handle<GameObject>(*object);
+                                         ChangeWindow();
+                                     }),
                           val.activityType);
 }
 
@@ -587,14 +573,8 @@ void jianianhuaruleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
     if (pars && pars.Count() > 1)
         SetText(content, pars[1].AsString());
     GameObject& root = gameObject();
-    const Handle<jianianhuaruleZevUIManager> self(*this);
     for (std::size_t i = 0; i < 2; ++i)
-        jiangli::OnClick(ClickAt(root, i),
-                         [self]
-                         {
-                             if (jianianhuaruleZevUIManager* rule = self.Get())
-                                 rule->OnCloseBtnZevClick(Variant());
-                         });
+        jiangli::OnClick(ClickAt(root, i), WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
     if (onFinished)
         onFinished();
 }

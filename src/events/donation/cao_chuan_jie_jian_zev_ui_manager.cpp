@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/layer_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -181,7 +182,6 @@ void Window::LoadValue()
         loader.reload(Text(ShipTextureName()), nullptr);
     }
 
-    Handle<Window> self(*this);
     for (size_t i = 0; i < targetReward.size(); ++i)
     {
         CaoChuanJieJianRewardProp* cell = targetReward[i].Get();
@@ -190,12 +190,7 @@ void Window::LoadValue()
         const bool shown = i < caoChuanJieJianInfo->rewards.Count();
         cell->gameObject().SetActive(shown);
         if (shown)
-            cell->BindValue(caoChuanJieJianInfo->rewards[i],
-                            [self](int32_t id)
-                            {
-                                if (Window* w = self.Get())
-                                    w->ClickTargetReward(id);
-                            });
+            cell->BindValue(caoChuanJieJianInfo->rewards[i], Weak(*this, &Window::ClickTargetReward));
     }
     SetLabel(myBuild, CityLocFormat("Snowman_BuildOne", caoChuanJieJianInfo->myBuildCount).str());
     SetLabel(allBuild, CityLocFormat("Snowman_BuildAll", caoChuanJieJianInfo->curCount).str());
@@ -230,16 +225,8 @@ void Window::OnBulidSonwmanZevClick(const Variant&)
         CityToast(CityLoc("Snowman_notEnough"));
         return;
     }
-    Handle<Window> self(*this);
-    ZevShowAlertView(
-        CityLoc("tip"), Text(donation::ConfirmationText(matList, CityLoc("SnowmanBulidTips"))), CityLoc("cancel"),
-        nullptr, CityLoc("sure"),
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->SendDonation();
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), Text(donation::ConfirmationText(matList, CityLoc("SnowmanBulidTips"))),
+                     CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::SendDonation), false);
 }
 
 void Window::SendDonation()
@@ -250,29 +237,29 @@ void Window::SendDonation()
     auto request = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
         request->accStr = player->playerId;
-    Handle<Window> self(*this);
-    auto onReply = [self](const Ref<BuildCaoChuanJieJianResp>& reply)
-    {
-        Window* w = self.Get();
-        if (!w || !reply || !w->caoChuanJieJianInfo)
-            return;
-        CaoChuanJieJianInitResp& info = *w->caoChuanJieJianInfo;
-        if (reply->status != CaoChuanJieJianStatus::TimeOut)
-        {
-            info.curCount = reply->curCount;
-            info.rewards = reply->rewardsItem;
-            info.myBuildCount = reply->myBuildCount;
-            info.leaveTime = reply->leaveTime;
-        }
-        CityToast(reply->status == CaoChuanJieJianStatus::Success
-                      ? CityLoc("SnowmanBulid")
-                      : CityLoc(("SnowmanStatus_" + std::to_string(reply->status)).c_str()));
-        if (reply->rewards.Count() > 0)
-            w->ShowItems(reply->rewards);
-        w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
-    };
+    auto onReply = Weak(*this, &Window::OnBuildCaoChuanJieJianReply);
     facade->ZevHttpRequest<ServerAccept, BuildCaoChuanJieJianResp>(Text(RequestName::ArrowByGrasShipDonate), request,
                                                                    std::move(onReply), nullptr);
+}
+
+void Window::OnBuildCaoChuanJieJianReply(const Ref<BuildCaoChuanJieJianResp>& reply)
+{
+    if (!reply || !caoChuanJieJianInfo)
+        return;
+    CaoChuanJieJianInitResp& info = *caoChuanJieJianInfo;
+    if (reply->status != CaoChuanJieJianStatus::TimeOut)
+    {
+        info.curCount = reply->curCount;
+        info.rewards = reply->rewardsItem;
+        info.myBuildCount = reply->myBuildCount;
+        info.leaveTime = reply->leaveTime;
+    }
+    CityToast(reply->status == CaoChuanJieJianStatus::Success
+                  ? CityLoc("SnowmanBulid")
+                  : CityLoc(("SnowmanStatus_" + std::to_string(reply->status)).c_str()));
+    if (reply->rewards.Count() > 0)
+        ShowItems(reply->rewards);
+    TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
 }
 
 void Window::ClickTargetReward(int32_t id)
@@ -288,31 +275,30 @@ void Window::ClickTargetReward(int32_t id)
     auto request = MakeRef<CaoChuanJieJianTargertRewardReq>();
     request->activityID = caoChuanJieJianInfo->activityID;
     request->id = id;
-    Handle<Window> self(*this);
-    auto onReply = [self, id](const Ref<CaoChuanJieJianTarfgerRewardResp>& reply)
-    {
-        Window* w = self.Get();
-        if (!w || !reply || !w->caoChuanJieJianInfo)
-            return;
-        CaoChuanJieJianInitResp& info = *w->caoChuanJieJianInfo;
-        if (reply->status != CaoChuanJieJianStatus::Success)
-            CityToast(CityLoc(("SnowmanStatus_" + std::to_string(reply->status)).c_str()));
-        if (reply->status != CaoChuanJieJianStatus::TimeOut)
-        {
-            info.curCount = reply->curCount;
-            info.rewards = reply->rewards;
-            info.myBuildCount = reply->myBuildCount;
-            info.leaveTime = reply->leaveTime;
-        }
-        // A reply without the clicked box shows no popup.
-        for (const Ref<CaoChuanJieJianRewardItem>& box : reply->rewards)
-            if (box && box->id == id)
-            {
-                w->ShowItems(box->rewardItems);
-                break;
-            }
-        w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this, id](const Ref<CaoChuanJieJianTarfgerRewardResp>& reply)
+                              {
+                                  if (!reply || !caoChuanJieJianInfo)
+                                      return;
+                                  CaoChuanJieJianInitResp& info = *caoChuanJieJianInfo;
+                                  if (reply->status != CaoChuanJieJianStatus::Success)
+                                      CityToast(CityLoc(("SnowmanStatus_" + std::to_string(reply->status)).c_str()));
+                                  if (reply->status != CaoChuanJieJianStatus::TimeOut)
+                                  {
+                                      info.curCount = reply->curCount;
+                                      info.rewards = reply->rewards;
+                                      info.myBuildCount = reply->myBuildCount;
+                                      info.leaveTime = reply->leaveTime;
+                                  }
+                                  // A reply without the clicked box shows no popup.
+                                  for (const Ref<CaoChuanJieJianRewardItem>& box : reply->rewards)
+                                      if (box && box->id == id)
+                                      {
+                                          ShowItems(box->rewardItems);
+                                          break;
+                                      }
+                                  TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
+                              });
     facade->ZevHttpRequest<CaoChuanJieJianTargertRewardReq, CaoChuanJieJianTarfgerRewardResp>(
         Text(RequestName::ArrowByGrasShipActivityReward), request, std::move(onReply), nullptr);
 }
@@ -320,15 +306,9 @@ void Window::ClickTargetReward(int32_t id)
 void Window::ShowItems(const List<Ref<ZevRewardItem>>& items)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    Handle<Window> self(*this);
-    ShowReceivedItems(
-        Handle<GameObject>(gameObject()), viewObj, items, facade ? facade->GetAllWuJiangNames() : List<Text>::New(),
-        [self](Handle<GameObject> view)
-        {
-            if (Window* w = self.Get())
-                w->viewObj = view;
-        },
-        false);
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items,
+                      facade ? facade->GetAllWuJiangNames() : List<Text>::New(),
+                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
 }
 
 void Window::TakeCommon(const Ref<ZevPlayerInfo>& player, const List<Ref<ZevPackageItemInfo>>& items,
@@ -372,32 +352,33 @@ void Window::OnRankBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    auto open = [self](const Ref<ZevRankResp>& reply)
-    {
-        Window* w = self.Get();
-        if (!w || !reply || !w->caoChuanJieJianInfo)
-            return;
-        const auto& bands = w->caoChuanJieJianInfo->rankRewards;
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<List<Ref<KuafuRank>>>(donation::PackageData(bands, reply->infos))));
-        pars.Add(Variant(reply->myRank));
-        pars.Add(Variant::Shared(
-            std::make_shared<List<Ref<ZevRewardItem>>>(donation::GetRankRewardsList(bands, reply->myRank))));
-        w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_donaterank"), pars, true, nullptr);
-    };
+    auto open = WhileAlive(
+        *this,
+        [this](const Ref<ZevRankResp>& reply)
+        {
+            if (!reply || !caoChuanJieJianInfo)
+                return;
+            const auto& bands = caoChuanJieJianInfo->rankRewards;
+            Pars pars = Pars::New();
+            pars.Add(
+                Variant::Shared(std::make_shared<List<Ref<KuafuRank>>>(donation::PackageData(bands, reply->infos))));
+            pars.Add(Variant(reply->myRank));
+            pars.Add(Variant::Shared(
+                std::make_shared<List<Ref<ZevRewardItem>>>(donation::GetRankRewardsList(bands, reply->myRank))));
+            ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_donaterank"), pars, true, nullptr);
+        });
     ZevLoadLadder(*facade, 13, 10, std::move(open), nullptr);
 }
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::CaoChuanJieJian,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

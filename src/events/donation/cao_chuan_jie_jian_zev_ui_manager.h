@@ -17,6 +17,7 @@ class CaoChuanJieJianDonateRewardProp;
 class CaoChuanJieJianRewardProp;
 class Routine;
 class UI3DFX;
+struct BuildCaoChuanJieJianResp;
 struct CaoChuanJieJianInitResp;
 struct CaoChuanJieJianRewardItem;
 struct ZevPackageItemInfo;
@@ -72,6 +73,7 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
 
 private:
+    void OnBuildCaoChuanJieJianReply(const Ref<BuildCaoChuanJieJianResp>& reply);
     void SendDonation();
     /// The reply's player, inventory and generals into the facade's caches, then the top bar and the view.
     void TakeCommon(const Ref<ZevPlayerInfo>& player, const List<Ref<ZevPackageItemInfo>>& items,

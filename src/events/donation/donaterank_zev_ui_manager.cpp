@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -135,17 +136,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     events::SetText(myRank, myRanking < 1 ? events::Localized("CantGetOnRank").str() : std::to_string(myRanking));
     BindCells(items, personalRankRewards);
 
-    const Handle<Window> self(*this);
-    auto bind = [self, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        if (donateRankList* list = w->rankList.Get())
-            list->UpdateList(w->players, 0, false);
-        if (onFinished)
-            onFinished();
-    };
+    auto bind = WhileAlive(*this,
+                           [this, onFinished = std::move(onFinished)]
+                           {
+                               if (donateRankList* list = rankList.Get())
+                                   list->UpdateList(players, 0, false);
+                               if (onFinished)
+                                   onFinished();
+                           });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(bind), {"ui_item_donaterank"});
     else
@@ -154,14 +152,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     if (donateRankList* list = rankList.Get())
         list->Reposition();
 }

@@ -1,6 +1,7 @@
 #include "events/donation/donation_cells.h"
 
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -93,12 +94,7 @@ void DonationRewardProp::BindBox(int32_t boxId, int32_t status, int32_t needCoun
     }
     if (OnClickWrapper* wrapper = onBtnZevClick.Get())
     {
-        Handle<DonationRewardProp> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (DonationRewardProp* cell = self.Get())
-                cell->DoClick();
-        };
+        wrapper->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoClick(); });
     }
     if (ui::Label* hint = starHint.Get())
         hint->SetText(CityLocFormat("Snowman_Rewardhint", needCount).str());

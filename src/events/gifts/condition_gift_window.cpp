@@ -9,6 +9,7 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -80,7 +81,7 @@ void SetX(GameObject* object, float x)
 }
 } // namespace
 
-// ---- Rows and cells ----
+// Rows and cells
 
 void ConditionGiftProp::Awake()
 {
@@ -206,7 +207,7 @@ Component& ConditionGiftRewardList::EnsureItem(GameObject& row)
     return item ? *item : row.AddComponent<ConditionGiftRewardItem>();
 }
 
-// ---- The window ----
+// The window
 
 void ConditionGiftZevUIManager::ZevInitOther()
 {
@@ -245,20 +246,10 @@ void ConditionGiftZevUIManager::ZevInitOther()
     pageTable = jiangli::PageTableAt(root, 0);
     fx = jiangli::FxAt(root, 0);
     fx2 = jiangli::FxAt(root, 1);
-    const Handle<ConditionGiftZevUIManager> self(*this);
     if (ConditionGiftList* list = conditionGiftList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevConditionGiftResp> pack)
-            {
-                if (ConditionGiftZevUIManager* window = self.Get())
-                    window->ConditionGiftItemClick(pack);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &ConditionGiftZevUIManager::ConditionGiftItemClick));
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (ConditionGiftZevUIManager* window = self.Get())
-                window->OnPageChange(index, page);
-        };
+        table->doOnShow = Weak(*this, &ConditionGiftZevUIManager::OnPageChange);
 }
 
 void ConditionGiftZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -5,6 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -76,14 +77,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevLoadValue()
@@ -143,40 +139,37 @@ void Window::OnLingquBtnZevClick(const Variant&)
             snapshot.Add(copy);
         }
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    GetCreateRoleGift(
-        *facade,
-        [self, snapshot, names](const Ref<GetCreateRoleRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            // The state is taken whatever the answer; only a granted claim shows what was received.
-            if (w->myResp && reply->resp)
-                w->myResp->CopyFrom(reply->resp);
-            if (w->onUpdate)
-                w->onUpdate();
-            w->BindCreateRoleGift();
-            if (!reply->success)
-                return;
-            auto keep = [self](GameObject* view)
-            {
-                if (Window* owner = self.Get(); owner && view)
-                    owner->viewObj = Handle<GameObject>(*view);
-            };
-            auto close = [self]
-            {
-                if (Window* owner = self.Get())
-                    owner->ZevReturnBack(Handle<GameObject>(owner->gameObject()), nullptr);
-            };
-            if (CityHooks::showReceivedItems)
-                ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, snapshot, names,
-                                  [keep](Handle<GameObject> view) { keep(view.Get()); }, true);
-            else
-                ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(&w->gameObject(), w->viewObj.Get(), snapshot,
-                                                                       names, keep, close, nullptr, true);
-        },
-        nullptr);
+    GetCreateRoleGift(*facade,
+                      WhileAlive(*this,
+                                 [this, snapshot, names](const Ref<GetCreateRoleRewardResp>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     // The state is taken whatever the answer; only a granted claim shows the items.
+                                     if (myResp && reply->resp)
+                                         myResp->CopyFrom(reply->resp);
+                                     if (onUpdate)
+                                         onUpdate();
+                                     BindCreateRoleGift();
+                                     if (!reply->success)
+                                         return;
+                                     auto keep = WhileAlive(*this,
+                                                            [this](GameObject* view)
+                                                            {
+                                                                if (view)
+                                                                    viewObj = Handle<GameObject>(*view);
+                                                            });
+                                     auto close = WhileAlive(
+                                         *this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); });
+                                     if (CityHooks::showReceivedItems)
+                                         ShowReceivedItems(
+                                             Handle<GameObject>(gameObject()), viewObj, snapshot, names,
+                                             [keep](Handle<GameObject> view) { keep(view.Get()); }, true);
+                                     else
+                                         ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(
+                                             &gameObject(), viewObj.Get(), snapshot, names, keep, close, nullptr, true);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnRewardBtnZevClick(const Variant&)
@@ -184,19 +177,17 @@ void Window::OnRewardBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevCheckRankReward(*facade, RankRewardType,
-                       [self](const Ref<ZevCheckRewardResp>& reply)
-                       {
-                           Window* w = self.Get();
-                           if (!w || !reply)
-                               return;
-                           auto pars = UIManager::Pars::New();
-                           pars.Add(Variant::Shared(reply));
-                           pars.Add(Variant("createRoleRewardRank"));
-                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars,
-                                            true, nullptr);
-                       });
+    ZevCheckRankReward(*facade, RankRewardType, Weak(*this, &Window::OnCheckRewardReply));
+}
+
+void Window::OnCheckRewardReply(const Ref<ZevCheckRewardResp>& reply)
+{
+    if (!reply)
+        return;
+    auto pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant("createRoleRewardRank"));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

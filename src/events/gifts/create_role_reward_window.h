@@ -14,6 +14,7 @@ namespace zev
 {
 class ZevReceivedItemScrollList;
 struct CreateRoleRewardResp;
+struct ZevCheckRewardResp;
 namespace ui
 {
 class Label;
@@ -53,5 +54,8 @@ public:
     /// The wait as total hours, minutes and seconds ("25:01:01" for a day, an hour, a minute and a second), as
     /// the main city's entry shows the same record.
     [[nodiscard]] static Text WaitText(int64_t milliseconds);
+
+private:
+    void OnCheckRewardReply(const Ref<ZevCheckRewardResp>& reply);
 };
 } // namespace zev

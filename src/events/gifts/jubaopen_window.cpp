@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -71,15 +72,10 @@ void jubaopenZevUIManager::ZevInitOther()
     needGold = services::LabelAt(root, 3);
     treeSkeleton = TreeAt(root);
     denglong = FxAt(root, 0);
-    const Handle<jubaopenZevUIManager> self(*this);
     if (GameObject* button = lingquBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                             [self]
-                             {
-                                 if (jubaopenZevUIManager* window = self.Get())
-                                     window->OnGetBtnZevClick(Variant());
-                             });
+                             WhileAlive(*this, [this] { OnGetBtnZevClick(Variant()); }));
 }
 
 void jubaopenZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -110,13 +106,8 @@ void jubaopenZevUIManager::ZevDoAfterEnable()
 {
     if (ZevShadow* shade = ZevShadow::instance())
     {
-        const Handle<jubaopenZevUIManager> self(*this);
         shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (jubaopenZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 
@@ -171,18 +162,14 @@ void jubaopenZevUIManager::ZevRefreshJuBaoPen()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<jubaopenZevUIManager> self(*this);
-    ::zev::ZevRefreshJuBaoPen(
-        *facade,
-        [self](const Ref<ZevJuBaoPenResp>& resp)
-        {
-            if (jubaopenZevUIManager* window = self.Get())
-            {
-                window->myResp = resp;
-                window->ZevBindValue();
-            }
-        },
-        nullptr);
+    ::zev::ZevRefreshJuBaoPen(*facade,
+                              WhileAlive(*this,
+                                         [this](const Ref<ZevJuBaoPenResp>& resp)
+                                         {
+                                             myResp = resp;
+                                             ZevBindValue();
+                                         }),
+                              nullptr);
 }
 
 Routine jubaopenZevUIManager::syncRewardItems(Handle<jubaopenZevUIManager> self)
@@ -225,34 +212,25 @@ void jubaopenZevUIManager::SetButtonLook()
 
 void jubaopenZevUIManager::ShowTime()
 {
-    const Handle<jubaopenZevUIManager> self(*this);
     const Text dayText = Loc("day");
     events::Countdown countdown;
-    countdown.remaining = [self]
-    {
-        const jubaopenZevUIManager* window = self.Get();
-        return window && window->myResp ? window->myResp->endTime : 0;
-    };
-    countdown.enabled = [self] { return self && self->enabled(); };
-    countdown.show = [self, dayText](events::CountdownParts parts)
-    {
-        if (jubaopenZevUIManager* window = self.Get())
-            ShowDrawTime(window->leaveDayLabel, window->leaveTimeLabel, parts, dayText);
-    };
-    countdown.finished = [self](bool ended)
-    {
-        jubaopenZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (ended)
-        {
-            events::Show(window->timeObj, false);
-            events::Show(window->endObj, true);
-        }
-        else if (window->enabled())
-            window->ZevRefreshJuBaoPen();
-    };
+    countdown.remaining = WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; });
+    countdown.enabled = WhileAlive(*this, [this] { return enabled(); });
+    countdown.show = WhileAlive(*this, [this, dayText](events::CountdownParts parts)
+                                { ShowDrawTime(leaveDayLabel, leaveTimeLabel, parts, dayText); });
+    countdown.finished = Weak(*this, &jubaopenZevUIManager::OnCountdownFinished);
     StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));
+}
+
+void jubaopenZevUIManager::OnCountdownFinished(bool ended)
+{
+    if (ended)
+    {
+        events::Show(timeObj, false);
+        events::Show(endObj, true);
+    }
+    else if (enabled())
+        ZevRefreshJuBaoPen();
 }
 
 void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
@@ -281,27 +259,21 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<jubaopenZevUIManager> self(*this);
-    ZevRewardJuBaoPen(
-        *facade,
-        [self, names](const Ref<ZevRewardJuBaoPenResp>& reply)
-        {
-            jubaopenZevUIManager* window = self.Get();
-            if (!window || !reply || !reply->success)
-                return;
-            const int32_t won = reply->rewardGold;
-            window->drawing = true;
-            if (ZevLoading* loading = ZevLoading::instance())
-                loading->ShowCollider();
-            auto after = [self, won, names]
-            {
-                if (jubaopenZevUIManager* w = self.Get())
-                    w->AfterDraw(won, names);
-            };
-            if (!PlayTree(window->treeSkeleton, after))
-                window->AfterDraw(won, names);
-        },
-        nullptr);
+    ZevRewardJuBaoPen(*facade,
+                      WhileAlive(*this,
+                                 [this, names](const Ref<ZevRewardJuBaoPenResp>& reply)
+                                 {
+                                     if (!reply || !reply->success)
+                                         return;
+                                     const int32_t won = reply->rewardGold;
+                                     drawing = true;
+                                     if (ZevLoading* loading = ZevLoading::instance())
+                                         loading->ShowCollider();
+                                     auto after = WhileAlive(*this, [this, won, names] { AfterDraw(won, names); });
+                                     if (!PlayTree(treeSkeleton, after))
+                                         AfterDraw(won, names);
+                                 }),
+                      nullptr);
 }
 
 void jubaopenZevUIManager::AfterDraw(int32_t won, const List<Text>& names)

@@ -59,6 +59,7 @@ public:
     [[nodiscard]] static std::string ZevCompleteZero(int64_t num);
 
 private:
+    void OnCountdownFinished(bool ended);
     static Routine syncRewardItems(Handle<jubaopenZevUIManager> self);
     void SetButtonLook();
     void AfterDraw(int32_t won, const List<Text>& names);

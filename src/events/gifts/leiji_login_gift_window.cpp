@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -51,7 +52,7 @@ template <class C> Handle<C> CellOn(const Handle<GameObject>& object)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows
 
 void LeiJiLoginGiftProp::Awake()
 {
@@ -122,7 +123,7 @@ void LeiJiLoginGiftList::ZevBindValue(const Ref<ZevLeiJiLoginGiftItem>& val, Gam
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- Window ----
+// Window
 
 void Window::ZevInitOther()
 {
@@ -138,31 +139,16 @@ void Window::ZevInitOther()
         auto* list = listObject->GetComponent<LeiJiLoginGiftList>();
         leiJiLoginGiftList = Handle<LeiJiLoginGiftList>(list ? *list : listObject->AddComponent<LeiJiLoginGiftList>());
     }
-    const Handle<Window> self(*this);
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->OnPageChange(index, page);
-        };
+        t->doOnShow = Weak(*this, &Window::OnPageChange);
     if (LeiJiLoginGiftList* list = leiJiLoginGiftList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevLeiJiLoginGiftItem> item)
-            {
-                if (Window* w = self.Get())
-                    w->OnGetBtnZevClick(item);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnGetBtnZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : std::function<void()>();
-    const Handle<Window> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            w->ZevInit(onFinished);
-    };
+    auto loaded = WhileAlive(*this, [this, onFinished = std::move(onFinished)] { ZevInit(onFinished); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "LeiJiLoginGift", nullptr, std::move(loaded),
                            {"ui_item_receiveditem", "ui_item_leijiLoginGift"});
@@ -175,30 +161,22 @@ void Window::ZevInit(Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevInitLeiJiLoginGift(*facade,
-                          [self, onFinished = std::move(onFinished)](const Ref<ZevLeiJiLoginGiftResp>& resp)
-                          {
-                              Window* w = self.Get();
-                              if (!w)
-                                  return;
-                              w->myResp = resp;
-                              w->ZevLoadValue();
-                              if (onFinished)
-                                  onFinished();
-                          });
+                          WhileAlive(*this,
+                                     [this, onFinished = std::move(onFinished)](const Ref<ZevLeiJiLoginGiftResp>& resp)
+                                     {
+                                         myResp = resp;
+                                         ZevLoadValue();
+                                         if (onFinished)
+                                             onFinished();
+                                     }));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 int32_t Window::ZevCheckHasReward() const
@@ -273,60 +251,59 @@ void Window::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
     const int32_t vip = PlayerVip();
     if (curTabItem->tabType == 1 && vip < item->vipLevel)
     {
-        const Handle<Window> self(*this);
         ZevShowAlertView(Localized("tip"),
                          Text(Format(Localized("leiJiLogin_getRewardTip").str(), {FormatArg(item->vipLevel)})),
                          Localized("cancel"), nullptr, Localized("sure"),
-                         [self]
-                         {
-                             if (Window* w = self.Get())
-                                 w->ZevChangeWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_pay"),
-                                                    UIManager::Pars::New(), true, nullptr);
-                         },
+                         WhileAlive(*this,
+                                    [this] {
+                                        ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_pay"),
+                                                        UIManager::Pars::New(), true, nullptr);
+                                    }),
                          false);
         return;
     }
     if (vip < curTabItem->vipLevel && item->curDays < item->totalDays)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
     ZevGetLeiJiLoginReward(
         *facade, curTabItem->tabType, item->id,
-        [self, item, names, vip](const Ref<LeiJiLoginGiftRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            item->status = 2;
-            w->ZevUpdateList();
-            if (w->onUpdate)
-                w->onUpdate();
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-            const int32_t newVip = reply->playerInfo ? reply->playerInfo->VipLevel : vip;
-            auto keep = [self](GameObject* view)
-            {
-                if (Window* owner = self.Get(); owner && view)
-                    owner->viewObj = Handle<GameObject>(*view);
-            };
-            // A VIP rise is congratulated once the popup is closed.
-            auto closed = [self, vip, newVip]
-            {
-                Window* owner = self.Get();
-                if (!owner || newVip <= vip)
-                    return;
-                auto pars = UIManager::Pars::New();
-                pars.Add(Variant(vip));
-                owner->ZevShowWindow(Handle<GameObject>(owner->gameObject()), Text("ui_win_viplevelup"), pars, true,
-                                     nullptr);
-            };
-            if (CityHooks::showReceivedItems)
-                ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, item->rewardItems, names,
-                                  [keep](Handle<GameObject> view) { keep(view.Get()); }, false);
-            else
-                ZevReceivedItemView::ShowReceivedItemView(&w->gameObject(), w->viewObj.Get(), item->rewardItems, names,
-                                                          keep, closed, false);
-        },
+        WhileAlive(*this,
+                   [this, item, names, vip](const Ref<LeiJiLoginGiftRewardResp>& reply)
+                   {
+                       if (!reply || !reply->success)
+                           return;
+                       item->status = 2;
+                       ZevUpdateList();
+                       if (onUpdate)
+                           onUpdate();
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                       const int32_t newVip = reply->playerInfo ? reply->playerInfo->VipLevel : vip;
+                       auto keep = WhileAlive(*this,
+                                              [this](GameObject* view)
+                                              {
+                                                  if (view)
+                                                      viewObj = Handle<GameObject>(*view);
+                                              });
+                       // A VIP rise is congratulated once the popup is closed.
+                       auto closed = WhileAlive(*this,
+                                                [this, vip, newVip]
+                                                {
+                                                    if (newVip <= vip)
+                                                        return;
+                                                    auto pars = UIManager::Pars::New();
+                                                    pars.Add(Variant(vip));
+                                                    ZevShowWindow(Handle<GameObject>(gameObject()),
+                                                                  Text("ui_win_viplevelup"), pars, true, nullptr);
+                                                });
+                       if (CityHooks::showReceivedItems)
+                           ShowReceivedItems(
+                               Handle<GameObject>(gameObject()), viewObj, item->rewardItems, names,
+                               [keep](Handle<GameObject> view) { keep(view.Get()); }, false);
+                       else
+                           ZevReceivedItemView::ShowReceivedItemView(&gameObject(), viewObj.Get(), item->rewardItems,
+                                                                     names, keep, closed, false);
+                   }),
         nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -94,30 +95,24 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevInitOnlineGift(
-        *facade,
-        [self](const Ref<ZevOnlineGiftResp>& state)
-        {
-            if (Window* w = self.Get(); w && state)
-            {
-                w->myResp = state;
-                w->ZevLoadValue();
-            }
-        },
-        nullptr);
+    ZevInitOnlineGift(*facade,
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevOnlineGiftResp>& state)
+                                 {
+                                     if (state)
+                                     {
+                                         myResp = state;
+                                         ZevLoadValue();
+                                     }
+                                 }),
+                      nullptr);
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevLoadValue()
@@ -189,33 +184,30 @@ void Window::OnLingquBtnZevClick(const Variant&)
     for (const Ref<ZevRewardItem>& item : myResp->rewarItemList)
         rewards.Add(item);
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
     ZevGetOnlineGiftWithSuccess(
         *facade,
-        [self, goldBefore, rewards, names](bool success, const Ref<ZevOnlineGiftResp>& state)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            const int32_t gold = PlayerGold();
-            if (gold > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("OnlineGift"), gold);
-            if (state)
-                w->myResp = state;
-            // A refused claim only refreshes: the popup shows what was granted.
-            if (success)
-                ShowReceivedItems(
-                    Handle<GameObject>(w->gameObject()), w->viewObj, rewards, names,
-                    [self](Handle<GameObject> view)
-                    {
-                        if (Window* owner = self.Get(); owner && view)
-                            owner->viewObj = view;
-                    },
-                    false);
-            w->StopRoutine("ShowTime");
-            w->ZevUpdateValue();
-        },
+        WhileAlive(*this,
+                   [this, goldBefore, rewards, names](bool success, const Ref<ZevOnlineGiftResp>& state)
+                   {
+                       const int32_t gold = PlayerGold();
+                       if (gold > goldBefore)
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                               sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("OnlineGift"), gold);
+                       if (state)
+                           myResp = state;
+                       // A refused claim only refreshes: the popup shows what was granted.
+                       if (success)
+                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, rewards, names,
+                                             WhileAlive(*this,
+                                                        [this](Handle<GameObject> view)
+                                                        {
+                                                            if (view)
+                                                                viewObj = view;
+                                                        }),
+                                             false);
+                       StopRoutine("ShowTime");
+                       ZevUpdateValue();
+                   }),
         nullptr);
 }
 

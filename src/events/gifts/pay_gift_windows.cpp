@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -46,7 +47,7 @@ bool IsAction(const Variant& par)
 }
 } // namespace
 
-// ---- First recharge ----
+// First recharge
 
 void firstpaygiftZevUIManager::ZevInitOther()
 {
@@ -211,7 +212,7 @@ ZEV_REGISTER_TYPE(firstpaygiftZevUIManager)
     .Handler("OnShowSkillBtnZevClick", &firstpaygiftZevUIManager::OnShowSkillBtnZevClick)
     .Handler("OnCloseBtnZevClick", &firstpaygiftZevUIManager::OnCloseBtnZevClick);
 
-// ---- Small daily pay ----
+// Small daily pay
 
 void DayPayLittleZevUIManager::ZevInitOther()
 {
@@ -229,13 +230,8 @@ void DayPayLittleZevUIManager::ZevInitOther()
     fx = FxAt(root, 0);
     rewardFx = FxAt(root, 1);
     pageTable = PageTableAt(root, 0);
-    const Handle<DayPayLittleZevUIManager> self(*this);
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (DayPayLittleZevUIManager* window = self.Get())
-                window->OnPageChange(index, page);
-        };
+        table->doOnShow = Weak(*this, &DayPayLittleZevUIManager::OnPageChange);
 }
 
 void DayPayLittleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -355,7 +351,7 @@ ZEV_REGISTER_TYPE(DayPayLittleZevUIManager)
     .Handler("OnPayBtnZevClick", &DayPayLittleZevUIManager::OnPayBtnZevClick)
     .Handler("OnCloseBtnZevClick", &DayPayLittleZevUIManager::OnCloseBtnZevClick);
 
-// ---- The daily recharge frame ----
+// The daily recharge frame
 
 void dailypayjlZevUIManager::ZevInitOther()
 {
@@ -392,13 +388,8 @@ void dailypayjlZevUIManager::ZevDoAfterEnable()
 {
     if (ZevShadow* shade = ZevShadow::instance())
     {
-        const Handle<dailypayjlZevUIManager> self(*this);
         shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (dailypayjlZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 

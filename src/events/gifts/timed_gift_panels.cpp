@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -90,7 +91,7 @@ Routine CountDown(Handle<P> self, Remaining remaining, Handle<ui::Label> days, H
 }
 } // namespace
 
-// ---- Spend gold ----
+// Spend gold
 
 void spendgoldZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
@@ -106,13 +107,7 @@ void spendgoldZevUIManager::Awake()
     {
         auto* existing = holder->GetComponent<ZevHuoDongGiftList>();
         huoDongGiftList = Handle<ZevHuoDongGiftList>(existing ? *existing : holder->AddComponent<ZevHuoDongGiftList>());
-        const Handle<spendgoldZevUIManager> self(*this);
-        huoDongGiftList->SetOnBtnZevClick(
-            [self](const Ref<ZevHuoDongGift>& gift)
-            {
-                if (spendgoldZevUIManager* panel = self.Get())
-                    panel->OnGetBtnZevClick(gift);
-            });
+        huoDongGiftList->SetOnBtnZevClick(Weak(*this, &spendgoldZevUIManager::OnGetBtnZevClick));
         huoDongGiftList->ValStrFormat = jiangli::Loc("spendGoidGiftDesp");
     }
     timeObj = services::ObjectAt(root, 1);
@@ -121,13 +116,7 @@ void spendgoldZevUIManager::Awake()
     leaveDayLabel = services::LabelAt(root, 1);
     leaveTimeLabel = services::LabelAt(root, 2);
     payBtn = ClickAt(root, 0);
-    const Handle<spendgoldZevUIManager> self(*this);
-    jiangli::OnClick(payBtn,
-                     [self]
-                     {
-                         if (spendgoldZevUIManager* panel = self.Get())
-                             panel->OnPayBtnZevClick(Variant());
-                     });
+    jiangli::OnClick(payBtn, WhileAlive(*this, [this] { OnPayBtnZevClick(Variant()); }));
 }
 
 void spendgoldZevUIManager::ZevLoadValue()
@@ -141,16 +130,15 @@ void spendgoldZevUIManager::ZevInitValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<spendgoldZevUIManager> self(*this);
-    ZevSpendGoldGift(*facade,
-                     [self](const Ref<ZevSpendGoldGiftResp>& state)
-                     {
-                         if (spendgoldZevUIManager* panel = self.Get(); panel && state)
-                         {
-                             panel->myResp = state;
-                             panel->ZevBindValue();
-                         }
-                     });
+    ZevSpendGoldGift(*facade, WhileAlive(*this,
+                                         [this](const Ref<ZevSpendGoldGiftResp>& state)
+                                         {
+                                             if (state)
+                                             {
+                                                 myResp = state;
+                                                 ZevBindValue();
+                                             }
+                                         }));
 }
 
 void spendgoldZevUIManager::ZevBindValue()
@@ -229,7 +217,7 @@ void spendgoldZevUIManager::OnPayBtnZevClick(const Variant&)
         bar->AddGold(Handle<GameObject>(gameObject()));
 }
 
-// ---- Call-out ----
+// Call-out
 
 void CallOutGiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                    std::function<void(GameObject*)> cacheObj)
@@ -251,13 +239,7 @@ void CallOutGiftZevUIManager::Awake()
     timeObj = services::ObjectAt(root, 4);
     endObj = services::ObjectAt(root, 5);
     lingquBtn = ClickAt(root, 0);
-    const Handle<CallOutGiftZevUIManager> self(*this);
-    jiangli::OnClick(lingquBtn,
-                     [self]
-                     {
-                         if (CallOutGiftZevUIManager* panel = self.Get())
-                             panel->OnGoBtnZevClick(Variant());
-                     });
+    jiangli::OnClick(lingquBtn, WhileAlive(*this, [this] { OnGoBtnZevClick(Variant()); }));
 }
 
 void CallOutGiftZevUIManager::ZevLoadValue()
@@ -274,32 +256,29 @@ void CallOutGiftZevUIManager::ZevInitPayGift()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<CallOutGiftZevUIManager> self(*this);
-    ZevInitCallOutGift(
-        *facade,
-        [self](const Ref<ZevCallOutGiftResp>& state)
-        {
-            CallOutGiftZevUIManager* panel = self.Get();
-            if (!panel || !state)
-                return;
-            panel->myResp = state;
-            panel->ZevBindPayGift();
-            ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (!state->timesup || !f)
-                return;
-            ZevRefreshCallOutGift(
-                *f,
-                [self](const Ref<ZevCallOutGiftResp>& merged)
-                {
-                    if (CallOutGiftZevUIManager* p = self.Get(); p && merged)
-                    {
-                        p->myResp = merged;
-                        p->ZevBindPayGift();
-                    }
-                },
-                nullptr);
-        },
-        nullptr);
+    ZevInitCallOutGift(*facade, Weak(*this, &CallOutGiftZevUIManager::OnCallOutGiftReply), nullptr);
+}
+
+void CallOutGiftZevUIManager::OnCallOutGiftReply(const Ref<ZevCallOutGiftResp>& state)
+{
+    if (!state)
+        return;
+    myResp = state;
+    ZevBindPayGift();
+    ZevHttpWrapper* f = ZevHttpWrapper::instance();
+    if (!state->timesup || !f)
+        return;
+    ZevRefreshCallOutGift(*f,
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevCallOutGiftResp>& merged)
+                                     {
+                                         if (merged)
+                                         {
+                                             myResp = merged;
+                                             ZevBindPayGift();
+                                         }
+                                     }),
+                          nullptr);
 }
 
 void CallOutGiftZevUIManager::ZevBindPayGift()
@@ -379,7 +358,7 @@ void CallOutGiftZevUIManager::OnGoBtnZevClick(const Variant&)
         toChat();
 }
 
-// ---- Daily-spend frame ----
+// Daily-spend frame
 
 void dailyconsumejlZevUIManager::ZevInitOther()
 {
@@ -415,14 +394,9 @@ void dailyconsumejlZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinish
 
 void dailyconsumejlZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<dailyconsumejlZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (dailyconsumejlZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void dailyconsumejlZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -87,6 +87,7 @@ public:
     void OnGoBtnZevClick(const Variant& sender);
 
 private:
+    void OnCallOutGiftReply(const Ref<ZevCallOutGiftResp>& state);
     static Routine ShowTime(Handle<CallOutGiftZevUIManager> self);
 };
 

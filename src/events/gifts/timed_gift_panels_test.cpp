@@ -236,7 +236,7 @@ TEST_F(TimedGiftTest, TheDailySpendFrameShowsOnePanelAboveItAndReusesIt)
     EXPECT_FALSE(Window<dailyconsumejlZevUIManager>("ui_win_dailyconsumejl"));
 }
 
-// ---- Call-out ----
+// Call-out
 
 class CallOutTest : public TimedGiftTest
 {

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -98,14 +99,9 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevBindValue()
@@ -208,35 +204,32 @@ void Window::OnReceiveZevClick(const Variant&)
     }
     const List<Text> names = facade->GetAllWuJiangNames();
     const int32_t tradeId = items->tradeId;
-    const Handle<Window> self(*this);
-    ZevBuyConditionGift(
-        *facade, items,
-        [self, names, tradeId](const Ref<ConditionalRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValueWithOutOther();
-            if (w->curResp)
-                for (const Ref<ZevConditionGiftTab>& tab : w->curResp->conditionGiftTabs)
-                    if (tab && tab->tradeId == tradeId)
-                    {
-                        w->items = tab;
-                        break;
-                    }
-            w->ZevLoadGift();
-            if (reply && reply->success && w->items)
-                ShowReceivedItems(
-                    Handle<GameObject>(w->gameObject()), w->viewObj, w->items->rewardItems, names,
-                    [self](Handle<GameObject> view)
-                    {
-                        if (Window* owner = self.Get(); owner && view)
-                            owner->viewObj = view;
-                    },
-                    true);
-        },
-        nullptr);
+    ZevBuyConditionGift(*facade, items,
+                        WhileAlive(*this,
+                                   [this, names, tradeId](const Ref<ConditionalRewardResp>& reply)
+                                   {
+                                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                           bar->UpdateValueWithOutOther();
+                                       if (curResp)
+                                           for (const Ref<ZevConditionGiftTab>& tab : curResp->conditionGiftTabs)
+                                               if (tab && tab->tradeId == tradeId)
+                                               {
+                                                   items = tab;
+                                                   break;
+                                               }
+                                       ZevLoadGift();
+                                       if (reply && reply->success && items)
+                                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj,
+                                                             items->rewardItems, names,
+                                                             WhileAlive(*this,
+                                                                        [this](Handle<GameObject> view)
+                                                                        {
+                                                                            if (view)
+                                                                                viewObj = view;
+                                                                        }),
+                                                             true);
+                                   }),
+                        nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

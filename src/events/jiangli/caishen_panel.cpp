@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -63,15 +64,10 @@ void caishenZevUIManager::Awake()
     if (containers.size() > 1)
         rewardLabels = containers[1]->labels;
     treeSkeleton = TreeAt(root);
-    const Handle<caishenZevUIManager> self(*this);
     if (GameObject* button = lingquBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                             [self]
-                             {
-                                 if (caishenZevUIManager* panel = self.Get())
-                                     panel->OnGetBtnZevClick(Variant());
-                             });
+                             WhileAlive(*this, [this] { OnGetBtnZevClick(Variant()); }));
 }
 
 void caishenZevUIManager::ZevLoadValue()
@@ -99,18 +95,14 @@ void caishenZevUIManager::ZevRefreshCaiShen()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<caishenZevUIManager> self(*this);
-    ::zev::ZevRefreshCaiShen(
-        *facade,
-        [self](const Ref<ZevCaiShenResp>& resp)
-        {
-            if (caishenZevUIManager* panel = self.Get())
-            {
-                panel->myResp = resp;
-                panel->ZevBindValue();
-            }
-        },
-        nullptr);
+    ::zev::ZevRefreshCaiShen(*facade,
+                             WhileAlive(*this,
+                                        [this](const Ref<ZevCaiShenResp>& resp)
+                                        {
+                                            myResp = resp;
+                                            ZevBindValue();
+                                        }),
+                             nullptr);
 }
 
 Routine caishenZevUIManager::syncRewardItems(Handle<caishenZevUIManager> self)
@@ -149,40 +141,31 @@ void caishenZevUIManager::ShowTime()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    const Handle<caishenZevUIManager> self(*this);
     const Text dayText = Loc("day");
     events::Countdown countdown;
-    countdown.remaining = [self]
-    {
-        const caishenZevUIManager* panel = self.Get();
-        return panel && panel->myResp ? panel->myResp->endTime : 0;
-    };
-    countdown.enabled = [self] { return self && self->enabled(); };
-    countdown.show = [self, dayText](events::CountdownParts parts)
-    {
-        if (caishenZevUIManager* panel = self.Get())
-            ShowDrawTime(panel->leaveDayLabel, panel->leaveTimeLabel, parts, dayText);
-    };
-    countdown.finished = [self](bool ended)
-    {
-        caishenZevUIManager* panel = self.Get();
-        if (!panel)
-            return;
-        if (ended)
-        {
-            events::Show(panel->timeObj, false);
-            events::Show(panel->endObj, true);
-            return;
-        }
-        if (!panel->enabled())
-            return;
-        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-            ZevInitCaiShen(
-                *facade, [panel](const Ref<ZevCaiShenResp>& resp) { panel->myResp = resp; }, nullptr);
-        panel->ZevBindValue();
-        panel->ShowTime();
-    };
+    countdown.remaining = WhileAlive(*this, [this] { return myResp ? myResp->endTime : 0; });
+    countdown.enabled = WhileAlive(*this, [this] { return enabled(); });
+    countdown.show = WhileAlive(*this, [this, dayText](events::CountdownParts parts)
+                                { ShowDrawTime(leaveDayLabel, leaveTimeLabel, parts, dayText); });
+    countdown.finished = Weak(*this, &caishenZevUIManager::OnCountdownFinished);
     StartRoutine("ShowTime", events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));
+}
+
+void caishenZevUIManager::OnCountdownFinished(bool ended)
+{
+    if (ended)
+    {
+        events::Show(timeObj, false);
+        events::Show(endObj, true);
+        return;
+    }
+    if (!enabled())
+        return;
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        ZevInitCaiShen(
+            *facade, [this](const Ref<ZevCaiShenResp>& resp) { myResp = resp; }, nullptr);
+    ZevBindValue();
+    ShowTime();
 }
 
 void caishenZevUIManager::OnGetBtnZevClick(const Variant&)

@@ -46,6 +46,7 @@ public:
     void OnGetBtnZevClick(const Variant& sender);
 
 private:
+    void OnCountdownFinished(bool ended);
     static Routine syncRewardItems(Handle<caishenZevUIManager> self);
 };
 } // namespace zev

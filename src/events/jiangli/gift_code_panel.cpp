@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "events/jiangli/panel_steps.h"
@@ -50,13 +51,7 @@ void giftcodeZevUIManager::Awake()
     GameObject& root = gameObject();
     input = services::InputAt(root, 0);
     giftCodeBtn = events::ClickAt(root, 0);
-    const Handle<giftcodeZevUIManager> self(*this);
-    OnClick(giftCodeBtn,
-            [self]
-            {
-                if (giftcodeZevUIManager* panel = self.Get())
-                    panel->OnGiftCodeBtnZevClick(Variant());
-            });
+    OnClick(giftCodeBtn, WhileAlive(*this, [this] { OnGiftCodeBtnZevClick(Variant()); }));
 }
 
 void giftcodeZevUIManager::ZevLoadValue()

@@ -6,6 +6,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -39,7 +40,7 @@ Text CellOf(const List<Text>& row, int32_t i)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows
 
 void ZevGrowthFundProp::Awake()
 {
@@ -98,7 +99,7 @@ void ZevGrowthFundList::ZevplayFx()
                 prop->ZevshowFx();
 }
 
-// ---- The panel ----
+// The panel
 
 void growthfundZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)
@@ -127,20 +128,9 @@ void growthfundZevUIManager::Awake()
         growthFundList = Handle<ZevGrowthFundList>(existing ? *existing : list->AddComponent<ZevGrowthFundList>());
     }
     buyBtn = events::ClickAt(root, 0);
-    const Handle<growthfundZevUIManager> self(*this);
-    OnClick(buyBtn,
-            [self]
-            {
-                if (growthfundZevUIManager* panel = self.Get())
-                    panel->OnPayBtnZevClick(Variant());
-            });
+    OnClick(buyBtn, WhileAlive(*this, [this] { OnPayBtnZevClick(Variant()); }));
     if (ZevGrowthFundList* list = growthFundList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevGrowthFundLevelItem> item)
-            {
-                if (growthfundZevUIManager* panel = self.Get())
-                    panel->OnGrowthFundItemZevClick(item);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &growthfundZevUIManager::OnGrowthFundItemZevClick));
 }
 
 void growthfundZevUIManager::ZevLoadValue()

@@ -8,13 +8,14 @@
 #include "city/services/services_widgets.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "events/gifts/timed_gift_panels.h"
 #include "events/jiangli/caishen_panel.h"
 #include "events/jiangli/gift_code_panel.h"
-#include "events/gifts/timed_gift_panels.h"
 #include "events/jiangli/growth_fund_panel.h"
 #include "events/jiangli/level_login_gift_panels.h"
 #include "events/jiangli/lifetime_card_panels.h"
@@ -132,13 +133,12 @@ void jiangliZevUIManager::ZevInitOther()
     {
         auto* existing = list->GetComponent<ZevJiangLiList>();
         jiangLiList = Handle<ZevJiangLiList>(existing ? *existing : list->AddComponent<ZevJiangLiList>());
-        const Handle<jiangliZevUIManager> self(*this);
-        jiangLiList->SetOnDetailZevClick(
-            [self](int32_t id)
-            {
-                if (jiangliZevUIManager* centre = self.Get(); centre && !centre->choosing)
-                    centre->ZevOnJiangLiItemZevClick(id);
-            });
+        jiangLiList->SetOnDetailZevClick(WhileAlive(*this,
+                                                    [this](int32_t id)
+                                                    {
+                                                        if (!choosing)
+                                                            ZevOnJiangLiItemZevClick(id);
+                                                    }));
     }
     window = services::ObjectAt(root, 1);
     if (const auto* fx = root.GetComponent<UI3DFxContainer>(); fx && !fx->ui3dFx.empty())
@@ -210,19 +210,8 @@ void jiangliZevUIManager::ZevOnJiangLiItemZevClick(int32_t id)
     const TabPanel* panel = PanelOf(id);
     if (!panel)
         return;
-    const Handle<jiangliZevUIManager> self(*this);
-    panel->show(
-        window.Get(), (this->*panel->cache).Get(),
-        [self]
-        {
-            if (jiangliZevUIManager* centre = self.Get())
-                centre->ZevUpdateValue();
-        },
-        [self, id](GameObject* object)
-        {
-            if (jiangliZevUIManager* centre = self.Get())
-                centre->OnPanelShown(id, object);
-        });
+    panel->show(window.Get(), (this->*panel->cache).Get(), Weak(*this, &jiangliZevUIManager::ZevUpdateValue),
+                WhileAlive(*this, [this, id](GameObject* object) { OnPanelShown(id, object); }));
 }
 
 void jiangliZevUIManager::OnPanelShown(int32_t id, GameObject* panel)
@@ -292,13 +281,7 @@ void jiangliZevUIManager::ZevDoEnable()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
     {
-        const Handle<jiangliZevUIManager> self(*this);
-        bar->BindUpdateOther(
-            [self]
-            {
-                if (jiangliZevUIManager* centre = self.Get())
-                    centre->ZevUpdateValue();
-            });
+        bar->BindUpdateOther(Weak(*this, &jiangliZevUIManager::ZevUpdateValue));
     }
     if (UI3DFX* fx = denglong.Get())
         fx->Play();

@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/reward_rows.h"
@@ -61,14 +62,8 @@ void levelgiftZevUIManager::Awake()
 {
     ZevJiangLiUIBaseCore::Awake();
     levelGiftList = ListOn<ZevLevelGiftList>(gameObject());
-    const Handle<levelgiftZevUIManager> self(*this);
     if (ZevLevelGiftList* list = levelGiftList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevLevelGiftItem> item)
-            {
-                if (levelgiftZevUIManager* panel = self.Get())
-                    panel->OnGetBtnZevClick(item);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &levelgiftZevUIManager::OnGetBtnZevClick));
 }
 
 void levelgiftZevUIManager::ZevLoadValue()
@@ -139,14 +134,8 @@ void logingiftZevUIManager::Awake()
 {
     ZevJiangLiUIBaseCore::Awake();
     LoginGiftList = ListOn<ZevLoginGiftList>(gameObject());
-    const Handle<logingiftZevUIManager> self(*this);
     if (ZevLoginGiftList* list = LoginGiftList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevLoginGiftItem> item)
-            {
-                if (logingiftZevUIManager* panel = self.Get())
-                    panel->OnGetBtnZevClick(item);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &logingiftZevUIManager::OnGetBtnZevClick));
 }
 
 void logingiftZevUIManager::ZevLoadValue()

@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -39,7 +40,7 @@ bool StartsWith(const Text& text, std::string_view prefix)
 }
 } // namespace
 
-// ---- The panel ----
+// The panel
 
 void LifeTimeCardZevUIManager::ZevShow(GameObject* parent, GameObject* obj, std::function<void()> update,
                                        std::function<void(GameObject*)> cacheObj)
@@ -68,19 +69,8 @@ void LifeTimeCardZevUIManager::Awake()
     checkBtn = events::ClickAt(root, 1);
     texture = TextureAt(root, 0);
     fx = FxAt(root, 0);
-    const Handle<LifeTimeCardZevUIManager> self(*this);
-    OnClick(lingquBtn,
-            [self]
-            {
-                if (LifeTimeCardZevUIManager* panel = self.Get())
-                    panel->OnLingquBtnZevClick(Variant());
-            });
-    OnClick(checkBtn,
-            [self]
-            {
-                if (LifeTimeCardZevUIManager* panel = self.Get())
-                    panel->ZevOnCheckBtnClick(Variant(Handle<GameObject>(panel->gameObject())));
-            });
+    OnClick(lingquBtn, WhileAlive(*this, [this] { OnLingquBtnZevClick(Variant()); }));
+    OnClick(checkBtn, WhileAlive(*this, [this] { ZevOnCheckBtnClick(Variant(Handle<GameObject>(gameObject()))); }));
 }
 
 void LifeTimeCardZevUIManager::ZevLoadValue()
@@ -101,19 +91,15 @@ void LifeTimeCardZevUIManager::ZevInitLifeTimeCard()
     ZevBindLifeTimeCard();
     if (!refreshLifeTimeCard)
         return;
-    const Handle<LifeTimeCardZevUIManager> self(*this);
-    RefreshLifeTimeCard(
-        *facade,
-        [self](const Ref<LifeTimeCardResp>& card)
-        {
-            if (LifeTimeCardZevUIManager* panel = self.Get())
-            {
-                panel->myResp = card;
-                panel->ZevBindLifeTimeCard();
-                panel->refreshLifeTimeCard = false;
-            }
-        },
-        nullptr);
+    RefreshLifeTimeCard(*facade,
+                        WhileAlive(*this,
+                                   [this](const Ref<LifeTimeCardResp>& card)
+                                   {
+                                       myResp = card;
+                                       ZevBindLifeTimeCard();
+                                       refreshLifeTimeCard = false;
+                                   }),
+                        nullptr);
 }
 
 void LifeTimeCardZevUIManager::ZevBindLifeTimeCard()
@@ -192,7 +178,7 @@ void LifeTimeCardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)
 
 ZEV_REGISTER_TYPE(LifeTimeCardZevUIManager);
 
-// ---- The gift pack window ----
+// The gift pack window
 
 void LifeTimeCardGiftZevUIManager::ZevInitOther()
 {

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -92,7 +93,7 @@ void BuyThroughPay(UIManager& from, void (payZevUIManager::*pick)())
 }
 } // namespace
 
-// ---- The month card panel ----
+// The month card panel
 
 void monthcardZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                  std::function<void(GameObject*)> cacheObj)
@@ -132,32 +133,12 @@ void monthcardZevUIManager::Awake()
     pageTable = PageTableAt(root, 0);
     texture = TextureAt(root, 0);
     fx = FxAt(root, 0);
-    const Handle<monthcardZevUIManager> self(*this);
-    OnClick(lingquBtn,
-            [self]
-            {
-                if (monthcardZevUIManager* panel = self.Get())
-                    panel->OnLingquBtnZevClick(Variant());
-            });
-    OnClick(checkBtn,
-            [self]
-            {
-                if (monthcardZevUIManager* panel = self.Get())
-                    panel->ZevOnCheckBtnClick(Variant(Handle<GameObject>(panel->gameObject())));
-            });
+    OnClick(lingquBtn, WhileAlive(*this, [this] { OnLingquBtnZevClick(Variant()); }));
+    OnClick(checkBtn, WhileAlive(*this, [this] { ZevOnCheckBtnClick(Variant(Handle<GameObject>(gameObject()))); }));
     if (ZevWelfareRewardList* list = welfareList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevWelfareItem> row)
-            {
-                if (monthcardZevUIManager* panel = self.Get())
-                    panel->OnGetBtnZevClick(row);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &monthcardZevUIManager::OnGetBtnZevClick));
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (monthcardZevUIManager* panel = self.Get())
-                panel->ZevOnPageChanged(index, page);
-        };
+        table->doOnShow = Weak(*this, &monthcardZevUIManager::ZevOnPageChanged);
 }
 
 void monthcardZevUIManager::ZevLoadValue()
@@ -176,18 +157,14 @@ void monthcardZevUIManager::ZevInitMonthCard()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<monthcardZevUIManager> self(*this);
-    ZevRefreshMonthCard(
-        *facade,
-        [self](const Ref<ZevMonthCardResp>& card)
-        {
-            if (monthcardZevUIManager* panel = self.Get())
-            {
-                panel->monthCardResp = card;
-                panel->ZevBindMonthCard();
-            }
-        },
-        nullptr);
+    ZevRefreshMonthCard(*facade,
+                        WhileAlive(*this,
+                                   [this](const Ref<ZevMonthCardResp>& card)
+                                   {
+                                       monthCardResp = card;
+                                       ZevBindMonthCard();
+                                   }),
+                        nullptr);
 }
 
 void monthcardZevUIManager::ZevBindMonthCard()
@@ -349,13 +326,7 @@ void monthcardZevUIManager::ZevOnCheckBtnClick(const Variant& sender)
 
 void monthcardZevUIManager::OnPayBtnZevClick(const Variant&)
 {
-    const Handle<monthcardZevUIManager> self(*this);
-    AddGold(gameObject(),
-            [self]
-            {
-                if (monthcardZevUIManager* panel = self.Get())
-                    panel->ZevUpdateValue();
-            });
+    AddGold(gameObject(), Weak(*this, &monthcardZevUIManager::ZevUpdateValue));
 }
 
 void monthcardZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
@@ -365,7 +336,7 @@ void monthcardZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObj
 
 ZEV_REGISTER_TYPE(monthcardZevUIManager);
 
-// ---- The gift pack window ----
+// The gift pack window
 
 void monthcardgiftZevUIManager::ZevInitOther()
 {
@@ -439,22 +410,19 @@ void monthcardgiftZevUIManager::OnLingquBtnZevClick(const Variant&)
         if (!facade)
             return;
         const ClaimNote note = NoteClaim();
-        const Handle<monthcardgiftZevUIManager> self(*this);
-        ZevGetMonthCardGift(
-            *facade,
-            [self, note](const Ref<ZevRewardMonthCardGiftResp>& resp)
-            {
-                monthcardgiftZevUIManager* window = self.Get();
-                if (!window)
-                    return;
-                if (resp && resp->success)
-                {
-                    ReportGain(note, "MonthCardGift");
-                    ShowReceived(window->gameObject(), window->viewObj, resp->rewardItemList, note.names, false);
-                }
-                window->ZevUpdateValue();
-            },
-            nullptr);
+        ZevGetMonthCardGift(*facade,
+                            WhileAlive(*this,
+                                       [this, note](const Ref<ZevRewardMonthCardGiftResp>& resp)
+                                       {
+                                           if (resp && resp->success)
+                                           {
+                                               ReportGain(note, "MonthCardGift");
+                                               ShowReceived(gameObject(), viewObj, resp->rewardItemList, note.names,
+                                                            false);
+                                           }
+                                           ZevUpdateValue();
+                                       }),
+                            nullptr);
     }
     else if (status != 0)
         BuyThroughPay(*this, &payZevUIManager::ClickMonthCard);

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/player_info.h"
@@ -148,13 +149,8 @@ void GiftPackWindow::ZevDoAfterEnable()
 {
     if (ZevShadow* shade = ZevShadow::instance())
     {
-        const Handle<GiftPackWindow> self(*this);
         shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (GiftPackWindow* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -97,23 +98,12 @@ void TimedGiftPanel::Awake()
         timeLabel = services::LabelAt(root, 0);
     leaveDayLabel = services::LabelAt(root, first);
     leaveTimeLabel = services::LabelAt(root, first + 1);
-    const Handle<TimedGiftPanel> self(*this);
     if (ZevHuoDongGiftList* list = huoDongGiftList.Get())
     {
         list->ValStrFormat = Loc(traits().rowKey);
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevHuoDongGift> item)
-            {
-                if (TimedGiftPanel* panel = self.Get())
-                    panel->OnGetBtnZevClick(item);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &TimedGiftPanel::OnGetBtnZevClick));
     }
-    OnClick(events::ClickAt(root, 0),
-            [self]
-            {
-                if (TimedGiftPanel* panel = self.Get())
-                    panel->OnButton();
-            });
+    OnClick(events::ClickAt(root, 0), Weak(*this, &TimedGiftPanel::OnButton));
 }
 
 void TimedGiftPanel::ZevLoadValue()
@@ -148,27 +138,16 @@ void TimedGiftPanel::ShowTime()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    const Handle<TimedGiftPanel> self(*this);
     events::Countdown countdown;
-    countdown.remaining = [self]
-    {
-        const TimedGiftPanel* panel = self.Get();
-        return panel ? panel->Values().endTime : 0;
-    };
-    countdown.enabled = [self] { return self && self->enabled(); };
-    countdown.show = [self](events::CountdownParts parts)
-    {
-        if (TimedGiftPanel* panel = self.Get())
-        {
-            events::SetText(panel->leaveDayLabel, std::to_string(parts.days));
-            events::SetText(panel->leaveTimeLabel, events::ClockText(parts));
-        }
-    };
-    countdown.finished = [self](bool ended)
-    {
-        if (TimedGiftPanel* panel = self.Get())
-            panel->OnCountdownFinished(ended);
-    };
+    countdown.remaining = WhileAlive(*this, [this] { return Values().endTime; });
+    countdown.enabled = WhileAlive(*this, [this] { return enabled(); });
+    countdown.show = WhileAlive(*this,
+                                [this](events::CountdownParts parts)
+                                {
+                                    events::SetText(leaveDayLabel, std::to_string(parts.days));
+                                    events::SetText(leaveTimeLabel, events::ClockText(parts));
+                                });
+    countdown.finished = Weak(*this, &TimedGiftPanel::OnCountdownFinished);
     StartRoutine(CountdownName, events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));
 }
 
@@ -265,7 +244,7 @@ void TimedGiftPanel::SelectTab(int32_t tab)
         centre->ZevOnJiangLiItemZevClick(tab);
 }
 
-// ---- Seeking generals ----
+// Seeking generals
 
 void lookforgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                    std::function<void(GameObject*)> cacheObj)
@@ -295,30 +274,23 @@ void lookforgiftZevUIManager::Read(bool onLoad)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<lookforgiftZevUIManager> self(*this);
-    facade->ZevInitLookForGift(
-        [self](const Ref<ZevLookForGiftResp>& resp)
-        {
-            if (lookforgiftZevUIManager* panel = self.Get())
-            {
-                panel->myResp = resp;
-                panel->BindPanel();
-            }
-        },
-        nullptr);
+    facade->ZevInitLookForGift(WhileAlive(*this,
+                                          [this](const Ref<ZevLookForGiftResp>& resp)
+                                          {
+                                              myResp = resp;
+                                              BindPanel();
+                                          }),
+                               nullptr);
     if (!onLoad || !myResp || !myResp->timesup)
         return;
-    ZevRefreshLookForGift(
-        *facade,
-        [self](const Ref<ZevLookForGiftResp>& resp)
-        {
-            if (lookforgiftZevUIManager* panel = self.Get())
-            {
-                panel->myResp = resp;
-                panel->BindLookforGiftList();
-            }
-        },
-        nullptr);
+    ZevRefreshLookForGift(*facade,
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevLookForGiftResp>& resp)
+                                     {
+                                         myResp = resp;
+                                         BindLookforGiftList();
+                                     }),
+                          nullptr);
 }
 
 void lookforgiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)> done)
@@ -341,7 +313,7 @@ void lookforgiftZevUIManager::ChangeToLookForGift()
 
 ZEV_REGISTER_TYPE(lookforgiftZevUIManager);
 
-// ---- Hunting souls ----
+// Hunting souls
 
 void huntsoulgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                     std::function<void(GameObject*)> cacheObj)
@@ -371,15 +343,12 @@ void huntsoulgiftZevUIManager::Read(bool onLoad)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<huntsoulgiftZevUIManager> self(*this);
-    auto bind = [self](const Ref<ZevHuntSoulGiftResp>& resp)
-    {
-        if (huntsoulgiftZevUIManager* panel = self.Get())
-        {
-            panel->myResp = resp;
-            panel->BindPanel();
-        }
-    };
+    auto bind = WhileAlive(*this,
+                           [this](const Ref<ZevHuntSoulGiftResp>& resp)
+                           {
+                               myResp = resp;
+                               BindPanel();
+                           });
     ZevInitHuntSoulGift(*facade, bind, nullptr);
     if (onLoad && myResp && myResp->timesup)
         ZevRefreshHuntSoulGift(*facade, bind, nullptr);
@@ -405,7 +374,7 @@ void huntsoulgiftZevUIManager::ZevChangeToHuntSoulGift()
 
 ZEV_REGISTER_TYPE(huntsoulgiftZevUIManager);
 
-// ---- Daily recharge ----
+// Daily recharge
 
 void dailypayZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                 std::function<void(GameObject*)> cacheObj)
@@ -429,16 +398,12 @@ void dailypayZevUIManager::Read(bool)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<dailypayZevUIManager> self(*this);
-    ZevDailyPayGift(*facade,
-                    [self](const Ref<ZevDailyPayGiftResp>& resp)
-                    {
-                        if (dailypayZevUIManager* panel = self.Get())
-                        {
-                            panel->myResp = resp;
-                            panel->BindValue();
-                        }
-                    });
+    ZevDailyPayGift(*facade, WhileAlive(*this,
+                                        [this](const Ref<ZevDailyPayGiftResp>& resp)
+                                        {
+                                            myResp = resp;
+                                            BindValue();
+                                        }));
 }
 
 void dailypayZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)> done)
@@ -453,7 +418,7 @@ void dailypayZevUIManager::OnPayBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(dailypayZevUIManager);
 
-// ---- Recharge gifts ----
+// Recharge gifts
 
 void paygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
@@ -477,16 +442,12 @@ void paygiftZevUIManager::Read(bool)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<paygiftZevUIManager> self(*this);
-    ZevPayGift(*facade,
-               [self](const Ref<ZevPayGiftResp>& resp)
-               {
-                   if (paygiftZevUIManager* panel = self.Get())
-                   {
-                       panel->myResp = resp;
-                       panel->ZevBindPayGift();
-                   }
-               });
+    ZevPayGift(*facade, WhileAlive(*this,
+                                   [this](const Ref<ZevPayGiftResp>& resp)
+                                   {
+                                       myResp = resp;
+                                       ZevBindPayGift();
+                                   }));
 }
 
 void paygiftZevUIManager::SendClaim(int32_t giftId, std::function<void(bool)> done)
@@ -501,7 +462,7 @@ void paygiftZevUIManager::OnPayBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(paygiftZevUIManager);
 
-// ---- Pay days ----
+// Pay days
 
 void paydaygiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                   std::function<void(GameObject*)> cacheObj)
@@ -517,15 +478,10 @@ void paydaygiftZevUIManager::Awake()
     totalRewardBtn = services::ObjectAt(root, 3);
     const Cells cells = CellsAt(root, 4);
     vipRewards = {cells[0], cells[1]};
-    const Handle<paydaygiftZevUIManager> self(*this);
     if (GameObject* button = totalRewardBtn.Get())
         if (auto* click = button->GetComponent<OnClickWrapper>())
             jiangli::OnClick(Handle<OnClickWrapper>(*click),
-                             [self]
-                             {
-                                 if (paydaygiftZevUIManager* panel = self.Get())
-                                     panel->OnRewardTotalZevClick(Variant());
-                             });
+                             WhileAlive(*this, [this] { OnRewardTotalZevClick(Variant()); }));
 }
 
 const TimedGiftPanel::Traits& paydaygiftZevUIManager::traits() const
@@ -544,17 +500,13 @@ void paydaygiftZevUIManager::Read(bool)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<paydaygiftZevUIManager> self(*this);
-    ZevPayDayGift(*facade,
-                  [self](const Ref<ZevPayDayGiftResp>& resp)
-                  {
-                      if (paydaygiftZevUIManager* panel = self.Get())
-                      {
-                          panel->myResp = resp;
-                          panel->ZevBindPayGift();
-                          panel->ZevBindTotalGift();
-                      }
-                  });
+    ZevPayDayGift(*facade, WhileAlive(*this,
+                                      [this](const Ref<ZevPayDayGiftResp>& resp)
+                                      {
+                                          myResp = resp;
+                                          ZevBindPayGift();
+                                          ZevBindTotalGift();
+                                      }));
 }
 
 void paydaygiftZevUIManager::ZevBindTotalGift()

@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -66,7 +67,7 @@ void TopBarFigures()
 }
 } // namespace
 
-// ---- Level gift rows ----
+// Level gift rows
 
 void ZevVIPGiftItemProp::Awake()
 {
@@ -106,7 +107,7 @@ Component& ZevVIPGiftList::EnsureItem(GameObject& row)
     return prop ? *prop : row.AddComponent<ZevVIPGiftItemProp>();
 }
 
-// ---- The VIP gift panel ----
+// The VIP gift panel
 
 void vipgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
                                std::function<void(GameObject*)> cacheObj)
@@ -142,32 +143,12 @@ void vipgiftZevUIManager::Awake()
     if (OnClickWrapper* click = vipLingqu.Get())
         vipLingquObj = Handle<GameObject>(click->gameObject());
     pageTable = PageTableAt(root, 0);
-    const Handle<vipgiftZevUIManager> self(*this);
     if (ZevVIPGiftList* list = vipGiftList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevVIPLevelGiftItem> item)
-            {
-                if (vipgiftZevUIManager* panel = self.Get())
-                    panel->OnBuyVIPGiftZevClick(item);
-            });
-    OnClick(payBtn,
-            [self]
-            {
-                if (vipgiftZevUIManager* panel = self.Get())
-                    panel->OnPayBtnZevClick(Variant());
-            });
-    OnClick(vipLingqu,
-            [self]
-            {
-                if (vipgiftZevUIManager* panel = self.Get())
-                    panel->OnVipLingquBtnZevClick(Variant());
-            });
+        list->SetOnBtnZevClick(Weak(*this, &vipgiftZevUIManager::OnBuyVIPGiftZevClick));
+    OnClick(payBtn, WhileAlive(*this, [this] { OnPayBtnZevClick(Variant()); }));
+    OnClick(vipLingqu, WhileAlive(*this, [this] { OnVipLingquBtnZevClick(Variant()); }));
     if (UIPageTable* table = pageTable.Get())
-        table->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (vipgiftZevUIManager* panel = self.Get())
-                panel->ZevOnPageChanged(index, page);
-        };
+        table->doOnShow = Weak(*this, &vipgiftZevUIManager::ZevOnPageChanged);
 }
 
 void vipgiftZevUIManager::ZevLoadValue()
@@ -197,16 +178,12 @@ void vipgiftZevUIManager::ZevInitVIPGift()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<vipgiftZevUIManager> self(*this);
-    zev::ZevInitVIPGift(*facade,
-                        [self](const Ref<ZevVIPGiftResp>& gift)
-                        {
-                            if (vipgiftZevUIManager* panel = self.Get())
-                            {
-                                panel->vipGiftResp = gift;
-                                panel->ZevBindVIPGift();
-                            }
-                        });
+    zev::ZevInitVIPGift(*facade, WhileAlive(*this,
+                                            [this](const Ref<ZevVIPGiftResp>& gift)
+                                            {
+                                                vipGiftResp = gift;
+                                                ZevBindVIPGift();
+                                            }));
 }
 
 void vipgiftZevUIManager::ZevBindVIPGift()
@@ -342,7 +319,7 @@ ZEV_REGISTER_TYPE(ZevVIPGiftItemProp);
 ZEV_REGISTER_TYPE(ZevVIPGiftList);
 ZEV_REGISTER_TYPE(vipgiftZevUIManager);
 
-// ---- The level-up popup ----
+// The level-up popup
 
 void viplevelupZevUIManager::ZevInitOther()
 {
@@ -407,13 +384,8 @@ void viplevelupZevUIManager::ZevDoAfterEnable()
 {
     if (ZevShadow* shade = ZevShadow::instance())
     {
-        const Handle<viplevelupZevUIManager> self(*this);
         shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (viplevelupZevUIManager* window = self.Get())
-                    window->OnCloseBtnClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnClick(Variant(sender)); }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -115,12 +116,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    Handle<Window> self(*this);
-    auto cached = [self, onFinished]
-    {
-        if (Window* w = self.Get())
-            w->ZevInitValue(onFinished);
-    };
+    auto cached = WhileAlive(*this, [this, onFinished] { ZevInitValue(onFinished); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), {"ui_item_pointrank"});
     else
@@ -137,21 +133,17 @@ void Window::ZevInitValue(Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    ZevInitBigMillionaire(*facade,
-                          [self, onFinished](const Ref<ZevDiceResp>& board)
-                          {
-                              Window* w = self.Get();
-                              if (!w)
-                                  return;
-                              if (board)
-                              {
-                                  w->curResp = board;
-                                  w->ZevLoadValue();
-                              }
-                              if (onFinished)
-                                  onFinished();
-                          });
+    ZevInitBigMillionaire(*facade, WhileAlive(*this,
+                                              [this, onFinished](const Ref<ZevDiceResp>& board)
+                                              {
+                                                  if (board)
+                                                  {
+                                                      curResp = board;
+                                                      ZevLoadValue();
+                                                  }
+                                                  if (onFinished)
+                                                      onFinished();
+                                              }));
 }
 
 int32_t Window::ThrowsLeft(const ZevDiceResp& board)
@@ -278,14 +270,8 @@ void Window::ZevLoadValue()
         BindCell(cell, lying);
     }
 
-    Handle<Window> self(*this);
     if (ZevBoxRewardProp* chest = boxReward.Get())
-        chest->ZevBindValue(0, board.lapRewardItem,
-                            [self](const Ref<ZevBoxRewardItem>& val)
-                            {
-                                if (Window* w = self.Get())
-                                    w->OnBigMillionaireBoxRewardZevClick(val);
-                            });
+        chest->ZevBindValue(0, board.lapRewardItem, Weak(*this, &Window::OnBigMillionaireBoxRewardZevClick));
 
     const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
     const bool unlocked = player && player->Level >= board.unlockLevel;
@@ -320,17 +306,16 @@ void Window::Throw(bool ten)
         return;
     }
     allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<Window> self(*this);
-    auto onReply = [self, ten](const Ref<ZevStartDiceResp>& resp)
-    {
-        Window* w = self.Get();
-        if (!w || !resp || !resp->success || !resp->resp)
-            return;
-        if (ten)
-            w->TakeTen(resp);
-        else
-            w->TakeOne(resp);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this, ten](const Ref<ZevStartDiceResp>& resp)
+                              {
+                                  if (!resp || !resp->success || !resp->resp)
+                                      return;
+                                  if (ten)
+                                      TakeTen(resp);
+                                  else
+                                      TakeOne(resp);
+                              });
     if (ten)
         ZevStartThrowTenBigMillionaire(*facade, std::move(onReply));
     else
@@ -456,12 +441,7 @@ void Window::TakeTen(const Ref<ZevStartDiceResp>& resp)
     SetShown(stretch, true);
     Handle<Window> self(*this);
     const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
-    ShowPopup(&Window::viewObj, getTenRewardItems(resp->resultItems, six), true,
-              [self]
-              {
-                  if (Window* w = self.Get())
-                      w->ZevLoadValue();
-              });
+    ShowPopup(&Window::viewObj, getTenRewardItems(resp->resultItems, six), true, Weak(*this, &Window::ZevLoadValue));
     StartRoutine("FloatTimes", FloatTimes(self, resp->stepsList ? resp->stepsList : List<int32_t>::New()));
 }
 
@@ -489,12 +469,12 @@ Routine Window::FloatTimes(Handle<Window> self, List<int32_t> stepsList)
 void Window::ShowPopup(Handle<GameObject> Window::*slot, const List<Ref<ZevRewardItem>>& rewards, bool isPause,
                        Action onClose)
 {
-    Handle<Window> self(*this);
-    auto keep = [self, slot](GameObject* view)
-    {
-        if (Window* w = self.Get(); w && view)
-            w->*slot = Handle<GameObject>(*view);
-    };
+    auto keep = WhileAlive(*this,
+                           [this, slot](GameObject* view)
+                           {
+                               if (view)
+                                   this->*slot = Handle<GameObject>(*view);
+                           });
     ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(&gameObject(), (this->*slot).Get(), rewards, allWuJiangNames,
                                                            std::move(keep), std::move(onClose), nullptr, isPause);
 }
@@ -508,22 +488,17 @@ void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
     for (const Ref<ZevRewardItem>& item : val->rewardItems)
         rewards.Add(item);
     allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<Window> self(*this);
     ZevBoxRewardBigMillionaire(*facade, val->count,
-                               [self, rewards](const Ref<ZevRewardDiceResp>& reply)
-                               {
-                                   Window* w = self.Get();
-                                   if (!w || !reply || !reply->success)
-                                       return;
-                                   SetShown(w->stretch, true);
-                                   RefreshTopBar();
-                                   w->ShowPopup(&Window::viewObj, rewards, true,
-                                                [self]
-                                                {
-                                                    if (Window* x = self.Get())
-                                                        x->ZevInitValue(nullptr);
-                                                });
-                               });
+                               WhileAlive(*this,
+                                          [this, rewards](const Ref<ZevRewardDiceResp>& reply)
+                                          {
+                                              if (!reply || !reply->success)
+                                                  return;
+                                              SetShown(stretch, true);
+                                              RefreshTopBar();
+                                              ShowPopup(&Window::viewObj, rewards, true,
+                                                        WhileAlive(*this, [this] { ZevInitValue(nullptr); }));
+                                          }));
 }
 
 void Window::OnRankBtnZevClick(const Variant&)
@@ -542,29 +517,28 @@ void Window::OnRewardBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
     ZevCheckRankReward(*facade, 3,
-                       [self](const Ref<ZevCheckRewardResp>& answer)
-                       {
-                           Window* w = self.Get();
-                           if (!w || !answer)
-                               return;
-                           Pars pars = Pars::New();
-                           pars.Add(Variant::Shared(answer));
-                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars, true,
-                                            nullptr);
-                       });
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevCheckRewardResp>& answer)
+                                  {
+                                      if (!answer)
+                                          return;
+                                      Pars pars = Pars::New();
+                                      pars.Add(Variant::Shared(answer));
+                                      ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars,
+                                                    true, nullptr);
+                                  }));
 }
 
 void Window::OnruleBtnZevClick(const Variant&)
 {
-    Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::BigMillionaire,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

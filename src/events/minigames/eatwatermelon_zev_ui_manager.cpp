@@ -11,6 +11,7 @@
 #include "engine/base/mathf.h"
 #include "engine/base/random.h"
 #include "engine/base/rounding.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
@@ -120,15 +121,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
-        Handle<Window> self(*this);
-        ZevInitFreePower(
-            *facade,
-            [self](const Ref<ZevFreePowerResp>& state)
-            {
-                if (Window* w = self.Get())
-                    w->myResp = state;
-            },
-            nullptr);
+        ZevInitFreePower(*facade, WhileAlive(*this, [this](const Ref<ZevFreePowerResp>& state) { myResp = state; }),
+                         nullptr);
     }
     std::vector<std::string> all = assets;
     all.insert(all.end(), actions.begin(), actions.end());
@@ -217,16 +211,16 @@ void Window::ZevLoad3D()
     for (const std::string& action : actions)
         if (action.starts_with("&"))
             names.Add(Text(action));
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(std::string(helper->UI3DGroup())), Text(wuJiangName), 0, Text(""), Text(""), Vector3{-100, 0, 0},
-        Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, names, &ZevUI3DHelper::ActionAniAsset,
-        [self](GameObject* model)
-        {
-            if (Window* w = self.Get(); w && model)
-                w->TakeModel(*model);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(std::string(helper->UI3DGroup())), Text(wuJiangName), 0, Text(""), Text(""),
+                          Vector3{-100, 0, 0}, Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, names,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this](GameObject* model)
+                                     {
+                                         if (model)
+                                             TakeModel(*model);
+                                     }),
+                          true, false);
 }
 
 void Window::TakeModel(GameObject& model)
@@ -403,16 +397,12 @@ void Window::EndGame()
         SendTaps(); // hidden: nothing is left to watch, the taps go at once
         return;
     }
-    Handle<Window> self(*this);
-    PlayOnce(Status::Throw,
-             [self]
-             {
-                 if (Window* w = self.Get())
-                 {
-                     w->Play(Status::End, true);
-                     w->SendTaps();
-                 }
-             });
+    PlayOnce(Status::Throw, WhileAlive(*this,
+                                       [this]
+                                       {
+                                           Play(Status::End, true);
+                                           SendTaps();
+                                       }));
 }
 
 void Window::SendTaps()

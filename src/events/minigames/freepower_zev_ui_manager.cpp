@@ -10,6 +10,7 @@
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
@@ -107,26 +108,12 @@ void Window::ZevInitOther()
         if (SkeletonPlayer* player = gongxi->gameObject().GetComponent<SkeletonPlayer>())
             skeleton = Handle<SkeletonPlayer>(*player);
 
-    Handle<Window> self(*this);
     if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<WuJiangBase>& general)
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadWuJiangDetail(general);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevLoadWuJiangDetail));
     if (FingerMove* swipe = fingerMove.Get())
     {
-        swipe->onSlideLeft = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevMoveNext();
-        };
-        swipe->onSlideRight = [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevMoveBefore();
-        };
+        swipe->onSlideLeft = Weak(*this, &Window::ZevMoveNext);
+        swipe->onSlideRight = Weak(*this, &Window::ZevMoveBefore);
     }
 }
 
@@ -310,23 +297,22 @@ void Window::ZevLoad3DWuJiang()
     const Ref<WuJiangBase> general = currentWuJiang;
     const StartAniRow row(general->name);
     const List<Text> actions = ActionNames(general->name);
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), general->name, row.HandType(), row.Cell(2), row.Cell(3), Vector3{-100, 0, 0},
-        Vector3{0, 120, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, general, actions](GameObject* model)
-        {
-            Window* w = self.Get();
-            if (!w || !model || w->currentWuJiang != general)
-                return;
-            w->TakeModel(*model, AnimatorOf(*model), actions);
-            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
-            {
-                h->LoadWuJiangFx(model, general->name, 5, Text(""));
-                h->SetPosition(model, Vector3{-3, 0, 7.5f}, false);
-            }
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), general->name, row.HandType(), row.Cell(2), row.Cell(3),
+                          Vector3{-100, 0, 0}, Vector3{0, 120, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, general, actions](GameObject* model)
+                                     {
+                                         if (!model || currentWuJiang != general)
+                                             return;
+                                         TakeModel(*model, AnimatorOf(*model), actions);
+                                         if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+                                         {
+                                             h->LoadWuJiangFx(model, general->name, 5, Text(""));
+                                             h->SetPosition(model, Vector3{-3, 0, 7.5f}, false);
+                                         }
+                                     }),
+                          true, false);
 }
 
 void Window::TakeModel(GameObject& model, std::shared_ptr<DetailAnimator> modelAnimator, List<Text> actions)
@@ -363,13 +349,8 @@ void Window::CreateBubble()
     GameObject* model = currentObj.Get();
     if (!huds || !model || !currentWuJiang)
         return;
-    Handle<Window> self(*this);
     auto sleep = std::make_shared<ZevFreePowerDialog::ClickAction>(
-        [self](Handle<GameObject>)
-        {
-            if (Window* w = self.Get())
-                w->OnSleepBtnZevClick(Variant());
-        });
+        WhileAlive(*this, [this](Handle<GameObject>) { OnSleepBtnZevClick(Variant()); }));
     HudTitleManager::Pars pars = HudTitleManager::Pars::New();
     pars.Add(Variant::Shared(sleep));
     pars.Add(Variant::Shared(myResp));

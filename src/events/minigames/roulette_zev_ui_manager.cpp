@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -91,7 +92,7 @@ void ReturnBack(Window& window)
 }
 } // namespace
 
-// ---- Cell ----
+// Cell
 
 void ZevRouletteItemProp::Awake()
 {
@@ -174,7 +175,7 @@ void ZevRouletteItemProp::Clear()
     SetShown(selectedObj, false);
 }
 
-// ---- Rules ----
+// Rules
 
 int32_t Window::StepIndex(int32_t i)
 {
@@ -213,8 +214,6 @@ bool Window::IsFree() const
 {
     return myResp && (myResp->isFree || myResp->nextFreeTime <= 0);
 }
-
-// ---- Steps ----
 
 void Window::ZevInitOther()
 {
@@ -326,12 +325,7 @@ void Window::ZevLoadValue()
             if (shown)
                 cell->ZevBindValue(myResp->items[i]);
         }
-    Handle<Window> self(*this);
-    auto claim = [self](const Ref<ZevBoxRewardItem>& box)
-    {
-        if (Window* w = self.Get())
-            w->OnRouletteRewardZevClick(box);
-    };
+    auto claim = Weak(*this, &Window::OnRouletteRewardZevClick);
     for (size_t i = 0; i < rewards.size(); ++i)
         if (ZevBoxRewardProp* cell = rewards[i].Get())
         {
@@ -425,23 +419,19 @@ void Window::ZevRefreshRoulette()
     if (!facade)
         return;
     ZevClearItems();
-    Handle<Window> self(*this);
-    zev::ZevRefreshRoulette(
-        *facade,
-        [self](const Ref<ZevRouletteRefreshResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            if (reply->resp)
-                w->myResp = reply->resp;
-            w->ZevLoadValue();
-            RefreshTopBar();
-        },
-        nullptr);
+    zev::ZevRefreshRoulette(*facade,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevRouletteRefreshResp>& reply)
+                                       {
+                                           if (!reply || !reply->success)
+                                               return;
+                                           if (reply->resp)
+                                               myResp = reply->resp;
+                                           ZevLoadValue();
+                                           RefreshTopBar();
+                                       }),
+                            nullptr);
 }
-
-// ---- Spins ----
 
 void Window::OnRouletteBtnZevClick(const Variant&)
 {
@@ -552,8 +542,6 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
         self->ZevRefreshRoulette();
 }
 
-// ---- Timers ----
-
 Routine Window::Refresh(Handle<Window> self)
 {
     while (self)
@@ -619,34 +607,25 @@ Routine Window::ShowActivityRefreshTime(Handle<Window> self)
     }
 }
 
-// ---- Boxes, rank rewards ----
-
 void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
         return;
     allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<Window> self(*this);
-    ZevRewardRoulette(
-        *facade, box->needCount,
-        [self, box](const Ref<ZevRewardRouletteResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->ZevLoadValue();
-            RefreshTopBar();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, box->rewardItems, w->allWuJiangNames,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* x = self.Get())
-                        x->viewObj = view;
-                },
-                false);
-        },
-        nullptr);
+    ZevRewardRoulette(*facade, box->needCount,
+                      WhileAlive(*this,
+                                 [this, box](const Ref<ZevRewardRouletteResp>& reply)
+                                 {
+                                     if (!reply || !reply->success)
+                                         return;
+                                     ZevLoadValue();
+                                     RefreshTopBar();
+                                     ShowReceivedItems(
+                                         Handle<GameObject>(gameObject()), viewObj, box->rewardItems, allWuJiangNames,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                                 }),
+                      nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -654,18 +633,17 @@ void Window::OnRewardZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<Window> self(*this);
     ZevCheckRankReward(*facade, 1,
-                       [self](const Ref<ZevCheckRewardResp>& answer)
-                       {
-                           Window* w = self.Get();
-                           if (!w || !answer)
-                               return;
-                           Pars pars = Pars::New();
-                           pars.Add(Variant::Shared(answer));
-                           w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_rankreward"), pars, true,
-                                            nullptr);
-                       });
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevCheckRewardResp>& answer)
+                                  {
+                                      if (!answer)
+                                          return;
+                                      Pars pars = Pars::New();
+                                      pars.Add(Variant::Shared(answer));
+                                      ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars,
+                                                    true, nullptr);
+                                  }));
 }
 
 void Window::OnRefreshBtnZevClick(const Variant&)

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "engine/base/random.h"
+#include "engine/base/weak.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/color.h"
@@ -110,7 +111,7 @@ std::string LocalizedFormat(const char* key, std::initializer_list<FormatArg> ar
 }
 } // namespace
 
-// ---- Activity gifts ----
+// Activity gifts
 
 void ZevHuoDongGiftItemProp::Awake()
 {
@@ -141,7 +142,7 @@ void ZevHuoDongGiftList::ZevBindValue(const Ref<ZevHuoDongGift>& val, GameObject
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- Level gifts ----
+// Level gifts
 
 void ZevLevelGiftItemProp::Awake()
 {
@@ -167,7 +168,7 @@ Component& ZevLevelGiftList::EnsureItem(GameObject& row)
     return Ensure<ZevLevelGiftItemProp>(row);
 }
 
-// ---- Login gifts ----
+// Login gifts
 
 void ZevLoginGiftItemProp::Awake()
 {
@@ -195,7 +196,7 @@ Component& ZevLoginGiftList::EnsureItem(GameObject& row)
     return Ensure<ZevLoginGiftItemProp>(row);
 }
 
-// ---- Month-card welfare ----
+// Month-card welfare
 
 void ZevWelfareRewardItemProp::Awake()
 {
@@ -238,7 +239,7 @@ Component& ZevWelfareRewardList::EnsureItem(GameObject& row)
     return Ensure<ZevWelfareRewardItemProp>(row);
 }
 
-// ---- Reward centre tabs ----
+// Reward centre tabs
 
 void ZevJiangLiItemProp::Awake()
 {
@@ -297,7 +298,7 @@ Component& ZevJiangLiList::EnsureItem(GameObject& row)
     return Ensure<ZevJiangLiItemProp>(row);
 }
 
-// ---- Activity guide ----
+// Activity guide
 
 void ZevHuoDongGuideItemProp::Awake()
 {
@@ -326,7 +327,7 @@ Component& ZevHuoDongGuideList::EnsureItem(GameObject& row)
     return Ensure<ZevHuoDongGuideItemProp>(row);
 }
 
-// ---- Treasure-bowl records ----
+// Treasure-bowl records
 
 void ZevRewardLabelItem::Awake()
 {
@@ -351,7 +352,7 @@ Component& ZevRewardLabelList::EnsureItem(GameObject& row)
     return Ensure<ZevRewardLabelItem>(row);
 }
 
-// ---- Login reward cell ----
+// Login reward cell
 
 void ZevLoginRewarItemProp::Awake()
 {
@@ -375,7 +376,7 @@ void ZevLoginRewarItemProp::BindValue(const Ref<ZevRewardItem>& item)
     SetText(labelCount, std::to_string(item->count));
 }
 
-// ---- Free-power bubble ----
+// Free-power bubble
 
 ZevFreePowerDialogManager& ZevFreePowerDialogManager::instance()
 {
@@ -432,12 +433,7 @@ void ZevFreePowerDialog::ZevDoBindValue(const Pars& pars)
     {
         if (resp && resp->timesup)
         {
-            const Handle<ZevFreePowerDialog> self(*this);
-            click->onClick = [self](Handle<GameObject> sender)
-            {
-                if (ZevFreePowerDialog* dialog = self.Get())
-                    dialog->ZevDoActionClick(sender);
-            };
+            click->onClick = Weak(*this, &ZevFreePowerDialog::ZevDoActionClick);
         }
         else
             click->onClick = nullptr;

@@ -6,6 +6,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -66,7 +67,7 @@ int32_t InitialStar(const Text& name)
 }
 } // namespace
 
-// ---- Day cell ----
+// Day cell
 
 void ZevSignRewardProp::Awake()
 {
@@ -149,7 +150,7 @@ Component& ZevSignRewardScrollList::EnsureItem(GameObject& row)
     return prop ? *prop : row.AddComponent<ZevSignRewardProp>();
 }
 
-// ---- General cell ----
+// General cell
 
 void ZevSignWuJiangItem::Awake()
 {
@@ -172,7 +173,7 @@ void ZevSignWuJiangItem::ZevBindValue(const Text& wuJiangName)
         SetText(pos, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("orientation")));
 }
 
-// ---- Window ----
+// Window
 
 void signZevUIManager::ZevInitOther()
 {
@@ -191,13 +192,7 @@ void signZevUIManager::ZevInitOther()
         denglong = fx->ui3dFx[0];
     if (ZevSignRewardScrollList* list = signRewardScrollList.Get())
     {
-        const Handle<signZevUIManager> self(*this);
-        list->SetOnDetailZevClick(
-            [self](const Ref<SignReward>& reward)
-            {
-                if (signZevUIManager* w = self.Get())
-                    w->OnSignBtnZevClick(reward);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &signZevUIManager::OnSignBtnZevClick));
     }
 }
 
@@ -244,14 +239,9 @@ void signZevUIManager::ZevAfterReloadValue()
 
 void signZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<signZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (signZevUIManager* w = self.Get())
-                    w->OncloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseZevClick(Variant(sender)); }));
 }
 
 void signZevUIManager::OncloseZevClick(const Variant&)
@@ -305,21 +295,19 @@ void signZevUIManager::OnSignBtnZevClick(const Ref<SignReward>& reward)
     if (!reward || reward->signStatus != 1 || !facade)
         return;
     const jiangli::ClaimNote note = jiangli::NoteClaim();
-    const Handle<signZevUIManager> self(*this);
-    ZevSignToday(
-        *facade, reward->day,
-        [self, reward, note](bool success)
-        {
-            signZevUIManager* w = self.Get();
-            if (!success || !w)
-                return;
-            jiangli::ReportGain(note, "Sign");
-            if (ZevSignRewardScrollList* list = w->signRewardScrollList.Get())
-                list->ZevUpdateValue(reward);
-            w->BindValue();
-            w->ShowReward(w->getRewardItem(reward));
-        },
-        nullptr);
+    ZevSignToday(*facade, reward->day,
+                 WhileAlive(*this,
+                            [this, reward, note](bool success)
+                            {
+                                if (!success)
+                                    return;
+                                jiangli::ReportGain(note, "Sign");
+                                if (ZevSignRewardScrollList* list = signRewardScrollList.Get())
+                                    list->ZevUpdateValue(reward);
+                                BindValue();
+                                ShowReward(getRewardItem(reward));
+                            }),
+                 nullptr);
 }
 
 Ref<ZevRewardItem> signZevUIManager::getRewardItem(const Ref<SignReward>& reward) const
@@ -359,25 +347,23 @@ void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
         return;
     const List<Ref<ZevRewardItem>> items = signInitResp->totalSignReward->rewarItemList;
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<signZevUIManager> self(*this);
-    ZevGetTotalSignReward(
-        *facade,
-        [self, items, names](bool success)
-        {
-            signZevUIManager* w = self.Get();
-            if (!success || !w)
-                return;
-            w->BindValue();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                [self](Handle<GameObject> view)
-                {
-                    if (signZevUIManager* owner = self.Get(); owner && view)
-                        owner->viewObj = view;
-                },
-                true);
-        },
-        nullptr);
+    ZevGetTotalSignReward(*facade,
+                          WhileAlive(*this,
+                                     [this, items, names](bool success)
+                                     {
+                                         if (!success)
+                                             return;
+                                         BindValue();
+                                         ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names,
+                                                           WhileAlive(*this,
+                                                                      [this](Handle<GameObject> view)
+                                                                      {
+                                                                          if (view)
+                                                                              viewObj = view;
+                                                                      }),
+                                                           true);
+                                     }),
+                          nullptr);
 }
 
 ZEV_REGISTER_TYPE(ZevSignRewardProp);

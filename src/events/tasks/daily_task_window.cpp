@@ -8,6 +8,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -159,48 +160,30 @@ void Window::ZevInitOther()
     currentTaskList = dailyTaskList;
     showHint = false;
 
-    const Handle<Window> self(*this);
     for (const Handle<ZevDailyTaskContentList>& list : {dailyTaskList, mainTaskList})
         if (ZevDailyTaskContentList* l = list.Get())
         {
-            l->SetOnBtnZevClick(
-                [self](Ref<ZevTaskContent> content)
-                {
-                    if (Window* w = self.Get())
-                        w->onGotoZevClick(content);
-                });
-            l->SetOnDetailZevClick(
-                [self](Ref<ZevTaskContent> content)
-                {
-                    if (Window* w = self.Get())
-                        w->onLingjiangZevClick(content);
-                });
+            l->SetOnBtnZevClick(Weak(*this, &Window::onGotoZevClick));
+            l->SetOnDetailZevClick(Weak(*this, &Window::onLingjiangZevClick));
         }
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(index, page);
-        };
+        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myBoxInfo = BoxCache();
     curType = 0;
-    const Handle<Window> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        if (UIPageTable* t = w->pageTable.Get())
-            t->Check(DailyPage, false);
-        else
-            w->ZevOnPageChanged(DailyPage, {});
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]
+                             {
+                                 if (UIPageTable* t = pageTable.Get())
+                                     t->Check(DailyPage, false);
+                                 else
+                                     ZevOnPageChanged(DailyPage, {});
+                                 if (onFinished)
+                                     onFinished();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
                            {"ui_win_dailyTask_content", "ui_win_receiveditemview", "ui_item_receiveditem"});
@@ -242,16 +225,10 @@ void Window::ZevShowBoxReward()
 {
     if (!myBoxInfo || !myBoxInfo->dailyTaskVitalityBoxes)
         return;
-    const Handle<Window> self(*this);
     const auto& boxes = myBoxInfo->dailyTaskVitalityBoxes;
     for (size_t k = 0; k < rewards.size() && k < boxes.Count(); ++k)
         if (ZevVitalityBoxRewardProp* cell = rewards[k].Get())
-            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k],
-                               [self](const Ref<ZevDailyTaskVitalityBox>& box)
-                               {
-                                   if (Window* w = self.Get())
-                                       w->OnDailyTaskBoxRewardZevClick(box);
-                               });
+            cell->ZevBindValue(static_cast<int32_t>(k), boxes[k], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
 }
 
 void Window::ZevloadDailyTask(bool slideIn)
@@ -259,24 +236,21 @@ void Window::ZevloadDailyTask(bool slideIn)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevsyncDailyTask(
-        *facade, curType,
-        [self, slideIn](const Ref<DailyTaskInfo>& info)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->myResp = info;
-            if (ZevDailyTaskContentList* l = w->currentTaskList.Get())
-                l->UpdateList(info ? info->tasks : List<Ref<ZevTaskContent>>::New(), 0, slideIn);
-            if (!w->hintStarted)
-            {
-                w->hintStarted = true;
-                w->StartRoutine("delayShowHint", w->delayShowHint());
-            }
-        },
-        nullptr);
+    ZevsyncDailyTask(*facade, curType,
+                     WhileAlive(*this,
+                                [this, slideIn](const Ref<DailyTaskInfo>& info)
+                                {
+                                    myResp = info;
+                                    if (ZevDailyTaskContentList* l = currentTaskList.Get())
+                                        l->UpdateList(info ? info->tasks : List<Ref<ZevTaskContent>>::New(), 0,
+                                                      slideIn);
+                                    if (!hintStarted)
+                                    {
+                                        hintStarted = true;
+                                        StartRoutine("delayShowHint", delayShowHint());
+                                    }
+                                }),
+                     nullptr);
 }
 
 void Window::ZevLoadHint()
@@ -284,28 +258,23 @@ void Window::ZevLoadHint()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevsyncDailyTask(
-        *facade, -1,
-        [self](const Ref<DailyTaskInfo>& info)
+    ZevsyncDailyTask(*facade, -1, Weak(*this, &Window::OnHintTasksReply), nullptr);
+}
+
+void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
+{
+    bool daily = false;
+    bool main = false;
+    if (info)
+        for (const Ref<ZevTaskContent>& t : info->tasks)
         {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            bool daily = false;
-            bool main = false;
-            if (info)
-                for (const Ref<ZevTaskContent>& t : info->tasks)
-                {
-                    if (!t || t->clickReward || !Finished(*t))
-                        continue;
-                    daily = daily || t->taskType == 1;
-                    main = main || t->taskType == 0 || t->taskType == 2;
-                }
-            Show(w->dailyTaskHint, daily);
-            Show(w->oneTaskHint, main);
-        },
-        nullptr);
+            if (!t || t->clickReward || !Finished(*t))
+                continue;
+            daily = daily || t->taskType == 1;
+            main = main || t->taskType == 0 || t->taskType == 2;
+        }
+    Show(dailyTaskHint, daily);
+    Show(oneTaskHint, main);
 }
 
 void Window::ZevBindProgress()
@@ -331,28 +300,27 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
-    ZevgetVitalityBoxreWard(
-        *facade, box->boxId,
-        [self, box, names](const Ref<ZevDailyTaskVitalityRewardResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp || !resp->success)
-                return;
-            box->status = 3;
-            w->ZevLoadValue(false);
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, box->items, names,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* owner = self.Get(); owner && view)
-                        owner->viewObj = view;
-                },
-                true);
-        },
-        nullptr);
+    ZevgetVitalityBoxreWard(*facade, box->boxId,
+                            WhileAlive(*this,
+                                       [this, box, names](const Ref<ZevDailyTaskVitalityRewardResp>& resp)
+                                       {
+                                           if (!resp || !resp->success)
+                                               return;
+                                           box->status = 3;
+                                           ZevLoadValue(false);
+                                           if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                               top->UpdateValue();
+                                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items,
+                                                             names,
+                                                             WhileAlive(*this,
+                                                                        [this](Handle<GameObject> view)
+                                                                        {
+                                                                            if (view)
+                                                                                viewObj = view;
+                                                                        }),
+                                                             true);
+                                       }),
+                            nullptr);
 }
 
 void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
@@ -366,40 +334,37 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& content)
     const int32_t reportType = content->taskType == 2 ? 2 : 4;
     const Text reportId = TaskCell(content->taskId, "sort");
     const Text reportTitle = TaskCell(content->taskId, "title");
-    const Handle<Window> self(*this);
     ZevclickDailyTaskReward(
         *facade, content->taskId,
-        [self, items, names, goldBefore, reportType, reportId, reportTitle](bool success, bool levelup)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (success)
-            {
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                {
-                    const int32_t gold = PlayerGold();
-                    if (gold > goldBefore)
-                        sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text(GeneralSDKDef::DailyTask),
-                                  gold);
-                    sdk->task(GenSDKHelper::PlayerRole(), reportType, reportId, reportTitle, 2);
-                }
-                ShowReceivedItems(
-                    Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                    [self](Handle<GameObject> view)
-                    {
-                        if (Window* owner = self.Get(); owner && view)
-                            owner->viewObj = view;
-                    },
-                    false);
-                if (levelup)
-                    if (auto* bus = MsgCenter::instance())
-                        bus->Broadcast(MsgDef::Notify_Player_LevelUp, Variant());
-            }
-            const Ref<ZevInitTaskVitalityBox> cache = BoxCache();
-            SetText(w->activityPower, cache ? std::to_string(cache->curVitality) : std::string("0"));
-            w->ZevLoadValue(false);
-        },
+        WhileAlive(*this,
+                   [this, items, names, goldBefore, reportType, reportId, reportTitle](bool success, bool levelup)
+                   {
+                       if (success)
+                       {
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                           {
+                               const int32_t gold = PlayerGold();
+                               if (gold > goldBefore)
+                                   sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                             Text(GeneralSDKDef::DailyTask), gold);
+                               sdk->task(GenSDKHelper::PlayerRole(), reportType, reportId, reportTitle, 2);
+                           }
+                           ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, names,
+                                             WhileAlive(*this,
+                                                        [this](Handle<GameObject> view)
+                                                        {
+                                                            if (view)
+                                                                viewObj = view;
+                                                        }),
+                                             false);
+                           if (levelup)
+                               if (auto* bus = MsgCenter::instance())
+                                   bus->Broadcast(MsgDef::Notify_Player_LevelUp, Variant());
+                       }
+                       const Ref<ZevInitTaskVitalityBox> cache = BoxCache();
+                       SetText(activityPower, cache ? std::to_string(cache->curVitality) : std::string("0"));
+                       ZevLoadValue(false);
+                   }),
         nullptr);
 }
 
@@ -432,14 +397,9 @@ void Window::OncloseZevClick(const Variant&)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OncloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseZevClick(Variant(sender)); }));
 }
 
 ZEV_REGISTER_TYPE(dailyTaskZevUIManager)

@@ -80,6 +80,7 @@ public:
     Routine delayShowHint();
 
 private:
+    void OnHintTasksReply(const Ref<DailyTaskInfo>& info);
     bool hintStarted = false;
 };
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -123,34 +124,14 @@ void Window::ZevInitOther()
         if (UI3DFX* f = fx->ui3dFx[0].Get())
             denglong = Handle<GameObject>(f->gameObject());
 
-    const Handle<Window> self(*this);
     if (UIPageTable* t = pageTable.Get())
-        t->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(index, page);
-        };
+        t->doOnShow = Weak(*this, &Window::ZevOnPageChanged);
     if (ZevGoalList* l = goalList.Get())
-        l->SetOnDetailZevClick(
-            [self](int32_t day)
-            {
-                if (Window* w = self.Get())
-                    w->onGoalZevClick(day);
-            });
+        l->SetOnDetailZevClick(Weak(*this, &Window::onGoalZevClick));
     if (ZevGoalTaskList* l = goalTaskList.Get())
-        l->SetOnBtnZevClick(
-            [self](Ref<ZevGoalTaskItem> item)
-            {
-                if (Window* w = self.Get())
-                    w->onRewardZevClick(item);
-            });
+        l->SetOnBtnZevClick(Weak(*this, &Window::onRewardZevClick));
     if (ZevGoalTaskOnSaleList* l = OnSaleList.Get())
-        l->SetOnBtnZevClick(
-            [self](Ref<ZevGoalTaskLimitBuyItem> item)
-            {
-                if (Window* w = self.Get())
-                    w->ZevonClickItem(item);
-            });
+        l->SetOnBtnZevClick(Weak(*this, &Window::ZevonClickItem));
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
@@ -158,42 +139,41 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     // Only a reply finishes the opening: a failed load is left to the framework's opening time-out.
-    ZevInitGoalTask(
-        *facade,
-        [self, onFinished = std::move(onFinished)](const Ref<ZevGoalTaskResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp)
-                return;
-            w->myResp = resp;
-            auto loaded = [self, onFinished]
-            {
-                Window* win = self.Get();
-                if (!win || !win->myResp)
-                    return;
-                if (ZevGoalList* l = win->goalList.Get())
-                {
-                    auto days = List<int32_t>::New();
-                    for (int32_t d = 1; d <= Days; ++d)
-                        days.Add(d);
-                    l->UpdateList(days, 0, false);
-                    l->Reposition();
-                    l->SetZevCheckedValue(OpeningDay(win->myResp->currentDay));
-                }
-                win->ZevLoadValue();
-                if (onFinished)
-                    onFinished();
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(loaded),
-                                   {"ui_item_goal", "ui_item_goaltask", "ui_win_battleend_itemContent",
-                                    "ui_item_goalTaskOnSale"});
-            else
-                loaded();
-        },
-        nullptr);
+    ZevInitGoalTask(*facade,
+                    WhileAlive(*this,
+                               [this, onFinished = std::move(onFinished)](const Ref<ZevGoalTaskResp>& resp)
+                               {
+                                   if (!resp)
+                                       return;
+                                   myResp = resp;
+                                   auto loaded =
+                                       WhileAlive(*this,
+                                                  [this, onFinished]
+                                                  {
+                                                      if (!myResp)
+                                                          return;
+                                                      if (ZevGoalList* l = goalList.Get())
+                                                      {
+                                                          auto days = List<int32_t>::New();
+                                                          for (int32_t d = 1; d <= Days; ++d)
+                                                              days.Add(d);
+                                                          l->UpdateList(days, 0, false);
+                                                          l->Reposition();
+                                                          l->SetZevCheckedValue(OpeningDay(myResp->currentDay));
+                                                      }
+                                                      ZevLoadValue();
+                                                      if (onFinished)
+                                                          onFinished();
+                                                  });
+                                   if (ObjectCache* cache = ObjectCache::instance())
+                                       cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                          {"ui_item_goal", "ui_item_goaltask",
+                                                           "ui_win_battleend_itemContent", "ui_item_goalTaskOnSale"});
+                                   else
+                                       loaded();
+                               }),
+                    nullptr);
 }
 
 void Window::RefreshShownPage()
@@ -331,37 +311,31 @@ void Window::onRewardZevClick(const Ref<ZevGoalTaskItem>& item)
         return;
     const int32_t goldBefore = PlayerGold();
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
     ZevRewardGoalTask(
         *facade, item->taskId,
-        [self, goldBefore, names, taskId = item->taskId](const Ref<ZevRewardGoalTaskResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp || !resp->success || !w->myResp)
-                return;
-            const int32_t gold = PlayerGold();
-            if (gold > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
-                              Text(Format(GeneralSDKDef::GoalTask, {FormatArg(taskId.IsNull() ? "" : taskId.str())})),
-                              gold);
-            w->myResp->UpdateGoalTaskItem(resp->item);
-            w->myResp->total = resp->total;
-            auto rewards = List<Ref<ZevRewardItem>>::New();
-            if (resp->item)
-                for (const Ref<ZevRewardItem>& r : resp->item->rewards)
-                    rewards.Add(r);
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, rewards, names,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* owner = self.Get())
-                        owner->KeepView(view);
-                },
-                false);
-            w->ZevLoadValue();
-            UpdateTopBar();
-        },
+        WhileAlive(*this,
+                   [this, goldBefore, names, taskId = item->taskId](const Ref<ZevRewardGoalTaskResp>& resp)
+                   {
+                       if (!resp || !resp->success || !myResp)
+                           return;
+                       const int32_t gold = PlayerGold();
+                       if (gold > goldBefore)
+                           if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                               sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                         Text(Format(GeneralSDKDef::GoalTask,
+                                                     {FormatArg(taskId.IsNull() ? "" : taskId.str())})),
+                                         gold);
+                       myResp->UpdateGoalTaskItem(resp->item);
+                       myResp->total = resp->total;
+                       auto rewards = List<Ref<ZevRewardItem>>::New();
+                       if (resp->item)
+                           for (const Ref<ZevRewardItem>& r : resp->item->rewards)
+                               rewards.Add(r);
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, rewards, names,
+                                         Weak(*this, &Window::KeepView), false);
+                       ZevLoadValue();
+                       UpdateTopBar();
+                   }),
         nullptr);
 }
 
@@ -379,26 +353,19 @@ void Window::ZevonClickItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
     if (!facade)
         return;
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
-    facade->ZevRewardGoalTaskLimitTimeBuy(
-        item->taskId,
-        [self, names, item](const Ref<GoalTaskLimitTimeBuyResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !resp || !resp->success || !w->myResp)
-                return;
-            w->myResp->UpdateOnSaleItem(resp->item);
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, ZevgetRewardItems(item), names,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* owner = self.Get())
-                        owner->KeepView(view);
-                },
-                false);
-            w->ZevShowOnSalePanel();
-        },
-        nullptr);
+    facade->ZevRewardGoalTaskLimitTimeBuy(item->taskId,
+                                          WhileAlive(*this,
+                                                     [this, names, item](const Ref<GoalTaskLimitTimeBuyResp>& resp)
+                                                     {
+                                                         if (!resp || !resp->success || !myResp)
+                                                             return;
+                                                         myResp->UpdateOnSaleItem(resp->item);
+                                                         ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj,
+                                                                           ZevgetRewardItems(item), names,
+                                                                           Weak(*this, &Window::KeepView), false);
+                                                         ZevShowOnSalePanel();
+                                                     }),
+                                          nullptr);
 }
 
 void Window::OnBoxZevClick(const Variant&)
@@ -489,13 +456,13 @@ void Window::ZevDeActive()
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::GoalTask,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnclosebtnZevClick(const Variant&)
@@ -505,14 +472,9 @@ void Window::OnclosebtnZevClick(const Variant&)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnclosebtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnclosebtnZevClick(Variant(sender)); }));
 }
 
 ZEV_REGISTER_TYPE(goaltaskZevUIManager)

@@ -6,6 +6,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -89,7 +90,7 @@ void ZevOpenRewardTab(int32_t tab)
              });
 }
 
-// ---- Activity entry ----
+// Activity entry
 
 void huodongZevUIManager::ZevInitOther()
 {
@@ -148,7 +149,7 @@ void huodongZevUIManager::OnlogingiftBtnZevClick(const Variant&)
 
 void huodongZevUIManager::OnpaygiftBtnZevClick(const Variant&) {}
 
-// ---- Activity guide ----
+// Activity guide
 
 int32_t huodongguideZevUIManager::StatusOf(int32_t id)
 {
@@ -202,14 +203,8 @@ void huodongguideZevUIManager::ZevInitOther()
         huodongguideList = Handle<ZevHuoDongGuideList>(list ? *list : listObject->AddComponent<ZevHuoDongGuideList>());
     }
     totalgoldslable = services::LabelAt(root, 0);
-    const Handle<huodongguideZevUIManager> self(*this);
     if (ZevHuoDongGuideList* list = huodongguideList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevHuoDongGuideItem> entry)
-            {
-                if (huodongguideZevUIManager* w = self.Get())
-                    w->OnBtnZevClick(entry);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &huodongguideZevUIManager::OnBtnZevClick));
 }
 
 void huodongguideZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)

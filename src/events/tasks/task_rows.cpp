@@ -61,7 +61,7 @@ std::string RewardTitle(const Ref<ZevTaskContent::ZevReward>& reward)
 }
 } // namespace
 
-// ---- Daily tasks ----
+// Daily tasks
 
 void ZevDailyTaskContentProp::Awake()
 {
@@ -124,7 +124,7 @@ Component& ZevDailyTaskContentList::EnsureItem(GameObject& row)
     return Ensure<ZevDailyTaskContentProp>(row);
 }
 
-// ---- Goal day tabs ----
+// Goal day tabs
 
 void ZevGoalItemProp::Awake()
 {
@@ -175,7 +175,7 @@ bool ZevGoalList::ZevLoadHint(const Ref<ZevGoalTaskResp>& resp)
     return any;
 }
 
-// ---- Goal rewards ----
+// Goal rewards
 
 void ZevGoalTaskItemRewardProp::Awake()
 {
@@ -226,7 +226,7 @@ void ZevGoalTaskItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item)
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), id, spItemFrame.Get(), true);
 }
 
-// ---- Goal tasks ----
+// Goal tasks
 
 void ZevGoalTaskItemProp::Awake()
 {
@@ -312,7 +312,7 @@ void ZevGoalTaskList::ZevBindValue(const Ref<ZevGoalTaskItem>& val, GameObject& 
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- Discounted goods ----
+// Discounted goods
 
 void ZevGoalTaskOnSaleItemProp::Awake()
 {

@@ -9,9 +9,9 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "engine/render/camera.h"
 #include "engine/base/quaternion.h"
+#include "engine/base/weak.h"
+#include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/social_tables.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "legion/legion_common.h"
@@ -95,7 +96,7 @@ Component& ZevLegionBossList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevLegionBossItemProp>();
 }
 
-// ---- Pure rules ----
+// Pure rules
 
 Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
 {
@@ -135,8 +136,6 @@ void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& en
     }
 }
 
-// ---- Opening and drawing ----
-
 void Window::ZevInitOther()
 {
     hideTopWindow = true;
@@ -163,14 +162,8 @@ void Window::ZevInitOther()
     life = LabelAt(root, 5);
     title = LabelAt(root, 6);
     progress = SpriteAt(root, 0);
-    const Handle<Window> self(*this);
     if (ZevLegionBossList* list = bossList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionBossItem> boss)
-            {
-                if (Window* w = self.Get())
-                    w->OnBossZevClick(boss);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnBossZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -334,19 +327,18 @@ void Window::ZevReloadBoss()
     auto request = MakeRef<ZevReloadLegionBossItemReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    const Handle<Window> self(*this);
-    Request<ZevReloadLegionBossItemReq, ZevLegionBossItem>(
-        RequestName::ReloadLegionBossItem, request,
-        [self](const Ref<ZevLegionBossItem>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !w->legionBoss)
-                return;
-            w->legionBoss->UpdateBossItem(reply);
-            w->ZevLoadValue();
-            if (ZevLegionBossList* list = w->bossList.Get(); list && w->currentBoss)
-                list->ZevUpdateValue(w->currentBoss);
-        });
+    Request<ZevReloadLegionBossItemReq, ZevLegionBossItem>(RequestName::ReloadLegionBossItem, request,
+                                                           Weak(*this, &Window::OnLegionBossItemReply));
+}
+
+void Window::OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply)
+{
+    if (!reply || !legionBoss)
+        return;
+    legionBoss->UpdateBossItem(reply);
+    ZevLoadValue();
+    if (ZevLegionBossList* list = bossList.Get(); list && currentBoss)
+        list->ZevUpdateValue(currentBoss);
 }
 
 void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
@@ -358,8 +350,6 @@ void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
     ZevLoad3DModel();
     ZevReloadBoss();
 }
-
-// ---- Summon, fight and rewards ----
 
 void Window::OnactivebtnZevClick(const Variant&)
 {
@@ -374,39 +364,33 @@ void Window::OnactivebtnZevClick(const Variant&)
     auto request = MakeRef<ZevActiveLegionBossReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     request->bossId = currentBoss->bossId;
-    const Handle<Window> self(*this);
-    Request<ZevActiveLegionBossReq, ZevActiveLegionBossResp>(
-        RequestName::ActiveLegionBoss, request,
-        [self](const Ref<ZevActiveLegionBossResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->legionBossItem && w->currentBoss)
-                w->currentBoss->CopyFrom(reply->legionBossItem);
-            w->ZevLoadValue();
-            const int32_t status = reply->status;
-            w->ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(status)), Loc("sure"),
-                              [self, status]
+    Request<ZevActiveLegionBossReq, ZevActiveLegionBossResp>(RequestName::ActiveLegionBoss, request,
+                                                             Weak(*this, &Window::OnActiveLegionBossReply));
+}
+
+void Window::OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply)
+{
+    if (!reply)
+        return;
+    if (reply->legionBossItem && currentBoss)
+        currentBoss->CopyFrom(reply->legionBossItem);
+    ZevLoadValue();
+    const int32_t status = reply->status;
+    ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(status)), Loc("sure"),
+                   WhileAlive(*this,
+                              [this, status]
                               {
-                                  if (Window* again = self.Get(); again && status == ZevSummonStatus::NoSuchArmy)
-                                      again->ZevReturnBack(again->Self(), nullptr);
-                              },
-                              false);
-        });
+                                  if (status == ZevSummonStatus::NoSuchArmy)
+                                      ZevReturnBack(Self(), nullptr);
+                              }),
+                   false);
 }
 
 void Window::OnfightbtnZevClick(const Variant&)
 {
     if (!currentBoss)
         return;
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->OnFormationFight(obj);
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::OnFormationFight));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(currentBoss->formation ? currentBoss->formation : MakeRef<ZevFormation>()));
     pars.Add(Variant::Shared(fight));
@@ -501,30 +485,27 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Self(), nullptr);
 }
 
-// ---- 3D and lifecycle ----
-
 void Window::ZevLoad3DModel()
 {
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     if (!helper || !currentBoss)
         return;
-    const Handle<Window> self(*this);
     const Ref<ZevLegionBossItem> boss = currentBoss;
     helper->Load3DAniModel(boss->bossId, 1, Text(""), Text(""), Text("stand"), Vector3{0, 0, 13}, Vector3{0, 180, 0},
                            ZevLegionBossTbl::getSize(RowOf(boss)),
-                           [self, boss](GameObject* model)
-                           {
-                               Window* w = self.Get();
-                               if (!w || !model)
-                                   return;
-                               // A model that arrives after another boss was chosen is not this window's.
-                               if (w->currentBoss != boss)
-                               {
-                                   model->world().Destroy(*model);
-                                   return;
-                               }
-                               w->bossObj = Handle<GameObject>(*model);
-                           });
+                           WhileAlive(*this,
+                                      [this, boss](GameObject* model)
+                                      {
+                                          if (!model)
+                                              return;
+                                          // A model that arrives after another boss was chosen is not this window's.
+                                          if (currentBoss != boss)
+                                          {
+                                              model->world().Destroy(*model);
+                                              return;
+                                          }
+                                          bossObj = Handle<GameObject>(*model);
+                                      }));
 }
 
 void Window::ZevRecycle3DModel()
@@ -593,12 +574,7 @@ void Window::ZevDoEnable()
     Follow(true);
     const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevReloadBoss();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevReloadBoss));
     StopRoutine("RefreshActiveTime");
     StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
 }

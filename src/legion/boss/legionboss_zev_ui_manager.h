@@ -16,6 +16,7 @@ class Camera;
 class Routine;
 class ZevHurtRankList;
 class ZevRewardItemProp;
+struct ZevActiveLegionBossResp;
 struct ZevLegionBoss;
 struct ZevLegionBossItem;
 struct ZevLegionInfo;
@@ -116,6 +117,8 @@ public:
     double mark = 0; ///< real time the countdown counted from
 
 private:
+    void OnLegionBossItemReply(const Ref<ZevLegionBossItem>& reply);
+    void OnActiveLegionBossReply(const Ref<ZevActiveLegionBossResp>& reply);
     static Routine RefreshActiveTime(Handle<legionbossZevUIManager> self);
     static Routine ShowFreeTime(Handle<legionbossZevUIManager> self);
     void Follow(bool on);

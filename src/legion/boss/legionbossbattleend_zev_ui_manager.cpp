@@ -5,6 +5,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "legion/boss/legionboss_zev_ui_manager.h"
@@ -46,42 +47,40 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const int32_t legionId = start ? start->legionId : 0;
     const Text bossId = start ? start->bossId : Text("");
     const int64_t total = info ? TotalHurt(*info) : 0;
-    const Handle<Window> self(*this);
     const challenge::Once once(std::move(onFinished));
     // Without an answer the window still has to open, and confirming still has to lead back: it finishes as
     // an answer of no known status does.
-    auto failed = [self, once]
-    {
-        Window* w = self.Get();
-        if (!w || !once.Pending())
-            return;
-        auto bare = MakeRef<ZevLegionBossBattleEndResp>();
-        bare->status = -1;
-        w->battleEndResp = bare;
-        w->LoadValue(once.Take());
-    };
+    auto failed = WhileAlive(*this,
+                             [this, once]
+                             {
+                                 if (!once.Pending())
+                                     return;
+                                 auto bare = MakeRef<ZevLegionBossBattleEndResp>();
+                                 bare->status = -1;
+                                 battleEndResp = bare;
+                                 LoadValue(once.Take());
+                             });
     ZevHttpWrapper* facade = legion::Facade();
     if (!facade)
     {
         failed();
         return;
     }
-    ZevLegionBossBattleEnd(
-        *facade, legionId, bossId, total,
-        [self, once, failed](const Ref<ZevLegionBossBattleEndResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            if (!reply)
-            {
-                failed();
-                return;
-            }
-            w->battleEndResp = reply;
-            w->LoadValue(once.Take());
-        },
-        failed);
+    ZevLegionBossBattleEnd(*facade, legionId, bossId, total,
+                           WhileAlive(*this,
+                                      [this, once, failed](const Ref<ZevLegionBossBattleEndResp>& reply)
+                                      {
+                                          if (!once.Pending())
+                                              return;
+                                          if (!reply)
+                                          {
+                                              failed();
+                                              return;
+                                          }
+                                          battleEndResp = reply;
+                                          LoadValue(once.Take());
+                                      }),
+                           failed);
 }
 
 void Window::LoadValue(Action onFinished)
@@ -89,13 +88,7 @@ void Window::LoadValue(Action onFinished)
     auto resp = MakeRef<ZevBattleEndResp>();
     resp->isWin = true;
     battleEndRespInfo = resp;
-    const Handle<Window> self(*this);
-    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           if (Window* w = self.Get())
-                               w->LoadEnd();
-                       });
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), Weak(*this, &Window::LoadEnd));
 }
 
 void Window::LoadEnd()

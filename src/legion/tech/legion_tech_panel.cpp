@@ -5,6 +5,7 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -95,26 +96,18 @@ template <class Base> void LegionTechPanel<Base>::TakeWidgets()
 
     const Handle<Self> self(*this);
     using Click = void (Self::*)(const Variant&);
-    const auto wire = [&self](const Handle<OnClickWrapper>& wrapper, Click method)
+    const auto wire = [this](const Handle<OnClickWrapper>& wrapper, Click method)
     {
         if (OnClickWrapper* click = wrapper.Get())
-            click->onClick = [self, method](Handle<GameObject> sender)
-            {
-                if (Self* panel = self.Get())
-                    (panel->*method)(Variant(sender));
-            };
+            click->onClick =
+                WhileAlive(*this, [this, method](Handle<GameObject> sender) { (this->*method)(Variant(sender)); });
     };
     wire(researchBtn, &Self::OnResearchZevClick);
     wire(addValBtn, &Self::OnValueAddZevClick);
     wire(reduceValBtn, &Self::OnValueReduceZevClick);
     wire(upClose, &Self::ClosesSuccessClick);
     if (ZevLegionTechList* list = techList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevLegionTech>& tech)
-            {
-                if (Self* panel = self.Get())
-                    panel->OnTechZevClick(tech);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Self::OnTechZevClick));
     for (const Handle<ui::Toggle>& toggle : {gongxiantoggle, yuanbaotoggle, lingpaitoggle})
         if (ui::Toggle* t = toggle.Get())
             t->onChange.Add(Delegate<void(ui::Toggle*)>(self, &Self::OnToggle));
@@ -384,21 +377,14 @@ template <class Base> void LegionTechPanel<Base>::ZevDoResearch(int32_t research
     sent.oldVal = currentTech->addVal;
     sent.oldRate = legiontech::Rate(currentTech->exp, currentTech->needExp);
     oldFight = TopFight();
-    const Handle<Self> self(*this);
     if (count == 1)
-        legiontech::ResearchOnce(researchType, currentTech->techType,
-                                      [self, sent](const Ref<ZevLegionResearchResp>& reply)
-                                      {
-                                          if (Self* panel = self.Get())
-                                              panel->OnResearchReply(sent, reply);
-                                      });
+        legiontech::ResearchOnce(
+            researchType, currentTech->techType,
+            WhileAlive(*this, [this, sent](const Ref<ZevLegionResearchResp>& reply) { OnResearchReply(sent, reply); }));
     else
         legiontech::ResearchSeveral(researchType, currentTech->techType, count,
-                                         [self, sent](const Ref<ZevListLegionResearchResp>& reply)
-                                         {
-                                             if (Self* panel = self.Get())
-                                                 panel->OnResearchtenReply(sent, reply);
-                                         });
+                                    WhileAlive(*this, [this, sent](const Ref<ZevListLegionResearchResp>& reply)
+                                               { OnResearchtenReply(sent, reply); }));
 }
 
 template <class Base>
@@ -477,15 +463,13 @@ template <class Base> void LegionTechPanel<Base>::StartExpMoving(const Sent& sen
 {
     const Handle<Self> self(*this);
     this->StartRoutine(expMoving(self, sent.oldLevel, sent.oldRate,
-                                 [self, showFight]
-                                 {
-                                     Self* panel = self.Get();
-                                     if (!panel)
-                                         return;
-                                     if (showFight)
-                                         panel->ZevShowFightAdd();
-                                     panel->ZevUpdateValue();
-                                 }));
+                                 WhileAlive(*this,
+                                            [this, showFight]
+                                            {
+                                                if (showFight)
+                                                    ZevShowFightAdd();
+                                                ZevUpdateValue();
+                                            })));
 }
 
 template <class Base> void LegionTechPanel<Base>::ShowLevelUp(const Sent& sent, bool playSkeleton)
@@ -656,14 +640,9 @@ void legiontechZevUIManager::ZevDoShowUI()
 
 void legiontechZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<legiontechZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (legiontechZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void legiontechZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_memberteam_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -93,27 +94,17 @@ void Window::ZevInitOther()
     ShowWindowAni = true;
     ShowShadow = true;
     const GameObject& root = gameObject();
-    const Handle<Window> self(*this);
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(page);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t page, const Handle<GameObject>&) { ZevOnPageChanged(page); });
     teamList = Ensure<ZevLegionWarMemberTeamList>(ObjectAt(root, 0));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)

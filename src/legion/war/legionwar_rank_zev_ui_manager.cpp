@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_rank_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -36,7 +37,7 @@ void Cache(const char* group, const char* asset, std::function<void()> then)
 }
 } // namespace
 
-// ---- Ranking ----
+// Ranking
 
 void ZevlegionWarRankItem::Awake()
 {
@@ -98,13 +99,7 @@ void LegionWarRankZevUIManager::ZevInitOther()
 
 void LegionWarRankZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<LegionWarRankZevUIManager> self(*this);
-    BindShadeClose(
-        [self]
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(Variant());
-        });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void LegionWarRankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -142,7 +137,7 @@ void LegionWarRankZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Situation ----
+// Situation
 
 void ZevlegionwarSituationItem::Awake()
 {
@@ -182,13 +177,7 @@ void legionWarSituationZevUIManager::ZevInitOther()
 
 void legionWarSituationZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<legionWarSituationZevUIManager> self(*this);
-    BindShadeClose(
-        [self]
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(Variant());
-        });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void legionWarSituationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -1,5 +1,6 @@
 #include "legion/war/legionwar_record_zev_ui_manager.h"
 
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -42,7 +43,7 @@ void BindGenerals(const std::array<Handle<ZevLegionWarBattleWuJiangProp>, 5>& ce
 }
 } // namespace
 
-// ---- Record row ----
+// Record row
 
 void ZevlegionwarBattleRecordItem::Awake()
 {
@@ -78,7 +79,7 @@ Component& ZevlegionwarBattleRecordList::EnsureItem(GameObject& row)
     return *Ensure<ZevlegionwarBattleRecordItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- Record window ----
+// Record window
 
 using Records = legionWarBattleRecordZevUIManager;
 
@@ -99,36 +100,17 @@ void Records::ZevInitOther()
     posTab = PageTableAt(root, 0);
     typeTab = PageTableAt(root, 1);
     recordList = Ensure<ZevlegionwarBattleRecordList>(ObjectAt(root, 0));
-    const Handle<Records> self(*this);
     if (UIPageTable* tabs = posTab.Get())
-        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>& target)
-        {
-            if (Records* w = self.Get())
-                w->ZevPosTabOnPageChange(page, target);
-        };
+        tabs->doOnShow = Weak(*this, &Records::ZevPosTabOnPageChange);
     if (UIPageTable* tabs = typeTab.Get())
-        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>& target)
-        {
-            if (Records* w = self.Get())
-                w->ZevTypeTabOnPageChange(page, target);
-        };
+        tabs->doOnShow = Weak(*this, &Records::ZevTypeTabOnPageChange);
     if (ZevlegionwarBattleRecordList* list = recordList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionWarFightRecord> record)
-            {
-                if (Records* w = self.Get())
-                    w->ZevQueryDetail(record);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Records::ZevQueryDetail));
 }
 
 void Records::ZevDoAfterEnable()
 {
-    const Handle<Records> self(*this);
-    BindShadeClose([self]
-                   {
-                       if (Records* w = self.Get())
-                           w->OnCloseBtnZevClick(Variant());
-                   });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void Records::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -234,7 +216,7 @@ void Records::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Record detail ----
+// Record detail
 
 using Detail = LegionwarRecordDetailZevUIManager;
 
@@ -263,12 +245,7 @@ void Detail::ZevInitOther()
 
 void Detail::ZevDoAfterEnable()
 {
-    const Handle<Detail> self(*this);
-    BindShadeClose([self]
-                   {
-                       if (Detail* w = self.Get())
-                           w->OnCloseBtnZevClick(Variant());
-                   });
+    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
 }
 
 void Detail::ZevDoInitShow(const Pars& pars, Action onFinished)

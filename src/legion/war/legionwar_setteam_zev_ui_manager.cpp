@@ -1,6 +1,7 @@
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -136,23 +137,18 @@ Handle<GameObject> Top(GameObject& fallback)
 }
 } // namespace
 
-// ---- Own-team row ----
+// Own-team row
 
 void ZevAssignTeamItem::Awake()
 {
     const GameObject& root = gameObject();
     onBtnZevClick = Click(root, 0);
     onDetailZevClick = Click(root, 1);
-    const Handle<ZevAssignTeamItem> self(*this);
     void (ZevAssignTeamItem::*clicks[])() = {&ZevAssignTeamItem::ZevDoOnEmptyZevClick, &ZevAssignTeamItem::ZevDoOnClick1,
                                              &ZevAssignTeamItem::ZevDoOnClick2};
     for (size_t i = 0; i < std::size(clicks); ++i)
         if (OnClickWrapper* wrapper = Click(root, 2 + i).Get())
-            wrapper->onClick = [self, click = clicks[i]](Handle<GameObject>)
-            {
-                if (ZevAssignTeamItem* row = self.Get())
-                    (row->*click)();
-            };
+            wrapper->onClick = WhileAlive(*this, [this, click = clicks[i]](Handle<GameObject>) { (this->*click)(); });
     fight = LabelAt(root, 0);
     move1Lbl = LabelAt(root, 1);
     move2Lbl = LabelAt(root, 2);
@@ -239,7 +235,7 @@ void ZevAssignTeamList::ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, G
     }
 }
 
-// ---- Formation row ----
+// Formation row
 
 void ZevSetTeamItem::Awake()
 {
@@ -312,7 +308,7 @@ Component& ZevSetTeamList::EnsureItem(GameObject& row)
     return *Ensure<ZevSetTeamItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- The window ----
+// The window
 
 void Window::ZevInitOther()
 {
@@ -322,11 +318,7 @@ void Window::ZevInitOther()
     const Handle<Window> self(*this);
     pageTable = PageTableAt(root, 0);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t page, const Handle<GameObject>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnPageChanged(page);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t page, const Handle<GameObject>&) { ZevOnPageChanged(page); });
     list = Ensure<ZevAssignTeamList>(ObjectAt(root, 0));
     legionCountLbl = LabelAt(root, 0);
     myCountLbl = LabelAt(root, 1);
@@ -350,14 +342,9 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -462,12 +449,8 @@ void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
         });
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevLegionWarAllTeamManager::GetFormationFromAssignFormation(team)->formation));
-    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& result)
-        {
-            if (Window* w = self.Get())
-                w->ZevChangeFormation(result);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevChangeFormation))));
     pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -491,13 +474,7 @@ void Window::ZevChangeFormation(const VariantList& result)
     auto& own = *curAllTeamsInfo->myUnAssignTeam;
     if (std::find(own.begin(), own.end(), team) == own.end())
         own.push_back(team);
-    const Handle<Window> self(*this);
-    ZevReturnBack(Top(gameObject()), 1,
-                  [self]
-                  {
-                      if (Window* w = self.Get())
-                          w->ZevloadValue();
-                  });
+    ZevReturnBack(Top(gameObject()), 1, Weak(*this, &Window::ZevloadValue));
 }
 
 void Window::ZevDoAssignTopBtn(const Ref<ZevUnAssignTeamFormation>& team)
@@ -583,20 +560,19 @@ void Window::OnAddBtnZevClick(const Variant&)
 
 void Window::OnCheckBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     Request<ZevLegionWarChangeFormationReq, ZevLegionWarChangeFormationResp>(
-        RequestName::LegionWarChangeFormation, ZevGetReq(),
-        [self](const Ref<ZevLegionWarChangeFormationResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || reply->status != ZevLegionWarChangeFormationStatus::Success)
-                return;
-            w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(reply->allFormation);
-            Pars pars = Pars::New();
-            pars.Add(Variant(w->pageIndex));
-            pars.Add(Variant::Shared(w->curAllTeamsInfo));
-            w->ZevShowWindow(w->Self(), Text("ui_win_legionWarMemberTeam"), pars, false, nullptr);
-        });
+        RequestName::LegionWarChangeFormation, ZevGetReq(), Weak(*this, &Window::OnLegionWarChangeFormationReply));
+}
+
+void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
+{
+    if (!reply || reply->status != ZevLegionWarChangeFormationStatus::Success)
+        return;
+    curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(reply->allFormation);
+    Pars pars = Pars::New();
+    pars.Add(Variant(pageIndex));
+    pars.Add(Variant::Shared(curAllTeamsInfo));
+    ZevShowWindow(Self(), Text("ui_win_legionWarMemberTeam"), pars, false, nullptr);
 }
 
 void Window::Leave()

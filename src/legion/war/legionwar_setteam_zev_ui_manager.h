@@ -24,6 +24,7 @@ class ZevLegionWarAllTeamManager;
 class ZevLegionWarTeamProp;
 struct ZevLegionWarAllFormation;
 struct ZevLegionWarChangeFormationReq;
+struct ZevLegionWarChangeFormationResp;
 struct ZevLegionWarFormation;
 struct ZevLegionWarMemberFormation;
 struct ZevWiseSkillData;
@@ -141,6 +142,7 @@ public:
     void OnCloseBtnZevClick(const Variant& sender);
 
 private:
+    void OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply);
     void Leave();
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
 };

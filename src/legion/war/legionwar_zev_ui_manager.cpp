@@ -1,6 +1,7 @@
 #include "legion/war/legionwar_zev_ui_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -71,17 +72,11 @@ int64_t WholeSeconds(double now, double& mark)
 void Window::ZevInitOther()
 {
     const GameObject& root = gameObject();
-    const Handle<Window> self(*this);
     for (size_t i = 0; i < laneLists.size(); ++i)
     {
         laneLists[i] = Ensure<ZevUnAssignTeamList>(ObjectAt(root, i));
         if (ZevUnAssignTeamList* list = laneLists[i].Get())
-            list->SetOnDetailZevClick(
-                [self](Ref<ZevUnAssignTeamFormation> team)
-                {
-                    if (Window* w = self.Get())
-                        w->OnDetialZevClick(team);
-                });
+            list->SetOnDetailZevClick(Weak(*this, &Window::OnDetialZevClick));
         addBtns[i] = ObjectAt(root, 3 + i);
     }
     for (size_t i = 0; i < rounds.size(); ++i)
@@ -102,21 +97,14 @@ void Window::ZevInitOther()
     for (size_t i = 0; i < addBtns.size(); ++i)
         if (GameObject* button = addBtns[i].Get())
             if (auto* click = button->GetComponent<OnClickWrapper>())
-                click->onClick = [self, add = adds[i]](Handle<GameObject> sender)
-                {
-                    if (Window* w = self.Get())
-                        (w->*add)(Variant(sender));
-                };
+                click->onClick = WhileAlive(*this, [this, add = adds[i]](Handle<GameObject> sender)
+                                            { (this->*add)(Variant(sender)); });
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const Handle<Window> self(*this);
-    ChangeTeamAction = [self](const Ref<ZevLegionWarChangeFormationReq>& request)
-    {
-        if (Window* w = self.Get())
-            w->ZevChangeFormation(request);
-    };
+    ChangeTeamAction = Weak(*this, &Window::ZevChangeFormation);
     const size_t count = pars ? pars.Count() : 0;
     auto taken = [self, pars, count, onFinished = std::move(onFinished)]
     {
@@ -174,41 +162,38 @@ bool Window::HasEnemy() const
     return myLegionWarInfo && myLegionWarInfo->enemyLegionDetail != nullptr;
 }
 
-// ---- The war state ----
-
 void Window::ZevRefreshValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    const Handle<Window> self(*this);
-    Request<ZevLegionWarReq, ZevInitLegionWarResp>(
-        RequestName::InitLegionWar, request,
-        [self](const Ref<ZevInitLegionWarResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            const int32_t before = w->Step();
-            const int64_t leave = reply->schedule ? reply->schedule->leaveTime : 0;
-            // A server that keeps answering a run-out phase is asked again only after a growing pause.
-            w->lastAnswerSame = reply->step == before && leave <= 0;
-            if (!w->lastAnswerSame)
-                w->phaseRetry = PhaseRetryFirst;
-            w->phaseAsked = false;
-            w->StopRoutine("PhaseRetry");
-            w->myLegionWarInfo = reply;
-            w->allFormationCache = reply->allFormation;
-            if (!reply->myLegionDetail)
-                reply->myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
-            if (w->legionInfo)
-            {
-                reply->myLegionDetail->icon = w->legionInfo->flag;
-                reply->myLegionDetail->legionName = w->legionInfo->name;
-                reply->myLegionDetail->level = w->legionInfo->level;
-            }
-            w->UpdatePaint();
-            w->ZevLoadValue();
-        });
+    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+                                                   Weak(*this, &Window::OnInitLegionWarReply));
+}
+
+void Window::OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply)
+{
+    if (!reply)
+        return;
+    const int32_t before = Step();
+    const int64_t leave = reply->schedule ? reply->schedule->leaveTime : 0;
+    // A server that keeps answering a run-out phase is asked again only after a growing pause.
+    lastAnswerSame = reply->step == before && leave <= 0;
+    if (!lastAnswerSame)
+        phaseRetry = PhaseRetryFirst;
+    phaseAsked = false;
+    StopRoutine("PhaseRetry");
+    myLegionWarInfo = reply;
+    allFormationCache = reply->allFormation;
+    if (!reply->myLegionDetail)
+        reply->myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
+    if (legionInfo)
+    {
+        reply->myLegionDetail->icon = legionInfo->flag;
+        reply->myLegionDetail->legionName = legionInfo->name;
+        reply->myLegionDetail->level = legionInfo->level;
+    }
+    UpdatePaint();
+    ZevLoadValue();
 }
 
 void Window::OnPhaseRunOut()
@@ -242,23 +227,15 @@ void Window::UpdatePaint()
         StopRoutine("RefreshPaint");
 }
 
-// ---- Drawing ----
-
 void Window::BindRounds()
 {
-    const Handle<Window> self(*this);
     float y = 188;
     for (size_t i = 0; i < rounds.size(); ++i)
     {
         ZevLegionWarRoundProp* panel = rounds[i].Get();
         if (!panel)
             continue;
-        panel->ZevBindValue(static_cast<int32_t>(i), myLegionWarInfo,
-                            [self]
-                            {
-                                if (Window* w = self.Get())
-                                    w->OnPhaseRunOut();
-                            });
+        panel->ZevBindValue(static_cast<int32_t>(i), myLegionWarInfo, Weak(*this, &Window::OnPhaseRunOut));
         panel->gameObject().transform().SetLocalPosition(Vector3{0, y, 0});
         y -= static_cast<float>(panel->Height);
     }
@@ -354,8 +331,6 @@ void Window::ZevLoadValue()
         top->BindValue(myLegionWarInfo);
 }
 
-// ---- Clocks ----
-
 void Window::TickTime(double now)
 {
     const int64_t e = WholeSeconds(now, timeMark);
@@ -448,8 +423,6 @@ Routine Window::RefreshPaint(Handle<legionWarZevUIManager> self)
     }
 }
 
-// ---- Teams ----
-
 bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& name) const
 {
     if (!curAllTeamsInfo)
@@ -469,28 +442,27 @@ void Window::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& reque
 {
     if (!request)
         return;
-    const Handle<Window> self(*this);
     Request<ZevLegionWarChangeFormationReq, ZevLegionWarChangeFormationResp>(
-        RequestName::LegionWarChangeFormation, request,
-        [self](const Ref<ZevLegionWarChangeFormationResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != ZevLegionWarChangeFormationStatus::Success)
-            {
-                Toast(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
-                return;
-            }
-            if (w->myLegionWarInfo && w->myLegionWarInfo->myLegionDetail)
-                w->myLegionWarInfo->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
-            w->BindRounds();
-            w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(reply->allFormation);
-            w->allFormationCache = reply->allFormation;
-            if (w->myLegionWarInfo)
-                w->myLegionWarInfo->allFormation = reply->allFormation;
-            w->ZevLoadValue();
-        });
+        RequestName::LegionWarChangeFormation, request, Weak(*this, &Window::OnLegionWarChangeFormationReply));
+}
+
+void Window::OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply)
+{
+    if (!reply)
+        return;
+    if (reply->status != ZevLegionWarChangeFormationStatus::Success)
+    {
+        Toast(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
+        return;
+    }
+    if (myLegionWarInfo && myLegionWarInfo->myLegionDetail)
+        myLegionWarInfo->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
+    BindRounds();
+    curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(reply->allFormation);
+    allFormationCache = reply->allFormation;
+    if (myLegionWarInfo)
+        myLegionWarInfo->allFormation = reply->allFormation;
+    ZevLoadValue();
 }
 
 void Window::OpenSetTeam(int32_t page)
@@ -511,7 +483,6 @@ void Window::CheckFormation()
         OpenSetTeam(ZevLegionWarFormationPos::Up);
         return;
     }
-    const Handle<Window> self(*this);
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     if (step == ZevLegionWarStep::Register)
@@ -526,44 +497,44 @@ void Window::CheckFormation()
             Toast(Loc("legionwar_register_3"));
             return;
         }
-        Request<ZevLegionWarReq, ZevLegionWarRegisterResp>(
-            RequestName::LegionWarRegister, request,
-            [self](const Ref<ZevLegionWarRegisterResp>& reply)
-            {
-                Window* w = self.Get();
-                if (!w || !reply)
-                    return;
-                const int32_t status = reply->status;
-                Toast(status >= 0 && status <= 3 ? Loc("legionwar_register_" + std::to_string(status)) : Text(""));
-                if (status == ZevLegionWarRegisterStatus::Success || status == ZevLegionWarRegisterStatus::Registered)
-                {
-                    w->myLegionWarInfo->registered = true;
-                    ZevButtonHelper::ZevSetButtonEnabledOrange(w->mutilBtnObj.Get(), false, true);
-                }
-            });
+        Request<ZevLegionWarReq, ZevLegionWarRegisterResp>(RequestName::LegionWarRegister, request,
+                                                           Weak(*this, &Window::OnLegionWarRegisterReply));
         return;
     }
     if (step == ZevLegionWarStep::Fight)
-        Request<ZevLegionWarReq, ZevLegionWarAllTeam>(
-            RequestName::LegionWarGetBattleTeam, request,
-            [self](const Ref<ZevLegionWarAllTeam>& reply)
-            {
-                Window* w = self.Get();
-                if (!w || !reply)
-                    return;
-                const bool alive = std::any_of(reply->enemyTeams.begin(), reply->enemyTeams.end(),
-                                               [](const Ref<ZevLegionWarTeam>& t) { return t && !t->AllDead(); });
-                if (!alive)
-                {
-                    Toast(Loc("legionwar_enemyteamalldead"));
-                    return;
-                }
-                Pars pars = Pars::New();
-                pars.Add(Variant::Shared(w->legionInfo));
-                pars.Add(Variant::Shared(reply));
-                pars.Add(Variant::Shared(w->myLegionWarInfo));
-                w->ZevShowWindow(w->Self(), Text("ui_win_legionwarselect"), pars, false, nullptr);
-            });
+        Request<ZevLegionWarReq, ZevLegionWarAllTeam>(RequestName::LegionWarGetBattleTeam, request,
+                                                      Weak(*this, &Window::OnLegionWarAllTeamReply));
+}
+
+void Window::OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply)
+{
+    if (!reply)
+        return;
+    const int32_t status = reply->status;
+    Toast(status >= 0 && status <= 3 ? Loc("legionwar_register_" + std::to_string(status)) : Text(""));
+    if (status == ZevLegionWarRegisterStatus::Success || status == ZevLegionWarRegisterStatus::Registered)
+    {
+        myLegionWarInfo->registered = true;
+        ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), false, true);
+    }
+}
+
+void Window::OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply)
+{
+    if (!reply)
+        return;
+    const bool alive = std::any_of(reply->enemyTeams.begin(), reply->enemyTeams.end(),
+                                   [](const Ref<ZevLegionWarTeam>& t) { return t && !t->AllDead(); });
+    if (!alive)
+    {
+        Toast(Loc("legionwar_enemyteamalldead"));
+        return;
+    }
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant::Shared(myLegionWarInfo));
+    ZevShowWindow(Self(), Text("ui_win_legionwarselect"), pars, false, nullptr);
 }
 
 void Window::OnmutilFunctionBtnZevClick(const Variant&)
@@ -596,13 +567,9 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
         for (const Ref<ZevLegionWarFormation>& f : curAllTeamsInfo->GetFormations())
             for (const Text& id : f->formation->wiseSkillIds)
                 others.Add(id);
-    const Handle<Window> self(*this);
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(
-        [self](const Ref<WuJiangBase>& general)
-        {
-            const Window* w = self.Get();
-            return general && general->isWuJiang && w && !w->ZevIsUsedWujiang(nullptr, general->name);
-        });
+        WhileAlive(*this, [this](const Ref<WuJiangBase>& general)
+                   { return general && general->isWuJiang && !ZevIsUsedWujiang(nullptr, general->name); }));
     auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
         [](const List<Text>& names)
         {
@@ -614,12 +581,8 @@ void Window::OnAddTeamBtnZevClick(const Variant&)
         });
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
-    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& objects)
-        {
-            if (Window* w = self.Get())
-                w->ZevAddFormation(objects);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevAddFormation))));
     pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -646,13 +609,7 @@ void Window::ZevAddFormation(const VariantList& objects)
     if (curAllTeamsInfo)
         for (const Ref<ZevLegionWarFormation>& f : curAllTeamsInfo->GetFormations())
             request->formations.Add(f);
-    const Handle<Window> self(*this);
-    ZevReturnBack(Current(gameObject()), 1,
-                  [self, request]
-                  {
-                      if (Window* w = self.Get())
-                          w->ZevChangeFormation(request);
-                  });
+    ZevReturnBack(Current(gameObject()), 1, WhileAlive(*this, [this, request] { ZevChangeFormation(request); }));
 }
 
 void Window::OnDetialZevClick(const Ref<ZevUnAssignTeamFormation>& team)
@@ -708,61 +665,54 @@ void Window::Optimize()
 
 void Window::OnWarRecordBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     if (Step() == ZevLegionWarStep::Prepare)
     {
         ZevShowAlertView(Loc("tip"), Loc("optimizeLegionTeam"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             if (Window* w = self.Get())
-                                 w->Optimize();
-                         },
-                         false);
+                         Weak(*this, &Window::Optimize), false);
         return;
     }
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
     Request<ZevLegionWarReq, ZevLegionWarFightRecordResp>(
         RequestName::LegionWarFightRecord, request,
-        [self](const Ref<ZevLegionWarFightRecordResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(reply));
-            pars.Add(Variant::Shared(w->myLegionWarInfo));
-            w->ZevShowWindow(w->Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevLegionWarFightRecordResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(reply));
+                       pars.Add(Variant::Shared(myLegionWarInfo));
+                       ZevShowWindow(Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
+                   }));
 }
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     Request<ServerAccept, ZevLegionWarRankResp>(RequestName::LegionWarRank, MakeRef<ServerAccept>(),
-                                                [self](const Ref<ZevLegionWarRankResp>& reply)
-                                                {
-                                                    Window* w = self.Get();
-                                                    if (!w || !reply)
-                                                        return;
-                                                    Pars pars = Pars::New();
-                                                    pars.Add(Variant::Shared(reply));
-                                                    pars.Add(Variant::Shared(w->legionInfo));
-                                                    pars.Add(Variant::Shared(w->myLegionWarInfo));
-                                                    w->ZevShowWindow(w->Self(), Text("ui_win_LegionWarRank"), pars,
-                                                                     false, nullptr);
-                                                });
+                                                Weak(*this, &Window::OnLegionWarRankReply));
+}
+
+void Window::OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply)
+{
+    if (!reply)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(reply));
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(myLegionWarInfo));
+    ZevShowWindow(Self(), Text("ui_win_LegionWarRank"), pars, false, nullptr);
 }
 
 void Window::OnruleBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LegionWar,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

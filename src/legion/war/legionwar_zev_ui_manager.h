@@ -26,7 +26,11 @@ class ZevUnAssignTeamList;
 struct ZevInitLegionWarResp;
 struct ZevLegionInfo;
 struct ZevLegionWarAllFormation;
+struct ZevLegionWarAllTeam;
 struct ZevLegionWarChangeFormationReq;
+struct ZevLegionWarChangeFormationResp;
+struct ZevLegionWarRankResp;
+struct ZevLegionWarRegisterResp;
 struct ZevSelfInfo;
 namespace ui
 {
@@ -106,6 +110,11 @@ public:
     int64_t paintLeft = 0;
 
 private:
+    void OnInitLegionWarReply(const Ref<ZevInitLegionWarResp>& reply);
+    void OnLegionWarChangeFormationReply(const Ref<ZevLegionWarChangeFormationResp>& reply);
+    void OnLegionWarRegisterReply(const Ref<ZevLegionWarRegisterResp>& reply);
+    void OnLegionWarAllTeamReply(const Ref<ZevLegionWarAllTeam>& reply);
+    void OnLegionWarRankReply(const Ref<ZevLegionWarRankResp>& reply);
     static Routine RefreshTime(Handle<legionWarZevUIManager> self);
     static Routine RegisterShowTime(Handle<legionWarZevUIManager> self);
     static Routine FightShowTime(Handle<legionWarZevUIManager> self);

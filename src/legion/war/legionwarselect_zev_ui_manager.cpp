@@ -2,6 +2,7 @@
 
 #include "boot/zev_battle_loading.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -53,7 +54,7 @@ void HideBattleLoading()
 }
 } // namespace
 
-// ---- Team cell ----
+// Team cell
 
 void ZevLegionWarTeamItem::Awake()
 {
@@ -105,13 +106,8 @@ void ZevLegionWarTeamItem::DoOnClick()
 void ZevLegionWarTeamItem::ZevBindValue(const Ref<ZevLegionWarTeam>& team, ZevLegionWarTeamAction action)
 {
     clickEvent = std::move(action);
-    const Handle<ZevLegionWarTeamItem> self(*this);
     if (OnClickWrapper* click = onDetailZevClick.Get())
-        click->onClick = [self](Handle<GameObject>)
-        {
-            if (ZevLegionWarTeamItem* cell = self.Get())
-                cell->DoOnClick();
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoOnClick(); });
     SetZevValue(team);
 }
 
@@ -120,7 +116,7 @@ Component& ZevLegionWarTeamList::EnsureItem(GameObject& row)
     return *Ensure<ZevLegionWarTeamItem>(Handle<GameObject>(row)).Get();
 }
 
-// ---- The window ----
+// The window
 
 void Window::ZevInitOther()
 {
@@ -149,14 +145,8 @@ void Window::ZevInitOther()
     enemyFightLbl = LabelAt(root, 1);
     posTitleLbl = LabelAt(root, 2);
     timeLbl = LabelAt(root, 3);
-    const Handle<Window> self(*this);
     if (ZevLegionWarTeamList* list = myTeamList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<ZevLegionWarTeam> team)
-            {
-                if (Window* w = self.Get())
-                    w->ZevClickMyTeam(team);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::ZevClickMyTeam));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -211,17 +201,10 @@ void Window::ZevDeActive()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
-
-// ---- Lanes ----
 
 void Window::ZevLoadValue()
 {
@@ -239,7 +222,6 @@ void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>&
         for (const Ref<ZevLegionWarTeam>& t : allTeam->enemyTeams)
             if (t && t->pos == lane && !t->AllDead())
                 candidates.push_back(t);
-    const Handle<Window> self(*this);
     for (size_t i = 0; i < cells.size(); ++i)
     {
         ZevLegionWarTeamItem* cell = cells[i].Get();
@@ -247,12 +229,7 @@ void Window::ZevBindEnemyTeam(const std::array<Handle<ZevLegionWarTeamItem>, 3>&
             continue;
         cell->gameObject().SetActive(i < candidates.size());
         if (i < candidates.size())
-            cell->ZevBindValue(candidates[i],
-                               [self](const Ref<ZevLegionWarTeam>& team)
-                               {
-                                   if (Window* w = self.Get())
-                                       w->ZevClickEnemyTeam(team);
-                               });
+            cell->ZevBindValue(candidates[i], Weak(*this, &Window::ZevClickEnemyTeam));
     }
     const Ref<ZevLegionWarLegionDetail> mine = legionWarResp ? legionWarResp->myLegionDetail : nullptr;
     Ref<ZevLegionWarPosDetail> detail;
@@ -373,8 +350,6 @@ void Window::ZevBindBattleDetail()
     }
 }
 
-// ---- Clocks ----
-
 std::string Window::LockText(int64_t ms)
 {
     const int64_t seconds = ms > 0 ? ms / 1000 : 0;
@@ -424,8 +399,6 @@ Routine Window::ShowTime(Handle<legionwarselectZevUIManager> self)
     SetText(self->timeLbl, "");
     self->UpdateAttackButton();
 }
-
-// ---- Attack ----
 
 Ref<ZevStartLegionWarReq> Window::ZevgetStartLegionWarReq() const
 {
@@ -503,29 +476,28 @@ void Window::ZevReloadValue()
 {
     auto request = MakeRef<ZevLegionWarReq>();
     request->legionId = legionInfo ? legionInfo->id : 0;
-    const Handle<Window> self(*this);
-    Request<ZevLegionWarReq, ZevRefreshLegionDetailResp>(
-        RequestName::RefreshLegionDetail, request,
-        [self](const Ref<ZevRefreshLegionDetailResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->allTeam)
-            {
-                w->Leave();
-                return;
-            }
-            w->allTeam = reply->allTeam;
-            if (w->legionWarResp)
-            {
-                if (w->legionWarResp->myLegionDetail && reply->myLegionDetail)
-                    w->legionWarResp->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
-                if (w->legionWarResp->enemyLegionDetail && reply->enemyLegionDetail)
-                    w->legionWarResp->enemyLegionDetail->UpdateLegionDetail(reply->enemyLegionDetail);
-            }
-            w->ZevLoadValue();
-        });
+    Request<ZevLegionWarReq, ZevRefreshLegionDetailResp>(RequestName::RefreshLegionDetail, request,
+                                                         Weak(*this, &Window::OnRefreshLegionDetailReply));
+}
+
+void Window::OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply)
+{
+    if (!reply)
+        return;
+    if (!reply->allTeam)
+    {
+        Leave();
+        return;
+    }
+    allTeam = reply->allTeam;
+    if (legionWarResp)
+    {
+        if (legionWarResp->myLegionDetail && reply->myLegionDetail)
+            legionWarResp->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
+        if (legionWarResp->enemyLegionDetail && reply->enemyLegionDetail)
+            legionWarResp->enemyLegionDetail->UpdateLegionDetail(reply->enemyLegionDetail);
+    }
+    ZevLoadValue();
 }
 
 void Window::OnSituationBtnZevClick(const Variant&)

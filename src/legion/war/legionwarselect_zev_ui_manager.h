@@ -26,6 +26,7 @@ struct ZevInitLegionWarResp;
 struct ZevLegionInfo;
 struct ZevLegionWarAllTeam;
 struct ZevLegionWarTeam;
+struct ZevRefreshLegionDetailResp;
 struct ZevStartLegionWarReq;
 namespace ui
 {
@@ -127,6 +128,7 @@ public:
     double timeMark = 0;
 
 private:
+    void OnRefreshLegionDetailReply(const Ref<ZevRefreshLegionDetailResp>& reply);
     static Routine RefreshTime(Handle<legionwarselectZevUIManager> self);
     static Routine ShowTime(Handle<legionwarselectZevUIManager> self);
     void UpdateAttackButton();

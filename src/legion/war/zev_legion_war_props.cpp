@@ -64,7 +64,7 @@ Routine PanelCountdown(Handle<ZevLegionWarRoundProp> self, Ref<ZevInitLegionWarR
 }
 } // namespace
 
-// ---- Round panel ----
+// Round panel
 
 void ZevLegionWarRoundProp::Awake()
 {
@@ -267,7 +267,7 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
     StartRoutine("RefreshTime", PanelCountdown(Handle<ZevLegionWarRoundProp>(*this), state, std::move(next)));
 }
 
-// ---- Top bar ----
+// Top bar
 
 void ZevLegionWarTopWindowProp::Awake()
 {
@@ -326,7 +326,7 @@ void ZevLegionWarTopWindowProp::BindValue(const Ref<ZevInitLegionWarResp>& state
         bar->SetFillAmount(fill);
 }
 
-// ---- General cell ----
+// General cell
 
 void ZevLegionWarTeamProp::Awake()
 {
