@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/input/key_input.h"
 #include "engine/platform/application.h"
@@ -17,8 +18,8 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
-#include "ui/ui_controller.h"
 #include "ui/popups/zev_alert_view.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 #include "ui/zev_loading.h"
 
@@ -398,23 +399,12 @@ void GenSDKHelper::DoGameQuit(const Variant& needHint)
     const bool ask = needHint.kind() == Variant::Kind::String && needHint.AsString() == "1";
     if (ZevAlertView* alert = ask ? ZevAlertView::instance() : nullptr)
     {
-        Handle<GenSDKHelper> self(*this);
-        alert->ShowQuit(
-            [self]
-            {
-                if (GenSDKHelper* bridge = self.Get())
-                    bridge->doQuit();
-            });
+        alert->ShowQuit(Weak(*this, &GenSDKHelper::doQuit));
         return;
     }
     if (ask && SysDelegate::showAlertView)
     {
-        Handle<GenSDKHelper> self(*this);
-        auto confirm = [self]
-        {
-            if (GenSDKHelper* bridge = self.Get())
-                bridge->doQuit();
-        };
+        auto confirm = Weak(*this, &GenSDKHelper::doQuit);
         SysDelegate::showAlertView(Text(""), Text("quitSec"), Text("cancel"), nullptr, Text("quitBtn"), confirm, false,
                                    false, true, nullptr);
         return;
@@ -435,11 +425,7 @@ void GenSDKHelper::doQuit()
     auto req = MakeRef<ServerAccept>();
     req->accStr = facade->state.playerInfo ? facade->state.playerInfo->playerId : Text("");
     Handle<GenSDKHelper> self(*this);
-    const auto finish = [self]
-    {
-        if (GenSDKHelper* bridge = self.Get())
-            bridge->FinishOnce();
-    };
+    const auto finish = Weak(*this, &GenSDKHelper::FinishOnce);
     facade->ZevHttpRequest<ServerAccept, ServerAccept>(
         Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish,
         RequestFlags{.showLoading = false, .retry = false});

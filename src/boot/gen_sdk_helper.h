@@ -53,7 +53,7 @@ public:
         Variant val;
     };
 
-    // ---- Lifecycle and set-up ----
+    // Lifecycle and set-up.
 
     /// Takes the current activity, calls "init" with the object's name and the four callback names, then
     /// lets the page opener set up. Listens to the host's replies from now on.
@@ -71,7 +71,7 @@ public:
     template <class T> [[nodiscard]] T loadValue(std::string_view tag, T def) const;
     void GetZoneTag(const Text& configured);
 
-    // ---- Getters asked of the host ----
+    // Getters asked of the host.
 
     [[nodiscard]] Text Channel() const;
     [[nodiscard]] Text SubChannel() const;
@@ -99,7 +99,7 @@ public:
     /// The request signature of the transport.
     [[nodiscard]] Text calcSign(const Text& session, const Text& zoneTagValue, const Text& key) const;
 
-    // ---- Switches ----
+    // Switches.
 
     [[nodiscard]] bool IsTest() const { return isTest; }
     /// The connect answer's prologue switch, and not a test client.
@@ -125,7 +125,7 @@ public:
     [[nodiscard]] const Text& zoneTag() const { return zonetag; }
     [[nodiscard]] bool isShowFacebookLoginBtn() const { return loadValue<bool>("isShowFacebookLoginBtn", false); }
 
-    // ---- Outgoing calls ----
+    // Outgoing calls.
 
     /// Stores the test flag and hands it to the host.
     void setMode(bool test);
@@ -163,7 +163,7 @@ public:
     void doInstall();
     void copyTextToClipboard(const Text& text);
 
-    // ---- Incoming callbacks (registered handlers of this object) ----
+    // Incoming callbacks (registered handlers of this object).
 
     /// Hands the login text with the channel, sub-channel, platform, device id, advertising id and android
     /// id to the stored login receiver.
@@ -186,7 +186,7 @@ public:
     /// Ends the application: saves the preferences, calls "finish" and quits.
     void doQuit();
 
-    // ---- Payments (gen_sdk_pay.cpp) ----
+    // Payments (gen_sdk_pay.cpp).
 
     using PayBack = std::function<void(const Text&)>;
     /// The payment entry of a signed order: the SDK's pay in platform-pay mode, else by the pay type a web
@@ -226,7 +226,7 @@ public:
     /// "gameQuitWaitSeconds", 5 by default.
     [[nodiscard]] static float QuitWaitSeconds();
 
-    // ---- Product ids and report hooks ----
+    // Product ids and report hooks.
 
     /// Empties the map, then adds oldId → newId for each entry whose oldId is new (the first one wins).
     void SetIosPayItemInfo(const List<Ref<SubmitTypeInfo>>& infos);
@@ -235,7 +235,7 @@ public:
     void LogCompletedTutorialEvent(int32_t step);
     void LogCreateGroupEvent(const Text& name, const Text& logo);
 
-    // ---- State ----
+    // State.
 
     JavaObject activity{std::string(JavaBridge::ActivityClass)};
     std::deque<Msg> msgQueue;

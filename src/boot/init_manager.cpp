@@ -11,6 +11,7 @@
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/base/utf16.h"
+#include "engine/base/weak.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
@@ -117,14 +118,8 @@ void InitManager::Start()
 void InitManager::CheckLocal()
 {
     Step("CheckLocal");
-    Handle<InitManager> self(*this);
     Service<ResourceUpdateManager>(gameObject(), "updateObj")
-        .checkLocalResourcesUnZip(
-            [self]
-            {
-                if (InitManager* boot = self.Get())
-                    boot->MustInit();
-            });
+        .checkLocalResourcesUnZip(Weak(*this, &InitManager::MustInit));
 }
 
 void InitManager::MustInit()
@@ -133,13 +128,7 @@ void InitManager::MustInit()
     Service<ResManager>(gameObject(), "ResManager");
     Service<ObjectCache>(gameObject(), "ObjectCache");
     ResourceManager& resources = Service<ResourceManager>(gameObject(), "ResourceManager");
-    Handle<InitManager> self(*this);
-    resources.StartRoutine(resources.LoadLocalConf(
-        [self]
-        {
-            if (InitManager* boot = self.Get())
-                boot->InitSDK();
-        }));
+    resources.StartRoutine(resources.LoadLocalConf(Weak(*this, &InitManager::InitSDK)));
 }
 
 void InitManager::InitSDK()
@@ -236,14 +225,7 @@ void InitManager::StartUpData()
         Stop(BootEnd::Stopped, "no transport");
         return;
     }
-    Handle<InitManager> self(*this);
-    http->ConnectServer(
-        [self](const Text& httpErr, const Ref<ConnectServer>& response)
-        {
-            if (InitManager* boot = self.Get())
-                boot->CheckUp(httpErr, response);
-        },
-        false);
+    http->ConnectServer(Weak(*this, &InitManager::CheckUp), false);
 }
 
 void InitManager::CheckUp(const Text& httpErr, const Ref<ConnectServer>& response)
@@ -286,14 +268,8 @@ void InitManager::CheckUp(const Text& httpErr, const Ref<ConnectServer>& respons
     ResourceUpdateManager* update = ResourceUpdateManager::instance();
     if (!update)
         update = &Service<ResourceUpdateManager>(gameObject(), "updateObj");
-    Handle<InitManager> self(*this);
     Step("CheckResource");
-    update->checkUpdateResources(
-        [self](bool ok)
-        {
-            if (InitManager* boot = self.Get())
-                boot->StartGame(ok);
-        });
+    update->checkUpdateResources(Weak(*this, &InitManager::StartGame));
 }
 
 void InitManager::OfferRetry(int32_t kind, std::string text)
@@ -301,20 +277,17 @@ void InitManager::OfferRetry(int32_t kind, std::string text)
     auto tips = std::make_shared<UpTips>();
     tips->tipsType = kind;
     tips->sysTips = std::move(text);
-    Handle<InitManager> self(*this);
-    tips->onFinished = [self](bool confirmed)
-    {
-        InitManager* boot = self.Get();
-        if (!boot)
-            return;
-        if (!confirmed)
-        {
-            boot->Stop(BootEnd::Stopped, "the player chose to quit");
-            Application::Quit();
-            return;
-        }
-        boot->StartUpData();
-    };
+    tips->onFinished = WhileAlive(*this,
+                                  [this](bool confirmed)
+                                  {
+                                      if (!confirmed)
+                                      {
+                                          Stop(BootEnd::Stopped, "the player chose to quit");
+                                          Application::Quit();
+                                          return;
+                                      }
+                                      StartUpData();
+                                  });
     if (MsgCenter* bus = Bus())
         bus->Broadcast(MsgDef::Notify_UpTips, Variant::Shared(tips));
     else

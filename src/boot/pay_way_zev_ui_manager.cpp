@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/pay_order_pars.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/type_registry.h"
@@ -74,13 +75,8 @@ void PayWayZevUIManager::ZevDoAfterEnable()
     }
     if (ZevShadow* shadow = ZevShadow::instance())
     {
-        const Handle<PayWayZevUIManager> self(*this);
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject>)
-            {
-                if (PayWayZevUIManager* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant());
-            });
+            WhileAlive(*this, [this](Handle<GameObject>) { OnCloseBtnZevClick(Variant()); }));
     }
 }
 

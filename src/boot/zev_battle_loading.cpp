@@ -8,6 +8,7 @@
 #include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -96,17 +97,8 @@ void ZevBattleLoading::OnDisable()
 
 void ZevBattleLoading::RegisterHooks()
 {
-    const Handle<ZevBattleLoading> self(*this);
-    SysDelegate::onBattleLoading = [self](float percent)
-    {
-        if (self)
-            self->ZevOnLoading(percent);
-    };
-    SysDelegate::hideBattleLoading = [self]
-    {
-        if (self)
-            self->ZevHide();
-    };
+    SysDelegate::onBattleLoading = Weak(*this, &ZevBattleLoading::ZevOnLoading);
+    SysDelegate::hideBattleLoading = Weak(*this, &ZevBattleLoading::ZevHide);
 }
 
 Text ZevBattleLoading::PressText(const Text& format, float percent)
@@ -156,18 +148,15 @@ void ZevBattleLoading::ZevResetShow(std::function<void()> callback)
 
 void ZevBattleLoading::ShowPicture(const Text& texture, std::function<void()> callback)
 {
-    const Handle<ZevBattleLoading> self(*this);
-    auto show = [self, texture, callback = std::move(callback)]
-    {
-        ZevBattleLoading* screen = self.Get();
-        if (!screen)
-            return;
-        SceneHooks::hideMainBackground();
-        ObjectCache* cache = ObjectCache::instance();
-        if (screen->background && cache && !texture.IsNullOrEmpty())
-            screen->background->mainTexture = cache->SharedTexture2D(texture.str());
-        screen->StartRoutine(screen->ShowRoutine(callback));
-    };
+    auto show = WhileAlive(*this,
+                           [this, texture, callback = std::move(callback)]()
+                           {
+                               SceneHooks::hideMainBackground();
+                               ObjectCache* cache = ObjectCache::instance();
+                               if (background && cache && !texture.IsNullOrEmpty())
+                                   background->mainTexture = cache->SharedTexture2D(texture.str());
+                               StartRoutine(ShowRoutine(callback));
+                           });
     ObjectCache* cache = ObjectCache::instance();
     if (texture.IsNullOrEmpty() || !cache)
     {

@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/start/login_credentials.h"
 #include "boot/start/zev_login_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -53,13 +54,8 @@ void bindZevUIManager::ZevDoEnable()
 {
     if (ZevShadow* shade = ZevShadow::instance())
     {
-        Handle<bindZevUIManager> self(*this);
         shade->BindBackgroundClickAction(
-            [self](Handle<GameObject> clicked)
-            {
-                if (bindZevUIManager* window = self.Get())
-                    window->OnCloseBtnZevClick(Variant(clicked));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> clicked) { OnCloseBtnZevClick(Variant(clicked)); }));
     }
 }
 
@@ -91,29 +87,26 @@ void bindZevUIManager::OnBindZevClick(const Variant&)
     auto req = MakeRef<ZevBindUserReq>();
     req->user = name;
     req->pwd = PasswordBytes(digest);
-    Handle<bindZevUIManager> self(*this);
     OnServerResponse<ZevBindUserResp> answered =
-        [self, name, digest](const Text& error, const Ref<ZevBindUserResp>& reply)
-    {
-        bindZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (!error.IsNullOrEmpty() || !reply)
-            return window->Toast(Localization::Localize(error.IsNullOrEmpty() ? Text("811") : error));
-        const Text key = Text("bindStatus_" + std::to_string(reply->status));
-        if (reply->status != static_cast<int32_t>(BindAnonStatus::Success))
-            return window->Toast(Localization::Localize(key));
-        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-            facade->SetZevIsAnonLogin(false);
-        // At user level: the keys carry the user but no zone.
-        const Text zone = LocalPlayerData::CurrentZoneName();
-        LocalPlayerData::SetCurrentZoneName(Text(""));
-        LoginCredentials::Save(name, digest);
-        LocalPlayerData::SetCurrentZoneName(zone);
-        LocalPlayerData::SaveToDisk();
-        window->Toast(Localization::Localize(key));
-        window->ZevReturnBack(Handle<GameObject>(window->gameObject()), window->level, nullptr);
-    };
+        WhileAlive(*this,
+                   [this, name, digest](const Text& error, const Ref<ZevBindUserResp>& reply)
+                   {
+                       if (!error.IsNullOrEmpty() || !reply)
+                           return Toast(Localization::Localize(error.IsNullOrEmpty() ? Text("811") : error));
+                       const Text key = Text("bindStatus_" + std::to_string(reply->status));
+                       if (reply->status != static_cast<int32_t>(BindAnonStatus::Success))
+                           return Toast(Localization::Localize(key));
+                       if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                           facade->SetZevIsAnonLogin(false);
+                       // At user level: the keys carry the user but no zone.
+                       const Text zone = LocalPlayerData::CurrentZoneName();
+                       LocalPlayerData::SetCurrentZoneName(Text(""));
+                       LoginCredentials::Save(name, digest);
+                       LocalPlayerData::SetCurrentZoneName(zone);
+                       LocalPlayerData::SaveToDisk();
+                       Toast(Localization::Localize(key));
+                       ZevReturnBack(Handle<GameObject>(gameObject()), level, nullptr);
+                   });
     http->Request<ZevBindUserReq, ZevBindUserResp>(Text(RequestName::NewBindUser), req, std::move(answered));
 }
 

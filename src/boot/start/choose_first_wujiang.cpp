@@ -6,6 +6,7 @@
 #include "boot/start/zone_hooks.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/layer_mask.h"
@@ -97,15 +98,8 @@ void ChooseFirstWujiang::ZevAfterList(const Ref<FirstWuJiangList>& list, Action 
         ZevAfterCached(onFinished);
         return;
     }
-    const Handle<ChooseFirstWujiang> self(*this);
-    cache->CacheAssets(
-        false, ZevgroupName().str(), nullptr,
-        [self, onFinished]
-        {
-            if (ChooseFirstWujiang* window = self.Get())
-                window->ZevAfterCached(onFinished);
-        },
-        std::move(assets));
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr,
+                       WhileAlive(*this, [this, onFinished]() { ZevAfterCached(onFinished); }), std::move(assets));
 }
 
 void ChooseFirstWujiang::ZevAfterCached(const Action& onFinished)
@@ -224,14 +218,10 @@ void ChooseFirstWujiang::OnConfirmNickNameZevClick(const Variant&)
     auto request = MakeRef<ServerAccept2>();
     request->accStr1 = chosen;
     request->accStr2 = ActorColumn(chosen, "headFullName");
-    const Handle<ChooseFirstWujiang> self(*this);
-    http->Request<ServerAccept2, ServerAccept>(
-        Text(RequestName::ConfirmFirstWujiang), request,
-        [self](const Text& error, const Ref<ServerAccept>& reply)
-        {
-            if (ChooseFirstWujiang* window = self.Get())
-                window->ZevAfterConfirm(error, reply ? reply->accStr : Text());
-        });
+    http->Request<ServerAccept2, ServerAccept>(Text(RequestName::ConfirmFirstWujiang), request,
+                                               WhileAlive(*this,
+                                                          [this](const Text& error, const Ref<ServerAccept>& reply)
+                                                          { ZevAfterConfirm(error, reply ? reply->accStr : Text()); }));
 }
 
 void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)

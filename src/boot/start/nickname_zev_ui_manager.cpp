@@ -10,6 +10,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/assets/asset.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -63,12 +64,8 @@ void nicknameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     auto request = MakeRef<ZevEnterCreateRoleReq>();
     request->zone = zone;
     request->channel = channel;
-    const Handle<nicknameZevUIManager> self(*this);
-    std::function<void(const Ref<ServerAccept>&)> onReply = [self, onFinished](const Ref<ServerAccept>&)
-    {
-        if (nicknameZevUIManager* window = self.Get())
-            window->ZevAfterEnterCreateRole(onFinished);
-    };
+    std::function<void(const Ref<ServerAccept>&)> onReply =
+        WhileAlive(*this, [this, onFinished](const Ref<ServerAccept>&) { ZevAfterEnterCreateRole(onFinished); });
     facade->ZevHttpRequest<ZevEnterCreateRoleReq, ServerAccept>(Text(RequestName::EnterCreateRole), request,
                                                                 std::move(onReply), nullptr,
                                                                 RequestFlags{.showLoading = false, .retry = false});
@@ -83,13 +80,8 @@ void nicknameZevUIManager::ZevAfterEnterCreateRole(Action onFinished)
         ZevAfterNamesCached(onFinished);
         return;
     }
-    const Handle<nicknameZevUIManager> self(*this);
     cache->CacheAssets(false, "ui_win_nickname", nullptr,
-                       [self, onFinished]
-                       {
-                           if (nicknameZevUIManager* window = self.Get())
-                               window->ZevAfterNamesCached(onFinished);
-                       },
+                       WhileAlive(*this, [this, onFinished]() { ZevAfterNamesCached(onFinished); }),
                        {FirstParts, SecondParts});
 }
 
@@ -128,13 +120,9 @@ void nicknameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
         Warn(Localization::Localize(failure));
         return;
     }
-    const Handle<nicknameZevUIManager> self(*this);
-    ZevLoginWrapper::ZevSetNickName(name,
-                                    [self, name](const Text& error, const Ref<ZevSetNicknameResponse>& reply)
-                                    {
-                                        if (nicknameZevUIManager* window = self.Get())
-                                            window->ZevAfterSetNickName(name, error, reply);
-                                    });
+    ZevLoginWrapper::ZevSetNickName(
+        name, WhileAlive(*this, [this, name](const Text& error, const Ref<ZevSetNicknameResponse>& reply)
+                         { ZevAfterSetNickName(name, error, reply); }));
 }
 
 void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& error,
@@ -168,17 +156,8 @@ void nicknameZevUIManager::ZevAfterSetNickName(const Text& name, const Text& err
         Leave(false);
         return;
     }
-    const Handle<nicknameZevUIManager> self(*this);
-    auto checked = [self]
-    {
-        if (nicknameZevUIManager* window = self.Get())
-            window->Leave(false);
-    };
-    auto failed = [self]
-    {
-        if (nicknameZevUIManager* window = self.Get())
-            window->Leave(true);
-    };
+    auto checked = WhileAlive(*this, [this]() { Leave(false); });
+    auto failed = WhileAlive(*this, [this]() { Leave(true); });
     ZoneHooks::checkGuide(checked, failed);
 }
 

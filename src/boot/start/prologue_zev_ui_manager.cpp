@@ -4,6 +4,7 @@
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -174,14 +175,9 @@ void prologueZevUIManager::OnSoldierCreate(const Variant& soldier)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    const Handle<prologueZevUIManager> self(*this);
     const Text wujiangId = unit->name;
     cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                       [self, soldier, wujiangId]
-                       {
-                           if (prologueZevUIManager* window = self.Get())
-                               window->AddCard(soldier, wujiangId);
-                       },
+                       WhileAlive(*this, [this, soldier, wujiangId]() { AddCard(soldier, wujiangId); }),
                        {CardTemplate});
 }
 
@@ -267,15 +263,12 @@ Routine prologueZevUIManager::ShowEnd()
 {
     co_await WaitSeconds(1);
     SetShown(endWindow, true);
-    const Handle<prologueZevUIManager> self(*this);
-    auto played = [self]
-    {
-        if (prologueZevUIManager* window = self.Get())
-        {
-            SetShown(window->back, true);
-            window->StartRoutine("ScrollStory", window->ScrollStory());
-        }
-    };
+    auto played = WhileAlive(*this,
+                             [this]()
+                             {
+                                 SetShown(back, true);
+                                 StartRoutine("ScrollStory", ScrollStory());
+                             });
     UI3DFX* effect = fx.Get();
     if (effect && !effect->fxName.empty())
         effect->Play(played);

@@ -7,6 +7,7 @@
 #include "core/crypto/base64.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
 #include "engine/ui/panel.h"
@@ -150,58 +151,46 @@ void startZevUIManager::ZevDoLogin(bool anonLogin)
     GenSDKHelper* bridge = GenSDKHelper::instance();
     if (!bridge)
         return;
-    Handle<startZevUIManager> self(*this);
-    bridge->login(
-        [self](const std::vector<Text>& answer)
-        {
-            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-            if (!self.Get() || !facade)
-                return;
-            auto req = MakeRef<ZevGenLoginReq>();
-            Text* fields[] = {&req->msg,  &req->channel, &req->subChannel, &req->platform,
-                              &req->udid, &req->imei,    &req->androidid};
-            for (std::size_t i = 0; i < std::size(fields); ++i)
-                *fields[i] = i < answer.size() ? answer[i] : Text("");
-            facade->ZevGenLogin(
-                req,
-                [self](const Ref<UserLoginResponse>& reply)
-                {
-                    if (startZevUIManager* window = self.Get())
-                        window->ZevafterLogin(reply);
-                },
-                nullptr);
-        });
+    bridge->login(WhileAlive(*this,
+                             [this](const std::vector<Text>& answer)
+                             {
+                                 ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                 if (!facade)
+                                     return;
+                                 auto req = MakeRef<ZevGenLoginReq>();
+                                 Text* fields[] = {&req->msg,  &req->channel, &req->subChannel, &req->platform,
+                                                   &req->udid, &req->imei,    &req->androidid};
+                                 for (std::size_t i = 0; i < std::size(fields); ++i)
+                                     *fields[i] = i < answer.size() ? answer[i] : Text("");
+                                 facade->ZevGenLogin(req, Weak(*this, &startZevUIManager::ZevafterLogin), nullptr);
+                             }));
 }
 
 void startZevUIManager::ZevselfLogin(bool anonLogin)
 {
-    Handle<startZevUIManager> self(*this);
-    auto failed = [self](const Text& error)
-    {
-        startZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        window->ZevSetActive(true, false, false, false);
-        Show(window->loginPanel, true);
-        window->Warn("error", error);
-    };
+    auto failed = WhileAlive(*this,
+                             [this](const Text& error)
+                             {
+                                 ZevSetActive(true, false, false, false);
+                                 Show(loginPanel, true);
+                                 Warn("error", error);
+                             });
     if (!anonLogin)
     {
         LocalPrefs::SetBool(IsAnonLoginKey, false);
         const Text name = Value(account);
-        ZevLoginWrapper::ZevLogin(name, pwdStr.IsNull() ? Text("") : pwdStr,
-                                  [self, failed, name](const Text& error, const Ref<UserLoginResponse>& reply)
-                                  {
-                                      startZevUIManager* window = self.Get();
-                                      if (!window)
-                                          return;
-                                      if (!error.IsNullOrEmpty() || !reply)
-                                          return failed(error);
-                                      const Text digest = window->pwdStr;
-                                      window->ZevafterLogin(reply);
-                                      LoginCredentials::Save(name, digest);
-                                      LocalPlayerData::SaveToDisk();
-                                  });
+        ZevLoginWrapper::ZevLogin(
+            name, pwdStr.IsNull() ? Text("") : pwdStr,
+            WhileAlive(*this,
+                       [this, failed, name](const Text& error, const Ref<UserLoginResponse>& reply)
+                       {
+                           if (!error.IsNullOrEmpty() || !reply)
+                               return failed(error);
+                           const Text digest = pwdStr;
+                           ZevafterLogin(reply);
+                           LoginCredentials::Save(name, digest);
+                           LocalPlayerData::SaveToDisk();
+                       }));
         return;
     }
 
@@ -229,49 +218,45 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
     HttpBehaviour* http = HttpBehaviour::instance();
     if (!http)
         return failed(Text(std::to_string(HttpBehaviour::TimeOutCode)));
-    OnServerResponse<ZevAnonLoginResp> answered = [self, failed](const Text& error, const Ref<ZevAnonLoginResp>& reply)
-    {
-        startZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (!error.IsNullOrEmpty() || !reply || !reply->resp)
-            return failed(error.IsNullOrEmpty() ? Text(std::to_string(HttpBehaviour::EmptyReplyCode)) : error);
-        window->ZevafterLogin(reply->resp);
-        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-            facade->SetZevIsAnonLogin(reply->isAnnoLogin);
-        if (!reply->isAnnoLogin)
+    OnServerResponse<ZevAnonLoginResp> answered = WhileAlive(
+        *this,
+        [this, failed](const Text& error, const Ref<ZevAnonLoginResp>& reply)
         {
-            // The device's guest account was bound: the server hands back its name and digest.
-            LoginCredentials::Save(reply->userId, GuestDigest(reply->pwd));
-            LocalPlayerData::SaveToDisk();
-        }
-    };
+            if (!error.IsNullOrEmpty() || !reply || !reply->resp)
+                return failed(error.IsNullOrEmpty() ? Text(std::to_string(HttpBehaviour::EmptyReplyCode)) : error);
+            ZevafterLogin(reply->resp);
+            if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                facade->SetZevIsAnonLogin(reply->isAnnoLogin);
+            if (!reply->isAnnoLogin)
+            {
+                // The device's guest account was bound: the server hands back its name and digest.
+                LoginCredentials::Save(reply->userId, GuestDigest(reply->pwd));
+                LocalPlayerData::SaveToDisk();
+            }
+        });
     http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), RequestFlags{.showLoading = false, .retry = false});
 }
 
 void startZevUIManager::ZevDoRegister(const Text& usrName)
 {
-    Handle<startZevUIManager> self(*this);
     ZevLoginWrapper::ZevRegister(usrName, pwdStr.IsNull() ? Text("") : pwdStr,
-                                 [self, usrName](const Text& error, const Ref<UserLoginResponse>& reply)
-                                 {
-                                     startZevUIManager* window = self.Get();
-                                     if (!window)
-                                         return;
-                                     if (!error.IsNullOrEmpty() || !reply)
-                                     {
-                                         window->ZevSetActive(false, false, true, false);
-                                         window->Warn("error", error);
-                                         return;
-                                     }
-                                     if (ui::Input* input = window->account.Get())
-                                         input->SetValue(usrName.view());
-                                     window->ZevSetActive(false, false, false, false);
-                                     window->ZevSetPanelPwd();
-                                     window->ZevDoLogin(false);
-                                     if (GenSDKHelper* bridge = GenSDKHelper::instance())
-                                         bridge->DoRegister(usrName);
-                                 });
+                                 WhileAlive(*this,
+                                            [this, usrName](const Text& error, const Ref<UserLoginResponse>& reply)
+                                            {
+                                                if (!error.IsNullOrEmpty() || !reply)
+                                                {
+                                                    ZevSetActive(false, false, true, false);
+                                                    Warn("error", error);
+                                                    return;
+                                                }
+                                                if (ui::Input* input = account.Get())
+                                                    input->SetValue(usrName.view());
+                                                ZevSetActive(false, false, false, false);
+                                                ZevSetPanelPwd();
+                                                ZevDoLogin(false);
+                                                if (GenSDKHelper* bridge = GenSDKHelper::instance())
+                                                    bridge->DoRegister(usrName);
+                                            }));
 }
 
 void startZevUIManager::ZevafterLogin(const Ref<UserLoginResponse>& x)
@@ -336,19 +321,14 @@ void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
     Show(realNameWindow, false);
     if (!info)
         return;
-    Handle<startZevUIManager> self(*this);
-    auto refuse = [self](const char* key)
+    auto refuse = [this](const char* key)
     {
         auto quit = []
         {
             if (GenSDKHelper* bridge = GenSDKHelper::instance())
                 bridge->DoGameQuit(Variant(""));
         };
-        auto restart = [self]
-        {
-            if (startZevUIManager* window = self.Get())
-                window->ReLogin();
-        };
+        auto restart = Weak(*this, &startZevUIManager::ReLogin);
         if (ZevAlertView* alert = ZevAlertView::instance())
             alert->ZevShowWarning(Localization::Localize("tip"), Localization::Localize(Text(key)),
                                   Localization::Localize("sure"), quit, restart);
@@ -391,23 +371,24 @@ void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
     auto req = MakeRef<RealNameReq>();
     req->Name = name;
     req->IDNum = number;
-    Handle<startZevUIManager> self(*this);
-    std::function<void(const Ref<RealNameInfo>&)> answered = [self](const Ref<RealNameInfo>& reply)
-    {
-        startZevUIManager* window = self.Get();
-        if (!window || !reply)
-            return;
-        LogInfo("RealNameInfo " + MessageToJsonText(reply.get(), RealNameInfo::Info()));
-        if (reply->Status == 0)
-        {
-            const Localization* texts = Localization::instance();
-            const Text content =
-                texts ? texts->GetString(Text("RealName_Fail"), {FormatArg(reply->FailCount)}) : Text("RealName_Fail");
-            window->ZevShowWarning(Localization::Localize("error"), content, Localization::Localize("sure"), nullptr,
-                                   false);
-        }
-        window->CheckRealName(reply);
-    };
+    std::function<void(const Ref<RealNameInfo>&)> answered =
+        WhileAlive(*this,
+                   [this](const Ref<RealNameInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       LogInfo("RealNameInfo " + MessageToJsonText(reply.get(), RealNameInfo::Info()));
+                       if (reply->Status == 0)
+                       {
+                           const Localization* texts = Localization::instance();
+                           const Text content =
+                               texts ? texts->GetString(Text("RealName_Fail"), {FormatArg(reply->FailCount)})
+                                     : Text("RealName_Fail");
+                           ZevShowWarning(Localization::Localize("error"), content, Localization::Localize("sure"),
+                                          nullptr, false);
+                       }
+                       CheckRealName(reply);
+                   });
     // Not replayed: kept as the server expects.
     facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Text(RequestName::RealNameAuth), req, std::move(answered),
                                                       nullptr, RequestFlags{.retry = false});

@@ -10,6 +10,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -81,50 +82,47 @@ void ShowSceneDay(const Text& sceneName)
 void startZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     ResTableContainer::LoadTables();
-    const Handle<startZevUIManager> self(*this);
     UIManager::ZevDoInitShow(
-        pars,
-        [self, onFinished = std::move(onFinished)]
-        {
-            startZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            if (AudioManager* audio = AudioManager::instance())
-                audio->InitAudios(&PlayLoginMusic);
-            const int32_t kind = w->sceneType ? w->sceneType->sceneType() : ZevSceneType::SceneType_None;
-            ObjectCache* cache = ObjectCache::instance();
-            const std::string group = w->ZevgroupName().str();
-            const Text sceneName = w->sceneType ? w->sceneType->sceneName() : Text("");
-            if (kind == ZevSceneType::SceneType_3D)
-            {
-                if (onFinished)
-                    onFinished();
-                std::vector<std::string> assets;
-                ZevAssetHelper::ZevAddScene(assets, sceneName, LightmapTime::Day);
-                if (cache)
-                    cache->CacheAssets(
-                        false, group, nullptr, [sceneName] { ShowSceneDay(sceneName); }, std::move(assets));
-                return;
-            }
-            if (kind == ZevSceneType::SceneType_3D2Lightmap && cache)
-            {
-                std::vector<std::string> assets;
-                w->ZevCheckAssets(assets);
-                cache->CacheAssets(
-                    false, group, nullptr,
-                    [sceneName, onFinished]
-                    {
-                        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                            helper->Load3DSence(sceneName);
-                        if (onFinished)
-                            onFinished();
-                    },
-                    std::move(assets));
-                return;
-            }
-            if (onFinished)
-                onFinished();
-        });
+        pars, WhileAlive(*this,
+                         [this, onFinished = std::move(onFinished)]()
+                         {
+                             if (AudioManager* audio = AudioManager::instance())
+                                 audio->InitAudios(&PlayLoginMusic);
+                             const int32_t kind = sceneType ? sceneType->sceneType() : ZevSceneType::SceneType_None;
+                             ObjectCache* cache = ObjectCache::instance();
+                             const std::string group = ZevgroupName().str();
+                             const Text sceneName = sceneType ? sceneType->sceneName() : Text("");
+                             if (kind == ZevSceneType::SceneType_3D)
+                             {
+                                 if (onFinished)
+                                     onFinished();
+                                 std::vector<std::string> assets;
+                                 ZevAssetHelper::ZevAddScene(assets, sceneName, LightmapTime::Day);
+                                 if (cache)
+                                     cache->CacheAssets(
+                                         false, group, nullptr, [sceneName] { ShowSceneDay(sceneName); },
+                                         std::move(assets));
+                                 return;
+                             }
+                             if (kind == ZevSceneType::SceneType_3D2Lightmap && cache)
+                             {
+                                 std::vector<std::string> assets;
+                                 ZevCheckAssets(assets);
+                                 cache->CacheAssets(
+                                     false, group, nullptr,
+                                     [sceneName, onFinished]
+                                     {
+                                         if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                             helper->Load3DSence(sceneName);
+                                         if (onFinished)
+                                             onFinished();
+                                     },
+                                     std::move(assets));
+                                 return;
+                             }
+                             if (onFinished)
+                                 onFinished();
+                         }));
 }
 
 void startZevUIManager::ZevCheckAssets(std::vector<std::string>& assets) const
@@ -368,15 +366,9 @@ void startZevUIManager::ZevShowProgress(int32_t state, int64_t downloadedSize, i
 void startZevUIManager::ZevUpdateError(const Text& error)
 {
     connectDone = true;
-    const Handle<startZevUIManager> self(*this);
-    ZevShowWarning(
-        Localization::Localize(Text("error")), Localization::Localize(error), Localization::Localize(Text("sure")),
-        [self]
-        {
-            if (startZevUIManager* w = self.Get())
-                w->ZevShowLogin(w->notice, w->activity, false);
-        },
-        false);
+    ZevShowWarning(Localization::Localize(Text("error")), Localization::Localize(error),
+                   Localization::Localize(Text("sure")),
+                   WhileAlive(*this, [this]() { ZevShowLogin(notice, activity, false); }), false);
 }
 
 void startZevUIManager::ZevUpdateFromStore(const Text& url)

@@ -8,6 +8,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
@@ -187,14 +188,7 @@ void startZevUIManager::ZevConnectServer()
         ZevAfterConnectServer(http->curConnectError(), http->curConnect());
         return;
     }
-    Handle<startZevUIManager> self(*this);
-    http->ConnectServer(
-        [self](const Text& httpErr, const Ref<ConnectServer>& response)
-        {
-            if (startZevUIManager* window = self.Get())
-                window->ZevAfterConnectServer(httpErr, response);
-        },
-        true);
+    http->ConnectServer(Weak(*this, &startZevUIManager::ZevAfterConnectServer), true);
 }
 
 void startZevUIManager::ZevAfterConnectServer(const Text& httpErr, const Ref<ConnectServer>& response)
@@ -229,16 +223,9 @@ void startZevUIManager::ZevAfterConnectServer(const Text& httpErr, const Ref<Con
         return;
     }
     connectDone = true;
-    Handle<startZevUIManager> self(*this);
-    ZevShowWarning(
-        Localization::Localize("networking_cannotConnect"), Localization::Localize(httpErr),
-        Localization::Localize("networking_retry"),
-        [self]
-        {
-            if (startZevUIManager* window = self.Get())
-                window->ZevShowLogin(window->notice, window->activity, false);
-        },
-        false);
+    ZevShowWarning(Localization::Localize("networking_cannotConnect"), Localization::Localize(httpErr),
+                   Localization::Localize("networking_retry"),
+                   WhileAlive(*this, [this]() { ZevShowLogin(notice, activity, false); }), false);
 }
 
 Routine startZevUIManager::DelayShowLogin()

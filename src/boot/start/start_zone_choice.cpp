@@ -7,6 +7,7 @@
 #include "boot/start/zone_groups.h"
 #include "boot/start/zone_hooks.h"
 #include "core/settings.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
@@ -106,14 +107,10 @@ void startZevUIManager::OngotoGameZevClick(const Variant&)
     }
     if (curZoneIndex < 0)
         return; // a login without zones leaves nothing to enter
-    Handle<startZevUIManager> self(*this);
     const Text zone = currentZone;
-    ZevLoginWrapper::ZevChooseGenZone(zone,
-                                      [self, zone](const Text& error, const Ref<ZevLoginZoneResponse>& reply)
-                                      {
-                                          if (startZevUIManager* window = self.Get())
-                                              window->ZevAfterChooseZone(zone, error, reply);
-                                      });
+    ZevLoginWrapper::ZevChooseGenZone(
+        zone, WhileAlive(*this, [this, zone](const Text& error, const Ref<ZevLoginZoneResponse>& reply)
+                         { ZevAfterChooseZone(zone, error, reply); }));
 }
 
 void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, const Ref<ZevLoginZoneResponse>& reply)
@@ -157,12 +154,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
         ZevOpenRoleWindow(Text(prologue ? "ui_win_prologue" : "ui_win_nickname"), {zone, channel});
         return;
     }
-    Handle<startZevUIManager> self(*this);
-    auto enter = [self]
-    {
-        if (startZevUIManager* window = self.Get())
-            window->ZevEnterMain();
-    };
+    auto enter = Weak(*this, &startZevUIManager::ZevEnterMain);
     if (ZoneHooks::checkGuide)
         ZoneHooks::checkGuide(enter, nullptr);
     else

@@ -3,6 +3,7 @@
 #include "boot/start/zev_zone_prop.h"
 #include "boot/start/zone_groups.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -34,31 +35,26 @@ void startZevUIManager::ZevinitZoneInfo()
     auto groups = std::make_shared<std::vector<Ref<ZoonLeftItem>>>();
     for (ZoonLeftItem& group : BuildZoneGroups(zoneInfo))
         groups->push_back(MakeRef<ZoonLeftItem>(std::move(group)));
-    const Handle<startZevUIManager> self(*this);
-    auto open = [self, groups]
-    {
-        startZevUIManager* window = self.Get();
-        ZevZoneProp* prop = window ? window->zonesProp.Get() : nullptr;
-        if (!prop || !prop->leftZoneList)
-            return;
-        if (ui::Panel* popup = window->zoneListPanel.Get())
-            popup->gameObject().SetActive(true);
-        ZevLeftZoneList& left = *prop->leftZoneList;
-        left.UpdateList(List<Ref<ZoonLeftItem>>(*groups), 0, false);
-        left.Reposition();
-        left.ZevonDetailClick = [self](const Ref<ZoonLeftItem>& item)
-        {
-            if (startZevUIManager* w = self.Get())
-                w->ZevClickLeft(item);
-        };
-        std::vector<ZoonLeftItem> plain;
-        for (const Ref<ZoonLeftItem>& g : *groups)
-            plain.push_back(*g);
-        const int32_t currentId = window->curZoneIndex >= 0 ? window->zoneInfo[window->curZoneIndex]->zoneId : -1;
-        if (const int32_t opening = OpeningGroup(plain, currentId); opening >= 0)
-            left.SetZevCheckedValue((*groups)[static_cast<std::size_t>(opening)]);
-        window->ZevinitLastZone();
-    };
+    auto open = WhileAlive(*this,
+                           [this, groups]
+                           {
+                               ZevZoneProp* prop = zonesProp.Get();
+                               if (!prop || !prop->leftZoneList)
+                                   return;
+                               if (ui::Panel* popup = zoneListPanel.Get())
+                                   popup->gameObject().SetActive(true);
+                               ZevLeftZoneList& left = *prop->leftZoneList;
+                               left.UpdateList(List<Ref<ZoonLeftItem>>(*groups), 0, false);
+                               left.Reposition();
+                               left.ZevonDetailClick = Weak(*this, &startZevUIManager::ZevClickLeft);
+                               std::vector<ZoonLeftItem> plain;
+                               for (const Ref<ZoonLeftItem>& g : *groups)
+                                   plain.push_back(*g);
+                               const int32_t currentId = curZoneIndex >= 0 ? zoneInfo[curZoneIndex]->zoneId : -1;
+                               if (const int32_t opening = OpeningGroup(plain, currentId); opening >= 0)
+                                   left.SetZevCheckedValue((*groups)[static_cast<std::size_t>(opening)]);
+                               ZevinitLastZone();
+                           });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
@@ -75,12 +71,7 @@ void startZevUIManager::ZevClickLeft(const Ref<ZoonLeftItem>& item)
         return;
     ZevRightZoneList& right = *prop->rightZoneList;
     right.UpdateList(List<Ref<ZoneStatus>>(item->zoneStatus), 0, false);
-    const Handle<startZevUIManager> self(*this);
-    right.ZevonBtnClick = [self](const Ref<ZoneStatus>& zone)
-    {
-        if (startZevUIManager* w = self.Get())
-            w->ZevclickRight(zone);
-    };
+    right.ZevonBtnClick = Weak(*this, &startZevUIManager::ZevclickRight);
     right.Reposition();
     if (curZoneIndex >= 0 && static_cast<std::size_t>(curZoneIndex) < zoneInfo.size())
         right.SetZevCheckedValue(zoneInfo[static_cast<std::size_t>(curZoneIndex)]);

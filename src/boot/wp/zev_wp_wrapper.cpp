@@ -3,9 +3,10 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/engine.h"
-#include "engine/per_engine.h"
 #include "engine/game_object.h"
+#include "engine/per_engine.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/account.h"
 #include "ui/ui_controller.h"
@@ -180,19 +181,17 @@ void ZevWPWrapper::SendJovLogin(const JovLoginRec& rec)
     req->userId = Text(rec.userId);
     req->token = Text(rec.token);
     req->loginTime = Text(rec.loginTime);
-    const Handle<ZevWPWrapper> self(*this);
-    facade->ZevJovLogin(
-        req,
-        [self](const Ref<UserLoginResponse>& reply)
-        {
-            ZevWPWrapper* wrapper = self.Get();
-            if (wrapper && wrapper->afterLogin)
-            {
-                const AfterLogin back = wrapper->afterLogin;
-                back(reply);
-            }
-        },
-        [] { LogWarning("ZevWPWrapper: the Jov login was refused"); });
+    facade->ZevJovLogin(req,
+                        WhileAlive(*this,
+                                   [this](const Ref<UserLoginResponse>& reply)
+                                   {
+                                       if (afterLogin)
+                                       {
+                                           const AfterLogin back = afterLogin;
+                                           back(reply);
+                                       }
+                                   }),
+                        [] { LogWarning("ZevWPWrapper: the Jov login was refused"); });
 }
 
 ZEV_REGISTER_TYPE(ZevWPWrapper);

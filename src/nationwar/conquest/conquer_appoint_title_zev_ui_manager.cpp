@@ -4,6 +4,7 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -52,7 +53,7 @@ int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& record)
 }
 } // namespace
 
-// ---- The row ----
+// The row.
 
 void ZevCityManagerItem::Awake()
 {
@@ -98,7 +99,7 @@ void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
                            : Text(""));
 }
 
-// ---- The list ----
+// The list.
 
 Component& ZevCityManagerScrollList::EnsureItem(GameObject& row)
 {
@@ -114,7 +115,7 @@ void ZevCityManagerScrollList::ZevBindValue(const Ref<ZevWujiangTeamInfo>& val, 
     ZevListBase::ZevBindValue(val, row);
 }
 
-// ---- The window ----
+// The window.
 
 void Window::ZevInitOther()
 {
@@ -126,13 +127,7 @@ void Window::ZevInitOther()
     if (!list)
         list = &host->AddComponent<ZevCityManagerScrollList>();
     cityMangerScrollList = Handle<ZevCityManagerScrollList>(*list);
-    const Handle<Window> self(*this);
-    list->SetOnDetailZevClick(
-        [self](const Ref<ZevWujiangTeamInfo>& record)
-        {
-            if (Window* w = self.Get())
-                w->OnCityMangerZevClick(record);
-        });
+    list->SetOnDetailZevClick(Weak(*this, &Window::OnCityMangerZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -236,17 +231,11 @@ void Window::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
         ZevAppointWujiang(wuJiangManager);
         return;
     }
-    const Handle<Window> self(*this);
     ZevShowAlertView(
         CityLoc("Hint"),
         Text(Format(CityLoc("conquerAppointWuJiangTip"), {FormatArg(general), FormatArg(governed), FormatArg(target)})),
         CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self, wuJiangManager]
-        {
-            if (Window* w = self.Get())
-                w->ZevAppointWujiang(wuJiangManager);
-        },
-        false);
+        WhileAlive(*this, [this, wuJiangManager] { ZevAppointWujiang(wuJiangManager); }), false);
 }
 
 void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
@@ -259,29 +248,30 @@ void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
     req->citySid = currentAppointCityID;
     req->wujiangName = NameOf(wuJiangManager);
     const bool removal = req->wujiangName.IsNullOrEmpty();
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevReqAppointedManager, ZevRespAppointedManager>(
         Text(std::string(RequestName::AppointedManager)), req,
-        [self, removal](const Ref<ZevRespAppointedManager>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->result)
-            {
-                CityToast(CityLoc(removal ? "conquerCity_UntitleManagerFailure" : "conquerCity_titleManagerFailure"));
-                return;
-            }
-            auto refresh = w->appointEvent;
-            const Ref<ZevStateDso> state = reply->stateDso;
-            w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
-                             [refresh, state]
-                             {
-                                 if (refresh && state)
-                                     refresh(state->stateSid);
-                             });
-        },
+        WhileAlive(*this,
+                   [this, removal](const Ref<ZevRespAppointedManager>& reply) { OnAppointReply(removal, reply); }),
         nullptr);
+}
+
+void Window::OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& reply)
+{
+    if (!reply)
+        return;
+    if (!reply->result)
+    {
+        CityToast(CityLoc(removal ? "conquerCity_UntitleManagerFailure" : "conquerCity_titleManagerFailure"));
+        return;
+    }
+    auto refresh = appointEvent;
+    const Ref<ZevStateDso> state = reply->stateDso;
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [refresh, state]
+                  {
+                      if (refresh && state)
+                          refresh(state->stateSid);
+                  });
 }
 
 void Window::OncloseManagerBtnZevClick(const Variant&)

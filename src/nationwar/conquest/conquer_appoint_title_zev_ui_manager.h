@@ -12,6 +12,7 @@
 namespace zev
 {
 class OnClickWrapper;
+struct ZevRespAppointedManager;
 struct ZevWujiangTeamInfo;
 struct ZevWujiangTeamInfoResp;
 namespace ui
@@ -85,5 +86,8 @@ public:
 
     void OncloseManagerBtnZevClick(const Variant& sender);
     void OncloseManagerStretchZevClick(const Variant& sender);
+
+private:
+    void OnAppointReply(bool removal, const Ref<ZevRespAppointedManager>& reply);
 };
 } // namespace zev

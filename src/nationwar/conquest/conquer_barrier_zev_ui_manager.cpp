@@ -9,6 +9,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -87,7 +88,7 @@ List<Text> TextsOf(const Variant& value)
 }
 } // namespace
 
-// ---- The barrier marker ----
+// The barrier marker.
 
 void ZevConquerBarrierListItem::Awake()
 {
@@ -140,12 +141,7 @@ void ZevConquerBarrierListItem::ZevBindStatusValue(const Ref<ZevBarrierDso>& val
         effect->Play();
     if (OnClickWrapper* w = clickWrapper.Get())
     {
-        const Handle<ZevConquerBarrierListItem> self(*this);
-        w->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevConquerBarrierListItem* item = self.Get())
-                item->ZevDoBarrierClick(sender);
-        };
+        w->onClick = Weak(*this, &ZevConquerBarrierListItem::ZevDoBarrierClick);
     }
 }
 
@@ -155,7 +151,7 @@ void ZevConquerBarrierListItem::ZevDoBarrierClick(Handle<GameObject>)
         clickAction(barrierStatus, barrier);
 }
 
-// ---- The window ----
+// The window.
 
 void Window::ZevInitOther()
 {
@@ -237,14 +233,9 @@ void Window::ZevDoDisable()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevLoadValue()
@@ -268,12 +259,7 @@ void Window::ZevLoadValue()
                                                                  Text(std::to_string(city->id)), Text("texture"))
                                     .str());
 
-    const Handle<Window> self(*this);
-    auto onClick = [self](const Ref<ZevBarrierDso>& status, const Ref<ZevBarrier>& barrier)
-    {
-        if (Window* w = self.Get())
-            w->OnBarrierZevClick(status, barrier);
-    };
+    auto onClick = Weak(*this, &Window::OnBarrierZevClick);
     // A reply short of four barriers binds what it holds; the markers beyond keep their template look.
     for (std::size_t i = 0; i < barriers.size() && i < total; ++i)
         if (ZevConquerBarrierListItem* marker = barriers[i].Get())
@@ -312,12 +298,7 @@ void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<Z
                 break;
             }
     const ZevHttpWrapper* facade = Facade();
-    const Handle<Window> self(*this);
-    ResetAction reset = [self](int32_t times)
-    {
-        if (Window* w = self.Get())
-            w->Zevreset(times);
-    };
+    ResetAction reset = Weak(*this, &Window::Zevreset);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(BarrierDso));
     pars.Add(Variant::Shared(barrier));
@@ -381,23 +362,21 @@ void Window::ReloadBarrierInfo()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevBarrierInfoReq, ZevBarrierInfoResp>(
         Text(std::string(RequestName::ReqZlzyCityBarriers)), req,
-        [self](const Ref<ZevBarrierInfoResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->BarriersInfo = reply;
-            w->ZevLoadValue();
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevBarrierInfoResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       BarriersInfo = reply;
+                       ZevLoadValue();
+                   }),
         nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     const int32_t stateSid = city ? city->stateSid : 0;
     auto refresh = appointManager;
     ZevReturnBack(Handle<GameObject>(gameObject()),

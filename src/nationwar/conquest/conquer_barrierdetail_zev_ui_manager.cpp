@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -178,26 +179,15 @@ void Window::ZevDoShowUI()
 
 void Window::ZevDoEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevChangeValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevChangeValue));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDeActive()
@@ -301,19 +291,8 @@ void Window::OnZhenRongZevClick(const Variant&)
         NoFightLeft();
         return;
     }
-    const Handle<Window> self(*this);
-    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& team)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(team);
-        });
-    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateFight();
-        });
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight));
+    auto update = std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::ZevUpdateFight));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(formation), Variant::Shared(fight), Variant(CityLoc("fight").str()), Variant(),
                        Variant(), Variant::Shared(update)},
@@ -330,16 +309,9 @@ void Window::NoFightLeft()
     const ZevHttpWrapper* facade = Facade();
     if (fightlimit && fightlimit->isCanBuy)
     {
-        const Handle<Window> self(*this);
-        ZevShowBuyCountAlertView(
-            CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold, CityLoc("cancel"),
-            nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevRestTimes();
-            },
-            false, Text("ui_com_yuanbao"));
+        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold,
+                                 CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::ZevRestTimes), false,
+                                 Text("ui_com_yuanbao"));
         return;
     }
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
@@ -361,24 +333,23 @@ void Window::ZevRestTimes()
     auto req = MakeRef<ServerAccept>();
     const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
     req->accStr = player ? player->playerId : Text("");
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevZlzyFightLimit>(
         Text(std::string(RequestName::BuyFightTimes)), req,
-        [self, cost](const Ref<ZevZlzyFightLimit>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            // The reply carries no player record: the gold shown drops by the price paid.
-            if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo())
-                f->ZevPlayerInfo()->gold -= cost;
-            w->fightlimit = reply;
-            CityToast(CityLoc("conquerBarrier_buycount"));
-            SetText(w->leaveCount,
-                    std::to_string(reply->leaveFightCount) + "/" + std::to_string(reply->totalFightCount));
-            if (w->resetTimes)
-                w->resetTimes(reply->leaveFightCount);
-        },
+        WhileAlive(*this,
+                   [this, cost](const Ref<ZevZlzyFightLimit>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       // The reply carries no player record: the gold shown drops by the price paid.
+                       if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo())
+                           f->ZevPlayerInfo()->gold -= cost;
+                       fightlimit = reply;
+                       CityToast(CityLoc("conquerBarrier_buycount"));
+                       SetText(leaveCount,
+                               std::to_string(reply->leaveFightCount) + "/" + std::to_string(reply->totalFightCount));
+                       if (resetTimes)
+                           resetTimes(reply->leaveFightCount);
+                   }),
         nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -179,55 +180,47 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         OnReportFailed(std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     // The answer and the failure share one continuation: whichever comes first shows the screen.
     auto pending = std::make_shared<Action>(std::move(onFinished));
-    ZevDoConquerBattleEnd(
-        *facade, info->isWin, begin->stateId, begin->citySid, begin->barrierSid, info->alivePlayerCnt, KillList(*info),
-        duration,
-        [self, pending](const Ref<ZevBattleEndResp>& resp)
-        {
-            Window* w = self.Get();
-            if (!w || !*pending)
-                return;
-            Action next = std::exchange(*pending, nullptr);
-            if (resp)
-                w->ZevLoadValue(resp, std::move(next));
-            else
-                w->OnReportFailed(std::move(next));
-        },
-        [self, pending]
-        {
-            Window* w = self.Get();
-            if (w && *pending)
-                w->OnReportFailed(std::exchange(*pending, nullptr));
-        });
+    ZevDoConquerBattleEnd(*facade, info->isWin, begin->stateId, begin->citySid, begin->barrierSid, info->alivePlayerCnt,
+                          KillList(*info), duration,
+                          WhileAlive(*this,
+                                     [this, pending](const Ref<ZevBattleEndResp>& resp)
+                                     {
+                                         if (!*pending)
+                                             return;
+                                         Action next = std::exchange(*pending, nullptr);
+                                         if (resp)
+                                             ZevLoadValue(resp, std::move(next));
+                                         else
+                                             OnReportFailed(std::move(next));
+                                     }),
+                          WhileAlive(*this,
+                                     [this, pending]
+                                     {
+                                         if (*pending)
+                                             OnReportFailed(std::exchange(*pending, nullptr));
+                                     }));
 }
 
 void Window::OnReportFailed(Action onFinished)
 {
     // The facade has told the player; the lose panel still leads back to the barriers.
     battleEndRespInfo = LocalLoss();
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self]
-                       {
-                           if (Window* w = self.Get())
-                               SetShown(w->sureBtn, true);
-                       });
+                       WhileAlive(*this, [this]() { SetShown(sureBtn, true); }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp;
-    const Handle<Window> self(*this);
     LoadBattleEndValue(resp, std::move(onFinished),
-                       [self]
-                       {
-                           Window* w = self.Get();
-                           if (w && w->battleEndRespInfo && w->battleEndRespInfo->isWin)
-                               w->ShowWin();
-                       });
+                       WhileAlive(*this,
+                                  [this]
+                                  {
+                                      if (battleEndRespInfo && battleEndRespInfo->isWin)
+                                          ShowWin();
+                                  }));
 }
 
 void Window::ShowWin()
@@ -265,13 +258,7 @@ void Window::ShowWin()
     showWuJiang = true;
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(showcase))));
-    const Handle<Window> self(*this);
-    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevResetShowWuJiang();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevResetShowWuJiang))));
     UIController* controller = UIController::instance();
     const Handle<GameObject> sender = controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();
     ZevShowWindow(sender, Text("ui_win_showwujiang"), pars, true, nullptr);

@@ -9,6 +9,7 @@
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -140,19 +141,10 @@ void Window::ZevInitOther()
         pageTable = tables->pageTables.size() > 0 ? tables->pageTables[0] : Handle<UIPageTable>();
         countryPageTable = tables->pageTables.size() > 1 ? tables->pageTables[1] : Handle<UIPageTable>();
     }
-    const Handle<Window> self(*this);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoOnPageShow(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &Window::ZevDoOnPageShow);
     if (UIPageTable* tabs = countryPageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->ZevDoOnCountrierPageShow(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &Window::ZevDoOnCountrierPageShow);
     citiesBtn = services::ObjectAt(root, 0);
     levelUpBtn = services::ObjectAt(root, 1);
     cityWujiangItem.clear();
@@ -179,19 +171,9 @@ void Window::ZevInitOther()
     wujiangLevelSlider = services::SliderAt(root, 0);
     cityIcon = services::At(root, &UITextureContainer::textures, 0);
     if (ZevCityWujiangScrollList* list = wujiangList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevWujiangTeamInfo>& info)
-            {
-                if (Window* w = self.Get())
-                    w->OnWujiangZevClick(info);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnWujiangZevClick));
     if (ZevStatesManagerList* list = statesList.Get())
-        list->SetOnDetailZevClick(
-            [self](const Ref<ZevStateItem>& item)
-            {
-                if (Window* w = self.Get())
-                    w->OnStateZevClick(item);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnStateZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -308,50 +290,45 @@ void Window::OnwujiangTeamDetailZevClick(const Variant&)
         arrow->gameObject().transform().SetLocalEulerAngles(Vector3{0, 0, up ? 90.0f : -90.0f});
 }
 
-// ---- The attribute panel ----
-
 void Window::ZevBindTeamAtrribute()
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevGetZlzyAttribute(*facade,
-                        [self](const Ref<ZevZlzyAttribute>& reply)
-                        {
-                            Window* w = self.Get();
-                            if (!w || !reply)
-                                return;
-                            if (!w->zlzyAttribute)
-                            {
-                                for (std::size_t i = 0; i < 3; ++i)
-                                    if (ui::Sprite* arrow = w->SpriteAt(PhtyAtkChange + i).Get())
-                                        arrow->gameObject().SetActive(false);
-                                w->ZevShowAttribute(*reply);
-                            }
-                            else
-                            {
-                                const ZevZlzyAttribute& old = *w->zlzyAttribute;
-                                for (std::size_t i = 0; i < 3; ++i)
-                                {
-                                    ui::Sprite* arrow = w->SpriteAt(PhtyAtkChange + i).Get();
-                                    if (!arrow)
-                                        continue;
-                                    const Pair& p = Pairs[i];
-                                    const bool rose = reply.get()->*p.flat > old.*p.flat ||
-                                                      reply.get()->*p.percent > old.*p.percent;
-                                    const bool same = reply.get()->*p.flat == old.*p.flat &&
-                                                      reply.get()->*p.percent == old.*p.percent;
-                                    arrow->gameObject().SetActive(!same || rose);
-                                    if (rose)
-                                        arrow->spriteName = "ui_zlzy_shangsheng";
-                                    else if (!same)
-                                        arrow->spriteName = "ui_zlzy_xiajiang";
-                                }
-                                w->StartRoutine("ChangeAttribute", w->ChangeAttribute(w->zlzyAttribute, reply));
-                            }
-                            w->zlzyAttribute = reply;
-                        });
+    ZevGetZlzyAttribute(*facade, Weak(*this, &Window::OnZlzyAttribute));
+}
+
+void Window::OnZlzyAttribute(const Ref<ZevZlzyAttribute>& reply)
+{
+    if (!reply)
+        return;
+    if (!zlzyAttribute)
+    {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (ui::Sprite* arrow = SpriteAt(PhtyAtkChange + i).Get())
+                arrow->gameObject().SetActive(false);
+        ZevShowAttribute(*reply);
+    }
+    else
+    {
+        const ZevZlzyAttribute& old = *zlzyAttribute;
+        for (std::size_t i = 0; i < 3; ++i)
+        {
+            ui::Sprite* arrow = SpriteAt(PhtyAtkChange + i).Get();
+            if (!arrow)
+                continue;
+            const Pair& p = Pairs[i];
+            const bool rose = reply.get()->*p.flat > old.*p.flat || reply.get()->*p.percent > old.*p.percent;
+            const bool same = reply.get()->*p.flat == old.*p.flat && reply.get()->*p.percent == old.*p.percent;
+            arrow->gameObject().SetActive(!same || rose);
+            if (rose)
+                arrow->spriteName = "ui_zlzy_shangsheng";
+            else if (!same)
+                arrow->spriteName = "ui_zlzy_xiajiang";
+        }
+        StartRoutine("ChangeAttribute", ChangeAttribute(zlzyAttribute, reply));
+    }
+    zlzyAttribute = reply;
 }
 
 void Window::ZevShowAttribute(const ZevZlzyAttribute& a)
@@ -421,19 +398,18 @@ void Window::ZevUpdateConquerSummaryInfo(std::function<void()> onFinish)
     auto req = MakeRef<ServerAccept>();
     const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
     req->accStr = player ? player->playerId : Text("");
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevConquerSummaryInfo>(
         Text(std::string(RequestName::ReqZlzySummaryInfo)), req,
-        [self, onFinish = std::move(onFinish)](const Ref<ZevConquerSummaryInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->conquerSummaryInfo = reply;
-            w->stateItems = w->ZevgetStateInfo();
-            if (onFinish)
-                onFinish();
-        },
+        WhileAlive(*this,
+                   [this, onFinish = std::move(onFinish)](const Ref<ZevConquerSummaryInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       conquerSummaryInfo = reply;
+                       stateItems = ZevgetStateInfo();
+                       if (onFinish)
+                           onFinish();
+                   }),
         nullptr);
 }
 

@@ -148,6 +148,9 @@ public:
     [[nodiscard]] Handle<ui::Sprite> SpriteAt(std::size_t index) const;
     void SetLabel(std::size_t index, const Text& text) const;
     [[nodiscard]] Handle<GameObject> Self();
+
+private:
+    void OnZlzyAttribute(const Ref<ZevZlzyAttribute>& reply);
 };
 
 } // namespace zev

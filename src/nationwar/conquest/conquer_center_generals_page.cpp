@@ -6,6 +6,7 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/label.h"
@@ -339,53 +340,50 @@ void Window::OnlevelUpZevClick(const Variant&)
     const int64_t oldFight = facade->ZevTopFight();
     auto req = MakeRef<ZevReqWujiangUpTitle>();
     req->wujiangName = NameOf(currentWujiangTeamInfo);
-    const Handle<Window> self(*this);
     const Text asked = req->wujiangName;
     facade->ZevHttpRequest<ZevReqWujiangUpTitle, ZevRespWujiangUpTitle>(
         Text(std::string(RequestName::ReqWuJiangUpTitle)), req,
-        [self, oldFight, asked](const Ref<ZevRespWujiangUpTitle>& reply)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (!w || !f || !reply || !reply->success || !reply->wujiangTeamInfo)
-                return;
-            f->ZevUpdateWuJiangs(reply->wujiangs);
-            if (!reply->wujiangdetial.IsNull())
-                for (const Ref<ZevWuJiang>& detail : reply->wujiangdetial)
-                    if (detail && detail->name == asked)
-                    {
-                        f->ZevupdateWuJiang(detail);
-                        break;
-                    }
-            // Read after storing the reply's generals, so a rise that they carry shows.
-            const int64_t newFight = f->ZevTopFight();
-            if (newFight > oldFight)
-                w->StartRoutine("FightAdd", w->FightAdd(oldFight, newFight));
-            w->ZevShowWujiangLevelUp(w->currentWujiangTeamInfo, reply->wujiangTeamInfo);
-            if (w->currentWujiangTeamInfo)
-                w->currentWujiangTeamInfo->CopyFrom(reply->wujiangTeamInfo);
-            w->ZevUpdateWujiangDetailInfo(reply->wujiangTeamInfo);
-            const Ref<ZevWujiangTeamInfo> grown = reply->wujiangTeamInfo;
-            w->ZevUpdateConquerSummaryInfo(
-                [self, grown]
-                {
-                    Window* win = self.Get();
-                    if (!win)
-                        return;
-                    win->ZevBindTeamAtrribute();
-                    List<Ref<ZevWujiangTeamInfo>>& all = win->wujiangTeamInfos->WujiangTeamInfos;
-                    for (const Ref<ZevWujiangTeamInfo>& r : all)
-                        if (r && r != grown && NameOf(r) == NameOf(grown))
-                            r->CopyFrom(grown);
-                    ZevSortWujiang(all);
-                    if (ZevCityWujiangScrollList* list = win->wujiangList.Get())
-                    {
-                        list->UpdateList(ZevSelectWujiangInCountry(all, win->currentCountyIndex), 0, false);
-                        list->Reposition();
-                        list->ZevRefresh();
-                    }
-                });
-        },
+        WhileAlive(*this,
+                   [this, oldFight, asked](const Ref<ZevRespWujiangUpTitle>& reply)
+                   {
+                       ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
+                           return;
+                       f->ZevUpdateWuJiangs(reply->wujiangs);
+                       if (!reply->wujiangdetial.IsNull())
+                           for (const Ref<ZevWuJiang>& detail : reply->wujiangdetial)
+                               if (detail && detail->name == asked)
+                               {
+                                   f->ZevupdateWuJiang(detail);
+                                   break;
+                               }
+                       // Read after storing the reply's generals, so a rise that they carry shows.
+                       const int64_t newFight = f->ZevTopFight();
+                       if (newFight > oldFight)
+                           StartRoutine("FightAdd", FightAdd(oldFight, newFight));
+                       ZevShowWujiangLevelUp(currentWujiangTeamInfo, reply->wujiangTeamInfo);
+                       if (currentWujiangTeamInfo)
+                           currentWujiangTeamInfo->CopyFrom(reply->wujiangTeamInfo);
+                       ZevUpdateWujiangDetailInfo(reply->wujiangTeamInfo);
+                       const Ref<ZevWujiangTeamInfo> grown = reply->wujiangTeamInfo;
+                       ZevUpdateConquerSummaryInfo(WhileAlive(
+                           *this,
+                           [this, grown]()
+                           {
+                               ZevBindTeamAtrribute();
+                               List<Ref<ZevWujiangTeamInfo>>& all = wujiangTeamInfos->WujiangTeamInfos;
+                               for (const Ref<ZevWujiangTeamInfo>& r : all)
+                                   if (r && r != grown && NameOf(r) == NameOf(grown))
+                                       r->CopyFrom(grown);
+                               ZevSortWujiang(all);
+                               if (ZevCityWujiangScrollList* list = wujiangList.Get())
+                               {
+                                   list->UpdateList(ZevSelectWujiangInCountry(all, currentCountyIndex), 0, false);
+                                   list->Reposition();
+                                   list->ZevRefresh();
+                               }
+                           }));
+                   }),
         nullptr);
 }
 
@@ -470,13 +468,7 @@ void Window::OnGetJianglingBtnZevClick(const Variant&)
     Pars pars = Pars::New();
     pars.Add(Variant("jiangling_" + curWujiangName.str()));
     pars.Add(Variant(int32_t{0}));
-    const Handle<Window> self(*this);
-    pars.Add(ActionPar(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->ZevUpdateValue();
-        }));
+    pars.Add(ActionPar(Weak(*this, &Window::ZevUpdateValue)));
     pars.Add(Variant(curWujiangName.str()));
     ZevShowWindow(Self(), Text("ui_win_dropguide"), pars, true, nullptr);
 }

@@ -4,11 +4,11 @@
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/sprite.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
@@ -224,12 +224,7 @@ void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)
         for (const Ref<ZevCity>& city : conquerConfigInfo->cities)
             if (city && city->stateSid == state.id)
                 cities.push_back(city->id);
-    const Handle<Window> self(*this);
-    auto onCity = [self](int32_t cityID, bool isExitWujiang)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnCityManager(cityID, isExitWujiang);
-    };
+    auto onCity = Weak(*this, &Window::ZevOnCityManager);
     for (std::size_t i = 0; i < cityWujiangItem.size(); ++i)
     {
         ZevConquerCityWujiangItem* row = cityWujiangItem[i].Get();
@@ -256,28 +251,22 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     facade->ZevGetWujiangTeamInfo(
-        [self, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->wujiangTeamInfos = reply;
-            Pars pars = Pars::New();
-            pars.Add(Variant(w->currentStateID));
-            pars.Add(Variant(cityID));
-            pars.Add(Variant(banned));
-            pars.Add(Variant::Shared(reply));
-            pars.Add(ConquerZevUIManager::RefreshPar(
-                [self](int32_t stateSid)
-                {
-                    if (Window* win = self.Get())
-                        win->ZevrefreshAppointInfo(stateSid);
-                }));
-            pars.Add(Variant(isExitWujiang));
-            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
-        });
+        WhileAlive(*this,
+                   [this, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       wujiangTeamInfos = reply;
+                       Pars pars = Pars::New();
+                       pars.Add(Variant(currentStateID));
+                       pars.Add(Variant(cityID));
+                       pars.Add(Variant(banned));
+                       pars.Add(Variant::Shared(reply));
+                       pars.Add(ConquerZevUIManager::RefreshPar(Weak(*this, &Window::ZevrefreshAppointInfo)));
+                       pars.Add(Variant(isExitWujiang));
+                       ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
+                   }));
 }
 
 void Window::OnQuickAppointTipBtnZevClick(const Variant&)
@@ -299,56 +288,51 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
     req->isAppoint = !HasGovernor(dso);
     req->stateId = state->id;
     const bool appointing = req->isAppoint;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevQuickAppointReq, ZevRespAppointedManager>(
         Text(std::string(RequestName::OneKeyAppointOrRemove)), req,
-        [self, appointing](const Ref<ZevRespAppointedManager>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->result || !reply->stateDso)
-            {
-                CityToast(CityLoc(appointing ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
-                return;
-            }
-            if (appointing)
-            {
-                bool empty = false;
-                if (!reply->stateDso->cityInfos.IsNull())
-                    for (const Ref<ZevCityDso>& city : reply->stateDso->cityInfos)
-                        empty = empty || !city || city->wuJiangName.IsNullOrEmpty();
-                CityToast(CityLoc(empty ? "conquerAppoint_notEnough" : "conquerAppoint_enough"));
-            }
-            else
-                CityToast(CityLoc("conquerAppoint_unLoadSucc"));
-            w->ZevrefreshAppointInfo(reply->stateDso->stateSid);
-        },
+        WhileAlive(*this,
+                   [this, appointing](const Ref<ZevRespAppointedManager>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (!reply->result || !reply->stateDso)
+                       {
+                           CityToast(CityLoc(appointing ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
+                           return;
+                       }
+                       if (appointing)
+                       {
+                           bool empty = false;
+                           if (!reply->stateDso->cityInfos.IsNull())
+                               for (const Ref<ZevCityDso>& city : reply->stateDso->cityInfos)
+                                   empty = empty || !city || city->wuJiangName.IsNullOrEmpty();
+                           CityToast(CityLoc(empty ? "conquerAppoint_notEnough" : "conquerAppoint_enough"));
+                       }
+                       else
+                           CityToast(CityLoc("conquerAppoint_unLoadSucc"));
+                       ZevrefreshAppointInfo(reply->stateDso->stateSid);
+                   }),
         nullptr);
 }
 
 void Window::ZevrefreshAppointInfo(int32_t stateId)
 {
-    const Handle<Window> self(*this);
-    ZevUpdateConquerSummaryInfo(
-        [self, stateId]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            if (ZevStatesManagerList* list = w->statesList.Get())
-            {
-                list->UpdateList(w->stateItems, 0, false);
-                list->Reposition();
-                for (const Ref<ZevStateItem>& item : w->stateItems)
-                    if (item && item->state && item->state->id == stateId)
-                    {
-                        list->SetZevCheckedValue(item);
-                        break;
-                    }
-            }
-            w->ZevBindTeamAtrribute();
-        });
+    ZevUpdateConquerSummaryInfo(WhileAlive(*this,
+                                           [this, stateId]()
+                                           {
+                                               if (ZevStatesManagerList* list = statesList.Get())
+                                               {
+                                                   list->UpdateList(stateItems, 0, false);
+                                                   list->Reposition();
+                                                   for (const Ref<ZevStateItem>& item : stateItems)
+                                                       if (item && item->state && item->state->id == stateId)
+                                                       {
+                                                           list->SetZevCheckedValue(item);
+                                                           break;
+                                                       }
+                                               }
+                                               ZevBindTeamAtrribute();
+                                           }));
 }
 
 void Window::OnStateDetailZevPress(const Variant&)

@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/debuger.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -42,15 +43,8 @@ void Window::GetRandomEvent()
     auto req = MakeRef<ServerAccept>();
     const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
     req->accStr = player ? player->playerId : Text("");
-    const Handle<Window> self(*this);
-    facade->ZevHttpRequest<ServerAccept, ZevRespRandomEventItem>(
-        Text(std::string(RequestName::ZlzyRandomEvent)), req,
-        [self](const Ref<ZevRespRandomEventItem>& reply)
-        {
-            if (Window* w = self.Get())
-                w->OnRandomEvents(reply);
-        },
-        nullptr);
+    facade->ZevHttpRequest<ServerAccept, ZevRespRandomEventItem>(Text(std::string(RequestName::ZlzyRandomEvent)), req,
+                                                                 Weak(*this, &Window::OnRandomEvents), nullptr);
 }
 
 void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)
@@ -60,12 +54,7 @@ void Window::OnRandomEvents(const Ref<ZevRespRandomEventItem>& reply)
     randomEventInfo = reply;
     const Handle<Window> self(*this);
     if (ZevRandomEventManager* markers = randomEventList.Get())
-        markers->ZevBindValue(reply->randomEventList,
-                              [self](const Ref<ZevRandomEventItem>& item)
-                              {
-                                  if (Window* w = self.Get())
-                                      w->OnRandomEventZevClick(item);
-                              });
+        markers->ZevBindValue(reply->randomEventList, Weak(*this, &Window::OnRandomEventZevClick));
     StopRoutine("ShowRandomEventTime");
     StartRoutine("ShowRandomEventTime", ShowRandomEventTime(self));
 }
@@ -112,17 +101,12 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
                                                   Text(reward->itemName.str().substr(JianglingPrefix)), false);
                 break;
             }
-        const Handle<Window> self(*this);
         for (std::size_t i = 0; i < answerItems.size(); ++i)
             if (ZevLookForAnswerItem* row = answerItems[i].Get())
             {
                 const int32_t id = static_cast<int32_t>(i) + 1;
                 row->ZevBindValue(id, QuestionCell(val->questionID, "answerID_" + std::to_string(id)),
-                                  [self](int32_t answerID)
-                                  {
-                                      if (Window* w = self.Get())
-                                          w->OnAnswerZevClick(answerID);
-                                  });
+                                  Weak(*this, &Window::OnAnswerZevClick));
             }
         return;
     }
@@ -132,21 +116,19 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
     if (!facade)
         return;
     allWuJiangs = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    ZevGetRandomEventReward(
-        *facade, val->posID, val->type,
-        [self](const Ref<ZevRespRandomEventReward>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->success)
-                w->ShowEventRewards(reply->rewards);
-            else
-                CityToast(CityLoc("conquerReward_failure"));
-            w->GetRandomEvent();
-        },
-        nullptr);
+    ZevGetRandomEventReward(*facade, val->posID, val->type,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevRespRandomEventReward>& reply)
+                                       {
+                                           if (!reply)
+                                               return;
+                                           if (reply->success)
+                                               ShowEventRewards(reply->rewards);
+                                           else
+                                               CityToast(CityLoc("conquerReward_failure"));
+                                           GetRandomEvent();
+                                       }),
+                            nullptr);
 }
 
 void Window::OnAnswerZevClick(int32_t answerID)
@@ -155,36 +137,27 @@ void Window::OnAnswerZevClick(int32_t answerID)
     if (!facade || !curEventItem)
         return;
     allWuJiangs = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    ZevGetRandomEventQuestionReward(
-        *facade, curEventItem->posID, curEventItem->questionID, Question, answerID,
-        [self](const Ref<ZevRespRandomEventQuestion>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (GameObject* panel = w->querstionPanel.Get())
-                panel->SetActive(false);
-            if (reply->isCorrect)
-                w->ShowEventRewards(reply->rewards);
-            else
-                CityToast(CityLoc("conquerVisit_randomQuestionFalse"));
-            w->GetRandomEvent();
-        },
-        nullptr);
+    ZevGetRandomEventQuestionReward(*facade, curEventItem->posID, curEventItem->questionID, Question, answerID,
+                                    WhileAlive(*this,
+                                               [this](const Ref<ZevRespRandomEventQuestion>& reply)
+                                               {
+                                                   if (!reply)
+                                                       return;
+                                                   if (GameObject* panel = querstionPanel.Get())
+                                                       panel->SetActive(false);
+                                                   if (reply->isCorrect)
+                                                       ShowEventRewards(reply->rewards);
+                                                   else
+                                                       CityToast(CityLoc("conquerVisit_randomQuestionFalse"));
+                                                   GetRandomEvent();
+                                               }),
+                                    nullptr);
 }
 
 void Window::ShowEventRewards(const List<Ref<ZevRewardItem>>& rewards)
 {
-    const Handle<Window> self(*this);
-    ShowReceivedItems(
-        Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
-        [self](Handle<GameObject> view)
-        {
-            if (Window* w = self.Get())
-                w->viewObj = view;
-        },
-        false);
+    ShowReceivedItems(Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
+                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
 }
 
 void Window::OnCloseQuestionZevClick(const Variant&)

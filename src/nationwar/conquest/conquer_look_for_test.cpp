@@ -213,8 +213,6 @@ protected:
     std::vector<std::string> achieved;
 };
 
-// ---- Gold visit ----
-
 TEST_F(ConquerLookForTest, TheGoldButtonRefusesWithoutVisitsOffersGoldWhenShortAndConfirmsThePriceOtherwise)
 {
     Visit* w = Open(VisitState(0, 100, Patrol(0, 0)));
@@ -380,8 +378,6 @@ TEST_F(ConquerLookForTest, TheOwnedNamesAreTakenBeforeTheRequestSoAGeneralTheRew
     ASSERT_EQ(show.size(), 1u);
     EXPECT_TRUE(show[0].isNew);
 }
-
-// ---- Silver patrol ----
 
 TEST_F(ConquerLookForTest, TheSilverButtonFollowsTheServersStatusAndTime)
 {
@@ -598,8 +594,6 @@ TEST_F(ConquerLookForTest, ATokenReplyEndingThePatrolClosesThePanelAndAMissingSe
     EXPECT_TRUE(toasts.size() == 1u) << "no gold, no cost toast";
 }
 
-// ---- Random events ----
-
 TEST_F(ConquerLookForTest, AChestPaysOutOrToastsItsFailureAndEitherWayTheListIsFetchedAgain)
 {
     Own("wujiang_zhangfei");
@@ -698,8 +692,6 @@ TEST_F(ConquerLookForTest, TheEventListIsFetchedAgainWhenItsTimeRunsOutAndNotWit
     StepFrames(30 * 10);
     EXPECT_EQ(server->Count("ZlzyRandomEvent"), fetched + 1);
 }
-
-// ---- Markers ----
 
 TEST_F(ConquerLookForTest, MarkersArePooledShownPerEventPlacedByTheTableAndDrawnByType)
 {

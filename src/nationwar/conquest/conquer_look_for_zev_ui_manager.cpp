@@ -12,6 +12,7 @@
 #include "core/debuger.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -211,8 +212,6 @@ Text Window::ZevTimeText(int64_t milliseconds)
                                        FormatArg(TwoDigits(seconds % 60))}));
 }
 
-// ---- Lifecycle ----
-
 void Window::ZevInitOther()
 {
     GameObject& root = gameObject();
@@ -245,17 +244,12 @@ void Window::ZevInitOther()
         &Window::UpSpeedFive,           &Window::UpSpeedTen,           &Window::UpSpeedNow,
         &Window::ZevCloseRestTimePanel, &Window::ZevCloesQuestionPanel};
     clicks.clear();
-    const Handle<Window> self(*this);
     for (std::size_t i = 0; i < std::size(Actions); ++i)
     {
         const Handle<OnClickWrapper> wrapper = services::At(root, &OnClickContainer::onClickWrappers, i);
         clicks.push_back(wrapper);
         if (OnClickWrapper* w = wrapper.Get())
-            w->onClick = [self, action = Actions[i]](Handle<GameObject> sender)
-            {
-                if (Window* window = self.Get())
-                    (window->*action)(sender);
-            };
+            w->onClick = Weak(*this, Actions[i]);
     }
     if (clicks.size() > 2 && clicks[2])
         reloadBtn = Handle<GameObject>(clicks[2]->gameObject());
@@ -313,8 +307,6 @@ void Window::ZevdoHide()
     StopRoutine("showItemFx");
 }
 
-// ---- Buttons ----
-
 void Window::OnGoldLookForBtnZevClick(const Variant&)
 {
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
@@ -323,29 +315,22 @@ void Window::OnGoldLookForBtnZevClick(const Variant&)
         CityToast(CityLoc("conquerVisit_GoldLookingForNoCount"));
         return;
     }
-    const Handle<Window> self(*this);
     if (EnoughGold(gold.needGold))
     {
-        ZevShowBuyCountAlertView(
-            CityLoc("tip"), CityLoc("ConquerLookFor_GoldLookforTip"), gold.needGold, CityLoc("cancel"), nullptr,
-            CityLoc("sure"),
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->StartGoldLookFor();
-            },
-            false, Text("ui_com_yuanbao"));
+        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("ConquerLookFor_GoldLookforTip"), gold.needGold,
+                                 CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &Window::StartGoldLookFor),
+                                 false, Text("ui_com_yuanbao"));
         return;
     }
-    ZevShowAlertView(
-        CityLoc("BuyTitle"), CityLoc("NotEnoughMoneyToGlodLookFor"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            ZevTopWindowContent* bar = ZevTopWindowContent::instance();
-            if (Window* w = self.Get(); w && bar)
-                bar->AddGold(w->Self());
-        },
-        false);
+    ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("NotEnoughMoneyToGlodLookFor"), CityLoc("cancel"), nullptr,
+                     CityLoc("sure"),
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                        bar->AddGold(Self());
+                                }),
+                     false);
 }
 
 void Window::OnSliverLookForBtnZevClick(const Variant&)
@@ -429,8 +414,6 @@ void Window::UpSpeedNow(Handle<GameObject>)
     UptoSpeed(nullptr);
 }
 
-// ---- Gold visit ----
-
 void Window::ZevBindGoldLookforValue()
 {
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
@@ -448,26 +431,25 @@ void Window::StartGoldLookFor()
     // Reported once the server took the visit: a refusal spends nothing.
     const int32_t price = initLookFor->goldLookFor->needGold;
     const int32_t balance = GoldNow();
-    const Handle<Window> self(*this);
-    ZevConquerGoldLookFor(
-        *facade,
-        [self, price, balance](const Ref<ZevrespTianziLookFor>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
-                return;
-            }
-            ReportGold(price, "ZlzyGoldVisit", balance);
-            if (reply->goldLookFor)
-                w->initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
-            w->rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
-            w->StartRoutine("ShowGlodLookForFx", w->ShowGlodLookForFx(self));
-        },
-        nullptr);
+    ZevConquerGoldLookFor(*facade,
+                          WhileAlive(*this,
+                                     [this, price, balance](const Ref<ZevrespTianziLookFor>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (reply->status != 0)
+                                         {
+                                             CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
+                                             return;
+                                         }
+                                         ReportGold(price, "ZlzyGoldVisit", balance);
+                                         if (reply->goldLookFor)
+                                             initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
+                                         rewardItems =
+                                             reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
+                                         StartRoutine("ShowGlodLookForFx", ShowGlodLookForFx(Handle<Window>(*this)));
+                                     }),
+                          nullptr);
 }
 
 Routine Window::ShowGlodLookForFx(Handle<Window> self)
@@ -612,8 +594,6 @@ Routine Window::showItemFx(Handle<Window> self, std::vector<Handle<GameObject>> 
         ZevEnableButton(self->reloadBtn);
 }
 
-// ---- Silver patrol ----
-
 void Window::ZevBindSliverLookforValue()
 {
     StopRoutine("ShowLookForTime");
@@ -694,22 +674,21 @@ void Window::StartSilverLookFor()
     const int32_t price = initLookFor->silverLookFor->needSiliver;
     if (!facade || !EnoughSilver(price))
         return;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevSilverLookFor>(
         Text(std::string(RequestName::ZlzyLingDiLookForBegin)), PlayerAccept(),
-        [self, price](const Ref<ZevSilverLookFor>& reply)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !reply || !f)
-                return;
-            ReportUse(Text("Silver"), price);
-            FoldPlayer(f->state, reply->playerInfo);
-            w->initLookFor->silverLookFor->CopyFrom(reply);
-            w->ZevBindSliverLookforValue();
-            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
-            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-        },
+        WhileAlive(*this,
+                   [this, price](const Ref<ZevSilverLookFor>& reply)
+                   {
+                       ZevHttpWrapper* f = Facade();
+                       if (!reply || !f)
+                           return;
+                       ReportUse(Text("Silver"), price);
+                       FoldPlayer(f->state, reply->playerInfo);
+                       initLookFor->silverLookFor->CopyFrom(reply);
+                       ZevBindSliverLookforValue();
+                       const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+                       ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+                   }),
         nullptr);
 }
 
@@ -719,34 +698,27 @@ void Window::RewardSilverLookFor()
     if (!facade || initLookFor->silverLookFor->nextRecoverTime > 0)
         return;
     allWuJiangs = OwnedNames();
-    const Handle<Window> self(*this);
     ZevGetSilverLookForReward(
         *facade,
-        [self](const Ref<ZevRespLingDiLookForReward>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                CityToast(Keyed("conquerVisit_Lingdiresp_", reply->status));
-                return;
-            }
-            if (reply->silverLookFor)
-                w->initLookFor->silverLookFor->CopyFrom(reply->silverLookFor);
-            w->rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
-            ShowReceivedItems(
-                w->Self(), w->viewObj, w->rewardItems, w->allWuJiangs,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* window = self.Get())
-                        window->viewObj = view;
-                },
-                true);
-            w->ZevBindSliverLookforValue();
-            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
-            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevRespLingDiLookForReward>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           CityToast(Keyed("conquerVisit_Lingdiresp_", reply->status));
+                           return;
+                       }
+                       if (reply->silverLookFor)
+                           initLookFor->silverLookFor->CopyFrom(reply->silverLookFor);
+                       rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
+                       ShowReceivedItems(Self(), this->viewObj, rewardItems, allWuJiangs,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), true);
+                       ZevBindSliverLookforValue();
+                       const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+                       ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+                   }),
         nullptr);
 }
 
@@ -761,37 +733,36 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
     req->spendMat = mat;
     const Text token = mat ? mat->name : Text("");
     const int32_t balance = GoldNow();
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevReqUpToSilverLookFor, ZevRespUpToSilverLookFor>(
         Text(std::string(RequestName::ZlzyLingDiSpeed)), req,
-        [self, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !reply || !f)
-                return;
-            // Reported once the server answered: a refused speed-up spends nothing.
-            if (!token.IsNullOrEmpty())
-                ReportUse(token, 1);
-            else if (reply->gold > 0)
-                ReportGold(reply->gold, "ZlzyUpSpeedVisit", balance);
-            const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
-            if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
-                Shown(w->restTimeObj, false);
-            if (reply->gold > 0)
-            {
-                if (next)
-                    FoldPlayer(f->state, next->playerInfo);
-                CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
-            }
-            if (reply->item)
-                f->ZevUpdatePackageItem(reply->item);
-            if (next)
-                w->initLookFor->silverLookFor->CopyFrom(next);
-            w->ZevBindSliverLookforValue();
-            const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
-            w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
-        },
+        WhileAlive(*this,
+                   [this, token, balance](const Ref<ZevRespUpToSilverLookFor>& reply)
+                   {
+                       ZevHttpWrapper* f = Facade();
+                       if (!reply || !f)
+                           return;
+                       // Reported once the server answered: a refused speed-up spends nothing.
+                       if (!token.IsNullOrEmpty())
+                           ReportUse(token, 1);
+                       else if (reply->gold > 0)
+                           ReportGold(reply->gold, "ZlzyUpSpeedVisit", balance);
+                       const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
+                       if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
+                           Shown(restTimeObj, false);
+                       if (reply->gold > 0)
+                       {
+                           if (next)
+                               FoldPlayer(f->state, next->playerInfo);
+                           CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
+                       }
+                       if (reply->item)
+                           f->ZevUpdatePackageItem(reply->item);
+                       if (next)
+                           initLookFor->silverLookFor->CopyFrom(next);
+                       ZevBindSliverLookforValue();
+                       const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
+                       ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
+                   }),
         nullptr);
 }
 

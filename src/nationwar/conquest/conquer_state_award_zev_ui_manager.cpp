@@ -4,6 +4,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
@@ -81,14 +82,8 @@ void Window::ZevInitOther()
     state_label = services::LabelAt(root, 0);
     title_label = services::LabelAt(root, 1);
     difficulty = services::LabelAt(root, 2);
-    const Handle<Window> self(*this);
     if (ZevConquerStateAwardList* list = StateAwardScrollList.Get())
-        list->SetOnBtnZevClick(
-            [self](const Ref<ZevCityAwardItem>& item)
-            {
-                if (Window* w = self.Get())
-                    w->OnCityAwardZevClick(item);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnCityAwardZevClick));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -120,14 +115,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OncloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OncloseZevClick(Variant(sender)); }));
 }
 
 void Window::ZevLoadValue()
@@ -279,14 +269,10 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
     req->citySid = citySid;
     // Taken before the reply merges its generals, so that a general it grants shows as new.
     const List<Text> ownedBefore = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(
         Text(std::string(RequestName::ReqGetStatePassAward)), std::move(req),
-        [self, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
-        {
-            if (Window* w = self.Get())
-                w->OnAwardReceived(reply, cityAward, ownedBefore);
-        },
+        WhileAlive(*this, [this, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
+                   { OnAwardReceived(reply, cityAward, ownedBefore); }),
         nullptr);
 }
 
@@ -318,15 +304,8 @@ void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const R
                                                     ? List<Ref<ZevDifficultyStateAward>>::New()
                                                     : reply->difficultyStateAwards;
     const List<Ref<ZevRewardItem>> shown = cityAward ? GetCityRewardItem(cityAward) : GetStateRewardItem();
-    const Handle<Window> self(*this);
-    ShowReceivedItems(
-        Handle<GameObject>(gameObject()), viewObj, shown, ownedBefore,
-        [self](Handle<GameObject> view)
-        {
-            if (Window* w = self.Get())
-                w->viewObj = view;
-        },
-        false);
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, shown, ownedBefore,
+                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
     ZevLoadValue();
 }
 

@@ -5,6 +5,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/ui/slider.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
@@ -160,12 +161,7 @@ void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevSta
     services::SetShown(Obj(root, LevelInfoObject), belowTop);
     services::SetShown(Obj(root, MaxLevelTipObject), !belowTop);
 
-    const Handle<Window> self(*this);
-    auto onSlot = [self](int32_t cityId, bool governed)
-    {
-        if (Window* w = self.Get())
-            w->ZevOnCityManager(cityId, governed);
-    };
+    auto onSlot = Weak(*this, &Window::ZevOnCityManager);
     const std::size_t statuses = status->cityInfos.IsNull() ? 0 : status->cityInfos.Count();
     for (std::size_t i = 0; i < generalSlots.size(); ++i)
     {
@@ -207,29 +203,28 @@ void Window::OnStateLevelUpZevClick(const Variant&)
     oldValue = SummaryEntry(conquerSummaryInfo, currentStateID);
     auto req = MakeRef<ZevReqStateUpLevel>();
     req->stateSid = currentStateID;
-    const Handle<Window> self(*this);
     const Ref<ZevStateFull> before = oldValue;
     Request<ZevReqStateUpLevel, ZevRespStateUpLevel>(
         RequestName::ReqStateUpLevel, req,
-        [self, before](const Ref<ZevRespStateUpLevel>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->success || !reply->stateFull || !reply->stateFull->stateDeo)
-            {
-                CityToast(Text("升级失败"));
-                return;
-            }
-            const int32_t sid = reply->stateFull->stateDeo->stateSid;
-            if (w->conquerSummaryInfo && !w->conquerSummaryInfo->states.IsNull())
-                for (Ref<ZevStateFull>& full : *w->conquerSummaryInfo->states)
-                    if (full && full->stateDeo && full->stateDeo->stateSid == sid)
-                        full = reply->stateFull;
-            w->currentStateDso = reply->stateFull->stateDeo;
-            w->ZevBindStatusInfo();
-            w->ShowStateLevelUPSuccess(before, reply->stateFull);
-        });
+        WhileAlive(*this,
+                   [this, before](const Ref<ZevRespStateUpLevel>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (!reply->success || !reply->stateFull || !reply->stateFull->stateDeo)
+                       {
+                           CityToast(Text("升级失败"));
+                           return;
+                       }
+                       const int32_t sid = reply->stateFull->stateDeo->stateSid;
+                       if (conquerSummaryInfo && !conquerSummaryInfo->states.IsNull())
+                           for (Ref<ZevStateFull>& full : *conquerSummaryInfo->states)
+                               if (full && full->stateDeo && full->stateDeo->stateSid == sid)
+                                   full = reply->stateFull;
+                       currentStateDso = reply->stateFull->stateDeo;
+                       ZevBindStatusInfo();
+                       ShowStateLevelUPSuccess(before, reply->stateFull);
+                   }));
 }
 
 void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<ZevStateFull>& newVal)
@@ -285,25 +280,24 @@ void Window::getReward(bool isAll)
     auto req = MakeRef<ZevReqStateGetAward>();
     req->stateSid = currentStateID;
     req->isAll = isAll;
-    const Handle<Window> self(*this);
     Request<ZevReqStateGetAward, ZevRespStateGetAward>(
         RequestName::ReqGetStateAward, req,
-        [self](const Ref<ZevRespStateGetAward>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->success)
-            {
-                CityToast(CityLoc("conquerState_GetRewardFailure"));
-                return;
-            }
-            w->ZevLoadStatusInfo(false, w->currentStateID);
-            // The reply carries no player record: the currency shown rises by what was claimed.
-            if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
-                facade->ZevPlayerInfo()->zl += reply->getAwardCount;
-            CityToast(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevRespStateGetAward>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (!reply->success)
+                       {
+                           CityToast(CityLoc("conquerState_GetRewardFailure"));
+                           return;
+                       }
+                       ZevLoadStatusInfo(false, currentStateID);
+                       // The reply carries no player record: the currency shown rises by what was claimed.
+                       if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                           facade->ZevPlayerInfo()->zl += reply->getAwardCount;
+                       CityToast(LocFmt("conquerState_GetReward", {FormatArg(reply->getAwardCount)}));
+                   }));
 }
 
 void Window::OnStateRewardBtnZevClick(const Variant&)
@@ -326,38 +320,37 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
     }
     auto req = MakeRef<ZevReqStatePassAwardInfo>();
     req->stateSid = currentStateID;
-    const Handle<Window> self(*this);
     Request<ZevReqStatePassAwardInfo, ZevRespStatePassAwardInfo>(
         RequestName::ReqStatePassAwardInfo, req,
-        [self, difficulty](const Ref<ZevRespStatePassAwardInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(w->currentStateDso));
-            pars.Add(Variant::Shared(reply));
-            pars.Add(RefreshPar(w->Refresh()));
-            pars.Add(Variant(difficulty));
-            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerStateAward"), pars, true, [] { SetEnabelMapMove(false); });
-        });
+        WhileAlive(*this,
+                   [this, difficulty](const Ref<ZevRespStatePassAwardInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       Pars pars = Pars::New();
+                       pars.Add(Variant::Shared(currentStateDso));
+                       pars.Add(Variant::Shared(reply));
+                       pars.Add(RefreshPar(Refresh()));
+                       pars.Add(Variant(difficulty));
+                       ZevShowWindow(Self(), Text("ui_win_ConquerStateAward"), pars, true,
+                                     [] { SetEnabelMapMove(false); });
+                   }));
 }
 
 void Window::OnSureshowBtnZevClick(const Variant&)
 {
     auto req = MakeRef<ZevReqZlzyStateShow>();
     req->stateSid = currentStateID;
-    const Handle<Window> self(*this);
     Request<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(RequestName::ReqZlzyStateShow, req,
-                                                       [self](const Ref<ZevRespZlzyStateShow>& reply)
-                                                       {
-                                                           Window* w = self.Get();
-                                                           if (!w || !reply || !reply->success)
-                                                               return;
-                                                           services::SetShown(Obj(w->gameObject(), PassPanelObject),
-                                                                              false);
-                                                           w->ZevLoadStatusInfo(false, w->currentStateID);
-                                                       });
+                                                       WhileAlive(*this,
+                                                                  [this](const Ref<ZevRespZlzyStateShow>& reply)
+                                                                  {
+                                                                      if (!reply || !reply->success)
+                                                                          return;
+                                                                      services::SetShown(
+                                                                          Obj(gameObject(), PassPanelObject), false);
+                                                                      ZevLoadStatusInfo(false, currentStateID);
+                                                                  }));
 }
 
 void Window::OnshadowshowZevClick(const Variant& sender)
@@ -379,27 +372,26 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
     auto req = MakeRef<ZevQuickAppointReq>();
     req->isAppoint = appoint;
     req->stateId = state->id;
-    const Handle<Window> self(*this);
     Request<ZevQuickAppointReq, ZevRespAppointedManager>(
         RequestName::OneKeyAppointOrRemove, req,
-        [self, appoint](const Ref<ZevRespAppointedManager>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->stateDso || !reply->result)
-            {
-                CityToast(CityLoc(appoint ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
-                return;
-            }
-            bool short_ = false;
-            if (appoint && !reply->stateDso->cityInfos.IsNull())
-                for (const Ref<ZevCityDso>& c : reply->stateDso->cityInfos)
-                    short_ = short_ || (c && c->wuJiangName.IsNullOrEmpty());
-            CityToast(CityLoc(short_ ? "conquerAppoint_notEnough"
-                                     : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc")));
-            w->ZevrefreshAppointInfo(reply->stateDso->stateSid);
-        });
+        WhileAlive(*this,
+                   [this, appoint](const Ref<ZevRespAppointedManager>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (!reply->stateDso || !reply->result)
+                       {
+                           CityToast(CityLoc(appoint ? "conquerAppoint_enoughFaile" : "conquerAppoint_unLoadFail"));
+                           return;
+                       }
+                       bool short_ = false;
+                       if (appoint && !reply->stateDso->cityInfos.IsNull())
+                           for (const Ref<ZevCityDso>& c : reply->stateDso->cityInfos)
+                               short_ = short_ || (c && c->wuJiangName.IsNullOrEmpty());
+                       CityToast(CityLoc(short_ ? "conquerAppoint_notEnough"
+                                                : (appoint ? "conquerAppoint_enough" : "conquerAppoint_unLoadSucc")));
+                       ZevrefreshAppointInfo(reply->stateDso->stateSid);
+                   }));
 }
 
 void Window::OnCloseStateDetailBtnZevClick(const Variant&)
@@ -423,24 +415,22 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
     ZevHttpWrapper* facade = Facade();
     if (!state || !facade)
         return;
-    const Handle<Window> self(*this);
     const int32_t stateSid = currentStateID;
     const int32_t banned = state->banCountry;
-    facade->ZevGetWujiangTeamInfo(
-        [self, stateSid, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
+    facade->ZevGetWujiangTeamInfo(WhileAlive(
+        *this,
+        [this, stateSid, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
         {
-            Window* w = self.Get();
-            if (!w || !reply)
+            if (!reply)
                 return;
             Pars pars = Pars::New();
             pars.Add(Variant(stateSid));
             pars.Add(Variant(cityID));
             pars.Add(Variant(banned));
             pars.Add(Variant::Shared(reply));
-            pars.Add(RefreshPar(w->Refresh()));
+            pars.Add(RefreshPar(Refresh()));
             pars.Add(Variant(isExitWujiang));
-            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerAppointTitle"), pars, true,
-                             [] { SetEnabelMapMove(false); });
-        });
+            ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, [] { SetEnabelMapMove(false); });
+        }));
 }
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -203,14 +204,9 @@ void Window::ZevDoEnable()
 void Window::ZevDoAfterEnable()
 {
     SetEnabelMapMove(true);
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevdoHide()
@@ -251,12 +247,7 @@ Ref<ZevCity> Window::ConfigCity(int32_t id) const
 
 Window::RefreshAction Window::Refresh()
 {
-    const Handle<Window> self(*this);
-    return [self](int32_t stateSid)
-    {
-        if (Window* w = self.Get())
-            w->ZevrefreshAppointInfo(stateSid);
-    };
+    return Weak(*this, &Window::ZevrefreshAppointInfo);
 }
 
 void Window::SetLabelText(std::size_t index, const Text& text)
@@ -271,55 +262,44 @@ void Window::ZevLoadConquerAllInfo()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
     ZevGetConquerConfigInfo(*facade,
-                            [self](const Ref<ZevConquerConfigInfo>& config)
-                            {
-                                Window* w = self.Get();
-                                if (!w || !config)
-                                    return;
-                                w->conquerConfigInfo = config;
-                                auto onState = [self](const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
-                                {
-                                    if (Window* win = self.Get())
-                                        win->OnStateZevClick(state, status);
-                                };
-                                auto onCity = [self](const Ref<ZevCity>& city, const Ref<ZevCityDso>& status)
-                                {
-                                    if (Window* win = self.Get())
-                                        win->OnCityZevClick(city, status);
-                                };
-                                for (const Handle<ZevConquerStateListItem>& marker : w->conquerStateList)
-                                    if (ZevConquerStateListItem* m = marker.Get())
-                                        m->ZevBindConfigValue(config, onState, onCity, true);
-                            });
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevConquerConfigInfo>& config)
+                                       {
+                                           if (!config)
+                                               return;
+                                           conquerConfigInfo = config;
+                                           auto onState = Weak(*this, &Window::OnStateZevClick);
+                                           auto onCity = Weak(*this, &Window::OnCityZevClick);
+                                           for (const Handle<ZevConquerStateListItem>& marker : conquerStateList)
+                                               if (ZevConquerStateListItem* m = marker.Get())
+                                                   m->ZevBindConfigValue(config, onState, onCity, true);
+                                       }));
 }
 
 void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
 {
-    const Handle<Window> self(*this);
-    Request<ServerAccept, ZevConquerSummaryInfo>(RequestName::ReqZlzySummaryInfo, PlayerAccept(),
-                                                 [self, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
-                                                 {
-                                                     Window* w = self.Get();
-                                                     if (!w || !reply)
-                                                         return;
-                                                     w->conquerSummaryInfo = reply;
-                                                     if (defaultState)
-                                                     {
-                                                         w->currentStateDso = w->currentFightState =
-                                                             w->ZevGetCurrentCanFightStateAndCity();
-                                                         w->currentStateID =
-                                                             w->currentStateDso ? w->currentStateDso->stateSid : 0;
-                                                     }
-                                                     else
-                                                     {
-                                                         w->currentStateDso = SummaryState(reply, stateID);
-                                                         w->currentStateID = stateID;
-                                                     }
-                                                     w->ZevBindStatusInfo();
-                                                     w->StartStatePos(w->currentStateID);
-                                                 });
+    Request<ServerAccept, ZevConquerSummaryInfo>(
+        RequestName::ReqZlzySummaryInfo, PlayerAccept(),
+        WhileAlive(*this,
+                   [this, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       conquerSummaryInfo = reply;
+                       if (defaultState)
+                       {
+                           currentStateDso = currentFightState = ZevGetCurrentCanFightStateAndCity();
+                           currentStateID = currentStateDso ? currentStateDso->stateSid : 0;
+                       }
+                       else
+                       {
+                           currentStateDso = SummaryState(reply, stateID);
+                           currentStateID = stateID;
+                       }
+                       ZevBindStatusInfo();
+                       StartStatePos(currentStateID);
+                   }));
 }
 
 Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
@@ -421,20 +401,19 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
     req->cityID = city->id;
     req->StateID = city->stateSid;
     req->difficulty = currentDifficulty;
-    const Handle<Window> self(*this);
     const bool show = cityStatus->show;
     Request<ZevBarrierInfoReq, ZevBarrierInfoResp>(
         RequestName::ReqZlzyCityBarriers, req,
-        [self, city, show](const Ref<ZevBarrierInfoResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevShowWindow(
-                w->Self(), Text("ui_win_ConquerBarrier"),
-                ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(w->Refresh()), Variant(show)}), false,
-                [] { SetEnabelMapMove(false); });
-        });
+        WhileAlive(*this,
+                   [this, city, show](const Ref<ZevBarrierInfoResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       ZevShowWindow(Self(), Text("ui_win_ConquerBarrier"),
+                                     ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(Refresh()),
+                                             Variant(show)}),
+                                     false, [] { SetEnabelMapMove(false); });
+                   }));
 }
 
 void Window::ZevClickCity(int32_t)
@@ -485,31 +464,28 @@ void Window::OnVisitBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevGetConquerLookForResp(
-        *facade,
-        [self](const Ref<ZevInitConquerLookFor>& reply)
-        {
-            if (Window* w = self.Get())
-                w->ZevTransTo(w->Self(), Text("ui_win_ConquerLookFor"), ParsOf({Variant::Shared(reply)}), true,
-                              nullptr);
-        },
-        nullptr);
+    ZevGetConquerLookForResp(*facade,
+                             WhileAlive(*this,
+                                        [this](const Ref<ZevInitConquerLookFor>& reply) {
+                                            ZevTransTo(Self(), Text("ui_win_ConquerLookFor"),
+                                                       ParsOf({Variant::Shared(reply)}), true, nullptr);
+                                        }),
+                             nullptr);
 }
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     Request<ServerAccept, ZevRespZlzyRankInfo>(RequestName::ReqZlzyRank, PlayerAccept(),
-                                               [self](const Ref<ZevRespZlzyRankInfo>& reply)
-                                               {
-                                                   Window* w = self.Get();
-                                                   if (!w || !reply)
-                                                       return;
-                                                   SetEnabelMapMove(false);
-                                                   w->ZevShowWindow(w->Self(), Text("ui_win_ConquerRank"),
-                                                                    ParsOf({Variant::Shared(reply)}), true, nullptr);
-                                               });
+                                               WhileAlive(*this,
+                                                          [this](const Ref<ZevRespZlzyRankInfo>& reply)
+                                                          {
+                                                              if (!reply)
+                                                                  return;
+                                                              SetEnabelMapMove(false);
+                                                              ZevShowWindow(Self(), Text("ui_win_ConquerRank"),
+                                                                            ParsOf({Variant::Shared(reply)}), true,
+                                                                            nullptr);
+                                                          }));
 }
 
 void Window::OnexchangeBtnZevClick(const Variant&)
@@ -520,13 +496,13 @@ void Window::OnexchangeBtnZevClick(const Variant&)
 void Window::OnRuleBtnZevClick(const Variant&)
 {
     SetEnabelMapMove(false);
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleView.Get(), ZevERuleType::Zlzy,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleView = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleView = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnManagerCenterZevClick(const Variant&)

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -59,12 +60,7 @@ void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, i
     city = std::move(callback);
     cityId = cityID;
     OnClickWrapper* click = onClickWrapper.Get();
-    const Handle<ZevConquerCityWujiangItem> self(*this);
-    auto onClick = [self](Handle<GameObject>)
-    {
-        if (ZevConquerCityWujiangItem* item = self.Get())
-            item->OnClickWujiang();
-    };
+    auto onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnClickWujiang(); });
     if (!isAppoint)
     {
         isExiteWujiang = false;

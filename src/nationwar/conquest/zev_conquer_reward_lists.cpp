@@ -83,7 +83,7 @@ List<Ref<ZevRewardItem>> ZevConquerRewardsOf(const List<Text>& awardId, const Li
     return rewards;
 }
 
-// ---- The rank row ----
+// The rank row.
 
 void ZevConquerRankItem::Awake()
 {
@@ -136,7 +136,7 @@ Component& ZevConquerRankList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevConquerRankItem>();
 }
 
-// ---- The reward cell ----
+// The reward cell.
 
 void ZevConquerStateAwardItem::Awake()
 {
@@ -216,7 +216,7 @@ void ZevConquerStateAwardItem::OnPress(bool isDown)
         popup->ShowDetail(&transform(), itemName, isDown, depth, false);
 }
 
-// ---- The city row ----
+// The city row.
 
 void ZevConquerStateAwardProp::Awake()
 {

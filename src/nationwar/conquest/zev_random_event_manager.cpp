@@ -3,6 +3,7 @@
 #include "city/services/services_widgets.h"
 #include "core/debuger.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -49,7 +50,7 @@ ZevrandomEventItemPro& RandomEventItemOf(GameObject& object)
     return object.AddComponent<ZevrandomEventItemPro>();
 }
 
-// ---- Marker ----
+// Marker.
 
 void ZevrandomEventItemPro::Awake()
 {
@@ -64,13 +65,8 @@ void ZevrandomEventItemPro::BindWidgets()
     GameObject& o = gameObject();
     icon = services::SpriteAt(o, 0);
     onClickWrapper = OwnWrapper(o);
-    const Handle<ZevrandomEventItemPro> self(*this);
     if (OnClickWrapper* w = onClickWrapper.Get())
-        w->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevrandomEventItemPro* item = self.Get())
-                item->OnItemZevClick(sender);
-        };
+        w->onClick = Weak(*this, &ZevrandomEventItemPro::OnItemZevClick);
 }
 
 void ZevrandomEventItemPro::ZevBindValue(const Ref<ZevRandomEventItem>& item, EventAction onclick)
@@ -99,7 +95,7 @@ void ZevrandomEventItemPro::OnItemZevClick(Handle<GameObject>)
         OnEvent(val);
 }
 
-// ---- Answer button ----
+// Answer button.
 
 void ZevLookForAnswerItem::Awake()
 {
@@ -114,13 +110,8 @@ void ZevLookForAnswerItem::BindWidgets()
     GameObject& o = gameObject();
     answer = services::LabelAt(o, 0);
     onClickWrapper = OwnWrapper(o);
-    const Handle<ZevLookForAnswerItem> self(*this);
     if (OnClickWrapper* w = onClickWrapper.Get())
-        w->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevLookForAnswerItem* item = self.Get())
-                item->OnClickBack(sender);
-        };
+        w->onClick = Weak(*this, &ZevLookForAnswerItem::OnClickBack);
 }
 
 void ZevLookForAnswerItem::ZevBindValue(int32_t answerID, const Text& val, std::function<void(int32_t)> back)
@@ -138,7 +129,7 @@ void ZevLookForAnswerItem::OnClickBack(Handle<GameObject>)
         answerBack(Id);
 }
 
-// ---- Marker pool ----
+// Marker pool.
 
 void ZevRandomEventManager::ZevBindValue(const List<Ref<ZevRandomEventItem>>& eventItems, EventAction OnEventZevClick)
 {
@@ -154,29 +145,20 @@ void ZevRandomEventManager::ZevBindValue(const List<Ref<ZevRandomEventItem>>& ev
     }
     eventCount = static_cast<int32_t>(events.Count());
     const Handle<GameObject> parent(gameObject());
-    const Handle<ZevRandomEventManager> self(*this);
     const std::size_t asked = objs.size() + static_cast<std::size_t>(loading);
     for (std::size_t i = 0; i < events.Count(); ++i)
     {
         if (i < objs.size())
         {
             const Ref<ZevRandomEventItem> event = events[i];
-            ZevShow(parent, objs[i], Text(ItemTemplate),
-                    [self, event](ZevrandomEventItemPro& item)
-                    {
-                        if (ZevRandomEventManager* m = self.Get())
-                            item.ZevBindValue(event, m->onEvent);
-                    });
+            ZevShow(
+                parent, objs[i], Text(ItemTemplate),
+                WhileAlive(*this, [this, event](ZevrandomEventItemPro& item) { item.ZevBindValue(event, onEvent); }));
         }
         else if (i >= asked)
         {
             ++loading;
-            ZevShow(parent, Handle<GameObject>(), Text(ItemTemplate),
-                    [self](ZevrandomEventItemPro& item)
-                    {
-                        if (ZevRandomEventManager* m = self.Get())
-                            m->OnArrived(item);
-                    });
+            ZevShow(parent, Handle<GameObject>(), Text(ItemTemplate), Weak(*this, &ZevRandomEventManager::OnArrived));
         }
         // Otherwise a marker on its way takes this place when it arrives.
     }
@@ -216,24 +198,23 @@ void ZevRandomEventManager::ZevCreateObj(const Handle<GameObject>& parent, const
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    const Handle<ZevRandomEventManager> self(*this);
     const std::string name = templateName.str();
     cache->CacheAssets(false, Group, nullptr,
-                       [self, parent, name, onFinished = std::move(onFinished)]
-                       {
-                           ObjectCache* c = ObjectCache::instance();
-                           ZevRandomEventManager* m = self.Get();
-                           if (!c || !m || !parent)
-                               return;
-                           GameObject* instance = c->CreateObject(name, true);
-                           if (!instance)
-                               return;
-                           LocalUtils::Utils::MakeRelation(Handle<GameObject>(*instance), parent, true);
-                           if (!onFinished)
-                               return;
-                           m->objs.push_back(Handle<GameObject>(*instance));
-                           onFinished(RandomEventItemOf(*instance));
-                       },
+                       WhileAlive(*this,
+                                  [this, parent, name, onFinished = std::move(onFinished)]
+                                  {
+                                      ObjectCache* c = ObjectCache::instance();
+                                      if (!c || !parent)
+                                          return;
+                                      GameObject* instance = c->CreateObject(name, true);
+                                      if (!instance)
+                                          return;
+                                      LocalUtils::Utils::MakeRelation(Handle<GameObject>(*instance), parent, true);
+                                      if (!onFinished)
+                                          return;
+                                      objs.push_back(Handle<GameObject>(*instance));
+                                      onFinished(RandomEventItemOf(*instance));
+                                  }),
                        {name});
 }
 

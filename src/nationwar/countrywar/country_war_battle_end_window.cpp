@@ -6,6 +6,7 @@
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -43,7 +44,7 @@ void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, 
 }
 } // namespace
 
-// ---- Battle end ----
+// Battle end.
 
 void CountryWarBattleEndZevUIManager::ZevInitOther()
 {
@@ -149,7 +150,7 @@ void CountryWarBattleEndZevUIManager::OnStretchZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, nullptr);
 }
 
-// ---- Strike result ----
+// Strike result.
 
 void CountryWarStrikeResultZevUIManager::ZevInitOther()
 {
@@ -163,14 +164,9 @@ void CountryWarStrikeResultZevUIManager::ZevInitOther()
 
 void CountryWarStrikeResultZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<CountryWarStrikeResultZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (auto* w = self.Get())
-                    w->OnSureBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnSureBtnZevClick(Variant(sender)); }));
 }
 
 void CountryWarStrikeResultZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -5,6 +5,7 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -96,31 +97,22 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     m_CityInfo = Param<CountryWarCity>(pars, 0);
     m_FormationInfo = Param<CountryWarFormation>(pars, 1);
-    const Handle<Window> self(*this);
-    LoadCityDetailInfo(
-        [self, pars, onFinished = std::move(onFinished)]
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
-            if (onFinished)
-                onFinished();
-        });
+    LoadCityDetailInfo(WhileAlive(*this,
+                                  [this, pars, onFinished = std::move(onFinished)]()
+                                  {
+                                      CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
+                                      if (onFinished)
+                                          onFinished();
+                                  }));
 }
 
 void Window::LoadCityDetailInfo(Action onFinished)
@@ -133,25 +125,17 @@ void Window::LoadCityDetailInfo(Action onFinished)
     req->startCityId = m_FormationInfo ? m_FormationInfo->currentCity : 0;
     req->targetCityId = m_CityInfo ? m_CityInfo->cityId : 0;
     req->formationName = FormationName(m_FormationInfo);
-    const Handle<Window> self(*this);
-    CountryWarDetailInfo(
-        *facade, req,
-        [self, onFinished = std::move(onFinished)](const Ref<CountryWarCityDetail>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->m_InRefresh = false;
-            w->m_CityDetail->CopyFrom(reply);
-            w->BindValue();
-            if (onFinished)
-                onFinished();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->m_InRefresh = false;
-        });
+    CountryWarDetailInfo(*facade, req,
+                         WhileAlive(*this,
+                                    [this, onFinished = std::move(onFinished)](const Ref<CountryWarCityDetail>& reply)
+                                    {
+                                        m_InRefresh = false;
+                                        m_CityDetail->CopyFrom(reply);
+                                        BindValue();
+                                        if (onFinished)
+                                            onFinished();
+                                    }),
+                         WhileAlive(*this, [this]() { m_InRefresh = false; }));
 }
 
 void Window::BindValue()

@@ -7,6 +7,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -62,7 +63,7 @@ void CloseThenMerge(const Handle<GameObject>& self, const Ref<CountryWarStartPer
 }
 } // namespace
 
-// ---- Encounter ----
+// Encounter.
 
 void CountryWarEncounterZevUIManager::ZevInitOther()
 {
@@ -76,13 +77,7 @@ void CountryWarEncounterZevUIManager::ZevInitOther()
 
 void CountryWarEncounterZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<CountryWarEncounterZevUIManager> self(*this);
-    BindShade(
-        [self](const Variant& sender)
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(sender);
-        });
+    BindShade(Weak(*this, &CountryWarEncounterZevUIManager::OnCloseBtnZevClick));
 }
 
 void CountryWarEncounterZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -246,7 +241,7 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
         false);
 }
 
-// ---- Event detail ----
+// Event detail.
 
 void CountryWarEventDetailZevUIManager::ZevInitOther()
 {
@@ -267,13 +262,7 @@ void CountryWarEventDetailZevUIManager::ZevDeActive()
 
 void CountryWarEventDetailZevUIManager::ZevDoAfterEnable()
 {
-    const Handle<CountryWarEventDetailZevUIManager> self(*this);
-    BindShade(
-        [self](const Variant& sender)
-        {
-            if (auto* w = self.Get())
-                w->OnCloseBtnZevClick(sender);
-        });
+    BindShade(Weak(*this, &CountryWarEventDetailZevUIManager::OnCloseBtnZevClick));
 }
 
 void CountryWarEventDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -329,7 +318,6 @@ void CountryWarEventDetailZevUIManager::OnCheckBtnZevClick(const Variant&)
     const CountryWarEventDetailAction action = m_CheckAction;
     const int32_t city = m_TargetCityId;
     const bool open = m_NeedOpenCity;
-    const Handle<CountryWarEventDetailZevUIManager> self(*this);
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()),
                                    [left, action, city, open]
                                    {
@@ -351,7 +339,7 @@ void CountryWarEventDetailZevUIManager::OnCloseBtnZevClick(const Variant&)
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Personal event row ----
+// Personal event row.
 
 void CountryWarPersonalEventItem::Awake()
 {
@@ -359,13 +347,8 @@ void CountryWarPersonalEventItem::Awake()
     m_EventName = LabelAt(root, 0);
     m_TimeLabel = LabelAt(root, 1);
     m_EventClick = ClickAt(root, 0);
-    const Handle<CountryWarPersonalEventItem> self(*this);
     if (OnClickWrapper* click = m_EventClick.Get())
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (auto* item = self.Get())
-                item->OnEventClick(Variant(sender));
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnEventClick(Variant(sender)); });
     m_Loc = Localization::instance();
 }
 

@@ -5,6 +5,7 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -35,7 +36,7 @@ template <class W> void BindShadowClose(W& window)
 }
 } // namespace
 
-// ---- Fight records ----
+// Fight records.
 
 std::vector<std::string> CountryWarFightRecordItem::ResultTexts(const std::string& text)
 {
@@ -107,31 +108,33 @@ void CountryWarFightRecordZevUIManager::ZevDoAfterEnable()
 
 void CountryWarFightRecordZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<CountryWarFightRecordZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!facade || !self.Get())
-            return;
-        // No error callback: a failed request leaves the opening to the framework's time-out.
-        CountryWarFightRecords(
-            *facade,
-            [self, onFinished](const Ref<CountryWarFightRecordResp>& reply)
-            {
-                auto* w = self.Get();
-                if (!w || !reply)
-                    return;
-                if (CountryWarFightRecordList* list = w->m_FightRecordList.Get())
-                {
-                    list->UpdateList(
-                        reply->fightRecords ? reply->fightRecords : List<Ref<CountryWarFightRecord>>::New(), 0, false);
-                    list->Reposition();
-                }
-                if (onFinished)
-                    onFinished();
-            },
-            nullptr);
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]
+                             {
+                                 ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                                 if (!facade)
+                                     return;
+                                 // No error callback: a failed request leaves the opening to the framework's time-out.
+                                 CountryWarFightRecords(
+                                     *facade,
+                                     WhileAlive(*this,
+                                                [this, onFinished](const Ref<CountryWarFightRecordResp>& reply)
+                                                {
+                                                    if (!reply)
+                                                        return;
+                                                    if (CountryWarFightRecordList* list = m_FightRecordList.Get())
+                                                    {
+                                                        list->UpdateList(reply->fightRecords
+                                                                             ? reply->fightRecords
+                                                                             : List<Ref<CountryWarFightRecord>>::New(),
+                                                                         0, false);
+                                                        list->Reposition();
+                                                    }
+                                                    if (onFinished)
+                                                        onFinished();
+                                                }),
+                                     nullptr);
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_CountryWarFightRecord"});
     else
@@ -143,7 +146,7 @@ void CountryWarFightRecordZevUIManager::OnCloseBtnZevClick(const Variant&)
     CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Fight boxes ----
+// Fight boxes.
 
 void CountryWarFightRewardZevUIManager::ZevInitOther()
 {
@@ -197,30 +200,29 @@ void CountryWarFightRewardZevUIManager::OnOpenBtnZevClick(const Variant&)
         return;
     // The facade merges the new generals before calling back: read the names now so they count as new.
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<CountryWarFightRewardZevUIManager> self(*this);
-    CountryWarOpenFightBox(
-        *facade,
-        [self, names](const Ref<CountryWarOpenFightBoxResp>& reply)
-        {
-            auto* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->rewards || reply->rewards.Count() == 0)
-            {
-                Toast(Loc("countryWar_openFightBoxTips"));
-                return;
-            }
-            w->BindValue();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->m_ViewObj, reply->rewards, names,
-                [self](Handle<GameObject> view)
-                {
-                    if (auto* owner = self.Get(); owner && view)
-                        owner->m_ViewObj = view;
-                },
-                false);
-        },
-        nullptr);
+    CountryWarOpenFightBox(*facade,
+                           WhileAlive(*this,
+                                      [this, names](const Ref<CountryWarOpenFightBoxResp>& reply)
+                                      {
+                                          if (!reply)
+                                              return;
+                                          if (!reply->rewards || reply->rewards.Count() == 0)
+                                          {
+                                              Toast(Loc("countryWar_openFightBoxTips"));
+                                              return;
+                                          }
+                                          BindValue();
+                                          ShowReceivedItems(Handle<GameObject>(gameObject()), this->m_ViewObj,
+                                                            reply->rewards, names,
+                                                            WhileAlive(*this,
+                                                                       [this](Handle<GameObject> view)
+                                                                       {
+                                                                           if (view)
+                                                                               m_ViewObj = view;
+                                                                       }),
+                                                            false);
+                                      }),
+                           nullptr);
 }
 
 void CountryWarFightRewardZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -1,6 +1,7 @@
 #include "nationwar/countrywar/country_war_items.h"
 
 #include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -48,12 +49,7 @@ void CountryWarCityItem::Awake()
     m_CityClick = services::At(o, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* click = m_CityClick.Get())
     {
-        const Handle<CountryWarCityItem> self(*this);
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (CountryWarCityItem* item = self.Get())
-                item->OnCityClick(sender);
-        };
+        click->onClick = Weak(*this, &CountryWarCityItem::OnCityClick);
     }
 }
 

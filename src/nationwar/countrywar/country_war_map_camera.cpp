@@ -9,6 +9,7 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
@@ -290,13 +291,7 @@ void Window::OnTeamChange(int32_t index, const Handle<GameObject>& /*target*/)
         return;
     m_CurTeamFormation = teams[static_cast<std::size_t>(index)];
     BindFormationInfo();
-    const Handle<Window> self(*this);
-    MoveMapCamera(
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->CheckFormationRevive(w->m_CurTeamFormation);
-        });
+    MoveMapCamera(WhileAlive(*this, [this]() { CheckFormationRevive(m_CurTeamFormation); }));
 }
 
 void Window::CheckFormationRevive(const Ref<CountryWarFormation>& team)

@@ -8,6 +8,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -111,7 +112,7 @@ Text FormationName(const Ref<CountryWarFormation>& team)
 }
 } // namespace
 
-// ---- The selected team's panel ----
+// The selected team's panel.
 
 void CountryWarSelectTeamInfo::Awake()
 {
@@ -162,7 +163,7 @@ void CountryWarSelectTeamInfo::OnPress(bool isDown)
         SetShown(m_BuffWindow, isDown);
 }
 
-// ---- The world event list ----
+// The world event list.
 
 void CountryWarWorldEventItem::Awake()
 {
@@ -200,7 +201,7 @@ void CountryWarWorldEventList::ShowTime()
 
 namespace countrywar
 {
-// ---- Opening ----
+// Opening.
 
 void Window::ZevInitOther()
 {
@@ -231,20 +232,10 @@ void Window::ZevInitOther()
     m_ArmyTokenRecoverTimeLabel = services::LabelAt(root, 1);
     if (const auto* tables = root.GetComponent<UIPageTableContainer>(); tables && !tables->pageTables.empty())
         m_TeamChangeTab = tables->pageTables[0];
-    const Handle<Window> self(*this);
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<CountryWarWorldEvent> event)
-            {
-                if (Window* w = self.Get())
-                    w->OnWorldEventClick(event);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnWorldEventClick));
     if (UIPageTable* tab = m_TeamChangeTab.Get())
-        tab->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->OnTeamChange(index, target);
-        };
+        tab->doOnShow = Weak(*this, &Window::OnTeamChange);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -253,22 +244,19 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    const Handle<Window> self(*this);
     cache->CacheAssets(false, Group, nullptr,
-                       [self, onFinished = std::move(onFinished)]
-                       {
-                           ZevHttpWrapper* facade = Facade();
-                           if (!facade || !self.Get())
-                               return;
-                           InitCountryWar(
-                               *facade,
-                               [self, onFinished](const Ref<InitCountryWarResp>& reply)
-                               {
-                                   if (Window* w = self.Get())
-                                       w->OnInitReply(reply, onFinished);
-                               },
-                               nullptr);
-                       },
+                       WhileAlive(*this,
+                                  [this, onFinished = std::move(onFinished)]
+                                  {
+                                      ZevHttpWrapper* facade = Facade();
+                                      if (!facade)
+                                          return;
+                                      InitCountryWar(*facade,
+                                                     WhileAlive(*this,
+                                                                [this, onFinished](const Ref<InitCountryWarResp>& reply)
+                                                                { OnInitReply(reply, onFinished); }),
+                                                     nullptr);
+                                  }),
                        {"ui_item_CountryWarWorldEvent", "ui_item_CountryWarCity"});
 }
 
@@ -366,7 +354,7 @@ void Window::ZevDeActive()
     m_IsEnabelMapMove = false;
 }
 
-// ---- The clock ----
+// The clock.
 
 void Window::RefreshTime()
 {
@@ -455,7 +443,7 @@ void Window::RefreshTime()
     m_RefreshStartTime = now;
 }
 
-// ---- The refreshes ----
+// The refreshes.
 
 void Window::SyncRefreshAll()
 {
@@ -463,34 +451,26 @@ void Window::SyncRefreshAll()
     if (!facade)
         return;
     m_InRefreshAll = true;
-    const Handle<Window> self(*this);
-    CountryWarRefresh(
-        *facade,
-        [self](const Ref<CountryWarRefreshResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            // Cleared even when the reply is dropped: a mark left set would stop the refreshes for good.
-            w->m_InRefreshAll = false;
-            if (!w->CheckEnabled() || !reply)
-                return;
-            CountryWarHelper::UpdateFormations(reply->myFormations);
-            CountryWarHelper::UpdateCities(reply->cities);
-            CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
-            CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);
-            CountryWarHelper::SetCountryWarNextArmyTokenRecoverTime(reply->nextArmyTokenRecoverTime);
-            CountryWarHelper::SetCountryWarStatus(reply->timeStatus);
-            if (w->m_InitCountryWarResp)
-                w->m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
-            w->BindWorldEvent();
-            w->m_CurRefreshWaitTime = 0;
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->m_InRefreshAll = false;
-        });
+    CountryWarRefresh(*facade, Weak(*this, &Window::OnRefreshed),
+                      WhileAlive(*this, [this]() { m_InRefreshAll = false; }));
+}
+
+void Window::OnRefreshed(const Ref<CountryWarRefreshResp>& reply)
+{
+    // Cleared even when the reply is dropped: a mark left set would stop the refreshes for good.
+    m_InRefreshAll = false;
+    if (!CheckEnabled() || !reply)
+        return;
+    CountryWarHelper::UpdateFormations(reply->myFormations);
+    CountryWarHelper::UpdateCities(reply->cities);
+    CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+    CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);
+    CountryWarHelper::SetCountryWarNextArmyTokenRecoverTime(reply->nextArmyTokenRecoverTime);
+    CountryWarHelper::SetCountryWarStatus(reply->timeStatus);
+    if (m_InitCountryWarResp)
+        m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
+    BindWorldEvent();
+    m_CurRefreshWaitTime = 0;
 }
 
 void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
@@ -545,37 +525,29 @@ void Window::SyncRefreshWorldEvent()
     if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
         return;
     m_InRefreshWorldEvent = true;
-    const Handle<Window> self(*this);
-    SyncRefreshCountryWarWorldEvent(
-        *facade,
-        [self](const Ref<CountryWarRefreshWorldEventResp>& reply)
+    SyncRefreshCountryWarWorldEvent(*facade, Weak(*this, &Window::OnWorldEventRefreshed),
+                                    WhileAlive(*this, [this]() { m_InRefreshWorldEvent = false; }));
+}
+
+void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply)
+{
+    m_InRefreshWorldEvent = false;
+    if (!CheckEnabled() || !reply)
+        return;
+    if (reply->worldEvents)
+        for (const Ref<CountryWarWorldEvent>& event : reply->worldEvents)
         {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->m_InRefreshWorldEvent = false;
-            if (!w->CheckEnabled() || !reply)
-                return;
-            if (reply->worldEvents)
-                for (const Ref<CountryWarWorldEvent>& event : reply->worldEvents)
-                {
-                    if (!event)
-                        continue;
-                    if (const Ref<CountryWarCity> city = StoredCity(event->cityId))
-                        city->NeedRefresh = true;
-                    for (const Ref<CountryWarFormation>& team : CountryWarHelper::CountryWarFormationList())
-                        if (team && team->currentCity == event->cityId)
-                            team->NeedRefresh = true;
-                }
-            if (w->m_InitCountryWarResp)
-                w->m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
-            w->BindWorldEvent();
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->m_InRefreshWorldEvent = false;
-        });
+            if (!event)
+                continue;
+            if (const Ref<CountryWarCity> city = StoredCity(event->cityId))
+                city->NeedRefresh = true;
+            for (const Ref<CountryWarFormation>& team : CountryWarHelper::CountryWarFormationList())
+                if (team && team->currentCity == event->cityId)
+                    team->NeedRefresh = true;
+        }
+    if (m_InitCountryWarResp)
+        m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
+    BindWorldEvent();
 }
 
 void Window::SyncRefreshPersonEvent()
@@ -584,26 +556,18 @@ void Window::SyncRefreshPersonEvent()
     if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
         return;
     m_InRefreshPersonEvent = true;
-    const Handle<Window> self(*this);
-    SyncRefreshCountryWarPersonEvent(
-        *facade,
-        [self](const Ref<CountryWarPersonEvent>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            w->m_InRefreshPersonEvent = false;
-            if (w->CheckEnabled() && reply)
-                CountryWarHelper::SetCountryWarPersonEvent(reply);
-        },
-        [self]
-        {
-            if (Window* w = self.Get())
-                w->m_InRefreshPersonEvent = false;
-        });
+    SyncRefreshCountryWarPersonEvent(*facade,
+                                     WhileAlive(*this,
+                                                [this](const Ref<CountryWarPersonEvent>& reply)
+                                                {
+                                                    m_InRefreshPersonEvent = false;
+                                                    if (CheckEnabled() && reply)
+                                                        CountryWarHelper::SetCountryWarPersonEvent(reply);
+                                                }),
+                                     WhileAlive(*this, [this]() { m_InRefreshPersonEvent = false; }));
 }
 
-// ---- Events ----
+// Events.
 
 void Window::CheckEncounter(bool bForce)
 {
@@ -617,14 +581,8 @@ void Window::CheckEncounter(bool bForce)
 void Window::BindPersonEvent(const Variant& /*obj*/)
 {
     const Ref<CountryWarPersonEvent> event = CountryWarHelper::CountryWarPersonEvent();
-    const Handle<Window> self(*this);
     if (CountryWarEventItem* card = m_PersonEvent.Get())
-        card->BindValue(event,
-                        [self](const Ref<CountryWarPersonEvent>& e)
-                        {
-                            if (Window* w = self.Get())
-                                w->OnPersonEventClick(e);
-                        });
+        card->BindValue(event, Weak(*this, &Window::OnPersonEventClick));
     GameObject* marker = m_PersonEventEnemyRoot.Get();
     if (!marker)
         return;
@@ -650,17 +608,12 @@ void Window::BindWorldEvent()
 
 void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
 {
-    const Handle<Window> self(*this);
     if (!CountryWarHelper::ExistEncounter())
     {
         Pars pars = Pars::New();
         pars.Add(Variant::Shared(event));
-        pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(
-            [self](int32_t cityId, bool needOpenCity)
-            {
-                if (Window* w = self.Get())
-                    w->CheckEventDetail(cityId, needOpenCity);
-            })));
+        pars.Add(
+            Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
         CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
         return;
     }
@@ -688,32 +641,24 @@ void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
 
 void Window::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
 {
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(event));
-    pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(
-        [self](int32_t cityId, bool needOpenCity)
-        {
-            if (Window* w = self.Get())
-                w->CheckEventDetail(cityId, needOpenCity);
-        })));
+    pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(Weak(*this, &Window::CheckEventDetail))));
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
 }
 
 void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
 {
     m_MapTargetPosition = CountryWarCityTableHelper::CityPosition(cityId);
-    const Handle<Window> self(*this);
-    MoveMapCamera(
-        [self, cityId, needOpenCity]
-        {
-            Window* w = self.Get();
-            if (w && needOpenCity)
-                w->OnCityClick(StoredCity(cityId));
-        });
+    MoveMapCamera(WhileAlive(*this,
+                             [this, cityId, needOpenCity]
+                             {
+                                 if (needOpenCity)
+                                     OnCityClick(StoredCity(cityId));
+                             }));
 }
 
-// ---- Army tokens ----
+// Army tokens.
 
 void Window::BindArmyToken(const Variant& obj)
 {
@@ -731,7 +676,7 @@ void Window::BindArmyToken(const Variant& obj)
                                                      FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
 }
 
-// ---- Cities ----
+// Cities.
 
 void Window::CreateCity()
 {
@@ -743,7 +688,6 @@ void Window::CreateCity()
     m_CityItems.clear();
     ObjectCache* cache = ObjectCache::instance();
     GameObject* parent = m_CityRootObj.Get();
-    const Handle<Window> self(*this);
     for (const Ref<CountryWarCity>& city : CountryWarHelper::CountryWarCityList())
     {
         if (!city)
@@ -758,12 +702,7 @@ void Window::CreateCity()
         if (!item)
             item = &object->AddComponent<CountryWarCityItem>();
         object->transform().SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId));
-        item->BindValue(city,
-                        [self](const Ref<CountryWarCity>& tapped)
-                        {
-                            if (Window* w = self.Get())
-                                w->OnCityClick(tapped);
-                        });
+        item->BindValue(city, Weak(*this, &Window::OnCityClick));
         m_CityItems[city->cityId] = Handle<CountryWarCityItem>(*item);
     }
 }
@@ -829,7 +768,7 @@ void Window::UpdateTaskHint()
     SetShown(dailyTaskHint, CountryDailyTaskHint());
 }
 
-// ---- Buttons ----
+// Buttons.
 
 void Window::OnFightRecordBtnZevClick(const Variant&)
 {

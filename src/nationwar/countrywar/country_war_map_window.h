@@ -25,6 +25,8 @@ class UIPageTable;
 struct CountryWarCity;
 struct CountryWarFormation;
 struct CountryWarPersonEvent;
+struct CountryWarRefreshResp;
+struct CountryWarRefreshWorldEventResp;
 struct CountryWarWorldEvent;
 struct InitCountryWarResp;
 namespace ui
@@ -201,6 +203,8 @@ private:
     void Follow(bool on);
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
     void StepCameraMove();
+    void OnRefreshed(const Ref<CountryWarRefreshResp>& reply);
+    void OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& reply);
 
     bool following = false;
     bool initReplied = false;

@@ -371,8 +371,6 @@ TEST_F(CountryWarMapWindowTest, TheButtonsAskForTheirWindowsByNameAndTheCountryT
     }
 }
 
-// ---- The march ----
-
 TEST_F(CountryWarMapWindowTest, TheMarchIsDrawnFromTheTimeLeftOfTheWholeOrTheHalfRoad)
 {
     CountryWarHelper::SetNeighborCityMoveTime(60'000);
@@ -487,8 +485,6 @@ TEST_F(CountryWarMapWindowTest, TheTeamPanelShowsTheBuffsOfItsCityAndCountryAndA
     CountryWarSituationZevUIManager::m_MyCountryInfo = nullptr;
     EXPECT_FALSE(MapWindow::IsSelfCity(1)) << "no own country named yet";
 }
-
-// ---- Touch and camera ----
 
 TEST_F(CountryWarMapWindowTest, PinchDirectionHasAMarginOfFiftySquaredPixels)
 {

@@ -5,6 +5,7 @@
 #include "boot/zev_battle_loading.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -60,7 +61,7 @@ Text FormationNameOf(const Ref<CountryWarFormation>& team)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows.
 
 void CountryWarMemberTeamItem::Awake()
 {
@@ -109,7 +110,7 @@ void CountryWarPlayerFormationMoveItem::Awake()
     m_MoveTween = m_MoveSkeleton;
 }
 
-// ---- Defenders ----
+// Defenders.
 
 void CountryWarMemberTeamZevUIManager::ZevInitOther()
 {
@@ -168,28 +169,17 @@ void CountryWarMemberTeamZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Enemy teams ----
+// Enemy teams.
 
 void CountryWarEnemyMemberTeamZevUIManager::InitOtherUIInfo()
 {
     m_MemberType = 1;
     m_TeamItemTemplateName = Text("ui_item_CountryWarEnemyMemberTeam");
     m_MemberList = Handle<CountryWarMemberTeamList>(Ensure<CountryWarEnemyMemberTeamList>(m_MemberListObj).Get());
-    const Handle<CountryWarEnemyMemberTeamZevUIManager> self(*this);
     if (CountryWarMemberTeamList* list = m_MemberList.Get())
     {
-        list->SetOnDetailZevClick(
-            [self](Ref<CountryWarPlayerFormation> team)
-            {
-                if (auto* w = self.Get())
-                    w->OnFightClick(team);
-            });
-        list->SetOnBtnZevClick(
-            [self](Ref<CountryWarPlayerFormation> team)
-            {
-                if (auto* w = self.Get())
-                    w->OnStrikeClick(team);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &CountryWarEnemyMemberTeamZevUIManager::OnFightClick));
+        list->SetOnBtnZevClick(Weak(*this, &CountryWarEnemyMemberTeamZevUIManager::OnStrikeClick));
     }
 }
 
@@ -346,7 +336,7 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrike(const Ref<CountryWarAttackR
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CountryWarStrikeResult"), pars, false, nullptr);
 }
 
-// ---- The older form ----
+// The older form.
 
 void CountryWarMemberTeamBaseUIManager::ZevInitOther()
 {

@@ -2,6 +2,7 @@
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/color.h"
 #include "engine/ui/label.h"
@@ -32,7 +33,7 @@ ui::Color Rgb(int32_t r, int32_t g, int32_t b)
 }
 } // namespace
 
-// ---- Ranking-type buttons ----
+// Ranking-type buttons.
 
 void CountryWarRankBtnItem::Awake()
 {
@@ -78,7 +79,7 @@ Component& CountryWarRankBtnList::EnsureItem(GameObject& row)
     return row.AddComponent<CountryWarRankBtnItem>();
 }
 
-// ---- Player rows ----
+// Player rows.
 
 void CountryWarRankItem::Awake()
 {
@@ -144,7 +145,7 @@ void CountryWarRankList::ZevBindValue(const Ref<CountryWarRankPlayer>& val, Game
     ZevListBase<Ref<CountryWarRankPlayer>>::ZevBindValue(val, row);
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
@@ -158,45 +159,21 @@ void Window::ZevInitOther()
     m_MyPraiseInfoLabel = LabelAt(root, 3);
     m_CountryTab = PageTableAt(root, 0);
     m_SummaryTab = PageTableAt(root, 1);
-    const Handle<Window> self(*this);
     if (UIPageTable* tabs = m_CountryTab.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->OnCountryTabChange(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &Window::OnCountryTabChange);
     if (UIPageTable* tabs = m_SummaryTab.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
-        {
-            if (Window* w = self.Get())
-                w->OnSummaryTabChange(index, target);
-        };
+        tabs->doOnShow = Weak(*this, &Window::OnSummaryTabChange);
     if (CountryWarRankBtnList* list = m_RankBtnList.Get())
-        list->SetOnDetailZevClick(
-            [self](Ref<CountryWarRankBtnInfo> info)
-            {
-                if (Window* w = self.Get())
-                    w->OnRankBtnClick(info);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnRankBtnClick));
     if (CountryWarRankList* list = m_PlayerRankList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<CountryWarRankPlayer> player)
-            {
-                if (Window* w = self.Get())
-                    w->OnPraiseClick(player);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnPraiseClick));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -269,15 +246,14 @@ void Window::OnSummaryTabChange(int32_t index, const Handle<GameObject>&)
     req->rankType = m_CurRankType;
     req->rankTimeType = m_CurSummaryType;
     req->country = m_CurCountryType;
-    const Handle<Window> self(*this);
-    CountryWarRankInfo(
-        *facade, std::move(req),
-        [self](const Ref<CountryWarRankResp>& reply)
-        {
-            if (Window* w = self.Get(); w && reply)
-                w->OnRankReply(reply);
-        },
-        nullptr);
+    CountryWarRankInfo(*facade, std::move(req),
+                       WhileAlive(*this,
+                                  [this](const Ref<CountryWarRankResp>& reply)
+                                  {
+                                      if (reply)
+                                          OnRankReply(reply);
+                                  }),
+                       nullptr);
 }
 
 void Window::OnRankReply(const Ref<CountryWarRankResp>& reply)
@@ -308,13 +284,12 @@ void Window::OnPraiseClick(const Ref<CountryWarRankPlayer>& info)
 {
     if (!m_GivePraise || !info)
         return;
-    const Handle<Window> self(*this);
-    m_GivePraise(info,
-                 [self, info](const Ref<CountryWarLikeResp>& reply)
-                 {
-                     if (Window* w = self.Get(); w && reply)
-                         w->OnLikeDone(info, reply);
-                 });
+    m_GivePraise(info, WhileAlive(*this,
+                                  [this, info](const Ref<CountryWarLikeResp>& reply)
+                                  {
+                                      if (reply)
+                                          OnLikeDone(info, reply);
+                                  }));
 }
 
 void Window::OnLikeDone(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply)

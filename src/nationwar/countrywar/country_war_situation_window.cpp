@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -67,7 +68,7 @@ void BindHead(ui::Sprite* head, const Text& headTexture)
 }
 } // namespace
 
-// ---- Panels and rows ----
+// Panels and rows.
 
 void CountryWarSituationCountryInfoProp::Take()
 {
@@ -176,7 +177,7 @@ Component& CountryWarSuperRankList::EnsureItem(GameObject& row)
     return row.AddComponent<CountryWarSuperRankItem>();
 }
 
-// ---- Window ----
+// Window.
 
 void Window::SetInStartFight(bool value)
 {
@@ -204,14 +205,8 @@ void Window::ZevInitOther()
     m_CityRootObj = ObjectAt(root, 8);
     m_TruceDescLabel = LabelAt(root, 0);
     m_TimeLabel = LabelAt(root, 1);
-    const Handle<Window> self(*this);
     if (CountryWarSuperRankList* list = m_SuperRankList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<CountryWarRank> info)
-            {
-                if (Window* w = self.Get())
-                    w->OnPraiseClick(info);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnPraiseClick));
     CountryWarCityTableHelper::InitTable();
     SetButtonEnable();
 }
@@ -224,28 +219,23 @@ void Window::ZevDeActive()
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    const Handle<Window> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->InitSituationInfo(
-            [self, onFinished]
-            {
-                Window* shown = self.Get();
-                if (!shown)
-                    return;
-                shown->BindOtherInfo();
-                if (!shown->routineStarted)
-                {
-                    shown->routineStarted = true;
-                    shown->StartRoutine("RefreshTime", RefreshTime(self));
-                }
-                if (onFinished)
-                    onFinished();
-            });
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]()
+                             {
+                                 InitSituationInfo(WhileAlive(*this,
+                                                              [this, onFinished]()
+                                                              {
+                                                                  BindOtherInfo();
+                                                                  if (!routineStarted)
+                                                                  {
+                                                                      routineStarted = true;
+                                                                      StartRoutine("RefreshTime",
+                                                                                   RefreshTime(Handle<Window>(*this)));
+                                                                  }
+                                                                  if (onFinished)
+                                                                      onFinished();
+                                                              }));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded),
                            {"ui_item_CountryWarSituationLog", "ui_item_CountryWarSuperRank",
@@ -283,23 +273,22 @@ void Window::InitSituationInfo(Action onFinished)
         return;
     auto req = MakeRef<CountryWarSituationReq>();
     req->showYesterdayReport = m_ShowYesterdayReport;
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<CountryWarSituationReq, CountryWarSituation>(
         Text("CountryWarSituation"), std::move(req),
-        [self, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            Touch();
-            m_InitResp = reply;
-            w->BindPraiseCache();
-            w->LoadValue();
-            if (onFinished)
-                onFinished();
-            if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
-                loader->ShowScene(true);
-        },
+        WhileAlive(*this,
+                   [this, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       Touch();
+                       m_InitResp = reply;
+                       BindPraiseCache();
+                       LoadValue();
+                       if (onFinished)
+                           onFinished();
+                       if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+                           loader->ShowScene(true);
+                   }),
         nullptr);
 }
 
@@ -447,14 +436,14 @@ void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, Country
     auto req = MakeRef<CountryWarLikeReq>();
     req->zone = info->zone;
     req->playerId = info->playerBaseInfo ? info->playerBaseInfo->playerID : Text("");
-    const Handle<Window> self(*this);
     facade->ZevHttpRequest<CountryWarLikeReq, CountryWarLikeResp>(
         Text("CountryWarLike"), std::move(req),
-        [self, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
-        {
-            if (Window* w = self.Get(); w && reply)
-                w->OnLikeReply(info, reply, onFinished);
-        },
+        WhileAlive(*this,
+                   [this, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
+                   {
+                       if (reply)
+                           OnLikeReply(info, reply, onFinished);
+                   }),
         nullptr);
 }
 
@@ -555,7 +544,7 @@ Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)
     }
 }
 
-// ---- Buttons ----
+// Buttons.
 
 void Window::OnJoinFightBtnZevClick(const Variant&)
 {
@@ -566,13 +555,9 @@ void Window::OnJoinFightBtnZevClick(const Variant&)
 
 void Window::OnRankBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     auto praise = std::make_shared<CountryWarGivePraiseAction>(
-        [self](const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
-        {
-            if (Window* w = self.Get())
-                w->CountryWarGivePraise(info, std::move(onFinished));
-        });
+        WhileAlive(*this, [this](const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
+                   { CountryWarGivePraise(info, std::move(onFinished)); }));
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::move(praise)));
     pars.Add(Variant(m_InitResp ? m_InitResp->leaveLikeCount : 0));
@@ -581,13 +566,13 @@ void Window::OnRankBtnZevClick(const Variant&)
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), m_RuleObj.Get(), ZevERuleType::CountryWar,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->m_RuleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 m_RuleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_summaries.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
@@ -66,12 +67,7 @@ void CountryWarSummary::Awake()
     m_StretchClick = ClickAt(root, 0);
     if (OnClickWrapper* fold = m_StretchClick.Get())
     {
-        const Handle<CountryWarSummary> self(*this);
-        fold->onClick = [self](Handle<GameObject> sender)
-        {
-            if (CountryWarSummary* panel = self.Get())
-                panel->OnStretchClick(Variant(sender));
-        };
+        fold->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnStretchClick(Variant(sender)); });
     }
 }
 
@@ -119,12 +115,7 @@ void CountryWarYesterdaySummary::Awake()
     m_NoShowClick = ClickAt(root, 1);
     if (OnClickWrapper* toggle = m_NoShowClick.Get())
     {
-        const Handle<CountryWarYesterdaySummary> self(*this);
-        toggle->onClick = [self](Handle<GameObject> sender)
-        {
-            if (CountryWarYesterdaySummary* panel = self.Get())
-                panel->OnNoShowClick(Variant(sender));
-        };
+        toggle->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnNoShowClick(Variant(sender)); });
     }
     notShowValue = !LocalPlayerData::GetBool(CountryWarSituationZevUIManager::m_ShowYesterdayKey.str(), true);
 }

@@ -5,6 +5,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -71,7 +72,7 @@ List<Text> TextsAt(const VariantList& values, size_t i)
 }
 } // namespace
 
-// ---- Rows ----
+// Rows.
 
 void CountryWarTeamFormationItem::Awake()
 {
@@ -166,26 +167,15 @@ void CountryWarTeamFormationList::RefreshReliveTime()
         item->RefreshTime();
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
     m_FormationList = Ensure<CountryWarTeamFormationList>(ObjectAt(gameObject(), 0));
-    const Handle<Window> self(*this);
     if (CountryWarTeamFormationList* list = m_FormationList.Get())
     {
-        list->SetOnDetailZevClick(
-            [self](Ref<CountryWarFormation> team)
-            {
-                if (Window* w = self.Get())
-                    w->OnFormationDetailClick(team);
-            });
-        list->SetOnBtnZevClick(
-            [self](Ref<CountryWarFormation> team)
-            {
-                if (Window* w = self.Get())
-                    w->OnFormationBtnClick(team);
-            });
+        list->SetOnDetailZevClick(Weak(*this, &Window::OnFormationDetailClick));
+        list->SetOnBtnZevClick(Weak(*this, &Window::OnFormationBtnClick));
     }
 }
 
@@ -198,32 +188,25 @@ void Window::ZevDeActive()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     m_MyFormations = CountryWarHelper::CountryWarFormationList();
-    const Handle<Window> self(*this);
-    auto loaded = [self, pars, onFinished = std::move(onFinished)]
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        w->BindValue();
-        w->CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
-        if (auto* bus = MsgCenter::instance())
-            bus->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(*w, &Window::RefreshReviveTime));
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, pars, onFinished = std::move(onFinished)]()
+                             {
+                                 BindValue();
+                                 CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
+                                 if (auto* bus = MsgCenter::instance())
+                                     bus->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds,
+                                                    MsgAction(*this, &Window::RefreshReviveTime));
+                                 if (onFinished)
+                                     onFinished();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_CountryWarTeamFormation"});
     else
@@ -349,15 +332,10 @@ void Window::ChangeFormation(const Ref<CountryWarFormation>& team)
             return general->isWuJiang;
         });
     auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(&Window::CompleteTeam);
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(team->formation));
-    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& values)
-        {
-            if (Window* w = self.Get())
-                w->CheckFormation(values);
-        })));
+    pars.Add(
+        Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::CheckFormation))));
     pars.Add(Variant(Loc("sure").str()));
     pars.Add(Variant::Shared(filter));
     pars.Add(Variant::Shared(check));
@@ -420,22 +398,20 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
         Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
         return;
     }
-    const Handle<Window> self(*this);
-    ZevShowAlertView(
-        Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-        [self]
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (!w || !f)
-                return;
-            std::vector<List<Text>> teams;
-            for (const Ref<CountryWarFormation>& t : w->m_MyFormations)
-                teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());
-            f->ZevOptimizeFormation(
-                teams, [] { CountryWarHelper::UpdateAllFormation(); }, nullptr);
-        },
-        false);
+    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+                     WhileAlive(*this,
+                                [this]()
+                                {
+                                    ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                    if (!f)
+                                        return;
+                                    std::vector<List<Text>> teams;
+                                    for (const Ref<CountryWarFormation>& t : m_MyFormations)
+                                        teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());
+                                    f->ZevOptimizeFormation(
+                                        teams, [] { CountryWarHelper::UpdateAllFormation(); }, nullptr);
+                                }),
+                     false);
 }
 
 ZEV_REGISTER_TYPE(CountryWarTeamFormationItem);

@@ -10,6 +10,7 @@
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/routine.h"
@@ -120,7 +121,7 @@ void RefreshTopBar()
 }
 } // namespace
 
-// ---- Slot widget ----
+// Slot widget.
 
 void ZevHuBaoItemProp::Awake()
 {
@@ -138,12 +139,7 @@ void ZevHuBaoItemProp::ZevBindValue(const Ref<ZevHuBaoItem>& item, ClickEvent cl
 {
     if (OnClickWrapper* click = onClick.Get())
     {
-        const Handle<ZevHuBaoItemProp> self(*this);
-        click->onClick = [self](Handle<GameObject> sender)
-        {
-            if (ZevHuBaoItemProp* prop = self.Get())
-                prop->OnClickEvent(Variant(sender));
-        };
+        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnClickEvent(Variant(sender)); });
     }
     onHuBaoZevClick = std::move(clickEvent);
     currentItem = item;
@@ -205,7 +201,7 @@ Routine ZevHuBaoItemProp::ShowTime(Handle<ZevHuBaoItemProp> self)
     }
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
@@ -276,13 +272,7 @@ void Window::ZevDoEnable()
         SysDelegate::showMainScene(true);
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
-        const Handle<Window> self(*this);
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
     }
 }
 
@@ -302,20 +292,18 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     const ZevHttpWrapper* facade = Facade();
     myResp = facade ? ZevGetHuBaoResp(*facade) : nullptr;
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]() mutable
-    {
-        Window* w = self.Get();
-        if (!w)
-            return;
-        SetActive(w->vipObj, false);
-        w->ZevLoadValue();
-        w->ZevReloadValue();
-        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::HuBao);
-        const auto* panel = w->gameObject().GetComponentInChildren<ui::Panel>(true);
-        GameObject* parent = panel ? &const_cast<ui::Panel*>(panel)->gameObject() : &w->gameObject();
-        ZevHuoDongBottomView::ZevShow(parent, ZevEHuoDongType::HuBao, std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]() mutable
+                             {
+                                 SetActive(vipObj, false);
+                                 ZevLoadValue();
+                                 ZevReloadValue();
+                                 ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::HuBao);
+                                 const auto* panel = gameObject().GetComponentInChildren<ui::Panel>(true);
+                                 GameObject* parent =
+                                     panel ? &const_cast<ui::Panel*>(panel)->gameObject() : &gameObject();
+                                 ZevHuoDongBottomView::ZevShow(parent, ZevEHuoDongType::HuBao, std::move(onFinished));
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached),
                            {"ui_win_receiveditemview", "ui_item_receiveditem", "ui_win_rule"});
@@ -333,15 +321,7 @@ void Window::ZevReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    ZevLoadHuBao(
-        *facade,
-        [self](const Ref<ZevHuBaoResp>&)
-        {
-            if (Window* w = self.Get())
-                w->ZevLoadValue();
-        },
-        nullptr);
+    ZevLoadHuBao(*facade, WhileAlive(*this, [this](const Ref<ZevHuBaoResp>&) { ZevLoadValue(); }), nullptr);
 }
 
 void Window::ZevLoadValue()
@@ -363,12 +343,7 @@ void Window::ZevBindProps()
 {
     const List<Ref<ZevHuBaoItem>> items = myResp ? myResp->items : List<Ref<ZevHuBaoItem>>();
     const size_t count = items ? items.Count() : 0;
-    const Handle<Window> self(*this);
-    auto click = [self](const Ref<ZevHuBaoItem>& item)
-    {
-        if (Window* w = self.Get())
-            w->OnItemZevClick(item);
-    };
+    auto click = Weak(*this, &Window::OnItemZevClick);
     for (size_t i = 0; i < props.size(); ++i)
     {
         ZevHuBaoItemProp* prop = props[i].Get();
@@ -428,12 +403,8 @@ void Window::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
         return;
     case ZevEHuBaoStatus::NotStart:
     {
-        const Handle<Window> self(*this);
-        ZevShowWindow(Self(), Text("ui_win_hubaodetail"), Pars{Variant::Shared(item), ActionPar([self] {
-                                                                   if (Window* w = self.Get())
-                                                                       w->ZevLoadValue();
-                                                               })},
-                      true, nullptr);
+        ZevShowWindow(Self(), Text("ui_win_hubaodetail"),
+                      Pars{Variant::Shared(item), ActionPar(Weak(*this, &Window::ZevLoadValue))}, true, nullptr);
         return;
     }
     }
@@ -447,35 +418,33 @@ void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
     const int32_t itemType = item->type;
     const int32_t goldBefore = PlayerGold();
     const List<Text> names = facade->GetAllWuJiangNames();
-    const Handle<Window> self(*this);
-    ZevGetHuBaoReward(
-        *facade, item->pos,
-        [self, itemType, goldBefore, names](const Ref<ZevHuBaoRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w)
-                return;
-            // A refused collection is no gain: redraw the merged state and report nothing.
-            if (!reply || !reply->success)
-            {
-                w->ZevLoadValue();
-                return;
-            }
-            const int32_t gold = PlayerGold();
-            if (gold > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("HuBaoReward"), gold);
-            w->ZevLoadValue();
-            RefreshTopBar();
-            ShowReceivedItems(w->Self(), w->viewObj, getRewardItems(itemType, *reply), names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* owner = self.Get(); owner && view)
-                                      owner->viewObj = view;
-                              },
-                              false);
-        },
-        nullptr);
+    ZevGetHuBaoReward(*facade, item->pos,
+                      WhileAlive(*this,
+                                 [this, itemType, goldBefore, names](const Ref<ZevHuBaoRewardResp>& reply)
+                                 {
+                                     // A refused collection is no gain: redraw the merged state and report nothing.
+                                     if (!reply || !reply->success)
+                                     {
+                                         ZevLoadValue();
+                                         return;
+                                     }
+                                     const int32_t gold = PlayerGold();
+                                     if (gold > goldBefore)
+                                         if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                             sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                                       Text("HuBaoReward"), gold);
+                                     ZevLoadValue();
+                                     RefreshTopBar();
+                                     ShowReceivedItems(Self(), this->viewObj, getRewardItems(itemType, *reply), names,
+                                                       WhileAlive(*this,
+                                                                  [this](Handle<GameObject> view)
+                                                                  {
+                                                                      if (view)
+                                                                          viewObj = view;
+                                                                  }),
+                                                       false);
+                                 }),
+                      nullptr);
 }
 
 List<Ref<ZevRewardItem>> Window::getRewardItems(int32_t itemType, const ZevHuBaoRewardResp& resp)
@@ -530,13 +499,13 @@ void Window::OnVipBtnZevClick(const Variant&)
 
 void Window::OnRuleZevClick(const Variant&)
 {
-    const Handle<Window> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::HuBao,
-                              [self](GameObject* view)
-                              {
-                                  if (Window* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 void Window::OnRuleCloseZevClick(const Variant&)
@@ -557,26 +526,25 @@ void Window::OnSearchZevClick(const Variant&)
         return;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
-    const Handle<Window> self(*this);
-    ZevHuBaoSearch(
-        *facade, Text(""),
-        [self](const Ref<ZevHuBaoSearchResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->success)
-            {
-                CityToast(CityLoc("hubaosearchfail"));
-                return;
-            }
-            w->ZevLoadValue();
-            w->ZevShowWindow(w->Self(), Text("ui_win_hubaosearch"),
-                             Pars{Variant::Shared(reply), Variant::Shared(w->myResp), Variant(SearchBackLevels)}, true,
-                             nullptr);
-            RefreshTopBar();
-        },
-        nullptr);
+    ZevHuBaoSearch(*facade, Text(""),
+                   WhileAlive(*this,
+                              [this](const Ref<ZevHuBaoSearchResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  if (!reply->success)
+                                  {
+                                      CityToast(CityLoc("hubaosearchfail"));
+                                      return;
+                                  }
+                                  ZevLoadValue();
+                                  ZevShowWindow(
+                                      Self(), Text("ui_win_hubaosearch"),
+                                      Pars{Variant::Shared(reply), Variant::Shared(myResp), Variant(SearchBackLevels)},
+                                      true, nullptr);
+                                  RefreshTopBar();
+                              }),
+                   nullptr);
 }
 
 void Window::OnRobRecordZevClick(const Variant&)

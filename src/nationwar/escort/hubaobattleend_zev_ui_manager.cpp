@@ -5,6 +5,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "boot/gen_sdk_helper.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -65,51 +66,49 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     }
     const int32_t goldBefore = PlayerGold();
-    const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ZevHuBaoBattleEnd(
-        *facade, start ? start->playerId : Text(""), info->isWin,
-        [self, once, goldBefore](const Ref<ZevHuBaoBattleEndResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !once.Pending())
-                return;
-            const int32_t goldAfter = PlayerGold();
-            if (goldAfter > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore, Text("HuBaoBattleEnd"), goldAfter);
-            w->ZevLoadValue(reply ? reply : LocalLoss(), once.Take());
-        },
-        [self, once]
-        {
-            // The facade has told the player; the lose panel still offers the way back.
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(LocalLoss(), once.Take());
-        });
+    ZevHuBaoBattleEnd(*facade, start ? start->playerId : Text(""), info->isWin,
+                      WhileAlive(*this,
+                                 [this, once, goldBefore](const Ref<ZevHuBaoBattleEndResp>& reply)
+                                 {
+                                     if (!once.Pending())
+                                         return;
+                                     const int32_t goldAfter = PlayerGold();
+                                     if (goldAfter > goldBefore)
+                                         if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                             sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore,
+                                                       Text("HuBaoBattleEnd"), goldAfter);
+                                     ZevLoadValue(reply ? reply : LocalLoss(), once.Take());
+                                 }),
+                      WhileAlive(*this,
+                                 [this, once]
+                                 {
+                                     // The facade has told the player; the lose panel still offers the way back.
+                                     if (once.Pending())
+                                         ZevLoadValue(LocalLoss(), once.Take());
+                                 }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
 {
     const List<Text> team = reply->resp ? TeamOf(reply->resp->formation) : List<Text>::New();
     battleEndRespInfo = GetBattleEndResp(reply->isWin, team);
-    const Handle<Window> self(*this);
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       [self, reply]
-                       {
-                           Window* w = self.Get();
-                           if (!w || !reply->isWin)
-                               return;
-                           w->PlayYanHuaFx();
-                           FillRows(w->wujiangList, w->battleEndRespInfo);
-                           if (ui::Label* l = w->val.Get())
-                               l->SetText("x" + std::to_string(reply->val));
-                           if (ui::Label* l = w->gold.Get())
-                               l->SetText("x" + std::to_string(reply->gold));
-                           if (ui::Sprite* s = w->icon.Get())
-                               ZevAtlasHelper::ZevBindSprite(s, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(reply->type),
-                                                             true);
-                       });
+                       WhileAlive(*this,
+                                  [this, reply]()
+                                  {
+                                      if (!reply->isWin)
+                                          return;
+                                      PlayYanHuaFx();
+                                      FillRows(wujiangList, battleEndRespInfo);
+                                      if (ui::Label* l = val.Get())
+                                          l->SetText("x" + std::to_string(reply->val));
+                                      if (ui::Label* l = gold.Get())
+                                          l->SetText("x" + std::to_string(reply->gold));
+                                      if (ui::Sprite* s = icon.Get())
+                                          ZevAtlasHelper::ZevBindSprite(s, Text("atlas_hdlt"),
+                                                                        ZevHuBaoTbl::GetIcon(reply->type), true);
+                                  }));
 }
 
 ZEV_REGISTER_TYPE(hubaobattleendZevUIManager).Base<BattleEndManager>();

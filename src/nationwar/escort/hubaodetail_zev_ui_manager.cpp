@@ -3,6 +3,7 @@
 #include "api/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -97,7 +98,7 @@ List<Ref<ZevHuSongItem>> OfType(const List<Ref<ZevHuSongItem>>& choices, int32_t
 }
 } // namespace
 
-// ---- Convoy card ----
+// Convoy card.
 
 void Card::Awake()
 {
@@ -117,30 +118,13 @@ void Card::Awake()
     rightFx = At(o, &UI3DFxContainer::ui3dFx, 1);
     leftClick = At(o, &OnClickContainer::onClickWrappers, 1);
     rightClick = At(o, &OnClickContainer::onClickWrappers, 2);
-    const Handle<Card> self(*this);
-    Wire(leftClick,
-         [self](Handle<GameObject> sender)
-         {
-             if (Card* card = self.Get())
-                 card->OnLeftZevClick(Variant(sender));
-         });
-    Wire(rightClick,
-         [self](Handle<GameObject> sender)
-         {
-             if (Card* card = self.Get())
-                 card->OnRightZevClick(Variant(sender));
-         });
+    Wire(leftClick, WhileAlive(*this, [this](Handle<GameObject> sender) { OnLeftZevClick(Variant(sender)); }));
+    Wire(rightClick, WhileAlive(*this, [this](Handle<GameObject> sender) { OnRightZevClick(Variant(sender)); }));
 }
 
 void Card::BindValue(const List<Ref<ZevHuSongItem>>& gradeItems, int32_t currentType, ClickEvent clickEvent)
 {
-    const Handle<Card> self(*this);
-    Wire(onClick,
-         [self](Handle<GameObject> sender)
-         {
-             if (Card* card = self.Get())
-                 card->OnClickEvent(Variant(sender));
-         });
+    Wire(onClick, WhileAlive(*this, [this](Handle<GameObject> sender) { OnClickEvent(Variant(sender)); }));
     onHuSongZevClick = std::move(clickEvent);
     items = gradeItems ? gradeItems : List<Ref<ZevHuSongItem>>::New();
     if (!currentItem && items.Count() > 0)
@@ -244,7 +228,7 @@ void Card::PlayRightFx()
     PlayUnlessPlaying(rightFx);
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
@@ -269,13 +253,8 @@ void Window::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
-        const Handle<Window> self(*this);
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 
@@ -311,12 +290,7 @@ void Window::ZevLoadValue()
         if (choice && choice->grade == static_cast<int32_t>(ZevEHuBaoGrade::High))
             ++shown;
     const int32_t currentType = currentItem ? currentItem->type : -1;
-    const Handle<Window> self(*this);
-    auto click = [self](const Ref<ZevHuSongItem>& item)
-    {
-        if (Window* w = self.Get())
-            w->OnItemZevClick(item);
-    };
+    auto click = Weak(*this, &Window::OnItemZevClick);
     for (size_t i = 0; i < props.size(); ++i)
     {
         Card* card = props[i].Get();
@@ -350,13 +324,7 @@ void Window::OnSureZevClick(const Variant&)
             return general && general->isWuJiang && f && !ZevHuBaoWuJiangExist(*f, general->name);
         });
     pveformationZevUIManager::OtherFormationWiseSkillId() = ZevGetHubaoItemsWiseskillIds(*facade);
-    const Handle<Window> self(*this);
-    auto guard = std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationGuard(obj);
-        });
+    auto guard = std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationGuard));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"),
                   Pars{Variant::Shared(huBaoItem->formation), Variant::Shared(guard),
                        Variant(CityLoc("hubaoshouwei").str()), Variant::Shared(filter)},
@@ -395,24 +363,22 @@ void Window::ZevOnFormationGuard(const VariantList& obj)
     req->wiseSkillIds = skills;
     const Ref<ZevFormation> main = facade->BattleFormation();
     req->bossID = main ? main->bossID : Text("");
-    const Handle<Window> self(*this);
-    ZevStartHuSong(
-        *facade, req,
-        [self](bool started)
-        {
-            Window* w = self.Get();
-            if (!started || !w)
-                return;
-            UIManager* top = TopWindow();
-            Action refresh = w->updateValue;
-            w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 2,
-                             [refresh]
-                             {
-                                 if (refresh)
-                                     refresh();
-                             });
-        },
-        nullptr);
+    ZevStartHuSong(*facade, req,
+                   WhileAlive(*this,
+                              [this](bool started)
+                              {
+                                  if (!started)
+                                      return;
+                                  UIManager* top = TopWindow();
+                                  Action refresh = updateValue;
+                                  ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : gameObject()), 2,
+                                                [refresh]
+                                                {
+                                                    if (refresh)
+                                                        refresh();
+                                                });
+                              }),
+                   nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

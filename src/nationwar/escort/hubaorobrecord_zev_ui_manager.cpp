@@ -7,6 +7,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -53,7 +54,7 @@ int64_t PlayerSilver()
 }
 } // namespace
 
-// ---- Row ----
+// Row.
 
 std::vector<std::string> ZevHuBaoRobRecordItem::SplitResults(const std::string& text)
 {
@@ -125,7 +126,7 @@ Component& ZevHuBaoRobRecordList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevHuBaoRobRecordItem>();
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
@@ -137,13 +138,7 @@ void Window::ZevInitOther()
     {
         auto* list = holder->GetComponent<ZevHuBaoRobRecordList>();
         recordList = Handle<ZevHuBaoRobRecordList>(list ? *list : holder->AddComponent<ZevHuBaoRobRecordList>());
-        const Handle<Window> self(*this);
-        recordList->SetOnBtnZevClick(
-            [self](Ref<ZevRobRecord> record)
-            {
-                if (Window* w = self.Get())
-                    w->OnRevengeZevClick(record);
-            });
+        recordList->SetOnBtnZevClick(Weak(*this, &Window::OnRevengeZevClick));
     }
 }
 
@@ -151,13 +146,8 @@ void Window::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
-        const Handle<Window> self(*this);
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 
@@ -221,15 +211,9 @@ void Window::OnRevengeZevClick(const Ref<ZevRobRecord>& record)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower)))
         return;
-    const Handle<Window> self(*this);
     ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("hubaorevengesearch"), cost, CityLoc("cancel"), nullptr,
-                             CityLoc("sure"),
-                             [self, record]
-                             {
-                                 if (Window* w = self.Get())
-                                     w->Revenge(record);
-                             },
-                             false, Text("ui_com_yinbi1"));
+                             CityLoc("sure"), WhileAlive(*this, [this, record]() { Revenge(record); }), false,
+                             Text("ui_com_yinbi1"));
 }
 
 void Window::Revenge(const Ref<ZevRobRecord>& record)
@@ -239,28 +223,26 @@ void Window::Revenge(const Ref<ZevRobRecord>& record)
         return;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), myResp->searchMoney);
-    const Handle<Window> self(*this);
     const Text robber = record->playerId;
-    ZevHuBaoSearch(
-        *facade, robber,
-        [self, robber](const Ref<ZevHuBaoSearchResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->success)
-            {
-                CityToast(CityLoc("hubaosearchfail"));
-                return;
-            }
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_hubaosearch"),
-                             Pars{Variant::Shared(reply), Variant::Shared(w->myResp), Variant(RevengeBackLevels),
-                                  Variant(robber.str())},
-                             true, nullptr);
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValue();
-        },
-        nullptr);
+    ZevHuBaoSearch(*facade, robber,
+                   WhileAlive(*this,
+                              [this, robber](const Ref<ZevHuBaoSearchResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  if (!reply->success)
+                                  {
+                                      CityToast(CityLoc("hubaosearchfail"));
+                                      return;
+                                  }
+                                  ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_hubaosearch"),
+                                                Pars{Variant::Shared(reply), Variant::Shared(myResp),
+                                                     Variant(RevengeBackLevels), Variant(robber.str())},
+                                                true, nullptr);
+                                  if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                      bar->UpdateValue();
+                              }),
+                   nullptr);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
@@ -120,13 +121,8 @@ void Window::ZevDoAfterEnable()
 {
     if (ZevShadow* shadow = ZevShadow::instance())
     {
-        const Handle<Window> self(*this);
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
     }
 }
 
@@ -135,13 +131,7 @@ void Window::ZevDoEnable()
     UIManager::ZevDoEnable();
     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
     {
-        const Handle<Window> self(*this);
-        top->BindUpdateOther(
-            [self]
-            {
-                if (Window* w = self.Get())
-                    w->ZevLoadValue();
-            });
+        top->BindUpdateOther(Weak(*this, &Window::ZevLoadValue));
     }
 }
 
@@ -242,21 +232,19 @@ void Window::OnSearchZevClick(const Variant&)
         return;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
-    const Handle<Window> self(*this);
-    ZevHuBaoSearch(
-        *facade, robPlayerId,
-        [self](const Ref<ZevHuBaoSearchResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            w->myResp = reply;
-            w->RestartTime();
-            w->ZevLoadValue();
-            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                bar->UpdateValue();
-        },
-        nullptr);
+    ZevHuBaoSearch(*facade, robPlayerId,
+                   WhileAlive(*this,
+                              [this](const Ref<ZevHuBaoSearchResp>& reply)
+                              {
+                                  if (!reply || !reply->success)
+                                      return;
+                                  myResp = reply;
+                                  RestartTime();
+                                  ZevLoadValue();
+                                  if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                      bar->UpdateValue();
+                              }),
+                   nullptr);
 }
 
 void Window::OnRobZevClick(const Variant&)
@@ -266,15 +254,10 @@ void Window::OnRobZevClick(const Variant&)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
-    const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(ZevHuBaoFormation(*facade)));
-    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
-        [self](const VariantList& obj)
-        {
-            if (Window* w = self.Get())
-                w->ZevOnFormationFight(obj);
-        })));
+    pars.Add(Variant::Shared(
+        std::make_shared<pveformationZevUIManager::FightAction>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(CityLoc("fight").str()));
     pars.Add(Variant());
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);

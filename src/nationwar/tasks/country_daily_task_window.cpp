@@ -7,6 +7,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -59,7 +60,7 @@ void StatusToast(int32_t status)
 }
 } // namespace
 
-// ---- Task rows ----
+// Task rows.
 
 void ZevCountryDailyTaskItem::Awake()
 {
@@ -113,7 +114,7 @@ Component& ZevCountryDailyTaskList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevCountryDailyTaskItem>();
 }
 
-// ---- Window ----
+// Window.
 
 void Window::ZevInitOther()
 {
@@ -123,26 +124,15 @@ void Window::ZevInitOther()
     rewardsParent = ObjectAt(root, 1);
     activityPower = LabelAt(root, 0);
     progress = SpriteAt(root, 0);
-    const Handle<Window> self(*this);
     if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
-        list->SetOnBtnZevClick(
-            [self](Ref<ZevTaskContent> task)
-            {
-                if (Window* w = self.Get())
-                    w->onLingjiangZevClick(task);
-            });
+        list->SetOnBtnZevClick(Weak(*this, &Window::onLingjiangZevClick));
 }
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnReturnBackZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnReturnBackZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
@@ -224,15 +214,9 @@ void Window::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
 
 void Window::ZevShowBoxReward(const List<Ref<ZevDailyTaskVitalityBox>>& boxes)
 {
-    const Handle<Window> self(*this);
     for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
         if (ZevVitalityBoxRewardProp* prop = rewards[i].Get())
-            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i],
-                               [self](const Ref<ZevDailyTaskVitalityBox>& val)
-                               {
-                                   if (Window* w = self.Get())
-                                       w->OnDailyTaskBoxRewardZevClick(val);
-                               });
+            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
 }
 
 float Window::GetBoxPos(int32_t count, int32_t index) const
@@ -252,36 +236,35 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
     ZevCountryDailyVitalityBoxreWard(
         *facade, box->boxId,
-        [self, box, names](const Ref<ZevCountryDailyTaskVitalityRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                StatusToast(reply->status);
-                return;
-            }
-            if (!w->initDailyTask)
-                return;
-            if (!w->initDailyTask->myBoxInfo)
-                w->initDailyTask->myBoxInfo = MakeRef<ZevInitTaskVitalityBox>();
-            w->initDailyTask->myBoxInfo->CopyFrom(reply->boxInfo);
-            w->SetVitalityBoxReward(w->initDailyTask->myBoxInfo);
-            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                top->UpdateValue();
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj, box->items, names,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* owner = self.Get(); owner && view)
-                        owner->viewObj = view;
-                },
-                true);
-        },
+        WhileAlive(*this,
+                   [this, box, names](const Ref<ZevCountryDailyTaskVitalityRewardResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           StatusToast(reply->status);
+                           return;
+                       }
+                       if (!initDailyTask)
+                           return;
+                       if (!initDailyTask->myBoxInfo)
+                           initDailyTask->myBoxInfo = MakeRef<ZevInitTaskVitalityBox>();
+                       initDailyTask->myBoxInfo->CopyFrom(reply->boxInfo);
+                       SetVitalityBoxReward(initDailyTask->myBoxInfo);
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, box->items, names,
+                                         WhileAlive(*this,
+                                                    [this](Handle<GameObject> view)
+                                                    {
+                                                        if (view)
+                                                            viewObj = view;
+                                                    }),
+                                         true);
+                   }),
         nullptr);
 }
 
@@ -292,39 +275,39 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
         return;
     const List<Text> names = WuJiangNames();
     const int32_t goldBefore = PlayerGold();
-    const Handle<Window> self(*this);
-    ZevContryDailyTaskReward(
-        *facade, task->taskId,
-        [self, names, goldBefore](const Ref<CountryDailyTaskResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->status != 0)
-            {
-                StatusToast(reply->status);
-                return;
-            }
-            const int32_t gold = PlayerGold();
-            if (gold > goldBefore)
-                if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text(GeneralSDKDef::DailyTask), gold);
-            ShowReceivedItems(
-                Handle<GameObject>(w->gameObject()), w->viewObj,
-                reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
-                [self](Handle<GameObject> view)
-                {
-                    if (Window* owner = self.Get(); owner && view)
-                        owner->viewObj = view;
-                },
-                false);
-            if (!w->initDailyTask)
-                w->initDailyTask = MakeRef<ZevInitCountryDailyTask>();
-            w->initDailyTask->CopyFrom(reply->dailyTaskInfo);
-            w->ZevLoadTaskList(w->initDailyTask->tasks);
-            w->SetVitalityBoxReward(w->initDailyTask->myBoxInfo);
-        },
-        nullptr);
+    ZevContryDailyTaskReward(*facade, task->taskId,
+                             WhileAlive(*this,
+                                        [this, names, goldBefore](const Ref<CountryDailyTaskResp>& reply)
+                                        {
+                                            if (!reply)
+                                                return;
+                                            if (reply->status != 0)
+                                            {
+                                                StatusToast(reply->status);
+                                                return;
+                                            }
+                                            const int32_t gold = PlayerGold();
+                                            if (gold > goldBefore)
+                                                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                                              Text(GeneralSDKDef::DailyTask), gold);
+                                            ShowReceivedItems(
+                                                Handle<GameObject>(gameObject()), this->viewObj,
+                                                reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
+                                                WhileAlive(*this,
+                                                           [this](Handle<GameObject> view)
+                                                           {
+                                                               if (view)
+                                                                   viewObj = view;
+                                                           }),
+                                                false);
+                                            if (!initDailyTask)
+                                                initDailyTask = MakeRef<ZevInitCountryDailyTask>();
+                                            initDailyTask->CopyFrom(reply->dailyTaskInfo);
+                                            ZevLoadTaskList(initDailyTask->tasks);
+                                            SetVitalityBoxReward(initDailyTask->myBoxInfo);
+                                        }),
+                             nullptr);
 }
 
 void Window::onGotoZevClick(const Ref<ZevTaskContent>&)

@@ -6,6 +6,7 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -75,14 +76,9 @@ void Window::ZevInitOther()
 
 void Window::ZevDoAfterEnable()
 {
-    const Handle<Window> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (Window* w = self.Get())
-                    w->OnReturnBackZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnReturnBackZevClick(Variant(sender)); }));
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -188,28 +184,16 @@ void Window::MakeBoxes(std::vector<Handle<CountryVitalityBoxRewardProp>>& row, c
 
 void Window::ZevSetCountryInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
 {
-    const Handle<Window> self(*this);
     for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
         if (CountryVitalityBoxRewardProp* box = rewards[i].Get())
-            box->ZevBindValue(static_cast<int32_t>(i), boxes[i],
-                              [self](const Ref<ZevTaskVitalityBox>& val)
-                              {
-                                  if (Window* w = self.Get())
-                                      w->OnCountryTaskBoxRewardZevClick(val);
-                              });
+            box->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnCountryTaskBoxRewardZevClick));
 }
 
 void Window::ZevSetSingleInfo(const List<Ref<ZevTaskVitalityBox>>& boxes)
 {
-    const Handle<Window> self(*this);
     for (size_t i = 0; boxes && i < singleRewards.size() && i < boxes.Count(); ++i)
         if (CountryVitalityBoxRewardProp* box = singleRewards[i].Get())
-            box->ZevBindValue(static_cast<int32_t>(i), boxes[i],
-                              [self](const Ref<ZevTaskVitalityBox>& val)
-                              {
-                                  if (Window* w = self.Get())
-                                      w->OnSingleTaskBoxRewardZevClick(val);
-                              });
+            box->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnSingleTaskBoxRewardZevClick));
 }
 
 float Window::GetBoxPos(int32_t count, int32_t index) const
@@ -231,15 +215,14 @@ bool Window::ActivityOver() const
 void Window::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& names)
 {
     RefreshTopBar();
-    const Handle<Window> self(*this);
-    ShowReceivedItems(
-        Handle<GameObject>(gameObject()), viewObj, box->items, names,
-        [self](Handle<GameObject> view)
-        {
-            if (Window* w = self.Get(); w && view)
-                w->viewObj = view;
-        },
-        true);
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items, names,
+                      WhileAlive(*this,
+                                 [this](Handle<GameObject> view)
+                                 {
+                                     if (view)
+                                         viewObj = view;
+                                 }),
+                      true);
 }
 
 void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
@@ -253,21 +236,19 @@ void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
-    ZevCountryTaskBoxReward(
-        *facade, box->boxId,
-        [self, box, names](const Ref<ZevCountryTaskRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || reply->status != 0 || !w->boxInfo)
-                return;
-            if (!w->boxInfo->countryTaskVitalityBox)
-                w->boxInfo->countryTaskVitalityBox = MakeRef<ZevCountryTaskVitalityBox>();
-            w->boxInfo->countryTaskVitalityBox->CopyFrom(reply->countryTaskInfo);
-            w->SetCountryTaskBoxView(w->boxInfo->countryTaskVitalityBox);
-            w->ShowClaimed(box, names);
-        },
-        nullptr);
+    ZevCountryTaskBoxReward(*facade, box->boxId,
+                            WhileAlive(*this,
+                                       [this, box, names](const Ref<ZevCountryTaskRewardResp>& reply)
+                                       {
+                                           if (!reply || reply->status != 0 || !boxInfo)
+                                               return;
+                                           if (!boxInfo->countryTaskVitalityBox)
+                                               boxInfo->countryTaskVitalityBox = MakeRef<ZevCountryTaskVitalityBox>();
+                                           boxInfo->countryTaskVitalityBox->CopyFrom(reply->countryTaskInfo);
+                                           SetCountryTaskBoxView(boxInfo->countryTaskVitalityBox);
+                                           ShowClaimed(box, names);
+                                       }),
+                            nullptr);
 }
 
 void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
@@ -281,21 +262,19 @@ void Window::OnSingleTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)
     if (!box || box->status != 1 || !facade)
         return;
     const List<Text> names = WuJiangNames();
-    const Handle<Window> self(*this);
-    ZevSingleTaskBoxReward(
-        *facade, box->boxId,
-        [self, box, names](const Ref<ZevSingleTaskRewardResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || reply->status != 0 || !w->boxInfo)
-                return;
-            if (!w->boxInfo->singleTaskVitalityBox)
-                w->boxInfo->singleTaskVitalityBox = MakeRef<ZevSingleTaskVitalityBox>();
-            w->boxInfo->singleTaskVitalityBox->CopyFrom(reply->singleTaskInfo);
-            w->SetSingleBoxView(w->boxInfo->singleTaskVitalityBox);
-            w->ShowClaimed(box, names);
-        },
-        nullptr);
+    ZevSingleTaskBoxReward(*facade, box->boxId,
+                           WhileAlive(*this,
+                                      [this, box, names](const Ref<ZevSingleTaskRewardResp>& reply)
+                                      {
+                                          if (!reply || reply->status != 0 || !boxInfo)
+                                              return;
+                                          if (!boxInfo->singleTaskVitalityBox)
+                                              boxInfo->singleTaskVitalityBox = MakeRef<ZevSingleTaskVitalityBox>();
+                                          boxInfo->singleTaskVitalityBox->CopyFrom(reply->singleTaskInfo);
+                                          SetSingleBoxView(boxInfo->singleTaskVitalityBox);
+                                          ShowClaimed(box, names);
+                                      }),
+                           nullptr);
 }
 
 std::string Window::CompleteZero(int32_t n)
