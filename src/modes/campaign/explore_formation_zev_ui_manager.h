@@ -10,7 +10,8 @@
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "generals/formation/formation_base_zev_ui_manager.h"
-#include "generals/formation/formation_rows.h"
+#include "generals/formation/zev_explore_formation_wu_jiang.h"
+#include "generals/formation/zev_formation_wu_jiang_list.h"
 #include "modes/campaign/explore_zev_ui_manager.h"
 #include "ui/ui_manager.h"
 

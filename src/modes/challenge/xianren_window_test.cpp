@@ -10,14 +10,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "modes/challenge/challenge_test_fixture.h"
-#include "resources/res_manager.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
 #include "modes/challenge/zev_huodong_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "resources/res_manager.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -9,7 +9,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"

@@ -6,7 +6,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "generals/cards/player_detail_window.h"
+#include "generals/cards/playerdetail_zev_ui_manager.h"
 
 #include <array>
 #include <functional>

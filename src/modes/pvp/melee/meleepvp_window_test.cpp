@@ -6,10 +6,11 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "generals/cards/player_detail_window.h"
+#include "generals/cards/playerdetail_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvp_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpformation_zev_ui_manager.h"
@@ -19,7 +20,6 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
-#include "engine/ui/box_collider.h"
 #include "ui/ui_delegate.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/variant.h"
-#include "generals/formation/formation_rows.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+#include "generals/formation/zev_melee_pvp_formation_wu_jiang.h"
 #include "modes/pvp/melee/melee_limit_items.h"
 
 #include <functional>
