@@ -8,7 +8,7 @@
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/recruit/fight_soul_eat_window.h"
+#include "generals/recruit/eatsoul_zev_ui_manager.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"

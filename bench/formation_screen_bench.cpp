@@ -8,7 +8,7 @@
 #include "engine/platform/paths.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"

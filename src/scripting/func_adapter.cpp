@@ -19,7 +19,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "modes/campaign/zev_drop_item_list.h"

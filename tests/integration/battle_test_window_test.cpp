@@ -23,18 +23,18 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
-#include "generals/debug/pvetest_zev_ui_manager.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/debug/pve_test_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
+#include "shipped_battle_content.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
-#include "shipped_battle_content.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_widgets.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"

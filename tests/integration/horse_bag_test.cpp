@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/equipment/horse_bag_window.h"
+#include "generals/equipment/horsepackage_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"

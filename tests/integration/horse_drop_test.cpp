@@ -2,7 +2,7 @@
 // is answered with its places, each of which leads to its window.
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
-#include "generals/equipment/horse_drop_window.h"
+#include "generals/equipment/horse_drop_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"

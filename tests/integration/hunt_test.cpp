@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "gamedata/state/player_state.h"
-#include "generals/recruit/hunt_soul_zev_ui_manager.h"
+#include "generals/recruit/huntsoul_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"

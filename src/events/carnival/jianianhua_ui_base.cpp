@@ -9,7 +9,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "events/rows/row_widgets.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "protocol/messages/carnival.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"

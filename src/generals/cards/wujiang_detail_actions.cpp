@@ -7,15 +7,15 @@
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
-#include "generals/cards/skill_upgrade_page.h"
+#include "generals/cards/skill_upgrade_zev_ui_manager.h"
+#include "generals/cards/starup_zev_ui_manager.h"
+#include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiang_detail_checks.h"
-#include "generals/cards/wujiang_detail_lists.h"
-#include "generals/cards/wujiang_starup_page.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
-#include "generals/recruit/fight_soul_page.h"
+#include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -93,8 +93,6 @@ bool Window::RefuseLevel(int32_t level, const char* levelKey) const
     CityToast(CityLocFormat(levelKey, level));
     return true;
 }
-
-// ---- Growth pages ----
 
 void Window::ZevStarup()
 {
@@ -228,8 +226,6 @@ void Window::OnBookBtnZevClick(const Variant&)
                                    w->bookTechObj = Handle<GameObject>(page.gameObject());
                                });
 }
-
-// ---- Windows ----
 
 void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
 {

@@ -3,7 +3,7 @@
 // Private to the detail window's sources: its action handlers joined to its type registration.
 
 #include "engine/type_registry.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 
 namespace zev
 {

@@ -1,7 +1,7 @@
 #include "generals/cards/wujiang_detail_battle_links.h"
 
 #include "battle/view/end/battle_end_hooks.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 
 namespace zev
 {

@@ -13,10 +13,11 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wujiang_detail_checks.h"
 #include "generals/cards/wujiang_detail_hooks.h"
-#include "generals/cards/wujiang_detail_lists.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/cards/yao_shui_prop_list.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -144,8 +145,6 @@ void Window::ZevLoadBtns(const Ref<ZevWuJiang>&)
     ZevLoadBtn(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
     ZevLoadBtn(magicWeaponBtn, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
 }
-
-// ---- Levelling ----
 
 void Window::ClickLevelup()
 {
@@ -347,14 +346,12 @@ void Window::OnautoLevelUpBtnZevClick(const Variant&)
     ZevWujiangLevelUP(true);
 }
 
-// ---- Star-up (the page opens with the other pages, wujiang_detail_actions.cpp) ----
+// Star-up (the page opens with the other pages, wujiang_detail_actions.cpp).
 
 void Window::OnStarupZevClick(const Variant&)
 {
     ZevStarup();
 }
-
-// ---- Refresh ----
 
 void Window::ZevPropUpdate()
 {

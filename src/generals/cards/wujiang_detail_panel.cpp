@@ -12,7 +12,7 @@
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/attribute_labels.h"
 #include "generals/cards/wujiang_detail_checks.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"

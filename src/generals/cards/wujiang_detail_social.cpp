@@ -10,10 +10,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/cards/wujiang_detail_lists.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -76,8 +76,6 @@ List<Text> Names(const Variant& value)
     return names;
 }
 } // namespace
-
-// ---- Formation ----
 
 void Window::OnFormationBtnZevClick(const Variant& sender)
 {
@@ -165,8 +163,6 @@ void Window::OptimizeFormationFinished()
         nullptr);
 }
 
-// ---- Favourability and gifts ----
-
 void Window::OnFavorability_BtnZevClick(const Variant&)
 {
     const ZevWuJiang* wuJiang = Current();
@@ -222,8 +218,6 @@ void Window::ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp)
         ZevloadFavorability(resp->detail);
 }
 
-// ---- Sworn ----
-
 void Window::OnCancelSworn_BtnZevClick(const Variant&)
 {
     if (IsShown(Sworn_Panel))
@@ -260,8 +254,6 @@ void Window::OnSwornReply(const Ref<SwornResp>& resp)
     ZevloadFavorability(initResp->detail);
     StartRoutine("ShowAni", ShowAni(Handle<Window>(*this)));
 }
-
-// ---- Lock ----
 
 void Window::OnLockWuJiangZevClick(const Variant&)
 {

@@ -10,7 +10,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/wujiang_detail_widgets.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-// The add-generals debug window "ui_win_testadd": only the data it holds; its behaviour is its base's.
-
 #include "city/frame/base_zev_ui_manager.h"
 #include "core/text.h"
-#include "generals/cards/wujiang_detail_extras.h"
+#include "generals/cards/wu_jiang_name_list.h"
+#include "generals/cards/zev_wu_jiang_name_item.h"
+#include "generals/debug/test_add_list.h"
 #include "ui/lists/zev_list_base.h"
 
 #include <array>
@@ -17,18 +17,6 @@ namespace ui
 {
 class Label;
 } // namespace ui
-
-/// One row of the "testAdd" table: its "ID", "URL" and "Title".
-struct TestAddItem
-{
-    int32_t id = 0;
-    Text str;
-    Text title;
-};
-
-class TestAddList final : public ZevListBase<TestAddItem>
-{
-};
 
 class testaddZevUIManager final : public BaseZevUIManager
 {

@@ -1,5 +1,6 @@
-#include "generals/equipment/book_cells.h"
 #include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/zev_book_reserch_item.h"
+#include "generals/equipment/zev_book_tech_item.h"
 #include "protocol/messages/equipment.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "gamedata/tables/general_tables.h"
 #include "generals/equipment/book_tech_rules.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/material_cells.h"
+#include "generals/equipment/zev_use_mat_prop_item.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"

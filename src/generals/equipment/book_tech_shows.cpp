@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
-#include "generals/cards/wujiang_detail_extras.h"
+#include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_rules.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_parts.h"

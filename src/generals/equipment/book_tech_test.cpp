@@ -1,5 +1,5 @@
 #include "engine/ui/input.h"
-#include "generals/cards/wujiang_detail_extras.h"
+#include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "protocol/messages/equipment.h"

@@ -5,6 +5,7 @@
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "generals/equipment/zev_equip_item.h"
+#include "generals/equipment/zev_equip_item_prop.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"

@@ -14,6 +14,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/zev_equip_item.h"
+#include "generals/equipment/zev_equip_item_prop.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"

@@ -1,5 +1,5 @@
-#include "generals/equipment/exclusive_forge_cells.h"
 #include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/zev_exclusive_forge_attribute_item.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/inventory.h"
 

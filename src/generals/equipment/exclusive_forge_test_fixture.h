@@ -13,6 +13,7 @@
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
+#include "ui/ui_event.h"
 
 #include <string>
 

@@ -21,8 +21,11 @@
 #include "engine/world.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/equipment/exclusive_forge_cells.h"
 #include "generals/equipment/forge_rules.h"
+#include "generals/equipment/zev_exclusive_forge_attribute_list.h"
+#include "generals/equipment/zev_exclusive_forge_mat_prop.h"
+#include "generals/equipment/zev_exclusive_quenching_material_list.h"
+#include "generals/equipment/zev_exclusive_weapon_list.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
@@ -117,8 +120,6 @@ void DestroyObject(Handle<GameObject>& object)
     object = nullptr;
 }
 } // namespace
-
-// ---- Steps ----
 
 void Window::ZevInitOther()
 {
@@ -283,8 +284,6 @@ void Window::ZevDoShowUI()
     LoadExclusiveWeaponListInfo();
 }
 
-// ---- Weapons ----
-
 void Window::SetCurrentWeapon(const Text& wuJiangName)
 {
     const ZevHttpWrapper* facade = Facade();
@@ -443,8 +442,6 @@ int64_t Window::GetTotalCost() const
     return ForgeRules::FastForgeCost(_currentWeapon->forgeRestTime,
                                      facade->ZevGetFastForgeCost(_currentWeapon->forgeLevel));
 }
-
-// ---- Forging ----
 
 void Window::OnForgeBtnZevClick(const Variant&)
 {
@@ -609,8 +606,6 @@ Routine Window::DoLoad3DEquip(Handle<Window> self, Text weaponName, std::vector<
     cache->CacheAssets(false, std::string(helper->UI3DGroup()), nullptr, std::move(loaded), std::move(assets));
 }
 
-// ---- Cameras ----
-
 void Window::CreateCameras()
 {
     const float scale = UiScale();
@@ -672,8 +667,6 @@ void Window::StopFireFx()
     if (UI3DFX* fx = _fireFx.Get())
         fx->Stop();
 }
-
-// ---- Rules and leaving ----
 
 void Window::OnRuleBtnZevClick(const Variant&)
 {

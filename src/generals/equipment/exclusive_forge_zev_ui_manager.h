@@ -95,7 +95,6 @@ public:
     Handle<GameObject> _selectedCfwCam;
     Handle<GameObject> _ruleObj;
 
-    // ---- Steps ----
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("ExclusiveForge"); }
     void ZevDeActive() override;
@@ -105,7 +104,6 @@ public:
     void ZevDoShowUI() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    // ---- Handlers ----
     void OnCloseBtnZevClick(const Variant& sender);
     void OnRuleBtnZevClick(const Variant& sender);
     void OnRuleCloseZevClick(const Variant& sender);
@@ -123,7 +121,6 @@ public:
     /// The drop guide's refresh action: the weapon list again.
     void ZevPropUpdate();
 
-    // ---- Weapons ----
     void SetCurrentWeapon(const Text& wuJiangName);
     void LoadExclusiveWeaponListInfo();
     void ZevLoadWeaponDetail(const Ref<ExclusiveWeapon>& weapon);
@@ -133,7 +130,6 @@ public:
     [[nodiscard]] int64_t GetTotalCost() const;
     void ShowSuccessAnimation(const Text& tip);
 
-    // ---- Quenching ----
     [[nodiscard]] int32_t InputNum() const { return _selectItemInputNum; }
     void SetInputNum(int32_t n);
     /// The can-put-in count: the room left in the weapon, at most the owned count.

@@ -1,4 +1,5 @@
-#include "generals/equipment/horse_talent_cells.h"
+#include "generals/equipment/horse_talent_init_prop.h"
+#include "generals/equipment/horse_talent_refresh_item.h"
 #include "generals/equipment/horse_test_fixture.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"

@@ -1,8 +1,9 @@
 // The horse page and the quick-refine window from their packed templates.
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/equipment/horse_cells.h"
-#include "generals/equipment/horse_concise_window.h"
 #include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horseconcise_zev_ui_manager.h"
+#include "generals/equipment/zev_horse_item.h"
+#include "generals/equipment/zev_horse_list.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
 

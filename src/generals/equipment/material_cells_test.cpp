@@ -1,5 +1,6 @@
 #include "generals/equipment/equipment_test_fixture.h"
-#include "generals/equipment/material_cells.h"
+#include "generals/equipment/zev_use_book_mat_item.h"
+#include "generals/equipment/zev_use_mat_prop_item.h"
 #include "protocol/messages/equipment.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,6 @@
 namespace zev
 {
 using wiseparts::At;
-using wiseparts::SetShown;
 
 namespace
 {
@@ -86,43 +85,5 @@ void ZevEquipItem::BindDesc(bool isDown)
         popup->ShowEuqipDetail(&transform(), itemName, isDown, depth, breakLevel);
 }
 
-void ZevEquipItemProp::Awake()
-{
-    GameObject& object = gameObject();
-    if (auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        frame = At(sprites->sprites, 1);
-    }
-    if (auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        equipName = At(labels->labels, 0);
-        level = At(labels->labels, 1);
-    }
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        selected = At(objects->pars, 0);
-        hint = At(objects->pars, 1);
-    }
-}
-
-void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int32_t ownType, int32_t chosenType)
-{
-    SetShown(selected, ownType == chosenType);
-    if (!wuJiang || ownType < EquipType::Weapon || ownType > EquipType::Accessory)
-        return;
-    const EquipPiece piece = ZevPiece(*wuJiang, ownType);
-    if (!piece.equip || !piece.equip->detail)
-        return;
-    const ZevEquipAttrDetail& detail = *piece.equip->detail;
-    ZevAtlasHelper::ZevBindEquipSprite(icon.Get(), piece.id, true);
-    const Text colour = Localization::Localize(Text("breakcolorwhite_" + std::to_string(detail.breakLevel)));
-    SetLabel(equipName, Format(colour, {EquipCell(piece.id, "title").str()}));
-    SetLabel(level, ZevStarHelper::ZevLevelFormat(detail.level).str());
-    ZevStarHelper::ZevBindHeadFrame(frame.Get(), detail.breakLevel, true);
-    SetShown(hint, CanBreakupPiece(*wuJiang, piece) || CanLevelUpPiece(*wuJiang, piece));
-}
-
 ZEV_REGISTER_TYPE(ZevEquipItem);
-ZEV_REGISTER_TYPE(ZevEquipItemProp);
 } // namespace zev

@@ -11,7 +11,6 @@
 
 namespace zev
 {
-struct ZevWuJiang;
 namespace ui
 {
 class Label;
@@ -39,22 +38,5 @@ public:
 
 private:
     void Bind(const Text& equipId, int32_t breakLevel, int32_t level);
-};
-
-/// One of the three piece tabs: icon, frame, coloured name, level, the selected mark and the red dot when
-/// the piece can grow. Template: sprites icon, frame; labels name, level; objects selected, hint.
-class ZevEquipItemProp final : public Behaviour
-{
-public:
-    Handle<ui::Sprite> icon;
-    Handle<ui::Sprite> frame;
-    Handle<ui::Label> equipName;
-    Handle<ui::Label> level;
-    Handle<GameObject> selected;
-    Handle<GameObject> hint;
-
-    void Awake() override;
-    /// The upgrade type is not read.
-    void ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t upgradeType, int32_t ownType, int32_t chosenType);
 };
 } // namespace zev

@@ -59,7 +59,7 @@ public:
     /// The screen shows its data once the subclass has it; only the finished action runs here.
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    // ---- Slots the mode screens override (their signatures stay) ----
+    // Slots the mode screens override (their signatures stay).
     /// Creates the slot widgets and sets the list.
     virtual void LoadTemplateValues() {}
     /// True for rows that cannot be chosen; the base skips locked rows.
@@ -77,7 +77,6 @@ public:
     virtual bool CheckHasFormationWujiang();
     virtual void DoFightClick() {}
 
-    // ---- Operations of subclasses and mode screens ----
     void LoadValue(const Ref<FormationResp<T>>& info);
     void LoadFormation(const Ref<FormationResp<T>>& info);
     void LoadWuJiangList(const Ref<FormationResp<T>>& info);
@@ -96,7 +95,6 @@ public:
     /// The names the slots show, empty for empty slots.
     [[nodiscard]] List<Text> SlotNames() const;
 
-    // ---- Widget events ----
     void OnFightBtnZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
     void OnOptimizeBtnZevClick(const Variant& sender);

@@ -1,5 +1,7 @@
-#include "generals/formation/formation_rows.h"
 #include "generals/formation/formation_test_fixture.h"
+#include "generals/formation/zev_explore_formation_wu_jiang.h"
+#include "generals/formation/zev_formation_wu_jiang_list.h"
+#include "generals/formation/zev_melee_pvp_formation_wu_jiang_item.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
+#include "generals/formation/zev_wise_skill_formation_item.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/recruit.h"

@@ -7,7 +7,9 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "generals/formation/formation_base_zev_ui_manager.h"
-#include "generals/formation/formation_wise_skill_items.h"
+#include "generals/formation/zev_formation_add_boss_item.h"
+#include "generals/formation/zev_formation_add_wise_skill_item.h"
+#include "generals/formation/zev_wise_skill_formation_item_list.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,10 @@
 #include "engine/ui/slider.h"
-#include "generals/formation/mode_formation_zev_ui_managers.h"
+#include "generals/formation/always_attackformation_zev_ui_manager.h"
 #include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/tongtianformation_zev_ui_manager.h"
+#include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
+#include "generals/formation/zev_formation_wu_jiang_item.h"
+#include "generals/formation/zev_tong_tian_formation_wu_jiang_item.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/tower.h"
 

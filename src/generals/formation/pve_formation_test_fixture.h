@@ -5,7 +5,8 @@
 
 #include "city/main/main_city_test_fixture.h"
 #include "engine/ui/sprite.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
+#include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/asset.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_test_fixture.h"
-#include "generals/recruit/fight_soul_cells.h"
+#include "generals/recruit/zev_fight_soul_script_item.h"
 #include "protocol/messages/strategist.h"
 #include "resources/atlas_manager.h"
 

@@ -18,7 +18,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "generals/cards/page_widgets.h"
-#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "protocol/messages/player_info.h"
 #include "resources/audio_manager.h"
 #include "resources/lightmap_wrapper.h"
@@ -68,8 +68,6 @@ void SetScale(const Handle<GameObject>& cell, float s)
         o->transform().SetLocalScale(Vector3{s, s, s});
 }
 } // namespace
-
-// ---- Steps ----
 
 void HuntWindowBase::ZevInitOther()
 {
@@ -181,8 +179,6 @@ void HuntWindowBase::OnDestroy()
     BaseZevUIManager::OnDestroy();
 }
 
-// ---- Hunt view ----
-
 void HuntWindowBase::LoadPrices()
 {
     const HuntPrices prices = Prices();
@@ -232,8 +228,6 @@ Routine HuntWindowBase::ShowTime(Handle<HuntWindowBase> self)
         self->ShowFreeState();
     }
 }
-
-// ---- Hunts ----
 
 int32_t HuntWindowBase::PlayerGold() const
 {
@@ -357,8 +351,6 @@ void HuntWindowBase::OnHuntSucceeded(int32_t count)
         StartShowTime();
 }
 
-// ---- Results ----
-
 int32_t HuntWindowBase::ShownCount() const
 {
     return std::min(ItemCount(), MaxCells);
@@ -424,8 +416,6 @@ void HuntWindowBase::OnbackgroundZevClick(const Variant&)
     SetActive(huntObj, true);
     PlaySkeleton(boxSkeleton, true, "closeloop");
 }
-
-// ---- Leaving ----
 
 void HuntWindowBase::OnEquipClick(const Variant&)
 {

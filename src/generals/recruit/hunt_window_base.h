@@ -86,7 +86,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // ---- Handlers (registered by name in each window) ----
+    // Handlers (registered by name in each window).
     void OnHuntOneClick();
     void OnHuntTenClick();
     void OnhuntagainZevClick(const Variant& sender);

@@ -11,7 +11,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/recruit/limit_wujiang_rules.h"
-#include "generals/recruit/limit_wujiang_zev_ui_manager.h"
+#include "generals/recruit/limitwujiang_zev_ui_manager.h"
 #include "generals/recruit/lookfor_parts.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
@@ -63,8 +63,6 @@ void SetScale(const Handle<GameObject>& object, float scale)
         o->transform().SetLocalScale(Vector3(scale, scale, scale));
 }
 } // namespace
-
-// ---- Draws ----
 
 void limitwujiangZevUIManager::OnLimitWuJiangBtnZevClick(const Variant&)
 {

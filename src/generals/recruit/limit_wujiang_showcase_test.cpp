@@ -9,7 +9,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/recruit/limit_wujiang_showcase.h"
-#include "generals/recruit/limit_wujiang_zev_ui_manager.h"
+#include "generals/recruit/limitwujiang_zev_ui_manager.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/recruit/limit_wujiang_showcase.h"
-#include "generals/recruit/limit_wujiang_zev_ui_manager.h"
+#include "generals/recruit/limitwujiang_zev_ui_manager.h"
 #include "protocol/messages/recruit.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 

@@ -19,8 +19,6 @@ using lookforparts::Prefixed;
 using lookforparts::SetCellShown;
 using lookforparts::SetShown;
 
-// ---- Reveal ----
-
 int32_t lookforZevUIManager::RevealCount() const
 {
     if (!resp)

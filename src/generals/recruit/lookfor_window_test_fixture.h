@@ -11,7 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/cards/show_wujiang_window.h"
+#include "generals/cards/show_wujiang_zev_ui_manager.h"
 #include "generals/recruit/lookfor_zev_ui_manager.h"
 #include "generals/recruit/zev_title_script.h"
 #include "protocol/messages/recruit.h"

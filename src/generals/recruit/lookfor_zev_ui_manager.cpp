@@ -80,8 +80,6 @@ Handle<ZevTitleScript> CellOf(const Handle<GameObject>& object)
 
 } // namespace
 
-// ---- Steps ----
-
 void lookforZevUIManager::ZevInitOther()
 {
     GameObject& root = gameObject();
@@ -205,8 +203,6 @@ void lookforZevUIManager::ZevAfterReloadValue()
     if (ZevHttpWrapper* facade = Facade())
         facade->InitLookFor(std::move(keep), nullptr);
 }
-
-// ---- Panel ----
 
 void lookforZevUIManager::SetTopBar(bool shown)
 {
@@ -359,8 +355,6 @@ Routine lookforZevUIManager::ShowSilverTime(Handle<lookforZevUIManager> self)
     if (self && self->myInitResp && self->myInitResp->isSilverFree && self->myInitResp->silverFreeCount > 0)
         self->ZevShowSilverFree();
 }
-
-// ---- Draws ----
 
 void lookforZevUIManager::OnlookforZevClick(const Variant&)
 {

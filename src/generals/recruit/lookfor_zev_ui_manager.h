@@ -81,7 +81,6 @@ public:
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
 
-    // ---- Handlers ----
     void OnlookforZevClick(const Variant& sender);
     void OnlookfortenZevClick(const Variant& sender);
     void OnsilverlookforZevClick(const Variant& sender);
@@ -89,11 +88,9 @@ public:
     void OnbackgroundZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
 
-    // ---- Guide conditions ----
     [[nodiscard]] bool ShowHint(const Variant& obj) const;
     [[nodiscard]] bool ZevShowHintClose(const Variant& obj) const;
 
-    // ---- Panel ----
     void ZevDoRefreshUI();
     void ZevShowFree();
     void ZevShowSilverFree();
@@ -102,12 +99,10 @@ public:
     /// "NextLookForFreeTime" with the whole hours (past 23 too), minutes and seconds of the time.
     [[nodiscard]] static std::string CountdownText(int64_t milliseconds);
 
-    // ---- Draws ----
     void ZevDoLookFor(bool isEnable, int32_t count);
     void ZevDoSilverLookFor(bool isEnable, int32_t count);
     void ZevOnRespSuccess(const Ref<ZevLookForResp>& reply);
 
-    // ---- Reveal ----
     void DoOnbackgroundZevClick(bool isAuto);
     /// The number of items the reveal shows: what arrived, at most the ten cells.
     [[nodiscard]] int32_t RevealCount() const;

@@ -83,8 +83,6 @@ void Window::ZevDoShow3D()
     StartRoutine("LoadBird", SummonStage::LoadBird(Group));
 }
 
-// ---- The stage ----
-
 void Window::ShowStage()
 {
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())

@@ -12,8 +12,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "generals/recruit/summon_roster.h"
-#include "generals/recruit/summon_skill_prop.h"
-#include "generals/recruit/summon_wujiang_list.h"
+#include "generals/recruit/summon_wu_jiang_list.h"
+#include "generals/recruit/zev_summon_skill_prop.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -94,8 +94,6 @@ int32_t IndexOf(const List<Ref<WuJiangBase>>& list, const Ref<WuJiangBase>& gene
     return -1;
 }
 } // namespace
-
-// ---- Steps ----
 
 void Window::ZevInitOther()
 {
@@ -223,8 +221,6 @@ void Window::ZevAfterReloadValue()
                           nullptr);
 }
 
-// ---- Handlers ----
-
 void Window::OnPageChange(int32_t index, const Handle<GameObject>&)
 {
     curCountry = index;
@@ -309,8 +305,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
 {
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
-
-// ---- The list and the detail ----
 
 void Window::Rebuild(const List<Ref<WuJiangBase>>& owned)
 {

@@ -86,7 +86,6 @@ public:
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
 
-    // ---- Handlers ----
     void OnPageChange(int32_t index, const Handle<GameObject>& target);
     void OnSummonBtnZevClick(const Variant& sender);
     void OnShowSkillBtnZevClick(const Variant& sender);
@@ -94,7 +93,6 @@ public:
     void OnBackgroundZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
 
-    // ---- The list and the detail ----
     void ZevUpdateWuJiangList();
     void ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ);
     void ZevDoUpdateValue();
@@ -105,7 +103,6 @@ public:
     /// Whether the soul count reaches the summon price; a toast "summonsoulnotenough" otherwise.
     bool ZevCheckSoul();
 
-    // ---- The stage ----
     void ZevReload3DWuJiang();
     void ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ);
     void ZevRecycle3DModel();

@@ -12,6 +12,7 @@
 #include "generals/recruit/wise_skill_slots.h"
 #include "generals/recruit/wise_skills_display_zev_ui_manager.h"
 #include "generals/recruit/wiseskill_des_view.h"
+#include "generals/recruit/wiseskill_item_press_helper.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"

@@ -1,9 +1,11 @@
 #include "engine/base/log.h"
-#include "generals/recruit/wise_skill_material_items.h"
-#include "generals/recruit/wise_skill_success_panels.h"
+#include "generals/recruit/wise_skill_intensify_success_panel.h"
 #include "generals/recruit/wise_skill_window_test_fixture.h"
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
+#include "generals/recruit/zev_wise_skill_advance_item.h"
+#include "generals/recruit/zev_wise_skill_intesify_item.h"
+#include "generals/recruit/zev_wiseskill_advance_success_panel.h"
 #include "protocol/messages/inventory.h"
 #include "ui/ui_event.h"
 

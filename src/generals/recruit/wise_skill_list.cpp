@@ -1,4 +1,5 @@
 #include "generals/recruit/wise_skill_list.h"
+#include "generals/recruit/zev_wise_skill_item.h"
 
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
@@ -7,6 +8,7 @@
 #include "gamedata/tables/general_tables.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/zev_wise_skill_item.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
@@ -17,55 +19,6 @@
 
 namespace zev
 {
-using wiseparts::At;
-using wiseparts::SetShown;
-
-void ZevWiseSkillItem::Awake()
-{
-    GameObject& object = gameObject();
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        checkObj = At(objects->pars, 0);
-        _shade = At(objects->pars, 1);
-        _levelObj = At(objects->pars, 2);
-        _hint = At(objects->pars, 3);
-    }
-    if (auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        _frame = At(sprites->sprites, 0);
-        _icon = At(sprites->sprites, 1);
-        _wiseSkillType = At(sprites->sprites, 2);
-    }
-    if (auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        _name = At(labels->labels, 0);
-        _level = At(labels->labels, 1);
-    }
-    if (auto* clicks = object.GetComponent<OnClickContainer>())
-        onDetailZevClick = At(clicks->onClickWrappers, 0);
-}
-
-void ZevWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& data)
-{
-    if (!data)
-        return;
-    WiseSkillSprites::BindIcon(data->skillId, _icon.Get(), false);
-    ZevStarHelper::ZevBindWiseSkillFrame(_frame.Get(), ZevWiseSkillTbl::getFrameColor(data->skillId), false);
-    WiseSkillSprites::BindType(data->skillId, _wiseSkillType.Get(), false);
-    if (ui::Label* name = _name.Get())
-        name->SetText(ZevWiseSkillTbl::getName(data->skillId).str());
-    const bool inactive = data->state == 0;
-    SetShown(_shade, inactive);
-    SetShown(_levelObj, !inactive);
-    if (ui::Label* level = _level.Get(); level && !inactive)
-        level->SetText(std::to_string(data->intensifyLevel));
-    bool canActivate = false;
-    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && inactive)
-        canActivate = facade->ZevGetWiseSkillActiveItemNum(data->skillId) >=
-                      facade->ZevGetWiseSkill(data->skillId)->activateItemNum;
-    SetShown(_hint, canActivate);
-}
-
 Component& WiseSkillList::EnsureItem(GameObject& row)
 {
     if (auto* item = row.GetComponent<ZevWiseSkillItem>())
@@ -73,6 +26,5 @@ Component& WiseSkillList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevWiseSkillItem>();
 }
 
-ZEV_REGISTER_TYPE(ZevWiseSkillItem);
 ZEV_REGISTER_TYPE(WiseSkillList);
 } // namespace zev

@@ -8,7 +8,7 @@
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/localization.h"
 #include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/wiseskill_des_view.h"
+#include "generals/recruit/wiseskill_item_press_helper.h"
 #include "generals/recruit/zev_wiseskill_upgrade_desp.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"

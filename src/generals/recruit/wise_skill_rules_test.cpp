@@ -5,7 +5,7 @@
 #include "generals/recruit/recruit_test_fixture.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
-#include "generals/recruit/wiseskill_des_view.h"
+#include "generals/recruit/wiseskill_item_press_helper.h"
 #include "generals/recruit/zev_wiseskill_upgrade_desp.h"
 
 #include <gtest/gtest.h>

@@ -77,7 +77,6 @@ public:
     [[nodiscard]] GameObject* CheckWiseSkillObj() const;
     void ZevShowFightAdd();
 
-    // ---- Handlers ----
     void OnActiveBtnZevClick(const Variant& sender);
     void OnAddBtnZevClick(const Variant& sender);
     void OnConfirmBtnZevClick(const Variant& sender);
@@ -91,7 +90,6 @@ public:
     void OnLevelupCloseZevClick(const Variant& sender);
     void OnAdvanceBtnZevClick(const Variant& sender);
 
-    // ---- Intensifying ----
     void ZevInitIntensifyItemsObj();
     void ZevShowIntensifyWindow(bool show);
     void ZevLoadIntensifyWindowData(const Ref<ZevWiseSkillData>& record);

@@ -25,13 +25,6 @@ template <class T> Handle<T> ChildOf(GameObject& root, std::string_view path)
     T* component = child ? child->gameObject().GetComponent<T>() : nullptr;
     return component ? Handle<T>(*component) : Handle<T>();
 }
-
-void BindDesView(Component&)
-{
-    WiseSkillRules::RegisterHooks();
-}
-
-const bool desViewBound = TypeBinders::Register("WiseskillDesView", &BindDesView);
 } // namespace
 
 void WiseskillDesView::AfterAwake()
@@ -88,46 +81,5 @@ void WiseskillDesView::Hide()
     gameObject().SetActive(false);
 }
 
-void WiseskillItemPressHelper::Awake()
-{
-    GameObject& object = gameObject();
-    auto* box = object.GetComponent<ui::BoxCollider>();
-    if (!box)
-        box = &object.AddComponent<ui::BoxCollider>();
-    const auto* sprite = object.GetComponent<ui::Sprite>();
-    const float width = sprite ? static_cast<float>(sprite->width()) : box->size.x;
-    const float height = sprite ? static_cast<float>(sprite->height()) : box->size.y;
-    box->size = Vector3{width, height, 0};
-}
-
-void WiseskillItemPressHelper::BindValue(const Text& skillId, Vector3 offset)
-{
-    _itemId = skillId;
-    _offset = offset;
-}
-
-void WiseskillItemPressHelper::BindValue(const Ref<ZevWiseSkillData>& data, Vector3 offset)
-{
-    _wiseskillData = data;
-    _offset = offset;
-}
-
-void WiseskillItemPressHelper::OnPress(bool isPress)
-{
-    WiseskillDesView* view = WiseskillDesView::instance();
-    if (!view)
-        return;
-    if (!isPress)
-    {
-        view->Hide();
-        return;
-    }
-    if (_wiseskillData)
-        view->Show(_wiseskillData, &gameObject(), _offset);
-    else
-        view->Show(_itemId, &gameObject(), _offset);
-}
-
 ZEV_REGISTER_TYPE(WiseskillDesView);
-ZEV_REGISTER_TYPE(WiseskillItemPressHelper);
 } // namespace zev

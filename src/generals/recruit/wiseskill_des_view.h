@@ -40,19 +40,4 @@ public:
 private:
     void Place(const Text& skillId, const Text& effect, GameObject* pressed, Vector3 offset);
 };
-
-/// Makes its object a press target of the strategist tip: a trigger box of the object's sprite size,
-/// the tip shown while pressed. A record, once set, wins over an id.
-class WiseskillItemPressHelper final : public Behaviour, public ui::EventReceiver
-{
-public:
-    Ref<ZevWiseSkillData> _wiseskillData;
-    Text _itemId;
-    Vector3 _offset;
-
-    void Awake() override;
-    void BindValue(const Text& skillId, Vector3 offset);
-    void BindValue(const Ref<ZevWiseSkillData>& data, Vector3 offset);
-    void OnPress(bool isPress) override;
-};
 } // namespace zev

@@ -1,3 +1,4 @@
+#include "generals/recruit/zev_selected_wise_skill_item_press_helper.h"
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
 
 #include "api/zev_http_wrapper.h"
@@ -8,9 +9,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
-#include "generals/recruit/wise_skill_material_items.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/zev_selected_wise_skill_item_press_helper.h"
+#include "generals/recruit/zev_wise_skill_advance_item.h"
 #include "generals/recruit/zev_wise_skill_description_panel.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
@@ -48,12 +50,6 @@ GameObject* ObjectOf(const Handle<ZevWiseSkillDescriptionPanel>& panel)
     return p ? &p->gameObject() : nullptr;
 }
 } // namespace
-
-void ZevSelectedWiseSkillItemPressHelper::OnPress(bool isPressed)
-{
-    if (OnSelectedWiseSkillZevPressAction)
-        OnSelectedWiseSkillZevPressAction(isPressed);
-}
 
 void ZevSelectedWiseSkillPanel::Awake()
 {
@@ -227,6 +223,5 @@ void ZevSelectedWiseSkillPanel::ZevOnSelectedWiseSkillZevPress(bool pressed)
     SetShown(_managerObj, !pressed);
 }
 
-ZEV_REGISTER_TYPE(ZevSelectedWiseSkillItemPressHelper);
 ZEV_REGISTER_TYPE(ZevSelectedWiseSkillPanel);
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "generals/recruit/zev_selected_wise_skill_item_press_helper.h"
 #include "generals/recruit/zev_wise_skill_info.h"
 
 #include <functional>
@@ -17,15 +18,6 @@ namespace ui
 class Label;
 class Sprite;
 } // namespace ui
-
-/// Reports presses of the selected skill's icon.
-class ZevSelectedWiseSkillItemPressHelper final : public Behaviour, public ui::EventReceiver
-{
-public:
-    std::function<void(bool)> OnSelectedWiseSkillZevPressAction;
-
-    void OnPress(bool isPressed) override;
-};
 
 /// The selected skill: icon, frame, name and level, its bar (activation items while inactive,
 /// experience while growing, full at the top), and by state the activation button, the intensify

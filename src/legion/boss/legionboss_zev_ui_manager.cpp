@@ -22,7 +22,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/social_tables.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "legion/legion_common.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

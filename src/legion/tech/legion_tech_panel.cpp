@@ -13,7 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "gamedata/tables/social_tables.h"
-#include "generals/cards/wujiang_detail_extras.h"
+#include "generals/cards/zevgetexpresult_prop.h"
 #include "legion/legion_common.h"
 #include "legion/tech/legion_tech_rows.h"
 #include "legion/tech/legion_tech_rules.h"

@@ -1,13 +1,13 @@
 // The guild war's preparation: the team model and the record split, the round panels and the top bar, the war
 // window's steps and clocks, the lane assignment and the lane team window, opened from their packed templates.
 
+#include "battle/view/screens/battle_screen_hooks.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "battle/view/screens/battle_screen_hooks.h"
-#include "generals/formation/formation_rows.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
+#include "generals/formation/zev_formation_wu_jiang.h"
 #include "legion/legion_common.h"
 #include "legion/legion_test_fixture.h"
 #include "legion/war/legion_war_install.h"

@@ -7,7 +7,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"

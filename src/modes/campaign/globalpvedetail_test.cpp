@@ -2,8 +2,8 @@
 // hand the event's own start message to the launcher without a power check.
 #include "boot/zev_battle_loading.h"
 #include "engine/ui/label.h"
-#include "generals/cards/wujiang_item.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/cards/wu_jiang_item.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/campaign/campaign_test_fixture.h"
 #include "modes/campaign/global_pve_detail_zev_ui_manager.h"
 #include "modes/campaign/idle/idle_test_mapping.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generals/formation/mode_formation_zev_ui_managers.h"
+#include "generals/formation/tongtianformation_zev_ui_manager.h"
 
 namespace zev
 {

@@ -19,7 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/cards/recommend_wujiang_view.h"
+#include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/arena.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_test_fixture.h"

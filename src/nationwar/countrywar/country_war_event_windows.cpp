@@ -12,7 +12,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/battle.h"

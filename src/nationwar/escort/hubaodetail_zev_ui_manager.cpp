@@ -11,7 +11,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/shared_records.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"

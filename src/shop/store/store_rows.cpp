@@ -11,7 +11,7 @@
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/recruit/summon_skill_prop.h"
+#include "generals/recruit/zev_summon_skill_prop.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/shop.h"

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"

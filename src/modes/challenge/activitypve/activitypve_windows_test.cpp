@@ -11,7 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "modes/challenge/activitypve/activity_guan_qia_item.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"

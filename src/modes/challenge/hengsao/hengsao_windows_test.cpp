@@ -12,7 +12,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/hengsao/hengsao_zev_ui_manager.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/cards/recommend_wujiang_view.h"
+#include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/base/variant.h"
-#include "generals/formation/formation_rows.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+#include "generals/formation/zev_formation_wu_jiang.h"
+#include "generals/formation/zev_formation_wu_jiang_list.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/hengsao/stage_modes_test_fixture.h"

@@ -3,7 +3,8 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
-#include "generals/cards/player_detail_window.h"
+#include "generals/cards/playerdetail_zev_ui_manager.h"
+#include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 
 namespace zev
 {

@@ -4,7 +4,8 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/routine.h"
-#include "generals/cards/player_detail_window.h"
+#include "generals/cards/playerdetail_zev_ui_manager.h"
+#include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 
 namespace zev

@@ -4,9 +4,9 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
-#include "generals/cards/wujiang_item.h"
+#include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/pvp/king/king_test_fixture.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"

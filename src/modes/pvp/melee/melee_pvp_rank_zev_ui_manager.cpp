@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/formation/formation_rows.h"
+#include "generals/formation/zev_melee_pvp_rank_formation_item.h"
 #include "modes/close_on_shade_click.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"

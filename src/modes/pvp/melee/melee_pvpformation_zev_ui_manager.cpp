@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/formation/zev_melee_pvp_formation_wu_jiang_item.h"
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "protocol/messages/general_detail.h"

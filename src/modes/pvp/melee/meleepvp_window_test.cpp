@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "generals/cards/player_detail_window.h"
+#include "generals/cards/playerdetail_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"

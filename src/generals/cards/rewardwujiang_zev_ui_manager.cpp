@@ -1,0 +1,345 @@
+#include "generals/cards/rewardwujiang_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "core/sys_delegate.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/wall_clock.h"
+#include "engine/world.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_container.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/recruit/zev_summon_skill_prop.h"
+#include "protocol/messages/generals_detail.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zev
+{
+namespace
+{
+using Window = rewardwujiangZevUIManager;
+using namespace page_widgets;
+
+constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
+
+std::string Cell(const char* table, const Text& key, const char* column)
+{
+    const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
+    return t && t->HasKey(key) ? t->Get(key, Text(column)).str() : std::string();
+}
+
+int32_t IntCell(const char* table, const Text& key, const char* column)
+{
+    const std::string text = Cell(table, key, column);
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* existing = o->GetComponent<T>();
+    return Handle<T>(existing ? *existing : o->AddComponent<T>());
+}
+} // namespace
+
+bool Window::IsDay()
+{
+    const int32_t hour = WallClock::NowLocal().hour;
+    return hour >= 7 && hour <= 18;
+}
+
+Text Window::SceneName()
+{
+    return Text(IsDay() ? DayScene : NightScene);
+}
+
+LightmapTime Window::LightTime()
+{
+    return IsDay() ? LightmapTime::Day : LightmapTime::Night;
+}
+
+Text Window::ZevWuJiangName() const
+{
+    const std::string soul = myResp ? myResp->soulName.str() : std::string();
+    return Text(soul.size() > 5 ? soul.substr(5) : std::string());
+}
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    wuJiangName = LabelAt(root, 0);
+    tip = LabelAt(root, 1);
+    count = LabelAt(root, 2);
+    stars.clear();
+    for (size_t i = 0; i < 5; ++i)
+        stars.push_back(ObjectAt(root, i));
+    skills.clear();
+    for (size_t i = 5; i < 8; ++i)
+        skills.push_back(Ensure<ZevSummonSkillProp>(ObjectAt(root, i)));
+    goDetail = ObjectAt(root, 8);
+    result = ObjectAt(root, 9);
+    goContinue = ObjectAt(root, 10);
+    goContinueHint = ObjectAt(root, 11);
+    stretch = ObjectAt(root, 12);
+    talent = SpriteAt(root, 0);
+    pos = SpriteAt(root, 1);
+    country = SpriteAt(root, 2);
+    icon = SpriteAt(root, 3);
+    frame = SpriteAt(root, 4);
+    rewardBtn = At(root, 0, &UIButtonContainer::buttons);
+    uiFx = FxAt(root, 0);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    myResp = facade ? facade->ZevGetRewardWuJiangInit() : nullptr;
+    std::vector<std::string> assets;
+    const Text scene = ZevAssetHelper::ZevAddScene(assets, SceneName(), LightTime());
+    auto loaded = WhileAlive(*this,
+                             [this, scene, onFinished]
+                             {
+                                 for (const auto& object : {result, goContinue, goContinueHint, stretch})
+                                     SetActive(object, false);
+                                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                     helper->Load3DSence(scene);
+                                 ZevLoadValue();
+                                 if (onFinished)
+                                     onFinished();
+                             });
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, loaded, std::move(assets));
+    else
+        loaded();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        myResp = facade->ZevGetRewardWuJiangInit();
+    ZevLoadValue();
+}
+
+void Window::ZevLoadValue()
+{
+    SetActive(goDetail, true);
+    LoadWuJiangDetail();
+}
+
+void Window::LoadWuJiangDetail()
+{
+    if (!myResp)
+    {
+        LogWarning("rewardwujiangZevUIManager: no reward-general state to show");
+        return;
+    }
+    const Text name = ZevWuJiangName();
+    SetText(wuJiangName, Cell("actor", name, "title"));
+    const std::string rule = Cell("Rule", Text("8"), "content");
+    SetText(tip, Format(Text(rule), {myResp->validity, myResp->totalDay, Text(wuJiangName ? wuJiangName->text() : ""),
+                                     myResp->dailyCount, Text(Cell("actor", name, "desp"))}));
+    if (ui::Sprite* s = talent.Get())
+        s->gameObject().SetActive(false);
+    if (ui::Sprite* s = pos.Get())
+        s->spriteName = IntCell("actor", name, "posType") == 0 ? "ui_com_qian1" : "ui_com_hou1";
+    const int32_t initialStar = IntCell("actor", name, "initialstar");
+    for (size_t i = 0; i < stars.size(); ++i)
+        SetActive(stars[i], static_cast<int32_t>(i) < initialStar);
+    const int32_t countryCode = IntCell("actor", name, "country");
+    if (ui::Sprite* s = country.Get())
+    {
+        if (countryCode >= 0 && countryCode < 4 && !Cell("actor", name, "country").empty())
+            s->spriteName = CountrySprites[countryCode];
+        s->MakePixelPerfect();
+    }
+    // "wujiang_" is eight characters; a shorter name has no skills.
+    const std::string stem = name.str().size() >= 8 ? name.str().substr(8) : std::string();
+    if (stem.empty() && !name.IsNullOrEmpty())
+        LogWarning("rewardwujiangZevUIManager: " + name.str() + " is too short to name skills");
+    for (size_t i = 0; i < skills.size(); ++i)
+        if (ZevSummonSkillProp* cell = skills[i].Get())
+            cell->ZevBindValue(stem.empty() ? Text("") : Text(stem + std::to_string(i)),
+                               ZevSummonSkillProp::NaturalLogo, 65);
+    ui::Button* button = rewardBtn.Get();
+    if (!button)
+        return;
+    const bool claimed = myResp->rewardWuJiangStatus != 0;
+    ZevButtonHelper::ZevSetButtonEnabledOrange(button, !claimed, false);
+    if (auto* label = button->gameObject().GetComponentInChildren<ui::Label>(true))
+        label->SetText(Localization::Localize(Text(claimed ? "MailAttach_Rewarded" : "monthCard_lingqu")).str());
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(SceneName(), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightTime());
+    ZevLoad3DWuJiang();
+}
+
+void Window::ZevLoad3DWuJiang()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    const Text name = ZevWuJiangName();
+    const StartAniRow start(name);
+    const List<Text> actions = start.Actions();
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3),
+                          Vector3{-100, 0, 0}, Vector3{0, 85, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions](GameObject* model)
+                                     {
+                                         if (model)
+                                             AfterModel(model, actions);
+                                     }),
+                          true, false);
+}
+
+void Window::AfterModel(GameObject* model, List<Text> actions)
+{
+    StartRoutine("DoAni", DoAni(AnimatorOf(*model), std::move(actions)));
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+    {
+        helper->LoadWuJiangFx(model, ZevWuJiangName(), 5, Text(""));
+        helper->SetPosition(model, Vector3{-5, 0, -4}, false);
+    }
+}
+
+Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+{
+    return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("cfwRewardWuJiangCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.fieldOfView = 28;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 150;
+        camera.orthographic = false;
+        object.transform().SetLocalPosition(Vector3{1, 1.3f, -3.5f});
+        object.transform().SetLocalRotation(Quaternion::Euler(Vector3{3, -90, 0}));
+        cfwCam = Handle<GameObject>(object);
+        main3DCamera = Handle<Camera>(camera);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    main3DCamera = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnRewardBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    facade->ZevRewardWuJiang(WhileAlive(*this,
+                                        [this](bool success)
+                                        {
+                                            if (!success)
+                                                return;
+                                            SetActive(stretch, true);
+                                            StartRoutine("ShowResult", this->ShowResult());
+                                        }),
+                             nullptr);
+}
+
+Routine Window::ShowResult()
+{
+    SetActive(goContinue, true);
+    co_await WaitSeconds(0.2f);
+    SetActive(result, true);
+    const Text name = ZevWuJiangName();
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), name, true);
+    ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0, true);
+    SetText(count, "x" + std::to_string(myResp ? myResp->dailyCount : 0));
+    auto scaleTo = [this](float s)
+    {
+        if (GameObject* o = result.Get())
+            o->transform().SetLocalScale(Vector3{s, s, s});
+    };
+    scaleTo(0.0001f);
+    float elapsed = 0;
+    // Grows towards 0.2 / 0.3 of full size, then jumps to full size.
+    while (elapsed < 0.2f)
+    {
+        elapsed += Time::deltaTime();
+        co_await NextFrame();
+        scaleTo(std::clamp(elapsed / 0.3f, 0.0f, 1.0f));
+    }
+    scaleTo(1);
+    if (UI3DFX* fx = uiFx.Get(); fx && !fx->IsPlaying())
+        fx->Play();
+    SetActive(goContinueHint, true);
+    SetActive(stretch, false);
+}
+
+void Window::OnBackgroundZevClick(const Variant&)
+{
+    for (const auto& object : {result, goContinue, goContinueHint})
+        SetActive(object, false);
+    ZevLoadValue();
+}
+
+ZEV_REGISTER_TYPE(rewardwujiangZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &rewardwujiangZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnRewardBtnZevClick", &rewardwujiangZevUIManager::OnRewardBtnZevClick)
+    .Handler("OnBackgroundZevClick", &rewardwujiangZevUIManager::OnBackgroundZevClick);
+} // namespace zev

@@ -1,0 +1,133 @@
+#include "generals/cards/wu_jiang_detail_wu_jiang_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (label)
+        label->SetText(text);
+}
+
+void Show(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+bool InFormation(const ZevHttpWrapper& facade, const Text& name)
+{
+    const Ref<ZevFormation>& formation = facade.BattleFormation();
+    if (!formation)
+        return false;
+    for (const Text& member : formation->wuJiangs)
+        if (!member.IsNullOrEmpty() && member == name)
+            return true;
+    return false;
+}
+} // namespace
+
+void WuJiangDetailWuJiangItem::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+        onDetailZevClick = At(clicks->onClickWrappers, 0);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        checkObj = At(objects->pars, 0);
+        starRoot = At(objects->pars, 1);
+        hint = At(objects->pars, 2);
+        yishangzhen = At(objects->pars, 3);
+        lockObj = At(objects->pars, 4);
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        icon = At(sprites->sprites, 0);
+        headFrame = At(sprites->sprites, 1);
+        talent = At(sprites->sprites, 2);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        wuJiangName = At(labels->labels, 0);
+        level = At(labels->labels, 1);
+    }
+    if (auto* effects = object.GetComponent<UI3DFxContainer>())
+        fx = At(effects->ui3dFx, 0);
+}
+
+void WuJiangDetailWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
+{
+    if (!val)
+        return;
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->name, true);
+    Write(wuJiangName, ZevDropHelper::ZevGetWuJiangName(val->name, val->isAwake).str());
+    if (ui::Label* label = level.Get())
+    {
+        label->gameObject().SetActive(val->isWuJiang);
+        if (val->isWuJiang)
+            label->SetText(std::to_string(val->level));
+    }
+    if (GameObject* root = starRoot.Get())
+        ZevStarHelper::ZevShowStar(root, val->star, wuJiangName ? wuJiangName->depth : 0, Vector3{0, 0, 0},
+                                   Vector3{10, 0, 0}, 13, true, true);
+    if (ui::Sprite* mark = talent.Get())
+        mark->spriteName = ZevAssetHelper::ZevTalentIcon(val->name).str();
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    Show(hint, facade && val->Hint(facade->WuJiangSource()));
+    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
+    Show(yishangzhen, facade && InFormation(*facade, val->name));
+    Show(lockObj, val->isLocked);
+}
+
+std::string WuJiangDetailWuJiangItem::BreakFxName(int32_t breakLevel)
+{
+    if (breakLevel >= 13)
+        return "fx_ui_touxiang_jj_4";
+    if (breakLevel >= 8)
+        return "fx_ui_touxiang_jj_3";
+    if (breakLevel >= 4)
+        return "fx_ui_touxiang_jj_2";
+    if (breakLevel >= 1)
+        return "fx_ui_touxiang_jj_1";
+    return {};
+}
+
+void WuJiangDetailWuJiangItem::PlayFx()
+{
+    UI3DFX* effect = fx.Get();
+    if (!effect || !val)
+        return;
+    effect->Play(BreakFxName(val->breakLevel),
+                 WhileAlive(*this,
+                            [this]
+                            {
+                                if (val)
+                                    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
+                            }));
+}
+
+ZEV_REGISTER_TYPE(WuJiangDetailWuJiangItem);
+} // namespace zev

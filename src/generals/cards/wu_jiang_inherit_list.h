@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/base/vector.h"
+#include "engine/routine.h"
+#include "generals/cards/bonus_records.h"
+#include "generals/cards/inherit_attribute.h"
+#include "ui/lists/zev_list_base.h"
+#include "ui/ui_manager.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct WuJiangBase;
+
+class WuJiangInheritList final : public ZevListBase<Ref<WuJiangBase>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_wujiangdetailwujiang"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev

@@ -1,0 +1,136 @@
+#include "generals/cards/wu_jiang_inherit_list_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/scale_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+bool InFormation(const Text& name)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    return formation && formation->IsBattled(name.view());
+}
+} // namespace
+
+void WuJiangInheritListItem::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+        onDetailZevClick = At(clicks->onClickWrappers, 0);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        checkObj = At(objects->pars, 0);
+        starRoot = At(objects->pars, 1);
+        hint = At(objects->pars, 2);
+        yishangzhen = At(objects->pars, 3);
+        lockedObj = At(objects->pars, 4);
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        icon = At(sprites->sprites, 0);
+        headFrame = At(sprites->sprites, 1);
+        talent = At(sprites->sprites, 2);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        wuJiangName = At(labels->labels, 0);
+        level = At(labels->labels, 1);
+    }
+    if (auto* effects = object.GetComponent<UI3DFxContainer>())
+        fx = At(effects->ui3dFx, 0);
+}
+
+void WuJiangInheritListItem::ZevDoBindValue(const Ref<WuJiangBase>& value)
+{
+    _selectedState = -1;
+    ShowSelectedObj();
+    if (!value)
+        return;
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), value->name, true);
+    Write(wuJiangName, ResTableFullNameWrapper::GetItem(Text("actor"), value->name, Text("title")).str());
+    if (ui::Label* l = level.Get())
+    {
+        l->gameObject().SetActive(true);
+        l->SetText(std::to_string(value->level));
+    }
+    for (const Handle<ui::Sprite>* sprite : {&icon, &headFrame, &talent})
+        if (ui::Sprite* s = sprite->Get())
+            s->color = ui::Color::White();
+    if (GameObject* root = starRoot.Get())
+        ZevStarHelper::ZevShowStar(root, value->star, wuJiangName ? wuJiangName->depth : 0, Vector3{0, 0, 0},
+                                   Vector3{10, 0, 0}, 13, true, true);
+    if (ui::Sprite* mark = talent.Get())
+        mark->spriteName = ZevAssetHelper::ZevTalentIcon(value->name).str();
+    const ZevHttpWrapper* facade = Facade();
+    SetActive(hint, facade && value->Hint(facade->WuJiangSource()));
+    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), value->breakLevel, true);
+    SetActive(yishangzhen, InFormation(value->name));
+    SetActive(lockedObj, value->isLocked);
+}
+
+void WuJiangInheritListItem::ShowSelectedObj()
+{
+    SetActive(checkObj, _selectedState != -1);
+}
+
+ZEV_REGISTER_TYPE(WuJiangInheritListItem);
+} // namespace zev

@@ -1,0 +1,779 @@
+#include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wu_jiang_inherit_list.h"
+#include "generals/cards/wu_jiang_inherit_list_item.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/scale_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zev
+{
+namespace
+{
+using Window = WuJiangInheritZevUIManager;
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class T> T& Ensure(GameObject& object)
+{
+    if (T* found = object.GetComponent<T>())
+        return *found;
+    return object.AddComponent<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+// The label positions of a slot's lines and differences, in the order of Side::values.
+constexpr std::array<std::size_t, Window::Lines> LeftValues = {1, 2, 3, 4, 5, 6, 7, 37, 41};
+
+constexpr std::array<std::size_t, Window::Lines> RightValues = {14, 15, 16, 17, 18, 19, 20, 38, 42};
+
+constexpr std::array<std::size_t, Window::Lines> LeftAdds = {8, 9, 33, 34, 10, 11, 12, 39, 43};
+
+constexpr std::array<std::size_t, Window::Lines> RightAdds = {21, 22, 35, 36, 23, 24, 25, 40, 44};
+
+constexpr std::array<const char*, Window::Lines> LineKeys = {
+    "life", "hurt", "normalDefense", "magicDefense", "hitRate", "dodge", "crit", "defcrit", "intimacy"};
+
+std::array<int32_t, Window::Lines> LineValues(const WuJiangAttribute& a)
+{
+    return {a.life, a.hurt, a.normalDefense, a.magicDefense, a.hit, a.dodge, a.crit, a.defcrite, a.intimacy};
+}
+
+// The shortest general form of a single-precision number (whole numbers without a point).
+std::string Shortest(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+int32_t Lerp(int32_t from, int32_t to, float t)
+{
+    return static_cast<int32_t>(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t);
+}
+
+WuJiangAttribute Between(const WuJiangAttribute& a, const WuJiangAttribute& b, float t)
+{
+    WuJiangAttribute r;
+    r.level = Lerp(a.level, b.level, t);
+    r.fight = Lerp(a.fight, b.fight, t);
+    r.life = Lerp(a.life, b.life, t);
+    r.hurt = Lerp(a.hurt, b.hurt, t);
+    r.normalDefense = Lerp(a.normalDefense, b.normalDefense, t);
+    r.magicDefense = Lerp(a.magicDefense, b.magicDefense, t);
+    r.hit = Lerp(a.hit, b.hit, t);
+    r.dodge = Lerp(a.dodge, b.dodge, t);
+    r.crit = Lerp(a.crit, b.crit, t);
+    r.defcrite = Lerp(a.defcrite, b.defcrite, t);
+    r.intimacy = Lerp(a.intimacy, b.intimacy, t);
+    return r;
+}
+
+Ref<ExclusiveWeapon> CopyWeapon(const ExclusiveWeapon& from)
+{
+    auto copy = MakeRef<ExclusiveWeapon>(from);
+    copy->exclusiveAttributes = List<Ref<ExclusiveAttributeItem>>::New();
+    for (const auto& item : from.exclusiveAttributes)
+        if (item)
+            copy->exclusiveAttributes.Add(MakeRef<ExclusiveAttributeItem>(*item));
+    return copy;
+}
+
+void ApplyWeapons(ExclusiveWeaponsAttributeResp& cache, const List<Ref<ExclusiveWeapon>>& weapons)
+{
+    for (const auto& weapon : weapons)
+    {
+        if (!weapon)
+            continue;
+        for (auto& held : cache.exclusiveWeapons)
+            if (held && held->wuJiangName == weapon->wuJiangName)
+            {
+                *held = *CopyWeapon(*weapon);
+                break;
+            }
+    }
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& o = objects->pars;
+        _selectWuJiangPanel = At(o, 0);
+        _backPanel = At(o, 1);
+        _scrollView = At(o, 2);
+        left.addPanel = At(o, 3);
+        right.addPanel = At(o, 4);
+        left.wuJiangBtn = At(o, 5);
+        right.wuJiangBtn = At(o, 6);
+        left.starPanel = At(o, 7);
+        right.starPanel = At(o, 8);
+        left.nameObj = At(o, 9);
+        right.nameObj = At(o, 10);
+        costObj = At(o, 11);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        const auto& l = labels->labels;
+        for (std::size_t i = 0; i < Lines; ++i)
+        {
+            left.values[i] = At(l, LeftValues[i]);
+            right.values[i] = At(l, RightValues[i]);
+            left.adds[i] = At(l, LeftAdds[i]);
+            right.adds[i] = At(l, RightAdds[i]);
+        }
+        left.name = At(l, 26);
+        left.level = At(l, 27);
+        right.name = At(l, 28);
+        right.level = At(l, 29);
+        left.fight = At(l, 0);
+        right.fight = At(l, 13);
+        _inheritCost = At(l, 30);
+    }
+    for (Side* side : {&left, &right})
+        if (GameObject* panel = side->addPanel.Get())
+            if (const auto effects = panel->GetComponentsInChildren<UI3DFX>(true); !effects.empty())
+                side->addFx = Handle<UI3DFX>(*effects.front());
+    if (GameObject* host = _scrollView.Get())
+    {
+        _wuJiangList = Handle<WuJiangInheritList>(Ensure<WuJiangInheritList>(*host));
+        _wuJiangList->SetOnDetailZevClick(Weak(*this, &Window::OnWuJiangItemClick));
+    }
+    for (Side* side : {&left, &right})
+    {
+        LoadInfo(*side, WuJiangAttribute{});
+        for (const auto& add : side->adds)
+            if (ui::Label* l = add.Get())
+                l->gameObject().SetActive(false);
+        SetActive(side->addPanel, true);
+        if (UI3DFX* fx = side->addFx.Get())
+            fx->Play();
+    }
+    SetActive(costObj, false);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    if (pars && pars.Count() > 0)
+        left.general = pars[0].AsShared<WuJiangBase>();
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    Handle<Window> self(*this);
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr,
+                       [self, onFinished]
+                       {
+                           ZevHttpWrapper* facade = Facade();
+                           if (!self || !facade)
+                               return;
+                           facade->GetWujiangAttrInfo(
+                               [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
+                               {
+                                   Window* w = self.Get();
+                                   ZevHttpWrapper* f = Facade();
+                                   if (!w || !f)
+                                       return;
+                                   if (attributes)
+                                       w->bonus.Take(*attributes);
+                                   f->ExclusiveWeaponsAttributeResp(
+                                       [self, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
+                                       {
+                                           Window* win = self.Get();
+                                           if (!win)
+                                               return;
+                                           win->bonus.exclusiveWeaponsResp = weapons;
+                                           if (onFinished)
+                                               onFinished();
+                                           if (win->left.general)
+                                               win->InitWuJiang(win->left.general);
+                                           if (win->_backPanel)
+                                               LocalUtils::Utils::SetLayer(win->_backPanel,
+                                                                           LayerManager::NameToLayer("UILayer"));
+                                       });
+                               });
+                       },
+                       {"ui_item_wujiangdetailwujiang"});
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevSysInfo())
+    {
+        _wuJiangInheritCostArr = facade->ZevSysInfo()->wuJiangInheritCostArr;
+        _inheritItemId = facade->ZevSysInfo()->inheritItemId;
+    }
+}
+
+void Window::ZevDoEnable()
+{
+    if (_cfwCam)
+        return;
+    GameObject& camObject = gameObject().world().CreateObject("cfwWuJiangDetailCam");
+    Camera& camera = camObject.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::Depth;
+    camera.depth = 2;
+    const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                              LayerManager::NameToLayer("Default")};
+    camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+    camera.orthographic = false;
+    const ScaleManager* scale = ScaleManager::instance();
+    const float factor = scale ? scale->CaculateLessScaleOfDesignFieldOfView() : 1.0f;
+    camera.fieldOfView = 35 / (factor > 0 ? factor : 1.0f);
+    camera.nearClipPlane = 0.01f;
+    camera.farClipPlane = 300;
+    camObject.transform().SetLocalPosition(Vector3{0.1f, 2, 7});
+    camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{7.5f, 180, 0}));
+    _cfwCam = Handle<GameObject>(camObject);
+}
+
+void Window::ZevDeActive()
+{
+    EndChange();
+    if (GameObject* camera = _cfwCam.Get())
+        camera->world().Destroy(*camera);
+    _cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::OnDisable()
+{
+    UIManager::OnDisable();
+    EndChange();
+}
+
+void Window::OpenSelection(int32_t from)
+{
+    _from = from;
+    SetActive(_selectWuJiangPanel, true);
+    const ZevHttpWrapper* facade = Facade();
+    if (WuJiangInheritList* list = _wuJiangList.Get(); list && facade)
+    {
+        list->UpdateList(facade->ZevGetAllWuJiangs(), 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::OnLeftAddBtnZevClick(const Variant&)
+{
+    OpenSelection(1);
+}
+
+void Window::OnRightAddBtnZevClick(const Variant&)
+{
+    OpenSelection(2);
+}
+
+void Window::OnLeftWuJiangBtnZevClick(const Variant&)
+{
+    if (!_isAttributeChanging)
+        OpenSelection(1);
+}
+
+void Window::OnRightWuJiangBtnZevClick(const Variant&)
+{
+    if (!_isAttributeChanging)
+        OpenSelection(2);
+}
+
+void Window::OnSelectedPanelCloseBtnZevClick(const Variant&)
+{
+    SetActive(_selectWuJiangPanel, false);
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    SetActive(_ruleObj, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::WuJiangInherit,
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (!view)
+                                                 return;
+                                             _ruleObj = Handle<GameObject>(*view);
+                                             LocalUtils::Utils::SetLayer(_ruleObj,
+                                                                         LayerManager::NameToLayer("BeforeUILayer"));
+                                         }));
+}
+
+void Window::OnBuyBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(ActionPar(Weak(*this, &Window::LoadConfirmPanelInfo)));
+    pars.Add(Variant(std::string("inherite_stone"))); // the purchase window's own id for the stones
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_buyConsumeGood"), pars, true, nullptr);
+}
+
+void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
+{
+    if (!wuJ)
+        return;
+    WuJiangInheritListItem* item = nullptr;
+    if (const WuJiangInheritList* list = _wuJiangList.Get())
+        for (const Handle<GameObject>& row : list->ZevItems())
+            if (GameObject* object = row.Get())
+                if (auto* candidate = object->GetComponent<WuJiangInheritListItem>();
+                    candidate && candidate->ZevValue() && candidate->ZevValue()->name == wuJ->name)
+                {
+                    item = candidate;
+                    break;
+                }
+    if (item && item->_selectedState != -1)
+        return;
+    if (wuJ->isLocked)
+    {
+        ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_lockedTip"), Text(), nullptr, CityLoc("sure"), nullptr,
+                         false);
+        return;
+    }
+    if (!item)
+        return;
+    const auto same = [&wuJ](const Ref<WuJiangBase>& slot) { return slot && slot->name == wuJ->name; };
+    item->_selectedState = same(left.general) ? 0 : same(right.general) ? 1 : -1;
+    item->ShowSelectedObj();
+    if (item->_selectedState != -1)
+        return; // already in a slot
+    SetActive(_selectWuJiangPanel, false);
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    Side& side = _from == 2 ? right : left;
+    if (helper && side.general)
+        helper->Recycle3DModel(side.general->name);
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<WuJiangInheritListItem> chosen(*item);
+    const int32_t from = _from;
+    facade->ZevLoadWuJiangDetail(wuJ->name,
+                                 WhileAlive(*this,
+                                            [this, chosen, from, wuJ](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (!detail)
+                                                    return;
+                                                if (WuJiangInheritListItem* row = chosen.Get())
+                                                {
+                                                    row->_selectedState = from == 2 ? 1 : 0;
+                                                    row->ShowSelectedObj();
+                                                }
+                                                FillSlot(from == 2 ? right : left, wuJ, detail, true);
+                                            }),
+                                 nullptr);
+}
+
+void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!wuJ || !facade)
+        return;
+    facade->ZevLoadWuJiangDetail(wuJ->name,
+                                 WhileAlive(*this,
+                                            [this, wuJ](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (detail)
+                                                    FillSlot(left, wuJ, detail, false);
+                                            }),
+                                 nullptr);
+}
+
+WuJiangAttribute Window::Attributes(const Ref<ZevWuJiang>& detail) const
+{
+    return detail ? WuJiangInheritPreview::GetWuJiangAttributeInfo(*detail, bonus) : WuJiangAttribute{};
+}
+
+void Window::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJiang>& detail, bool fromList)
+{
+    bonus.isTempData = false;
+    SetActive(side.addPanel, false);
+    if (UI3DFX* fx = side.addFx.Get())
+        fx->Stop();
+    SetActive(side.wuJiangBtn, true);
+    side.general = wuJ;
+    const ZevHttpWrapper* facade = Facade();
+    side.before = Attributes(facade ? facade->ZevGetWuJiangDetail(wuJ->name) : detail);
+    Load3D(detail, &side == &left ? LEFT_POS : RIGHT_POS);
+    Write(side.name, GetWuJiangName(*wuJ).str());
+    LoadInfo(side, side.before);
+    if (fromList && left.general && right.general)
+    {
+        SetActive(costObj, true);
+        SendPreview();
+    }
+}
+
+void Window::SendPreview()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !left.general || !right.general)
+        return;
+    auto req = MakeRef<WuJiangInheritReq>();
+    req->leftWuJiangName = left.general->name;
+    req->rightWuJiangName = right.general->name;
+    Handle<Window> self(*this);
+    facade->ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>(
+        Text("WuJiangInheritInfo"), std::move(req),
+        [self](const Ref<WuJiangInheritResp>& resp)
+        {
+            Window* w = self.Get();
+            if (!w || !resp)
+                return;
+            if (resp->success)
+            {
+                w->UpdateTempWeaponCache(resp->exclusiveWeaponsInfo);
+                w->bonus.isTempData = true;
+                w->left.later = w->Attributes(resp->leftWuJiang);
+                w->right.later = w->Attributes(resp->rightWuJiang);
+                w->StartRoutine(StartChangeAttributes(self, false));
+            }
+            w->LoadConfirmPanelInfo();
+        },
+        nullptr);
+}
+
+void Window::LoadInfo(Side& side, const WuJiangAttribute& att)
+{
+    SetActive(side.nameObj, att.level > 0);
+    LoadAttributesInfo(side, att);
+    if (side.general)
+        if (GameObject* stars = side.starPanel.Get())
+            ZevStarHelper::ZevShowStar(stars, side.general->star, left.name ? left.name->depth - 1 : 0,
+                                       Vector3{0, 0, 0}, Vector3{15, 0, 0}, 18, true, false);
+}
+
+void Window::LoadAttributesInfo(Side& side, const WuJiangAttribute& att)
+{
+    Write(side.level, "LV." + std::to_string(att.level));
+    const auto values = LineValues(att);
+    for (std::size_t i = 0; i < Lines; ++i)
+        Write(side.values[i],
+              Format(CityLoc("wujiangInhert_attrColor"), {FormatArg(CityLoc(LineKeys[i])), FormatArg(values[i])}));
+}
+
+void Window::FillDifferences(Side& side)
+{
+    const auto before = LineValues(side.before);
+    const auto later = LineValues(side.later);
+    for (std::size_t i = 0; i < Lines; ++i)
+        Write(side.adds[i], GetAttributeValue(static_cast<float>(before[i]), static_cast<float>(later[i])));
+}
+
+std::string Window::GetAttributeValue(float before, float later)
+{
+    const float d = later - before;
+    if (d > 0)
+        return "[86c23d]+" + Shortest(d) + "[-]";
+    if (d < 0)
+        return "[e52c2c]" + Shortest(d) + "[-]";
+    return "[dc8e6c]    -[-]";
+}
+
+Text Window::GetWuJiangName(const WuJiangBase& wuJiang)
+{
+    const std::string key = "breakcolorwhite_" + std::to_string(wuJiang.breakLevel);
+    return CityLocFormat(key.c_str(), ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang.name, Text("title")));
+}
+
+int32_t Window::GetWuJiangInheritCost() const
+{
+    if (!left.general || !right.general)
+        return 0;
+    // An index past the table costs nothing: the server decides.
+    const auto index = static_cast<std::size_t>(std::max({left.general->breakLevel, right.general->breakLevel, 0}));
+    return _wuJiangInheritCostArr && index < _wuJiangInheritCostArr.Count() ? _wuJiangInheritCostArr[index] : 0;
+}
+
+void Window::LoadConfirmPanelInfo()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t owned = facade ? facade->ZevGetPackageItemNum(_inheritItemId) : 0;
+    Write(_inheritCost, std::to_string(owned) + "/" + std::to_string(GetWuJiangInheritCost()));
+}
+
+bool Window::GetForgeRestTime(const Text& wuJiangName) const
+{
+    if (!bonus.exclusiveWeaponsResp)
+        return false;
+    for (const auto& weapon : bonus.exclusiveWeaponsResp->exclusiveWeapons)
+        if (weapon && weapon->wuJiangName == wuJiangName)
+            return weapon->forgeRestTime > 0 && weapon->weaponState == 2;
+    return false;
+}
+
+void Window::OnInheritBtnZevClick(const Variant&)
+{
+    if (_isAttributeChanging)
+        return;
+    if (!left.general || !right.general)
+    {
+        CityToast(CityLoc("wujiangInhert_isNotSelcect"));
+        return;
+    }
+    if (left.general->isLocked || right.general->isLocked)
+    {
+        ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_lockedTip"), Text(), nullptr, CityLoc("sure"), nullptr,
+                         false);
+        return;
+    }
+    if (GetForgeRestTime(left.general->name) || GetForgeRestTime(right.general->name))
+    {
+        CityToast(CityLoc("wujiangInhert_isForging"));
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t cost = GetWuJiangInheritCost();
+    if (facade && facade->ZevGetPackageItemNum(_inheritItemId) >= cost)
+    {
+        ZevShowAlertView(CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr,
+                         CityLoc("sure"), Weak(*this, &Window::OnConfirmBtnClick), false);
+        return;
+    }
+    ZevShowAlertView(CityLoc("tip"), CityLoc("wujiangInhert_costNotEnough"), CityLoc("cancel"), nullptr,
+                     CityLoc("sure"), WhileAlive(*this, [this] { OnBuyBtnZevClick(Variant()); }), false);
+}
+
+void Window::OnConfirmBtnClick()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !left.general || !right.general)
+        return;
+    facade->SendInheritReq(left.general->name, right.general->name, Weak(*this, &Window::OnInheritReply));
+}
+
+void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!resp || !resp->success || !facade)
+    {
+        CityToast(CityLoc("wujiangInhert_inhertFail"));
+        return;
+    }
+    CityToast(CityLoc("wujiangInhert_inhertsuc"));
+    bonus.isTempData = false;
+    UpdateWeaponCache(resp->exclusiveWeaponsInfo);
+    for (Side* side : {&left, &right})
+    {
+        const Text name = side->general->name;
+        if (const Ref<WuJiangBase> summary = facade->ZevGetWuJiang(name))
+            side->general = summary;
+        side->later = Attributes(facade->ZevGetWuJiangDetail(name));
+        if (WuJiangDetailHooks::refreshMainWuJiang)
+            WuJiangDetailHooks::refreshMainWuJiang(name);
+    }
+    StartRoutine("StartChangeAttributes", StartChangeAttributes(Handle<Window>(*this), true));
+    LoadConfirmPanelInfo();
+}
+
+void Window::EndChange()
+{
+    if (!_isAttributeChanging)
+        return;
+    StopRoutine("StartChangeAttributes");
+    left.before = left.later;
+    right.before = right.later;
+    LoadAttributesInfo(left, left.before);
+    LoadAttributesInfo(right, right.before);
+    _isAttributeChanging = false;
+}
+
+Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
+{
+    if (!self)
+        co_return;
+    float timer = 0;
+    for (Side* side : {&self->left, &self->right})
+        for (const auto& add : side->adds)
+            if (ui::Label* l = add.Get())
+                l->gameObject().SetActive(!isShow);
+    if (!isShow)
+    {
+        self->FillDifferences(self->left);
+        self->FillDifferences(self->right);
+        co_return;
+    }
+    for (Side* side : {&self->left, &self->right})
+        if (side->general)
+            Write(side->name, GetWuJiangName(*side->general).str());
+    while (true)
+    {
+        // Cut off while the window is not shown: the later values stand and input works again.
+        if (!self)
+            co_return;
+        if (!self->gameObject().activeInHierarchy())
+        {
+            self->EndChange();
+            co_return;
+        }
+        self->_isAttributeChanging = true;
+        timer = std::min(1.0f, timer + Time::deltaTime());
+        self->LoadAttributesInfo(self->left, Between(self->left.before, self->left.later, timer));
+        self->LoadAttributesInfo(self->right, Between(self->right.before, self->right.later, timer));
+        if (std::fabs(timer - 1) <= 0.00001f)
+            break;
+        co_await NextFrame();
+    }
+    self->left.before = self->left.later;
+    self->right.before = self->right.later;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        for (Side* side : {&self->left, &self->right})
+            if (side->general)
+                helper->Recycle3DModel(side->general->name);
+    if (ZevHttpWrapper* facade = Facade())
+        for (Side* side : {&self->left, &self->right})
+            if (side->general)
+            {
+                const Vector3 pos = side == &self->left ? LEFT_POS : RIGHT_POS;
+                facade->ZevLoadWuJiangDetail(
+                    side->general->name,
+                    [self, pos](const Ref<ZevWuJiang>& detail)
+                    {
+                        if (Window* w = self.Get())
+                            w->Load3D(detail, pos);
+                    },
+                    nullptr);
+            }
+    co_await WaitSeconds(2);
+    if (self)
+        self->_isAttributeChanging = false;
+}
+
+void Window::UpdateWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
+{
+    if (bonus.exclusiveWeaponsResp)
+        ApplyWeapons(*bonus.exclusiveWeaponsResp, exclusiveWeaponsInfo);
+}
+
+void Window::UpdateTempWeaponCache(const List<Ref<ExclusiveWeapon>>& exclusiveWeaponsInfo)
+{
+    // The preview works on its own deep copy: the facade's weapon cache stays as it is.
+    if (!bonus.tempExclusiveWeaponsResp)
+    {
+        bonus.tempExclusiveWeaponsResp = MakeRef<ExclusiveWeaponsAttributeResp>();
+        if (bonus.exclusiveWeaponsResp)
+            for (const auto& weapon : bonus.exclusiveWeaponsResp->exclusiveWeapons)
+                if (weapon)
+                    bonus.tempExclusiveWeaponsResp->exclusiveWeapons.Add(CopyWeapon(*weapon));
+    }
+    ApplyWeapons(*bonus.tempExclusiveWeaponsResp, exclusiveWeaponsInfo);
+}
+
+List<Text> Window::InheritActions(const Text& wuJiangName)
+{
+    List<Text> actions = StartAniRow(wuJiangName).Actions();
+    actions.Add(ResTableFullNameWrapper::GetItem(Text("mainAni"), wuJiangName, Text("kneel")));
+    return actions;
+}
+
+void Window::Load3D(const Ref<ZevWuJiang>& wuJiang, Vector3 pos)
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !wuJiang)
+        return;
+    const List<Text> actions = InheritActions(wuJiang->name);
+    const bool isLeft = left.general && left.general->name == wuJiang->name;
+    const Ref<ZevEquipment>& weapon = wuJiang->weapon;
+    const Text model = weapon && weapon->detail ? weapon->detail->modelName : Text("");
+    const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
+    const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
+    const Text name = wuJiang->name;
+    Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0},
+        Vector3{0, isLeft ? -12.0f : 12.0f, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, actions, name, star, pos](GameObject* loaded)
+        {
+            Window* w = self.Get();
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!w || !loaded || !h)
+                return;
+            // Clip 0 the first action, 10 the last, 1.. those between; the model idles on clip 0.
+            const std::shared_ptr<DetailAnimator> animator = AnimatorOf(*loaded);
+            const auto count = static_cast<int32_t>(actions.Count());
+            for (int32_t i = 0; i < count; ++i)
+                animator->Bind(i == 0 ? 0 : (i == count - 1 ? 10 : i),
+                               ResTableFullNameWrapper::AjustActionFullName(actions[static_cast<std::size_t>(i)]));
+            if (count > 0)
+                animator->Play(0, true, false);
+            h->LoadWuJiangFx(loaded, name, star);
+            w->_3DPos = pos;
+            h->SetPosition(loaded, w->_3DPos, false);
+        },
+        true, false);
+}
+
+ZEV_REGISTER_TYPE(WuJiangInheritZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnLeftAddBtnZevClick", &Window::OnLeftAddBtnZevClick)
+    .Handler("OnRightAddBtnZevClick", &Window::OnRightAddBtnZevClick)
+    .Handler("OnLeftWuJiangBtnZevClick", &Window::OnLeftWuJiangBtnZevClick)
+    .Handler("OnRightWuJiangBtnZevClick", &Window::OnRightWuJiangBtnZevClick)
+    .Handler("OnSelectedPanelCloseBtnZevClick", &Window::OnSelectedPanelCloseBtnZevClick)
+    .Handler("OnSelectedPanelShadeZevClick", &Window::OnSelectedPanelCloseBtnZevClick)
+    .Handler("OnInheritBtnZevClick", &Window::OnInheritBtnZevClick)
+    .Handler("OnBuyBtnZevClick", &Window::OnBuyBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &Window::OnRuleBtnZevClick)
+    .Handler("OnRuleCloseZevClick", &Window::OnRuleCloseZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev

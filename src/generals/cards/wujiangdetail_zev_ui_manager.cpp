@@ -1,0 +1,546 @@
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/attribute_breakdown.h"
+#include "generals/cards/attribute_labels.h"
+#include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
+#include "generals/cards/wujiang_detail_actions.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/cards/wujiang_detail_checks.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "generals/cards/wujiang_detail_panel.h"
+#include "generals/cards/wujiang_detail_ui_base.h"
+#include "generals/cards/wujiang_detail_widgets.h"
+#include "generals/cards/wujiangkill_zev_ui_manager.h"
+#include "generals/cards/yao_shui_prop_list.h"
+#include "generals/cards/zev_destiny_list.h"
+#include "generals/cards/zev_wu_jiang_grade_helper.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/controls/finger_move.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/layer_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+namespace W = WuJiangDetailWidgets;
+using Window = wujiangdetailZevUIManager;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+bool IsShown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void Stop(const Handle<UI3DFX>& effect)
+{
+    if (UI3DFX* e = effect.Get())
+        e->Stop();
+}
+
+void Play(const Handle<UI3DFX>& effect)
+{
+    PlayFxOnce(effect.Get());
+}
+
+const std::array<const char*, 7> ItemTemplates = {
+    "ui_item_wujiangdetailwujiang",
+    "ui_item_exp",
+    "ui_item_destiny",
+    "ui_item_horse",
+    "ui_item_fodder",
+    "ui_item_booktech",
+    "ui_item_wujiangkill",
+};
+} // namespace
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    TakeWidgets();
+    Wire();
+}
+
+void Window::ZevDoActive()
+{
+    SysDelegate::closeBattleCam();
+}
+
+const ZevWuJiang* Window::Current() const
+{
+    return initResp && initResp->detail ? initResp->detail.get() : nullptr;
+}
+
+void Window::CacheItemTemplates()
+{
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, nullptr,
+                           std::vector<std::string>(ItemTemplates.begin(), ItemTemplates.end()));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Text name =
+        pars && pars.Count() > 0 && pars[0].kind() == Variant::Kind::String ? Text(pars[0].AsString()) : Text("");
+    // A general the player does not own opens the formation's first general.
+    if (!name.IsNullOrEmpty() && !facade->ZevIsWuJiang(name))
+        name = Text("");
+    Handle<Window> self(*this);
+    facade->ZevLoadInitWuJiangDetail(
+        name,
+        [self, onFinished](const Ref<ZevWuJiangInitResp>& resp)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            if (!w || !f || !resp || !resp->detail)
+                return;
+            w->initResp = resp;
+            w->CacheItemTemplates();
+            SetActive(w->fightAddPanel, false);
+            SetActive(w->killPanel, false);
+            SetActive(w->Favorability_panel, false);
+            SetActive(w->success, false);
+            w->ZevLoadBtns(resp->detail);
+            f->GetWujiangAttrInfo(
+                [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
+                {
+                    Window* w = self.Get();
+                    ZevHttpWrapper* f = Facade();
+                    if (!w || !f)
+                        return;
+                    if (attributes)
+                        w->bonus.Take(*attributes);
+                    w->ZevLoadWuJiangs(w->initResp->wujiangs, w->initResp->detail->name);
+                    if (UIPageTable* table = w->pageTable.Get())
+                        table->Check(1, false);
+                    f->ExclusiveWeaponsAttributeResp(
+                        [self, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
+                        {
+                            Window* w = self.Get();
+                            if (!w)
+                                return;
+                            w->exclusiveWeaponsResp = weapons;
+                            w->bonus.exclusiveWeaponsResp = weapons;
+                            if (onFinished)
+                                onFinished();
+                            const ZevHttpWrapper* f = Facade();
+                            const ZevSysInfo* rules = f ? f->ZevSysInfo().get() : nullptr;
+                            if (!rules || !f->ZevPlayerInfo())
+                                return;
+                            const WuJiangDetailChecks checks(f->WuJiangSource());
+                            if (UIPageTable* table = w->pageTable.Get())
+                            {
+                                auto tip = [self](int32_t index)
+                                {
+                                    if (Window* win = self.Get())
+                                        win->OnStarupZevClickBack(index);
+                                };
+                                table->ShowTips(2, checks.Unlocked(rules->starupLevel, rules->starupLevelId), tip);
+                                table->ShowTips(3, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId),
+                                                tip);
+                            }
+                            if (w->BrgTexture)
+                                LocalUtils::Utils::SetLayer(w->BrgTexture, LayerManager::NameToLayer("UILayer"));
+                        });
+                });
+        },
+        nullptr);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (!initResp || !initResp->detail)
+        return;
+    checkIndex = ZevFindIndex(initResp->detail->name);
+    const auto count = static_cast<int32_t>(initResp->wujiangs.Count());
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get(); list && checkIndex < count)
+        list->SetZevCheckedValue(initResp->wujiangs[static_cast<std::size_t>(checkIndex)]);
+    if (count > 7)
+    {
+        Play(leftFX);
+        Play(rightFX);
+    }
+    if (ui::TextureWidget* texture = background.Get())
+        texture->SetTextureName("ui_background_jc");
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject("cfwWuJiangDetailCam");
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camObject.transform().SetLocalPosition(Vector3{-1, 1.9f, 6.23f});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{7, 165.5f, 0}));
+        ui::UiCamera& receiver = camObject.AddComponent<ui::UiCamera>();
+        receiver.eventType = ui::EventType::World3D;
+        receiver.eventMask = static_cast<uint32_t>(LayerManager::GetLayerMask(LayerManager::NameToLayer("Default")));
+        cfwCam = Handle<GameObject>(camObject);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    SetActive(cfwCam, false);
+    if (IsShown(fightAddPanel))
+        SetActive(fightAddPanel, false);
+    Stop(leftFX);
+    Stop(rightFX);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    SetActive(cfwCam, true);
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (initResp && initResp->detail)
+    {
+        ZevLoad3D(initResp->detail);
+        ZevLoadDetail(initResp->detail);
+    }
+    if (initResp && initResp->wujiangs.Count() > 7)
+    {
+        Play(leftFX);
+        Play(rightFX);
+    }
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& wuJiangs, const Text& detailName)
+{
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+    {
+        list->UpdateList(wuJiangs, std::max(0, ZevFindIndex(detailName)));
+        list->Reposition();
+    }
+}
+
+int32_t Window::ZevFindIndex(const Text& detailName) const
+{
+    if (!initResp)
+        return 0;
+    int32_t i = 0;
+    for (const auto& general : initResp->wujiangs)
+    {
+        if (general && general->name == detailName)
+            return i;
+        ++i;
+    }
+    return 0;
+}
+
+void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !info)
+        return;
+    const bool locked = info->isLocked;
+    facade->ZevLoadWuJiangDetail(info->name,
+                                 WhileAlive(*this,
+                                            [this, locked](const Ref<ZevWuJiang>& detail)
+                                            {
+                                                if (!detail || !initResp)
+                                                    return;
+                                                initResp->detail = detail;
+                                                if (ui::Sprite* sprite = lockSprite.Get())
+                                                    sprite->spriteName =
+                                                        locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
+                                                ZevLoad3D(detail);
+                                                ZevLoadDetailValue(detail);
+                                                checkIndex = ZevFindIndex(detail->name);
+                                                if (pageIndex == 4)
+                                                    ZevLoadDestinyList();
+                                                if (pageIndex == 3 && wujiangkillUIManager)
+                                                    ZevLoadKillPage();
+                                            }),
+                                 nullptr);
+}
+
+void Window::MoveNext()
+{
+    if (!initResp)
+        return;
+    const auto count = static_cast<int32_t>(initResp->wujiangs.Count());
+    if (checkIndex >= count - 1)
+        return;
+    ++checkIndex;
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        list->SetZevCheckedValue(initResp->wujiangs[static_cast<std::size_t>(checkIndex)]);
+}
+
+void Window::MoveBefore()
+{
+    if (!initResp || checkIndex <= 0)
+        return;
+    --checkIndex;
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        list->SetZevCheckedValue(initResp->wujiangs[static_cast<std::size_t>(checkIndex)]);
+}
+
+void Window::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !wuJiang)
+        return;
+    helper->RecycleAll3DModel();
+    const List<Text> actions = DetailActions(wuJiang->name);
+    const Ref<ZevEquipment>& weapon = wuJiang->weapon;
+    const Text model = weapon && weapon->detail ? weapon->detail->modelName : Text("");
+    const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
+    Handle<Window> self(*this);
+    const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
+    const Text name = wuJiang->name;
+    helper->DoLoad3DModel(
+        helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0}, Vector3{0, -7, 0},
+        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::AniAsset,
+        [self, actions, star, name](GameObject* model)
+        {
+            Window* w = self.Get();
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!w || !model || !h)
+                return;
+            w->obj = Handle<GameObject>(*model);
+            w->StopRoutine("DoAni");
+            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+            h->LoadWuJiangFx(model, name, star);
+            h->SetPosition(model, Vector3{0, 0, 0});
+            MakeTurnable(*model);
+        },
+        true, true);
+}
+
+void Window::ZevLoadDetailValue(const Ref<ZevWuJiang>& detail)
+{
+    ZevLoadDetail(detail);
+    ZevLoadYaoShui(initResp);
+    ZevLoadOtherDetail(detail);
+    ZevloadFavorability(detail);
+}
+
+void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!wuJiang || !facade)
+        return;
+    oldFightVal = wuJiang->GetFight(facade->WuJiangSource());
+    if (!IsShown(detailObj))
+        return;
+    WuJiangDetailPanel::Fill(*this, *wuJiang, *facade);
+    ZevLoadHint(wuJiang);
+    if (const ZevDestinyList* list = destinyList.Get(); list && list->gameObject().activeInHierarchy())
+        ZevLoadDestinyList();
+}
+
+void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
+{
+    // The growth pages open here take the new general.
+    for (const Handle<GameObject>* page :
+         {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj, &bookTechObj, &horseObj})
+        if (GameObject* object = page->Get(); object && object->activeInHierarchy())
+            if (auto* base = object->GetComponent<WuJiangDetailPage>())
+                base->ChangeWuJiang(detail);
+}
+
+void Window::ZevloadFavorability(const Ref<ZevWuJiang>& detail)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!detail || !facade)
+        return;
+    WuJiangDetailPanel::Favorability(*this, *detail, *facade);
+}
+
+void Window::OnPageChanged(int32_t index)
+{
+    pageIndex = index;
+    if (index == 1)
+        ZevLoadYaoShui(initResp);
+    if (index != 2)
+        SetActive(starUpWindows, false);
+    if (index == 2)
+        ZevStarup();
+    if (index == 3)
+        if (wujiangkillZevUIManager* page = wujiangkillUIManager.Get())
+        {
+            SetActive(killTblObj, true);
+            page->ZevBindValue(WhileAlive(*this,
+                                          [this]
+                                          {
+                                              ZevLoadKillPage();
+                                              SetActive(killTblObj, false);
+                                          }));
+        }
+    if (index == 4)
+    {
+        SetActive(btnWindow, true);
+        ZevLoadDestinyList();
+    }
+}
+
+void Window::OnStarupZevClickBack(int32_t index)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || !facade->ZevPlayerInfo())
+        return;
+    if (index == 3)
+    {
+        if (facade->ZevPlayerInfo()->Level < rules->unlockKillLevel)
+            CityToast(CityLocFormat("wujiangkillUnlock", rules->unlockKillLevel));
+        else
+            CityToast(CityLocFormat("wujiangkillUnlockLevelId",
+                                    ZevCheckStatusHelper::ZevLevelTitle(rules->unlockKillLevelId)));
+        return;
+    }
+    if (index == 2)
+    {
+        CityToast(CityLocFormat("starupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules->starupLevelId)));
+        return;
+    }
+    CityToast(Text(""));
+}
+
+void Window::ZevChangeWindow(const Handle<GameObject>& activeWindow)
+{
+    for (const Handle<GameObject>* window : {&jingyanWindow, &btnWindow})
+    {
+        if (!(*window == activeWindow))
+            SetActive(*window, false);
+        else if (!IsShown(*window))
+            SetActive(*window, true);
+    }
+    if (activeWindow == jingyanWindow)
+        if (YaoShuiPropList* list = yaoshuiList.Get())
+            list->Reposition();
+    if (activeWindow == btnWindow)
+        ZevHideObj();
+    if (initResp)
+        ZevLoadDetail(initResp->detail);
+}
+
+void Window::ZevHideObj()
+{
+    for (const Handle<GameObject>* page : {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj})
+        if (IsShown(*page))
+            SetActive(*page, false);
+}
+
+void Window::ZevUpdateWuJiangInfo(const Text& wuJiangName)
+{
+    if (wuJiangName.IsNullOrEmpty() || !initResp)
+        return;
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        for (const auto& general : initResp->wujiangs)
+            if (general && general->name == wuJiangName)
+            {
+                list->UpdateValue(general, 0, true);
+                return;
+            }
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnwujiangdetailBtnZevClick(const Variant&)
+{
+    SetActive(wujiangAttributeDetail, !IsShown(wujiangAttributeDetail));
+    if (IsShown(jingyanWindow))
+        SetActive(jingyanWindow, false);
+}
+
+void Window::OnCloseAttributeDetailZevClick(const Variant&)
+{
+    SetActive(wujiangAttributeDetail, false);
+}
+
+void Window::OnCloseExpAddZevClick(const Variant&)
+{
+    SetActive(jingyanWindow, false);
+}
+
+[[maybe_unused]] static const TypeBuilder<wujiangdetailZevUIManager> wujiangdetailType =
+    WithDetailActions(TypeRegistry::Register<wujiangdetailZevUIManager>("wujiangdetailZevUIManager")
+                          .Base<UIManager>()
+                          .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
+                          .Handler("ClickLevelup", &Window::ClickLevelupBy)
+                          .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
+                          .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
+                          .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
+                          .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
+                          .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
+                          .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
+                          .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick));
+} // namespace zev

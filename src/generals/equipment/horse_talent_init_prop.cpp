@@ -1,0 +1,137 @@
+#include "generals/equipment/horse_talent_init_prop.h"
+
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/zev_horse_talent_tab.h"
+#include "generals/cards/page_widgets.h"
+#include "protocol/messages/horses.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/ui_controller.h"
+
+#include <string>
+
+namespace zev
+{
+using page_widgets::At;
+using page_widgets::FxAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+using page_widgets::SetActive;
+using page_widgets::SetText;
+using page_widgets::SpriteAt;
+using namespace horse_talent;
+
+namespace
+{
+Handle<ui::Panel> PanelAt(const GameObject& o, std::size_t i)
+{
+    return At(o, i, &UIPanelContainer::panels);
+}
+
+void SetLock(const Handle<ui::Sprite>& sprite, bool locked)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = locked ? "ui_jc_suo1" : "ui_jc_suo2";
+}
+
+/// The lazy depth of a press: taken once, reused afterwards.
+int32_t PressDepth(int32_t& depth)
+{
+    if (depth == -1)
+        if (const UIController* controller = UIController::instance())
+            depth = controller->CalcDepthOffset();
+    return depth;
+}
+
+void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
+{
+    if (ui::Panel* p = panel.Get())
+    {
+        p->depth = depth;
+        p->gameObject().SetActive(shown);
+    }
+}
+} // namespace
+
+void HorseTalentInitProp::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = SpriteAt(o, 0);
+    frame = SpriteAt(o, 1);
+    lockSprite = SpriteAt(o, 2);
+    Handle<ui::Label>* labels[] = {&nameLabel, &attributeLabel, &talentLevel, &notGetDes,
+                                   &desName,   &desTalentLevel, &desAttribute};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = LabelAt(o, i);
+    openObj = ObjectAt(o, 0);
+    notGetObj = ObjectAt(o, 1);
+    recommendObj = ObjectAt(o, 2);
+    detailPanel = PanelAt(o, 0);
+    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
+        click->onClick = Weak(*this, &HorseTalentInitProp::ZevOnLockClick);
+}
+
+void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction onClickEvent, bool selected)
+{
+    isInRefresh = false;
+    isSelected = selected;
+    if (!IsFilled(talent))
+    {
+        isNull = true;
+        ShowEmpty(openObj, notGetObj, recommendObj);
+        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
+        const bool init = talent && talent->isInit;
+        const int32_t slot = talent ? talent->pos : 0;
+        SetText(notGetDes, init ? Localization::Localize(Text("horseTalent_notGet")).str()
+                                : Localization::Localize(Text("horseTalent_openStar" + std::to_string(slot))).str());
+        return;
+    }
+    const ZevHorseTalentInfo& t = *talent;
+    isNull = false;
+    isGet = t.isGet;
+    onClickAction = std::move(onClickEvent);
+    pos = t.pos;
+    const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
+    SetText(nameLabel, Coloured(t.talentLevel, t.talentName.str()));
+    SetText(attributeLabel, Coloured(t.talentLevel, Attribute(infos, t)));
+    SetText(talentLevel, Cell(infos, 5).str());
+    SetText(desName, t.talentName.str());
+    SetText(desTalentLevel, Cell(infos, 5).str());
+    SetText(desAttribute, Attribute(infos, t));
+    BindIcon(icon, frame, infos, t.talentLevel);
+    ShowGroups(openObj, notGetObj, recommendObj, &t);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentInitProp::ZevChangeStatus(bool isShow)
+{
+    for (const Handle<ui::Label>* label : {&nameLabel, &attributeLabel, &notGetDes})
+        if (ui::Label* l = label->Get())
+            l->gameObject().SetActive(isShow);
+    isInRefresh = !isShow;
+}
+
+void HorseTalentInitProp::ZevOnLockClick(const Handle<GameObject>&)
+{
+    if (!onClickAction)
+        return;
+    const ClickAction action = onClickAction;
+    action(*this);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentInitProp::OnPress(bool isDown)
+{
+    if (isNull || !isInRefresh)
+        return;
+    HoldPanel(detailPanel, PressDepth(depth), isDown);
+}
+
+ZEV_REGISTER_TYPE(HorseTalentInitProp);
+} // namespace zev

@@ -1,0 +1,338 @@
+#include "generals/equipment/horseconcise_zev_ui_manager.h"
+
+#include "core/format.h"
+#include "core/parse.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/equipment/horse_rules.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <cmath>
+#include <string>
+
+namespace zev
+{
+using Window = horseconciseZevUIManager;
+using page_widgets::At;
+using page_widgets::ClickAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+
+namespace
+{
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+Handle<ui::Toggle> ToggleOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    ui::Toggle* toggle = o ? o->GetComponentInChildren<ui::Toggle>(true) : nullptr;
+    return toggle ? Handle<ui::Toggle>(*toggle) : Handle<ui::Toggle>();
+}
+
+void ShowToggle(const Handle<ui::Toggle>& toggle, bool shown)
+{
+    if (ui::Toggle* t = toggle.Get())
+        t->gameObject().SetActive(shown);
+}
+
+void SetToggle(const Handle<ui::Toggle>& toggle, bool value)
+{
+    if (ui::Toggle* t = toggle.Get())
+        t->Set(value, false);
+}
+
+void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
+{
+    if (OnClickWrapper* c = click.Get())
+        c->onClick = [self, action](Handle<GameObject>)
+        {
+            if (Window* w = self.Get())
+                (w->*action)();
+        };
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    const GameObject& o = gameObject();
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        toggles[i] = ToggleOn(ObjectAt(o, i));
+        groups[i] = ObjectAt(o, 5 + i);
+        sliders[i] = At(o, i, &UISliderContainer::sliders);
+        counts[i] = LabelAt(o, i);
+    }
+    autoawakeToggle = ToggleOn(ObjectAt(o, 4));
+    attributeStretch = ObjectAt(o, 9);
+    awakeLabel = LabelAt(o, 4);
+    countInput = At(o, 0, &UIInputContainer::inputs);
+    const Handle<Window> self(*this);
+    BindClick(ClickAt(o, 0), self, &Window::OncloseBtnZevClick);
+    BindClick(ClickAt(o, 1), self, &Window::OnsureBtnZevClick);
+    BindClick(ClickAt(o, 2), self, &Window::OncloseBtnZevClick);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
+    if (auto reply = at(0).AsShared<ReplyAction>())
+        OnFinish = *reply;
+    wuJiang = at(1).AsShared<ZevWuJiang>();
+    horseResp = at(2).AsShared<ZevInitHorseResp>();
+    if (auto start = at(3).AsShared<StartAction>())
+        QuickConsise = *start;
+    horse = wuJiang && wuJiang->horse ? wuJiang->horse : MakeRef<ZevHorseDetailPB>();
+    ZevInitValue();
+    if (onFinished)
+        onFinished();
+    ZevBindIsAwakeSetting();
+}
+
+int32_t Window::Maximum(int32_t attribute) const
+{
+    if (!horse)
+        return 0;
+    switch (attribute)
+    {
+    case 0:
+        return horse->lifeMaxAptitude;
+    case 1:
+        return horse->phyHurtMaxAptitude;
+    case 2:
+        return horse->magHurtMaxAptitude;
+    default:
+        return horse->critMaxAptitude;
+    }
+}
+
+void Window::ZevInitValue()
+{
+    ShowToggle(autoawakeToggle, !horse->isAwake);
+    Write(awakeLabel,
+          Localization::Localize(Text(horse->isAwake ? "horseconcise_awake2" : "horseconcise_awake1")).str());
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        const int32_t maximum = Maximum(i);
+        Write(counts[i], "0/" + std::to_string(maximum));
+        // Kept as stored: a target above this horse's maximum stays.
+        quality[i] = LocalPrefs::GetInt(PrefKeys[i], quality[i]);
+        if (ui::Slider* slider = sliders[i].Get())
+        {
+            slider->onChange.Clear();
+            slider->numberOfSteps = maximum + 1;
+            // A maximum of 0 leaves nothing to divide by: the slider rests at 0.
+            slider->SetValue(maximum > 0 ? static_cast<float>(quality[i]) / static_cast<float>(maximum) : 0.f);
+        }
+    }
+    for (const auto& s : sliders)
+        if (ui::Slider* slider = s.Get())
+            slider->onChange.Add({*this, &Window::OnSliderChange});
+    if (ui::Input* input = countInput.Get())
+    {
+        input->onChange.Clear();
+        input->onChange.Add({*this, &Window::OnCountChange});
+    }
+    for (int32_t i = 0; i < 4; ++i)
+        ZevBindQualitySetting(i);
+}
+
+void Window::ZevBindQualitySetting(int32_t attribute)
+{
+    GameObject* group = groups[static_cast<std::size_t>(attribute)].Get();
+    if (!group)
+        return;
+    // The first touch area is the template's own; the others are switched on.
+    bool first = true;
+    for (ui::BoxCollider* box : group->GetComponentsInChildren<ui::BoxCollider>(true))
+    {
+        if (first)
+        {
+            first = false;
+            continue;
+        }
+        box->SetEnabled(true);
+    }
+}
+
+void Window::ShowTarget(int32_t attribute)
+{
+    const auto i = static_cast<std::size_t>(attribute);
+    Write(counts[i], Format("[ffdf7f]{0}[e2c9b7]/{1}[-]", {FormatArg(quality[i]), FormatArg(Maximum(attribute))}));
+}
+
+void Window::OnSliderChange(ui::ProgressBar* bar)
+{
+    for (int32_t i = 0; i < 4; ++i)
+        if (sliders[static_cast<std::size_t>(i)].Get() == bar && bar)
+        {
+            quality[static_cast<std::size_t>(i)] =
+                static_cast<int32_t>(std::nearbyint(bar->value() * static_cast<float>(Maximum(i))));
+            ShowTarget(i);
+        }
+}
+
+void Window::OnAddZevClick(int32_t attribute)
+{
+    const auto i = static_cast<std::size_t>(attribute);
+    const int32_t maximum = Maximum(attribute);
+    if (quality[i] >= maximum)
+        return;
+    ++quality[i];
+    ShowTarget(attribute);
+    if (ui::Slider* slider = sliders[i].Get(); slider && maximum > 0)
+        slider->SetValue(static_cast<float>(quality[i]) / static_cast<float>(maximum));
+}
+
+void Window::OnReduceZevClick(int32_t attribute)
+{
+    const auto i = static_cast<std::size_t>(attribute);
+    if (quality[i] < 1)
+        return;
+    --quality[i];
+    ShowTarget(attribute);
+    const int32_t maximum = Maximum(attribute);
+    if (ui::Slider* slider = sliders[i].Get(); slider && maximum > 0)
+        slider->SetValue(static_cast<float>(quality[i]) / static_cast<float>(maximum));
+}
+
+void Window::OnSelectBtnZevClick(int32_t attribute)
+{
+    const auto i = static_cast<std::size_t>(attribute);
+    isHope[i] = !isHope[i];
+    ZevBindQualitySetting(attribute);
+    SetToggle(toggles[i], isHope[i]);
+}
+
+void Window::OnautoawakeselectBtnZevClick()
+{
+    isAutoAwake = !isAutoAwake;
+    ZevBindIsAwakeSetting();
+}
+
+void Window::ZevBindIsAwakeSetting()
+{
+    SetToggle(autoawakeToggle, isAutoAwake);
+    if (GameObject* stretch = attributeStretch.Get())
+        stretch->SetActive(false);
+    for (const auto& g : groups)
+        if (GameObject* group = g.Get(); group && group->transform().childCount() > 0)
+            group->transform().GetChild(0)->gameObject().SetActive(false);
+}
+
+void Window::OnCountChange(ui::Input* input)
+{
+    if (!input || applyingCount || input->value().empty())
+        return;
+    int32_t value = 0;
+    if (!TryParseInt32(NullableView(input->value()), value))
+    {
+        // Digits past the 32-bit range are above the cap; other text is the template's to refuse.
+        const std::string& text = input->value();
+        if (text.find_first_not_of("-0123456789") != std::string::npos)
+            return;
+        value = text.starts_with('-') ? 0 : 1001;
+    }
+    const char* replacement = value > 1000 ? "1000" : value < 1 ? "0" : nullptr;
+    if (!replacement || input->value() == replacement)
+        return;
+    applyingCount = true;
+    input->SetValue(replacement);
+    applyingCount = false;
+}
+
+int32_t Window::Count() const
+{
+    return HorseConciseCountOf(countInput ? countInput->value() : std::string());
+}
+
+void Window::StoreTargets() const
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        LocalPrefs::SetInt(PrefKeys[i], quality[i]);
+}
+
+void Window::OnsureBtnZevClick()
+{
+    StoreTargets();
+    const std::string typed = countInput ? countInput->value() : std::string();
+    Action onSure = WhileAlive(*this,
+                               [this]
+                               {
+                                   List<Variant> values = List<Variant>::New();
+                                   values.Add(Variant(Count()));
+                                   for (int32_t q : quality)
+                                       values.Add(Variant(q));
+                                   values.Add(Variant(isAutoAwake));
+                                   StartAction start = QuickConsise;
+                                   // The page starts only once this window has gone.
+                                   ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                 [start, values]
+                                                 {
+                                                     if (start)
+                                                         start(values);
+                                                 });
+                               });
+    ZevShowAlertView(Localization::Localize(Text("tip")),
+                     Text(Format(Localization::Localize(Text("horseconcise_hint")), {FormatArg(typed)})),
+                     Localization::Localize(Text("cancel")), nullptr, Localization::Localize(Text("sure")),
+                     std::move(onSure), false);
+}
+
+void Window::OncloseBtnZevClick()
+{
+    StoreTargets();
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+namespace
+{
+template <int32_t A> Variant Select(Window& w, std::span<const Variant>)
+{
+    w.OnSelectBtnZevClick(A);
+    return {};
+}
+template <int32_t A> Variant Add(Window& w, std::span<const Variant>)
+{
+    w.OnAddZevClick(A);
+    return {};
+}
+template <int32_t A> Variant Reduce(Window& w, std::span<const Variant>)
+{
+    w.OnReduceZevClick(A);
+    return {};
+}
+} // namespace
+
+ZEV_REGISTER_TYPE(horseconciseZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnlifeselectBtnZevClick", &Select<0>)
+    .Handler("OnphyselectBtnZevClick", &Select<1>)
+    .Handler("OnmagselectBtnZevClick", &Select<2>)
+    .Handler("OncritselectBtnZevClick", &Select<3>)
+    .Handler("OnlifeaddZevClick", &Add<0>)
+    .Handler("OnphyaddZevClick", &Add<1>)
+    .Handler("OnmagaddZevClick", &Add<2>)
+    .Handler("OncritaddZevClick", &Add<3>)
+    .Handler("OnlifereduceZevClick", &Reduce<0>)
+    .Handler("OnphyreduceZevClick", &Reduce<1>)
+    .Handler("OnmagreduceZevClick", &Reduce<2>)
+    .Handler("OncritreduceZevClick", &Reduce<3>)
+    .Handler("OnautoawakeselectBtnZevClick", &Window::OnautoawakeselectBtnZevClick)
+    .Handler("OnsureBtnZevClick", &Window::OnsureBtnZevClick)
+    .Handler("OncloseBtnZevClick", &Window::OncloseBtnZevClick);
+} // namespace zev

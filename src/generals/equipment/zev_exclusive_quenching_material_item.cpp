@@ -1,0 +1,68 @@
+#include "generals/equipment/zev_exclusive_quenching_material_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/layer_manager.h"
+#include "core/util/utils.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/forge_rules.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/equipment.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+#include <string>
+
+namespace zev
+{
+using wiseparts::At;
+
+namespace
+{
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+int32_t Owned(const Text& itemId)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+}
+} // namespace
+
+void ZevExclusiveQuenchingMaterialItem::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        _icon = At(sprites->sprites, 0);
+        _frame = At(sprites->sprites, 1);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+        _num = At(labels->labels, 0);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+        checkObj = At(objects->pars, 0);
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+        onDetailZevClick = At(clicks->onClickWrappers, 0);
+}
+
+void ZevExclusiveQuenchingMaterialItem::ZevDoBindValue(const Ref<QuenchingMaterialItem>& material)
+{
+    if (!material)
+        return;
+    ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(material->itemId), false);
+    ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), material->itemId, false);
+    SetLabel(_num, std::to_string(Owned(material->itemId)));
+}
+
+ZEV_REGISTER_TYPE(ZevExclusiveQuenchingMaterialItem);
+} // namespace zev

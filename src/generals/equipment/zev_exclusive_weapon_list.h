@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "ui/lists/zev_checked_list_base.h"
+#include "ui/lists/zev_list_base.h"
+#include "ui/popups/desc_prop.h"
+
+#include <functional>
+
+namespace zev
+{
+struct ExclusiveWeapon;
+
+/// The forge's weapon list (rows "ui_item_ExclusiveForgeWeapon").
+class ZevExclusiveWeaponList final : public ZevCheckedListBase<Ref<ExclusiveWeapon>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_ExclusiveForgeWeapon"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev

@@ -1,0 +1,55 @@
+#include "generals/formation/zev_always_attack_formation_wu_jiang.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/slider.h"
+#include "protocol/messages/generals.h"
+#include "ui/template_containers.h"
+#include "ui/ui_delegate.h"
+
+namespace zev
+{
+namespace
+{
+template <class H> H At(const std::vector<H>& list, size_t i)
+{
+    return i < list.size() ? list[i] : H();
+}
+
+Handle<ui::Slider> FirstSlider(GameObject& object)
+{
+    const auto* sliders = object.GetComponent<UISliderContainer>();
+    return sliders ? At(sliders->sliders, 0) : Handle<ui::Slider>();
+}
+} // namespace
+
+void ZevAlwaysAttackFormationWuJiang::Awake()
+{
+    ZevFormationBaseWuJiang::Awake();
+    blood = FirstSlider(gameObject());
+}
+
+void ZevAlwaysAttackFormationWuJiang::ZevBindValue(const Ref<AlwaysAttackWuJiangEx>& data, ClickAction onClickEvent)
+{
+    ZevFormationBaseWuJiang::ZevBindValue(data, std::move(onClickEvent));
+    ui::Slider* bar = blood.Get();
+    if (!bar)
+        return;
+    if (!data || !data->wuJiang)
+    {
+        bar->gameObject().SetActive(false);
+        return;
+    }
+    bar->gameObject().SetActive(true);
+    // A total of 0 would divide by zero: such a bar shows empty.
+    float shown = 0.0f;
+    if (data->totalBlood > 0)
+        shown = data->currentBlood < data->totalBlood
+                    ? static_cast<float>(data->currentBlood) / static_cast<float>(data->totalBlood)
+                    : 1.0f;
+    bar->SetValue(shown);
+    UIDelegate::Call(UIDelegate::MarkChanged, Handle<GameObject>(bar->gameObject()));
+}
+
+ZEV_REGISTER_TYPE(ZevAlwaysAttackFormationWuJiang);
+} // namespace zev

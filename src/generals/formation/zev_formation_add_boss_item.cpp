@@ -1,0 +1,145 @@
+#include "generals/formation/zev_formation_add_boss_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "gamedata/tables/general_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wise_skills.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class H> H At(const std::vector<H>& list, size_t i)
+{
+    return i < list.size() ? list[i] : H();
+}
+
+void Shown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+int32_t BossOpenLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockTherionBossLevel : 0;
+}
+
+bool FeedLow()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevTherionFeedLow();
+}
+
+/// A click wrapper on the object that calls back the component found through its handle.
+template <class C> void AddClick(C& component)
+{
+    GameObject& object = component.gameObject();
+    OnClickWrapper* click = object.template GetComponent<OnClickWrapper>();
+    if (!click)
+        click = &object.template AddComponent<OnClickWrapper>();
+    const Handle<C> self(component);
+    click->onClick = [self](Handle<GameObject>)
+    {
+        if (C* item = self.Get())
+            item->OnClick();
+    };
+}
+
+void Toast(const Text& text)
+{
+    CityToast(text);
+}
+} // namespace
+
+void ZevFormationAddBossItem::InitUi()
+{
+    if (_hasInitUi)
+        return;
+    _hasInitUi = true;
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+        _notOpen = At(objects->pars, 0);
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        _icon = At(sprites->sprites, 0);
+        _frame = At(sprites->sprites, 1);
+    }
+    AddClick(*this);
+}
+
+void ZevFormationAddBossItem::ZevDoBindValue(const Text& bossID)
+{
+    InitUi();
+    boss = bossID;
+    Shown(_notOpen, PlayerLevel() < BossOpenLevel());
+    if (ui::Sprite* marker = flag.Get())
+        marker->gameObject().SetActive(false);
+    if (bossID.IsNullOrEmpty())
+    {
+        ZevAtlasHelper::ZevBindSprite(_icon.Get(), Text("atlas_general"), Text("ui_com_jiahao"), false);
+        ZevStarHelper::ZevBindHeadFrame(_frame.Get(), 0, true);
+        return;
+    }
+    const int32_t quality = ResTableFullNameWrapper::GetIntItem(Text("actor"), bossID, Text("qualitycolor"));
+    if (!FeedLow())
+    {
+        ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), bossID, true);
+        ZevStarHelper::ZevBindHeadFrame(_frame.Get(), quality, true);
+        return;
+    }
+    if (!flag)
+    {
+        GameObject& marker = gameObject().world().CreateObject("hgd");
+        marker.transform().SetParent(&gameObject().transform(), false);
+        marker.transform().SetLocalPosition(Vector3{-38, 38, 0});
+        auto& sprite = marker.AddComponent<ui::Sprite>();
+        sprite.depth = _frame ? _frame->depth + 1 : 1;
+        ZevAtlasHelper::ZevBindSprite(&sprite, Text("atlas_wujiangDetail"), Text("ui_com_hgd05"), false);
+        flag = Handle<ui::Sprite>(sprite);
+    }
+    flag->gameObject().SetActive(true);
+    ZevAtlasHelper::ZevBindSprite(_icon.Get(), Text("atlas_headGray"),
+                                  ResTableFullNameWrapper::GetItem(Text("actor"), bossID, Text("headFullName")), false);
+    ZevAtlasHelper::ZevBindSprite(_frame.Get(), Text("atlas_headGray"), ZevStarHelper::ZevGetHeadFrameName(quality),
+                                  false);
+}
+
+void ZevFormationAddBossItem::OnClick()
+{
+    if (PlayerLevel() < BossOpenLevel())
+        Toast(CityLocFormat("TherionBoss_openLevel", FormatArg(BossOpenLevel())));
+    else if (boss.IsNullOrEmpty())
+        Toast(CityLoc("TherionBoss_Goto"));
+    else if (FeedLow())
+        Toast(CityLoc("TherionBoss_FeedLow"));
+}
+
+ZEV_REGISTER_TYPE(ZevFormationAddBossItem);
+} // namespace zev

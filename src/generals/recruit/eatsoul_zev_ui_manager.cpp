@@ -1,0 +1,476 @@
+#include "generals/recruit/eatsoul_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/recruit/fight_soul_rules.h"
+#include "generals/recruit/zev_fight_soul_list.h"
+#include "generals/recruit/zev_fight_soul_list_item.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+using Window = eatsoulZevUIManager;
+using namespace page_widgets;
+
+namespace
+{
+constexpr int32_t ExpType = 6;
+const ui::Color Red{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class W> void Show(const Handle<W>& widget, bool shown)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(shown);
+}
+
+void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
+{
+    if (OnClickWrapper* c = click.Get())
+        c->onClick = [self, action](Handle<GameObject>)
+        {
+            if (Window* w = self.Get())
+                (w->*action)();
+        };
+}
+
+int32_t Capacity()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevVIPLevelInfo> vip = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+    return vip ? vip->vipFightSoulNum : 0;
+}
+} // namespace
+
+Window::eatsoulZevUIManager() : fromSoul(MakeRef<FightSoul>()) {}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    const GameObject& o = gameObject();
+    Handle<ui::Label>* labels[] = {
+        &levelNum,   &levelText,   &expValue,     &title,    &quality,     &attr,          &eatBtnL,
+        &equipBtnL,  &tip,         &capacity,     &eatExp,   &successType, &from.levelNum, &from.levelText,
+        &from.value, &to.levelNum, &to.levelText, &to.value, &fightAdd};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = LabelAt(o, i);
+    Handle<ui::Sprite>* sprites[] = {&frame, &icon, &from.frame, &from.icon, &to.frame, &to.icon};
+    for (std::size_t i = 0; i < std::size(sprites); ++i)
+        *sprites[i] = SpriteAt(o, i);
+    expSlider = At(o, 0, &UISliderContainer::sliders);
+    attrPanel = ObjectAt(o, 0);
+    list = Attach<ZevFightSoulList>(ObjectAt(o, 1));
+    eatBtn = ObjectAt(o, 2);
+    selectBtn = ObjectAt(o, 3);
+    equipBtn = ObjectAt(o, 4);
+    successPanel = ObjectAt(o, 5);
+    if (GameObject* anim = ObjectAt(o, 6).Get())
+        if (auto* player = anim->GetComponentInChildren<SkeletonPlayer>(true))
+            levelUpAnim = Handle<SkeletonPlayer>(*player);
+    fightAddPanel = ObjectAt(o, 7);
+    expEffect = FxAt(o, 0);
+    pageTable = At(o, 0, &UIPageTableContainer::pageTables);
+    SetActive(successPanel, false);
+    SetActive(fightAddPanel, false);
+
+    const Handle<Window> self(*this);
+    BindClick(ClickAt(o, 0), self, &Window::OnEquipBtnZevClick);
+    BindClick(ClickAt(o, 1), self, &Window::OnEatBtnZevClick);
+    BindClick(ClickAt(o, 2), self, &Window::OnSelectBtnZevClick);
+    BindClick(ClickAt(o, 3), self, &Window::OnSuccessCloseZevClick);
+    BindClick(ClickAt(o, 4), self, &Window::OnSuccessCloseZevClick); // the stretch behind the panel
+    BindClick(ClickAt(o, 5), self, &Window::OnCloseBtnZevClick);
+    if (ZevFightSoulList* l = list.Get())
+        l->SetOnDetailZevClick(Weak(*this, &Window::ZevDoItemClick));
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = Weak(*this, &Window::DoOnPageShow);
+}
+
+void Window::ZevDoAfterEnable()
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(WhileAlive(*this, [this](Handle<GameObject>) { OnCloseBtnZevClick(); }));
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevFightSoulList* l = list.Get())
+        l->Reposition();
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
+    wuJiang = at(0).AsShared<ZevWuJiang>();
+    pos = at(1).AsInt();
+    onUpdate = ParAction(at(2));
+    oldFightVal = FightNow();
+    const Handle<Window> self(*this);
+    auto loaded = [self, onFinished]
+    {
+        if (Window* w = self.Get())
+        {
+            w->ZevLoadDetail();
+            w->ReloadPage();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, loaded, {RowTemplate});
+    else
+        loaded();
+}
+
+Ref<FightSoul> Window::Worn() const
+{
+    if (!wuJiang || !wuJiang->fightSouls)
+        return nullptr;
+    for (const auto& soul : wuJiang->fightSouls)
+        if (soul && soul->pos == pos)
+            return soul->soulItem && soul->soulItem->type != 0 ? soul : nullptr;
+    return nullptr;
+}
+
+bool Window::TypeWorn(int32_t type, int32_t except) const
+{
+    if (!wuJiang || !wuJiang->fightSouls)
+        return false;
+    for (const auto& soul : wuJiang->fightSouls)
+        if (soul && soul->pos != except && soul->soulItem && soul->soulItem->type != 0 && soul->soulItem->type == type)
+            return true;
+    return false;
+}
+
+int32_t Window::FightNow() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return wuJiang && facade ? wuJiang->Fight(facade->WuJiangSource()) : 0;
+}
+
+void Window::SetEquipEnabled(bool enabled)
+{
+    equipEnabled = enabled;
+    enabled ? ZevEnableButton(equipBtn) : ZevDisableButton(equipBtn);
+}
+
+void Window::SetEatEnabled(bool enabled)
+{
+    eatEnabled = enabled;
+    enabled ? ZevEnableButton(eatBtn) : ZevDisableButton(eatBtn);
+}
+
+void Window::ShowWornWidgets(bool shown)
+{
+    Show(icon, shown);
+    Show(levelNum, shown);
+    Show(levelText, shown);
+    Show(expSlider, shown);
+    Show(expValue, shown);
+    SetActive(attrPanel, shown);
+    Show(attr, shown);
+    Show(quality, shown);
+}
+
+void Window::ZevLoadDetail()
+{
+    SetText(equipBtnL, CityLoc("FightSoul_unload").str());
+    SetEquipEnabled(true);
+    SetText(tip, "");
+    const Ref<FightSoul> worn = Worn();
+    if (!worn)
+    {
+        if (ui::Sprite* f = frame.Get())
+            f->spriteName = "ui_com_yuankuang1";
+        ShowWornWidgets(false);
+        SetText(title, "[e52c2c]" + CityLoc("fightsoul_0_0").str() + "[-]");
+        ZevDisableButton(selectBtn);
+        return;
+    }
+    fromSoul->CopyFrom(worn);
+    ShowWornWidgets(true);
+    const FightSoulItem& soul = *worn->soulItem;
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t cap = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->fightSoulMaxLevel : 0;
+    if (soul.level == cap)
+    {
+        if (ui::Slider* s = expSlider.Get())
+            s->SetValue(1);
+        SetText(expValue, "");
+    }
+    else
+    {
+        if (ui::Slider* s = expSlider.Get())
+            s->SetValue(worn->needExp > 0 ? static_cast<float>(worn->curExp) / static_cast<float>(worn->needExp) : 0);
+        SetText(expValue, std::to_string(worn->curExp) + "/" + std::to_string(worn->needExp));
+    }
+    SetText(levelNum, std::to_string(soul.level));
+    SetText(levelText, ZevStarHelper::ZevLevelFormat(soul.level).str());
+    // The worn soul's value: an experience soul (type 6) shows its experience.
+    SetText(attr, soul.type == ExpType ? CityLocFormat(("fightSoulValTitle_6_" + std::to_string(soul.subType)).c_str(),
+                                                       FormatArg(soul.totalExp))
+                                             .str()
+                                       : FightSoulValueText(soul, 6).str());
+    if (ui::Sprite* f = frame.Get())
+        f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();
+    ZevFightSoulHelper::BindIconSprite(icon.Get(), soul.type, soul.star, soul.subType, false);
+    SetText(title,
+            CityLoc(("fightsoul_" + std::to_string(soul.type) + "_" + std::to_string(soul.subType)).c_str()).str());
+    if (ui::Label* t = title.Get())
+        t->color = ZevFightSoulHelper::ZevTypeColor(soul.type, false);
+    SetText(quality, CityLoc(("fightsoulpinzhi_" + std::to_string(soul.star)).c_str()).str());
+    if (ui::Label* q = quality.Get())
+        q->color = ZevFightSoulHelper::ZevStarColor(soul.star, true);
+    ZevEnableButton(selectBtn);
+}
+
+void Window::DoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
+{
+    index = pageIndex;
+    ZevHttpWrapper* facade = Facade();
+    const std::vector<Ref<FightSoulItem>> bag =
+        facade ? facade->ZevcheckFightSouls() : std::vector<Ref<FightSoulItem>>{};
+    SetText(eatExp, "");
+    SetText(capacity, std::to_string(facade ? facade->ZevZevFightSoulCount() : 0) + "/" + std::to_string(Capacity()));
+    rows.clear();
+    for (const auto& soul : FightSoulPageSouls(bag, index))
+    {
+        auto row = MakeRef<ZevCheckedFightSoulItem>();
+        row->soulItem = soul;
+        rows.push_back(std::move(row));
+    }
+    if (ZevFightSoulList* l = list.Get())
+    {
+        auto shown = List<Row>::New(); // padded with empty rows by the list
+        for (const Row& row : rows)
+            shown.Add(row);
+        l->UpdateList(shown, 0, false);
+        l->Reposition();
+    }
+    ZevcheckEatBtnStatus();
+}
+
+void Window::RebindRow(const Row& row)
+{
+    if (ZevFightSoulList* l = list.Get())
+        l->ZevUpdateValue(row);
+}
+
+Window::Row Window::FindRow(int32_t soulId) const
+{
+    for (const Row& row : rows)
+        if (row && row->soulItem && row->soulItem->id == soulId)
+            return row;
+    return nullptr;
+}
+
+void Window::ZevDoItemClick(const Row& row)
+{
+    if (!row || !row->soulItem)
+        return; // a filler row
+    if (row->soulItem->type != ExpType)
+    {
+        row->isChecked = !row->isChecked;
+        RebindRow(row);
+        ZevCheckBtnStatus(row);
+        ZevcheckEatBtnStatus();
+        ZevShowEatExp();
+        return;
+    }
+    const Ref<FightSoul> worn = Worn();
+    if (!worn)
+        return;
+    if (worn->soulItem->level >= maxLevel)
+    {
+        CityToast(CityLoc("fightsoul_maxlevel"));
+        return;
+    }
+    if (worn->soulItem->level == maxLevel - 1 &&
+        static_cast<int64_t>(worn->curExp) + row->soulItem->totalExp > worn->needExp)
+    {
+        ZevShowAlertView(CityLoc("Hint"), CityLoc("eatFightsoulExp_max"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                         WhileAlive(*this, [this, row] { EatOneExp(row); }), false);
+        return;
+    }
+    EatOneExp(row);
+}
+
+void Window::ZevCheckBtnStatus(const Row& row)
+{
+    SetText(tip, "");
+    if (Worn())
+    {
+        int32_t checked = 0;
+        for (const Row& r : rows)
+            checked += r && r->isChecked ? 1 : 0;
+        if (checked == 0)
+        {
+            SetText(equipBtnL, CityLoc("FightSoul_unload").str());
+            SetEquipEnabled(true);
+        }
+        else if (checked == 1)
+        {
+            SetText(equipBtnL, CityLoc("FightSoul_Change").str());
+            const bool clash = row && row->soulItem && TypeWorn(row->soulItem->type, pos);
+            if (clash)
+                SetText(tip, CityLoc("fightsoul_existtype").str());
+            SetEquipEnabled(!clash);
+        }
+        else
+        {
+            SetText(equipBtnL, CityLoc("FightSoul_equip").str());
+            SetText(tip, CityLoc("fightsoul_morethanone").str());
+            SetEquipEnabled(false);
+        }
+        return;
+    }
+    // An empty position takes one soul: the last one checked.
+    for (const Row& r : rows)
+        if (r && r != row && r->isChecked)
+        {
+            r->isChecked = false;
+            RebindRow(r);
+        }
+    const bool clash = row && row->soulItem && TypeWorn(row->soulItem->type, -1);
+    if (clash)
+        SetText(tip, CityLoc("fightsoul_existtypeequip").str());
+    SetText(equipBtnL, CityLoc("FightSoul_equip").str());
+    SetEquipEnabled(!clash && row && row->isChecked);
+}
+
+void Window::ZevcheckEatBtnStatus()
+{
+    const Ref<FightSoul> worn = Worn();
+    if (!worn)
+    {
+        SetText(eatBtnL, CityLoc("eatsoul_eat").str());
+        SetEatEnabled(false);
+        return;
+    }
+    const bool fed = worn->soulItem->level < maxLevel;
+    bool anyChecked = false;
+    bool expFood = false;
+    for (const Row& r : rows)
+        if (r && r->soulItem)
+        {
+            anyChecked = anyChecked || r->isChecked;
+            expFood = expFood || (r->soulItem->type == ExpType && r->soulItem->count > 0);
+        }
+    if (anyChecked)
+    {
+        SetText(eatBtnL, CityLoc("eatsoul_eat").str());
+        SetEatEnabled(fed);
+        return;
+    }
+    SetText(eatBtnL, CityLoc("eatsoul_eatExp").str());
+    SetEatEnabled(fed && expFood);
+}
+
+void Window::OnSelectBtnZevClick()
+{
+    const Ref<FightSoul> worn = Worn();
+    if (!worn)
+        return;
+    const int32_t limit = FightSoulAutoSelectLimit(worn->soulItem->star);
+    for (const Row& r : rows)
+        if (r && r->soulItem && r->soulItem->type != ExpType && r->soulItem->star <= limit)
+        {
+            r->isChecked = true;
+            RebindRow(r);
+        }
+    ZevcheckEatBtnStatus();
+    ZevShowEatExp();
+}
+
+void Window::OnEquipBtnZevClick()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !wuJiang)
+        return;
+    Row first;
+    for (const Row& r : rows)
+        if (r && r->isChecked)
+        {
+            first = r;
+            break;
+        }
+    if (first && first->soulItem && first->soulItem->id >= 1)
+    {
+        facade->ZevEquipFightSoul(wuJiang->name, pos, first->soulItem->id,
+                                  WhileAlive(*this,
+                                             [this](bool)
+                                             {
+                                                 ZevLoadDetail();
+                                                 ReloadPage();
+                                                 if (onUpdate)
+                                                     onUpdate();
+                                                 ZevFightAdd();
+                                             }),
+                                  nullptr);
+        return;
+    }
+    // The bag's own count decides, as the capacity label shows it, not the rows of the page on show.
+    if (facade->ZevZevFightSoulCount() >= Capacity())
+    {
+        CityToast(CityLoc("FightSoul_maxCount"));
+        return;
+    }
+    facade->ZevUnloadFightSoul(wuJiang->name, pos,
+                               WhileAlive(*this,
+                                          [this](bool ok)
+                                          {
+                                              if (!ok)
+                                              {
+                                                  CityToast(CityLoc("FightSoul_unloadFail"));
+                                                  return;
+                                              }
+                                              ZevLoadDetail();
+                                              ReloadPage();
+                                              if (onUpdate)
+                                                  onUpdate();
+                                              ZevFightAdd();
+                                          }),
+                               nullptr);
+}
+
+void Window::OnSuccessCloseZevClick()
+{
+    SetActive(successPanel, false);
+}
+
+void Window::OnCloseBtnZevClick()
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(eatsoulZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnEquipBtnZevClick", &eatsoulZevUIManager::OnEquipBtnZevClick)
+    .Handler("OnEatBtnZevClick", &eatsoulZevUIManager::OnEatBtnZevClick)
+    .Handler("OnSelectBtnZevClick", &eatsoulZevUIManager::OnSelectBtnZevClick)
+    .Handler("OnSuccessCloseZevClick", &eatsoulZevUIManager::OnSuccessCloseZevClick)
+    .Handler("OnSuccessStretchZevClick", &eatsoulZevUIManager::OnSuccessCloseZevClick)
+    .Handler("OnCloseBtnZevClick", &eatsoulZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

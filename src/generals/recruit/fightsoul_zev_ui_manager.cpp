@@ -1,0 +1,213 @@
+#include "generals/recruit/fightsoul_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
+#include "generals/recruit/zev_fight_soul_script_item.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/ui_controller.h"
+
+namespace zev
+{
+using page_widgets::Attach;
+using page_widgets::ClickAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+using page_widgets::SetText;
+using Page = fightsoulZevUIManager;
+
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+} // namespace
+
+int32_t Page::UnlockLevel(const ZevSysInfo& rules, int32_t pos)
+{
+    switch (pos)
+    {
+    case 0:
+        return rules.fightSoul0Level;
+    case 1:
+        return rules.fightSoul1Level;
+    case 2:
+        return rules.fightSoul2Level;
+    case 3:
+        return rules.fightSoul3Level;
+    default:
+        return rules.fightSoul4Level;
+    }
+}
+
+int32_t Page::CountUnlocked()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->ZevSysInfo())
+        return 0;
+    const int32_t level = PlayerLevel();
+    int32_t count = 0;
+    for (int32_t pos = 0; pos < Positions; ++pos)
+        if (level >= UnlockLevel(*facade->ZevSysInfo(), pos))
+            ++count;
+    return count;
+}
+
+void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
+                std::function<void()> update, std::function<void(Handle<GameObject>)> cacheObj)
+{
+    WuJiangDetailUIBase<Page>::Show(parent, obj, TemplateName,
+                                    [wuJ, update = std::move(update), cacheObj = std::move(cacheObj)](Page& page)
+                                    {
+                                        if (auto* detail =
+                                                page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                                            page.depth = detail->depth;
+                                        page.Show(wuJ, update, -1);
+                                        if (cacheObj)
+                                            cacheObj(Handle<GameObject>(page.gameObject()));
+                                    });
+}
+
+void Page::ChangeWuJiang(const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ)
+{
+    WuJiangDetailUIBase<Page>::ChangeWuJiang(obj, wuJ);
+}
+
+void Page::Awake()
+{
+    WuJiangDetailPage::Awake();
+    const GameObject& o = gameObject();
+    equipBtnL = LabelAt(o, 0);
+    for (int32_t i = 0; i < Positions; ++i)
+        fightSoulItems[i] = Attach<ZevFightSoulScriptItem>(ObjectAt(o, i));
+    equipBtnZevClick = ClickAt(o, 1);
+    onClickClose = ClickAt(o, 2);
+    unlockedCount = CountUnlocked();
+    ZevcheckEquipBtnStatus();
+}
+
+void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
+{
+    if (OnClickWrapper* button = equipBtnZevClick.Get())
+        button->onClick = WhileAlive(*this, [this](Handle<GameObject>) { OnEquipBtnZevClick(); });
+    if (OnClickWrapper* close = onClickClose.Get())
+        close->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); });
+    WuJiangDetailPage::Show(wuJ, std::move(update), -1);
+    ZevcheckEquipBtnStatus();
+    if (ui::Panel* main = panel.Get())
+        main->depth = depth + 19;
+    if (ui::Panel* success = successPanel.Get())
+        success->depth = depth + 20;
+}
+
+void Page::ChangeWuJiang(const Ref<ZevWuJiang>& wuJ)
+{
+    WuJiangDetailPage::ChangeWuJiang(wuJ);
+    ZevcheckEquipBtnStatus();
+}
+
+void Page::ZevLoadValue()
+{
+    WuJiangDetailPage::ZevLoadValue();
+    ZevLoadFightSoul();
+}
+
+void Page::ZevLoadFightSoul()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!wuJiang || !facade || !facade->ZevSysInfo())
+        return;
+    const ZevFightSoulScriptItem::ClickAction click = Weak(*this, &Page::ZevDoFightSoulClick);
+    for (int32_t pos = 0; pos < Positions; ++pos)
+    {
+        Ref<FightSoul> found;
+        if (wuJiang->fightSouls)
+            for (const auto& soul : wuJiang->fightSouls)
+                if (soul && soul->pos == pos)
+                {
+                    found = soul;
+                    break;
+                }
+        if (ZevFightSoulScriptItem* cell = fightSoulItems[pos].Get())
+            cell->ZevBindValue(click, found, pos, UnlockLevel(*facade->ZevSysInfo(), pos));
+    }
+}
+
+bool Page::AllOpenPositionsListed()
+{
+    unlockedCount = CountUnlocked();
+    const int32_t listed = wuJiang && wuJiang->fightSouls ? static_cast<int32_t>(wuJiang->fightSouls.Count()) : 0;
+    return listed == unlockedCount;
+}
+
+void Page::ZevcheckEquipBtnStatus()
+{
+    if (!wuJiang)
+        return;
+    SetText(equipBtnL, CityLoc(AllOpenPositionsListed() ? "fightsoul_yijianunload" : "fightsoul_yijianequip").str());
+}
+
+void Page::ZevDoFightSoulClick(const Ref<FightSoul>&, int32_t pos, int32_t unLockLevel)
+{
+    if (PlayerLevel() < unLockLevel)
+    {
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(unLockLevel)));
+        return;
+    }
+    UIController* controller = UIController::instance();
+    if (!controller || !wuJiang)
+        return;
+    UIController::Pars pars = UIController::Pars::New();
+    pars.Add(Variant::Shared(wuJiang));
+    pars.Add(Variant(pos));
+    pars.Add(ActionPar(Weak(*this, &Page::ZevDoOnUpdate)));
+    controller->ShowWindow(Handle<GameObject>(gameObject()), Text(EatSoulWindow), pars, true, nullptr);
+}
+
+void Page::ZevDoOnUpdate()
+{
+    ZevLoadFightSoul();
+    if (onPropUpdate)
+        onPropUpdate();
+    ZevcheckEquipBtnStatus();
+}
+
+void Page::OnEquipBtnZevClick()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !wuJiang)
+        return;
+    const bool unload = AllOpenPositionsListed();
+    const auto done = WhileAlive(*this,
+                                 [this, unload](bool ok)
+                                 {
+                                     if (ok)
+                                     {
+                                         ZevDoOnUpdate();
+                                         return;
+                                     }
+                                     if (unload)
+                                         CityToast(CityLoc("unLoadFightSoulError"));
+                                 });
+    if (unload)
+        facade->ZevunloadFightSoulOne(wuJiang->name, done, nullptr);
+    else
+        facade->ZevequipFightSoulOne(wuJiang->name, done, nullptr);
+}
+
+ZEV_REGISTER_TYPE(fightsoulZevUIManager);
+} // namespace zev

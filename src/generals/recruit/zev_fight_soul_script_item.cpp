@@ -1,0 +1,128 @@
+#include "generals/recruit/zev_fight_soul_script_item.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/recruit/zev_fight_soul_list_item.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/strategist.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/items/zev_star_helper.h"
+
+#include <string>
+
+namespace zev
+{
+using page_widgets::ClickAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+using page_widgets::SetActive;
+using page_widgets::SetText;
+using page_widgets::SpriteAt;
+
+namespace
+{
+const ui::Color HintColour{1.0f, 1.0f, 153.0f / 255.0f, 1.0f};
+
+Text Loc(const std::string& key, std::initializer_list<FormatArg> args)
+{
+    Localization* loc = Localization::instance();
+    return loc ? loc->GetString(Text(key), args) : Text(key);
+}
+
+void Show(const Handle<ui::Sprite>& sprite, bool shown)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->gameObject().SetActive(shown);
+}
+
+void Show(const Handle<ui::Label>& label, bool shown)
+{
+    if (ui::Label* l = label.Get())
+        l->gameObject().SetActive(shown);
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+} // namespace
+
+void ZevFightSoulScriptItem::Awake()
+{
+    const GameObject& o = gameObject();
+    soulIcon = SpriteAt(o, 0);
+    lockIcon = SpriteAt(o, 1);
+    hint = LabelAt(o, 0);
+    type = LabelAt(o, 1);
+    level = LabelAt(o, 2);
+    value = LabelAt(o, 3);
+    back = ObjectAt(o, 0);
+    valuePanel = ObjectAt(o, 1);
+    click = ClickAt(o, 0);
+}
+
+void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSoul>& soul, int32_t position,
+                                          int32_t unlockAt)
+{
+    onClick = std::move(action);
+    fightSoul = soul;
+    pos = position;
+    unlockLevel = unlockAt;
+    if (OnClickWrapper* wrapper = click.Get())
+    {
+        wrapper->onClick = Weak(*this, &ZevFightSoulScriptItem::ZevDoClick);
+    }
+    const bool unlocked = PlayerLevel() >= unlockLevel;
+    const FightSoulItem* worn = soul && soul->soulItem && soul->soulItem->type != 0 ? soul->soulItem.get() : nullptr;
+    if (unlocked && worn)
+    {
+        if (ui::Sprite* s = soulIcon.Get())
+            s->SetSize(96, 96);
+        SetActive(valuePanel, true);
+        SetActive(back, true);
+        Show(lockIcon, false);
+        Show(hint, false);
+        SetText(level, ZevStarHelper::ZevLevelFormat(worn->level).str());
+        SetText(value, FightSoulValueText(*worn, 6).str());
+        ZevFightSoulHelper::BindIconSprite(soulIcon.Get(), worn->type, worn->star, worn->subType, false);
+        const std::string nameKey = "fightsoul_" + std::to_string(worn->type) + "_" + std::to_string(worn->subType);
+        SetText(type, Loc(nameKey, {}).str());
+        if (ui::Label* t = type.Get())
+            t->color = ZevFightSoulHelper::ZevTypeColor(worn->type, true);
+        return;
+    }
+    SetActive(valuePanel, false);
+    Show(hint, true);
+    SetActive(back, true);
+    if (ui::Label* h = hint.Get())
+        h->color = HintColour;
+    if (!unlocked)
+    {
+        Show(lockIcon, true);
+        SetText(hint, Loc("UnLockLevel", {FormatArg(unlockLevel)}).str());
+        return;
+    }
+    Show(lockIcon, false);
+    ZevAtlasHelper::ZevBindSprite(soulIcon.Get(), Text("atlas_general"), Text("ui_com_jiahao"), false);
+    if (ui::Sprite* s = soulIcon.Get())
+        s->SetSize(40, 40);
+    SetText(hint, Loc("fightsoulClick", {}).str());
+}
+
+void ZevFightSoulScriptItem::ZevDoClick(const Handle<GameObject>&)
+{
+    if (onClick)
+        onClick(fightSoul, pos, unlockLevel);
+}
+
+ZEV_REGISTER_TYPE(ZevFightSoulScriptItem);
+} // namespace zev

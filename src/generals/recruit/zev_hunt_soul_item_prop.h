@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+
+namespace zev
+{
+struct ZevHuntSoulRespItem;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// A result cell of the soul hunt: the fight soul's frame, icon, coloured name and count.
+class ZevHuntSoulItemProp final : public Behaviour
+{
+public:
+    Handle<ui::Sprite> frame;
+    Handle<ui::Sprite> fightSoulIcon;
+    Handle<ui::Label> soulName;
+    Handle<ui::Label> count;
+
+    void Awake() override;
+    void BindValue(const Ref<ZevHuntSoulRespItem>& item);
+};
+} // namespace zev
