@@ -43,7 +43,7 @@ template <class T> using EventReply = std::function<void(const Ref<T>&)>;
 using EventDone = std::function<void(bool)>;
 using EventError = std::function<void()>;
 
-// ---- Requests (1111 unless told) ----
+// Requests (1111 unless told).
 
 /// "LoadLookForGift": the state is stored and the cached one passed on.
 void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp> onFinished, EventError onError);
@@ -95,7 +95,7 @@ void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName
 void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevGiftCodeResp> onFinished,
                        EventError onError);
 
-// ---- Answered from the caches ----
+// Answered from the caches.
 
 /// The cached look-for gifts, sorted in place in reward order (key id).
 [[nodiscard]] List<Ref<ZevHuoDongGift>> ZevGetLookForGiftItems(ZevHttpWrapper& facade);

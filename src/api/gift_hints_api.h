@@ -26,7 +26,7 @@ class ZevHttpWrapper;
 /// The lifetime card's gift status is not 0.
 [[nodiscard]] bool ShowLifeTimeCardGift(const ZevHttpWrapper& facade);
 
-// ---- Claim checks: something can be taken. ----
+// Claim checks: something can be taken.
 
 [[nodiscard]] bool ZevHasFirstPayGift(const ZevHttpWrapper& facade);
 /// The gift is claimable, or the card has days left and is not taken today, or a welfare item is claimable.
@@ -55,7 +55,7 @@ class ZevHttpWrapper;
 /// first-pay, daily-pay, spend-gold and ju-bao-pen gifts have their own entries and are not asked.
 [[nodiscard]] bool ZevHasJiangLi(const ZevHttpWrapper& facade);
 
-// ---- Visibility checks ----
+// Visibility checks.
 
 [[nodiscard]] bool ZevShowMonthCardGift(const ZevHttpWrapper& facade);
 [[nodiscard]] bool ZevCanReceiveMonthCardGift(const ZevHttpWrapper& facade);

@@ -42,7 +42,7 @@ template <class T> using GiftReply = std::function<void(const Ref<T>&)>;
 using GiftDone = std::function<void(bool)>;
 using GiftError = std::function<void()>;
 
-// ---- Claims (all 1111, each passing the caller's error callback) ----
+// Claims (all 1111, each passing the caller's error callback).
 
 void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError);
 /// With totalGift the reply's gift becomes the pay-day total gift, else it is merged into the list.
@@ -68,7 +68,7 @@ void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t lev
 void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<DayPayLittleRewardResp> onFinished,
                               GiftError onError);
 
-// ---- Reads of the pay cache ----
+// Reads of the pay cache.
 
 void ZevPayGift(ZevHttpWrapper& facade, GiftReply<ZevPayGiftResp> onFinished);
 void ZevPayDayGift(ZevHttpWrapper& facade, GiftReply<ZevPayDayGiftResp> onFinished);

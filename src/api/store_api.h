@@ -29,7 +29,7 @@ struct ZevRewardGoalTaskLimitTimeBuy;
 template <class T> using StoreReply = std::function<void(const Ref<T>&)>;
 using StoreError = std::function<void()>;
 
-// ---- Condition gifts and the tomorrow gift ----
+// Condition gifts and the tomorrow gift.
 
 /// The triggered list itself when it holds entries, else a new empty list.
 [[nodiscard]] List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift(ZevHttpWrapper& facade);
@@ -48,7 +48,7 @@ void ZevRemoveHasShowConditionGift(ZevHttpWrapper& facade);
 void ZevUpdateConditionGifts(ZevHttpWrapper& facade, const List<Ref<ZevConditionGiftResp>>& list);
 void ZevUpdateConditionGift(ZevHttpWrapper& facade, const Ref<ZevConditionGiftResp>& one);
 
-// ---- Stores ----
+// Stores.
 
 /// "InitStore" (1110): the store is cached by its typeId; the callback is required.
 void ZevInitStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<StoreResp> onFinished, StoreError onError);
@@ -64,7 +64,7 @@ void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t count, std::fun
 /// `limitNum` of the exclusive forge state; 0 without one.
 [[nodiscard]] int32_t ZevGetLimitNum(const ZevHttpWrapper& facade);
 
-// ---- Stamina, silver, consumables ----
+// Stamina, silver, consumables.
 
 void ZevInitBuySilver(ZevHttpWrapper& facade, StoreReply<ZevBuySilver> onFinished, StoreError onError);
 void ZevInitBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreError onError);
@@ -76,7 +76,7 @@ void ZevBuyPower(ZevHttpWrapper& facade, StoreReply<BuyResp> onFinished, StoreEr
 void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t count,
                        std::function<void(bool)> onFinished, StoreError onError);
 
-// ---- Offers ----
+// Offers.
 
 // "RewardGoalTaskLimitTimeBuy " is the facade's member ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy, for the
 // same reason.

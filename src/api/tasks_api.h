@@ -35,7 +35,7 @@ template <class T> using TaskReply = std::function<void(const Ref<T>&)>;
 using TaskDone = std::function<void(bool)>;
 using TaskError = std::function<void()>;
 
-// ---- Requests ----
+// Requests.
 
 /// "SignToday" (1111): every cached sign reward of that day takes the reply's status.
 void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, TaskError onError);
@@ -64,7 +64,7 @@ void ZevGetLoginGift(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, T
 void ZevGetLeiJiLoginReward(ZevHttpWrapper& facade, int32_t type, int32_t id,
                             TaskReply<LeiJiLoginGiftRewardResp> onFinished, TaskError onError);
 
-// ---- Answered from the caches ----
+// Answered from the caches.
 
 void ZevGetSignInitResp(ZevHttpWrapper& facade, TaskReply<SignInitResp> onFinished, TaskError onError);
 /// The valid cached tasks of a kind (-1 every one, 1 type 1, 2 types 0, 2 and 3, any other none), finished

@@ -292,7 +292,7 @@ void World::FlushDestroyed()
     }
 }
 
-// ---- Activation ----
+// Activation.
 
 void World::RefreshActivation(GameObject& object)
 {
@@ -417,7 +417,7 @@ void World::RemoveFromStepLists(Behaviour& b)
         fixedUpdates->Remove(b.executionOrder, b.enableSeq);
 }
 
-// ---- Frame phases ----
+// Frame phases.
 
 void World::RunStarts()
 {
@@ -499,7 +499,7 @@ void World::Broadcast(void (*call)(Behaviour&, bool), bool value)
     LeaveCall();
 }
 
-// ---- Destruction ----
+// Destruction.
 
 void World::Destroy(Object& target, float delay)
 {

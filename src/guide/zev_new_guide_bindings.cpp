@@ -73,7 +73,7 @@ void ZevNewGuideController::RegisterHooks()
     };
 }
 
-// ---- Calls into the window ----
+// Calls into the window.
 
 bool ZevNewGuideController::Invoke(const Handle<GameObject>& sender, const Text& eventName)
 {

@@ -88,7 +88,7 @@ bool ZevNewGuideController::isUnlocked(const Guide& guide) const
     return guideHelper && guideHelper->checkUnlock(guide.index, guide.unlockLevel, guide.unlockLevelId);
 }
 
-// ---- Window changes and the step of a window ----
+// Window changes and the step of a window.
 
 void ZevNewGuideController::ChangeWindow(UIManager* window)
 {
@@ -179,7 +179,7 @@ Ref<GuideItem> ZevNewGuideController::checkItem(const Text& windowName, bool isC
     return steps[r];
 }
 
-// ---- Finding the step's targets ----
+// Finding the step's targets.
 
 void ZevNewGuideController::doRefresh(bool isChangeWindow)
 {
@@ -311,7 +311,7 @@ bool ZevNewGuideController::GuideItemFinished() const
                        [](const ZevGuideStepItem& s) { return s.finished; });
 }
 
-// ---- Hints ----
+// Hints.
 
 void ZevNewGuideController::checkHintable()
 {
@@ -360,7 +360,7 @@ const ZevGuideStepItem* ZevNewGuideController::HintedTarget() const
     return hasHint && currentHint < currentGuideSteps.size() ? &currentGuideSteps[currentHint] : nullptr;
 }
 
-// ---- Guided clicks ----
+// Guided clicks.
 
 void ZevNewGuideController::onClick(const Handle<GameObject>&)
 {

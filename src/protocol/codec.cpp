@@ -407,7 +407,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
     }
 }
 
-// ---------------------------------------------------------------------------------------------
+
 // Reading. Every step checks the remaining length first; the first fault stops the parse.
 
 class Reader final

@@ -87,7 +87,7 @@ void ObjectCache::AfterAwake()
     StartRoutine("autoGC", autoGC());
 }
 
-// ---- Loading ----
+// Loading.
 
 void ObjectCache::CacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
                               FinishedCallback onfinished, std::vector<std::string> assetNames)
@@ -346,7 +346,7 @@ Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::s
     return rec;
 }
 
-// ---- Instances ----
+// Instances.
 
 const ObjectCacheRec* ObjectCache::TemplateRecord(std::string_view name, const char* caller)
 {
@@ -463,7 +463,7 @@ int32_t ObjectCache::PoolCount(std::string_view name) const
     return pool == objClones.end() ? 0 : static_cast<int32_t>(pool->second.size());
 }
 
-// ---- Look-ups ----
+// Look-ups.
 
 const std::vector<Ref<ObjectCacheRec>>* ObjectCache::Records(std::string_view name) const
 {
@@ -554,7 +554,7 @@ const TemplateComponent* ObjectCache::GetTemplateComponent(std::string_view name
     return nullptr;
 }
 
-// ---- Release ----
+// Release.
 
 void ObjectCache::ClearGroup(std::string_view moduleName, bool force)
 {

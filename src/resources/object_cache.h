@@ -44,7 +44,7 @@ public:
 
     void AfterAwake() override;
 
-    // ---- Loading ----
+    // Loading.
 
     /// Caches the names (every "@" removed) under the group; onCaching gets progress values (above
     /// 0.2 as bundles arrive, finally 1), onfinished is called once at the end. When every name is
@@ -55,7 +55,7 @@ public:
     void LuaCacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
                         FinishedCallback onfinished, std::vector<std::string> assetNames);
 
-    // ---- Instances ----
+    // Instances.
 
     /// An instance of the cached template named so: the last pooled one (it stays under the warm-up
     /// root, scale reset to 1), else a new one under the parent given (none: the scene root), named
@@ -70,7 +70,7 @@ public:
     GameObject& WarmUpRoot();
     [[nodiscard]] int32_t PoolCount(std::string_view name) const;
 
-    // ---- Look-ups (the asset must have been cached) ----
+    // Look-ups (the asset must have been cached).
 
     [[nodiscard]] Ref<ObjectCacheRec> GetSharedObject(std::string_view name, std::type_index assetType);
     [[nodiscard]] std::shared_ptr<const Asset> SharedObject(std::string_view assetPath, std::type_index assetType);
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] int32_t CachedNameCount() const { return static_cast<int32_t>(_cachedAssets.size()); }
     [[nodiscard]] const std::vector<Ref<ObjectCacheRec>>* Records(std::string_view name) const;
 
-    // ---- Release ----
+    // Release.
 
     /// Unforced: the group waits for a forced release and the pooled instances of names no group
     /// holds are destroyed, their records and bundles kept. Forced: those records and the group's

@@ -72,7 +72,7 @@ std::vector<std::string_view> SplitCrLf(std::string_view text)
 }
 } // namespace
 
-// ---- Start-up ----
+// Start-up.
 
 Routine ResManager::Init()
 {
@@ -137,7 +137,7 @@ Routine ResManager::LoadPermanentBundle(std::string assetName, std::shared_ptr<R
     co_await LoadBundle(bundleName, moduleName, true, done);
 }
 
-// ---- Mapping files ----
+// Mapping files.
 
 void ResManager::LoadAssetMapping(std::string_view text)
 {
@@ -200,7 +200,7 @@ void ResManager::InitUpFileInfo()
     }
 }
 
-// ---- Look-ups ----
+// Look-ups.
 
 std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
 {

@@ -42,7 +42,7 @@ public:
     /// Module of the script and schema bundles (permanent); no object-cache group has this name.
     static constexpr std::string_view ScriptsModule = "ScriptsRes";
 
-    // ---- Start-up, mapping files and look-ups ----
+    // Start-up, mapping files and look-ups.
 
     /// Start-up: the manifest, the configuration bundle's three files, the script and schema
     /// bundles; a second run does nothing.
@@ -84,7 +84,7 @@ public:
     /// Stores the address followed by "/".
     void SetDownBundlePath(std::string_view value);
 
-    // ---- Loading, download, modules and release ----
+    // Loading, download, modules and release.
 
     /// Loads the bundle after its dependencies (in manifest order), then calls onComplete once with
     /// the bundle, or with null when it could not be loaded. Run it as a routine.

@@ -80,7 +80,7 @@ ClassBinding& AddBinding(std::string name, std::type_index type);
 /// that the binding keeps (the weak object cache).
 void OpenBindings(lua_State* L);
 
-// ---- Objects ----
+// Objects.
 
 /// Pushes the one userdata of a shared object of the class (nil for null).
 void PushShared(lua_State* L, const ClassBinding& cls, std::shared_ptr<void> object);
@@ -97,7 +97,7 @@ void PushRecord(lua_State* L, const MessageInfo& info, std::shared_ptr<void> rec
 /// True for a userdata of ours whose engine object has been destroyed.
 [[nodiscard]] bool IsDestroyed(lua_State* L, int index);
 
-// ---- Values ----
+// Values.
 
 namespace detail
 {

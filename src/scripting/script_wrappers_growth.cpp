@@ -30,7 +30,7 @@ using W = ZevHttpWrapper;
 using Action = W::Action;
 using TipAction = std::function<void(const Text&)>;
 
-// ---- Messages built from the script's arguments ----
+// Messages built from the script's arguments.
 
 void StartHuSong(W& facade, const List<Text>& wuJiangs, int32_t pos, int32_t type, int32_t grade,
                  const List<Text>& wiseSkillIds, std::function<void(bool)> onFinished, Action onError)
@@ -54,7 +54,7 @@ void SendQuenchingReq(W& facade, const Text& wuJiangName, const Ref<ZevPackageIt
     facade.ZevSendQuenchingReq(std::move(req), std::move(onFinished));
 }
 
-// ---- Answered at once ----
+// Answered at once.
 
 List<Text> WiseskillIds(const W&, const List<Ref<ZevWiseSkillData>>& datas)
 {

@@ -44,7 +44,7 @@ template <class T> using Reply = std::function<void(const Ref<T>&)>;
 using Wide = long long;
 static_assert(sizeof(Wide) == sizeof(int64_t));
 
-// ---- Messages built from the script's arguments ----
+// Messages built from the script's arguments.
 
 Ref<KillWuJiangItem> CreateKillWuJiangItem(const W&, const Text& wuJiang, int32_t killCount)
 {
@@ -133,7 +133,7 @@ void ResetGuoGuan(W& facade, const Ref<ResetGuoGuanGuanQiaReq>& req, Reply<ZevGu
     ZevResetGuoGuan(facade, req->current, std::move(onFinished));
 }
 
-// ---- Answered at once ----
+// Answered at once.
 
 void ResetGuoGuanWuJiang(W& facade, const List<Text>& formation)
 {

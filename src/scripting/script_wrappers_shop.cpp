@@ -51,7 +51,7 @@ using Bytes = std::vector<uint8_t>;
 template <class T> using Reply = std::function<void(const Ref<T>&)>;
 template <class T> using ListReply = std::function<void(const List<Ref<T>>&)>;
 
-// ---- Messages built from the script's arguments ----
+// Messages built from the script's arguments.
 
 void SellItems(W& facade, const List<Text>& itemIds, std::function<void(bool)> onFinished, Action onError)
 {
@@ -187,7 +187,7 @@ void CreateOnlyOrder(W& facade, int32_t pid, Reply<ZevCreateOrderResp> onFinishe
 // Gift items are bought through orders; this name stays for old scripts and does nothing.
 void BuyGiftItem(W&, int32_t, std::function<void()>, Action) {}
 
-// ---- Answered at once ----
+// Answered at once.
 
 Ref<ZevPackageItemInfo> TransSoulToPackageItem(const W&, const Ref<WuJiangBase>& wuJiang)
 {

@@ -47,7 +47,7 @@ bool IsWindowClass(const TypeInfo* type)
 }
 } // namespace
 
-// ---- Set-up ----
+// Set-up.
 
 void UIController::AfterAwake()
 {
@@ -104,7 +104,7 @@ void UIController::RegisterEventHooks()
     SysDelegate::OnKey = Weak(*this, &UIController::OnKey);
 }
 
-// ---- Queries ----
+// Queries.
 
 GameObject* UIController::UIRoot() const
 {
@@ -250,7 +250,7 @@ void UIController::PlaceUnderRoot(GameObject& instance, bool side)
     UIDelegate::Call(UIDelegate::ResetAnchor, Handle<GameObject>(instance));
 }
 
-// ---- InitShow and its time-out ----
+// InitShow and its time-out.
 
 void UIController::StartInit(const std::shared_ptr<Change>& change, const Pars& pars, std::function<void()> next)
 {
@@ -322,7 +322,7 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
     isShowingWindow = false;
 }
 
-// ---- Animations ----
+// Animations.
 
 void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Action done)
 {
@@ -383,7 +383,7 @@ Routine UIController::BackAnimation(Handle<GameObject> window, Action done)
     done();
 }
 
-// ---- Traversal ----
+// Traversal.
 
 void UIController::tranverseEachWindow(const std::function<void(UIManager&)>& tranverse)
 {
@@ -397,7 +397,7 @@ void UIController::tranverseEachWindow(const std::function<void(UIManager&)>& tr
         tranverse(*current);
 }
 
-// ---- Widget events: only the current window's widgets reach a handler ----
+// Widget events: only the current window's widgets reach a handler.
 
 namespace
 {
@@ -459,7 +459,7 @@ void UIController::OnKey(const Handle<GameObject>& sender, const Text& eventName
         w->OnKey(sender, eventName, keyCode);
 }
 
-// ---- Session expiry ----
+// Session expiry.
 
 void UIController::onReConnect(const Variant&)
 {

@@ -63,7 +63,7 @@ public:
     void SetIsGaming(bool value) { _gaming = value; }
     [[nodiscard]] GameObject* UIRoot() const;
 
-    // ---- Opening ----
+    // Opening.
     void ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool before3D,
                     Action onFinished);
     void TransTo(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool before3D,
@@ -82,7 +82,7 @@ public:
     [[nodiscard]] float CalcZOffset() const;
     [[nodiscard]] static float CalcZOffset(const Transform& trans);
 
-    // ---- Going back and home ----
+    // Going back and home.
     void ReturnBack(const Handle<GameObject>& sender, int32_t level, Action OnBack);
     void ReturnBack(const Handle<GameObject>& sender, Action OnBack);
     void ReturnHome(const Handle<GameObject>& sender, Action OnBackHome);
@@ -93,7 +93,7 @@ public:
     /// The listener of the session-expiry message.
     void onReConnect(const Variant& info);
 
-    // ---- Widget events (the SysDelegate hooks) ----
+    // Widget events (the SysDelegate hooks).
     void OnClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnSubmit(const Handle<GameObject>& sender, const Text& eventName);

@@ -59,7 +59,7 @@ Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
 }
 } // namespace
 
-// ---- Accepting a request ----
+// Accepting a request.
 
 void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
                               Action onFinished)
@@ -148,7 +148,7 @@ bool UIController::Change::Activate(UIController& manager, UIManager* behaviour,
     return true;
 }
 
-// ---- Opening ----
+// Opening.
 
 void UIController::DoTransTo(std::shared_ptr<Change> change)
 {
@@ -237,7 +237,7 @@ void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
     change->completion();
 }
 
-// ---- Open with the others hidden ----
+// Open with the others hidden.
 
 void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
                                             bool side, Action onFinished)
@@ -321,7 +321,7 @@ void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
     change->completion();
 }
 
-// ---- Going back ----
+// Going back.
 
 void UIController::ReturnBack(const Handle<GameObject>& sender, int32_t level, Action OnBack)
 {
@@ -476,7 +476,7 @@ void UIController::BackCompletion(std::shared_ptr<Change> change)
     change->completion();
 }
 
-// ---- The home window ----
+// The home window.
 
 void UIController::clearWindow()
 {

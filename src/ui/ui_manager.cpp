@@ -72,7 +72,7 @@ bool UIManager::ViewHas(std::string_view function) const
     return hasLuaScript && viewTable && viewTable->Has(function);
 }
 
-// ---- Virtual steps ----
+// Virtual steps.
 
 Text UIManager::ZevgroupName()
 {
@@ -130,7 +130,7 @@ void UIManager::ZevDoInitShow(const Pars&, Action onFinished)
         onFinished();
 }
 
-// ---- Dispatchers ----
+// Dispatchers.
 
 #define ZEV_UI_DISPATCH(dispatcher, viewFunction, step)                                                                \
     void UIManager::dispatcher()                                                                                       \
@@ -186,7 +186,7 @@ void UIManager::AfterEnable()
         ZevDoAfterChangeWindow();
 }
 
-// ---- Widget events ----
+// Widget events.
 
 void UIManager::OnClick(const Handle<GameObject>& sender, const Text& eventName)
 {
@@ -274,7 +274,7 @@ void UIManager::CallHandler(const Variant& sender, const Text& eventName, const 
     handler->call(*this, args);
 }
 
-// ---- Navigation short forms ----
+// Navigation short forms.
 
 namespace
 {
@@ -339,7 +339,7 @@ void UIManager::ZevReturnHome(const Handle<GameObject>& sender, Action onFinishe
         c->ReturnHome(sender, std::move(onFinished));
 }
 
-// ---- Dialog short forms ----
+// Dialog short forms.
 
 void UIManager::ZevShowAlertView(const Text& title, const Text& content, const Text& canceltitle,
                                  Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
@@ -366,7 +366,7 @@ void UIManager::ZevShowBuyCountAlertView(const Text& title, const Text& content,
                                            std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
 }
 
-// ---- Widget short forms ----
+// Widget short forms.
 
 namespace
 {

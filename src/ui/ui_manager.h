@@ -52,7 +52,7 @@ public:
     std::vector<Handle<Behaviour>> selfTweens;
     bool hasLuaScript = false;
 
-    // ---- Virtual steps ----
+    // Virtual steps.
     virtual void ZevInitOther() {}
     virtual void ZevDoActive() {}
     [[nodiscard]] virtual Text ZevgroupName();
@@ -69,7 +69,7 @@ public:
     virtual void ZevDoInitShow(const Pars& pars, Action onFinished);
     virtual void ZevAfterReloadValue() {}
 
-    // ---- Dispatchers the window manager calls ----
+    // Dispatchers the window manager calls.
     void doactive();
     void deactive();
     void doEnable();
@@ -80,7 +80,7 @@ public:
     [[nodiscard]] Text GetGroupName();
     void AfterEnable();
 
-    // ---- Widget events (reached through the window manager) ----
+    // Widget events (reached through the window manager).
     void OnClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName);
     void OnSubmit(const Handle<GameObject>& sender, const Text& eventName);
@@ -99,7 +99,7 @@ public:
     void Invoke(const Variant& sender, const Text& eventName, const Text& text);
     void Invoke(const Variant& sender, const Text& eventName, int32_t code);
 
-    // ---- Navigation short forms (to the window manager) ----
+    // Navigation short forms (to the window manager).
     void ZevShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool before3D,
                        Action onFinished);
     void ZevTransTo(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool before3D,
@@ -114,7 +114,7 @@ public:
     /// Whether this is the window manager's current window: a window covered by others cannot step back.
     [[nodiscard]] bool IsCurrentWindow() const;
 
-    // ---- Dialog short forms (to the registered dialogs) ----
+    // Dialog short forms (to the registered dialogs).
     void ZevShowAlertView(const Text& title, const Text& content, const Text& canceltitle, Action OnCancelClickMethod,
                           const Text& suretitle, Action OnSureClickMethod, bool is3DFX);
     void ZevShowWarning(const Text& title, const Text& content, const Text& btntitle, Action OnBackClickMethod,
@@ -123,7 +123,7 @@ public:
                                   Action OnCancelClickMethod, const Text& suretitle, Action OnSureClickMethod,
                                   bool is3DFX, const Text& iconSpriteName);
 
-    // ---- Widget short forms ----
+    // Widget short forms.
     static void ZevEnableButton(const Handle<GameObject>& btn);
     static void ZevDisableButton(const Handle<GameObject>& btn);
     static void ZevShowObject(const Handle<GameObject>& obj);

@@ -151,7 +151,7 @@ void ZevLoading::LateUpdate()
     }
 }
 
-// ---- ZevShadow ----
+// ZevShadow.
 
 void ZevShadow::AfterAwake()
 {

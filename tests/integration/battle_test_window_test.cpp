@@ -25,6 +25,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "generals/debug/pve_test_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
+#include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
+#include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"

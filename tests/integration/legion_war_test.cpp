@@ -15,6 +15,7 @@
 #include "engine/type_registry.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
+#include "generals/formation/zev_un_assign_team_list.h"
 #include "legion/war/legionwar_memberteam_zev_ui_manager.h"
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 #include "legion/war/legionwar_zev_ui_manager.h"

@@ -11,6 +11,8 @@
 #include "engine/ui/label.h"
 #include "generals/equipment/horse_rules.h"
 #include "generals/equipment/zev_horse_item.h"
+#include "generals/equipment/zev_horse_list.h"
+#include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "loopback_fixture.h"
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"

@@ -91,7 +91,7 @@ struct ChatBridge::Impl
     std::deque<Kept> backlog;
     ChatBridgeFaults faults;
 
-    // ---- Wire ----
+    // Wire.
 
     void Close(Connection& c)
     {
@@ -165,7 +165,7 @@ struct ChatBridge::Impl
                 WriteFrame(*c, body);
     }
 
-    // ---- Access ----
+    // Access.
 
     [[nodiscard]] bool MayListen(const Login& l, const std::string& address) const
     {
@@ -223,7 +223,7 @@ struct ChatBridge::Impl
         return c;
     }
 
-    // ---- Requests ----
+    // Requests.
 
     void Reply(Connection& c, const std::string& replyAddress, const std::string& payload)
     {
@@ -368,7 +368,7 @@ struct ChatBridge::Impl
         Reply(c, replyAddress, Payload(resp));
     }
 
-    // ---- Threads ----
+    // Threads.
 
     bool ReadExact(int fd, uint8_t* out, size_t size)
     {

@@ -81,7 +81,7 @@ std::string ChatGroupColour(int32_t group)
     return t ? L(t->colour) : std::string();
 }
 
-// ---- Message row ----
+// Message row.
 
 void ZevChatMessageItem::Awake()
 {
@@ -186,7 +186,7 @@ Component& ZevChatMessageList::EnsureItem(GameObject& row)
     return Ensure<ZevChatMessageItem>(row);
 }
 
-// ---- Block-list row ----
+// Block-list row.
 
 void ZevChatBlockPlayerItem::Awake()
 {
@@ -213,7 +213,7 @@ Component& ZevChatBlockPlayerList::EnsureItem(GameObject& row)
     return Ensure<ZevChatBlockPlayerItem>(row);
 }
 
-// ---- Chat screen row ----
+// Chat screen row.
 
 void ZevChatRowProp::Awake()
 {
@@ -282,7 +282,7 @@ void ZevChatRowProp::OnClick(Handle<GameObject> clicked)
     onHeadZevClick(chatDetail, object ? object->transform().position() : Vector3());
 }
 
-// ---- Press to talk ----
+// Press to talk.
 
 void ZevChatPressHelper::Start()
 {

@@ -52,7 +52,7 @@ void SetText(const Handle<ui::Label>& label, const std::string& text)
 }
 } // namespace
 
-// ---- HorseTalentCustomItem ----
+// HorseTalentCustomItem.
 
 void HorseTalentCustomItem::Awake()
 {
@@ -100,7 +100,7 @@ void HorseTalentCustomItem::ZevBindValue(int32_t pos, const Ref<ZevHorseTalentIn
     Restart(refreshFx, playFx);
 }
 
-// ---- HorseTalentCustomWindow ----
+// HorseTalentCustomWindow.
 
 void HorseTalentCustomWindow::Awake()
 {

@@ -110,7 +110,7 @@ std::span<const Placement> mainZevUIManager::PlacementsFor(std::size_t count)
     }
 }
 
-// ---- Camera and picker ----
+// Camera and picker.
 
 void mainZevUIManager::ZevCreateCamera()
 {
@@ -139,7 +139,7 @@ void mainZevUIManager::CreatePicker()
     objPicker = Handle<ZevObjectPicker>(ZevObjectPicker::ZevCreate(*cfwCam, main3DCamera.Get()));
 }
 
-// ---- Placement ----
+// Placement.
 
 void mainZevUIManager::ZevShowWuJiangs()
 {
@@ -311,7 +311,7 @@ GameObject* mainZevUIManager::ZevFindWuJiangObjFromCache(std::string_view name)
     return nullptr;
 }
 
-// ---- Keeping models ----
+// Keeping models.
 
 void mainZevUIManager::ZevRecycle()
 {
@@ -371,7 +371,7 @@ void mainZevUIManager::refreshWuJiang(std::string_view name)
                   });
 }
 
-// ---- Taps ----
+// Taps.
 
 bool mainZevUIManager::CanSelect(const GameObject& obj) const
 {
@@ -404,7 +404,7 @@ void mainZevUIManager::ZevListen(GameObject* obj)
                     nullptr);
 }
 
-// ---- Greeting and talking ----
+// Greeting and talking.
 
 std::array<Text, 4> mainZevUIManager::ZevLoadAni(const Text& characterName)
 {
@@ -536,7 +536,7 @@ Routine mainZevUIManager::RandomSay(Handle<mainZevUIManager> self)
     }
 }
 
-// ---- The dialogue box ----
+// The dialogue box.
 
 void mainZevUIManager::OndialogsureZevClick(const Variant&)
 {
@@ -557,7 +557,7 @@ Routine mainZevUIManager::AfterDialogBox(Handle<mainZevUIManager> self)
         window->canSelectWuJiang = true;
 }
 
-// ---- Zhang Fei ----
+// Zhang Fei.
 
 void mainZevUIManager::ZevLoadZhangfei()
 {

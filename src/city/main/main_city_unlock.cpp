@@ -137,7 +137,7 @@ bool mainZevUIManager::ZevFreePowerHint()
     return facade && facade->freePowerInit && facade->freePowerInit->timesup;
 }
 
-// ---- Bar rules ----
+// Bar rules.
 
 bool mainZevUIManager::ZevbottomEnableFunc(GameObject& button) const
 {
@@ -244,7 +244,7 @@ bool mainZevUIManager::ShowHint(const Variant&) const
            !statics().shrinked;
 }
 
-// ---- The unlock pass ----
+// The unlock pass.
 
 void mainZevUIManager::ZevDoUnlock()
 {
@@ -433,7 +433,7 @@ float mainZevUIManager::UnlockBlockGrace()
     return grace > 0 ? static_cast<float>(grace) : 5.0f;
 }
 
-// ---- Button effects ----
+// Button effects.
 
 void mainZevUIManager::PlayBtnFx(GameObject& button)
 {
@@ -460,7 +460,7 @@ void mainZevUIManager::ZevShowFx(bool show, UI3DFX* fx)
         fx->Play();
 }
 
-// ---- The next-unlock preview ----
+// The next-unlock preview.
 
 void mainZevUIManager::ZevBindUnlock(const Ref<ZevPlayerInfo>&)
 {
@@ -532,7 +532,7 @@ void mainZevUIManager::ZevBindUnlock(const Ref<ZevPlayerInfo>&)
     label->SetFontSize(18);
 }
 
-// ---- Collapsing the bottom bar ----
+// Collapsing the bottom bar.
 
 void mainZevUIManager::OnShrinkZevClick(const Variant&)
 {

@@ -63,7 +63,7 @@ void StartFx(const Handle<UI3DFX>& fx)
 }
 } // namespace
 
-// ---- Class-wide state ----
+// Class-wide state.
 
 namespace
 {
@@ -135,7 +135,7 @@ bool mainZevUIManager::ZevinShowWindow() const
     return controller && controller->isShowingWindow;
 }
 
-// ---- Lifecycle ----
+// Lifecycle.
 
 void mainZevUIManager::ZevDoActive()
 {
@@ -602,7 +602,7 @@ void mainZevUIManager::ZevAfterReloadValue()
         });
 }
 
-// ---- The facade's gift caches ----
+// The facade's gift caches.
 
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift()
 {

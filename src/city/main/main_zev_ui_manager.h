@@ -71,7 +71,7 @@ public:
     [[nodiscard]] static Statics& statics();
     static void ResetStatics();
 
-    // ---- Widgets (bound in ZevInitOther; each may be absent) ----
+    // Widgets (bound in ZevInitOther; each may be absent).
     Handle<ui::Label> level, nickName, vipLevel, silver, gold, power, maxPower, giftLeaveTime, nextUnlockLabel, fight,
         activityPveTitle, conditionGiftTimeLabel, tomorrowTime, freePowerLabel;
     Handle<ui::Slider> exp;
@@ -88,7 +88,7 @@ public:
     std::vector<Handle<GameObject>> chatItems;
     Handle<Component> shadow; ///< the cover's alpha tween
 
-    // ---- Instance state ----
+    // Instance state.
     Ref<ZevMainPBResponse> resp;
     Ref<ZevPlayerInfo> info;
     Ref<ZevSysInfo> sysInfo;
@@ -108,7 +108,7 @@ public:
     [[nodiscard]] static const char* SceneName() { return "dljm"; }
     [[nodiscard]] bool ZevinShowWindow() const;
 
-    // ---- Lifecycle ----
+    // Lifecycle.
     void ZevInitOther() override;
     void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("Main"); }
@@ -131,14 +131,14 @@ public:
     void ShowShadowFinished();
     void SendPositionToNet() {}
 
-    // ---- Class-wide operations reached from other layers ----
+    // Class-wide operations reached from other layers.
     static void SetShowSysNotice();
     static void clear(bool isLogin);
     /// Fills MainCityHooks (the model refresh too), SceneHooks::clearMainCity and ZoneHooks::setShowSysNotice with
     /// this class.
     static void RegisterHooks();
 
-    // ---- Unlocks and bars (main_city_unlock.cpp) ----
+    // Unlocks and bars (main_city_unlock.cpp).
     void ZevDoUnlock();
     [[nodiscard]] bool ZevbottomEnableFunc(GameObject& button) const;
     [[nodiscard]] bool ZevSecondBottomEnableFunc(GameObject& button) const;
@@ -158,7 +158,7 @@ public:
     /// the local configuration's "mainUnlockBlockGrace", 5 by default.
     [[nodiscard]] static float UnlockBlockGrace();
 
-    // ---- Red dots (main_city_dots.cpp) ----
+    // Red dots (main_city_dots.cpp).
     /// The window base's dots, then the main screen's own, each shown exactly when its check holds.
     void LoadHint() override;
     [[nodiscard]] static bool ZevTaskHint();
@@ -182,7 +182,7 @@ public:
     /// Once the strategist skills are unlocked, the facade shows their mark when a skill can be activated.
     void ZevLoadWiseskillHintItem();
 
-    // ---- Gift and event timers (main_city_timers.cpp) ----
+    // Gift and event timers (main_city_timers.cpp).
     Ref<CreateRoleRewardResp> createRoleRewardinfo; ///< the create-role gift last bound
     Ref<ZevConditionGiftResp> conditionGiftResp;    ///< the condition gift whose countdown shows
     /// Two digits at least: 7 gives "07", 12 gives "12".
@@ -212,7 +212,7 @@ public:
     [[nodiscard]] static bool ZevSwornGiftIsTrigger();
     [[nodiscard]] static bool ZevEquipBookGiftIsTrigger();
 
-    // ---- Entries (main_city_entries.cpp) ----
+    // Entries (main_city_entries.cpp).
     /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
     /// name that is no entry. Other windows reach the same rows: nothing depends on the sender beyond passing it on.
     bool ZevOpenEntry(std::string_view handler, const Variant& sender);
@@ -231,7 +231,7 @@ public:
     /// The activity PVE event: its state first; an empty reply means the event has ended.
     void OnActivitypveZevClick(const Variant& sender);
 
-    // ---- Formation entry (main_city_formation.cpp) ----
+    // Formation entry (main_city_formation.cpp).
     /// The save action the formation window calls with its parameters: element 0 lists the general names.
     using FormationSave = std::function<void(const VariantList& names)>;
     /// Opens "ui_win_pveformation" with [the battle formation, the save action (a shared FormationSave),
@@ -241,7 +241,7 @@ public:
     /// failure only returns.
     void ZevChangeFormation(const VariantList& names);
 
-    // ---- City generals (main_city_generals.cpp) ----
+    // City generals (main_city_generals.cpp).
     /// Where one general of a formation stands: world position, turn about the vertical axis (degrees), uniform
     /// scale and whether the speech bubble opens to the left.
     struct Placement
@@ -295,7 +295,7 @@ public:
     void OndialogsureZevClick(const Variant& sender);
     void OndialogstretchZevClick(const Variant& sender);
 
-    // ---- Chat row and legion entry (main_city_chat.cpp) ----
+    // Chat row and legion entry (main_city_chat.cpp).
     std::vector<Ref<ZevMainChatDetail>> chatList; ///< received lines not yet shown
     void OnLiaotianZevClick(const Variant& sender);
     /// Opens the chat window with the content, unless the main data turned chat off (type 0).
@@ -313,13 +313,13 @@ public:
     /// Listener of the legion restart message: the legion entry again.
     void ZevRestartLegion(const Variant& obj);
 
-    // ---- Donate events (main_city_events.cpp) ----
+    // Donate events (main_city_events.cpp).
     /// Each asks its event and opens its window with the reply while it runs; otherwise a toast.
     void OnSnowmanZevClick(const Variant& sender);
     void OnCaoChuanJieJianZevClick(const Variant& sender);
     void OnDaYanSanJunZevClick(const Variant& sender);
 
-    // ---- Player panel (main_player_panel.cpp) ----
+    // Player panel (main_player_panel.cpp).
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayer();

@@ -84,7 +84,7 @@ std::string LoadConfigString(const ConfigDict* dict, std::string_view tag, std::
     return it->second.AsString();
 }
 
-// ---- The loader ----
+// The loader.
 
 void ZevMainSceneLoader::AfterAwake()
 {
@@ -265,7 +265,7 @@ void ZevMainSceneLoader::Show2D(bool show)
                        {"MainBackground"});
 }
 
-// ---- The flat backdrop ----
+// The flat backdrop.
 
 void ZevMainBackground::AfterAwake()
 {

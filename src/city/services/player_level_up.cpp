@@ -88,7 +88,7 @@ void ReportLevelUpToSdk()
                  p.VipLevel);
 }
 
-// ---- The service ----
+// The service.
 
 void ZevPlayerLevelUpBehaviour::AfterAwake()
 {
@@ -117,7 +117,7 @@ void ZevPlayerLevelUpBehaviour::levelup(const Variant& obj)
                            nullptr);
 }
 
-// ---- The level-up popup ----
+// The level-up popup.
 
 void playerlevelupZevUIManager::ZevInitOther()
 {
@@ -231,7 +231,7 @@ Routine playerlevelupZevUIManager::TimedClose(Handle<playerlevelupZevUIManager> 
     window->ZevReturnBack(Handle<GameObject>(window->gameObject()), nullptr);
 }
 
-// ---- The unlock popup ----
+// The unlock popup.
 
 void playerlevelupunlockZevUIManager::ZevInitOther()
 {

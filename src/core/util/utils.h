@@ -130,7 +130,7 @@ public:
     /// Starts DoWaitFor on mb; a done handle and an error for a missing mb.
     static RoutineHandle WaitFor(const Handle<Behaviour>& mb, float sec, std::function<void()> onTime);
 
-    // ---- Activation ----
+    // Activation.
     /// Nothing for a missing object; otherwise DoSetActive.
     static void SetActive(const Handle<GameObject>& gb, bool active);
     /// Off: only gb's own flag. On: gb's flag, then each switched-off direct child, recursively;
@@ -146,13 +146,13 @@ public:
     /// holder of pre-created objects); null for a missing child.
     [[nodiscard]] static Transform* FindRoot(const Handle<Transform>& child);
 
-    // ---- Layers ----
+    // Layers.
     /// go's layer and, recursively, every descendant's (pre-order).
     static void SetLayer(const Handle<GameObject>& go, int32_t layer);
     /// SetLayer on each direct child; go keeps its own layer.
     static void SetChildLayer(const Handle<GameObject>& go, int32_t layer);
 
-    // ---- Parenting ----
+    // Parenting.
     /// Attaches son to parent, then gives it, relative to the parent, the pose it had relative to
     /// the world (and its world scale as local scale with withScale).
     static void MakeRelation(const Handle<Transform>& son, const Handle<Transform>& parent, bool withScale);
@@ -170,7 +170,7 @@ public:
     static void SetPosition(const Handle<GameObject>& go, float x, float y, float z);
     static void SetLocalPosition(const Handle<GameObject>& go, float x, float y, float z);
 
-    // ---- Searching and walking (pre-order: a node, then each child subtree in child order) ----
+    // Searching and walking (pre-order: a node, then each child subtree in child order).
     /// The first node named exactly childName, root included; null when none or root is missing.
     [[nodiscard]] static Transform* Find(const Handle<Transform>& root, std::string_view childName);
     [[nodiscard]] static Transform* Find(const Handle<Transform>& root,
@@ -183,7 +183,7 @@ public:
     using TransformMap = OrderedMap<Handle<Transform>, Handle<Transform>, HandleHash<Transform>>;
     [[nodiscard]] static TransformMap FindAllAniSceneOf(const Handle<Transform>& root);
 
-    // ---- Components and objects ----
+    // Components and objects.
     /// The T on go or on its nearest ancestor that has one, active or not.
     template <class T> [[nodiscard]] static T* FindInParents(const Handle<GameObject>& go);
     /// gb's T, added when it has none; null (and an error) for a missing object.
@@ -204,7 +204,7 @@ public:
     /// argument; an error when there is no such object.
     static void LoadScene(const Text& name, const Text& msg);
 
-    // ---- Scene set-up and debugging ----
+    // Scene set-up and debugging.
     /// Start-up binds these to the boot object's lightmap switch and the resource layer's lightmap
     /// set-up; unbound, lightmaps count as off. Bindings made under an Engine end with it.
     struct SceneSetupHooks

@@ -31,7 +31,7 @@ void Utils::LogMissing(std::string_view operation)
     LogError(std::string(operation) + ": the object is missing or destroyed");
 }
 
-// ---- Activation ----
+// Activation.
 
 void Utils::SetActive(const Handle<GameObject>& gb, bool active)
 {
@@ -93,7 +93,7 @@ Transform* Utils::FindRoot(const Handle<Transform>& child)
     return node;
 }
 
-// ---- Layers ----
+// Layers.
 
 void Utils::SetLayer(const Handle<GameObject>& go, int32_t layer)
 {
@@ -125,7 +125,7 @@ void Utils::SetChildLayer(const Handle<GameObject>& go, int32_t layer)
         SetLayer(child, layer);
 }
 
-// ---- Parenting ----
+// Parenting.
 
 namespace
 {
@@ -244,7 +244,7 @@ void Utils::SetLocalPosition(const Handle<GameObject>& go, float x, float y, flo
         object->transform().SetLocalPosition({x, y, z});
 }
 
-// ---- Searching and walking ----
+// Searching and walking.
 
 bool Utils::WalkPreOrder(const Handle<Transform>& root, const std::function<bool(Transform&)>& visit)
 {
@@ -310,7 +310,7 @@ Utils::TransformMap Utils::FindAllAniSceneOf(const Handle<Transform>& root)
     return found;
 }
 
-// ---- Components and objects ----
+// Components and objects.
 
 Camera* Utils::FindCameraForLayer(int32_t layer)
 {
@@ -389,7 +389,7 @@ void Utils::LoadScene(const Text& name, const Text& msg)
             Send(receiver, "LoadScene", args);
 }
 
-// ---- Scene set-up and debugging ----
+// Scene set-up and debugging.
 
 namespace
 {

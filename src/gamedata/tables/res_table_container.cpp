@@ -200,7 +200,7 @@ void ResTableContainer::UnloadAll()
     root = nullptr;
 }
 
-// ---------------------------------------------------------------------------------------------
+
 
 ResTableContainer::TableRec::TableRec(Text name) : tblName(std::move(name))
 {

@@ -25,6 +25,13 @@ template <class T> Handle<T> ChildOf(GameObject& root, std::string_view path)
     T* component = child ? child->gameObject().GetComponent<T>() : nullptr;
     return component ? Handle<T>(*component) : Handle<T>();
 }
+
+void BindDesView(Component&)
+{
+    WiseSkillRules::RegisterHooks();
+}
+
+const bool desViewBound = TypeBinders::Register("WiseskillDesView", &BindDesView);
 } // namespace
 
 void WiseskillDesView::AfterAwake()

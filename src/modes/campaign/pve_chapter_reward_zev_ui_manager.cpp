@@ -35,6 +35,12 @@ namespace
 {
 using Window = PveChapterRewardZevUIManager;
 
+struct PveChapterRewardStatics
+{
+    static auto Members() { return ZEV_HOOKS(Window::isShowing); }
+};
+[[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
+
 template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
 {
     return i < list.size() ? list[i] : Handle<T>();

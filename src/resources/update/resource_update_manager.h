@@ -63,7 +63,7 @@ public:
     void OnDisable() override;
     void OnQuit() override;
 
-    // ---- The resource check and the foreground update ----
+    // The resource check and the foreground update.
 
     /// Sends "CheckResource" and carries out the answer: true when the game may start (before a
     /// background update), false on any request error or a failed foreground update (the boot
@@ -89,7 +89,7 @@ public:
     void init() {}
     void DesotroyProgress() {}
 
-    // ---- Pack download and the background update ----
+    // Pack download and the background update.
 
     [[nodiscard]] bool CanDown() const { return _canDown; }
     void SetCanDown(bool value) { _canDown = value; }

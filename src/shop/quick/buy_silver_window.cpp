@@ -61,7 +61,7 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 }
 } // namespace
 
-// ---- Result rows ----
+// Result rows.
 
 void ZevBuySilverResultItem::Awake()
 {
@@ -100,7 +100,7 @@ Component& ZevBuySilverResultList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevBuySilverResultItem>();
 }
 
-// ---- The tree ----
+// The tree.
 
 void buysilverZevUIManager::ZevInitOther()
 {

@@ -122,7 +122,7 @@ int32_t StoreCurrentLevelId()
     return facade ? facade->CurrentLevelId() : 0;
 }
 
-// ---- Tabs ----
+// Tabs.
 
 void StoreTabItem::Awake()
 {
@@ -145,7 +145,7 @@ Component& StoreTabList::EnsureItem(GameObject& row)
     return row.AddComponent<StoreTabItem>();
 }
 
-// ---- Goods ----
+// Goods.
 
 void ZevStoreItemProp::Awake()
 {
@@ -241,7 +241,7 @@ Component& ZevWangZheStoreItemList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevStoreItemProp>();
 }
 
-// ---- Detail ----
+// Detail.
 
 void ZevStoreDetailProp::Awake()
 {

@@ -103,7 +103,7 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
 }
 } // namespace
 
-// ---- Tabs and balances ----
+// Tabs and balances.
 
 bool storeZevUIManager::ZevCheckUnlock(const Text& key)
 {
@@ -190,7 +190,7 @@ std::vector<Text> storeZevUIManager::ZevGetTabKeys()
     return keys;
 }
 
-// ---- Lifecycle ----
+// Lifecycle.
 
 void storeZevUIManager::ZevInitOther()
 {
@@ -374,7 +374,7 @@ void storeZevUIManager::initList()
     }
 }
 
-// ---- Buying ----
+// Buying.
 
 void storeZevUIManager::HideDetail()
 {
@@ -537,7 +537,7 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
                              StoreCurrencySprite(storeResp->refreshTypeId));
 }
 
-// ---- Selling ----
+// Selling.
 
 int64_t storeZevUIManager::SellTotal() const
 {

@@ -77,7 +77,7 @@ Text GiftCell(const Text& giftId, const char* column)
 }
 } // namespace
 
-// ---- Row ----
+// Row.
 
 void GiftItemProp::Awake()
 {
@@ -122,7 +122,7 @@ void GiftItemProp::ZevDoBindValue(const Ref<GiftItem>& item)
         SetSprite(preferenceIcon, item->status.IsNullOrEmpty() ? std::string() : PreferIcon(StatusOf(item)));
 }
 
-// ---- List ----
+// List.
 
 Ref<GiftItem> GiftList::CreateEmptyItem()
 {
@@ -149,7 +149,7 @@ void GiftList::SetDetail(const Ref<ZevWuJiang>& general)
     detail = general;
 }
 
-// ---- Window ----
+// Window.
 
 Variant GiftGivingZevUIManager::GiftCallbackPar(GiftCallback callback)
 {

@@ -77,7 +77,7 @@ void ShowPanel(const Handle<ui::Panel>& panel, bool shown, int32_t depth = -1)
 }
 } // namespace
 
-// ---- Head card ----
+// Head card.
 
 void SwornHeadItem::Awake()
 {
@@ -157,7 +157,7 @@ void SwornHeadItem::BindValue(const Ref<InitSwornResp>& resp)
     UpdatePerfer(resp->detail);
 }
 
-// ---- General rows ----
+// General rows.
 
 void SwornWujiangItem::Awake()
 {
@@ -197,7 +197,7 @@ Component& SwornWuJiangList::EnsureItem(GameObject& row)
     return row.AddComponent<SwornWujiangItem>();
 }
 
-// ---- Team additions ----
+// Team additions.
 
 float AdditionItem::BindValue(const List<Ref<WuJiangBase>>& generals, int32_t index, float buff)
 {
@@ -220,7 +220,7 @@ void AdditionItem::BindEmpty()
     SetText(account, "");
 }
 
-// ---- Property rows ----
+// Property rows.
 
 void PropertyItem::Awake()
 {
@@ -246,7 +246,7 @@ Component& PropertyList::EnsureItem(GameObject& row)
     return row.AddComponent<PropertyItem>();
 }
 
-// ---- Prestige card ----
+// Prestige card.
 
 void PrestigeInfoProp::Awake()
 {
@@ -273,7 +273,7 @@ void PrestigeInfoProp::OnPress(bool isDown)
     ShowPanel(detailPanel, isDown, depth);
 }
 
-// ---- Biography rows ----
+// Biography rows.
 
 void BiographyRewardItem::Awake()
 {

@@ -65,7 +65,7 @@ void ShowGeneralStars(const Handle<GameObject>& starRoot, const Handle<ui::Label
 }
 } // namespace
 
-// ---- The received-items cell ----
+// The received-items cell.
 
 void ZevReceivedItemProp::Awake()
 {
@@ -192,7 +192,7 @@ void ZevReceivedItemProp::OnPress(bool isDown)
         popup->ShowDetail(&transform(), itemName, isDown, depth, false);
 }
 
-// ---- The grid ----
+// The grid.
 
 Ref<ZevRewardItem> ZevReceivedItemScrollList::CreateEmptyItem()
 {
@@ -209,7 +209,7 @@ Component& ZevReceivedItemScrollList::EnsureItem(GameObject& row)
     return row.AddComponent<ZevReceivedItemProp>();
 }
 
-// ---- The stand-alone reward cell ----
+// The stand-alone reward cell.
 
 void ZevRewardItemProp::BindValue(const Ref<ZevRewardItem>& item, bool resize)
 {

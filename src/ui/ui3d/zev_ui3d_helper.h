@@ -37,7 +37,7 @@ public:
     /// The UI 3D root (the object of the UI3DManager); null before it exists.
     [[nodiscard]] virtual GameObject* Root() const;
 
-    // ---- Scenes ----
+    // Scenes.
     /// With the lightmaps that table "scene" lists for the scene.
     void ShowScene(const Text& name, Vector3 pos, Vector3 rotate);
     /// With the given lightmap full names (none bound for an empty list).
@@ -50,14 +50,14 @@ public:
     /// Appends "lightmap1FullName" and "lightmap2FullName" of the scene's row when lightmaps are on.
     void checkLightMapNames(const Text& sceneName, List<Text>& lmNames);
 
-    // ---- Placement (world positions; Euler angles in degrees as local rotation; local scale) ----
+    // Placement (world positions; Euler angles in degrees as local rotation; local scale).
     void InitObj(GameObject* obj, Vector3 pos, Vector3 rotate, Vector3 scale, bool bDelayShow = false);
     /// Also puts the object's plane shadow at pos.y + 0.03, with or without delay.
     void SetPosition(GameObject* obj, Vector3 pos, bool bDelayShow = false);
     /// Behind the busy indicator, 0.5 s of game time, then the object at the world origin under the root.
     Routine DelayShow(Handle<GameObject> obj);
 
-    // ---- Hiding and recycling (the root's children, last to first) ----
+    // Hiding and recycling (the root's children, last to first).
     void HideAll3DModel();
     /// Cached scenes go back to the object cache's pool, everything else is freed.
     void RecycleAll();
@@ -65,7 +65,7 @@ public:
     void RecycleAll3DModel();
     void Recycle3DModel(const Text& name);
 
-    // ---- Generals ----
+    // Generals.
     void DoLoad3DModel(const Text& groupName, const Text& name, int32_t weaponHandType, const Text& weapon,
                        const Text& assistWeapon, Vector3 pos, Vector3 rotate, Vector3 scale, bool ispermanent,
                        List<Text> actionNames, AniAssetFunc aniAsset, ModelCallback onFinished = {},
@@ -81,7 +81,7 @@ public:
                          std::vector<std::string>& assets);
     static void AddAsset(std::vector<std::string>& assets, const Text& asset);
 
-    // ---- Weapons (hand type 0 right, 1 left, 2 main right and assist left) ----
+    // Weapons (hand type 0 right, 1 left, 2 main right and assist left).
     void EquipWeapon(GameObject* obj, const Text& groupName, int32_t weaponHandType, const Text& weapon,
                      const Text& assistWeapon, bool ispermanent, bool clear, ModelCallback onLoadEnd);
     /// In "UI3DGroup", not permanent, always clearing the hands first (clear is not consulted).
@@ -98,7 +98,7 @@ public:
     Routine DoLoad3DEquip(Text weapon, Vector3 pos, Vector3 rotate, Vector3 scale, bool ispermanent,
                           ModelCallback onFinished = {});
 
-    // ---- Star effects ----
+    // Star effects.
     void LoadWuJiangFx(GameObject* obj, const Text& name, int32_t star, const Text& groupName = Text(""),
                        std::function<void()> onFinished = {});
     /// Replaces the model's star effects by those of the "wujiangfx" row of the general and star.

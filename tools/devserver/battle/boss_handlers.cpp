@@ -382,7 +382,7 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
     return RankHandler("GetLimitBossRank", LimitBoss, req, context);
 }
 
-// ---- Battle starts ----
+// Battle starts.
 
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr const char* BossLevel = "level_worldboss.json";

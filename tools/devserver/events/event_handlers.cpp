@@ -39,7 +39,7 @@ namespace
 constexpr int32_t Reached = 1;
 constexpr int32_t Taken = 2;
 
-// ---- Activity gifts ----
+// Activity gifts.
 
 struct GiftStep
 {
@@ -147,7 +147,7 @@ template <class State> void RegisterActivity(HandlerTable& table, const char* lo
         });
 }
 
-// ---- One-off gifts: taken once, each paying gold ----
+// One-off gifts: taken once, each paying gold.
 
 struct OnceGift
 {
@@ -187,7 +187,7 @@ Ref<ZevCallOutGiftResp> CallOutState(bool taken)
     return state;
 }
 
-// ---- The new-role and online chains: each gift due its wait after the one before was taken ----
+// The new-role and online chains: each gift due its wait after the one before was taken.
 
 struct Chain
 {
@@ -299,7 +299,7 @@ template <class State, class Reply> HandlerReply ClaimChainGift(RequestContext& 
     return HandlerReply::Message(reply);
 }
 
-// ---- The spend-gold gift: steps unlocked by the gold spent today, each taken once a day ----
+// The spend-gold gift: steps unlocked by the gold spent today, each taken once a day.
 
 constexpr int32_t SpendGoldActivity = 16;
 constexpr std::array<GiftStep, 2> SpendSteps{{{1, 0, 20, 10}, {2, 0, 100, 40}}};
@@ -370,7 +370,7 @@ HandlerReply ClaimSpendGold(ZevGetHuoDongGiftReq& request, RequestContext& conte
     return HandlerReply::Message(reply);
 }
 
-// ---- Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own ----
+// Cai-shen and ju-bao-pen: a ladder of draws, each paying its gold and winning its own.
 
 struct Draw
 {
@@ -465,7 +465,7 @@ template <class State, class Reply> void RegisterBowl(HandlerTable& table, const
         });
 }
 
-// ---- Free power ----
+// Free power.
 
 constexpr int32_t FreePowerId = 1;
 constexpr int32_t FreePowerGain = 50;
@@ -490,7 +490,7 @@ Ref<ZevFreePowerResp> FreePowerState(bool taken)
     return state;
 }
 
-// ---- The roulette and the dice board ----
+// The roulette and the dice board.
 
 struct Prize
 {
@@ -840,7 +840,7 @@ HandlerReply RenewRoulette(RequestContext& context, const Clock& clock)
     return HandlerReply::Message(reply);
 }
 
-// ---- Gift codes ----
+// Gift codes.
 
 constexpr int32_t CodeSuccess = 0;
 constexpr int32_t CodeNotExist = 1;
@@ -1071,7 +1071,7 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
 
 namespace
 {
-// ---- Recharge gifts: open this week, one step each, which the pay-gift claims take ----
+// Recharge gifts: open this week, one step each, which the pay-gift claims take.
 
 constexpr int32_t PayActivity = 11;
 constexpr int32_t PayDayActivity = 14;

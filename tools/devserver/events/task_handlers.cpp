@@ -46,7 +46,7 @@ Result<void> Pay(RequestContext& context, PlayerScope& p, int32_t gold)
     return p.Save(context);
 }
 
-// ---- Sign-in ----
+// Sign-in.
 
 constexpr int32_t SignMonth = 1; // the development server's month never turns
 constexpr int32_t MonthDays = 30;
@@ -163,7 +163,7 @@ HandlerReply GetTotalSignReward(ServerAccept&, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
-// ---- Daily tasks and their chests ----
+// Daily tasks and their chests.
 
 struct DailyTask
 {
@@ -331,7 +331,7 @@ HandlerReply OpenChest(ServerAccept& request, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
-// ---- Goal tasks ----
+// Goal tasks.
 
 struct GoalTask
 {
@@ -385,7 +385,7 @@ Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
     return state;
 }
 
-// ---- Level, login and accumulated-login gifts ----
+// Level, login and accumulated-login gifts.
 
 constexpr std::array<int32_t, 3> GiftLevels{10, 20, 30};
 constexpr int32_t LoginDays = 7;

@@ -635,7 +635,7 @@ Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
     return Reply(reply);
 }
 
-// ---- Duties ----
+// Duties.
 
 /// The member of the legion whose player id is `playerId`.
 Result<std::optional<LegionMemberRecord>> MemberOf(Legions& l, int32_t legionId, const Text& playerId)

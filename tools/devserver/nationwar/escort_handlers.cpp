@@ -348,7 +348,7 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
     return HandlerReply::Message(reply);
 }
 
-// ---- Robbery ----
+// Robbery.
 
 /// A convoy on the road that another player may rob.
 struct Target

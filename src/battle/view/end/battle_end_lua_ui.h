@@ -22,7 +22,7 @@ public:
     void ZevInitOther() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    // ---- What the script calls ----
+    // What the script calls.
     /// Shows the answer (music, templates, the victory or defeat panel), then onFinshed; a missing answer
     /// shows the local one.
     void LoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinshed);

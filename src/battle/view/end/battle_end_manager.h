@@ -44,14 +44,14 @@ public:
     bool showLevelup = false;
     bool showWuJiang = true;
 
-    // ---- Steps of the window base ----
+    // Steps of the window base.
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(GroupName); }
     void ZevDeActive() override;
     void ZevDoAfterChangeWindow() override;
     void ZevDoShowUI() override;
 
-    // ---- Slots of the end screens (keep their order) ----
+    // Slots of the end screens (keep their order).
     [[nodiscard]] virtual Vector3 FromPos() const { return {}; }
     [[nodiscard]] virtual bool TwoLine() const { return true; }
     virtual void LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Action onFinished, Action onLoadEnd);

@@ -172,7 +172,7 @@ public:
         wrapper->onClick(Handle<GameObject>(wrapper->gameObject()));
     }
 
-    // ---- The fight reward page ----
+    // The fight reward page.
 
     void OwnGenerals(std::initializer_list<int32_t> fights)
     {

@@ -74,7 +74,7 @@ public:
     [[nodiscard]] static bool IsLuaBattle();
     static void SetIsLuaBattle(bool value);
 
-    // ---- Steps of the window base ----
+    // Steps of the window base.
     void ZevInitOther() override;
     void ZevDoActive() override;
     [[nodiscard]] Text ZevgroupName() override { return Text(GroupName); }
@@ -84,7 +84,7 @@ public:
     /// [units (list of Soldier handles), LevelInfo, further values].
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
 
-    // ---- Slots of the battle screens (keep their order) ----
+    // Slots of the battle screens (keep their order).
     virtual void SetAutoRelease(bool autoRelease);
     virtual void ZevBattleEnd(const Variant& msg);
     virtual void ZevAddPerson(const Variant& msg);
