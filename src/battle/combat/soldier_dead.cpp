@@ -58,48 +58,72 @@ void PlaceAt(Soldier& unit, Vector2 p)
     unit.pos = p;
     unit.transform().SetPosition({p.x, 0, p.y});
 }
+
+// The summoner's death takes her fox along; a fox dies for good only once its summoner has. Answers the living
+// summoner that revives this fox.
+Soldier* FoxSummonerToReviveBy(const Soldier& unit)
+{
+    BattleField* level = BattleField::Current();
+    if (!level)
+        return nullptr;
+    const std::string& name = unit.gameObject().name;
+    const std::vector<Handle<Soldier>>& us = level->GetUs(unit.camp);
+    if (name == kFoxSummoner)
+    {
+        const std::string prefix = Soldier::GetSummonPrefix("huangyueying2");
+        for (auto it = us.rbegin(); it != us.rend(); ++it)
+            if (Soldier* s = it->Get(); s && s->gameObject().name.find(prefix) != std::string::npos)
+            {
+                if (s->fightData)
+                    s->fightData->life = 0;
+                break;
+            }
+    }
+    else if (name == kFox)
+        for (auto it = us.rbegin(); it != us.rend(); ++it)
+            if (Soldier* s = it->Get(); Soldier::Alive(s) && s->gameObject().name == kFoxSummoner)
+                return s;
+    return nullptr;
+}
+
+// How the killer chose to end the unit: its die type and, for the blows that move it, their direction and push.
+struct DeathBlow
+{
+    Soldier::DieType dieType = Soldier::DieType::Normal;
+    Vector2 forceDir;
+    float pushDist = 3;
+    float pushTime = 0.3f;
+};
+
+DeathBlow DeathBlowOf(const Soldier& unit, const Soldier::Param& param)
+{
+    DeathBlow blow;
+    if (!unit.IsCastleAttacker() && !param.empty())
+        blow.dieType = static_cast<Soldier::DieType>(param[0].AsInt());
+    const auto dieType = blow.dieType;
+    if ((dieType == Soldier::DieType::BlowAway || dieType == Soldier::DieType::CircleBlowAway) && param.size() > 1)
+        blow.forceDir = param[1].AsVector2();
+    if ((dieType == Soldier::DieType::Push || dieType == Soldier::DieType::CirclePush) && param.size() > 3)
+    {
+        blow.forceDir = param[1].AsVector2();
+        blow.pushDist = param[2].AsFloat();
+        blow.pushTime = param[3].AsFloat();
+    }
+    return blow;
+}
 } // namespace
 
 StateRoutine Soldier::DoDead(int32_t routineId, Param param)
 {
     moveState = MoveState::NotInMove;
-    const std::string& name = gameObject().name;
-    if (BattleField* level = BattleField::Current())
+    if (Soldier* summoner = FoxSummonerToReviveBy(*this))
     {
-        const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
-        if (name == kFoxSummoner)
-        {
-            const std::string prefix = GetSummonPrefix("huangyueying2");
-            for (auto it = us.rbegin(); it != us.rend(); ++it)
-                if (Soldier* s = it->Get(); s && s->gameObject().name.find(prefix) != std::string::npos)
-                {
-                    if (s->fightData)
-                        s->fightData->life = 0;
-                    break;
-                }
-        }
-        else if (name == kFox)
-            for (auto it = us.rbegin(); it != us.rend(); ++it)
-                if (Soldier* s = it->Get(); Alive(s) && s->gameObject().name == kFoxSummoner)
-                {
-                    Run(R::AutoRevive, TargetParam(s));
-                    co_return;
-                }
+        Run(R::AutoRevive, TargetParam(summoner));
+        co_return;
     }
-    Vector2 forceDir;
-    float pushDist = 3;
-    float pushTime = 0.3f;
-    auto dieType = DieType::Normal;
-    if (!IsCastleAttacker() && !param.empty())
-        dieType = static_cast<DieType>(param[0].AsInt());
-    if ((dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway) && param.size() > 1)
-        forceDir = param[1].AsVector2();
-    if ((dieType == DieType::Push || dieType == DieType::CirclePush) && param.size() > 3)
-    {
-        forceDir = param[1].AsVector2();
-        pushDist = param[2].AsFloat();
-        pushTime = param[3].AsFloat();
-    }
+    const DeathBlow blow = DeathBlowOf(*this, param);
+    const DieType dieType = blow.dieType;
+    const Vector2 forceDir = blow.forceDir;
     if (dieType == DieType::FloatUp)
     {
         const auto& recs = routines();
@@ -139,7 +163,7 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
     // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
     const bool bound = HasAni(aniId);
     if (dieType == DieType::Push || dieType == DieType::CirclePush)
-        StartCoroutine(DoPushback(forceDir, pushDist, pushTime, false));
+        StartCoroutine(DoPushback(forceDir, blow.pushDist, blow.pushTime, false));
     if (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway)
         if (forceDir.sqrMagnitude() > 0)
             transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));

@@ -29,6 +29,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -200,6 +204,32 @@ int32_t ChooseCheering(LevelBehaviour& level)
     if (pick && pick->IsTherion())
         chosen = chosen != 0 ? 0 : (last >= 1 ? level.battleRandom().Range(1, last + 1) : -1);
     return chosen;
+}
+// Special level 4's closing scene: the last hero and the last companion among the player units; without both
+// the scene is skipped.
+std::pair<Soldier*, Soldier*> LevelFourPair(const std::vector<Handle<Soldier>>& player)
+{
+    Soldier* hero = player.empty() ? nullptr : player[0].Get();
+    Soldier* companion = nullptr;
+    for (const Handle<Soldier>& h : player)
+        if (Soldier* s = h.Get())
+        {
+            const std::string& name = s->gameObject().name;
+            if (name.find("sunjian") != std::string::npos || name.find("zhaoyun") != std::string::npos)
+                hero = s;
+            if (name.find("wangyi") != std::string::npos)
+                companion = s;
+        }
+    return {hero, companion};
+}
+
+// Special level 2: the companion stays when she fought; otherwise the first player unit.
+Soldier* LevelTwoHero(const std::vector<Handle<Soldier>>& player)
+{
+    for (const Handle<Soldier>& h : player)
+        if (Soldier* s = h.Get(); s && s->gameObject().name.find("sunshangxiang") != std::string::npos)
+            return s;
+    return player.empty() ? nullptr : player[0].Get();
 }
 } // namespace
 
@@ -436,18 +466,8 @@ Routine LevelBehaviour::PlaySpecialWin()
     Soldier* hero = nullptr;
     if (specId == 4)
     {
-        // The last hero and the last companion among the player units; without both the scene is skipped.
-        hero = player.empty() ? nullptr : player[0].Get();
         Soldier* companion = nullptr;
-        for (const Handle<Soldier>& h : player)
-            if (Soldier* s = h.Get())
-            {
-                const std::string& name = s->gameObject().name;
-                if (name.find("sunjian") != std::string::npos || name.find("zhaoyun") != std::string::npos)
-                    hero = s;
-                if (name.find("wangyi") != std::string::npos)
-                    companion = s;
-            }
+        std::tie(hero, companion) = LevelFourPair(player);
         if (hero && companion && hero != companion)
         {
             const Handle<Soldier> kept(*hero);
@@ -479,14 +499,7 @@ Routine LevelBehaviour::PlaySpecialWin()
         co_await WaitSeconds(0.5f);
         if (specId == 2)
         {
-            // The companion stays when she fought; otherwise the first player unit.
-            hero = player.empty() ? nullptr : player[0].Get();
-            for (const Handle<Soldier>& h : player)
-                if (Soldier* s = h.Get(); s && s->gameObject().name.find("sunshangxiang") != std::string::npos)
-                {
-                    hero = s;
-                    break;
-                }
+            hero = LevelTwoHero(player);
         }
         else
         {

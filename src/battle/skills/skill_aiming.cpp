@@ -271,6 +271,43 @@ Soldier* SoldierSkill::FindWeakest(const std::vector<Soldier*>& list, bool longR
     return best;
 }
 
+namespace
+{
+// Every ally of the wanted kind (ranged or melee), then the others until two are taken.
+std::vector<Soldier*> KindFirst(const std::vector<Soldier*>& allies, bool wantRanged)
+{
+    std::vector<Soldier*> taken;
+    for (Soldier* s : allies)
+        if (s->isLongRange == wantRanged)
+            taken.push_back(s);
+    for (Soldier* s : allies)
+    {
+        if (taken.size() >= 2)
+            break;
+        if (s->isLongRange != wantRanged)
+            taken.push_back(s);
+    }
+    return taken;
+}
+
+// The first ally whose main skill holds the most rage.
+Soldier* HighestQi(const std::vector<Soldier*>& allies)
+{
+    Soldier* best = nullptr;
+    float bestQi = -1;
+    for (Soldier* s : allies)
+    {
+        const SoldierSkill* main = s->skills ? s->skills->MainSkill() : nullptr;
+        if (main && main->RageVal() > bestQi)
+        {
+            best = s;
+            bestQi = main->RageVal();
+        }
+    }
+    return best;
+}
+} // namespace
+
 void SoldierSkill::ForeachEnbuffTarget(const EnbuffAction& action, bool considerRound)
 {
     const bool staged = sData->IsMultiStage();
@@ -300,27 +337,9 @@ void SoldierSkill::ForeachEnbuffTarget(const EnbuffAction& action, bool consider
             break;
         case SkillData::ENBUFF_TARGET_MELEE_FIRST:
         case SkillData::ENBUFF_TARGET_RANGE_FIRST:
-        {
-            const bool wantRanged = type == SkillData::ENBUFF_TARGET_RANGE_FIRST;
-            int32_t n = 0;
-            for (Soldier* s : allies)
-                if (s->isLongRange == wantRanged)
-                {
-                    apply(s);
-                    ++n;
-                }
-            for (Soldier* s : allies)
-            {
-                if (n >= 2)
-                    break;
-                if (s->isLongRange != wantRanged)
-                {
-                    apply(s);
-                    ++n;
-                }
-            }
+            for (Soldier* s : KindFirst(allies, type == SkillData::ENBUFF_TARGET_RANGE_FIRST))
+                apply(s);
             break;
-        }
         case SkillData::ENBUFF_TARGET_ALL:
             for (Soldier* s : allies)
                 apply(s);
@@ -347,21 +366,8 @@ void SoldierSkill::ForeachEnbuffTarget(const EnbuffAction& action, bool consider
             apply(FindWeakest(allies, false, false));
             break;
         case SkillData::ENBUFF_TARGET_HIGHEST_QI:
-        {
-            Soldier* best = nullptr;
-            float bestQi = -1;
-            for (Soldier* s : allies)
-            {
-                const SoldierSkill* main = s->skills ? s->skills->MainSkill() : nullptr;
-                if (main && main->RageVal() > bestQi)
-                {
-                    best = s;
-                    bestQi = main->RageVal();
-                }
-            }
-            apply(best);
+            apply(HighestQi(allies));
             break;
-        }
         case SkillData::ENBUFF_TARGET_ALL_RANGE_PHY:
         case SkillData::ENBUFF_TARGET_ALL_RANGE_MAG:
         {

@@ -129,6 +129,12 @@ void SoldierSkill::ReadRow(const List<Text>& row)
 
 void SoldierSkill::ReadSpecialEntries()
 {
+    ReadEnbuffEntries();
+    ReadDebuffEntries();
+}
+
+void SoldierSkill::ReadEnbuffEntries()
+{
     const bool staged = sData->IsMultiStage();
     const List<int32_t>& en = sData->enbuffs;
     const size_t enStep = staged ? 5 : 4;
@@ -181,6 +187,11 @@ void SoldierSkill::ReadSpecialEntries()
             break;
         }
     }
+}
+
+void SoldierSkill::ReadDebuffEntries()
+{
+    const bool staged = sData->IsMultiStage();
     const List<int32_t>& de = sData->debuffs;
     const size_t deStep = staged ? 4 : 3;
     for (size_t i = 0; i + deStep <= de.Count(); i += deStep)

@@ -297,6 +297,8 @@ public:
 private:
     void ReadRow(const List<Text>& row);
     void ReadSpecialEntries();
+    void ReadEnbuffEntries();
+    void ReadDebuffEntries();
     /// The rate of the trigger alone; a running release reads it as well (it starts with the rate it had).
     [[nodiscard]] float TriggerRate() const;
     /// The team-life ratio of trigger 13 over the owner's camp, gates left out.

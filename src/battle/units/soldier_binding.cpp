@@ -72,6 +72,35 @@ Text AtkCell(const Text& job, int32_t n, const char* edge)
     return ResTableFullNameWrapper::GetItem(Text("job"), job, Text("atk" + std::to_string(n) + edge));
 }
 
+// The job's attack count and, per attack, when a ranged shot leaves or a melee hit is tested (frames at 30 a second).
+void ReadAttackFrames(Soldier& unit, const WarriorData& data)
+{
+    const Text jobKey(unit.job);
+    unit.totalAtkCnt = 4;
+    while (unit.totalAtkCnt > 0 && Empty(AtkCell(jobKey, unit.totalAtkCnt, "StartF")))
+        --unit.totalAtkCnt;
+    unit.rangeStart.clear();
+    unit.meleeTest.clear();
+    if (unit.isLongRange)
+    {
+        for (int32_t i = 0; i < unit.totalAtkCnt; ++i)
+            unit.rangeStart.push_back(static_cast<float>(ResTableFullNameWrapper::GetIntItem(
+                                          Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF"))) /
+                                      30.0f);
+        unit.rangeSpeed1 = data.rangeSpeed1;
+        unit.rangeSpeedY1 = data.rangeSpeedY1;
+    }
+    else
+        for (int32_t i = 0; i < unit.totalAtkCnt; ++i)
+        {
+            const auto start = static_cast<float>(ResTableFullNameWrapper::GetIntItem(
+                Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF")));
+            const auto end = static_cast<float>(
+                ResTableFullNameWrapper::GetIntItem(Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "EndF")));
+            unit.meleeTest.emplace_back(start, end, 30.0f);
+        }
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix)
 {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -136,30 +165,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
     job = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("job")).str();
     BindAnis(job);
 
-    const Text jobKey(job);
-    totalAtkCnt = 4;
-    while (totalAtkCnt > 0 && Empty(AtkCell(jobKey, totalAtkCnt, "StartF")))
-        --totalAtkCnt;
-    rangeStart.clear();
-    meleeTest.clear();
-    if (isLongRange)
-    {
-        for (int32_t i = 0; i < totalAtkCnt; ++i)
-            rangeStart.push_back(static_cast<float>(ResTableFullNameWrapper::GetIntItem(
-                                     Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF"))) /
-                                 30.0f);
-        rangeSpeed1 = data.rangeSpeed1;
-        rangeSpeedY1 = data.rangeSpeedY1;
-    }
-    else
-        for (int32_t i = 0; i < totalAtkCnt; ++i)
-        {
-            const auto start = static_cast<float>(ResTableFullNameWrapper::GetIntItem(
-                Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF")));
-            const auto end = static_cast<float>(
-                ResTableFullNameWrapper::GetIntItem(Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "EndF")));
-            meleeTest.emplace_back(start, end, 30.0f);
-        }
+    ReadAttackFrames(*this, data);
 
     gameObject().SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(camp)));
     soldierId = NextSoldierId();
