@@ -183,6 +183,171 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
     return true;
 }
 
+/// What the boot's steps tell the run: the step reached, and whether the update view's failure prompt came.
+struct BootWatch
+{
+    bool refused = false;
+    std::string lastStep;
+    std::string refusedAt; // the step whose failure the prompt offered to retry
+    std::shared_ptr<int> bus = std::make_shared<int>(0);
+};
+
+// No player presses the update view's buttons here: the chain's failure prompt is answered by quitting, with the
+// failure said.
+void StartBoot(Engine& engine, const std::string& serverUrl, BootWatch& watch, RequestLog& requests, std::FILE* out)
+{
+    BootSettings settings;
+    settings.serverAddress = Text(serverUrl);
+    settings.onStep = [&watch, &requests, out](std::string_view step)
+    {
+        std::fprintf(out, "zev: boot: %.*s\n", static_cast<int>(step.size()), step.data());
+        requests.Watch();
+        watch.lastStep = step;
+        if (step != "CheckLocal")
+            return;
+        MsgCenter::instance()->Subscribe(MsgDef::Notify_UpTips,
+                                         MsgAction::Bind(watch.bus, &watch.refused,
+                                                         [&watch](const Variant& info)
+                                                         {
+                                                             watch.refused = true;
+                                                             watch.refusedAt = watch.lastStep;
+                                                             if (auto tips = info.AsShared<UpTips>();
+                                                                 tips && tips->onFinished)
+                                                                 tips->onFinished(false);
+                                                         }));
+    };
+    RegisterBootScenes(engine, std::move(settings));
+    engine.scenes().LoadScene(std::string(LogoScene));
+}
+
+// Bounded: two exchanges, each within its time-out, and the unpacking of the shipped packs. The unpacking runs on
+// worker threads, so the bound is real time: a frame count would end a slow machine's unpacking early, and each
+// frame leaves the workers a moment.
+void StepBoot(Engine& engine)
+{
+    const auto booting = [&]
+    {
+        const InitManager* boot = InitManager::instance();
+        return !engine.HasQuit() && (!boot || boot->end() == BootEnd::Running);
+    };
+    const auto bootDeadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(4 * (HttpBehaviour::TIME_OUT_SEC() + 2));
+    while (booting() && std::chrono::steady_clock::now() < bootDeadline)
+    {
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// Says why the boot did not reach the login, if it did not.
+bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::string& serverUrl, std::FILE* err)
+{
+    const HttpBehaviour* found = HttpBehaviour::instance();
+    const InitManager* boot = InitManager::instance();
+    if (watch.refused && watch.refusedAt == "StartGame")
+    {
+        const std::string checked = requests.FailureOf("CheckResource");
+        std::fprintf(err, "zev: the resource update failed: %s\n",
+                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
+        return true;
+    }
+    if (!watch.refused && found && boot && boot->end() != BootEnd::Running && boot->end() != BootEnd::Stopped)
+        return false;
+    const std::string why = found && !found->curConnectError().IsNullOrEmpty()
+                                ? DescribeFailure(found->curConnectError().str())
+                            : boot && !boot->stopReason().empty() ? boot->stopReason()
+                                                                  : std::string("no answer");
+    if (found && (watch.refused || !found->IsServerConnect()))
+        std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), why.c_str());
+    else
+        std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
+    return true;
+}
+
+void ReportFirstConnect(const HttpBehaviour& http, std::FILE* out)
+{
+    const Ref<ConnectServer>& switches = http.curConnect();
+    std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.cookie).c_str(),
+                 http.IsServerConnect() ? "yes" : "no");
+    if (switches)
+        std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
+                     switches->isTest ? "on" : "off", switches->hasPrologue ? "on" : "off", switches->submitTag,
+                     Shown(switches->defaultLanguage).c_str());
+}
+
+void ReportLogin(const std::string& account, const UserLoginResponse& login, std::FILE* out)
+{
+    std::fprintf(out,
+                 "zev: logged in as %s through the start window (new player: %s, player id %s, last zone \"%s\")\n",
+                 account.c_str(), login.isNewPlayer ? "yes" : "no", Shown(login.playerId).c_str(),
+                 Shown(login.lastZone).c_str());
+    std::fprintf(out, "zev: zones offered (%zu):\n", login.zones.Count());
+    if (!login.zones.IsNull())
+        for (const auto& zone : *login.zones)
+            std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
+                         Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
+}
+
+/// The main data's sync through the facade. Kept for the whole run: the warning hook it sets stays bound.
+struct MainSync
+{
+    bool synced = false;
+    bool failed = false;
+    std::string error;
+    Ref<ZevMainPBResponse> data;
+};
+
+// The main data goes through the facade, which folds it into its caches.
+bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, MainSync& sync, int maxFrames, std::FILE* err)
+{
+    ApiHooks::ShowWarning = [&sync](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+    {
+        sync.error = DescribeFailure(Shown(content));
+        if (onSure)
+            onSure();
+    };
+    wrapper.ZevLoadMain(
+        [&sync](const Ref<ZevMainPBResponse>& answer)
+        {
+            sync.synced = true;
+            sync.data = answer;
+        },
+        [&sync] { sync.failed = true; });
+    for (int frame = 0; frame < maxFrames && !sync.synced && !sync.failed; ++frame)
+        engine.Step(Engine::DefaultStep);
+    if (sync.data)
+        return true;
+    std::fprintf(err, "zev: main data sync failed: %s\n",
+                 !sync.synced && !sync.failed ? "no answer"
+                 : !sync.error.empty()        ? sync.error.c_str()
+                                              : "the reply held no main data");
+    return false;
+}
+
+// The summary is read from the facade's caches.
+void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Library::LuaHelper& luaHelper,
+                    std::FILE* out)
+{
+    ZevMainPBRespExt cached;
+    cached.resp = sync.data;
+    cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
+    std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
+                 Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
+    // The battle team's fight power as the windows show it: destinies, guild techs and the team factor included.
+    int64_t teamFight = 0;
+    int32_t teamSize = 0;
+    for (const auto& name : wrapper.state.wuJCache->formation->wuJiangs)
+        if (const auto general = wrapper.state.wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
+        {
+            teamFight += general->Fight(wrapper.WuJiangSource());
+            ++teamSize;
+        }
+    std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
+                 teamSize);
+    std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
+                 EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
+}
+
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const SessionScript* session, std::FILE* out, std::FILE* err)
@@ -200,81 +365,16 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
 
-    // No player presses the update view's buttons here: the chain's failure prompt is answered by quitting, with the
-    // failure said.
-    bool refused = false;
-    std::string lastStep;
-    std::string refusedAt; // the step whose failure the prompt offered to retry
-    RequestLog requests;   // from the boot's binding of the transport's posts on
-    auto bus = std::make_shared<int>(0);
-    BootSettings settings;
-    settings.serverAddress = Text(serverUrl);
-    settings.onStep = [&](std::string_view step)
-    {
-        std::fprintf(out, "zev: boot: %.*s\n", static_cast<int>(step.size()), step.data());
-        requests.Watch();
-        lastStep = step;
-        if (step != "CheckLocal")
-            return;
-        MsgCenter::instance()->Subscribe(MsgDef::Notify_UpTips,
-                                         MsgAction::Bind(bus, &refused,
-                                                         [&](const Variant& info)
-                                                         {
-                                                             refused = true;
-                                                             refusedAt = lastStep;
-                                                             if (auto tips = info.AsShared<UpTips>();
-                                                                 tips && tips->onFinished)
-                                                                 tips->onFinished(false);
-                                                         }));
-    };
-    RegisterBootScenes(engine, std::move(settings));
-    engine.scenes().LoadScene(std::string(LogoScene));
-
+    BootWatch watch;
+    RequestLog requests; // from the boot's binding of the transport's posts on
+    StartBoot(engine, serverUrl, watch, requests, out);
     const int maxFrames = StepFrames();
-    const auto booting = [&]
-    {
-        const InitManager* boot = InitManager::instance();
-        return !engine.HasQuit() && (!boot || boot->end() == BootEnd::Running);
-    };
-    // Bounded: two exchanges, each within its time-out, and the unpacking of the shipped packs. The
-    // unpacking runs on worker threads, so the bound is real time: a frame count would end a slow
-    // machine's unpacking early, and each frame leaves the workers a moment.
-    const auto bootDeadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(4 * (HttpBehaviour::TIME_OUT_SEC() + 2));
-    while (booting() && std::chrono::steady_clock::now() < bootDeadline)
-    {
-        engine.Step(Engine::DefaultStep);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    HttpBehaviour* found = HttpBehaviour::instance();
+    StepBoot(engine);
+    if (BootFailed(watch, requests, serverUrl, err))
+        return 1;
+    HttpBehaviour& http = *HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
-    if (refused && refusedAt == "StartGame")
-    {
-        const std::string checked = requests.FailureOf("CheckResource");
-        std::fprintf(err, "zev: the resource update failed: %s\n",
-                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
-        return 1;
-    }
-    if (refused || !found || !boot || boot->end() == BootEnd::Running || boot->end() == BootEnd::Stopped)
-    {
-        const std::string why = found && !found->curConnectError().IsNullOrEmpty()
-                                    ? DescribeFailure(found->curConnectError().str())
-                                : boot && !boot->stopReason().empty() ? boot->stopReason()
-                                                                      : std::string("no answer");
-        if (found && (refused || !found->IsServerConnect()))
-            std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), why.c_str());
-        else
-            std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
-        return 1;
-    }
-    HttpBehaviour& http = *found;
-    const Ref<ConnectServer>& switches = http.curConnect();
-    std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.cookie).c_str(),
-                 http.IsServerConnect() ? "yes" : "no");
-    if (switches)
-        std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
-                     switches->isTest ? "on" : "off", switches->hasPrologue ? "on" : "off", switches->submitTag,
-                     Shown(switches->defaultLanguage).c_str());
+    ReportFirstConnect(http, out);
     if (boot->end() == BootEnd::NoGameSetUp)
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
@@ -284,15 +384,7 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
         RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
     if (!login)
         return 1;
-    std::fprintf(out,
-                 "zev: logged in as %s through the start window (new player: %s, player id %s, last zone \"%s\")\n",
-                 account.c_str(), login->isNewPlayer ? "yes" : "no", Shown(login->playerId).c_str(),
-                 Shown(login->lastZone).c_str());
-    std::fprintf(out, "zev: zones offered (%zu):\n", login->zones.Count());
-    if (!login->zones.IsNull())
-        for (const auto& zone : *login->zones)
-            std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
-                         Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
+    ReportLogin(account, *login, out);
 
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
     if (!entered)
@@ -308,7 +400,6 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
                      EscapedText(*entered).c_str());
     ReportMainCity(engine, requests, 3 * maxFrames, out);
 
-    // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.
     // Both come from the boot when its game scene set-up ran.
     auto* hostMade = Client::Library::LuaHelper::instance();
@@ -318,51 +409,10 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     ZevHttpWrapper& wrapper =
         facadeMade ? *facadeMade : engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
-    bool synced = false;
-    bool syncFailed = false;
-    std::string syncError;
-    Ref<ZevMainPBResponse> mainData;
-    ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
-    {
-        syncError = DescribeFailure(Shown(content));
-        if (onSure)
-            onSure();
-    };
-    wrapper.ZevLoadMain(
-        [&](const Ref<ZevMainPBResponse>& answer)
-        {
-            synced = true;
-            mainData = answer;
-        },
-        [&] { syncFailed = true; });
-    for (int frame = 0; frame < maxFrames && !synced && !syncFailed; ++frame)
-        engine.Step(Engine::DefaultStep);
-    if (!mainData)
-    {
-        std::fprintf(err, "zev: main data sync failed: %s\n",
-                     !synced && !syncFailed ? "no answer"
-                     : !syncError.empty()   ? syncError.c_str()
-                                            : "the reply held no main data");
+    MainSync sync;
+    if (!SyncMainData(engine, wrapper, sync, maxFrames, err))
         return 1;
-    }
-    ZevMainPBRespExt cached;
-    cached.resp = mainData;
-    cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
-    std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
-                 Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
-    // The battle team's fight power as the windows show it: destinies, guild techs and the team factor included.
-    int64_t teamFight = 0;
-    int32_t teamSize = 0;
-    for (const auto& name : wrapper.state.wuJCache->formation->wuJiangs)
-        if (const auto general = wrapper.state.wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
-        {
-            teamFight += general->Fight(wrapper.WuJiangSource());
-            ++teamSize;
-        }
-    std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
-                 teamSize);
-    std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
-                 EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
+    ReportMainData(wrapper, sync, luaHelper, out);
     if (session && !RunSessionScript(engine, requests, *session, maxFrames, out, err))
         return 1;
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
@@ -438,7 +488,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         }
         options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
         options->carnival = devserver::SampleCarnival();
-        options->tomorrowGift.delayMs = 24LL * 3600 * 1000;         // the sample tomorrow gift, due a day on
+        options->tomorrowGift.delayMs = 24LL * 3600 * 1000; // the sample tomorrow gift, due a day on
         if (session && session->server)
             options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
         server = std::make_unique<devserver::DevServer>(std::move(*options));
