@@ -143,12 +143,9 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     const Digest16 defaultKey = DefaultSessionKey(constants.value().defaultKeyWord);
     const int32_t id = self->GenRequestID();
     SendSpec spec = TypedSpec<LoginRequest, LoginResponse>(connectServer, request);
-    spec.er = true;
+    spec.flags = RequestFlags{.showLoading = showLoading};
     spec.erkey = BytesOf(defaultKey);
-    spec.dr = true;
     spec.drkey = self->symKey;
-    spec.showLoading = showLoading;
-    spec.retry = true;
     spec.offerReplay = offerReplay;
     RoutineHandle exchange = self->StartRoutine(DoRequest(self, std::move(spec)));
     co_await exchange;
@@ -205,11 +202,9 @@ Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
 
     const int32_t id = self->GenRequestID();
     SendSpec spec = TypedSpec<UserLoginRequest, UserLoginResponse>(userLogin, request);
-    spec.er = true;
+    spec.flags = RequestFlags{.retry = false};
     spec.erkey = self->symKey;
-    spec.dr = true;
     spec.drkey = self->symKey;
-    spec.showLoading = true;
     spec.offerReplay = offerReplay;
     RoutineHandle exchange = self->StartRoutine(DoRequest(self, std::move(spec)));
     co_await exchange;

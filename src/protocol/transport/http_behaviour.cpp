@@ -261,7 +261,7 @@ Result<std::vector<uint8_t>> HttpBehaviour::BuildBody(const SendSpec& spec) cons
         plain = std::move(written.value());
     else
         return written.error();
-    if (!spec.er)
+    if (!spec.flags.er)
         return plain;
     plain.insert(plain.begin(), uint8_t{0});
     return Xxtea::Encrypt(plain, spec.erkey);
@@ -281,11 +281,11 @@ HttpBehaviour::LastRec HttpBehaviour::RecordOf(const SendSpec& spec) const
     rec.noPBRequest = spec.noPBRequest;
     rec.parseReply = spec.parseReply;
     rec.onResponse = spec.onResponse;
-    rec.showloading = spec.showLoading;
-    rec.er = spec.er;
-    rec.dr = spec.dr;
+    rec.showloading = spec.flags.showLoading;
+    rec.er = spec.flags.er;
+    rec.dr = spec.flags.dr;
     rec.needRetry = true;
-    rec.includeOther = spec.includeOther;
+    rec.includeOther = spec.flags.includeOther;
     rec.bLuaRequest = spec.lua;
     return rec;
 }
@@ -295,7 +295,7 @@ HttpRequestHandle HttpBehaviour::Send(SendSpec spec, bool keysGiven)
     HttpRequestHandle handle(spec.ended);
     // While an offer is open, lastRec keeps the request it offers to replay; a held one records
     // itself when it goes out.
-    if (spec.retry && spec.onResponse && (!bRetrying || spec.isRetrying))
+    if (spec.flags.retry && spec.onResponse && (!bRetrying || spec.flags.isRetrying))
         lastRec = RecordOf(spec);
     if (!keysGiven)
     {
@@ -341,12 +341,12 @@ void HttpBehaviour::Retry()
     spec.responseInfo = rec.responseInfo;
     spec.parseReply = rec.parseReply;
     spec.onResponse = rec.onResponse;
-    spec.er = rec.er;
-    spec.dr = rec.dr;
-    spec.showLoading = rec.showloading;
-    spec.retry = rec.needRetry;
-    spec.includeOther = rec.includeOther;
-    spec.isRetrying = true;
+    spec.flags = RequestFlags{.er = rec.er,
+                              .dr = rec.dr,
+                              .showLoading = rec.showloading,
+                              .retry = rec.needRetry,
+                              .includeOther = rec.includeOther,
+                              .isRetrying = true};
     Send(std::move(spec));
 }
 
@@ -378,6 +378,143 @@ void HttpBehaviour::CloseOffer(const Text& givenUpError)
     offerGivenUp = givenUpError;
 }
 
+HttpBehaviour::Outcome HttpBehaviour::Evaluate(const SendSpec& spec, bool timedOut, const Text& transportError,
+                                               const AbstractWWWAdapter* adapter)
+{
+    Outcome out;
+    int32_t& code = out.code;
+    Text& errorText = out.errorText;
+    detail::AnyReply& reply = out.reply;
+    if (timedOut)
+        code = TimeOutCode;
+    else if (!transportError.IsNullOrEmpty())
+    {
+        const Text digits = ParseError(transportError);
+        int64_t value = 0;
+        const std::string& d = digits.str();
+        const auto parsed = std::from_chars(d.data(), d.data() + d.size(), value);
+        const bool isNumber =
+            !d.empty() && parsed.ec == std::errc() && parsed.ptr == d.data() + d.size() && value <= INT32_MAX;
+        // Digits that read as 0 are no usable status: a failure like one without digits.
+        code = isNumber && value != 0 ? static_cast<int32_t>(value) : TimeOutCode;
+    }
+    else
+    {
+        const std::vector<uint8_t>& bytes = adapter->bytes();
+        if (bytes.empty())
+            code = EmptyReplyCode;
+        else if (bytes[0] == 0)
+        {
+            std::span<const uint8_t> message(bytes.data() + 1, bytes.size() - 1);
+            Result<std::vector<uint8_t>> plain = std::vector<uint8_t>();
+            if (spec.flags.dr && !message.empty())
+                plain = Xxtea::Decrypt(message, spec.drkey);
+            else
+                plain = std::vector<uint8_t>(message.begin(), message.end());
+            Result<detail::AnyReply> parsed =
+                plain ? spec.parseReply(plain.value()) : Result<detail::AnyReply>(plain.error());
+            if (parsed)
+                reply = std::move(parsed.value());
+            else
+            {
+                // Nothing usable arrived: reported like an empty reply.
+                LogError("HttpBehaviour: the reply of " + spec.url.str() + " is unreadable: " + parsed.error().message);
+                code = EmptyReplyCode;
+            }
+        }
+        else
+        {
+            code = bytes[0] + 899;
+            if (bytes.size() > 1)
+                errorText = Text(ShowableText(std::span(bytes).subspan(1)));
+        }
+    }
+    if (code != 0 && errorText.IsNull())
+        errorText = Text(std::to_string(code));
+    if (code != 0)
+        reply.reset();
+    return out;
+}
+
+bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& record, int32_t code, Text& errorText)
+{
+    if (!IsInGame() || code < 1)
+        return false;
+    Handle<HttpBehaviour> host(*this);
+    if (code < 900 && spec.flags.retry)
+    {
+        if (SysDelegate::showWarning)
+        {
+            bRetrying = true;
+            if (record)
+                lastRec = std::move(*record); // the retry replays the one that failed
+            auto retry = [host]
+            {
+                if (HttpBehaviour* transport = host.Get())
+                    transport->Retry();
+            };
+            SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                     Localized("networking_retry"), retry, false);
+            return true;
+        }
+        if (!spec.lua)
+            errorText = "InitError";
+    }
+    else if (code == ExceptionConst::NEW_VERSION || code == ExceptionConst::SessionExpired)
+    {
+        isServerConnect = false;
+        if (SysDelegate::showWarning)
+        {
+            CloseOffer(errorText); // nothing left to replay in a lost session
+            SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                     Localized("sure"), &BroadcastSessionExpired, false);
+            return true;
+        }
+    }
+    else if (code == ExceptionConst::ForceRestartAPP && !spec.lua)
+    {
+        isServerConnect = false;
+        if (SysDelegate::showWarning)
+        {
+            CloseOffer(errorText);
+            SysDelegate::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
+                                     &BroadcastSessionExpired, false);
+            return true;
+        }
+    }
+    else if (code == ExceptionConst::InvalidSession)
+    {
+        CloseOffer(errorText);
+        return true;
+    }
+    return false;
+}
+
+void HttpBehaviour::AnswerUnsent(const SendSpec& spec, int32_t id, const Text& error)
+{
+    if (spec.onResponse)
+        spec.onResponse(error, {});
+    else
+        respDict[id] = HttpResponse{error, {}, spec.responseInfo};
+}
+
+bool HttpBehaviour::HeldRequestGoes(const SendSpec& spec, int32_t id, const std::optional<LastRec>& record)
+{
+    if (spec.session != session)
+    {
+        LogInfo("HttpBehaviour: " + spec.url.str() + " held past the end of its session; not sent");
+        return false;
+    }
+    if (!offerGivenUp.IsNull())
+    {
+        AnswerUnsent(spec, id, offerGivenUp);
+        return false;
+    }
+    if (record)
+        lastRec = *record;
+    return true;
+}
+
 Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
 {
     // The id is taken at once: the first connect and the login read it before starting us.
@@ -386,35 +523,22 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     spec.session = self->session; // every exchange starts here, the first connect's and the login's too
     const int32_t id = self->nowID++;
     std::optional<LastRec> record;
-    if (spec.retry && spec.onResponse)
+    if (spec.flags.retry && spec.onResponse)
         record = self->RecordOf(spec);
 
     // 1. While a retry offer is open only its replay goes out; others wait for it to close.
-    if (self->bRetrying && !spec.isRetrying && !spec.offerReplay)
+    if (self->bRetrying && !spec.flags.isRetrying && !spec.offerReplay)
     {
         while (self->bRetrying)
             co_await NextFrame();
-        if (spec.session != self->session)
-        {
-            LogInfo("HttpBehaviour: " + spec.url.str() + " held past the end of its session; not sent");
+        if (!self->HeldRequestGoes(spec, id, record))
             co_return;
-        }
-        if (!self->offerGivenUp.IsNull())
-        {
-            const Text error = self->offerGivenUp;
-            if (!spec.onResponse)
-                self->respDict[id] = HttpResponse{error, nullptr, spec.responseInfo};
-            else
-                spec.onResponse(error, nullptr);
-            co_return;
-        }
-        if (record)
-            self->lastRec = *record;
     }
 
     // 2. to 6.: headers, busy indicator, body, POST.
-    const HttpHeaders headers = self->BuildHeaders(spec.url, spec.includeOther, spec.isRetrying, spec.lua, spec.erkey);
-    if (spec.showLoading && IsInGame() && SysDelegate::showLoading)
+    const HttpHeaders headers =
+        self->BuildHeaders(spec.url, spec.flags.includeOther, spec.flags.isRetrying, spec.lua, spec.erkey);
+    if (spec.flags.showLoading && IsInGame() && SysDelegate::showLoading)
     {
         SysDelegate::showLoading();
         end.loadingShown = true;
@@ -426,13 +550,9 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             // Nothing goes out: the caller learns why instead of the server reading a wrong record.
             LogError("HttpBehaviour: " + spec.url.str() + " not sent: " + body.error().message);
             end.HideLoading();
-            if (spec.isRetrying)
+            if (spec.flags.isRetrying)
                 self->bRetrying = false;
-            const Text why(body.error().message);
-            if (spec.onResponse)
-                spec.onResponse(why, {});
-            else
-                self->respDict[id] = HttpResponse{why, {}, spec.responseInfo};
+            self->AnswerUnsent(spec, id, Text(body.error().message));
             co_return;
         }
         if (SysDelegate::wwwPost)
@@ -472,58 +592,10 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         co_return;
     }
 
-    // Evaluation.
-    int32_t code = 0;
-    Text errorText;
-    detail::AnyReply reply;
-    if (timedOut)
-        code = TimeOutCode;
-    else if (!transportError.IsNullOrEmpty())
-    {
-        const Text digits = ParseError(transportError);
-        int64_t value = 0;
-        const std::string& d = digits.str();
-        const auto parsed = std::from_chars(d.data(), d.data() + d.size(), value);
-        const bool isNumber =
-            !d.empty() && parsed.ec == std::errc() && parsed.ptr == d.data() + d.size() && value <= INT32_MAX;
-        // Digits that read as 0 are no usable status: a failure like one without digits.
-        code = isNumber && value != 0 ? static_cast<int32_t>(value) : TimeOutCode;
-    }
-    else
-    {
-        const std::vector<uint8_t>& bytes = end.adapter->bytes();
-        if (bytes.empty())
-            code = EmptyReplyCode;
-        else if (bytes[0] == 0)
-        {
-            std::span<const uint8_t> message(bytes.data() + 1, bytes.size() - 1);
-            Result<std::vector<uint8_t>> plain = std::vector<uint8_t>();
-            if (spec.dr && !message.empty())
-                plain = Xxtea::Decrypt(message, spec.drkey);
-            else
-                plain = std::vector<uint8_t>(message.begin(), message.end());
-            Result<detail::AnyReply> parsed =
-                plain ? spec.parseReply(plain.value()) : Result<detail::AnyReply>(plain.error());
-            if (parsed)
-                reply = std::move(parsed.value());
-            else
-            {
-                // Nothing usable arrived: reported like an empty reply.
-                LogError("HttpBehaviour: the reply of " + spec.url.str() + " is unreadable: " + parsed.error().message);
-                code = EmptyReplyCode;
-            }
-        }
-        else
-        {
-            code = bytes[0] + 899;
-            if (bytes.size() > 1)
-                errorText = Text(ShowableText(std::span(bytes).subspan(1)));
-        }
-    }
-    if (code != 0 && errorText.IsNull())
-        errorText = Text(std::to_string(code));
-    if (code != 0)
-        reply.reset();
+    Outcome outcome = Evaluate(spec, timedOut, transportError, end.adapter.get());
+    int32_t& code = outcome.code;
+    Text& errorText = outcome.errorText;
+    detail::AnyReply& reply = outcome.reply;
     end.HideLoading();
 
     // A failure that reached no server gives the offer up; anything else answers it.
@@ -537,56 +609,8 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         co_return;
     }
 
-    if (IsInGame() && code >= 1)
-    {
-        Handle<HttpBehaviour> host(*self);
-        if (code < 900 && spec.retry)
-        {
-            if (SysDelegate::showWarning)
-            {
-                self->bRetrying = true;
-                if (record)
-                    self->lastRec = std::move(*record); // the retry replays the one that failed
-                auto retry = [host]
-                {
-                    if (HttpBehaviour* transport = host.Get())
-                        transport->Retry();
-                };
-                SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                         Localized("networking_retry"), retry, false);
-                co_return;
-            }
-            if (!spec.lua)
-                errorText = "InitError";
-        }
-        else if (code == ExceptionConst::NEW_VERSION || code == ExceptionConst::SessionExpired)
-        {
-            self->isServerConnect = false;
-            if (SysDelegate::showWarning)
-            {
-                self->CloseOffer(errorText); // nothing left to replay in a lost session
-                SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
-                                         Localized("sure"), &BroadcastSessionExpired, false);
-                co_return;
-            }
-        }
-        else if (code == ExceptionConst::ForceRestartAPP && !spec.lua)
-        {
-            self->isServerConnect = false;
-            if (SysDelegate::showWarning)
-            {
-                self->CloseOffer(errorText);
-                SysDelegate::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
-                                         &BroadcastSessionExpired, false);
-                co_return;
-            }
-        }
-        else if (code == ExceptionConst::InvalidSession)
-        {
-            self->CloseOffer(errorText);
-            co_return;
-        }
-    }
+    if (self->OfferFailure(spec, record, code, errorText))
+        co_return;
     self->CloseOffer(closing());
     spec.onResponse(code == 0 ? Text() : errorText, reply);
 }

@@ -205,7 +205,7 @@ public:
         }
         SendSpec spec = TypedSpec<RequestT, ResponseT>(url, std::move(request));
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
-        spec.Take(flags);
+        spec.flags = flags;
         return Send(std::move(spec));
     }
 
@@ -226,7 +226,7 @@ public:
         spec.responseInfo = &ResponseT::Info();
         spec.parseReply = &detail::ParseAny<ResponseT>;
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
-        spec.Take(flags);
+        spec.flags = flags;
         Send(std::move(spec));
     }
 
@@ -272,25 +272,11 @@ private:
         const MessageInfo* responseInfo = nullptr;
         detail::ReplyParser parseReply = nullptr;
         detail::AnyCallback onResponse;
-        bool er = false;
-        bool dr = false;
+        RequestFlags flags;
         std::vector<uint8_t> erkey; // empty: symKey at sending
         std::vector<uint8_t> drkey; // empty: symKey at sending
-        bool showLoading = false;
-        bool retry = false;
-        bool includeOther = false;
-        bool isRetrying = false;
-        bool offerReplay = false; // sent by the retry button: passes an open offer
-        void Take(const RequestFlags& flags)
-        {
-            er = flags.er;
-            dr = flags.dr;
-            showLoading = flags.showLoading;
-            retry = flags.retry;
-            includeOther = flags.includeOther;
-            isRetrying = flags.isRetrying;
-        }
-        int64_t session = 0;      // the session it was sent in
+        bool offerReplay = false;   // sent by the retry button: passes an open offer
+        int64_t session = 0;        // the session it was sent in
         std::shared_ptr<bool> ended = std::make_shared<bool>(false);
     };
 
@@ -315,6 +301,21 @@ private:
     [[nodiscard]] Result<std::vector<uint8_t>> BuildBody(const SendSpec& spec) const;
     [[nodiscard]] HttpResponse TakeResponse(int32_t requestID, const MessageInfo& type);
     static Routine DoRequest(HttpBehaviour* self, SendSpec spec);
+    /// What an exchange came to: its status (0 for a reply), the status's text, and the reply read.
+    struct Outcome
+    {
+        int32_t code = 0;
+        Text errorText;
+        detail::AnyReply reply;
+    };
+    [[nodiscard]] static Outcome Evaluate(const SendSpec& spec, bool timedOut, const Text& transportError,
+                                          const AbstractWWWAdapter* adapter);
+    /// Answers a request that never went out with why, by its callback or for GetResponse.
+    void AnswerUnsent(const SendSpec& spec, int32_t id, const Text& error);
+    /// After the offer that held the request closed: false when it no longer goes out (answered if it must be).
+    bool HeldRequestGoes(const SendSpec& spec, int32_t id, const std::optional<LastRec>& record);
+    /// The game's dialogs for a failed exchange in game; true when one takes the answer over.
+    bool OfferFailure(const SendSpec& spec, std::optional<LastRec>& record, int32_t code, Text& errorText);
     /// Clears bRetrying; a null error means answered (held requests go out), else given up.
     void CloseOffer(const Text& givenUpError);
     static Routine DoConnectServer(HttpBehaviour* self, bool showLoading);
