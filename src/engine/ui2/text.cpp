@@ -108,9 +108,19 @@ std::u16string ToUtf16(std::string_view utf8)
     return out;
 }
 
-std::vector<UiVertex> GenerateText(std::string_view utf8, const TextGenerationSettings& settings)
+namespace
 {
-    const std::u16string units = ToUtf16(utf8);
+/// A line of laid-out units: first unit, end unit, width.
+struct Line
+{
+    size_t begin;
+    size_t end;
+    float width;
+};
+
+// Each unit's advance, with the rich-text tags read into colour changes and quads.
+std::vector<Unit> LayOut(const std::u16string& units, const TextGenerationSettings& settings)
+{
     const float s = settings.scaleFactor;
     const float f = settings.fontSize * s;
     std::vector<Unit> laid(units.size());
@@ -163,14 +173,13 @@ std::vector<UiVertex> GenerateText(std::string_view utf8, const TextGenerationSe
         }
         ++i;
     }
+    return laid;
+}
 
-    // Line breaks: (first unit, end unit, width).
-    struct Line
-    {
-        size_t begin;
-        size_t end;
-        float width;
-    };
+// Line breaks at newlines and, when wrapping, after the last space that keeps a line within the width.
+std::vector<Line> BreakLines(const std::vector<Unit>& laid, const TextGenerationSettings& settings)
+{
+    const float s = settings.scaleFactor;
     std::vector<Line> lines;
     const float maxWidth = settings.extents.x * s;
     size_t begin = 0;
@@ -204,6 +213,17 @@ std::vector<UiVertex> GenerateText(std::string_view utf8, const TextGenerationSe
             lastSpace = i;
     }
     lines.push_back({begin, laid.size(), width});
+    return lines;
+}
+} // namespace
+
+std::vector<UiVertex> GenerateText(std::string_view utf8, const TextGenerationSettings& settings)
+{
+    const std::u16string units = ToUtf16(utf8);
+    const float s = settings.scaleFactor;
+    const float f = settings.fontSize * s;
+    const std::vector<Unit> laid = LayOut(units, settings);
+    const std::vector<Line> lines = BreakLines(laid, settings);
 
     const float rectW = settings.extents.x * s;
     const float rectH = settings.extents.y * s;
