@@ -42,6 +42,27 @@ std::string RefusalOf(const HttpRequest& request, int64_t size)
         return "the reply has " + std::to_string(length) + " bytes, the pack " + std::to_string(size);
     return {};
 }
+/// Why a pack may not be fetched from its address; empty when it may.
+std::string AddressRefusal(const UrlInfo& url, bool safeName, const PackDownloadSettings& settings)
+{
+    const std::string address = url.url.str();
+    if (!safeName)
+        return "the pack address '" + address + "' has no safe file name";
+    if (!IsAllowedPackAddress(address, settings.allowLoopbackHttp))
+        return "the pack address '" + address + "' is refused: only https is allowed";
+    if (url.size > settings.maxPackBytes)
+        return "the pack '" + address + "' is larger than PackMaxBytes";
+    return {};
+}
+
+// The foreground run shows the bytes fetched so far.
+void ShowProgress(HttpDownLoad& handle, int64_t shown, int64_t total, bool bShowDown)
+{
+    handle.Report(shown);
+    if (bShowDown)
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_ShowDown, VariantList{Variant(shown), Variant(total)});
+}
 } // namespace
 
 void ResourceUpdateManager::SetShowBlackUpdate(bool value)
@@ -114,65 +135,19 @@ Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInfos> fi
         }
         const std::string address = url->url.str();
         const auto fileName = PackFileName(address);
-        if (!fileName)
+        if (const std::string refused = AddressRefusal(*url, fileName.has_value(), downloadSettings); !refused.empty())
         {
-            fail("the pack address '" + address + "' has no safe file name");
-            co_return;
-        }
-        if (!IsAllowedPackAddress(address, downloadSettings.allowLoopbackHttp))
-        {
-            fail("the pack address '" + address + "' is refused: only https is allowed");
-            co_return;
-        }
-        if (url->size > downloadSettings.maxPackBytes)
-        {
-            fail("the pack '" + address + "' is larger than PackMaxBytes");
+            fail(refused);
             co_return;
         }
         const float pressBefore = BlackUpdatePress();
-        HttpLimits limits;
-        limits.timeoutSeconds = downloadSettings.timeoutSeconds;
-        limits.maxReplyBytes = url->size > 0 ? url->size : downloadSettings.maxPackBytes;
-
-        std::vector<uint8_t> body;
-        for (int32_t attempt = 1;; ++attempt)
+        auto body = std::make_shared<std::vector<uint8_t>>();
+        auto refusal = std::make_shared<std::string>();
+        co_await fetchPack(url, handle, finishedBytes, total, bShowDown, body, refusal);
+        if (!refusal->empty())
         {
-            LogError("开始下载 " + address);
-            auto op = Http::Get(address, limits);
-            const std::shared_ptr<HttpRequest> request = op->request();
-            handle->Track(request);
-            while (!request->IsDone())
-            {
-                const float p = request->DownloadProgress();
-                const int64_t shown = finishedBytes + static_cast<int64_t>(p * static_cast<double>(url->size));
-                handle->Report(shown);
-                if (bShowDown)
-                    if (auto* bus = MsgCenter::instance())
-                        bus->Broadcast(MsgDef::Notify_ShowDown, VariantList{Variant(shown), Variant(total)});
-                SetBlackUpdatePress(pressBefore + averageValue * p);
-                co_await NextFrame();
-            }
-            handle->Track(nullptr);
-            if (handle->IsStopped())
-            {
-                fail("stopped");
-                co_return;
-            }
-            const std::string refusal = RefusalOf(*request, url->size);
-            if (refusal.empty())
-            {
-                body = request->Bytes();
-                request->Dispose();
-                break;
-            }
-            LogError("下载出错," + refusal);
-            request->Dispose();
-            if (attempt >= downloadSettings.maxAttempts)
-            {
-                fail("'" + address + "' failed " + std::to_string(attempt) + " times");
-                co_return;
-            }
-            co_await WaitRealSeconds(downloadSettings.retryWaitSeconds);
+            fail(*refusal);
+            co_return;
         }
 
         backDownSize -= std::max<int64_t>(url->size, 0);
@@ -180,12 +155,12 @@ Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInfos> fi
         handle->Report(finishedBytes);
         SetBlackUpdatePress(pressBefore + averageValue);
         const auto file = savePath / *fileName;
-        if (auto written = Fs::WriteAllBytesAtomic(file, body); !written)
+        if (auto written = Fs::WriteAllBytesAtomic(file, *body); !written)
         {
             fail("the pack " + file.string() + " cannot be written: " + written.error().message);
             co_return;
         }
-        body = {};
+        *body = {};
 
         if (!bShowDown)
         {
@@ -211,6 +186,55 @@ Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInfos> fi
         Assets::ReleaseUnusedAsync();
     }
     handle->Finish();
+}
+
+Routine ResourceUpdateManager::fetchPack(std::shared_ptr<UrlInfo> url, std::shared_ptr<HttpDownLoad> handle,
+                                         int64_t finishedBytes, int64_t total, bool bShowDown,
+                                         std::shared_ptr<std::vector<uint8_t>> body,
+                                         std::shared_ptr<std::string> refusal)
+{
+    const std::string address = url->url.str();
+    const float pressBefore = BlackUpdatePress();
+    HttpLimits limits;
+    limits.timeoutSeconds = downloadSettings.timeoutSeconds;
+    limits.maxReplyBytes = url->size > 0 ? url->size : downloadSettings.maxPackBytes;
+
+    for (int32_t attempt = 1;; ++attempt)
+    {
+        LogError("开始下载 " + address);
+        auto op = Http::Get(address, limits);
+        const std::shared_ptr<HttpRequest> request = op->request();
+        handle->Track(request);
+        while (!request->IsDone())
+        {
+            const float p = request->DownloadProgress();
+            const int64_t shown = finishedBytes + static_cast<int64_t>(p * static_cast<double>(url->size));
+            ShowProgress(*handle, shown, total, bShowDown);
+            SetBlackUpdatePress(pressBefore + averageValue * p);
+            co_await NextFrame();
+        }
+        handle->Track(nullptr);
+        if (handle->IsStopped())
+        {
+            *refusal = "stopped";
+            co_return;
+        }
+        const std::string refused = RefusalOf(*request, url->size);
+        if (refused.empty())
+        {
+            *body = request->Bytes();
+            request->Dispose();
+            break;
+        }
+        LogError("下载出错," + refused);
+        request->Dispose();
+        if (attempt >= downloadSettings.maxAttempts)
+        {
+            *refusal = "'" + address + "' failed " + std::to_string(attempt) + " times";
+            co_return;
+        }
+        co_await WaitRealSeconds(downloadSettings.retryWaitSeconds);
+    }
 }
 
 Routine ResourceUpdateManager::unSingleFile(std::shared_ptr<Client::Library::Unzip> unzip, std::string key,

@@ -110,6 +110,11 @@ public:
                                               std::filesystem::path savePath, bool bShowDown, bool bUp,
                                               std::string recordKey, std::shared_ptr<HttpDownLoad> handle,
                                               std::shared_ptr<bool> failed);
+    /// Fetches one pack, trying it at most downloadSettings.maxAttempts times and showing its progress; *body holds
+    /// its bytes, *refusal why it was not fetched (empty when it was).
+    [[nodiscard]] Routine fetchPack(std::shared_ptr<UrlInfo> url, std::shared_ptr<HttpDownLoad> handle,
+                                    int64_t finishedBytes, int64_t total, bool bShowDown,
+                                    std::shared_ptr<std::vector<uint8_t>> body, std::shared_ptr<std::string> refusal);
     /// The record under key; drops from urls the packs it lists.
     [[nodiscard]] FileInfos checkDownloadUrls(std::string_view key, std::vector<std::shared_ptr<UrlInfo>>& urls) const;
     /// Starts the background run when SysDelegate::allowBackUpdate allows it, else ends the manager.
