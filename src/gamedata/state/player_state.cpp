@@ -2,12 +2,12 @@
 
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
-#include "protocol/messages/challenge.h"
-#include "protocol/messages/main_data.h"
 #include "protocol/messages/tower.h"
 
 namespace zev
@@ -43,18 +43,82 @@ template <class T> void RestoreContent(List<T>& cached, List<T>& kept)
     if (!kept.IsNull())
         std::swap(*cached, *kept);
 }
+
+// The gift, purchase and card records of the shop and the events.
+void LoadGifts(ZevPayCache& pay, const ZevMainPBRespExt& r)
+{
+    pay.ZevUpdateGifts(r.gifts);
+    pay.ZevGetgoodIdMap(r.goodIdMap);
+    pay.ZevUpdatePayGiftResp(r.payGiftResp);
+    pay.ZevUpdateLookForGiftResp(r.lookForGiftResp);
+    pay.ZevUpdateHuntSoulGiftResp(r.huntSoulGiftResp);
+    pay.ZevUpdatePayDayGiftResp(r.payDayGiftResp);
+    pay.ZevUpdateDailyPayGiftResp(r.dailyPayGiftResp);
+    pay.ZevUpdateSpendGoldGiftResp(r.spendGoldGiftResp);
+    pay.ZevUpdateOnlineGiftResp(r.onlineGiftResp);
+    pay.ZevUpdateBuyPower(r.buyPower);
+    pay.ZevUpdateBuySilver(r.buySilver);
+    pay.ZevUpdateFirstPayGift(r.firstPayGift);
+    pay.ZevUpdateMonthCard(r.monthCard);
+    pay.ZevUpdateCallOutGift(r.callOutGiftResp);
+    pay.UpdateCreateRoleGift(r.createRoleGiftResp);
+    pay.UpdateLifeTimeCard(r.lifeTimeCardResp);
+    pay.ZevUpdateVIPGiftResp(r.vipGiftResp);
+    pay.ZevUpdateVIPLevelGiftResp(r.vipLevelGiftResp);
+    pay.ZevUpdateGrowthFunds(r.growthFundResps);
+}
+
+// The reward centre's and the hunts' records, and the payment switches.
+void LoadEventGifts(ZevPayCache& pay, const ZevMainPBRespExt& r)
+{
+    pay.ZevUpdateLevelGiftResp(r.levelGiftResp);
+    pay.ZevUpdateLoginGiftResp(r.loginGiftResp);
+    pay.ZevUpdateCaiShenResp(r.caiShenResp);
+    pay.ZevUpdateFightRewardResp(r.fightRewardResp);
+    pay.ZevUpdateDayPayLittleResp(r.dayPayLittleResp);
+    pay.ZevUpdateHuntSoulResp(r.huntSoulInitResp);
+    pay.ZevUpdateHuntHorseResp(r.huntHorseInitResp);
+    pay.ZevUpdateLeiJiLoginGiftResp(r.leiJiLoginGiftResp);
+    pay.SetIsOpenPayment(r.isOpenPayment);
+    pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
+}
+
+// The challenge and PVP modes' states.
+void LoadModes(PlayerState& state, const ZevMainPBRespExt& r)
+{
+    state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(r.alwaysAttackInfo);
+    state.alwaysAttackCache->ZevAddDaGuans(r.alwaysAttackDaGuans);
+    state.alwaysAttackCache->ZevUpdateAlwaysAttackWuJiangs(r.alwaysAttackWuJiangs);
+    state.signCache->ZevUpdateSignInitResp(r.signInitResp);
+    state.hengsaoCache->ZevUpdateAll(r.hengSaoInitPb);
+    state.qunxiongCache->ZevUpdateAll(r.qunxiong);
+    state.moWangCache->ZevUpdateMoWangResp(r.mowang);
+    state.moWangCache->AddRewardRecords(r.mowangRewards);
+    state.xianRenCache->ZevUpdateXianRenResp(r.xianren);
+    state.fightSoulCache->ZevUpdateFightSouls(r.fightSouls);
+    state.huBaoCache->ZevUpdateInitHuBaoResp(r.initHuBaoResp);
+    if (r.tongTianInitResp)
+    {
+        state.tongTianCache->ZevUpdateTongTianInfo(r.tongTianInitResp->info);
+        state.tongTianCache->ZevUpdateFloorItems(r.tongTianInitResp->floorItems);
+    }
+    state.wangZheCache->ZevUpdateInfo(r.wangZheInfo);
+    state.exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
+}
 } // namespace
 
 PlayerState::PlayerState()
-    : pveCache(MakeRef<ZevPVECache>()), conquerCache(MakeRef<ZevConquerCache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
-      mailCache(MakeRef<ZevMailCache>()), signCache(MakeRef<ZevSignCache>()), pvpCache(MakeRef<ZevPVPCache>()),
-      alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()), taskCache(MakeRef<ZevTaskCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()), qunxiongCache(MakeRef<ZevQunXiongCache>()),
-      fightSoulCache(MakeRef<ZevFightSoulCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
-      xianRenCache(MakeRef<ZevXianRenCache>()), huBaoCache(MakeRef<ZevHuBaoCache>()),
-      tongTianCache(MakeRef<ZevTongTianCache>()),
+    : pveCache(MakeRef<ZevPVECache>()), conquerCache(MakeRef<ZevConquerCache>()), wuJCache(MakeRef<ZevWuJiangCache>()),
+      payCache(MakeRef<ZevPayCache>()), mailCache(MakeRef<ZevMailCache>()), signCache(MakeRef<ZevSignCache>()),
+      pvpCache(MakeRef<ZevPVPCache>()), alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()),
+      taskCache(MakeRef<ZevTaskCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()),
+      qunxiongCache(MakeRef<ZevQunXiongCache>()), fightSoulCache(MakeRef<ZevFightSoulCache>()),
+      moWangCache(MakeRef<ZevMoWangCache>()), xianRenCache(MakeRef<ZevXianRenCache>()),
+      huBaoCache(MakeRef<ZevHuBaoCache>()), tongTianCache(MakeRef<ZevTongTianCache>()),
       wangZheCache(MakeRef<ZevWangZheCache>()), exploreCache(MakeRef<ZevExploreCache>()),
       rouletteCache(MakeRef<ZevRouletteCache>()), limitWuJiangCache(MakeRef<ZevLimitWuJiangCache>()),
-      bigMillionaireCache(MakeRef<ZevBigMillionaireCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
+      bigMillionaireCache(MakeRef<ZevBigMillionaireCache>()), playerInfo(MakeRef<ZevPlayerInfo>()),
+      sysInfo(MakeRef<ZevSysInfo>())
 {
 }
 
@@ -184,64 +248,18 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     wuJ.ZevUpdateWuJiangKillItems(r.wuJiangKillItems);
 
     ZevPayCache& pay = *payCache;
-    pay.ZevUpdateGifts(r.gifts);
-    pay.ZevGetgoodIdMap(r.goodIdMap);
-    pay.ZevUpdatePayGiftResp(r.payGiftResp);
-    pay.ZevUpdateLookForGiftResp(r.lookForGiftResp);
-    pay.ZevUpdateHuntSoulGiftResp(r.huntSoulGiftResp);
-    pay.ZevUpdatePayDayGiftResp(r.payDayGiftResp);
-    pay.ZevUpdateDailyPayGiftResp(r.dailyPayGiftResp);
-    pay.ZevUpdateSpendGoldGiftResp(r.spendGoldGiftResp);
-    pay.ZevUpdateOnlineGiftResp(r.onlineGiftResp);
-    pay.ZevUpdateBuyPower(r.buyPower);
-    pay.ZevUpdateBuySilver(r.buySilver);
-    pay.ZevUpdateFirstPayGift(r.firstPayGift);
-    pay.ZevUpdateMonthCard(r.monthCard);
-    pay.ZevUpdateCallOutGift(r.callOutGiftResp);
-    pay.UpdateCreateRoleGift(r.createRoleGiftResp);
-    pay.UpdateLifeTimeCard(r.lifeTimeCardResp);
-    pay.ZevUpdateVIPGiftResp(r.vipGiftResp);
-    pay.ZevUpdateVIPLevelGiftResp(r.vipLevelGiftResp);
-    pay.ZevUpdateGrowthFunds(r.growthFundResps);
-
+    LoadGifts(pay, r);
     pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
     pvpCache->ZevAddRewardRecords(r.rewards);
 
-    pay.ZevUpdateLevelGiftResp(r.levelGiftResp);
-    pay.ZevUpdateLoginGiftResp(r.loginGiftResp);
-    pay.ZevUpdateCaiShenResp(r.caiShenResp);
-    pay.ZevUpdateFightRewardResp(r.fightRewardResp);
-    pay.ZevUpdateDayPayLittleResp(r.dayPayLittleResp);
-    pay.ZevUpdateHuntSoulResp(r.huntSoulInitResp);
-    pay.ZevUpdateHuntHorseResp(r.huntHorseInitResp);
-    pay.ZevUpdateLeiJiLoginGiftResp(r.leiJiLoginGiftResp);
-    pay.SetIsOpenPayment(r.isOpenPayment);
-    pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
+    LoadEventGifts(pay, r);
 
     if (r.mails)
         mailCache->ZevUpdateMails(r.mails->mails);
     if (r.sysInfo)
         sysInfo = r.sysInfo;
 
-    // Modes.
-    alwaysAttackCache->ZevUpdateAlwaysAttackInfo(r.alwaysAttackInfo);
-    alwaysAttackCache->ZevAddDaGuans(r.alwaysAttackDaGuans);
-    alwaysAttackCache->ZevUpdateAlwaysAttackWuJiangs(r.alwaysAttackWuJiangs);
-    signCache->ZevUpdateSignInitResp(r.signInitResp);
-    hengsaoCache->ZevUpdateAll(r.hengSaoInitPb);
-    qunxiongCache->ZevUpdateAll(r.qunxiong);
-    moWangCache->ZevUpdateMoWangResp(r.mowang);
-    moWangCache->AddRewardRecords(r.mowangRewards);
-    xianRenCache->ZevUpdateXianRenResp(r.xianren);
-    fightSoulCache->ZevUpdateFightSouls(r.fightSouls);
-    huBaoCache->ZevUpdateInitHuBaoResp(r.initHuBaoResp);
-    if (r.tongTianInitResp)
-    {
-        tongTianCache->ZevUpdateTongTianInfo(r.tongTianInitResp->info);
-        tongTianCache->ZevUpdateFloorItems(r.tongTianInitResp->floorItems);
-    }
-    wangZheCache->ZevUpdateInfo(r.wangZheInfo);
-    exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
+    LoadModes(*this, r);
 
     // Only the ids present are taken; the others keep their values.
     const List<int32_t>& next = r.nextPassRewardLevelId;

@@ -102,30 +102,11 @@ int32_t WithPercent(int32_t base, float percent)
 {
     return Whole(static_cast<double>(static_cast<float>(base) * (percent / 100.0f + 1.0f)));
 }
-} // namespace
 
-WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang& w, const WuJiangBonusRecords& records,
-                                                                const List<Ref<ZevDestiny>>& destinies,
-                                                                const List<Ref<LegionTechInfo>>& legionTechs)
+// Horse: its flat values start the flat sums.
+void AddHorse(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
 {
-    WuJiangAttribute out;
-    WuJiangDetailAddVal acc;
     const bool physical = w.hurtType == 0;
-    static const ZevWuJiangAttrDetail noDetail;
-    const ZevWuJiangAttrDetail& base = Expect(w.detail.get(), "attribute detail") ? *w.detail : noDetail;
-
-    // 1. Base.
-    out.level = base.level;
-    out.exp = w.currentExp;
-    out.fight = base.fight;
-    if (Expect(w.favorInfo.get(), "favour record") && Expect(w.favorInfo->swornInfo.get(), "sworn record"))
-        out.intimacy = w.favorInfo->swornInfo->curSwornLevel;
-
-    AddDestinies(destinies, Owner, acc);         // 2
-    AddFightSouls(w.fightSouls, acc);            // 3
-    AddLegionTechs(legionTechs, w.posType, acc); // 4
-
-    // 5. Horse: its flat values start the flat sums.
     if (Expect(w.horse.get(), "horse record") && !w.horse->isEmpty())
     {
         const auto& h = *w.horse;
@@ -138,8 +119,11 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
         AddInt(acc.hitVal, h.hit);
         AddInt(acc.deCritVal, h.defBao);
     }
+}
 
-    // 6. Book techniques.
+// Book techniques.
+void AddBookTechs(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
+{
     for (const auto& book : w.bookTechs)
     {
         if (!book || !book->isActive || book->level < 0 || book->techType.IsNull())
@@ -152,10 +136,11 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
         else if (type == "yj")
             AddInt(acc.magicDefenseVal, Whole(book->addVal));
     }
+}
 
-    AddAwakening(w, Owner, acc); // 7
-
-    // 8. Exclusive weapon: the first weapon of the general's name.
+// Exclusive weapon: the first weapon of the general's name.
+void AddExclusiveWeapon(const ZevWuJiang& w, const WuJiangBonusRecords& records, WuJiangDetailAddVal& acc)
+{
     if (const auto weapon = WeaponOf(records, w.name))
         for (const auto& item : weapon->exclusiveAttributes)
         {
@@ -176,8 +161,11 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
             else if (key == "hitRate")
                 AddInt(acc.hitVal, v);
         }
+}
 
-    // 9. Conquest and ba-gua team bonuses.
+// Conquest and ba-gua team bonuses.
+void AddTeamBonuses(const WuJiangBonusRecords& records, bool physical, WuJiangDetailAddVal& acc)
+{
     if (const auto& z = records.zlzyAttirbute; Expect(z.get(), "conquest team bonus"))
     {
         AddInt(acc.deCritVal, z->defBao);
@@ -191,19 +179,17 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
     }
     if (const auto& y = records.yybgAddAtrributte; Expect(y.get(), "country bonus"))
         AddInt(acc.deCritVal, Whole(y->defBao));
+}
 
-    AddKeyed(records.therionBossTeamAdd, detail::InheritBossTeamEffects(), physical, acc); // 10
-    for (const auto& faction : records.factionWeaponAttr)                                  // 11
-        if (faction && faction->country == w.county)
-            AddKeyed(faction->weaponFactionAdd, detail::InheritFactionWeaponEffects(), physical, acc);
-    AddKeyed(records.weaponTrainTeamAdd, detail::InheritFactionWeaponEffects(), physical, acc); // 12
-
-    if (const auto& p = records.prestigeInfo; Expect(p.get(), "prestige")) // 13
+// Prestige, and the strategist's passives.
+void AddPrestigeAndPassives(const WuJiangBonusRecords& records, bool physical, WuJiangDetailAddVal& acc)
+{
+    if (const auto& p = records.prestigeInfo; Expect(p.get(), "prestige"))
     {
         AddInt(acc.critVal, p->crit);
         AddInt(acc.deCritVal, p->defCrit);
     }
-    if (const auto& s = records.wiseSkillPassiveAdd; Expect(s.get(), "strategist passives")) // 14
+    if (const auto& s = records.wiseSkillPassiveAdd; Expect(s.get(), "strategist passives"))
     {
         AddInt(acc.deCritVal, s->defBao);
         AddInt(acc.extraLife, s->life);
@@ -214,8 +200,11 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
         AddInt(acc.dodgeVal, s->dodge);
         AddInt(acc.critVal, s->crit);
     }
+}
 
-    // 15. Sworn properties (types 8 and 9 feed only the breakdown's crit damage).
+// Sworn properties (types 8 and 9 feed only the breakdown's crit damage).
+void AddSwornProperties(const ZevWuJiang& w, WuJiangDetailAddVal& acc)
+{
     if (w.favorInfo && w.favorInfo->swornInfo)
         for (const auto& p : w.favorInfo->swornInfo->addProperties)
         {
@@ -250,6 +239,42 @@ WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang
                 break;
             }
         }
+}
+} // namespace
+
+WuJiangAttribute WuJiangInheritPreview::GetWuJiangAttributeInfo(const ZevWuJiang& w, const WuJiangBonusRecords& records,
+                                                                const List<Ref<ZevDestiny>>& destinies,
+                                                                const List<Ref<LegionTechInfo>>& legionTechs)
+{
+    WuJiangAttribute out;
+    WuJiangDetailAddVal acc;
+    const bool physical = w.hurtType == 0;
+    static const ZevWuJiangAttrDetail noDetail;
+    const ZevWuJiangAttrDetail& base = Expect(w.detail.get(), "attribute detail") ? *w.detail : noDetail;
+
+    // 1. Base.
+    out.level = base.level;
+    out.exp = w.currentExp;
+    out.fight = base.fight;
+    if (Expect(w.favorInfo.get(), "favour record") && Expect(w.favorInfo->swornInfo.get(), "sworn record"))
+        out.intimacy = w.favorInfo->swornInfo->curSwornLevel;
+
+    AddDestinies(destinies, Owner, acc);                                                   // 2
+    AddFightSouls(w.fightSouls, acc);                                                      // 3
+    AddLegionTechs(legionTechs, w.posType, acc);                                           // 4
+    AddHorse(w, acc);                                                                      // 5
+    AddBookTechs(w, acc);                                                                  // 6
+    AddAwakening(w, Owner, acc);                                                           // 7
+    AddExclusiveWeapon(w, records, acc);                                                   // 8
+    AddTeamBonuses(records, physical, acc);                                                // 9
+    AddKeyed(records.therionBossTeamAdd, detail::InheritBossTeamEffects(), physical, acc); // 10
+    for (const auto& faction : records.factionWeaponAttr)                                  // 11
+        if (faction && faction->country == w.county)
+            AddKeyed(faction->weaponFactionAdd, detail::InheritFactionWeaponEffects(), physical, acc);
+    AddKeyed(records.weaponTrainTeamAdd, detail::InheritFactionWeaponEffects(), physical, acc); // 12
+
+    AddPrestigeAndPassives(records, physical, acc); // 13, 14
+    AddSwornProperties(w, acc);                     // 15
 
     // 16. Master-and-apprentice attributes.
     if (Expect(w.mentor.get(), "mentor record"))
