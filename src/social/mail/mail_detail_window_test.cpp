@@ -14,7 +14,8 @@
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
-#include "social/mail/mail_detail_window.h"
+#include "social/mail/maildetail_zev_ui_manager.h"
+#include "social/mail/zev_attachement_prop.h"
 
 #include <gtest/gtest.h>
 

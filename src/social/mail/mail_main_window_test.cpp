@@ -13,7 +13,9 @@
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
-#include "social/mail/mail_main_window.h"
+#include "social/mail/mailmain_zev_ui_manager.h"
+#include "social/mail/zev_mail_list.h"
+#include "social/mail/zev_mail_row_prop.h"
 
 #include <gtest/gtest.h>
 
