@@ -12,10 +12,10 @@
 namespace zev
 {
 class SkeletonPlayer;
-struct ZevBuySilver;
-struct ZevBuySilverResp;
 class ZevBuySilverResultItem;
 class ZevBuySilverResultList;
+struct ZevBuySilver;
+struct ZevBuySilverResp;
 namespace ui
 {
 class Label;

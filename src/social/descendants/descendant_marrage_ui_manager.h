@@ -11,9 +11,9 @@
 namespace zev
 {
 class DescendantSelectItem;
-struct MarriageGeneraldata;
 class MarriageSearchList;
 class UIPageTable;
+struct MarriageGeneraldata;
 namespace ui
 {
 class Input;

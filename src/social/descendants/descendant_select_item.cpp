@@ -12,7 +12,6 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::OnClick;
 
 namespace
 {

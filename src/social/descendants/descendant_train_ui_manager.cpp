@@ -38,10 +38,9 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::Count;
+using descendant_widgets::BookCell;
 using descendant_widgets::OnClick;
 using descendant_widgets::VipLevel;
-using descendant_widgets::BookCell;
 
 namespace
 {

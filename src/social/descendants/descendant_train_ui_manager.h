@@ -9,11 +9,11 @@
 
 namespace zev
 {
+class ZevTrainBookList;
 struct Aptitude;
 struct TrainBook;
 struct TrainBookInfo;
 struct ZevSysInfo;
-class ZevTrainBookList;
 namespace ui
 {
 class Slider;

@@ -39,9 +39,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::StageOf;
 using descendant_widgets::QualityText;
-using descendant_widgets::Count;
+using descendant_widgets::StageOf;
 
 namespace
 {

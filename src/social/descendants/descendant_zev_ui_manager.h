@@ -14,14 +14,14 @@
 namespace zev
 {
 class Camera;
-struct Descendant;
-struct InitDescendant;
-struct MarriageGeneraldata;
 class OnClickWrapper;
-struct TrainBookInfo;
 class UIPageTable;
 class ZevAdultDescendantList;
 class ZevUnderageDescendantList;
+struct Descendant;
+struct InitDescendant;
+struct MarriageGeneraldata;
+struct TrainBookInfo;
 namespace ui
 {
 class Label;

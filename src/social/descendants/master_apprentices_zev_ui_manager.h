@@ -10,11 +10,11 @@
 
 namespace zev
 {
-struct Descendant;
 class UIPageTable;
-struct WuJiangBase;
 class ZevApprenticesList;
 class ZevMasterList;
+struct Descendant;
+struct WuJiangBase;
 struct ZevWuJiang;
 namespace ui
 {

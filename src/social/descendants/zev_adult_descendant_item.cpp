@@ -14,10 +14,10 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::StageOf;
-using descendant_widgets::NameOr;
-using descendant_widgets::GeneralTitleOr;
 using descendant_widgets::BindHead;
+using descendant_widgets::GeneralTitleOr;
+using descendant_widgets::NameOr;
+using descendant_widgets::StageOf;
 
 namespace
 {

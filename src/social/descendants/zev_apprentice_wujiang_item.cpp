@@ -17,7 +17,6 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::Count;
 
 void ZevApprenticeWujiangItem::Awake()
 {

@@ -12,8 +12,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::VipLevel;
 using descendant_widgets::BookCell;
+using descendant_widgets::VipLevel;
 
 void ZevTrainBookItem::Awake()
 {

@@ -14,11 +14,11 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using descendant_widgets::StageOf;
-using descendant_widgets::QualityText;
-using descendant_widgets::NameOr;
-using descendant_widgets::GeneralTitleOr;
 using descendant_widgets::BindHead;
+using descendant_widgets::GeneralTitleOr;
+using descendant_widgets::NameOr;
+using descendant_widgets::QualityText;
+using descendant_widgets::StageOf;
 
 void ZevUnderageDescendantItem::Awake()
 {

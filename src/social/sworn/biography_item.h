@@ -10,8 +10,8 @@
 
 namespace zev
 {
-struct BiographyInfo;
 class BiographyRewardItem;
+struct BiographyInfo;
 struct ZevWuJiang;
 namespace ui
 {

@@ -13,8 +13,8 @@
 
 namespace zev
 {
-struct GiftItem;
 class GiftList;
+struct GiftItem;
 struct InitGiftResp;
 struct UseGiftResp;
 struct ZevFavorInfo;

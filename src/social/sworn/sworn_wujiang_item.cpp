@@ -14,8 +14,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using sworn_rows::ShowLevel;
 using sworn_rows::DepthOf;
+using sworn_rows::ShowLevel;
 
 void SwornWujiangItem::Awake()
 {
