@@ -15,9 +15,9 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using sworn_rows::DepthOffset;
-using sworn_rows::ShowPanel;
-using sworn_rows::SpriteShown;
+using sworn_row_widgets::DepthOffset;
+using sworn_row_widgets::ShowPanel;
+using sworn_row_widgets::SpriteShown;
 
 void BiographyItem::Awake()
 {

@@ -20,8 +20,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using sworn_rows::DepthOf;
-using sworn_rows::SpriteShown;
+using sworn_row_widgets::DepthOf;
+using sworn_row_widgets::SpriteShown;
 
 void BiographyRewardItem::Awake()
 {

@@ -9,8 +9,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using sworn_rows::DepthOffset;
-using sworn_rows::ShowPanel;
+using sworn_row_widgets::DepthOffset;
+using sworn_row_widgets::ShowPanel;
 
 void PrestigeInfoProp::Awake()
 {

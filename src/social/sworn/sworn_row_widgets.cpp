@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace zev::sworn_rows
+namespace zev::sworn_row_widgets
 {
 void ShowLevel(const Handle<ui::Label>& label, const WuJiangBase& general)
 {
@@ -48,4 +48,4 @@ void SpriteShown(const Handle<ui::Sprite>& sprite, bool shown)
     if (ui::Sprite* s = sprite.Get())
         s->gameObject().SetActive(shown);
 }
-} // namespace zev::sworn_rows
+} // namespace zev::sworn_row_widgets

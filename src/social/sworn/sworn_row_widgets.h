@@ -16,7 +16,7 @@ class Panel;
 class Sprite;
 } // namespace ui
 
-namespace sworn_rows
+namespace sworn_row_widgets
 {
 /// The general's level on the label, shown only for a general.
 void ShowLevel(const Handle<ui::Label>& label, const WuJiangBase& general);
@@ -26,5 +26,5 @@ void ShowLevel(const Handle<ui::Label>& label, const WuJiangBase& general);
 /// Shows or hides the panel, first giving it that depth unless the depth is negative.
 void ShowPanel(const Handle<ui::Panel>& panel, bool shown, int32_t depth = -1);
 void SpriteShown(const Handle<ui::Sprite>& sprite, bool shown);
-} // namespace sworn_rows
+} // namespace sworn_row_widgets
 } // namespace zev

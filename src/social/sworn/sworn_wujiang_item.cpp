@@ -14,8 +14,8 @@
 namespace zev
 {
 using namespace sworn_widgets;
-using sworn_rows::DepthOf;
-using sworn_rows::ShowLevel;
+using sworn_row_widgets::DepthOf;
+using sworn_row_widgets::ShowLevel;
 
 void SwornWujiangItem::Awake()
 {
