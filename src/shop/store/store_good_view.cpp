@@ -24,7 +24,7 @@ int32_t StoreCurrentLevelId()
     return facade ? facade->CurrentLevelId() : 0;
 }
 
-namespace store
+namespace store_good_view
 {
 Handle<ui::Sprite> ChildSprite(const Handle<GameObject>& parent, std::size_t index)
 {
@@ -88,5 +88,5 @@ void TakeItemView(StoreGoodView& view, const Handle<GameObject>& itemView, bool 
     else
         view.spiritMark = ChildSprite(itemView, 3);
 }
-} // namespace store
+} // namespace store_good_view
 } // namespace zev

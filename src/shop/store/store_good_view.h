@@ -33,7 +33,7 @@ struct StoreGoodView
 /// The current campaign stage index of the player (0 before the facade has it).
 [[nodiscard]] int32_t StoreCurrentLevelId();
 
-namespace store
+namespace store_good_view
 {
 template <class W> void Show(const Handle<W>& widget, bool shown)
 {
@@ -53,5 +53,5 @@ void ShowStars(const StoreGoodView& view, const Text& id);
 /// Binds a fight soul's icon and coloured name; false for any other good.
 bool BindFightSoul(const StoreGoodView& view, const Text& id, const Handle<ui::Label>& name);
 void TakeItemView(StoreGoodView& view, const Handle<GameObject>& itemView, bool withPositionMark);
-} // namespace store
+} // namespace store_good_view
 } // namespace zev

@@ -25,7 +25,7 @@
 
 namespace zev
 {
-using namespace store;
+using namespace store_good_view;
 using page_widgets::SetText;
 
 void ZevStoreDetailProp::Awake()

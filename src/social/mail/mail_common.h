@@ -12,7 +12,7 @@ namespace zev
 {
 struct ZevPlayerMailDetail;
 
-namespace mailbox
+namespace mail_common
 {
 using Mail = ZevPlayerMailDetail;
 
@@ -21,5 +21,5 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
-} // namespace mailbox
+} // namespace mail_common
 } // namespace zev

@@ -30,7 +30,7 @@
 
 namespace zev
 {
-using mailbox::At;
+using mail_common::At;
 
 namespace
 {

@@ -28,8 +28,8 @@
 
 namespace zev
 {
-using mailbox::At;
-using mailbox::Mail;
+using mail_common::At;
+using mail_common::Mail;
 
 namespace
 {

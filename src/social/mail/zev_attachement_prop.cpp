@@ -15,7 +15,7 @@
 
 namespace zev
 {
-using mailbox::At;
+using mail_common::At;
 
 void ZevAttachementProp::Awake()
 {

@@ -15,8 +15,8 @@
 
 namespace zev
 {
-using mailbox::At;
-using mailbox::Mail;
+using mail_common::At;
+using mail_common::Mail;
 
 namespace
 {
