@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
+#include "engine/type_registry.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -20,12 +21,11 @@
 #include "mode_loopback_fixture.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "social/friends/friend_battle_window.h"
+#include "social/friends/friendbattle_zev_ui_manager.h"
 #include "ui/name_map_helper.h"
-#include "engine/type_registry.h"
-#include "protocol/messages/requests.h"
 
 #include <filesystem>
 #include <fstream>

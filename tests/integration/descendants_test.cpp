@@ -21,11 +21,12 @@
 #include "protocol/messages/social_records.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "social/descendants/descendant_begin_view.h"
-#include "social/descendants/descendant_marrage_view.h"
-#include "social/descendants/descendant_train_view.h"
-#include "social/descendants/descendant_window.h"
-#include "social/descendants/master_apprentices_window.h"
+#include "social/descendants/descendant_begin_ui_manager.h"
+#include "social/descendants/descendant_marrage_ui_manager.h"
+#include "social/descendants/descendant_train_ui_manager.h"
+#include "social/descendants/descendant_zev_ui_manager.h"
+#include "social/descendants/marriage_search_list.h"
+#include "social/descendants/master_apprentices_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 
 #include <atomic>

@@ -22,8 +22,8 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables.h"
-#include "shop/pay/pay_rows.h"
 #include "shop/pay/pay_zev_ui_manager.h"
+#include "shop/pay/zev_pay_item_list.h"
 #include "ui/ui_controller.h"
 
 #include <atomic>

@@ -18,8 +18,8 @@
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "social/mail/mail_detail_window.h"
-#include "social/mail/mail_main_window.h"
+#include "social/mail/maildetail_zev_ui_manager.h"
+#include "social/mail/mailmain_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>

@@ -27,10 +27,10 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables.h"
-#include "shop/pay/pay_rows.h"
 #include "shop/pay/pay_zev_ui_manager.h"
-#include "shop/store/store_rows.h"
+#include "shop/pay/zev_pay_item_list.h"
 #include "shop/store/store_zev_ui_manager.h"
+#include "shop/store/zev_store_detail_prop.h"
 #include "ui/ui_controller.h"
 
 #include <atomic>

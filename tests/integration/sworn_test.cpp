@@ -24,8 +24,8 @@
 #include "protocol/messages/social_records.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "social/sworn/gift_giving_window.h"
-#include "social/sworn/sworn_window.h"
+#include "social/sworn/gift_giving_zev_ui_manager.h"
+#include "social/sworn/sworn_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>

@@ -27,7 +27,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "sample_tables.h"
-#include "social/friends/friend_battle_window.h"
+#include "social/friends/friendbattle_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"

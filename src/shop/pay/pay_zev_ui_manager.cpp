@@ -23,7 +23,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
-#include "shop/pay/pay_rows.h"
+#include "shop/pay/zev_pay_item_list.h"
 #include "shop/pay/zev_pay_start.h"
 #include "shop/pay/zev_vip_right_prop.h"
 #include "ui/effects/ui3d_fx.h"

@@ -10,8 +10,11 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "shop/shop_test_fixture.h"
-#include "shop/store/store_rows.h"
 #include "shop/store/store_zev_ui_manager.h"
+#include "shop/store/zev_store_detail_prop.h"
+#include "shop/store/zev_store_item_list.h"
+#include "shop/store/zev_store_item_prop.h"
+#include "shop/store/zev_wang_zhe_store_item_list.h"
 
 #include <optional>
 #include <string>

@@ -27,7 +27,10 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
-#include "shop/store/store_rows.h"
+#include "shop/store/store_good_view.h"
+#include "shop/store/store_tab_list.h"
+#include "shop/store/zev_store_detail_prop.h"
+#include "shop/store/zev_store_item_list.h"
 
 #include <string>
 

@@ -5,17 +5,9 @@
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
 
-#include <functional>
-
 namespace zev
 {
 struct Descendant;
-namespace ui
-{
-class Label;
-class Panel;
-class Sprite;
-} // namespace ui
 
 /// Makes a head pressable: holding it shows the bound descendant's (or spouse's) aptitudes in the one shared
 /// popup, under the window that was current at the first binding.
@@ -36,21 +28,5 @@ public:
 
 private:
     void Init();
-};
-
-/// The aptitude popup on the asset "ChildAptitudeWindow".
-class ChildAptitudeWindow final : public Behaviour
-{
-public:
-    Handle<ui::Label> title, quality, childName, leaderValue, forceVale, IQValue, politicalVale, playerName, motherName;
-    Handle<ui::Panel> detailPanel;
-    Handle<ui::Sprite> childIcon, childFrame;
-
-    void Awake() override;
-    /// Shows the popup under `parent`, reusing `viewObj`, else making it; `onFinished` gets a new popup.
-    static void ShowChildItemView(const Handle<GameObject>& parent, const Handle<GameObject>& viewObj,
-                                  const Ref<Descendant>& child, bool isPartner, bool isPress,
-                                  std::function<void(Handle<GameObject>)> onFinished);
-    void Show(const Ref<Descendant>& child, bool isPartner, bool isPress);
 };
 } // namespace zev

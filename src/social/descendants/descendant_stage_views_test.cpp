@@ -14,11 +14,14 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social_records.h"
+#include "social/descendants/child_aptitude_window.h"
 #include "social/descendants/child_show_aptitude.h"
-#include "social/descendants/descendant_begin_view.h"
-#include "social/descendants/descendant_marrage_view.h"
-#include "social/descendants/descendant_train_view.h"
-#include "social/descendants/descendant_window.h"
+#include "social/descendants/descendant_begin_ui_manager.h"
+#include "social/descendants/descendant_marrage_ui_manager.h"
+#include "social/descendants/descendant_train_ui_manager.h"
+#include "social/descendants/descendant_zev_ui_manager.h"
+#include "social/descendants/zev_adult_descendant_item.h"
+#include "social/descendants/zev_adult_descendant_list.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -11,8 +11,9 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
 #include "resources/atlas_manager.h"
-#include "social/friends/friend_rows.h"
-#include "social/friends/friends_window.h"
+#include "social/friends/friend_zev_ui_manager.h"
+#include "social/friends/zev_friend_item_prop.h"
+#include "social/friends/zev_friend_list.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,0 +1,238 @@
+#include "shop/quick/buygift_zev_ui_manager.h"
+
+#include "api/payment_api.h"
+#include "api/store_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shop.h"
+#include "resources/object_cache.h"
+#include "shop/pay/zev_pay_start.h"
+#include "shop/quick/quick_common.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_view.h"
+
+namespace zev
+{
+using namespace quick;
+
+void buygiftZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    GameObject& root = gameObject();
+    if (GameObject* list = services::ObjectAt(root, 0).Get())
+    {
+        auto* existing = list->GetComponent<ZevReceivedItemScrollList>();
+        rewardList = Handle<ZevReceivedItemScrollList>(existing ? *existing
+                                                                : list->AddComponent<ZevReceivedItemScrollList>());
+        if (const Handle<ui::Grid> grid = services::GridAt(root, 0))
+            rewardList->grid = grid;
+    }
+    payBtn = services::ObjectAt(root, 1);
+    titleLabel = services::LabelAt(root, 0);
+    descLabel = services::LabelAt(root, 1);
+    starFx = FindWindowFx(root);
+}
+
+void buygiftZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    const Handle<buygiftZevUIManager> self(*this);
+    auto then = [self, onFinished]
+    {
+        if (buygiftZevUIManager* w = self.Get())
+            w->ZevdoCheckBuyGift(onFinished, nullptr);
+        else if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, then, {"ui_item_receiveditem"});
+    else
+        then();
+}
+
+void buygiftZevUIManager::ZevDoEnable()
+{
+    PlayFxOnce(starFx);
+}
+
+void buygiftZevUIManager::ZevDoAfterEnable()
+{
+    BindShadeClose(*this);
+}
+
+void buygiftZevUIManager::ZevdoCheckBuyGift(std::function<void()> onBound, std::function<void()> onPopup)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        if (onBound)
+            onBound();
+        return;
+    }
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    const Handle<buygiftZevUIManager> self(*this);
+    ZevcheckBuyGift(*facade,
+                    [self, onBound, onPopup](const Ref<ZevCheckBuyGiftResp>& answer)
+                    {
+                        if (buygiftZevUIManager* w = self.Get())
+                        {
+                            w->resp = answer;
+                            w->ZevBindValue(onPopup);
+                        }
+                        if (onBound)
+                            onBound();
+                    });
+}
+
+void buygiftZevUIManager::ZevBindValue(const std::function<void()>& onPopup)
+{
+    if (!resp)
+        return;
+    const bool hasGift = resp->hasShowItem && resp->showItem;
+    const bool hasGrant = resp->hasRewardItem && resp->buyGiftResp;
+    if (hasGift)
+    {
+        ZevButtonHelper::ZevSetButtonEnabled(payBtn.Get(), true, Text("ui_com_anniu1"), Text("ui_com_anniu2"), false);
+        const ZevBuyGiftShowItem& gift = *resp->showItem;
+        SetText(titleLabel, Format(Loc("buygift_title").view(), {FormatArg(gift.price)}));
+        SetText(descLabel, Format(Loc("buygift_desp").view(), {FormatArg(gift.price), FormatArg(gift.point)}));
+        if (ZevReceivedItemScrollList* list = rewardList.Get())
+        {
+            list->UpdateList(gift.items ? gift.items.Clone() : List<Ref<ZevRewardItem>>::New(), 0, false);
+            list->Reposition();
+        }
+    }
+    else if (!hasGrant)
+    {
+        ZevShowWarning(Loc("Hint"), Loc("noTodayBuyGift"), Loc("sure"), Weak(*this, &buygiftZevUIManager::ZevdoBack),
+                       false);
+        return;
+    }
+    else
+        ZevButtonHelper::ZevSetButtonEnabled(payBtn.Get(), true, Text("ui_com_anniu14"), Text("ui_com_anniu15"), false);
+    if (!hasGrant)
+        return;
+    const Handle<buygiftZevUIManager> self(*this);
+    onPopupClosed = [self, onPopup]
+    {
+        if (onPopup)
+            onPopup();
+        else if (buygiftZevUIManager* w = self.Get())
+            w->ZevdoBack();
+    };
+    const List<Ref<ZevRewardItem>>& items = resp->buyGiftResp->rewardItems;
+    auto keep = WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; });
+    if (CityHooks::showReceivedItems)
+    {
+        // A stand-in popup has no close button: its owner reports the close through OnRewardViewClosed.
+        ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items, allWuJiangNames, keep, false);
+        return;
+    }
+    ZevReceivedItemView::ShowReceivedItemView(
+        &gameObject(), viewObj.Get(), items, allWuJiangNames,
+        [keep](GameObject* view) { keep(view ? Handle<GameObject>(*view) : Handle<GameObject>()); },
+        Weak(*this, &buygiftZevUIManager::OnRewardViewClosed));
+}
+
+void buygiftZevUIManager::OnRewardViewClosed()
+{
+    const std::function<void()> closed = std::move(onPopupClosed);
+    onPopupClosed = nullptr;
+    if (closed)
+        closed();
+}
+
+Ref<ZevGiftItem> buygiftZevUIManager::GiftItem() const
+{
+    auto item = MakeRef<ZevGiftItem>();
+    if (resp && resp->showItem)
+    {
+        item->id = resp->showItem->id;
+        item->itemId = resp->showItem->itemId;
+        item->price = static_cast<float>(resp->showItem->price);
+        item->count = resp->showItem->point;
+    }
+    return item;
+}
+
+void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
+{
+    if (ZevIsNoPay())
+    {
+        Toast(Loc("payfunctionnotopen"));
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->showBuyGift || !resp || !resp->showItem)
+    {
+        Toast(Loc("todaynoGift"));
+        return;
+    }
+    const ZevPlayerInfo* p = Player();
+    oldVipLevel = p ? p->VipLevel : 0;
+    const Handle<buygiftZevUIManager> self(*this);
+    ZevdoBuyGift(*facade,
+                 [self]
+                 {
+                     buygiftZevUIManager* w = self.Get();
+                     ZevHttpWrapper* f = Facade();
+                     if (!w || !f || Is3rdSubmit())
+                         return;
+                     ZevStartPayment(*f, w->GiftItem(),
+                                     [self](const Ref<ZevCheckOrderResp>& paid)
+                                     {
+                                         buygiftZevUIManager* s = self.Get();
+                                         if (!s || !paid || !paid->success)
+                                             return;
+                                         s->ZevdoCheckBuyGift(nullptr,
+                                                              [self]
+                                                              {
+                                                                  if (buygiftZevUIManager* x = self.Get())
+                                                                      x->ZevReceivedBack();
+                                                              });
+                                     });
+                 });
+}
+
+void buygiftZevUIManager::ZevReceivedBack()
+{
+    const bool granted = resp && resp->hasRewardItem && resp->buyGiftResp && resp->buyGiftResp->playerInfo;
+    if (granted && resp->buyGiftResp->playerInfo->VipLevel > oldVipLevel)
+    {
+        auto pars = Pars::New();
+        pars.Add(Variant(oldVipLevel));
+        pars.Add(ActionPar(Weak(*this, &buygiftZevUIManager::ZevdoBack)));
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_viplevelup"), pars, true, nullptr);
+        return;
+    }
+    ZevdoBack();
+}
+
+void buygiftZevUIManager::ZevdoBack()
+{
+    if (resp && resp->hasShowItem)
+        return;
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void buygiftZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(buygiftZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnPayBtnZevClick", &buygiftZevUIManager::OnPayBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &buygiftZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,661 @@
+#include "social/descendants/descendant_marrage_ui_manager.h"
+
+#include "api/descendant_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "gamedata/tables/descendant_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/social_records.h"
+#include "social/descendants/descendant_rules.h"
+#include "social/descendants/descendant_select_item.h"
+#include "social/descendants/descendant_widgets.h"
+#include "social/descendants/descendant_zev_ui_manager.h"
+#include "social/descendants/marriage_search_list.h"
+#include "social/sworn/sworn_widgets.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace sworn_widgets;
+using descendant_widgets::OnClick;
+
+namespace
+{
+constexpr float TypeStep = 0.1f;    // seconds per typed character of the title
+constexpr float SuccessStay = 2.0f; // seconds the success layer stays
+
+template <class T> Handle<T> Entry(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t v)
+{
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+void RefreshTop()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+int64_t TopFight()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->ZevTopFight() : 0;
+}
+} // namespace
+
+void DescendantMarrageUIManager::InitUI()
+{
+    DescendantStageManager::InitUI();
+    toPostInfo = Entry(objs, 15);
+    revokePostInfo = Entry(objs, 16);
+    contentView = Entry(objs, 0);
+    successObj = Entry(objs, 17);
+    fx = Entry(objs, 18);
+    Handle<ui::Label>* labels[] = {&postMoney,         &childID,     &searchMarriageMoney,
+                                   &findMarriageMoney, &successText, &fightAdd};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = Entry(uilabels, i);
+    Handle<OnClickWrapper>* clicks[] = {&closeViewBtn, &searchBtn,        &marrageBtn, &noticeBtn,
+                                        &findBtn,      &findToMarrageBtn, &copyIdBtn,  &revokeBtn};
+    for (size_t i = 0; i < std::size(clicks); ++i)
+        *clicks[i] = Entry(onClickWrappers, i);
+    searchInfoPanel = Entry(panels, 2);
+    findIDPanel = Entry(panels, 3);
+    fightAddPanel = Entry(panels, 4);
+    if (ui::Panel* p = searchInfoPanel.Get())
+        searchInfoList = Handle<MarriageSearchList>(p->gameObject().AddComponent<MarriageSearchList>());
+    if (ui::Panel* p = findIDPanel.Get())
+        findIDList = Handle<MarriageSearchList>(p->gameObject().AddComponent<MarriageSearchList>());
+    const auto group = [this](std::vector<Handle<DescendantSelectItem>>& items, size_t from, size_t to)
+    {
+        items.clear();
+        for (size_t i = from; i <= to; ++i)
+            if (GameObject* o = Entry(objs, i).Get())
+            {
+                auto* item = o->GetComponent<DescendantSelectItem>();
+                items.emplace_back(item ? *item : o->AddComponent<DescendantSelectItem>());
+            }
+    };
+    group(selectQualityItem, 1, 4);
+    group(postQualityItem, 5, 8);
+    group(postTimeItem, 9, 12);
+    group(postShowIdItem, 13, 14);
+    const GameObject& root = gameObject();
+    if (const auto* c = root.GetComponent<UIInputContainer>(); c && !c->inputs.empty())
+        idInput = c->inputs[0];
+    pageTable = At(root, &UIPageTableContainer::pageTables, 0);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t i, const Handle<GameObject>&) { OnMarragePageChanged(i); });
+    if (MarriageSearchList* list = searchInfoList.Get())
+        list->SetOnDetailZevClick(Weak(*this, &DescendantMarrageUIManager::OnClickMarriageItemClick));
+    if (MarriageSearchList* list = findIDList.Get())
+        list->SetOnDetailZevClick(Weak(*this, &DescendantMarrageUIManager::OnClickFindMarriageItemClick));
+    OnClick(closeViewBtn, Weak(*this, &DescendantMarrageUIManager::OnCloseViewBtn));
+}
+
+void DescendantMarrageUIManager::SetPanelDepth()
+{
+    DescendantStageManager::SetPanelDepth();
+    const int32_t depth = (panel ? panel->depth : 0) + 1;
+    for (const auto& p : {searchInfoPanel, findIDPanel})
+        if (ui::Panel* q = p.Get())
+            q->depth = depth;
+}
+
+void DescendantMarrageUIManager::Show(const Ref<Descendant>& d, ChangeStage change, CloseAction closeAction,
+                                      bool needShow, UpdateDescendant update)
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->Hide();
+    updateDescendant = std::move(update);
+    if (!isInitUI)
+    {
+        InitUI();
+        isInitUI = true;
+        UIController* controller = UIController::instance();
+        if (auto* window = controller ? dynamic_cast<DescendantZevUIManager*>(controller->uiManager.Get()) : nullptr)
+            marriageGeneraldata = window->GetMarriageGeneraldata();
+        SetPanelDepth();
+    }
+    descendant = d;
+    changeStage = std::move(change);
+    windowNeedShow = needShow;
+    OnCloseViewAction = std::move(closeAction);
+    BindValue();
+    ShowChildTexture();
+}
+
+void DescendantMarrageUIManager::BindValue()
+{
+    if (!windowNeedShow)
+    {
+        OnCloseViewBtn(Handle<GameObject>(gameObject()));
+        return;
+    }
+    SetActive(contentView, true);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->Check(curIndex, true);
+}
+
+void DescendantMarrageUIManager::OnCloseViewBtn(const Handle<GameObject>& object)
+{
+    SetActive(contentView, false);
+    if (OnCloseViewAction)
+        OnCloseViewAction(object);
+}
+
+void DescendantMarrageUIManager::OnMarragePageChanged(int32_t index)
+{
+    curIndex = index;
+    const Handle<DescendantMarrageUIManager> self(*this);
+    const auto act = [self](void (DescendantMarrageUIManager::*method)())
+    {
+        return [self, method](Handle<GameObject>)
+        {
+            if (auto* v = self.Get())
+                (v->*method)();
+        };
+    };
+    if (index == 0)
+    {
+        ReMoveSearchItem();
+        searchQualityID =
+            descendant ? DefaultQualities(*descendant, marriageGeneraldata ? marriageGeneraldata->searchFloat : 0)
+                       : std::vector<int32_t>();
+        ShowSelectView();
+        OnClick(searchBtn, act(&DescendantMarrageUIManager::OnSearchInfoClick));
+        OnClick(marrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(0); }));
+    }
+    else if (index == 1)
+    {
+        OnClick(copyIdBtn, act(&DescendantMarrageUIManager::OnCopyIDClick));
+        OnClick(revokeBtn, act(&DescendantMarrageUIManager::OnRevokePostInfoClick));
+        OnClick(noticeBtn, act(&DescendantMarrageUIManager::OnPostMarrigeInfoClick));
+        BindPostInfoView();
+    }
+    else if (index == 2)
+    {
+        OnClick(findBtn, act(&DescendantMarrageUIManager::OnInputToFindList));
+        OnClick(findToMarrageBtn, WhileAlive(*this, [this](Handle<GameObject>) { Marry(2); }));
+        if (ui::Input* input = idInput.Get())
+            input->placeholder = Str(Loc("Descendant_inputFindID"));
+        const int32_t gold = OnFindMarriageItem && marriageGeneraldata
+                                 ? GetMarragGold(*marriageGeneraldata, 2, OnFindMarriageItem->qulity)
+                                 : 0;
+        SetText(findMarriageMoney, std::to_string(gold));
+    }
+}
+
+void DescendantMarrageUIManager::ReMoveSearchItem()
+{
+    if (MarriageSearchList* list = searchInfoList.Get())
+        list->UpdateList(List<Ref<Descendant>>::New(), 0, false);
+    OnMarriageItem = nullptr;
+    SetText(searchMarriageMoney, "0");
+}
+
+void DescendantMarrageUIManager::ReMoveFindItem()
+{
+    if (MarriageSearchList* list = findIDList.Get())
+        list->UpdateList(List<Ref<Descendant>>::New(), 0, false);
+    OnFindMarriageItem = nullptr;
+    SetText(findMarriageMoney, "0");
+}
+
+void DescendantMarrageUIManager::DrawChoices(std::vector<Handle<DescendantSelectItem>>& items,
+                                             std::vector<int32_t>& chosen)
+{
+    if (!descendant)
+        return;
+    const bool offered = descendant->IsPostInfo();
+    const int32_t band = marriageGeneraldata ? marriageGeneraldata->searchFloat : 0;
+    const bool search = &items == &selectQualityItem;
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        DescendantSelectItem* item = items[i].Get();
+        if (!item)
+            continue;
+        const auto q = static_cast<int32_t>(i);
+        const bool locked = IsQualityLocked(*descendant, band, q);
+        std::function<void(int32_t)> toggle;
+        if (!offered)
+            toggle = WhileAlive(*this,
+                                [this, search](int32_t id)
+                                {
+                                    std::vector<int32_t>& list = search ? searchQualityID : postQualityID;
+                                    if (auto at = std::find(list.begin(), list.end(), id); at != list.end())
+                                        list.erase(at);
+                                    else
+                                        list.push_back(id);
+                                    search ? ShowSelectView() : ShowPostView();
+                                });
+        item->BindValue(q, Contains(chosen, q), std::move(toggle), locked);
+    }
+}
+
+void DescendantMarrageUIManager::ShowSelectView()
+{
+    DrawChoices(selectQualityItem, searchQualityID);
+}
+
+void DescendantMarrageUIManager::ShowPostView()
+{
+    DrawChoices(postQualityItem, postQualityID);
+}
+
+void DescendantMarrageUIManager::ShowPostTimeView()
+{
+    const bool offered = descendant && descendant->IsPostInfo();
+    for (size_t i = 0; i < postTimeItem.size(); ++i)
+        if (DescendantSelectItem* item = postTimeItem[i].Get())
+            item->BindValue(static_cast<int32_t>(i), static_cast<int32_t>(i) == postTimeType,
+                            offered ? std::function<void(int32_t)>()
+                                    : WhileAlive(*this,
+                                                 [this](int32_t id)
+                                                 {
+                                                     postTimeType = id;
+                                                     ShowPostTimeView();
+                                                     UpdatePostPrice();
+                                                 }),
+                            false);
+}
+
+void DescendantMarrageUIManager::ShowPostIDTimeView()
+{
+    const bool offered = descendant && descendant->IsPostInfo();
+    for (size_t i = 0; i < postShowIdItem.size(); ++i)
+        if (DescendantSelectItem* item = postShowIdItem[i].Get())
+            item->BindValue(static_cast<int32_t>(i), static_cast<int32_t>(i) == hideID,
+                            offered ? std::function<void(int32_t)>()
+                                    : WhileAlive(*this,
+                                                 [this](int32_t id)
+                                                 {
+                                                     hideID = id;
+                                                     ShowPostIDTimeView();
+                                                     UpdatePostPrice();
+                                                 }),
+                            false);
+}
+
+void DescendantMarrageUIManager::UpdatePostPrice()
+{
+    postNeedGold = marriageGeneraldata && descendant
+                       ? GetPostMarragGold(*marriageGeneraldata, 1, descendant->qulity, postTimeType, hideID == 1)
+                       : 0;
+    SetText(postMoney, std::to_string(postNeedGold));
+}
+
+void DescendantMarrageUIManager::BindPostInfoView()
+{
+    if (!descendant)
+        return;
+    SetText(childID, Str(Fmt("Descendant_ChildID", {Str(descendant->id)})));
+    const bool offered = descendant->IsPostInfo();
+    SetActive(toPostInfo, !offered);
+    SetActive(revokePostInfo, offered);
+    postQualityID = DefaultQualities(*descendant, marriageGeneraldata ? marriageGeneraldata->searchFloat : 0);
+    if (descendant->searchingInfo)
+    {
+        postTimeType = descendant->searchingInfo->postTimeType;
+        hideID = descendant->searchingInfo->isShowID ? 1 : 0;
+    }
+    ShowPostView();
+    ShowPostTimeView();
+    ShowPostIDTimeView();
+    UpdatePostPrice();
+}
+
+void DescendantMarrageUIManager::OnPostMarrigeInfoClick()
+{
+    if (postQualityID.empty())
+    {
+        Toast(Loc("Descendant_CheckPostQulity"));
+        return;
+    }
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top && !top->CheckGold(postNeedGold))
+        return;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !descendant)
+        return;
+    auto req = MakeRef<PostChildInfoReq>();
+    req->id = descendant->id;
+    req->qualityList = List<int32_t>::New();
+    for (int32_t q : postQualityID)
+        req->qualityList.Add(q);
+    req->postTimeType = postTimeType;
+    req->isHiddenId = hideID == 1;
+    ZevPostChildInfo(*facade, req,
+                     WhileAlive(*this,
+                                [this](const Ref<PostChildInfoResp>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    if (reply->status != 0)
+                                    {
+                                        Toast(Loc("Descendant_PostChildInfoStatu" + std::to_string(reply->status)));
+                                        return;
+                                    }
+                                    if (changeStage)
+                                        changeStage(true);
+                                    RefreshTop();
+                                }));
+}
+
+void DescendantMarrageUIManager::OnRevokePostInfoClick()
+{
+    if (!descendant || !descendant->IsPostInfo())
+    {
+        Toast(Loc("Descendant_Notposting"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<RevokeChildInfoReq>();
+    req->id = descendant->id;
+    ZevRevokePostInfoInfo(*facade, req,
+                          WhileAlive(*this,
+                                     [this](const Ref<RevokeChildInfoResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (changeStage)
+                                             changeStage(true);
+                                         Toast(Loc("Descendant_revokePostInfo" + std::to_string(reply->status)));
+                                     }));
+}
+
+Text DescendantMarrageUIManager::CopyIdText() const
+{
+    if (!descendant)
+        return Text("");
+    const Text qualityName =
+        ResTableFullNameWrapper::GetItem(Text(DescendantQualityTbl::tblName), Text(std::to_string(descendant->qulity)),
+                                         Text(DescendantQualityTbl::name));
+    return Fmt(("Descendant_copyID" + std::to_string(descendant->sex)).c_str(),
+               {Str(qualityName), Str(descendant->id)});
+}
+
+void DescendantMarrageUIManager::OnCopyIDClick()
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->copyTextToClipboard(CopyIdText());
+}
+
+void DescendantMarrageUIManager::OnSearchInfoClick()
+{
+    if (!descendant)
+        return;
+    if (descendant->IsPostInfo())
+    {
+        Toast(Loc("Descendant_posting"));
+        return;
+    }
+    if (searchQualityID.empty())
+    {
+        Toast(Loc("Descendant_SearchQualitySelect"));
+        return;
+    }
+    ReMoveSearchItem();
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<SearchPartnerReq>();
+    req->id = descendant->id;
+    req->searchID = List<int32_t>::New();
+    for (int32_t q : searchQualityID)
+        req->searchID.Add(q);
+    ZevSearchPartnerInfo(*facade, req,
+                         WhileAlive(*this,
+                                    [this](const Ref<SearchPartnerResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            Toast(
+                                                Loc("Descendant_SearchQualityStatus" + std::to_string(reply->status)));
+                                            return;
+                                        }
+                                        if (reply->descendant.IsNullOrEmpty())
+                                        {
+                                            Toast(Loc("Descendant_SearchQualityStatus1"));
+                                            return;
+                                        }
+                                        if (MarriageSearchList* list = searchInfoList.Get())
+                                        {
+                                            list->UpdateList(reply->descendant, 0, false);
+                                            list->Reposition();
+                                        }
+                                    }));
+}
+
+void DescendantMarrageUIManager::OnInputToFindList()
+{
+    const ui::Input* input = idInput.Get();
+    const std::string typed = input ? input->value() : std::string();
+    if (typed.empty())
+    {
+        if (SysDelegate::showWarning)
+            SysDelegate::showWarning(Loc("tip"), Loc("Descendant_inputFindID"), Loc("sure"), nullptr, false);
+        return;
+    }
+    ReMoveFindItem();
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<SearchPartnerReq>();
+    req->id = Text(typed);
+    req->searchID = List<int32_t>::New();
+    ZevFindPartneridInfo(*facade, req,
+                         WhileAlive(*this,
+                                    [this](const Ref<SearchPartnerResp>& reply)
+                                    {
+                                        if (!reply)
+                                            return;
+                                        if (reply->status != 0)
+                                        {
+                                            Toast(Loc("Descendant_inputFindIDStatus" + std::to_string(reply->status)));
+                                            return;
+                                        }
+                                        if (reply->descendant.IsNullOrEmpty())
+                                        {
+                                            Toast(Loc("Descendant_inputFindIDNUll"));
+                                            return;
+                                        }
+                                        if (MarriageSearchList* list = findIDList.Get())
+                                        {
+                                            list->UpdateList(reply->descendant, 0, false);
+                                            list->Reposition();
+                                        }
+                                    }));
+}
+
+void DescendantMarrageUIManager::OnClickMarriageItemClick(const Ref<Descendant>& candidate)
+{
+    OnMarriageItem = candidate;
+    const int32_t gold =
+        candidate && marriageGeneraldata ? GetMarragGold(*marriageGeneraldata, 0, candidate->qulity) : 0;
+    SetText(searchMarriageMoney, std::to_string(gold));
+}
+
+void DescendantMarrageUIManager::OnClickFindMarriageItemClick(const Ref<Descendant>& candidate)
+{
+    OnFindMarriageItem = candidate;
+    const int32_t gold =
+        candidate && marriageGeneraldata ? GetMarragGold(*marriageGeneraldata, 2, candidate->qulity) : 0;
+    SetText(findMarriageMoney, std::to_string(gold));
+}
+
+void DescendantMarrageUIManager::Marry(int32_t type)
+{
+    if (!descendant)
+        return;
+    if (descendant->IsPostInfo())
+    {
+        Toast(Loc("Descendant_posting"));
+        return;
+    }
+    const Ref<Descendant> candidate = type == 0 ? OnMarriageItem : OnFindMarriageItem;
+    if (!candidate)
+    {
+        Toast(Loc("Descendant_SelectSearchItem"));
+        return;
+    }
+    if (candidate->sex == descendant->sex || candidate->ownerName == descendant->ownerName)
+    {
+        Toast(Loc("Descendant_MarriageStatus4"));
+        return;
+    }
+    const int32_t gold = marriageGeneraldata ? GetMarragGold(*marriageGeneraldata, type, candidate->qulity) : 0;
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top && !top->CheckGold(gold))
+        return;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    oldFightVal = TopFight();
+    auto req = MakeRef<MarriageReq>();
+    req->id = descendant->id;
+    req->partnerId = candidate->id;
+    req->marriageType = type;
+    ZevDescendantMarriage(*facade, req,
+                          WhileAlive(*this,
+                                     [this, type](const Ref<MarriageResp>& reply)
+                                     {
+                                         if (!reply)
+                                             return;
+                                         if (reply->status != 0)
+                                             Toast(Loc("Descendant_MarriageStatus" + std::to_string(reply->status)));
+                                         else
+                                         {
+                                             if (reply->descendant)
+                                                 descendant = reply->descendant;
+                                             ShowMarrageSuccess();
+                                         }
+                                         if (type == 0)
+                                             ReMoveSearchItem();
+                                         else
+                                             ReMoveFindItem();
+                                     }));
+}
+
+void DescendantMarrageUIManager::ShowMarrageSuccess()
+{
+    const Handle<DescendantMarrageUIManager> self(*this);
+    StopRoutine("FightAdd");
+    StartRoutine("FightAdd", FightAdd(self, TopFight()));
+    StopRoutine("ShowAni");
+    StartRoutine("ShowAni", ShowAni(self));
+    RefreshTop();
+}
+
+Routine DescendantMarrageUIManager::FightAdd(Handle<DescendantMarrageUIManager> self, int64_t finalVal)
+{
+    if (auto* v = self.Get())
+    {
+        const int64_t gain = finalVal - v->oldFightVal;
+        if (ui::Panel* p = v->fightAddPanel.Get())
+        {
+            p->depth = (v->successPanel ? v->successPanel->depth : 0) + 1;
+            p->gameObject().SetActive(true);
+        }
+        SetText(v->fightAdd, finalVal < v->oldFightVal ? std::to_string(gain) : "+" + std::to_string(gain));
+    }
+    const float start = Time::realTime();
+    while (true)
+    {
+        auto* v = self.Get();
+        if (!v)
+            co_return;
+        const float t = Time::realTime() - start;
+        ui::Panel* p = v->fightAddPanel.Get();
+        if (t >= 1.0f)
+        {
+            if (p)
+                p->gameObject().SetActive(false);
+            co_return;
+        }
+        if (p)
+            p->gameObject().transform().SetLocalPosition(
+                {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
+        co_await NextFrame();
+    }
+}
+
+Routine DescendantMarrageUIManager::ShowAni(Handle<DescendantMarrageUIManager> self)
+{
+    std::string title;
+    if (auto* v = self.Get())
+    {
+        SetActive(v->successObj, true);
+        const Text partnerName = v->descendant && v->descendant->partner ? v->descendant->partner->name : Text("");
+        title = Str(
+            Fmt("Descendant_MarrySuccess", {Str(v->descendant ? v->descendant->name : Text("")), Str(partnerName)}));
+        if (GameObject* effect = v->fx.Get())
+            effect->SetActive(true);
+        SetText(v->successText, "");
+    }
+    // Typed one UTF-8 character at a time.
+    for (size_t i = 0; i < title.size();)
+    {
+        size_t next = i + 1;
+        while (next < title.size() && (static_cast<unsigned char>(title[next]) & 0xC0) == 0x80)
+            ++next;
+        co_await WaitSeconds(TypeStep);
+        auto* v = self.Get();
+        if (!v)
+            co_return;
+        SetText(v->successText, title.substr(0, next));
+        i = next;
+    }
+    co_await WaitSeconds(SuccessStay);
+    auto* v = self.Get();
+    if (!v)
+        co_return;
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->Show(true, v->baseDepth + 2);
+    SetActive(v->successObj, false);
+    const Ref<Descendant> married = v->descendant;
+    const Text partnerName = married && married->partner ? married->partner->name : Text("");
+    const auto done = [self, married]
+    {
+        auto* w = self.Get();
+        if (!w)
+            return;
+        if (w->changeStage)
+            w->changeStage(true);
+        if (w->updateDescendant)
+            w->updateDescendant(married);
+    };
+    if (SysDelegate::showAlertView)
+        SysDelegate::showAlertView(Loc("Descendant_congratulation"),
+                                   Fmt("Descendant_MarriageSuccess", {Str(partnerName)}), Text(), nullptr, Loc("sure"),
+                                   done, false, false, false, done);
+}
+
+ZEV_REGISTER_TYPE(DescendantMarrageUIManager).Base<DescendantStageManager>();
+} // namespace zev

@@ -1,0 +1,492 @@
+#include "social/descendants/descendant_train_ui_manager.h"
+
+#include "api/descendant_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/tables/descendant_tables.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/social_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "social/descendants/descendant_rules.h"
+#include "social/descendants/descendant_widgets.h"
+#include "social/descendants/descendant_zev_ui_manager.h"
+#include "social/descendants/zev_train_book_list.h"
+#include "social/sworn/sworn_widgets.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace sworn_widgets;
+using descendant_widgets::BookCell;
+using descendant_widgets::OnClick;
+using descendant_widgets::VipLevel;
+
+namespace
+{
+template <class T> Handle<T> Entry(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+void ShowPanel(const Handle<ui::Panel>& panel, bool shown)
+{
+    if (ui::Panel* p = panel.Get())
+        p->gameObject().SetActive(shown);
+}
+
+void RefreshTop()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+} // namespace
+
+DescendantTrainUIManager::DescendantTrainUIManager() : oldTrainAptitude(MakeRef<Aptitude>()) {}
+
+void DescendantTrainUIManager::InitUI()
+{
+    DescendantStageManager::InitUI();
+    contentView = Entry(objs, 0);
+    learnObj = Entry(objs, 1);
+    recoveringObj = Entry(objs, 2);
+    addValueObj = Entry(objs, 7);
+    struct LabelAt
+    {
+        Handle<ui::Label>* field;
+        size_t index;
+    };
+    const LabelAt labels[] = {
+        {&childQuality, 0},      {&childName, 1},     {&masterName, 2},   {&leaderValue, 3},    {&forceVale, 4},
+        {&IQValue, 5},           {&politicalVale, 6}, {&progress, 7},     {&trainNeedCount, 8}, {&trainLeaveCount, 9},
+        {&recoverNeedGold, 10},  {&recoverTimer, 11}, {&buyOnceNeed, 12}, {&buyOnceCount, 13},  {&buyMultipleNeed, 14},
+        {&buyMultipleCount, 15}, {&leaderAdd, 16},    {&forceAdd, 17},    {&IQAdd, 18},         {&politicalAdd, 19},
+        {&fightAddLabel, 20}};
+    for (const LabelAt& l : labels)
+        *l.field = Entry(uilabels, l.index);
+    Handle<OnClickWrapper>* clicks[] = {&closeTrainBtn, &trainBtn,   &recoveringBtn,
+                                        &closeBuyCount, &buyOnceBtn, &buyMultipleBtn};
+    for (size_t i = 0; i < std::size(clicks); ++i)
+        *clicks[i] = Entry(onClickWrappers, i);
+    trainListPanel = Entry(panels, 2);
+    buyCountPanel = Entry(panels, 3);
+    fightAddPanel = Entry(panels, 4);
+    const GameObject& root = gameObject();
+    Handle<ui::Sprite>* sprites[] = {&childIcon, &childFrame, &masterIcon, &masterFrame, &matSprite};
+    for (size_t i = 0; i < std::size(sprites); ++i)
+        *sprites[i] = At(root, &UISpriteContainer::sprites, i);
+    progressValue = At(root, &UISliderContainer::sliders, 0);
+    if (ui::Panel* p = trainListPanel.Get())
+        trainBookList = Handle<ZevTrainBookList>(p->gameObject().AddComponent<ZevTrainBookList>());
+    OnClick(closeTrainBtn, Weak(*this, &DescendantTrainUIManager::OnCloseView));
+    if (ui::Panel* p = fightAddPanel.Get(); p && p->gameObject().activeSelf())
+        p->gameObject().SetActive(false);
+}
+
+void DescendantTrainUIManager::SetPanelDepth()
+{
+    DescendantStageManager::SetPanelDepth();
+    if (ui::Panel* list = trainListPanel.Get())
+        list->depth = (panel ? panel->depth : 0) + 1;
+}
+
+int32_t DescendantTrainUIManager::MasterFight() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !descendant)
+        return 0;
+    const Ref<WuJiangBase> master = facade->ZevGetWuJiang(descendant->master);
+    return master ? master->Fight(facade->WuJiangSource()) : 0;
+}
+
+void DescendantTrainUIManager::Show(const Ref<Descendant>& d, ChangeStage change, CloseAction closeAction,
+                                    bool needShow, UpdateDescendant)
+{
+    descendant = d;
+    oldFightVal = MasterFight();
+    if (!isInitUI)
+    {
+        InitUI();
+        SetPanelDepth();
+        isInitUI = true;
+        UIController* controller = UIController::instance();
+        if (auto* window = controller ? dynamic_cast<DescendantZevUIManager*>(controller->uiManager.Get()) : nullptr)
+            trainBookInfo = window->TrainBookInfo();
+        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+            sysInfo = facade->state.sysInfo;
+    }
+    changeStage = std::move(change);
+    windowNeedShow = needShow;
+    OnCloseViewAction = std::move(closeAction);
+    BindValue();
+    ShowChildTexture();
+}
+
+void DescendantTrainUIManager::OnCloseView(const Handle<GameObject>& object)
+{
+    if (OnCloseViewAction)
+        OnCloseViewAction(object);
+    SetActive(contentView, false);
+}
+
+void DescendantTrainUIManager::BindValue()
+{
+    if (windowNeedShow)
+        SetActive(contentView, true);
+    else
+        OnCloseView(Handle<GameObject>(gameObject()));
+    if (!descendant)
+        return;
+    const Descendant& d = *descendant;
+    SetText(childQuality, Str(Loc("Descendant_Quality" + std::to_string(d.qulity))));
+    SetText(childName, Str(d.name));
+    SetText(masterName, Str(ZevDropHelper::ZevDropTitle(d.master)));
+    SetText(leaderValue, std::to_string(d.aptitude ? d.aptitude->leader : 0));
+    SetText(forceVale, std::to_string(d.aptitude ? d.aptitude->force : 0));
+    SetText(IQValue, std::to_string(d.aptitude ? d.aptitude->IQ : 0));
+    SetText(politicalVale, std::to_string(d.aptitude ? d.aptitude->political : 0));
+    const int32_t cur = d.stageInfo ? d.stageInfo->curValue : 0;
+    const int32_t max = d.stageInfo ? d.stageInfo->maxValue : 0;
+    SetText(progress, Str(Fmt("{0}%", {ProgressPercent(cur, max)})));
+    if (ui::Slider* bar = progressValue.Get())
+        bar->SetValue(ProgressFraction(cur, max));
+    ZevAtlasHelper::ZevBindSprite(childIcon.Get(), GetHeadAtlas(d, false), GetHeadIcon(d, false), false);
+    ZevStarHelper::ZevBindHeadFrame(childFrame.Get(), GetColorID(d, false), false);
+    ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<WuJiangBase> master = facade ? facade->ZevGetWuJiang(d.master) : nullptr;
+    ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
+    if (!trainBookInfo)
+        return;
+    const TrainBookInfo& info = *trainBookInfo;
+    SetText(trainLeaveCount, Str(Fmt("Descendant_trainLeaveCount", {info.trainCount, info.maxTrainCount})));
+    const Handle<DescendantTrainUIManager> self(*this);
+    if (info.trainCount < 1)
+    {
+        SetActive(learnObj, false);
+        SetActive(recoveringObj, true);
+        ShowPanel(buyCountPanel, false);
+        OnClick(recoveringBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnRecoveringBtnClick(); }));
+        if (info.leaveRecoverTime > 0)
+        {
+            StopRoutine("ShowRecoveringTime");
+            StartRoutine("ShowRecoveringTime", ShowRecoveringTime(self));
+        }
+        return;
+    }
+    SetActive(learnObj, true);
+    SetActive(recoveringObj, false);
+    OnClick(trainBtn, WhileAlive(*this, [this](Handle<GameObject>) { OnTrainBtnClick(); }));
+    ZevTrainBookList* list = trainBookList.Get();
+    if (!list)
+        return;
+    list->SetOnDetailZevClick(Weak(*this, &DescendantTrainUIManager::OnTrainBook));
+    list->UpdateList(info.trainBook, 0, false);
+    if (info.trainBook.Count() > 0)
+    {
+        if (currentBook)
+        {
+            const Ref<TrainBook> chosen = currentBook;
+            list->SetZevCheckedValue(nullptr);
+            for (const Ref<TrainBook>& book : info.trainBook)
+                if (book && book->bookID == chosen->bookID)
+                {
+                    list->SetZevCheckedValue(book);
+                    break;
+                }
+        }
+        else
+            list->SetZevCheckedValue(info.trainBook[0]);
+    }
+    list->Reposition();
+}
+
+void DescendantTrainUIManager::OnTrainBook(const Ref<TrainBook>& book)
+{
+    currentBook = book;
+    if (!book)
+        return;
+    if (ui::Sprite* s = matSprite.Get())
+    {
+        s->spriteName = BookCell(book->bookID, DescendantTrainBookTbl::icon).str();
+        s->MakePixelPerfect();
+    }
+    SetText(trainNeedCount, std::to_string(GetNeedCount(*book)));
+}
+
+void DescendantTrainUIManager::OnTrainBtnClick()
+{
+    if (!descendant)
+        return;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const int32_t held =
+        facade && currentBook && currentBook->useMat ? facade->ZevGetPackageItemNum(currentBook->useMat->name) : 0;
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    switch (CheckTrain(*descendant, currentBook.get(), VipLevel(), held))
+    {
+    case TrainCheck::NoBook:
+        Toast(Loc("Descendant_trainSelect"));
+        return;
+    case TrainCheck::Complete:
+        Toast(Loc("Descendant__trainStatus4"));
+        return;
+    case TrainCheck::VipTooLow:
+        Toast(Loc("Descendant__trainStatus3"));
+        return;
+    case TrainCheck::PayGold:
+        if (!top || top->CheckGold(currentBook->needGold))
+            DOTrain();
+        return;
+    case TrainCheck::PaySilver:
+        if (!top || top->CheckSilver(currentBook->needSilver))
+            DOTrain();
+        return;
+    case TrainCheck::NoPrice:
+        return;
+    case TrainCheck::TooLittleMaterial:
+        Toast(Loc("Descendant_trainMatNone"));
+        return;
+    case TrainCheck::Train:
+        DOTrain();
+        return;
+    }
+}
+
+void DescendantTrainUIManager::DOTrain()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !descendant || !currentBook)
+        return;
+    oldTrainAptitude = MakeRef<Aptitude>();
+    oldTrainAptitude->CopyFrom(descendant->aptitude ? descendant->aptitude : MakeRef<Aptitude>());
+    auto req = MakeRef<TrainBookReq>();
+    req->id = descendant->id;
+    req->bookID = currentBook->bookID;
+    const Handle<DescendantTrainUIManager> self(*this);
+    ZevTrainBook(*facade, req,
+                 [self](const Ref<TrainBookResp>& reply)
+                 {
+                     auto* v = self.Get();
+                     if (!v || !reply)
+                         return;
+                     if (reply->status != 0)
+                     {
+                         Toast(Loc("Descendant__trainStatus" + std::to_string(reply->status)));
+                         return;
+                     }
+                     const int32_t f = v->MasterFight();
+                     if (f != v->oldFightVal)
+                     {
+                         v->StopRoutine("FightAdd");
+                         v->StartRoutine("FightAdd", v->FightAdd(self, f, v->oldFightVal));
+                         v->oldFightVal = f;
+                     }
+                     v->ShowTrainSuccess();
+                     const bool complete =
+                         reply->descendant && reply->descendant->stageInfo && reply->descendant->stageInfo->stage == 3;
+                     if (complete && SysDelegate::showAlertView)
+                     {
+                         const auto onward = [self]
+                         {
+                             if (auto* w = self.Get(); w && w->changeStage)
+                                 w->changeStage(true);
+                         };
+                         SysDelegate::showAlertView(Loc("Descendant_congratulation"), Loc("Descendant_TrainSuccess"),
+                                                    Text(), nullptr, Loc("Descendant_openMarriage"), onward, false,
+                                                    false, false, onward);
+                     }
+                     else if (v->changeStage)
+                         v->changeStage(true);
+                     RefreshTop();
+                 });
+}
+
+void DescendantTrainUIManager::ShowTrainSuccess()
+{
+    if (!descendant)
+        return;
+    const Ref<Aptitude> now = descendant->aptitude ? descendant->aptitude : MakeRef<Aptitude>();
+    SetText(leaderAdd, Str(SignedGain(int64_t{now->leader} - oldTrainAptitude->leader)));
+    SetText(forceAdd, Str(SignedGain(int64_t{now->force} - oldTrainAptitude->force)));
+    SetText(IQAdd, Str(SignedGain(int64_t{now->IQ} - oldTrainAptitude->IQ)));
+    SetText(politicalAdd, Str(SignedGain(int64_t{now->political} - oldTrainAptitude->political)));
+    if (GameObject* shown = addValueObj.Get())
+    {
+        shown->SetActive(true);
+        if (ui::Tween* tween = shown->GetComponent<ui::Tween>())
+        {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+            StopRoutine("HideAfterTween");
+            StartRoutine("HideAfterTween", HideAfterTween(Handle<DescendantTrainUIManager>(*this)));
+        }
+    }
+    oldTrainAptitude = MakeRef<Aptitude>();
+    oldTrainAptitude->CopyFrom(now);
+}
+
+Routine DescendantTrainUIManager::HideAfterTween(Handle<DescendantTrainUIManager> self)
+{
+    co_await NextFrame();
+    while (true)
+    {
+        auto* v = self.Get();
+        GameObject* shown = v ? v->addValueObj.Get() : nullptr;
+        ui::Tween* tween = shown ? shown->GetComponent<ui::Tween>() : nullptr;
+        if (!tween)
+            co_return;
+        if (!tween->enabled())
+        {
+            shown->SetActive(false);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine DescendantTrainUIManager::FightAdd(Handle<DescendantTrainUIManager> self, int32_t finalVal, int32_t oldVal)
+{
+    const int64_t gain = int64_t{finalVal} - oldVal;
+    if (auto* v = self.Get())
+    {
+        ShowPanel(v->fightAddPanel, true);
+        SetText(v->fightAddLabel, finalVal < oldVal ? std::to_string(gain) : "+" + std::to_string(gain));
+    }
+    const float start = Time::realTime();
+    while (true)
+    {
+        auto* v = self.Get();
+        if (!v)
+            co_return;
+        const float t = Time::realTime() - start;
+        if (t >= 1.0f)
+        {
+            ShowPanel(v->fightAddPanel, false);
+            co_return;
+        }
+        if (ui::Panel* p = v->fightAddPanel.Get())
+            p->gameObject().transform().SetLocalPosition(
+                {0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
+        co_await NextFrame();
+    }
+}
+
+Routine DescendantTrainUIManager::ShowRecoveringTime(Handle<DescendantTrainUIManager> self)
+{
+    while (true)
+    {
+        auto* v = self.Get();
+        if (!v)
+            co_return;
+        const Ref<TrainBookInfo> info = v->trainBookInfo;
+        if (!info || !v->enabled() || info->trainCount >= 1 || info->leaveRecoverTime <= 0)
+        {
+            // A disabled view with time left only stops: binding again would restart this very routine.
+            if (info && (info->trainCount >= 1 || info->leaveRecoverTime <= 0))
+                v->BindValue();
+            co_return;
+        }
+        SetText(v->recoverTimer, Str(CountdownText(info->leaveRecoverTime)));
+        co_await WaitSeconds(1);
+    }
+}
+
+void DescendantTrainUIManager::OnRecoveringBtnClick()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !trainBookInfo)
+        return;
+    const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
+    if (IsTodayBuyAllCount(facade->state, kind, trainBookInfo->buyTrainCount))
+    {
+        Toast(Loc("Descendant_trainBuyStatus1"));
+        return;
+    }
+    if (TrainStepsOpen(facade->state, *trainBookInfo) > 0)
+    {
+        BindBuyCountView();
+        return;
+    }
+    Toast(Loc("Descendant_trainBuyStatus2"));
+}
+
+void DescendantTrainUIManager::BindBuyCountView()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !trainBookInfo)
+        return;
+    if (ui::Panel* p = buyCountPanel.Get())
+        if (UIController* controller = UIController::instance())
+            p->depth = controller->CalcDepthOffset() + 4;
+    ShowPanel(buyCountPanel, true);
+    const auto kind = static_cast<int32_t>(EBuyTypes::ChildTrain);
+    const int32_t once = GetTodayBuyCountOnceGold(facade->state, kind, trainBookInfo->buyTrainCount);
+    const int32_t most = GetCanBuyMaxCount(facade->state, *trainBookInfo);
+    const int32_t mostGold = GetBuyMaxCountGold(facade->state, *trainBookInfo);
+    SetText(buyOnceNeed, std::to_string(once));
+    SetText(buyOnceCount, Str(Fmt("Descendant_trainBuy", {1})));
+    SetText(buyMultipleNeed, std::to_string(mostGold));
+    SetText(buyMultipleCount, Str(Fmt("Descendant_trainBuy", {most})));
+    const Handle<DescendantTrainUIManager> self(*this);
+    OnClick(closeBuyCount, WhileAlive(*this, [this](Handle<GameObject>) { ShowPanel(buyCountPanel, false); }));
+    const auto buy = [self](int32_t gold, int32_t count)
+    {
+        return [self, gold, count](Handle<GameObject>)
+        {
+            auto* v = self.Get();
+            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+            if (v && (!top || top->CheckGold(gold)))
+                v->BuyCount(count);
+        };
+    };
+    OnClick(buyOnceBtn, buy(once, 1));
+    OnClick(buyMultipleBtn, buy(mostGold, most));
+}
+
+void DescendantTrainUIManager::BuyCount(int32_t n)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<TrainBuyBookReq>();
+    req->type = static_cast<int32_t>(EBuyTypes::ChildTrain);
+    req->num = n;
+    ZevTrainBuyBook(*facade, req,
+                    WhileAlive(*this,
+                               [this](const Ref<TrainBuyBookResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status != 0)
+                                   {
+                                       Toast(Loc("Descendant_trainBuyStatus" + std::to_string(reply->status)));
+                                       return;
+                                   }
+                                   if (changeStage)
+                                       changeStage(true);
+                                   RefreshTop();
+                               }));
+}
+
+ZEV_REGISTER_TYPE(DescendantTrainUIManager).Base<DescendantStageManager>();
+} // namespace zev

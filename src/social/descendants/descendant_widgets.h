@@ -1,0 +1,37 @@
+#pragma once
+
+// What the descendant windows and their rows share. Internal to src/social/descendants.
+
+#include "core/text.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+class GameObject;
+class OnClickWrapper;
+class ZevHttpWrapper;
+struct Descendant;
+struct Mentor;
+namespace ui
+{
+class Sprite;
+} // namespace ui
+
+namespace descendant_widgets
+{
+[[nodiscard]] int32_t StageOf(const Descendant& d);
+[[nodiscard]] std::string QualityText(int32_t quality);
+[[nodiscard]] std::string NameOr(const Text& name, const char* key);
+[[nodiscard]] std::string GeneralTitleOr(const Text& general, const char* emptyKey);
+void BindHead(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const Descendant& d, bool partner);
+[[nodiscard]] std::string Count(const Mentor& m);
+[[nodiscard]] ZevHttpWrapper* Facade();
+void OnClick(const Handle<OnClickWrapper>& button, std::function<void(Handle<GameObject>)> action);
+[[nodiscard]] int32_t VipLevel();
+[[nodiscard]] Text BookCell(const Text& bookID, const char* column);
+} // namespace descendant_widgets
+} // namespace zev

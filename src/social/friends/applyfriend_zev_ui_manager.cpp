@@ -1,0 +1,159 @@
+#include "social/friends/applyfriend_zev_ui_manager.h"
+
+#include "city/city_hooks.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "protocol/messages/social.h"
+#include "resources/object_cache.h"
+#include "social/friends/zev_apply_friend_list.h"
+#include "social/friends/zev_player_record_row.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+
+#include <utility>
+
+namespace zev
+{
+using detail::AddList;
+using detail::At;
+using detail::Show;
+
+void applyfriendZevUIManager::ZevInitOther()
+{
+    applyFriendList = AddList<ZevApplyFriendList>(gameObject());
+    agreeOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 0);
+    refuseOnceBtn = At(gameObject(), &UIButtonContainer::buttons, 1);
+    if (ZevApplyFriendList* l = applyFriendList.Get())
+    {
+        l->onIconEvent = WhileAlive(*this,
+                                    [this](const Ref<ZevPlayerRecord>& record)
+                                    {
+                                        if (record)
+                                            ZevFriendDetail(record->playerId);
+                                    });
+        l->SetOnBtnZevClick(Weak(*this, &applyfriendZevUIManager::ZevAgreeFriend));
+        l->onRefuseEvent = Weak(*this, &applyfriendZevUIManager::ZevRefuseFriend);
+    }
+}
+
+void applyfriendZevUIManager::ZevDoEnable()
+{
+    ZevLoadList();
+}
+
+void applyfriendZevUIManager::Fill()
+{
+    Show(applyFriendList, applyFriends);
+    ZevcheckApplyFriendBtn();
+}
+
+void applyfriendZevUIManager::ZevLoadList()
+{
+    if (applyFriends)
+    {
+        if (ZevApplyFriendList* l = applyFriendList.Get())
+            l->Reposition();
+        ZevcheckApplyFriendBtn();
+        return;
+    }
+    const Handle<applyfriendZevUIManager> self(*this);
+    detail::FriendRequest<ServerAccept, ZevInitApplyResp>(
+        "CheckApplies", MakeRef<ServerAccept>(),
+        [self](const Ref<ZevInitApplyResp>& reply)
+        {
+            if (!self.Get() || !reply)
+                return;
+            auto loaded = [self, reply]
+            {
+                if (applyfriendZevUIManager* w = self.Get())
+                {
+                    w->applyFriends = reply->applies ? reply->applies : List<Ref<ZevPlayerRecord>>::New();
+                    w->Fill();
+                }
+            };
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
+            else
+                loaded();
+        });
+}
+
+bool applyfriendZevUIManager::ZevhasApplies() const
+{
+    return applyFriends && applyFriends.Count() > 0;
+}
+
+void applyfriendZevUIManager::ZevcheckApplyFriendBtn()
+{
+    const bool enabled = ZevhasApplies();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(agreeOnceBtn.Get(), enabled, false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(refuseOnceBtn.Get(), enabled, false);
+}
+
+template <class RespT> void applyfriendZevUIManager::AnswerOne(const char* request, const Ref<ZevPlayerRecord>& record)
+{
+    if (!record)
+        return;
+    const Text id = record->playerId;
+    detail::FriendRequest<ZevSingleReq, RespT>(request, detail::SingleOf(id),
+                                               WhileAlive(*this,
+                                                          [this, id](const Ref<RespT>&)
+                                                          {
+                                                              detail::RemovePlayer(applyFriends, id);
+                                                              Fill();
+                                                          }));
+}
+
+void applyfriendZevUIManager::ZevAgreeFriend(const Ref<ZevPlayerRecord>& record)
+{
+    AnswerOne<ZevSingleAgreeResp>("SingleAgree", record);
+}
+
+void applyfriendZevUIManager::ZevRefuseFriend(const Ref<ZevPlayerRecord>& record)
+{
+    AnswerOne<ServerAccept>("RefuseOnce", record);
+}
+
+template <class RespT> void applyfriendZevUIManager::AnswerAll(const char* request)
+{
+    if (!ZevhasApplies())
+    {
+        CityToast(CityLoc("NoFriendToApply"));
+        return;
+    }
+    detail::FriendRequest<ServerAccept, RespT>(request, MakeRef<ServerAccept>(),
+                                               WhileAlive(*this,
+                                                          [this](const Ref<RespT>&)
+                                                          {
+                                                              applyFriends = List<Ref<ZevPlayerRecord>>::New();
+                                                              Fill();
+                                                          }));
+}
+
+void applyfriendZevUIManager::OnAgreeOnceZevClick(const Variant&)
+{
+    AnswerAll<ZevAllAgreeResp>("AgreeAll");
+}
+
+void applyfriendZevUIManager::OnRefuseOnceZevClick(const Variant&)
+{
+    AnswerAll<ServerAccept>("RefuseOnce");
+}
+
+void applyfriendZevUIManager::ZevFriendDetail(const Text& id)
+{
+    detail::OpenPlayerDetail(*this, id);
+}
+
+void applyfriendZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(applyfriendZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnAgreeOnceZevClick", &applyfriendZevUIManager::OnAgreeOnceZevClick)
+    .Handler("OnRefuseOnceZevClick", &applyfriendZevUIManager::OnRefuseOnceZevClick)
+    .Handler("OnCloseBtnZevClick", &applyfriendZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

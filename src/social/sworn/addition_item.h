@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+
+#include <cstdint>
+
+namespace zev
+{
+struct WuJiangBase;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+/// One per-star team addition row: how many sworn generals have index + 1 stars, and what they add.
+class AdditionItem final : public Behaviour
+{
+public:
+    Handle<ui::Label> num, account;
+
+    /// The addition in percent: the generals of that star count × buff × 100.
+    float BindValue(const List<Ref<WuJiangBase>>& generals, int32_t index, float buff);
+    /// The same row when the reply carries no buff for it: empty cells, nothing added.
+    void BindEmpty();
+};
+} // namespace zev

@@ -1,0 +1,43 @@
+#include "social/sworn/biography_list.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "protocol/messages/bonds.h"
+#include "social/sworn/biography_item.h"
+#include "social/sworn/sworn_widgets.h"
+
+namespace zev
+{
+using namespace sworn_widgets;
+
+Component& BiographyList::EnsureItem(GameObject& row)
+{
+    if (BiographyItem* item = row.GetComponent<BiographyItem>())
+        return *item;
+    return row.AddComponent<BiographyItem>();
+}
+
+int32_t BiographyList::checkIndex(const Ref<BiographyInfo>& val) const
+{
+    int32_t i = 0;
+    for (const Ref<BiographyInfo>& v : dataValues)
+    {
+        if (v == val)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+void BiographyList::ZevBindValue(const Ref<BiographyInfo>& val, GameObject& row)
+{
+    if (BiographyItem* item = row.GetComponent<BiographyItem>())
+    {
+        item->index = checkIndex(val);
+        item->detail = detail;
+    }
+    ZevCheckedListBase<Ref<BiographyInfo>>::ZevBindValue(val, row);
+}
+
+ZEV_REGISTER_TYPE(BiographyList);
+} // namespace zev

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+
+#include <cstdint>
+
+namespace zev
+{
+struct PrestigeInfo;
+namespace ui
+{
+class Label;
+class Panel;
+} // namespace ui
+
+class PrestigeInfoProp final : public Behaviour
+{
+public:
+    Handle<ui::Label> _titlePrestigeNum, _critNum, _defCritNum;
+    Handle<ui::Panel> detailPanel;
+    int32_t depth = -1;
+
+    void Awake() override;
+    void ZevBindValue(const Ref<PrestigeInfo>& info);
+    void OnPress(bool isDown);
+};
+} // namespace zev

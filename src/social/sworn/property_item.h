@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "ui/lists/zev_checked_list_base.h"
+
+namespace zev
+{
+struct AddProperty;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+class PropertyItem final : public ZevCheckedItemBase<Ref<AddProperty>>
+{
+public:
+    Handle<ui::Label> type, num;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<AddProperty>& val) override;
+};
+} // namespace zev
