@@ -59,6 +59,95 @@ void ZevStoreDetailProp::ShowHeld(int32_t count)
     SetText(haveLabel, Format(Localization::Localize(Text("storehavecount")), {FormatArg(count)}));
 }
 
+void ZevStoreDetailProp::BindFightSoulText(const Text& id)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
+    if (GameObject* fs = view.fightSoulView.Get(); fs && !fs->transform().children().empty())
+        if (auto* frameSprite = fs->transform().children()[0]->gameObject().GetComponent<ui::Sprite>())
+            frameSprite->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
+    const Text key = ZevFightSoulTbl::GetKey(type, star, subType);
+    const auto column = [&key](const char* name)
+    { return ResTableFullNameWrapper::GetItem(Text(ZevFightSoulTbl::tbl), key, Text(name)); };
+    const Text valueTitle =
+        Localization::Localize(Text("fightSoulValTitle_" + std::to_string(type) + "_" + std::to_string(subType)));
+    const std::string value =
+        Format(valueTitle, {FormatArg(column(ZevFightSoulTbl::addVal)), FormatArg(column(ZevFightSoulTbl::addVal_1))});
+    SetText(descLabel,
+            Format(Localization::Localize(Text("storefightsouldesp")),
+                   {FormatArg(Text("")), FormatArg(Text(value)), FormatArg(column(ZevFightSoulTbl::eatAddVal))}));
+    ShowHeld(facade ? facade->ZevZevFightSoulCount(type, star, subType) : 0);
+}
+
+// A general or his soul stones: his frame, what is held, his stars and his skills.
+void ZevStoreDetailProp::BindGeneralGood(const Text& id)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    Show(view.spiritMark, false);
+    if (Starts(id, "soul_"))
+    {
+        ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
+        Show(view.fragmentMark, true);
+        const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
+        ShowHeld(held ? held->soulCount : 0);
+    }
+    else
+    {
+        ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
+        Show(view.fragmentMark, false);
+        SetText(haveLabel, "");
+        ShowStars(view, id);
+    }
+    // The skills are named by the general's name after "wujiang_", then the cell index.
+    const std::string name = Starts(id, "soul_") ? id.str().substr(5) : id.str();
+    const std::string stem = name.size() > 8 ? name.substr(8) : std::string();
+    Show(skillPanel, true); // a cell wakes, and takes its widgets, once shown
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        if (ZevSummonSkillProp* cell = skills[i].Get())
+            cell->ZevBindValue(Text(stem + std::to_string(i)), ZevSummonSkillProp::NaturalLogo, 22);
+}
+
+// A horse's chips: the count held is asked of the server.
+void ZevStoreDetailProp::AskChipCount(const Ref<StoreItem>& item)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Text& id = item->itemId;
+    if (facade)
+    {
+        auto req = MakeRef<ZevHorseSoulCountReq>();
+        req->horseName = Text(std::string(id.view().substr(5)));
+        const Handle<ZevStoreDetailProp> self(*this);
+        const Ref<StoreItem> asked = item;
+        facade->ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
+            Text("checkHorseSoulCount"), req,
+            [self, asked](const Ref<ZevHorseSoulCountResp>& resp)
+            {
+                ZevStoreDetailProp* panel = self.Get();
+                if (panel && panel->good == asked && resp)
+                    panel->ShowHeld(resp->count);
+            },
+            nullptr);
+    }
+}
+
+// A general's detail leaves room for the skill panel.
+void ZevStoreDetailProp::PlaceFor(bool general)
+{
+    const auto place = [](const Handle<GameObject>& object, float x)
+    {
+        if (GameObject* o = object.Get())
+        {
+            Vector3 at = o->transform().localPosition();
+            at.x = x;
+            o->transform().SetLocalPosition(at);
+        }
+    };
+    place(content, general ? -50.f : 30.f);
+    place(skillPanel, 193.f);
+    Show(skillPanel, general);
+    place(closeBtn, general ? 330.f : 145.f);
+}
+
 void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
 {
     good = item;
@@ -70,21 +159,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
     bool general = false;
     if (BindFightSoul(view, id, nameLabel))
     {
-        const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
-        if (GameObject* fs = view.fightSoulView.Get(); fs && !fs->transform().children().empty())
-            if (auto* frameSprite = fs->transform().children()[0]->gameObject().GetComponent<ui::Sprite>())
-                frameSprite->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
-        const Text key = ZevFightSoulTbl::GetKey(type, star, subType);
-        const auto column = [&key](const char* name)
-        { return ResTableFullNameWrapper::GetItem(Text(ZevFightSoulTbl::tbl), key, Text(name)); };
-        const Text valueTitle =
-            Localization::Localize(Text("fightSoulValTitle_" + std::to_string(type) + "_" + std::to_string(subType)));
-        const std::string value = Format(
-            valueTitle, {FormatArg(column(ZevFightSoulTbl::addVal)), FormatArg(column(ZevFightSoulTbl::addVal_1))});
-        SetText(descLabel,
-                Format(Localization::Localize(Text("storefightsouldesp")),
-                       {FormatArg(Text("")), FormatArg(Text(value)), FormatArg(column(ZevFightSoulTbl::eatAddVal))}));
-        ShowHeld(facade ? facade->ZevZevFightSoulCount(type, star, subType) : 0);
+        BindFightSoulText(id);
     }
     else
     {
@@ -93,29 +168,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         if (Starts(id, "soul_") || Starts(id, "wujiang_"))
         {
             general = true;
-            Show(view.spiritMark, false);
-            if (Starts(id, "soul_"))
-            {
-                ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
-                Show(view.fragmentMark, true);
-                const Ref<WuJiangBase> held =
-                    facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
-                ShowHeld(held ? held->soulCount : 0);
-            }
-            else
-            {
-                ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
-                Show(view.fragmentMark, false);
-                SetText(haveLabel, "");
-                ShowStars(view, id);
-            }
-            // The skills are named by the general's name after "wujiang_", then the cell index.
-            const std::string name = Starts(id, "soul_") ? id.str().substr(5) : id.str();
-            const std::string stem = name.size() > 8 ? name.substr(8) : std::string();
-            Show(skillPanel, true); // a cell wakes, and takes its widgets, once shown
-            for (std::size_t i = 0; i < skills.size(); ++i)
-                if (ZevSummonSkillProp* cell = skills[i].Get())
-                    cell->ZevBindValue(Text(stem + std::to_string(i)), ZevSummonSkillProp::NaturalLogo, 22);
+            BindGeneralGood(id);
         }
         else if (Starts(id, "jiangling_"))
         {
@@ -132,22 +185,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
             Show(view.fragmentMark, true);
             Show(view.spiritMark, false);
             SetText(haveLabel, "");
-            if (facade)
-            {
-                auto req = MakeRef<ZevHorseSoulCountReq>();
-                req->horseName = Text(std::string(id.view().substr(5)));
-                const Handle<ZevStoreDetailProp> self(*this);
-                const Ref<StoreItem> asked = item;
-                facade->ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
-                    Text("checkHorseSoulCount"), req,
-                    [self, asked](const Ref<ZevHorseSoulCountResp>& resp)
-                    {
-                        ZevStoreDetailProp* panel = self.Get();
-                        if (panel && panel->good == asked && resp)
-                            panel->ShowHeld(resp->count);
-                    },
-                    nullptr);
-            }
+            AskChipCount(item);
         }
         else
         {
@@ -165,19 +203,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         ZevAtlasHelper::ZevBindDropSprite(view.icon.Get(), id, true);
         SetText(descLabel, ZevDropHelper::ZevDropDescription(id).str());
     }
-    const auto place = [](const Handle<GameObject>& object, float x)
-    {
-        if (GameObject* o = object.Get())
-        {
-            Vector3 at = o->transform().localPosition();
-            at.x = x;
-            o->transform().SetLocalPosition(at);
-        }
-    };
-    place(content, general ? -50.f : 30.f);
-    place(skillPanel, 193.f);
-    Show(skillPanel, general);
-    place(closeBtn, general ? 330.f : 145.f);
+    PlaceFor(general);
     SetText(totalLabel, std::to_string(static_cast<int64_t>(item->price) * item->count));
     SetText(unitsLabel, std::to_string(item->count));
     SetText(unitPriceLabel, std::to_string(item->price));

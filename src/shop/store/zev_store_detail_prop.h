@@ -34,5 +34,11 @@ public:
     void ZevBindValue(const Ref<StoreItem>& item);
     /// The held count, once known (mount fragments wait for the server).
     void ShowHeld(int32_t count);
+
+private:
+    void BindFightSoulText(const Text& id);
+    void BindGeneralGood(const Text& id);
+    void AskChipCount(const Ref<StoreItem>& item);
+    void PlaceFor(bool general);
 };
 } // namespace zev
