@@ -1,4 +1,4 @@
-#include "nationwar/conquest/zev_centre_detail_rows.h"
+#include "nationwar/conquest/zev_city_wujiang_item.h"
 
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
@@ -6,13 +6,11 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "protocol/messages/nation_war_conquest.h"
+#include "nationwar/conquest/conquest_widgets.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
-#include "ui/ui_event.h"
 
 #include <string>
 
@@ -20,32 +18,19 @@ namespace zev
 {
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
+using conquest_widgets::Cell;
+using conquest_widgets::OwnClick;
+using conquest_widgets::SetLabel;
 
 Handle<GameObject> ObjectOf(const Handle<ui::Label>& label)
 {
     return label ? Handle<GameObject>(label->gameObject()) : Handle<GameObject>();
 }
 
-Text Cell(const char* table, int32_t row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
-}
-
 int32_t MaxTitle()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyWuJiangMaxTitle : 0;
-}
-
-Handle<OnClickWrapper> OwnClick(GameObject& o)
-{
-    OnClickWrapper* w = o.GetComponent<OnClickWrapper>();
-    return w ? Handle<OnClickWrapper>(*w) : Handle<OnClickWrapper>();
 }
 } // namespace
 
@@ -85,50 +70,5 @@ void ZevCityWujiangItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& wujiangIn
                                             : Text(""));
 }
 
-Component& ZevCityWujiangScrollList::EnsureItem(GameObject& row)
-{
-    if (ZevCityWujiangItem* item = row.GetComponent<ZevCityWujiangItem>())
-        return *item;
-    return row.AddComponent<ZevCityWujiangItem>();
-}
-
-void ZevStatesManagerItem::Awake()
-{
-    GameObject& o = gameObject();
-    onClickWrapper = OwnClick(o);
-    onDetailZevClick = onClickWrapper;
-    cityName = services::LabelAt(o, 0);
-    spItemFrame = services::SpriteAt(o, 0);
-    logo = services::SpriteAt(o, 1);
-    isPass = services::ObjectAt(o, 1);
-    checkObj = services::ObjectAt(o, 0);
-}
-
-void ZevStatesManagerItem::ZevDoBindValue(const Ref<ZevStateItem>& stateInfo)
-{
-    if (!stateInfo || !stateInfo->state)
-        return;
-    const ZevState& state = *stateInfo->state;
-    SetLabel(cityName, state.name);
-    const Text atlas = Cell("ConquerPve_State", state.id, "altals");
-    const bool conquered = stateInfo->stateFull && stateInfo->stateFull->stateDeo && stateInfo->stateFull->stateDeo->isPass;
-    services::SetShown(isPass, !conquered);
-    // A state not conquered yet stays clickable: the window answers it.
-    onDetailZevClick = onClickWrapper;
-    ZevAtlasHelper::ZevBindSprite(logo.Get(), atlas,
-                                  Cell("ConquerPve_State", state.id, conquered ? "enableSprite" : "disablesprite"),
-                                  false);
-}
-
-Component& ZevStatesManagerList::EnsureItem(GameObject& row)
-{
-    if (ZevStatesManagerItem* item = row.GetComponent<ZevStatesManagerItem>())
-        return *item;
-    return row.AddComponent<ZevStatesManagerItem>();
-}
-
 ZEV_REGISTER_TYPE(ZevCityWujiangItem);
-ZEV_REGISTER_TYPE(ZevCityWujiangScrollList);
-ZEV_REGISTER_TYPE(ZevStatesManagerItem);
-ZEV_REGISTER_TYPE(ZevStatesManagerList);
 } // namespace zev
