@@ -1,4 +1,4 @@
-#include "nationwar/tasks/country_daily_task_window.h"
+#include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
@@ -13,16 +13,15 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "nationwar/tasks/vitality_bar.h"
+#include "nationwar/tasks/zev_country_daily_task_list.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
-#include "ui/items/zev_drop_helper.h"
 #include "ui/zev_loading.h"
 
 namespace zev
@@ -33,14 +32,6 @@ using namespace situation;
 namespace
 {
 constexpr const char* BoxTemplate = "ui_item_TaskReward";
-
-std::string Trim(const std::string& s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 int32_t PlayerGold()
 {
@@ -59,62 +50,6 @@ void StatusToast(int32_t status)
     Toast(Loc("z" + std::to_string(status)));
 }
 } // namespace
-
-// Task rows.
-
-void ZevCountryDailyTaskItem::Awake()
-{
-    const GameObject& root = gameObject();
-    title = LabelAt(root, 0);
-    desc = LabelAt(root, 1);
-    time = LabelAt(root, 2);
-    rewardLabel = LabelAt(root, 3);
-    activityPower = LabelAt(root, 4);
-    lingjiangObj = ObjectAt(root, 0);
-    gotoObj = ObjectAt(root, 1);
-    onBtnZevClick = ClickAt(root, 0);
-}
-
-Text ZevCountryDailyTaskItem::GetRewardDesp(const Ref<ZevTaskContent::ZevReward>& reward)
-{
-    if (!reward)
-        return Text("");
-    return LocFormat("CountryWar_TaskReward",
-                     {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
-}
-
-void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
-{
-    if (!val)
-        return;
-    const Text table("CountryTask");
-    SetText(title, ResTableFullNameWrapper::GetItem(table, val->taskId, Text("title")));
-    SetText(desc, Text(Format(ResTableFullNameWrapper::GetItem(table, val->taskId, Text("desc")),
-                              {FormatArg(val->totalTime)})));
-    SetText(activityPower,
-            val->activityPower < 1 ? Text("") : Text(Loc("activityPower").str() + std::to_string(val->activityPower)));
-    std::string rewardsText;
-    if (val->rewards)
-        for (const auto& reward : val->rewards)
-            rewardsText += GetRewardDesp(reward).str() + "  ";
-    SetText(rewardLabel, Text(Trim(rewardsText)));
-    SetActive(gotoObj, false);
-    const bool running = val->curTime < val->totalTime;
-    if (running)
-        SetText(time,
-                Text(Format("[ffe5d2][ff3917]{0}[-]/{1}[-]", {FormatArg(val->curTime), FormatArg(val->totalTime)})));
-    SetActive(time, running);
-    SetActive(lingjiangObj, !running);
-}
-
-Component& ZevCountryDailyTaskList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevCountryDailyTaskItem>())
-        return *item;
-    return row.AddComponent<ZevCountryDailyTaskItem>();
-}
-
-// Window.
 
 void Window::ZevInitOther()
 {
@@ -315,8 +250,6 @@ void Window::onGotoZevClick(const Ref<ZevTaskContent>&)
     // Daily rows offer no navigation.
 }
 
-ZEV_REGISTER_TYPE(ZevCountryDailyTaskItem);
-ZEV_REGISTER_TYPE(ZevCountryDailyTaskList);
 ZEV_REGISTER_TYPE(CountryDailyTaskZevUIManager)
     .Base<UIManager>()
     .Handler("OnReturnBackZevClick", &CountryDailyTaskZevUIManager::OnReturnBackZevClick);

@@ -6,7 +6,6 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "protocol/messages/shared_records.h"
-#include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 namespace zev
 {
+class ZevCountryDailyTaskList;
 class ZevVitalityBoxRewardProp;
 struct ZevDailyTaskVitalityBox;
 struct ZevInitCountryDailyTask;
@@ -24,26 +24,6 @@ namespace ui
 class Label;
 class Sprite;
 } // namespace ui
-
-/// A daily task row ("ui_item_CountryDailyTask"): labels 0 title, 1 description, 2 progress, 3 rewards,
-/// 4 activity power; objects 0 the claim button, 1 the go-to button (always hidden); click 0 the claim.
-class ZevCountryDailyTaskItem final : public ZevListItemBase<Ref<ZevTaskContent>>
-{
-public:
-    Handle<ui::Label> title, desc, time, rewardLabel, activityPower;
-    Handle<GameObject> lingjiangObj, gotoObj;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevTaskContent>& val) override;
-    [[nodiscard]] static Text GetRewardDesp(const Ref<ZevTaskContent::ZevReward>& reward);
-};
-
-class ZevCountryDailyTaskList final : public ZevListBase<Ref<ZevTaskContent>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryDailyTask"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The country's daily tasks "ui_win_CountryDailyTask", opened over the shade by the war map without
 /// parameters; it loads its record with "initCWDailyTask" and shows only once that arrived. Slots: objects 0 the

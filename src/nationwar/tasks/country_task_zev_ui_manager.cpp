@@ -1,4 +1,4 @@
-#include "nationwar/tasks/country_task_window.h"
+#include "nationwar/tasks/country_task_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
