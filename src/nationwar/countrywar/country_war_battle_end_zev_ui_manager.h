@@ -11,8 +11,6 @@ namespace zev
 {
 class ZevBattleEndItemList;
 class ZevBattleEndWuJiangList;
-class ZevReceivedItemScrollList;
-struct CountryWarAttackResp;
 struct CountryWarBattleEndResp;
 struct ZevHurtRecord;
 namespace ui
@@ -41,25 +39,5 @@ public:
     void OnHurtInfoBtnZevClick(const Variant& sender);
     void OnToStrongZevClick(const Variant& sender);
     void OnStretchZevClick(const Variant& sender);
-};
-
-/// "ui_win_CountryWarStrikeResult": a strike's outcome over the enemy team window, opened with [the strike
-/// reply]. Object 0 the reward rows; labels 0 the title, 1 own, 2 enemy force lost.
-class CountryWarStrikeResultZevUIManager final : public UIManager
-{
-public:
-    static constexpr const char* Group = "CountryWarMemberTeam";
-
-    Handle<ZevReceivedItemScrollList> m_RewardList;
-    Handle<ui::Label> m_ResultTitle, m_SelfDamageInfo, m_EnemyDamageInfo;
-    Ref<CountryWarAttackResp> m_StrikeResultResp;
-
-    void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevDoAfterEnable() override;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-
-    void BindValue();
-    void OnSureBtnZevClick(const Variant& sender);
 };
 } // namespace zev

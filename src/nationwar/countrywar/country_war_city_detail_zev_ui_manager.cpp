@@ -1,4 +1,4 @@
-#include "nationwar/countrywar/country_war_city_detail_window.h"
+#include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"

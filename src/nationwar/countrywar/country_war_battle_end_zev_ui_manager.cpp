@@ -1,4 +1,4 @@
-#include "nationwar/countrywar/country_war_battle_end_window.h"
+#include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -16,8 +16,6 @@
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
-#include "ui/popups/zev_received_item_prop.h"
-#include "ui/zev_loading.h"
 
 #include <string>
 
@@ -36,15 +34,7 @@ List<Text> TextsOf(const Variant& par)
         names.Add(Text(item.AsString()));
     return names;
 }
-
-void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end)
-{
-    SetText(mine, LocFormat("countryWar_strikeResultMyLose", {FormatArg(end.myLoseForce)}));
-    SetText(theirs, LocFormat("countryWar_strikeResultEnemyLose", {FormatArg(end.enemyLoseForce)}));
-}
 } // namespace
-
-// Battle end.
 
 void CountryWarBattleEndZevUIManager::ZevInitOther()
 {
@@ -150,72 +140,9 @@ void CountryWarBattleEndZevUIManager::OnStretchZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), 3, nullptr);
 }
 
-// Strike result.
-
-void CountryWarStrikeResultZevUIManager::ZevInitOther()
-{
-    ShowShadow = true;
-    const GameObject& root = gameObject();
-    m_RewardList = Ensure<ZevReceivedItemScrollList>(ObjectAt(root, 0));
-    m_ResultTitle = LabelAt(root, 0);
-    m_SelfDamageInfo = LabelAt(root, 1);
-    m_EnemyDamageInfo = LabelAt(root, 2);
-}
-
-void CountryWarStrikeResultZevUIManager::ZevDoAfterEnable()
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnSureBtnZevClick(Variant(sender)); }));
-}
-
-void CountryWarStrikeResultZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    m_StrikeResultResp = pars && pars.Count() > 0 ? pars[0].AsShared<CountryWarAttackResp>() : nullptr;
-    if (!m_StrikeResultResp)
-        m_StrikeResultResp = MakeRef<CountryWarAttackResp>();
-    if (!m_StrikeResultResp->battleInfo)
-        m_StrikeResultResp->battleInfo = MakeRef<CountryWarBattleEndResp>();
-    const Handle<CountryWarStrikeResultZevUIManager> self(*this);
-    auto loaded = [self, onFinished = std::move(onFinished)]
-    {
-        if (auto* w = self.Get())
-            w->BindValue();
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
-    else
-        loaded();
-}
-
-void CountryWarStrikeResultZevUIManager::BindValue()
-{
-    const CountryWarBattleEndResp& end = *m_StrikeResultResp->battleInfo;
-    SetText(m_ResultTitle, Loc(end.isWin ? "countryWar_strikeWin" : "countryWar_strikeDefeat"));
-    ShowLosses(m_SelfDamageInfo, m_EnemyDamageInfo, end);
-    auto rewards = List<Ref<ZevRewardItem>>::New();
-    if (end.reward)
-        rewards.Add(end.reward);
-    if (ZevReceivedItemScrollList* list = m_RewardList.Get())
-    {
-        list->UpdateList(rewards, 0, false);
-        list->Reposition();
-    }
-}
-
-void CountryWarStrikeResultZevUIManager::OnSureBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
 ZEV_REGISTER_TYPE(CountryWarBattleEndZevUIManager)
     .Base<UIManager>()
     .Handler("OnHurtInfoBtnZevClick", &CountryWarBattleEndZevUIManager::OnHurtInfoBtnZevClick)
     .Handler("OnToStrongZevClick", &CountryWarBattleEndZevUIManager::OnToStrongZevClick)
     .Handler("OnStretchZevClick", &CountryWarBattleEndZevUIManager::OnStretchZevClick);
-ZEV_REGISTER_TYPE(CountryWarStrikeResultZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnSureBtnZevClick", &CountryWarStrikeResultZevUIManager::OnSureBtnZevClick);
 } // namespace zev
