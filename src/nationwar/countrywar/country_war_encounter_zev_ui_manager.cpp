@@ -1,18 +1,16 @@
-#include "nationwar/countrywar/country_war_event_windows.h"
+#include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/scene/zev_main_scene_loader.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "gamedata/tables/localization.h"
 #include "generals/cards/wu_jiang_item.h"
+#include "nationwar/countrywar/country_war_event_widgets.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/battle.h"
@@ -21,10 +19,9 @@
 #include "resources/object_cache.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_event.h"
-#include "ui/zev_loading.h"
 
-#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace zev
 {
@@ -33,20 +30,6 @@ using namespace situation;
 namespace
 {
 constexpr int32_t EncounterSlots = 5;
-
-std::string TwoDigits(int64_t value)
-{
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
-    return buffer;
-}
-
-void BindShade(std::function<void(const Variant&)> close)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject> sender)
-                                          { close(Variant(sender)); });
-}
 
 // Whatever the reply, the window closes first and the event and team merge once it is gone.
 void CloseThenMerge(const Handle<GameObject>& self, const Ref<CountryWarStartPersonEventResp>& reply,
@@ -61,6 +44,8 @@ void CloseThenMerge(const Handle<GameObject>& self, const Ref<CountryWarStartPer
                                            after();
                                    });
 }
+
+using event_widgets::BindShade;
 } // namespace
 
 // Encounter.
@@ -241,153 +226,9 @@ void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
         false);
 }
 
-// Event detail.
-
-void CountryWarEventDetailZevUIManager::ZevInitOther()
-{
-    ShowShadow = true;
-    const GameObject& root = gameObject();
-    m_EventTitle = LabelAt(root, 0);
-    m_EventDesc = LabelAt(root, 1);
-    m_EventDuration = LabelAt(root, 2);
-    m_EventTips = LabelAt(root, 3);
-}
-
-void CountryWarEventDetailZevUIManager::ZevDeActive()
-{
-    if (auto* bus = MsgCenter::instance())
-        bus->Unsubscribe(MsgDef::Notify_CountryWarUpdateForSeconds,
-                         MsgAction(*this, &CountryWarEventDetailZevUIManager::UpdateTime));
-}
-
-void CountryWarEventDetailZevUIManager::ZevDoAfterEnable()
-{
-    BindShade(Weak(*this, &CountryWarEventDetailZevUIManager::OnCloseBtnZevClick));
-}
-
-void CountryWarEventDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    const size_t count = pars ? pars.Count() : 0;
-    m_WorldEvent = count > 0 ? pars[0].AsShared<CountryWarWorldEvent>() : nullptr;
-    const auto action = count > 1 ? pars[1].AsShared<CountryWarEventDetailAction>() : nullptr;
-    m_CheckAction = action ? *action : CountryWarEventDetailAction();
-    m_PersonalEvent = !m_WorldEvent && count > 0 ? pars[0].AsShared<CountryWarPersonEvent>() : nullptr;
-    BindValue();
-    if (auto* bus = MsgCenter::instance())
-        bus->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds,
-                       MsgAction(*this, &CountryWarEventDetailZevUIManager::UpdateTime));
-    if (onFinished)
-        onFinished();
-}
-
-void CountryWarEventDetailZevUIManager::BindValue()
-{
-    if (m_WorldEvent)
-    {
-        SetText(m_EventTitle, m_WorldEvent->eventTitle);
-        SetText(m_EventDesc, m_WorldEvent->eventDesc);
-        m_TargetCityId = m_WorldEvent->cityId;
-        SetText(m_EventTips, Loc("countryWar_worldEventTips" + std::to_string(m_WorldEvent->eventType)));
-        m_NeedOpenCity = true;
-    }
-    else if (m_PersonalEvent)
-    {
-        SetText(m_EventTitle, m_PersonalEvent->eventTitle);
-        SetText(m_EventDesc, m_PersonalEvent->eventDesc);
-        m_TargetCityId = m_PersonalEvent->city1;
-        SetText(m_EventTips, Loc("countryWar_personalEventTips"));
-        m_NeedOpenCity = false;
-    }
-    UpdateTime(Variant());
-}
-
-void CountryWarEventDetailZevUIManager::UpdateTime(const Variant&)
-{
-    if (!enabled() || !gameObject().activeInHierarchy())
-        return;
-    m_LeaveTime = m_WorldEvent ? m_WorldEvent->leaveTime : m_PersonalEvent ? m_PersonalEvent->leaveTime : 0;
-    const int64_t seconds = std::max<int64_t>(0, m_LeaveTime / 1000);
-    SetText(m_EventDuration, LocFormat("countryWar_eventDurationTime",
-                                       {FormatArg(TwoDigits(seconds / 3600 % 24)),
-                                        FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
-}
-
-void CountryWarEventDetailZevUIManager::OnCheckBtnZevClick(const Variant&)
-{
-    const int64_t left = m_LeaveTime;
-    const CountryWarEventDetailAction action = m_CheckAction;
-    const int32_t city = m_TargetCityId;
-    const bool open = m_NeedOpenCity;
-    CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()),
-                                   [left, action, city, open]
-                                   {
-                                       if (left <= 0)
-                                       {
-                                           UIController* controller = UIController::instance();
-                                           if (UIManager* top = controller ? controller->uiManager.Get() : nullptr)
-                                               top->ZevShowWarning(Loc("tip"), Loc("countryWar_eventOutOfDateTips"),
-                                                                   Loc("sure"), nullptr, false);
-                                           return;
-                                       }
-                                       if (action)
-                                           action(city, open);
-                                   });
-}
-
-void CountryWarEventDetailZevUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-// Personal event row.
-
-void CountryWarPersonalEventItem::Awake()
-{
-    const GameObject& root = gameObject();
-    m_EventName = LabelAt(root, 0);
-    m_TimeLabel = LabelAt(root, 1);
-    m_EventClick = ClickAt(root, 0);
-    if (OnClickWrapper* click = m_EventClick.Get())
-        click->onClick = WhileAlive(*this, [this](Handle<GameObject> sender) { OnEventClick(Variant(sender)); });
-    m_Loc = Localization::instance();
-}
-
-void CountryWarPersonalEventItem::BindValue(const Ref<CountryWarPersonEvent>& event,
-                                            std::function<void(const Ref<CountryWarPersonEvent>&)> onClick)
-{
-    m_MyVal = event;
-    m_ClickAction = std::move(onClick);
-}
-
-void CountryWarPersonalEventItem::OnEventClick(const Variant&)
-{
-    if (m_ClickAction)
-        m_ClickAction(m_MyVal);
-}
-
-void CountryWarPersonalEventItem::ShowTime()
-{
-    if (!m_MyVal)
-        return;
-    if (m_MyVal->leaveTime > 0 && enabled())
-    {
-        const int64_t seconds = m_MyVal->leaveTime / 1000;
-        const Text h(TwoDigits(seconds / 3600)), m(TwoDigits(seconds / 60 % 60)), s(TwoDigits(seconds % 60));
-        SetText(m_TimeLabel, m_Loc ? m_Loc->GetString(Text("condition_itemTime"), {h, m, s})
-                                   : Text(h.str() + ":" + m.str() + ":" + s.str()));
-    }
-    else if (m_MyVal->leaveTime <= 0)
-        SetText(m_TimeLabel, Loc("conditionGift_timesOut"));
-}
-
-ZEV_REGISTER_TYPE(CountryWarPersonalEventItem);
 ZEV_REGISTER_TYPE(CountryWarEncounterZevUIManager)
     .Base<UIManager>()
     .Handler("OnFightBtnZevClick", &CountryWarEncounterZevUIManager::OnFightBtnZevClick)
     .Handler("OnGiveUpBtnZevClick", &CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick)
     .Handler("OnCloseBtnZevClick", &CountryWarEncounterZevUIManager::OnCloseBtnZevClick);
-ZEV_REGISTER_TYPE(CountryWarEventDetailZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCheckBtnZevClick", &CountryWarEventDetailZevUIManager::OnCheckBtnZevClick)
-    .Handler("OnCloseBtnZevClick", &CountryWarEventDetailZevUIManager::OnCloseBtnZevClick);
 } // namespace zev
