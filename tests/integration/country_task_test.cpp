@@ -17,7 +17,7 @@
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "loopback_fixture.h"
 #include "nationwar/countrywar/country_war_city_table.h"
-#include "nationwar/countrywar/country_war_fight_windows.h"
+#include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_map_window.h"
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
 #include "nationwar/tasks/country_task_zev_ui_manager.h"
