@@ -12,7 +12,9 @@
 #include "nationwar/countrywar/country_war_member_team_window.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_strike_result_zev_ui_manager.h"
-#include "nationwar/countrywar/country_war_team_formation_window.h"
+#include "nationwar/countrywar/country_war_team_formation_item.h"
+#include "nationwar/countrywar/country_war_team_formation_list.h"
+#include "nationwar/countrywar/country_war_team_formation_zev_ui_manager.h"
 
 #include <string>
 
