@@ -1,21 +1,18 @@
-#include "nationwar/countrywar/country_war_rank_window.h"
+#include "nationwar/countrywar/country_war_rank_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "engine/ui/color.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
+#include "nationwar/countrywar/country_war_rank_btn_list.h"
+#include "nationwar/countrywar/country_war_rank_list.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -24,128 +21,6 @@ namespace zev
 {
 using Window = CountryWarRankZevUIManager;
 using namespace situation;
-
-namespace
-{
-ui::Color Rgb(int32_t r, int32_t g, int32_t b)
-{
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
-}
-} // namespace
-
-// Ranking-type buttons.
-
-void CountryWarRankBtnItem::Awake()
-{
-    const GameObject& root = gameObject();
-    onDetailZevClick = ClickAt(root, 0);
-    m_RankIcon = SpriteAt(root, 0);
-    if (const Handle<ui::Sprite> mark = SpriteAt(root, 1))
-        checkObj = Handle<GameObject>(mark->gameObject());
-    m_RankTitle = LabelAt(root, 0);
-}
-
-void CountryWarRankBtnItem::ZevDoBindValue(const Ref<CountryWarRankBtnInfo>& val)
-{
-    if (!val)
-        return;
-    SetText(m_RankTitle, val->rankTitle);
-    if (val->iconAtlas.IsNullOrEmpty())
-        return;
-    const Handle<ui::Sprite> icon = m_RankIcon;
-    const Text sprite = val->iconSpriteName;
-    const Text atlas = val->iconAtlas;
-    auto loaded = [icon, atlas, sprite](const std::shared_ptr<const Atlas>&)
-    {
-        if (ui::Sprite* s = icon.Get())
-            ZevAtlasHelper::ZevBindSprite(s, atlas, sprite, true);
-    };
-    if (AtlasManager* atlases = AtlasManager::instance())
-        atlases->LoadAtlas(atlas, std::move(loaded));
-    else
-        loaded(nullptr);
-}
-
-void CountryWarRankBtnItem::ZevafterCheck(bool isChecked)
-{
-    if (ui::Label* label = m_RankTitle.Get())
-        label->color = isChecked ? Rgb(226, 201, 183) : Rgb(177, 169, 168);
-}
-
-Component& CountryWarRankBtnList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarRankBtnItem>())
-        return *item;
-    return row.AddComponent<CountryWarRankBtnItem>();
-}
-
-// Player rows.
-
-void CountryWarRankItem::Awake()
-{
-    const GameObject& root = gameObject();
-    onBtnZevClick = ClickAt(root, 0);
-    m_RankSprite = SpriteAt(root, 0);
-    m_PraiseSprite = SpriteAt(root, 1);
-    m_RankLabel = LabelAt(root, 0);
-    m_PlayerName = LabelAt(root, 1);
-    m_PlayerLevel = LabelAt(root, 2);
-    m_ValLabel1 = LabelAt(root, 3);
-    m_ValLabel2 = LabelAt(root, 4);
-}
-
-void CountryWarRankItem::ZevDoBindValue(const Ref<CountryWarRankPlayer>& val)
-{
-    if (!val)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    const bool medal = val->rank <= 3;
-    SetActive(m_RankSprite, medal);
-    SetActive(m_RankLabel, !medal);
-    if (medal)
-    {
-        if (ui::Sprite* s = m_RankSprite.Get())
-            s->spriteName = "ui_paihangbang_xiao" + std::to_string(val->rank);
-    }
-    else
-        SetText(m_RankLabel, Text(std::to_string(val->rank)));
-    const Ref<ZevPlayerBaseInfo>& base = val->playerBaseInfo;
-    SetText(m_PlayerName, base ? base->playerName : Text(""));
-    SetText(m_PlayerLevel, ZevStarHelper::ZevLevelFormat(base ? base->level : 0));
-    SetText(m_ValLabel1, Text(std::to_string(val->val1)));
-    if (val->RankType == 1)
-    {
-        SetActive(m_ValLabel2, true);
-        SetText(m_ValLabel2, Text(std::to_string(val->val2)));
-        SetActive(m_PraiseSprite, false);
-        return;
-    }
-    SetActive(m_ValLabel2, false);
-    SetActive(m_PraiseSprite, true);
-    const auto& cache = CountryWarSituationZevUIManager::m_PraisePlayerDic;
-    const auto found = cache.find(val->PraisePlayerId().str());
-    const bool praised = found != cache.end() && found->second && val->LeaveLikeCount > 0;
-    ZevAtlasHelper::ZevBindSprite(m_PraiseSprite.Get(), Text(praised ? "atlas_legion_1" : "atlas_legion"),
-                                  Text(BMyCountry ? "ui_gz_zan" : "ui_gz_cai"), true);
-}
-
-Component& CountryWarRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarRankItem>())
-        return *item;
-    return row.AddComponent<CountryWarRankItem>();
-}
-
-void CountryWarRankList::ZevBindValue(const Ref<CountryWarRankPlayer>& val, GameObject& row)
-{
-    static_cast<CountryWarRankItem&>(EnsureItem(row)).BMyCountry = BMyCountry;
-    ZevListBase<Ref<CountryWarRankPlayer>>::ZevBindValue(val, row);
-}
-
-// Window.
 
 void Window::ZevInitOther()
 {
@@ -302,10 +177,6 @@ void Window::OnLikeDone(const Ref<CountryWarRankPlayer>& info, const Ref<Country
             list->ZevUpdateValue(info);
 }
 
-ZEV_REGISTER_TYPE(CountryWarRankBtnItem);
-ZEV_REGISTER_TYPE(CountryWarRankBtnList);
-ZEV_REGISTER_TYPE(CountryWarRankItem);
-ZEV_REGISTER_TYPE(CountryWarRankList);
 ZEV_REGISTER_TYPE(CountryWarRankZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &CountryWarRankZevUIManager::OnCloseBtnZevClick);

@@ -6,14 +6,14 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "nationwar/countrywar/country_war_situation_window.h"
-#include "ui/lists/zev_checked_list_base.h"
-#include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
 
 namespace zev
 {
+class CountryWarRankBtnList;
+class CountryWarRankList;
 class UIPageTable;
 struct CountryWarRankBtnInfo;
 struct CountryWarRankPlayer;
@@ -23,48 +23,6 @@ namespace ui
 class Label;
 class Sprite;
 } // namespace ui
-
-/// A ranking-type button ("ui_item_rankBtn"): label 0 the title; sprites 0 the icon, 1 the check mark; click 0.
-class CountryWarRankBtnItem final : public ZevCheckedItemBase<Ref<CountryWarRankBtnInfo>>
-{
-public:
-    Handle<ui::Sprite> m_RankIcon;
-    Handle<ui::Label> m_RankTitle;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<CountryWarRankBtnInfo>& val) override;
-    void ZevafterCheck(bool isChecked) override;
-};
-
-class CountryWarRankBtnList final : public ZevCheckedListBase<Ref<CountryWarRankBtnInfo>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_rankBtn"); }
-    Component& EnsureItem(GameObject& row) override;
-};
-
-/// A ranked player: labels 0 rank, 1 name, 2 level, 3 first value, 4 second value; sprites 0 the medal, 1 the
-/// praise icon; click 0 the praise button.
-class CountryWarRankItem final : public ZevListItemBase<Ref<CountryWarRankPlayer>>
-{
-public:
-    Handle<ui::Sprite> m_RankSprite, m_PraiseSprite;
-    Handle<ui::Label> m_RankLabel, m_PlayerName, m_PlayerLevel, m_ValLabel1, m_ValLabel2;
-    bool BMyCountry = false; ///< the shown country is the player's own
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<CountryWarRankPlayer>& val) override;
-};
-
-class CountryWarRankList final : public ZevListBase<Ref<CountryWarRankPlayer>>
-{
-public:
-    bool BMyCountry = false;
-
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarRankItem"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<CountryWarRankPlayer>& val, GameObject& row) override;
-};
 
 /// The nation-war rankings "ui_win_CountryWarRank", opened by the situation window over the shade with [0] its
 /// praise operation and [1] the remaining likes: a ranking type from table "CountryWarRank", a country tab (page
