@@ -80,7 +80,7 @@ void CountryWarEventItem::ShowTime(int64_t time)
     const std::string s = TwoDigits(seconds % 60);
     const Localization* loc = Localization::instance();
     SetText(m_TimeLabel, loc ? loc->GetString(Text("condition_itemTime"), {Text(h), Text(m), Text(s)})
-                              : Text(h + ":" + m + ":" + s));
+                             : Text(h + ":" + m + ":" + s));
 }
 
 ZEV_REGISTER_TYPE(CountryWarEventItem);
