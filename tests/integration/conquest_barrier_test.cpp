@@ -22,6 +22,8 @@
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/zev_conquer_barrier_list_item.h"
+#include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/battle.h"

@@ -19,7 +19,7 @@
 #include "loopback_fixture.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/conquest/zev_centre_detail_rows.h"
+#include "nationwar/conquest/zev_states_manager_item.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"

@@ -17,6 +17,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/nation_war_conquest.h"

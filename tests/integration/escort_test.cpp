@@ -15,6 +15,8 @@
 #include "loopback_fixture.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
+#include "nationwar/escort/zev_hu_bao_item_prop.h"
+#include "nationwar/escort/zev_hu_song_item_prop.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"

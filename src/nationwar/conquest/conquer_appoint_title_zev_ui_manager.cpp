@@ -7,14 +7,12 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/conquest/conquest_widgets.h"
+#include "nationwar/conquest/zev_city_manager_scroll_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/ui_event.h"
 
@@ -31,91 +29,10 @@ namespace
 {
 constexpr int32_t RemovalCountry = -2;
 
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
-Text Cell(const char* table, int32_t row, const char* column)
-{
-    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
-}
-
-Text NameOf(const Ref<ZevWujiangTeamInfo>& record)
-{
-    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->name : Text("");
-}
-
-int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& record)
-{
-    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->titleSid : 0;
-}
+using conquest_widgets::Cell;
+using conquest_widgets::NameOf;
+using conquest_widgets::TitleOf;
 } // namespace
-
-// The row.
-
-void ZevCityManagerItem::Awake()
-{
-    GameObject& o = gameObject();
-    if (OnClickWrapper* w = o.GetComponent<OnClickWrapper>())
-    {
-        onClickWrapper = Handle<OnClickWrapper>(*w);
-        onDetailZevClick = onClickWrapper;
-    }
-    wujiangName = services::LabelAt(o, 0);
-    titlelevel = services::LabelAt(o, 1);
-    cityName = services::LabelAt(o, 2);
-    spItemFrame = services::SpriteAt(o, 0);
-    logo = services::SpriteAt(o, 1);
-    ban = services::SpriteAt(o, 2);
-}
-
-void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
-{
-    if (!value)
-        return;
-    const Text name = NameOf(value);
-    if (name.IsNullOrEmpty())
-    {
-        services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(), true);
-        SetLabel(titlelevel, Text(""));
-        SetLabel(wujiangName, CityLoc("conquerAppoint_unloadOne"));
-        if (ui::Sprite* head = logo.Get())
-            head->spriteName.clear();
-        SetLabel(cityName, Text(""));
-        return;
-    }
-    SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(name));
-    const int32_t title = TitleOf(value);
-    SetLabel(titlelevel, Cell("ConquerPve_wuJiang", title, "titleName"));
-    ZevAtlasHelper::ZevBindSprite(spItemFrame.Get(), Cell("ConquerPve_wuJiang", title, "Atlas"),
-                                  Cell("ConquerPve_wuJiang", title, "headFrame"), true);
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
-    services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(),
-                       value->countryId == banCountryID);
-    SetLabel(cityName, value->citySid > 0
-                           ? Text(Format("【{0}】", {FormatArg(Cell("ConquerPve", value->citySid, "CityName"))}))
-                           : Text(""));
-}
-
-// The list.
-
-Component& ZevCityManagerScrollList::EnsureItem(GameObject& row)
-{
-    if (ZevCityManagerItem* item = row.GetComponent<ZevCityManagerItem>())
-        return *item;
-    return row.AddComponent<ZevCityManagerItem>();
-}
-
-void ZevCityManagerScrollList::ZevBindValue(const Ref<ZevWujiangTeamInfo>& val, GameObject& row)
-{
-    if (ZevCityManagerItem* item = row.GetComponent<ZevCityManagerItem>())
-        item->SetZevBanCountryID(banCountryID);
-    ZevListBase::ZevBindValue(val, row);
-}
-
-// The window.
 
 void Window::ZevInitOther()
 {
@@ -284,8 +201,6 @@ void Window::OncloseManagerStretchZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevCityManagerItem);
-ZEV_REGISTER_TYPE(ZevCityManagerScrollList);
 ZEV_REGISTER_TYPE(ConquerAppointTitleZevUIManager)
     .Base<UIManager>()
     .Handler("OncloseManagerBtnZevClick", &ConquerAppointTitleZevUIManager::OncloseManagerBtnZevClick)

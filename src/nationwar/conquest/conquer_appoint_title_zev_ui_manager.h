@@ -3,7 +3,6 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
-#include "ui/lists/zev_list_base.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -11,50 +10,10 @@
 
 namespace zev
 {
-class OnClickWrapper;
+class ZevCityManagerScrollList;
 struct ZevRespAppointedManager;
 struct ZevWujiangTeamInfo;
 struct ZevWujiangTeamInfoResp;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
-/// A candidate row of the appoint list: the general, his title, the city he governs and the ban mark; the
-/// removal row (no general) says it removes the governor.
-class ZevCityManagerItem final : public ZevListItemBase<Ref<ZevWujiangTeamInfo>>
-{
-public:
-    Handle<ui::Label> wujiangName;
-    Handle<ui::Label> titlelevel;
-    Handle<ui::Label> cityName;
-    Handle<ui::Sprite> logo;
-    Handle<ui::Sprite> spItemFrame;
-    Handle<ui::Sprite> ban;
-    Handle<OnClickWrapper> onClickWrapper;
-    int32_t banCountryID = 0;
-
-    [[nodiscard]] int32_t ZevBanCountryID() const { return banCountryID; }
-    void SetZevBanCountryID(int32_t value) { banCountryID = value; }
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value) override;
-};
-
-/// The candidate list of the appoint window; tells each row the state's banned country before binding it.
-class ZevCityManagerScrollList final : public ZevListBase<Ref<ZevWujiangTeamInfo>>
-{
-public:
-    int32_t banCountryID = 0;
-
-    [[nodiscard]] int32_t ZevBanCountryID() const { return banCountryID; }
-    void SetZevBanCountryID(int32_t value) { banCountryID = value; }
-
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_conquerCityManager"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevWujiangTeamInfo>& val, GameObject& row) override;
-};
 
 /// The appoint window "ui_win_ConquerAppointTitle": picks the governor of one city of a conquered state, moves
 /// one from another city (after a confirm) or removes the current one. Parameters: [0] the state, [1] the city,

@@ -3,7 +3,6 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "engine/component.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
 
@@ -14,9 +13,8 @@
 namespace zev
 {
 class GameObject;
-class OnClickWrapper;
 class SkeletonPlayer;
-class UI3DFX;
+class ZevConquerBarrierListItem;
 struct ZevBarrier;
 struct ZevBarrierDso;
 struct ZevBarrierInfoResp;
@@ -24,33 +22,8 @@ struct ZevCity;
 namespace ui
 {
 class Label;
-class Sprite;
 class TextureWidget;
 } // namespace ui
-
-/// One barrier marker on a conquest city's picture: the guardian's head on a pedestal, grey once passed, with an
-/// attention effect while open. Every marker takes clicks; the window answers a passed one with a toast.
-class ZevConquerBarrierListItem final : public Behaviour
-{
-public:
-    using ClickAction = std::function<void(const Ref<ZevBarrierDso>&, const Ref<ZevBarrier>&)>;
-
-    Handle<OnClickWrapper> clickWrapper;
-    Handle<UI3DFX> fx;
-    Handle<ui::Sprite> barrierIcon;
-    Handle<ui::Sprite> frame;
-    Handle<ui::Sprite> dizuo;
-    Handle<ui::Sprite> sanjiao;
-    Handle<ui::Label> barrierName;
-    ClickAction clickAction;
-    Ref<ZevBarrier> barrier;
-    Ref<ZevBarrierDso> barrierStatus;
-
-    void Awake() override;
-    void ZevBindConfigValue(const Ref<ZevBarrier>& value, ClickAction action);
-    void ZevBindStatusValue(const Ref<ZevBarrierDso>& value);
-    void ZevDoBarrierClick(Handle<GameObject> sender);
-};
 
 /// The barriers of one conquest city "ui_win_ConquerBarrier": four markers on the city's picture, a celebration
 /// once all are passed, the detail window for an open barrier, and the battle that the detail window asks for

@@ -13,8 +13,9 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/conquest/zev_centre_detail_rows.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
+#include "nationwar/conquest/zev_states_manager_item.h"
+#include "nationwar/conquest/zev_states_manager_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
 

@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/zev_look_for_answer_item.h"
 #include "nationwar/conquest/zev_random_event_manager.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"

@@ -7,7 +7,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
-#include "nationwar/conquest/zev_conquer_reward_lists.h"
+#include "nationwar/conquest/zev_conquer_rank_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"

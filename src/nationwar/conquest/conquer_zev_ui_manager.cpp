@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"

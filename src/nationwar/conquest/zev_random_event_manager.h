@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "nationwar/conquest/zevrandom_event_item_pro.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,54 +14,7 @@
 namespace zev
 {
 class GameObject;
-class OnClickWrapper;
 struct ZevRandomEventItem;
-namespace ui
-{
-class Label;
-class Sprite;
-} // namespace ui
-
-/// One random event's marker "ui_item_randomEventItem" on the conquest visit map: placed by the event's position
-/// row, drawn as a chest or a question, and reporting its click with the bound event.
-class ZevrandomEventItemPro final : public Behaviour
-{
-public:
-    using EventAction = std::function<void(const Ref<ZevRandomEventItem>&)>;
-
-    static constexpr const char* PosTable = "ConquerRandomEventPos";
-
-    EventAction OnEvent;
-    Handle<OnClickWrapper> onClickWrapper;
-    Ref<ZevRandomEventItem> val;
-    Handle<ui::Sprite> icon;
-
-    void Awake() override;
-    void ZevBindValue(const Ref<ZevRandomEventItem>& item, EventAction onclick);
-    void OnItemZevClick(Handle<GameObject> sender);
-
-private:
-    void BindWidgets();
-    bool widgetsBound = false;
-};
-
-/// One answer button of a conquest question: reports its answer number when clicked.
-class ZevLookForAnswerItem final : public Behaviour
-{
-public:
-    Handle<ui::Label> answer;
-    Handle<OnClickWrapper> onClickWrapper;
-    int32_t Id = 0;
-    std::function<void(int32_t)> answerBack;
-
-    void Awake() override;
-    void ZevBindValue(int32_t answerID, const Text& val, std::function<void(int32_t)> back);
-    void OnClickBack(Handle<GameObject> sender);
-
-private:
-    void BindWidgets();
-    bool widgetsBound = false;
-};
 
 /// The random events' markers on one object of the visit window: one shown marker per event of the latest
 /// binding, the marker objects pooled in creation order and hidden, never destroyed, when fewer are needed.
@@ -98,6 +52,4 @@ private:
     int32_t loading = 0;
 };
 
-/// The marker component on an object, attached when it has none.
-ZevrandomEventItemPro& RandomEventItemOf(GameObject& object);
 } // namespace zev

@@ -5,12 +5,16 @@
 
 #include "core/sys_delegate.h"
 #include "engine/ui/label.h"
-#include "nationwar/countrywar/country_war_battle_end_window.h"
-#include "nationwar/countrywar/country_war_event_windows.h"
+#include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
+#include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
+#include "nationwar/countrywar/country_war_event_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_member_team_window.h"
 #include "nationwar/countrywar/country_war_statics.h"
-#include "nationwar/countrywar/country_war_team_formation_window.h"
+#include "nationwar/countrywar/country_war_strike_result_zev_ui_manager.h"
+#include "nationwar/countrywar/country_war_team_formation_item.h"
+#include "nationwar/countrywar/country_war_team_formation_list.h"
+#include "nationwar/countrywar/country_war_team_formation_zev_ui_manager.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "nationwar/countrywar/country_war_city_detail_window.h"
+#include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"

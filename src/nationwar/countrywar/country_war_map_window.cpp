@@ -22,9 +22,11 @@
 #include "engine/world.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/localization.h"
+#include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/countrywar/country_war_items.h"
+#include "nationwar/countrywar/country_war_world_event_list.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
@@ -161,42 +163,6 @@ void CountryWarSelectTeamInfo::OnPress(bool isDown)
 {
     if (m_HasBuff)
         SetShown(m_BuffWindow, isDown);
-}
-
-// The world event list.
-
-void CountryWarWorldEventItem::Awake()
-{
-    m_EventItem = EnsureOn<CountryWarEventItem>(services::ObjectAt(gameObject(), 0));
-    if (CountryWarEventItem* card = m_EventItem.Get())
-        onDetailZevClick = card->m_EventClickWrapper;
-}
-
-void CountryWarWorldEventItem::ZevDoBindValue(const Ref<CountryWarWorldEvent>& event)
-{
-    if (CountryWarEventItem* card = m_EventItem.Get())
-        card->BindValue(event);
-}
-
-void CountryWarWorldEventItem::ShowTime()
-{
-    if (CountryWarEventItem* card = m_EventItem.Get(); card && val)
-        card->ShowTime(val->leaveTime);
-}
-
-Component& CountryWarWorldEventList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarWorldEventItem>())
-        return *item;
-    return row.AddComponent<CountryWarWorldEventItem>();
-}
-
-void CountryWarWorldEventList::ShowTime()
-{
-    for (const Handle<GameObject>& row : ZevItems())
-        if (GameObject* o = row.Get())
-            if (CountryWarWorldEventItem* item = o->GetComponent<CountryWarWorldEventItem>())
-                item->ShowTime();
 }
 
 namespace countrywar
@@ -827,8 +793,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
 } // namespace countrywar
 
 ZEV_REGISTER_TYPE(CountryWarSelectTeamInfo);
-ZEV_REGISTER_TYPE(CountryWarWorldEventList);
-ZEV_REGISTER_TYPE(CountryWarWorldEventItem);
 ZEV_REGISTER_TYPE_AS(countrywar::CountryWarZevUIManager, "CountryWarZevUIManager")
     .Base<UIManager>()
     .Handler("OnFightRecordBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRecordBtnZevClick)

@@ -9,7 +9,6 @@
 #include "nationwar/countrywar/country_war_reads.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_update_base.h"
-#include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +20,7 @@ namespace zev
 class Camera;
 class CountryWarCityItem;
 class CountryWarEventItem;
+class CountryWarWorldEventList;
 class UIPageTable;
 struct CountryWarCity;
 struct CountryWarFormation;
@@ -56,27 +56,6 @@ public:
     void BindValue(const Ref<CountryWarFormation>& team);
     /// While pressed the buff window shows, when there is a buff.
     void OnPress(bool isDown);
-};
-
-/// A row of the world event list: the event card on container object 0, whose click is the row's detail click.
-class CountryWarWorldEventItem final : public ZevListItemBase<Ref<CountryWarWorldEvent>>
-{
-public:
-    Handle<CountryWarEventItem> m_EventItem;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<CountryWarWorldEvent>& event) override;
-    /// The card shows the time the map's clock has just counted down in the bound event.
-    void ShowTime();
-};
-
-/// The map's world events, one row per event of the init reply.
-class CountryWarWorldEventList final : public ZevListBase<Ref<CountryWarWorldEvent>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarWorldEvent"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ShowTime();
 };
 
 namespace countrywar

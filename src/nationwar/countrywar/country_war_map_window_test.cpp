@@ -12,9 +12,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_system.h"
-#include "nationwar/countrywar/country_war_items.h"
+#include "nationwar/countrywar/country_war_city_item.h"
+#include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/country_war_world_event_item.h"
+#include "nationwar/countrywar/country_war_world_event_list.h"
 #include "protocol/messages/nation_war_task.h"
 #include "ui/ui_event.h"
 

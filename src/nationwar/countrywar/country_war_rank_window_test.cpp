@@ -4,7 +4,11 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "nationwar/countrywar/country_war_rank_window.h"
+#include "nationwar/countrywar/country_war_rank_btn_item.h"
+#include "nationwar/countrywar/country_war_rank_btn_list.h"
+#include "nationwar/countrywar/country_war_rank_item.h"
+#include "nationwar/countrywar/country_war_rank_list.h"
+#include "nationwar/countrywar/country_war_rank_zev_ui_manager.h"
 #include "nationwar/countrywar/situation_test_fixture.h"
 #include "ui/controls/ui_page_table.h"
 

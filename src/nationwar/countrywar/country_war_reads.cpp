@@ -2,11 +2,13 @@
 
 #include "api/facade_wujiang_source.h"
 #include "api/zev_http_wrapper.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/player_info.h"
-#include "protocol/messages/generals.h"
+#include "protocol/messages/shared_records.h"
 
 namespace zev
 {
@@ -50,5 +52,12 @@ bool InStartCity(const CountryWarFormation& team)
 {
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return mine && team.currentCity == mine->startCityId;
+}
+
+Text MainBossId()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevFormation>& main = facade ? facade->state.wuJCache->formation : Ref<ZevFormation>();
+    return main ? main->bossID : Text("");
 }
 } // namespace zev

@@ -26,6 +26,9 @@ struct CountryWarFormation;
 /// situation reply has named the player's country.
 [[nodiscard]] bool InStartCity(const CountryWarFormation& team);
 
+/// The lead general of the player's main formation; empty without one.
+[[nodiscard]] Text MainBossId();
+
 /// One drawing of a march, as the map computes it.
 struct CountryWarTeamMoveInfo
 {

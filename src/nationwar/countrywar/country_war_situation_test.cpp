@@ -4,6 +4,8 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "nationwar/countrywar/country_war_occupy_city_item.h"
+#include "nationwar/countrywar/country_war_occupy_city_list.h"
 #include "nationwar/countrywar/country_war_summaries.h"
 #include "nationwar/countrywar/situation_test_fixture.h"
 #include "ui/popups/zev_rule_view.h"

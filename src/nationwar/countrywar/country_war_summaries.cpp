@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/war_record_reads.h"
-#include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_occupy_city_list.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
@@ -31,23 +31,6 @@ void Fill(const Handle<CountryWarOccupyCityList>& list, const List<int32_t>& cit
     }
 }
 } // namespace
-
-void CountryWarOccupyCityItem::Awake()
-{
-    m_CityName = LabelAt(gameObject(), 0);
-}
-
-void CountryWarOccupyCityItem::ZevDoBindValue(const int32_t& cityId)
-{
-    SetText(m_CityName, CountryWarCityTableHelper::CityName(cityId));
-}
-
-Component& CountryWarOccupyCityList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarOccupyCityItem>())
-        return *item;
-    return row.AddComponent<CountryWarOccupyCityItem>();
-}
 
 void CountryWarSummary::Awake()
 {
@@ -148,8 +131,6 @@ void CountryWarYesterdaySummary::OnStretchClick(const Variant& sender)
     LocalPlayerData::SetInt(CountryWarSituationZevUIManager::m_YesterdayDateKey.str(), TodayOfYear());
 }
 
-ZEV_REGISTER_TYPE(CountryWarOccupyCityItem);
-ZEV_REGISTER_TYPE(CountryWarOccupyCityList);
 ZEV_REGISTER_TYPE(CountryWarResultSummary);
 ZEV_REGISTER_TYPE(CountryWarYesterdaySummary);
 } // namespace zev

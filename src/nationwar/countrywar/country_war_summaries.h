@@ -4,37 +4,20 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
-#include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace zev
 {
+class CountryWarOccupyCityList;
+class GameObject;
 class OnClickWrapper;
 struct CountryWarReport;
 namespace ui
 {
 class Label;
 }
-
-/// A city of a war report: its name from the city table. Label 0 the name.
-class CountryWarOccupyCityItem final : public ZevListItemBase<int32_t>
-{
-public:
-    Handle<ui::Label> m_CityName;
-
-    void Awake() override;
-    void ZevDoBindValue(const int32_t& cityId) override;
-};
-
-/// The cities taken or lost in a war report, rows "ui_item_CountryWarOccupyCity".
-class CountryWarOccupyCityList final : public ZevListBase<int32_t>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarOccupyCity"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The base of the two report panels of the situation window: the player's war statistics and the cities taken.
 /// Slots: object 0 the list of cities taken; labels 0 battles, 1 attacks, 2 defences, 3 kills, 4 losses; click 0

@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/wall_clock.h"
 #include "gamedata/tables/localization.h"
+#include "protocol/messages/nation_war_map.h"
 #include "ui/controls/ui_page_table.h"
 
 #include <array>
@@ -60,6 +61,12 @@ void SetText(const Handle<ui::Label>& label, const Text& text)
         l->SetText(text.str());
 }
 
+void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = name;
+}
+
 Text Loc(const std::string& key)
 {
     return Localization::Localize(Text(key));
@@ -89,5 +96,11 @@ int32_t TodayOfYear()
 {
     const CivilTime now = WallClock::NowLocal();
     return DayOfYear(now.year, now.month, now.day);
+}
+
+void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end)
+{
+    SetText(mine, LocFormat("countryWar_strikeResultMyLose", {FormatArg(end.myLoseForce)}));
+    SetText(theirs, LocFormat("countryWar_strikeResultEnemyLose", {FormatArg(end.enemyLoseForce)}));
 }
 } // namespace zev::situation

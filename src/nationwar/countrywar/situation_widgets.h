@@ -1,7 +1,7 @@
 #pragma once
 
-// Small binding helpers of the situation, report and rank windows: template slots by index (a missing slot is an
-// empty handle), null-safe texts and showing, localized texts, and the nation war's toast.
+// Small binding helpers of the situation, report, rank and battle outcome windows: template slots by index (a
+// missing slot is an empty handle), null-safe texts and showing, localized texts, and the nation war's toast.
 
 #include "core/format.h"
 #include "core/text.h"
@@ -16,6 +16,7 @@
 namespace zev
 {
 class UIPageTable;
+struct CountryWarBattleEndResp;
 namespace ui
 {
 class Label;
@@ -50,6 +51,7 @@ void SetActive(const Handle<GameObject>& object, bool on);
 void SetActive(const Handle<ui::Label>& label, bool on);
 void SetActive(const Handle<ui::Sprite>& sprite, bool on);
 void SetText(const Handle<ui::Label>& label, const Text& text);
+void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
 
 /// The localized text of a key (the key itself without a localization).
 [[nodiscard]] Text Loc(const std::string& key);
@@ -57,6 +59,8 @@ void SetText(const Handle<ui::Label>& label, const Text& text);
 [[nodiscard]] Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
 /// The nation war's toast: 2 s of float after 0.5 s of rest.
 void Toast(const Text& text);
+/// Both sides' lost force of a fought battle.
+void ShowLosses(const Handle<ui::Label>& mine, const Handle<ui::Label>& theirs, const CountryWarBattleEndResp& end);
 /// Day of the year (1 to 366) of the wall clock's local date.
 [[nodiscard]] int32_t TodayOfYear();
 /// Day of the year (1 to 366) of a civil date.

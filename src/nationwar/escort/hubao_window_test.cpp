@@ -12,6 +12,7 @@
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
+#include "nationwar/escort/zev_hu_bao_item_prop.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "nationwar/escort/escort_test_fixture.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
+#include "nationwar/escort/zev_hu_song_item_prop.h"
 
 #include <gtest/gtest.h>
 

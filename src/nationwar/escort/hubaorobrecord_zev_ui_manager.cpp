@@ -5,21 +5,16 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
-#include "gamedata/tables/mode_tables.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/escort/escort_widgets.h"
+#include "nationwar/escort/zev_hu_bao_rob_record_list.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
@@ -29,104 +24,14 @@ using Window = hubaorobrecordZevUIManager;
 
 namespace
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
 int64_t PlayerSilver()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
 }
+
+using escort_widgets::At;
 } // namespace
-
-// Row.
-
-std::vector<std::string> ZevHuBaoRobRecordItem::SplitResults(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at = text.find('_'); at != std::string::npos; at = text.find('_', from))
-    {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    if (parts.size() < 2)
-        return {text, text};
-    return parts;
-}
-
-void ZevHuBaoRobRecordItem::Awake()
-{
-    const GameObject& o = gameObject();
-    nickName = At(o, &UILabelContainer::labels, 0);
-    level = At(o, &UILabelContainer::labels, 1);
-    desp = At(o, &UILabelContainer::labels, 2);
-    val = At(o, &UILabelContainer::labels, 3);
-    gold = At(o, &UILabelContainer::labels, 4);
-    battleResult = At(o, &UILabelContainer::labels, 5);
-    winObj = At(o, &ObjectListContainer::pars, 0);
-    loseObj = At(o, &ObjectListContainer::pars, 1);
-    valIcon = At(o, &UISpriteContainer::sprites, 0);
-    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    if (OnClickWrapper* click = onBtnZevClick.Get())
-        revengeObj = Handle<GameObject>(click->gameObject());
-    resultBattle = SplitResults(CityLoc("PVP_resultBattle").str());
-}
-
-void ZevHuBaoRobRecordItem::ZevDoBindValue(const Ref<ZevRobRecord>& record)
-{
-    if (!record)
-        return;
-    if (record->isWin)
-    {
-        SetText(battleResult, resultBattle[0]);
-        SetActive(winObj, true);
-        SetActive(loseObj, false);
-    }
-    else
-    {
-        SetText(battleResult, resultBattle[1]);
-        SetActive(winObj, false);
-        SetActive(loseObj, true);
-        SetText(gold, std::to_string(record->gold));
-        SetText(val, std::to_string(record->val));
-        if (ui::Sprite* s = valIcon.Get())
-            ZevAtlasHelper::ZevBindSprite(s, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(record->type), true);
-    }
-    if (ui::Label* l = battleResult.Get())
-        l->MakePixelPerfect();
-    SetText(nickName, record->nickName.str());
-    SetText(level, ZevStarHelper::ZevLevelFormat(record->level).str());
-    const Text name = ResTableFullNameWrapper::GetItem(
-        Text(ZevHuBaoTbl::HuBao_tbl), ZevHuBaoTbl::GetKey(record->type, record->grade), Text(ZevHuBaoTbl::HuBao_name));
-    SetText(desp, Format(CityLoc("hubaorobdesp").str(), {FormatArg(record->time), FormatArg(name)}));
-    SetActive(revengeObj, !record->revenged);
-}
-
-Component& ZevHuBaoRobRecordList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHuBaoRobRecordItem>())
-        return *item;
-    return row.AddComponent<ZevHuBaoRobRecordItem>();
-}
-
-// Window.
 
 void Window::ZevInitOther()
 {
@@ -250,8 +155,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevHuBaoRobRecordItem);
-ZEV_REGISTER_TYPE(ZevHuBaoRobRecordList);
 ZEV_REGISTER_TYPE(hubaorobrecordZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &hubaorobrecordZevUIManager::OnCloseBtnZevClick);

@@ -1,0 +1,69 @@
+#include "nationwar/conquest/conquest_widgets.h"
+
+#include "city/services/services_widgets.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/template_containers.h"
+
+#include <string>
+
+namespace zev::conquest_widgets
+{
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    services::SetShown(object, shown);
+}
+
+bool Begins(const Text& id, std::string_view prefix)
+{
+    return !id.IsNull() && id.str().starts_with(prefix);
+}
+
+Text Loc(const char* key, std::initializer_list<FormatArg> args)
+{
+    const Localization* loc = Localization::instance();
+    return loc ? loc->GetString(Text(key), args) : Text(key);
+}
+
+Text Cell(const char* table, int32_t row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
+}
+
+Handle<OnClickWrapper> OwnClick(GameObject& o)
+{
+    OnClickWrapper* w = o.GetComponent<OnClickWrapper>();
+    return w ? Handle<OnClickWrapper>(*w) : Handle<OnClickWrapper>();
+}
+
+Handle<OnClickWrapper> FirstClick(GameObject& o)
+{
+    const auto* clicks = o.GetComponent<OnClickContainer>();
+    return clicks && !clicks->onClickWrappers.empty() ? clicks->onClickWrappers[0] : Handle<OnClickWrapper>();
+}
+
+void Unbind(Handle<OnClickWrapper>& wrapper)
+{
+    if (OnClickWrapper* w = wrapper.Get())
+        w->onClick = nullptr;
+}
+
+Text NameOf(const Ref<ZevWujiangTeamInfo>& record)
+{
+    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->name : Text("");
+}
+
+int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& record)
+{
+    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->titleSid : 0;
+}
+} // namespace zev::conquest_widgets

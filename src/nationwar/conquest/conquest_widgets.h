@@ -1,0 +1,68 @@
+#pragma once
+
+// Binding helpers that several conquest rows and markers share; a missing widget or wrapper is skipped.
+
+#include "core/format.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "ui/ui_event.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace zev
+{
+struct ZevWujiangTeamInfo;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+namespace conquest_widgets
+{
+void SetLabel(const Handle<ui::Label>& label, const Text& text);
+
+template <class W> void SetShown(const Handle<W>& widget, bool shown)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(shown);
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown);
+
+[[nodiscard]] bool Begins(const Text& id, std::string_view prefix);
+
+/// The localized text of a key used as a format (the key itself without a localization).
+[[nodiscard]] Text Loc(const char* key, std::initializer_list<FormatArg> args = {});
+
+/// A cell of a table row keyed by number.
+[[nodiscard]] Text Cell(const char* table, int32_t row, const char* column);
+
+/// The click wrapper on the object itself.
+[[nodiscard]] Handle<OnClickWrapper> OwnClick(GameObject& o);
+
+/// The first wrapper of the template's click list.
+[[nodiscard]] Handle<OnClickWrapper> FirstClick(GameObject& o);
+
+template <class T> void Bind(Handle<OnClickWrapper>& wrapper, Handle<T> self, void (T::*method)(Handle<GameObject>))
+{
+    OnClickWrapper* w = wrapper.Get();
+    if (!w)
+        return;
+    w->onClick = [self, method](Handle<GameObject> sender)
+    {
+        if (T* item = self.Get())
+            (item->*method)(sender);
+    };
+}
+
+void Unbind(Handle<OnClickWrapper>& wrapper);
+
+/// The general's name and title of a team record; empty and 0 for a record without a general.
+[[nodiscard]] Text NameOf(const Ref<ZevWujiangTeamInfo>& record);
+[[nodiscard]] int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& record);
+} // namespace conquest_widgets
+} // namespace zev

@@ -1,0 +1,339 @@
+#include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/tables/localization.h"
+#include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/messages/nation_war_map.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_float_view.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = CountryWarCityDetailZevUIManager;
+
+Text Loc(const std::string& key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+{
+    return Text(Format(Loc(key), args));
+}
+
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+void Toast(const Text& text)
+{
+    if (ZevFloatView* view = ZevFloatView::instance())
+        view->ZevShow(text, 2.0f, 0.5f);
+    else
+        StateHooks::showFloat(text, 2.0f, 0.5f);
+}
+
+Text FormationName(const Ref<CountryWarFormation>& team)
+{
+    return team && team->formation ? team->formation->name : Text("");
+}
+
+template <class T> Ref<T> Param(const UIManager::Pars& pars, std::size_t i)
+{
+    return pars && pars.Count() > i ? pars[i].AsShared<T>() : nullptr;
+}
+} // namespace
+
+int64_t Window::MoveSeconds()
+{
+    return CountryWarHelper::NeighborCityMoveTime() / 1000;
+}
+
+float Window::Fill(int32_t value, int32_t max)
+{
+    return max == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(max);
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    GameObject& root = gameObject();
+    m_CityName = services::LabelAt(root, 0);
+    m_CityOwner = services::LabelAt(root, 1);
+    m_CityStatus = services::LabelAt(root, 2);
+    m_CityForce = services::LabelAt(root, 3);
+    m_DefenseOrMoveBtnLabel = services::LabelAt(root, 4);
+    m_MoveCostTime = services::LabelAt(root, 5);
+    m_AttackCostArmyToken = services::LabelAt(root, 6);
+    m_CityDefenceLabel = services::LabelAt(root, 7);
+    m_ForceSlider = services::SliderAt(root, 0);
+    m_DefenceSlider = services::SliderAt(root, 1);
+    m_MoveCostTimeObj = services::ObjectAt(root, 0);
+    m_AttackCostArmyTokenObj = services::ObjectAt(root, 1);
+    m_DefenseBtn = services::ObjectAt(root, 2);
+    m_AttackBtn = services::ObjectAt(root, 3);
+    m_CityDetail = MakeRef<CountryWarCityDetail>();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    m_CityInfo = Param<CountryWarCity>(pars, 0);
+    m_FormationInfo = Param<CountryWarFormation>(pars, 1);
+    LoadCityDetailInfo(WhileAlive(*this,
+                                  [this, pars, onFinished = std::move(onFinished)]()
+                                  {
+                                      CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
+                                      if (onFinished)
+                                          onFinished();
+                                  }));
+}
+
+void Window::LoadCityDetailInfo(Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (m_InRefresh || !facade)
+        return;
+    m_InRefresh = true;
+    auto req = MakeRef<CountryWarCityReq>();
+    req->startCityId = m_FormationInfo ? m_FormationInfo->currentCity : 0;
+    req->targetCityId = m_CityInfo ? m_CityInfo->cityId : 0;
+    req->formationName = FormationName(m_FormationInfo);
+    CountryWarDetailInfo(*facade, req,
+                         WhileAlive(*this,
+                                    [this, onFinished = std::move(onFinished)](const Ref<CountryWarCityDetail>& reply)
+                                    {
+                                        m_InRefresh = false;
+                                        m_CityDetail->CopyFrom(reply);
+                                        BindValue();
+                                        if (onFinished)
+                                            onFinished();
+                                    }),
+                         WhileAlive(*this, [this]() { m_InRefresh = false; }));
+}
+
+void Window::BindValue()
+{
+    const CountryWarCityDetail& d = *m_CityDetail;
+    if (m_CityInfo)
+    {
+        SetLabel(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
+        SetLabel(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
+        SetLabel(m_CityStatus, m_CityInfo->status == 2
+                                   ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
+                                   : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
+    }
+    SetLabel(m_CityForce,
+             LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
+    SetLabel(m_CityDefenceLabel,
+             LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+    if (ui::Slider* s = m_ForceSlider.Get())
+        s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
+    if (ui::Slider* s = m_DefenceSlider.Get())
+        s->SetValue(Fill(d.defense, d.defenseMax));
+    SetLabel(m_DefenseOrMoveBtnLabel,
+             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
+    SetLabel(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
+    SetLabel(m_AttackCostArmyToken,
+             LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+    SetObjcetStatus();
+}
+
+void Window::SetObjcetStatus()
+{
+    const CountryWarCityDetail& d = *m_CityDetail;
+    ZevButtonHelper::ZevSetButtonEnabledOrange(m_DefenseBtn.Get(), d.moveStatus == 0 || d.showDefenderStatus == 0,
+                                               true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(m_AttackBtn.Get(), d.attackStatus == 0, true);
+    services::SetShown(m_MoveCostTimeObj, d.moveStatus == 0);
+    services::SetShown(m_AttackCostArmyTokenObj, d.attackStatus == 0);
+}
+
+bool Window::CheckMove() const
+{
+    const int32_t status = m_CityDetail->moveStatus;
+    if (status == 0)
+        return true;
+    if (status == 5)
+        Toast(Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+    else
+        Toast(Loc("countryWar_moveStatus" + std::to_string(status)));
+    return false;
+}
+
+bool Window::CheckAttack() const
+{
+    const int32_t status = m_CityDetail->attackStatus;
+    if (status == 0)
+        return true;
+    if (status == 2)
+        Toast(Loc("countryWar_formationStatus" + std::to_string(m_FormationInfo ? m_FormationInfo->status : 0)));
+    else
+        Toast(Loc("countryWar_attackStatus" + std::to_string(status)));
+    return false;
+}
+
+void Window::OnUpdate(const Ref<CountryWarFormation>& formation, const Ref<CountryWarCity>& city)
+{
+    CountryWarHelper::UpdateFormation(formation);
+    CountryWarHelper::UpdateCity(city);
+}
+
+void Window::OnDoActionBtn1ZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !m_CityInfo)
+        return;
+    const Handle<Window> self(*this);
+    if (m_CityDetail->showDefenderStatus != 0)
+    {
+        if (!CheckMove())
+            return;
+        auto req = MakeRef<CountryWarCityReq>();
+        req->startCityId = m_FormationInfo ? m_FormationInfo->currentCity : 0;
+        req->targetCityId = m_CityInfo->cityId;
+        req->formationName = FormationName(m_FormationInfo);
+        facade->ZevHttpRequest<CountryWarCityReq, CountryWarMoveResp>(
+            Text("CountryWarMove"), req,
+            [self](const Ref<CountryWarMoveResp>& reply)
+            {
+                if (!reply)
+                    return;
+                const auto merge = [reply]
+                {
+                    CountryWarHelper::UpdateFormation(reply->formation);
+                    auto cities = List<Ref<CountryWarCity>>::New();
+                    if (reply->targetCity)
+                        cities.Add(reply->targetCity);
+                    if (reply->curCity)
+                        cities.Add(reply->curCity);
+                    CountryWarHelper::UpdateCities(cities);
+                };
+                Window* w = self.Get();
+                if (reply->status == 0)
+                {
+                    if (w)
+                        CountryWarHelper::DoReturnBack(w->Self(), merge);
+                    else
+                        merge();
+                    return;
+                }
+                merge();
+                Toast(Loc("countryWar_moveStatus" + std::to_string(reply->status)));
+            },
+            nullptr);
+        return;
+    }
+    auto req = MakeRef<CountryWarShowDefenderReq>();
+    req->targetCityId = m_CityInfo->cityId;
+    req->formationName = FormationName(m_FormationInfo);
+    const Ref<CountryWarCity> city = m_CityInfo;
+    facade->ZevHttpRequest<CountryWarShowDefenderReq, CountryWarPlayerFormationResp>(
+        Text("CountryWarShowDefender"), req,
+        [self, city](const Ref<CountryWarPlayerFormationResp>& reply)
+        {
+            if (!reply)
+                return;
+            LogInfo(Format("CountryWarShowDefender:{0}", {FormatArg(reply->status)}));
+            if (reply->status != 0)
+            {
+                OnUpdate(reply->formation, reply->city);
+                Toast(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+                return;
+            }
+            Window* w = self.Get();
+            if (!w)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(city));
+            pars.Add(Variant::Shared(reply));
+            w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarMemberTeam"), pars, false, nullptr);
+        },
+        nullptr);
+}
+
+void Window::OnDoActionBtn2ZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !m_CityInfo || !CheckAttack())
+        return;
+    auto req = MakeRef<CountryWarShowEnemyReq>();
+    req->targetCityId = m_CityInfo->cityId;
+    req->formationName = FormationName(m_FormationInfo);
+    const Handle<Window> self(*this);
+    const Ref<CountryWarCity> city = m_CityInfo;
+    const Ref<CountryWarFormation> team = m_FormationInfo;
+    facade->ZevHttpRequest<CountryWarShowEnemyReq, CountryWarPlayerFormationResp>(
+        Text("CountryWarShowEnemy"), req,
+        [self, city, team](const Ref<CountryWarPlayerFormationResp>& reply)
+        {
+            if (!reply)
+                return;
+            LogInfo(Format("CountryWarShowEnemy:{0}", {FormatArg(reply->status)}));
+            if (reply->status != 0)
+            {
+                OnUpdate(reply->formation, reply->city);
+                Toast(Loc("countryWar_showPlayerStatus" + std::to_string(reply->status)));
+                return;
+            }
+            Window* w = self.Get();
+            if (!w)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(city));
+            pars.Add(Variant::Shared(reply));
+            pars.Add(Variant::Shared(team));
+            w->ZevShowWindow(w->Self(), Text("ui_win_CountryWarEnemyMemberTeam"), pars, false, nullptr);
+        },
+        nullptr);
+}
+
+void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)
+{
+    if (CheckEnabled() && formation && FormationName(formation) == FormationName(m_FormationInfo))
+        LoadCityDetailInfo(nullptr);
+}
+
+void Window::UpdateCity(const Ref<CountryWarCity>& city)
+{
+    if (CheckEnabled() && city && m_CityInfo && city->cityId == m_CityInfo->cityId)
+        LoadCityDetailInfo(nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    CountryWarHelper::DoReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(CountryWarCityDetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnDoActionBtn1ZevClick", &CountryWarCityDetailZevUIManager::OnDoActionBtn1ZevClick)
+    .Handler("OnDoActionBtn2ZevClick", &CountryWarCityDetailZevUIManager::OnDoActionBtn2ZevClick)
+    .Handler("OnCloseBtnZevClick", &CountryWarCityDetailZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,234 @@
+#include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/cards/wu_jiang_item.h"
+#include "nationwar/countrywar/country_war_event_widgets.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/situation_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/nation_war_map.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/ui_controller.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace situation;
+
+namespace
+{
+constexpr int32_t EncounterSlots = 5;
+
+// Whatever the reply, the window closes first and the event and team merge once it is gone.
+void CloseThenMerge(const Handle<GameObject>& self, const Ref<CountryWarStartPersonEventResp>& reply,
+                    std::function<void()> after)
+{
+    CountryWarHelper::DoReturnBack(self,
+                                   [reply, after = std::move(after)]
+                                   {
+                                       CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+                                       CountryWarHelper::UpdateFormation(reply->formation);
+                                       if (after)
+                                           after();
+                                   });
+}
+
+using event_widgets::BindShade;
+} // namespace
+
+// Encounter.
+
+void CountryWarEncounterZevUIManager::ZevInitOther()
+{
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    m_DropRewardList = Ensure<ZevReceivedItemScrollList>(ObjectAt(root, 0));
+    m_EnemyFormation.clear();
+    for (int32_t i = 1; i <= EncounterSlots; ++i)
+        m_EnemyFormation.push_back(Ensure<WuJiangItem>(ObjectAt(root, static_cast<size_t>(i))));
+}
+
+void CountryWarEncounterZevUIManager::ZevDoAfterEnable()
+{
+    BindShade(Weak(*this, &CountryWarEncounterZevUIManager::OnCloseBtnZevClick));
+}
+
+void CountryWarEncounterZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    m_EventInfo = count > 0 ? pars[0].AsShared<CountryWarPersonEvent>() : nullptr;
+    m_FormationInfo = count > 1 ? pars[1].AsShared<CountryWarFormation>() : nullptr;
+    const Handle<CountryWarEncounterZevUIManager> self(*this);
+    auto loaded = [self, onFinished = std::move(onFinished)]
+    {
+        if (auto* w = self.Get())
+            w->BindValue();
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_receiveditem"});
+    else
+        loaded();
+}
+
+void CountryWarEncounterZevUIManager::BindValue()
+{
+    const auto rewards =
+        m_EventInfo && m_EventInfo->rewardItems ? m_EventInfo->rewardItems : List<Ref<ZevRewardItem>>::New();
+    if (ZevReceivedItemScrollList* list = m_DropRewardList.Get())
+    {
+        list->UpdateList(rewards, 0, false);
+        list->Reposition();
+    }
+    const auto npcs =
+        m_EventInfo && m_EventInfo->npcWuJiangs ? m_EventInfo->npcWuJiangs : List<Ref<CountryWarNPCWuJiang>>::New();
+    for (size_t i = 0; i < m_EnemyFormation.size(); ++i)
+    {
+        WuJiangItem* slot = m_EnemyFormation[i].Get();
+        if (!slot)
+            continue;
+        if (i < npcs.Count() && npcs[i])
+            slot->BindValue(npcs[i]->name, npcs[i]->star, npcs[i]->level, npcs[i]->breakLevel, false, true, 10, 15);
+        else
+            slot->BindValue(Text(""), 0, 0, -1, false, true, 10, 15);
+    }
+}
+
+Text CountryWarEncounterZevUIManager::HeldTeamName() const
+{
+    return m_FormationInfo && m_FormationInfo->formation ? m_FormationInfo->formation->name : Text("");
+}
+
+void CountryWarEncounterZevUIManager::OnFightBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<CountryWarStartPersonEventReq>();
+    req->isCancel = false;
+    req->formationName = HeldTeamName();
+    if (m_FormationInfo && m_FormationInfo->formation && m_FormationInfo->formation->wuJiangs)
+        req->wuJiangs = m_FormationInfo->formation->wuJiangs;
+    const Handle<CountryWarEncounterZevUIManager> self(*this);
+    ExecuteCountryWarPersonEvent(
+        *facade, req,
+        [self, req](const Ref<CountryWarStartPersonEventResp>& reply)
+        {
+            if (!reply)
+                return;
+            LogInfo(Format("开始战斗返回状态{0}", {FormatArg(reply->status)}));
+            if (auto* w = self.Get())
+                w->OnFight(reply, req);
+        },
+        nullptr);
+}
+
+void CountryWarEncounterZevUIManager::OnFight(const Ref<CountryWarStartPersonEventResp>& reply,
+                                              const Ref<CountryWarStartPersonEventReq>& req)
+{
+    if (reply->status != 1)
+    {
+        const int32_t status = reply->status;
+        CloseThenMerge(Handle<GameObject>(gameObject()), reply,
+                       [status] { Toast(Loc("countryWar_encounterFightTips" + std::to_string(status))); });
+        return;
+    }
+    const Ref<LevelInfo> level = reply->levelInfo;
+    const Ref<CountryWarPersonEvent> event = m_EventInfo ? m_EventInfo : MakeRef<CountryWarPersonEvent>();
+    const Handle<CountryWarEncounterZevUIManager> self(*this);
+    auto onCover = [self, level, event, req]
+    {
+        auto* w = self.Get();
+        if (!w)
+        {
+            // The window went while the cover rose: no battle.
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), 1,
+                         [level, event, req]
+                         {
+                             if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+                                 scene->ShowScene(false);
+                             UIController* controller = UIController::instance();
+                             UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+                             if (!top)
+                                 return;
+                             Pars pars = Pars::New();
+                             pars.Add(Variant::Shared(level));
+                             // Nothing fills the opponent's id of a personal event: an empty text goes on.
+                             pars.Add(Variant(event->npcId.IsNull() ? std::string() : event->npcId.str()));
+                             pars.Add(Variant(event->npcNickName.str()));
+                             pars.Add(Variant(event->npcHeadTexture.str()));
+                             pars.Add(Variant::Shared(req));
+                             top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"), pars,
+                                             true, nullptr);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick(const Variant& sender)
+{
+    OnCloseBtnZevClick(sender);
+}
+
+void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    const Handle<CountryWarEncounterZevUIManager> self(*this);
+    ZevShowAlertView(
+        Loc("tip"), Loc("countryWar_encounterGiveUpTips"), Loc("cancel"), nullptr, Loc("sure"),
+        [self]
+        {
+            auto* w = self.Get();
+            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            if (!w || !facade)
+                return;
+            auto req = MakeRef<CountryWarStartPersonEventReq>();
+            req->isCancel = true;
+            req->formationName = w->HeldTeamName();
+            ExecuteCountryWarPersonEvent(
+                *facade, req,
+                [self](const Ref<CountryWarStartPersonEventResp>& reply)
+                {
+                    if (!reply)
+                        return;
+                    LogInfo(Format("取消遭遇战返回状态{0}", {FormatArg(reply->status)}));
+                    auto* win = self.Get();
+                    if (!win)
+                    {
+                        // Closed meanwhile: the server's answer still holds.
+                        CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+                        CountryWarHelper::UpdateFormation(reply->formation);
+                        return;
+                    }
+                    CloseThenMerge(Handle<GameObject>(win->gameObject()), reply, nullptr);
+                },
+                nullptr);
+        },
+        false);
+}
+
+ZEV_REGISTER_TYPE(CountryWarEncounterZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightBtnZevClick", &CountryWarEncounterZevUIManager::OnFightBtnZevClick)
+    .Handler("OnGiveUpBtnZevClick", &CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &CountryWarEncounterZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

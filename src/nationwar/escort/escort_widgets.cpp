@@ -1,0 +1,33 @@
+#include "nationwar/escort/escort_widgets.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/war_record_reads.h"
+#include "protocol/messages/nation_war_escort.h"
+
+namespace zev::escort_widgets
+{
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetActive(GameObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+bool Locked(const ZevHuBaoItem& item)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? IsLocked(item, facade->state) : item.vipLevel > 0;
+}
+} // namespace zev::escort_widgets

@@ -1,0 +1,36 @@
+#pragma once
+
+// Binding helpers that the escort windows and their slots share: template slots by index (a missing slot is an
+// empty handle) and null-safe showing and texts.
+
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+struct ZevHuBaoItem;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+namespace escort_widgets
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on);
+void SetActive(GameObject* object, bool on);
+void SetText(const Handle<ui::Label>& label, const std::string& text);
+
+/// Whether the slot waits for a VIP level (by the record alone without a facade).
+[[nodiscard]] bool Locked(const ZevHuBaoItem& item);
+} // namespace escort_widgets
+} // namespace zev

@@ -1,0 +1,256 @@
+#include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/general_sdk_def.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "generals/recruit/zev_vitality_box_reward_prop.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/situation_widgets.h"
+#include "nationwar/tasks/vitality_bar.h"
+#include "nationwar/tasks/zev_country_daily_task_list.h"
+#include "protocol/messages/nation_war_task.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/signin.h"
+#include "resources/object_cache.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+using Window = CountryDailyTaskZevUIManager;
+using namespace situation;
+
+namespace
+{
+constexpr const char* BoxTemplate = "ui_item_TaskReward";
+
+int32_t PlayerGold()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+List<Text> WuJiangNames()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+}
+
+void StatusToast(int32_t status)
+{
+    Toast(Loc("z" + std::to_string(status)));
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    ShowShadow = true;
+    dailyTaskList = Ensure<ZevCountryDailyTaskList>(ObjectAt(root, 0));
+    rewardsParent = ObjectAt(root, 1);
+    activityPower = LabelAt(root, 0);
+    progress = SpriteAt(root, 0);
+    if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
+        list->SetOnBtnZevClick(Weak(*this, &Window::onLingjiangZevClick));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnReturnBackZevClick(Variant(sender)); }));
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    // A failed load never calls back: the framework's opening time-out then discards the window.
+    ZevInitContryDailyTaskInfo(*facade,
+                               [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
+                               {
+                                   Window* w = self.Get();
+                                   if (!w || !reply)
+                                       return;
+                                   w->initDailyTask = reply;
+                                   auto loaded = [self, onFinished]
+                                   {
+                                       if (onFinished)
+                                           onFinished();
+                                       if (Window* owner = self.Get(); owner && owner->initDailyTask)
+                                       {
+                                           owner->ZevLoadTaskList(owner->initDailyTask->tasks);
+                                           owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
+                                       }
+                                   };
+                                   if (ObjectCache* cache = ObjectCache::instance())
+                                       cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                          {BoxTemplate, "ui_win_receiveditemview",
+                                                           "ui_item_receiveditem", "ui_item_CountryDailyTask"});
+                                   else
+                                       loaded();
+                               });
+}
+
+void Window::OnReturnBackZevClick(const Variant&)
+{
+    CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::ZevLoadTaskList(const List<Ref<ZevTaskContent>>& tasks)
+{
+    if (ZevCountryDailyTaskList* list = dailyTaskList.Get())
+    {
+        list->UpdateList(tasks ? tasks : List<Ref<ZevTaskContent>>::New(), 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::SetVitalityBoxReward(const Ref<ZevInitTaskVitalityBox>& box)
+{
+    if (!box)
+        return;
+    SetText(activityPower, Text(std::to_string(box->curVitality)));
+    ZevBindProgress(box);
+    const auto n = static_cast<int32_t>(box->dailyTaskVitalityBoxes ? box->dailyTaskVitalityBoxes.Count() : 0);
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* under = rewardsParent.Get();
+    if (rewards.empty() && cache && under)
+        for (int32_t i = 0; i < n; ++i)
+        {
+            GameObject* object = cache->CreateObject(BoxTemplate, true, &under->transform());
+            if (!object)
+                continue;
+            object->transform().SetLocalPosition({GetBoxPos(n, i), 0, 0});
+            auto* prop = object->GetComponent<ZevVitalityBoxRewardProp>();
+            rewards.emplace_back(prop ? *prop : object->AddComponent<ZevVitalityBoxRewardProp>());
+        }
+    ZevShowBoxReward(box->dailyTaskVitalityBoxes);
+}
+
+void Window::ZevBindProgress(const Ref<ZevInitTaskVitalityBox>& box)
+{
+    if (!box)
+        return;
+    if (ui::Sprite* bar = progress.Get())
+        bar->SetFillAmount(tasks::BarFill<int32_t>(box->dailyTaskVitalityBoxes, box->curVitality));
+}
+
+void Window::ZevShowBoxReward(const List<Ref<ZevDailyTaskVitalityBox>>& boxes)
+{
+    for (size_t i = 0; boxes && i < rewards.size() && i < boxes.Count(); ++i)
+        if (ZevVitalityBoxRewardProp* prop = rewards[i].Get())
+            prop->ZevBindValue(static_cast<int32_t>(i), boxes[i], Weak(*this, &Window::OnDailyTaskBoxRewardZevClick));
+}
+
+float Window::GetBoxPos(int32_t count, int32_t index) const
+{
+    const ui::Sprite* bar = progress.Get();
+    return tasks::GetBoxPos(bar ? static_cast<float>(bar->width()) : 0.0f, count, index);
+}
+
+std::vector<float> Window::GetProgressVals(int32_t count)
+{
+    return tasks::GetProgressVals(count);
+}
+
+void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& box)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!box || box->status != 1 || !facade)
+        return;
+    const List<Text> names = WuJiangNames();
+    ZevCountryDailyVitalityBoxreWard(
+        *facade, box->boxId,
+        WhileAlive(*this,
+                   [this, box, names](const Ref<ZevCountryDailyTaskVitalityRewardResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       if (reply->status != 0)
+                       {
+                           StatusToast(reply->status);
+                           return;
+                       }
+                       if (!initDailyTask)
+                           return;
+                       if (!initDailyTask->myBoxInfo)
+                           initDailyTask->myBoxInfo = MakeRef<ZevInitTaskVitalityBox>();
+                       initDailyTask->myBoxInfo->CopyFrom(reply->boxInfo);
+                       SetVitalityBoxReward(initDailyTask->myBoxInfo);
+                       if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                           top->UpdateValue();
+                       ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, box->items, names,
+                                         WhileAlive(*this,
+                                                    [this](Handle<GameObject> view)
+                                                    {
+                                                        if (view)
+                                                            viewObj = view;
+                                                    }),
+                                         true);
+                   }),
+        nullptr);
+}
+
+void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!task || !facade)
+        return;
+    const List<Text> names = WuJiangNames();
+    const int32_t goldBefore = PlayerGold();
+    ZevContryDailyTaskReward(*facade, task->taskId,
+                             WhileAlive(*this,
+                                        [this, names, goldBefore](const Ref<CountryDailyTaskResp>& reply)
+                                        {
+                                            if (!reply)
+                                                return;
+                                            if (reply->status != 0)
+                                            {
+                                                StatusToast(reply->status);
+                                                return;
+                                            }
+                                            const int32_t gold = PlayerGold();
+                                            if (gold > goldBefore)
+                                                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                                                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore,
+                                                              Text(GeneralSDKDef::DailyTask), gold);
+                                            ShowReceivedItems(
+                                                Handle<GameObject>(gameObject()), this->viewObj,
+                                                reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
+                                                WhileAlive(*this,
+                                                           [this](Handle<GameObject> view)
+                                                           {
+                                                               if (view)
+                                                                   viewObj = view;
+                                                           }),
+                                                false);
+                                            if (!initDailyTask)
+                                                initDailyTask = MakeRef<ZevInitCountryDailyTask>();
+                                            initDailyTask->CopyFrom(reply->dailyTaskInfo);
+                                            ZevLoadTaskList(initDailyTask->tasks);
+                                            SetVitalityBoxReward(initDailyTask->myBoxInfo);
+                                        }),
+                             nullptr);
+}
+
+void Window::onGotoZevClick(const Ref<ZevTaskContent>&)
+{
+    // Daily rows offer no navigation.
+}
+
+ZEV_REGISTER_TYPE(CountryDailyTaskZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnReturnBackZevClick", &CountryDailyTaskZevUIManager::OnReturnBackZevClick);
+} // namespace zev
