@@ -1,7 +1,7 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
 #include "battle/stage/battle_camera.h"
-#include "battle/view/end/zev_hurt_info_lists.h"
+#include "battle/view/end/zev_hurt_rank_list.h"
 #include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/main/main_zev_ui_manager.h"

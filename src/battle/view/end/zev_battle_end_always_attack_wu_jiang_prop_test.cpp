@@ -1,5 +1,5 @@
 #include "api/zev_http_wrapper.h"
-#include "battle/view/end/zev_battle_end_always_attack.h"
+#include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"

@@ -1,6 +1,6 @@
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_prop.h"
 
-#include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
+#include "battle/view/end/end_row_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -21,11 +21,8 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
+using end_rows::At;
+using end_rows::Size;
 
 void Show(const Handle<ui::Sprite>& sprite, bool on)
 {
@@ -33,22 +30,9 @@ void Show(const Handle<ui::Sprite>& sprite, bool on)
         s->gameObject().SetActive(on);
 }
 
-void Size(const Handle<ui::Sprite>& sprite, int32_t side)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->SetSize(side, side);
-}
-
 bool Begins(const Text& name, std::string_view prefix)
 {
     return !name.IsNull() && name.str().starts_with(prefix);
-}
-
-template <class Row> Component& RowOf(GameObject& row)
-{
-    if (Row* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
 }
 } // namespace
 
@@ -141,65 +125,5 @@ void ZevBattleEndItemProp::OnPress(bool isPressed)
         popup->ShowDetail(&transform(), itemName, isPressed, depth, false);
 }
 
-void ZevBattleEndWujiangProp::Awake()
-{
-    GameObject& o = gameObject();
-    logo = At(o, &UISpriteContainer::sprites, 0);
-    spHeadFrame = At(o, &UISpriteContainer::sprites, 1);
-    lbName = At(o, &UILabelContainer::labels, 0);
-    level = At(o, &UILabelContainer::labels, 1);
-}
-
-void ZevBattleEndWujiangProp::ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& w)
-{
-    if (!w)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
-    ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), w->breakLevel, true);
-    if (ui::Label* label = lbName.Get())
-        label->SetText(ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake).str());
-    if (ui::Label* label = level.Get())
-        label->SetText(std::to_string(w->newLevel));
-}
-
-Component& ZevBattleEndPVEWuJiangList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevBattleEndPVEWujiangProp>(row);
-}
-
-void ZevBattleEndPVEWuJiangList::ZevplayFx()
-{
-    for (const Handle<GameObject>& row : ZevItems())
-        if (GameObject* object = row.Get())
-            if (auto* prop = object->GetComponent<ZevBattleEndPVEWujiangProp>())
-                prop->ZevPlayFx();
-}
-
-void ZevBattleEndPVEWuJiangList::ZevstopFx()
-{
-    for (const Handle<GameObject>& row : ZevItems())
-        if (GameObject* object = row.Get())
-            if (auto* prop = object->GetComponent<ZevBattleEndPVEWujiangProp>())
-                prop->ZevStopFx();
-}
-
-Component& ZevBattleEndItemList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevBattleEndItemProp>(row);
-}
-
-Component& ZevBattleEndWuJiangList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevBattleEndWujiangProp>(row);
-}
-
 ZEV_REGISTER_TYPE(ZevBattleEndItemProp);
-ZEV_REGISTER_TYPE(ZevBattleEndWujiangProp);
-ZEV_REGISTER_TYPE(ZevBattleEndPVEWuJiangList);
-ZEV_REGISTER_TYPE(ZevBattleEndItemList);
-ZEV_REGISTER_TYPE(ZevBattleEndWuJiangList);
 } // namespace zev

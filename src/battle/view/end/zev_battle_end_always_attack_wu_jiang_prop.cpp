@@ -1,4 +1,4 @@
-#include "battle/view/end/zev_battle_end_always_attack.h"
+#include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
@@ -130,21 +130,5 @@ Routine ZevBattleEndAlwaysAttackWuJiangProp::KillCount(Handle<ZevBattleEndAlways
     }
 }
 
-Component& ZevBattleEndAlwaysattackWuJiangList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevBattleEndAlwaysAttackWuJiangProp>())
-        return *item;
-    return row.AddComponent<ZevBattleEndAlwaysAttackWuJiangProp>();
-}
-
-void ZevBattleEndAlwaysattackWuJiangList::ZevplayFx()
-{
-    for (const Handle<GameObject>& row : ZevItems())
-        if (GameObject* object = row.Get())
-            if (auto* item = object->GetComponent<ZevBattleEndAlwaysAttackWuJiangProp>())
-                item->ZevPlayFx();
-}
-
 ZEV_REGISTER_TYPE(ZevBattleEndAlwaysAttackWuJiangProp);
-ZEV_REGISTER_TYPE(ZevBattleEndAlwaysattackWuJiangList);
 } // namespace zev

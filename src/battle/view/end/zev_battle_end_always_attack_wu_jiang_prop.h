@@ -40,13 +40,4 @@ private:
     static Routine KillCount(Handle<ZevBattleEndAlwaysAttackWuJiangProp> self, int32_t addVal, int32_t finalVal,
                              int32_t killLevel);
 };
-
-class ZevBattleEndAlwaysattackWuJiangList final : public ZevListBase<Ref<ZevAlwaysAttackWuJiang>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_win_battleend_alwaysattackwujiang"); }
-    Component& EnsureItem(GameObject& row) override;
-    /// Starts every row's kill count-up.
-    void ZevplayFx();
-};
 } // namespace zev

@@ -1,5 +1,6 @@
-#include "battle/view/end/zev_fight_record_lists.h"
+#include "battle/view/end/zev_fight_record_item.h"
 
+#include "battle/view/end/end_row_widgets.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -10,10 +11,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
-#include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
@@ -25,24 +24,8 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-template <class Row> Component& RowOf(GameObject& row)
-{
-    if (Row* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
+using end_rows::At;
+using end_rows::SetLabel;
 
 template <class W> void SetShown(const Handle<W>& widget, bool on)
 {
@@ -183,70 +166,5 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
                              {FormatArg(record.time.str()), FormatArg(opponent)}));
 }
 
-Component& ZevFightRecordList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevFightRecordItem>(row);
-}
-
-void ZevFightRecordList::ZevBindValue(const Ref<ZevFightRecord>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevFightRecordItem>())
-    {
-        item->ZevIsRank = ZevIsRank;
-        item->ZevChangeStr = Localization::Localize(Text(ZevIsRank ? "pvprecord_rank" : "pvprecord_point"));
-        item->OnRevengeBtnAction = OnRevengeAction;
-    }
-    ZevListBase::ZevBindValue(val, row);
-}
-
-bool ZevFightRewardItemProp::Claimable(const ZevFightRewardItem& item, int64_t topFight)
-{
-    return !item.received && topFight >= item.needFight && item.leaveCount >= 1;
-}
-
-void ZevFightRewardItemProp::Awake()
-{
-    GameObject& o = gameObject();
-    needFight = At(o, &UILabelContainer::labels, 0);
-    btnLabel = At(o, &UILabelContainer::labels, 1);
-    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
-    if (OnClickWrapper* wrapper = onBtnZevClick.Get())
-        button = Handle<GameObject>(wrapper->gameObject());
-}
-
-void ZevFightRewardItemProp::ZevDoBindValue(const Ref<ZevFightRewardItem>& value)
-{
-    if (!value)
-    {
-        gameObject().SetActive(false);
-        return;
-    }
-    gameObject().SetActive(true);
-    SetLabel(needFight, std::to_string(value->needFight));
-    const bool claimable = Claimable(*value, ZevTopFight);
-    ZevButtonHelper::ZevSetButtonEnabledYellowExt(button.Get(), claimable, false);
-    SetZevBtnTitle(Text(value->received ? "gift_RECEIVED" : claimable ? "gift_CAN_RECEIVE" : "gift_CANNOT_RECEIVE"));
-}
-
-bool ZevFightRewardItemProp::ZevCanClickBtn()
-{
-    return val && Claimable(*val, ZevTopFight);
-}
-
-Component& ZevFightRewardList::EnsureItem(GameObject& row)
-{
-    return RowOf<ZevFightRewardItemProp>(row);
-}
-
-void ZevFightRewardList::ZevBindValue(const Ref<ZevFightRewardItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevFightRewardItemProp>())
-        item->ZevTopFight = ZevTopFight;
-    ZevListBase::ZevBindValue(val, row);
-}
-
 ZEV_REGISTER_TYPE(ZevFightRecordItem);
-ZEV_REGISTER_TYPE(ZevFightRecordList);
-ZEV_REGISTER_TYPE(ZevFightRewardItemProp);
-ZEV_REGISTER_TYPE(ZevFightRewardList);
 } // namespace zev
