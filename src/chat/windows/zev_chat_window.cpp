@@ -1,4 +1,4 @@
-#include "chat/windows/chat_window.h"
+#include "chat/windows/zev_chat_window.h"
 
 #include "api/mail_chat_api.h"
 #include "api/mode_request.h"
@@ -6,7 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/chat_profiles.h"
-#include "chat/windows/chat_rows.h"
+#include "chat/windows/zev_chat_message_list.h"
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "city/services/zev_sys_notice_view.h"

@@ -1,6 +1,6 @@
 // The hooks the chat overlay serves for the window manager and the main city, filled when start-up adds
 // the overlay by name; each answers nothing once the overlay is gone (after a logout).
-#include "chat/windows/chat_window.h"
+#include "chat/windows/zev_chat_window.h"
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"

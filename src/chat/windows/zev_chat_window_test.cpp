@@ -2,8 +2,7 @@
 // what arrives and what is shown, the action popup on another player, and the hooks its binder fills.
 
 #include "chat/net/chat_manager.h"
-#include "chat/windows/chat_rows.h"
-#include "chat/windows/chat_window.h"
+#include "chat/windows/zev_chat_window.h"
 #include "city/city_test_fixture.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
