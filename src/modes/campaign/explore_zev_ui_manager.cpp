@@ -39,6 +39,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
