@@ -7,7 +7,7 @@
 #include "nationwar/countrywar/country_war_fight_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_test_fixture.h"
 
 #include <gtest/gtest.h>
