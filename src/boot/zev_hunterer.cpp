@@ -4,7 +4,6 @@
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
-#include "engine/type_registry.h"
 #include "ui/ui_controller.h"
 
 #include <memory>
@@ -82,27 +81,4 @@ void ZevHunterer::loadUrl(std::string_view)
                             SysDelegate::showLoading();
                         });
 }
-
-void unhunterZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    if (pars.Count() > 0)
-        if (auto action = pars[0].AsShared<std::function<void()>>())
-            OnClickEvent = *action;
-    UIManager::ZevDoInitShow(pars, std::move(onFinished));
-}
-
-void unhunterZevUIManager::OnCloseZevClick()
-{
-    auto after = OnClickEvent;
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [after]
-                  {
-                      if (after)
-                          after();
-                  });
-}
-
-ZEV_REGISTER_TYPE(unhunterZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseZevClick", &unhunterZevUIManager::OnCloseZevClick);
 } // namespace zev

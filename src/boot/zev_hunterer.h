@@ -2,7 +2,6 @@
 
 #include "core/static_reset.h"
 #include "core/text.h"
-#include "ui/ui_manager.h"
 
 #include <functional>
 #include <string_view>
@@ -36,16 +35,5 @@ private:
     inline static bool loadUrlValue = false;
     inline static bool loadingShown = false; // loadUrl raised the busy indicator, closeHunter lowers it
     inline static StaticReset statics{&ZevHunterer::ResetStatics};
-};
-
-/// The frame window over which the host shows a web page: its "Close" button goes back one window, then runs
-/// the action it was opened with.
-class unhunterZevUIManager final : public UIManager
-{
-public:
-    std::function<void()> OnClickEvent;
-
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void OnCloseZevClick();
 };
 } // namespace zev

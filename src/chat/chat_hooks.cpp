@@ -2,7 +2,7 @@
 // chat manager by name.
 #include "boot/scene_hooks.h"
 #include "chat/net/chat_manager.h"
-#include "chat/windows/chat_rows.h"
+#include "chat/windows/zev_chat_message_item.h"
 #include "city/services/services_hooks.h"
 #include "core/type_binders.h"
 #include "engine/component.h"

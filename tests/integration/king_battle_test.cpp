@@ -8,7 +8,8 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
-#include "battle/view/end/zev_fight_record_lists.h"
+#include "battle/view/end/zev_fight_record_item.h"
+#include "battle/view/end/zev_fight_record_list.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "core/msg_center.h"
 #include "devserver/server/dev_server.h"
@@ -31,7 +32,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "shipped_battle_content.h"
-#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 

@@ -31,7 +31,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/name_map_helper.h"
-#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 

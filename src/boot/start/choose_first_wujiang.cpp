@@ -36,14 +36,6 @@ Text ActorColumn(const Text& general, const char* column)
 }
 } // namespace
 
-void ZevChooseFirstWujiangContent::Awake()
-{
-    if (const auto* labels = gameObject().GetComponent<UILabelContainer>(); labels && !labels->labels.empty())
-        name = labels->labels.front();
-    if (const auto* objects = gameObject().GetComponent<ObjectListContainer>(); objects && !objects->pars.empty())
-        choose = objects->pars.front();
-}
-
 void ChooseFirstWujiang::ZevInitOther()
 {
     chooseWuJiangs.clear();
@@ -246,7 +238,6 @@ void ChooseFirstWujiang::ZevAfterConfirm(const Text& error, const Text& accStr)
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_prologue"), pars, true, nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevChooseFirstWujiangContent).Property("Zevwujiangid", &ZevChooseFirstWujiangContent::id);
 ZEV_REGISTER_TYPE(ChooseFirstWujiang)
     .Base<UIManager>()
     .Handler("Onwujiang1ZevClick", &ChooseFirstWujiang::Onwujiang1ZevClick)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/start/zev_choose_first_wujiang_content.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -19,18 +20,6 @@ class Label;
 } // namespace ui
 struct FirstWuJiangList;
 struct WujiangInfo;
-
-/// One choice slot of the first-general window: the general's title and the marker shown on the chosen slot.
-/// Label 0 and object 0 of its object's containers.
-class ZevChooseFirstWujiangContent final : public Behaviour
-{
-public:
-    Handle<ui::Label> name;
-    Handle<GameObject> choose;
-    std::string id; ///< the offered general's id (property "Zevwujiangid")
-
-    void Awake() override;
-};
 
 /// The first-general choice of a new role: three offered generals stand in the 3D scene "xrjm"; the one chosen
 /// is reported to the server ("confirmFirstWujiang") before the prologue opens. Its slots are the window's

@@ -1,5 +1,7 @@
 // The start window's zone list popup and the agreement texts.
 #include "boot/start/start_zev_ui_manager.h"
+#include "boot/start/zev_left_zone_list.h"
+#include "boot/start/zev_right_zone_list.h"
 #include "boot/start/zev_zone_prop.h"
 #include "boot/start/zone_groups.h"
 #include "engine/base/log.h"

@@ -1,4 +1,8 @@
 #include "boot/start/role_creation_testing.h"
+#include "boot/start/zev_left_zone_list.h"
+#include "boot/start/zev_left_zone_prop.h"
+#include "boot/start/zev_right_zone_list.h"
+#include "boot/start/zev_right_zone_prop.h"
 #include "boot/start/zev_zone_prop.h"
 #include "boot/start/zone_groups.h"
 #include "engine/platform/fs.h"

@@ -1,4 +1,6 @@
-#include "chat/windows/chat_rows.h"
+#include "chat/windows/zev_chat_message_item.h"
+#include "chat/windows/zev_chat_press_helper.h"
+#include "chat/windows/zev_chat_row_prop.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

@@ -2,8 +2,8 @@
 // each page sends, the speak checks, the popup on a sender, blocking, and polling again after the screen was
 // hidden behind the player detail.
 
-#include "chat/windows/chat_rows.h"
 #include "chat/windows/chat_zev_ui_manager.h"
+#include "chat/windows/zev_chat_row_prop.h"
 #include "city/city_test_fixture.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"

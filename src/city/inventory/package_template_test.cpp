@@ -21,7 +21,7 @@
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_star_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/template_containers.h"
 
 #include <array>

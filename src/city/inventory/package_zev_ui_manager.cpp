@@ -22,7 +22,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 

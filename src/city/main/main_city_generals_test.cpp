@@ -1,5 +1,5 @@
 #include "battle/units/animation_behaviour.h"
-#include "battle/view/hud/hud_text_items.h"
+#include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/main/main_city_summary.h"
 #include "city/main/main_city_test_fixture.h"
 #include "city/scene/zev_main_dialog_manager.h"

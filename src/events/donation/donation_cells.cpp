@@ -11,7 +11,7 @@
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"

@@ -16,7 +16,7 @@
 #include "protocol/messages/zone.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"

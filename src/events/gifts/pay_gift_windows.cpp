@@ -21,6 +21,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 

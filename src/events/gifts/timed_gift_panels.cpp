@@ -3,7 +3,7 @@
 #include "api/events_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
-#include "chat/windows/chat_window.h"
+#include "chat/windows/zev_chat_window.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"

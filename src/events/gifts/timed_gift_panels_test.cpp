@@ -4,7 +4,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
-#include "chat/windows/chat_window.h"
+#include "chat/windows/zev_chat_window.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"

@@ -22,6 +22,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 

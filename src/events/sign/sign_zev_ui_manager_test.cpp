@@ -14,7 +14,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "events/tasks/goal_task_window.h"
 #include "events/tasks/task_rows.h"
 #include "engine/ui/slider.h"
-#include "ui/popups/zev_received_item_prop.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 
 #include <algorithm>
 #include <array>

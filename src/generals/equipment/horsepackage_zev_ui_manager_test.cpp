@@ -8,7 +8,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>

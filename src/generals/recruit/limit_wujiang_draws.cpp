@@ -16,7 +16,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_controller.h"
 

@@ -25,7 +25,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_drop_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 

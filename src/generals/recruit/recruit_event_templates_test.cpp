@@ -31,7 +31,7 @@
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/strategist.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 

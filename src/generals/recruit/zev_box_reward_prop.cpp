@@ -10,7 +10,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"

@@ -1,7 +1,7 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
 #include "battle/stage/battle_camera.h"
-#include "battle/view/end/zev_hurt_info_lists.h"
+#include "battle/view/end/zev_hurt_rank_list.h"
 #include "boot/zev_battle_loading.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -36,7 +36,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/layer_manager.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"

@@ -9,7 +9,7 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/rewards.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/atlas_manager.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // The sweep window from its packed template in each of its five modes: the counts it derives, the checks
 // before a sweep, the counts it sends, and what a won or lost reply shows.
 
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"

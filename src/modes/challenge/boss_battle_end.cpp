@@ -2,7 +2,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/battle_end_manager.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/shared_records.h"
 

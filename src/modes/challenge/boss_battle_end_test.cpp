@@ -3,7 +3,6 @@
 // counted up, and the way back when the result request fails.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"

@@ -24,6 +24,7 @@
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
 #include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"

@@ -3,7 +3,7 @@
 // panel of an unanswered report, and the confirm back to the barrier window, which reloads.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/sys_delegate.h"

@@ -18,7 +18,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_event.h"
 
 #include <set>

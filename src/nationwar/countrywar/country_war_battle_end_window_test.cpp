@@ -1,12 +1,13 @@
 // The battle end and strike result windows from their packed templates: win or lose panel, the fought team's
 // generals, the reward row and the force lost, and the ways out.
 
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "nationwar/countrywar/country_war_fight_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_test_fixture.h"
 
 #include <gtest/gtest.h>

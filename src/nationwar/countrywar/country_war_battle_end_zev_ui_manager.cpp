@@ -3,7 +3,8 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/battle_end_manager.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/weak.h"
@@ -16,6 +17,8 @@
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
+#include "ui/zev_loading.h"
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/ui_controller.h"
 
 #include <string>

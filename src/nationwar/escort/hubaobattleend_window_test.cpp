@@ -2,7 +2,6 @@
 // a won robbery, the lose panel of a lost, skipped or unanswered one, and the way back to the escort home.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

@@ -18,7 +18,7 @@
 #include "shop/pay/zev_pay_start.h"
 #include "shop/quick/quick_common.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/popups/zev_received_item_view.h"
 
 namespace zev

@@ -1,7 +1,7 @@
 // The descendants window from its shipped templates: the page choice, the stage view of each stage, the counters
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
-#include "battle/view/hud/hud_text_items.h"
+#include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/city_test_fixture.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"

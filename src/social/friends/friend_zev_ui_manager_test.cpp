@@ -1,7 +1,10 @@
 // The friends window from its shipped template: the button states over the friends' flags, the one-tap gift
 // that gives before it collects, the single gifts, deletion with its marks, and the private chat panel.
 
-#include "chat/windows/chat_rows.h"
+#include "chat/windows/zev_chat_block_player_item.h"
+#include "chat/windows/zev_chat_block_player_list.h"
+#include "chat/windows/zev_chat_message_item.h"
+#include "chat/windows/zev_chat_message_list.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/input.h"

@@ -1,85 +1,14 @@
 #include "ui/controls/ui_page_table.h"
 
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "engine/ui/property_codecs.h"
 
 #include <string>
 
 namespace zev
 {
-void UIPageItem::Awake()
-{
-    if (!initDone)
-        DoInit();
-}
-
-void UIPageItem::DoInit()
-{
-    // The tab's own object may carry a table too; the table sits above its tabs.
-    Transform* parent = transform().parent();
-    UIPageTable* table = parent ? parent->gameObject().GetComponentInParent<UIPageTable>(true) : nullptr;
-    pageTable = table;
-    if (!table)
-        LogError("null page table");
-    initDone = true;
-}
-
-void UIPageItem::InitShow(bool show)
-{
-    if (!initDone)
-        DoInit();
-    isShow = show;
-}
-
-void UIPageItem::OnClick()
-{
-    if (SysDelegate::playUISound)
-        SysDelegate::playUISound("sound_b_1");
-    if (canCheck)
-        OnChecked(true, false);
-    else if (tips)
-        tips(pageIndex);
-    if (SysDelegate::HideGoToEffect)
-        SysDelegate::HideGoToEffect();
-}
-
-void UIPageItem::OnChecked(bool isChecked, bool force)
-{
-    if (!initDone)
-        DoInit();
-    UIPageTable* table = pageTable.Get();
-    if (isChecked && isShow)
-    {
-        if (force && table)
-            table->OnShow(*this);
-        return;
-    }
-    if (isChecked)
-    {
-        if (GameObject* front = activeFront.Get())
-            front->SetActive(true);
-        if (GameObject* page = targetPage.Get())
-            page->SetActive(true);
-        if (table)
-            table->OnShow(*this);
-        if (ui::Label* title = pageTitle.Get())
-            title->color = activeColor;
-        isShow = true;
-        return;
-    }
-    if (GameObject* front = activeFront.Get())
-        front->SetActive(false);
-    if (GameObject* page = targetPage.Get())
-        page->SetActive(false);
-    if (ui::Label* title = pageTitle.Get())
-        title->color = deactiveColor;
-    isShow = false;
-}
-
 void UIPageTable::Awake()
 {
     if (!initDone)
@@ -148,14 +77,6 @@ void UIPageTable::OnShow(UIPageItem& pageItem)
         doOnShow(pageItem.pageIndex, pageItem.targetPage);
 }
 
-ZEV_REGISTER_TYPE(UIPageItem)
-    .Property("activeFront", &UIPageItem::activeFront)
-    .Property("pageIndex", &UIPageItem::pageIndex)
-    .Property("targetPage", &UIPageItem::targetPage)
-    .Property("pageTitle", &UIPageItem::pageTitle)
-    .Property("activeColor", &UIPageItem::activeColor)
-    .Property("deactiveColor", &UIPageItem::deactiveColor)
-    .Property("canCheck", &UIPageItem::canCheck);
 ZEV_REGISTER_TYPE(UIPageTable);
 ZEV_REGISTER_TYPE(UIPageTableContainer).Property("pageTables", &UIPageTableContainer::pageTables);
 ZEV_REGISTER_TYPE(UIPageItemContainer).Property("pageItems", &UIPageItemContainer::pageItems);

@@ -5,67 +5,21 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/popups/received_item_widgets.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
 #include <string>
-#include <vector>
 
 namespace zev
 {
-namespace
-{
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
-template <class W> void Show(const Handle<W>& widget, bool active)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(active);
-}
-
-template <class W> GameObject* ObjectOf(const Handle<W>& widget)
-{
-    W* w = widget.Get();
-    return w ? &w->gameObject() : nullptr;
-}
-
-Text Amount(const Ref<ZevRewardItem>& item)
-{
-    return Text("x" + std::to_string(item ? item->count : 0));
-}
-
-/// A centred row of small stars, as many as the general's initial stars, at the name's depth.
-void ShowGeneralStars(const Handle<GameObject>& starRoot, const Handle<ui::Label>& lbName, const Text& general)
-{
-    const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), general, Text("initialstar"));
-    const int32_t depth = lbName ? lbName->depth : 0;
-    ZevStarHelper::ZevShowStar(starRoot.Get(), stars, depth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13, true, true);
-}
-} // namespace
-
-// The received-items cell.
+using namespace received_items;
 
 void ZevReceivedItemProp::Awake()
 {
@@ -192,74 +146,5 @@ void ZevReceivedItemProp::OnPress(bool isDown)
         popup->ShowDetail(&transform(), itemName, isDown, depth, false);
 }
 
-// The grid.
-
-Ref<ZevRewardItem> ZevReceivedItemScrollList::CreateEmptyItem()
-{
-    auto empty = MakeRef<ZevRewardItem>();
-    empty->itemName = Text("");
-    empty->count = 0;
-    return empty;
-}
-
-Component& ZevReceivedItemScrollList::EnsureItem(GameObject& row)
-{
-    if (auto* cell = row.GetComponent<ZevReceivedItemProp>())
-        return *cell;
-    return row.AddComponent<ZevReceivedItemProp>();
-}
-
-// The stand-alone reward cell.
-
-void ZevRewardItemProp::BindValue(const Ref<ZevRewardItem>& item, bool resize)
-{
-    GameObject& object = gameObject();
-    if (const auto* labels = object.GetComponent<UILabelContainer>())
-    {
-        lbName = At(labels->labels, 0);
-        lbCount = At(labels->labels, 1);
-    }
-    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        logo = At(sprites->sprites, 0);
-        itemFrame = At(sprites->sprites, 1);
-        soul = At(sprites->sprites, 2);
-    }
-    if (const auto* objects = object.GetComponent<ObjectListContainer>())
-        starRoot = At(objects->pars, 0);
-
-    const Text id = item && !item->itemName.IsNull() ? item->itemName : Text("");
-    const std::string_view view = id.view();
-    SetText(lbName, ZevDropHelper::ZevDropTitle(id));
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), id, true);
-    if (ui::Sprite* icon = logo.Get(); icon && resize)
-        icon->SetSize(58, 58);
-    SetText(lbCount, Amount(item));
-    ZevStarHelper::ZevClearStar(starRoot.Get());
-
-    if (view.starts_with("soul_"))
-    {
-        Show(soul, true);
-        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 8, true);
-    }
-    else if (view.starts_with("wujiang_"))
-    {
-        Show(soul, false);
-        ShowGeneralStars(starRoot, lbName, id);
-        SetText(lbCount, Text(""));
-        ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, true);
-    }
-    else
-    {
-        Show(soul, view.starts_with("chip_"));
-        ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(id), true);
-    }
-    ZevWiseSkillChip::LoadWiseskillChip(ObjectOf(soul), id, itemFrame.Get(), true);
-    if (ui::Sprite* frame = itemFrame.Get(); frame && resize)
-        frame->SetSize(65, 65);
-}
-
 ZEV_REGISTER_TYPE(ZevReceivedItemProp);
-ZEV_REGISTER_TYPE(ZevReceivedItemScrollList);
-ZEV_REGISTER_TYPE(ZevRewardItemProp);
 } // namespace zev

@@ -53,35 +53,4 @@ public:
     void ZevDoBindValue(const Ref<ZevRewardItem>& val) override;
     void OnPress(bool isDown) override;
 };
-
-/// The popup's grids: rows of "ui_item_receiveditem" (changeable) with ZevReceivedItemProp cells,
-/// never padded; the empty value is an item with an empty identifier and count 0.
-class ZevReceivedItemScrollList final : public ZevListBase<Ref<ZevRewardItem>>
-{
-public:
-    Text templateName = Text("ui_item_receiveditem");
-
-    void SetTemplateName(const Text& name) { templateName = name; }
-    [[nodiscard]] Text TemplateName() const override { return templateName; }
-    [[nodiscard]] bool AddEmptyIfNotFull() const override { return false; }
-    Ref<ZevRewardItem> CreateEmptyItem() override;
-    Component& EnsureItem(GameObject& row) override;
-};
-
-/// A stand-alone reward cell: icon, frame, name, amount, soul badge and stars. Parts from the
-/// cell's containers: labels 0 name, 1 amount; sprites 0 icon, 1 frame, 2 soul badge; object 0
-/// star row.
-class ZevRewardItemProp final : public Behaviour
-{
-public:
-    Handle<ui::Label> lbName;
-    Handle<ui::Label> lbCount;
-    Handle<ui::Sprite> logo;
-    Handle<ui::Sprite> itemFrame;
-    Handle<ui::Sprite> soul;
-    Handle<GameObject> starRoot;
-
-    /// resize makes the icon 58 × 58 and the frame 65 × 65.
-    void BindValue(const Ref<ZevRewardItem>& item, bool resize);
-};
 } // namespace zev

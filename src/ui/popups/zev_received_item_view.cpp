@@ -14,7 +14,7 @@
 #include "resources/object_cache.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"

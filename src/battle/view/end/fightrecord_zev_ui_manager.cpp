@@ -1,6 +1,6 @@
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
 
-#include "battle/view/end/zev_fight_record_lists.h"
+#include "battle/view/end/zev_fight_record_list.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"

@@ -2,7 +2,8 @@
 
 #include "api/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
-#include "battle/view/end/zev_fight_record_lists.h"
+#include "battle/view/end/zev_fight_reward_item_prop.h"
+#include "battle/view/end/zev_fight_reward_list.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"

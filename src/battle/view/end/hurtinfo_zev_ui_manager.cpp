@@ -1,97 +1,24 @@
 #include "battle/view/end/hurtinfo_zev_ui_manager.h"
 
 #include "battle/view/end/battle_end_manager.h"
-#include "battle/view/end/zev_hurt_info_lists.h"
+#include "battle/view/end/end_row_widgets.h"
+#include "battle/view/end/hurtinfo_window_parts.h"
+#include "battle/view/end/zev_hurt_info_list.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/battle.h"
-#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/template_containers.h"
-#include "ui/zev_loading.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zev
 {
-namespace
-{
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-template <class L> Handle<L> ListOn(GameObject& window, size_t entry)
-{
-    GameObject* root = At(window, &ObjectListContainer::pars, entry).Get();
-    if (!root)
-        return {};
-    L* list = root->GetComponent<L>();
-    return Handle<L>(list ? *list : root->AddComponent<L>());
-}
-
-int64_t Largest(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy,
-                int64_t ZevHurtRecordItem::*field)
-{
-    int64_t best = 0;
-    for (const List<Ref<ZevHurtRecordItem>>* side : {&mine, &enemy})
-        if (!side->IsNull())
-            for (const Ref<ZevHurtRecordItem>& item : *side)
-                if (item)
-                    best = std::max(best, (*item).*field);
-    return best;
-}
-
-void Cache(UIManager& window, const char* rowTemplate, std::function<void()> loaded)
-{
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, window.ZevgroupName().str(), {}, std::move(loaded), {rowTemplate});
-    else
-        loaded();
-}
-
-template <class W> void CloseOnShade(W& window)
-{
-    const Handle<W> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (W* w = self.Get())
-                    w->OnCloseBtnZevClick(Variant(sender));
-            });
-}
-
-const List<Ref<ZevHurtRecordItem>>& Side(const Ref<ZevHurtRecord>& record, bool enemy)
-{
-    static const List<Ref<ZevHurtRecordItem>> none = List<Ref<ZevHurtRecordItem>>::New();
-    if (!record)
-        return none;
-    return enemy ? record->enemyHurts : record->myHurts;
-}
-
-template <class L> void Show(const Handle<L>& list, const List<Ref<ZevHurtRecordItem>>& items)
-{
-    if (L* l = list.Get())
-        l->UpdateList(List<Ref<ZevHurtRecordItem>>(std::vector<Ref<ZevHurtRecordItem>>(items.begin(), items.end())), 0,
-                      false);
-}
-} // namespace
-
-int64_t ZevMaxVal(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy)
-{
-    return Largest(mine, enemy, &ZevHurtRecordItem::hurt);
-}
-
-int64_t ZevMaxTreatVal(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy)
-{
-    return Largest(mine, enemy, &ZevHurtRecordItem::totalTreatmen);
-}
+using end_rows::At;
+using namespace hurt_windows;
 
 void hurtinfoZevUIManager::ZevInitOther()
 {
@@ -240,74 +167,9 @@ void hurtinfoZevUIManager::OnCloseBtnZevClick(const Variant& sender)
     ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
 }
 
-void hurtinfoDetailZevUIManager::ZevInitOther()
-{
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
-    GameObject& o = gameObject();
-    list = ListOn<ZevHurtDetaiInfoList>(o, 0);
-    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
-    if (UIPageTable* sides = pageTable.Get())
-        sides->doOnShow = Weak(*this, &hurtinfoDetailZevUIManager::ZevOnPageChanged);
-}
-
-void hurtinfoDetailZevUIManager::ZevDoAfterEnable()
-{
-    CloseOnShade(*this);
-}
-
-void hurtinfoDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    const size_t count = pars.IsNull() ? 0 : pars.Count();
-    index = count > 0 ? pars[0].AsInt() : 0;
-    curRecord = count > 1 ? pars[1].AsShared<ZevHurtRecord>() : nullptr;
-    if (!curRecord)
-        curRecord = MakeRef<ZevHurtRecord>();
-    const Handle<hurtinfoDetailZevUIManager> self(*this);
-    Cache(*this, "ui_item_hurtinfoDetail",
-          [self, onFinished = std::move(onFinished)]
-          {
-              if (hurtinfoDetailZevUIManager* w = self.Get())
-              {
-                  // Any side other than 0 is the enemy's, which the second tab shows.
-                  if (UIPageTable* sides = w->pageTable.Get())
-                      sides->Check(w->index == 0 ? 0 : 1, false);
-                  else
-                      w->ZevBindValue();
-              }
-              if (onFinished)
-                  onFinished();
-          });
-}
-
-void hurtinfoDetailZevUIManager::ZevOnPageChanged(int32_t tab, const Handle<GameObject>&)
-{
-    index = tab;
-    ZevBindValue();
-}
-
-void hurtinfoDetailZevUIManager::ZevBindValue()
-{
-    ZevHurtDetaiInfoList* rows = list.Get();
-    if (!rows)
-        return;
-    rows->MaxHurt = ZevMaxVal(Side(curRecord, false), Side(curRecord, true));
-    Show(list, Side(curRecord, index != 0));
-    rows->Reposition();
-}
-
-void hurtinfoDetailZevUIManager::OnCloseBtnZevClick(const Variant& sender)
-{
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
-}
-
 ZEV_REGISTER_TYPE(hurtinfoZevUIManager)
     .Base<UIManager>()
     .Handler("OnmyDetailZevClick", &hurtinfoZevUIManager::OnmyDetailZevClick)
     .Handler("OnenemyDetailZevClick", &hurtinfoZevUIManager::OnenemyDetailZevClick)
     .Handler("OnCloseBtnZevClick", &hurtinfoZevUIManager::OnCloseBtnZevClick);
-ZEV_REGISTER_TYPE(hurtinfoDetailZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &hurtinfoDetailZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

@@ -13,19 +13,12 @@ namespace zev
 struct ZevHurtRecord;
 struct ZevHurtRecordItem;
 class ZevHurtInfoList;
-class ZevHurtDetaiInfoList;
 class UIPageTable;
 class UIPageItem;
 namespace ui
 {
 class Label;
 }
-
-/// The largest damage over both lists; 0 when nothing is above 0.
-[[nodiscard]] int64_t ZevMaxVal(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy);
-/// The largest healing over both lists; 0 when nothing is above 0.
-[[nodiscard]] int64_t ZevMaxTreatVal(const List<Ref<ZevHurtRecordItem>>& mine,
-                                     const List<Ref<ZevHurtRecordItem>>& enemy);
 
 /// "ui_win_hurtinfo": both sides' damage (page 3) or healing (page 4) as bars against the battle's best value,
 /// one tab per battle when several were fought. Parameter: the damage records (a shared list).
@@ -58,25 +51,5 @@ public:
 private:
     void Present();
     void ShowDetail(int32_t side, const Variant& sender);
-};
-
-/// "ui_win_hurtinfoDetail": one side's generals with their damage split into normal attacks and skills.
-/// Parameters: the side (0 the player's, else the enemy's) and the damage record (shared).
-class hurtinfoDetailZevUIManager final : public UIManager
-{
-public:
-    Handle<ZevHurtDetaiInfoList> list;
-    Handle<UIPageTable> pageTable;
-    Ref<ZevHurtRecord> curRecord;
-    int32_t index = 0;
-
-    void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("hurtinfoDetail"); }
-    void ZevDoAfterEnable() override;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-
-    void ZevOnPageChanged(int32_t tab, const Handle<GameObject>& page);
-    void ZevBindValue();
-    void OnCloseBtnZevClick(const Variant& sender);
 };
 } // namespace zev

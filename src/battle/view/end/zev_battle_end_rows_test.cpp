@@ -1,5 +1,5 @@
 #include "api/zev_http_wrapper.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_prop.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"

@@ -1,5 +1,6 @@
 #include "battle/view/hud/hud_test_support.h"
-#include "battle/view/hud/hud_text_items.h"
+#include "battle/view/hud/zev_hud_decrease_blood_text.h"
+#include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "engine/base/log.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"

@@ -14,7 +14,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
-#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/template_containers.h"
 
 #include <gtest/gtest.h>

@@ -28,7 +28,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_float_view.h"
-#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,8 @@
 // order, the chapter detail and the sweep result, and the end window's report of both sides' health.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"

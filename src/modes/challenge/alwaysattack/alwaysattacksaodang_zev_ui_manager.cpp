@@ -1,6 +1,7 @@
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "generals/cards/zev_destiny_helper.h"

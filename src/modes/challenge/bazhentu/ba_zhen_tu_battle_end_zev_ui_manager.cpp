@@ -1,6 +1,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_battle_end_zev_ui_manager.h"
 
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_item_list.h"
+#include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "modes/challenge/boss_battle_end.h"

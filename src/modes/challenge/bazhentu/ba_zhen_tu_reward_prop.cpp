@@ -8,7 +8,7 @@
 #include "protocol/messages/rewards.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"

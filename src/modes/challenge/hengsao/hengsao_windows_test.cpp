@@ -3,7 +3,7 @@
 // order, its line-up and ranking, and the battle-end window's kills and count on the virtual clock.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_pve_wu_jiang_list.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

@@ -17,6 +17,7 @@
 #include "protocol/messages/challenge.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"

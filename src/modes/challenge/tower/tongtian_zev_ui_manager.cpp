@@ -29,6 +29,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"

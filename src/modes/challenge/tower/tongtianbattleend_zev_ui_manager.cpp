@@ -2,7 +2,7 @@
 
 #include "api/tower_api.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/end/zev_battle_end_lists.h"
+#include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

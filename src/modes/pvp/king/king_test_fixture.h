@@ -15,7 +15,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wise_skills.h"
-#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 
 #include <initializer_list>
 #include <memory>

@@ -26,6 +26,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 
 #include <functional>

@@ -40,7 +40,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/hud/hud_text_manager.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_reward_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+// Widgets of a battle-end row or window taken by position from its template's typed lists; a missing list or
+// position gives none.
+
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev::end_rows
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+/// The row component of a list's row, added when missing.
+template <class Row> Component& RowOf(GameObject& row)
+{
+    if (Row* item = row.GetComponent<Row>())
+        return *item;
+    return row.AddComponent<Row>();
+}
+
+inline void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+inline void SetSlider(const Handle<ui::Slider>& slider, float value)
+{
+    if (ui::Slider* s = slider.Get())
+        s->SetValue(value);
+}
+
+inline void Size(const Handle<ui::Sprite>& sprite, int32_t side)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->SetSize(side, side);
+}
+} // namespace zev::end_rows

@@ -1,0 +1,134 @@
+#include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/tower.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+void Show(const Handle<ui::Sprite>& sprite, bool on)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->gameObject().SetActive(on);
+}
+
+void Play(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* effect = fx.Get())
+        effect->Play();
+}
+} // namespace
+
+void ZevBattleEndAlwaysAttackWuJiangProp::Awake()
+{
+    GameObject& o = gameObject();
+    logo = At(o, &UISpriteContainer::sprites, 0);
+    spHeadFrame = At(o, &UISpriteContainer::sprites, 1);
+    dead = At(o, &UISpriteContainer::sprites, 2);
+    blood = At(o, &UISpriteContainer::sprites, 3);
+    level = At(o, &UILabelContainer::labels, 0);
+    wujiangName = At(o, &UILabelContainer::labels, 1);
+    killNum = At(o, &UILabelContainer::labels, 2);
+    addNum = At(o, &UILabelContainer::labels, 3);
+    killFx = At(o, &UI3DFxContainer::ui3dFx, 0);
+    killUpFx = At(o, &UI3DFxContainer::ui3dFx, 1);
+    canKillLevelUpObj = At(o, &ObjectListContainer::pars, 0);
+}
+
+void ZevBattleEndAlwaysAttackWuJiangProp::ZevDoBindValue(const Ref<ZevAlwaysAttackWuJiang>& w)
+{
+    if (!w)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    if (GameObject* mark = canKillLevelUpObj.Get())
+        mark->SetActive(false);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    // A general missing from the cache still shows his head, name and kills; frame, level and life need his record.
+    const Ref<WuJiangBase> record = facade ? facade->ZevGetWuJiang(w->name) : nullptr;
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
+    ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), record ? record->breakLevel : 0, true);
+    SetText(wujiangName, ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake));
+    SetText(level, record ? ZevStarHelper::ZevLevelFormat(record->level) : Text(""));
+    // A negative gain means the row shows none: the count stands as it is.
+    SetText(killNum, BattleEndKillText(w->addNum >= 0 ? w->killNum - w->addNum : w->killNum));
+    SetText(addNum, BattleEndAddText(0));
+    Show(dead, w->isDead);
+    Show(blood, !w->isDead);
+    if (!w->isDead)
+        if (ui::Sprite* bar = blood.Get())
+        {
+            const int32_t life = record ? record->life : 0;
+            // No known life (or none at all) leaves nothing to measure the loss against.
+            const float left = life > 0 ? static_cast<float>(life - w->bloodLoss) / static_cast<float>(life) : 0.0f;
+            bar->SetFillAmount(std::clamp(left, 0.0f, 1.0f));
+        }
+}
+
+void ZevBattleEndAlwaysAttackWuJiangProp::ZevPlayFx()
+{
+    if (val && val->addNum >= 0)
+        StartRoutine("KillCount", KillCount(Handle<ZevBattleEndAlwaysAttackWuJiangProp>(*this), val->addNum,
+                                            val->killNum, val->killLevel));
+}
+
+Routine ZevBattleEndAlwaysAttackWuJiangProp::KillCount(Handle<ZevBattleEndAlwaysAttackWuJiangProp> self, int32_t addVal,
+                                                       int32_t finalVal, int32_t killLevel)
+{
+    const int32_t old = finalVal - addVal;
+    Play(self->killFx);
+    co_await WaitSeconds(KillDelaySec);
+    const float start = Time::realTime();
+    while (self && Time::realTime() - start < KillCountSec)
+    {
+        const float t = std::clamp((Time::realTime() - start) * 0.5f, 0.0f, 1.0f);
+        const float kill = std::max(static_cast<float>(old) + static_cast<float>(addVal) * t, static_cast<float>(old));
+        const float gained = std::max(static_cast<float>(addVal) * t, 0.0f);
+        SetText(self->killNum, BattleEndKillText(static_cast<int32_t>(kill)));
+        SetText(self->addNum, BattleEndAddText(static_cast<int32_t>(gained)));
+        co_await NextFrame();
+    }
+    if (!self)
+        co_return;
+    SetText(self->killNum, BattleEndKillText(finalVal));
+    SetText(self->addNum, BattleEndAddText(addVal));
+    if (BattleEndCanRaiseKillLevel(finalVal, killLevel))
+    {
+        Play(self->killUpFx);
+        if (GameObject* mark = self->canKillLevelUpObj.Get())
+            mark->SetActive(true);
+    }
+}
+
+ZEV_REGISTER_TYPE(ZevBattleEndAlwaysAttackWuJiangProp);
+} // namespace zev

@@ -1,0 +1,46 @@
+#include "battle/view/end/zev_battle_end_wujiang_prop.h"
+
+#include "battle/view/end/end_row_widgets.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "protocol/messages/battle.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+#include <string>
+
+namespace zev
+{
+using end_rows::At;
+
+void ZevBattleEndWujiangProp::Awake()
+{
+    GameObject& o = gameObject();
+    logo = At(o, &UISpriteContainer::sprites, 0);
+    spHeadFrame = At(o, &UISpriteContainer::sprites, 1);
+    lbName = At(o, &UILabelContainer::labels, 0);
+    level = At(o, &UILabelContainer::labels, 1);
+}
+
+void ZevBattleEndWujiangProp::ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& w)
+{
+    if (!w)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
+    ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), w->breakLevel, true);
+    if (ui::Label* label = lbName.Get())
+        label->SetText(ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake).str());
+    if (ui::Label* label = level.Get())
+        label->SetText(std::to_string(w->newLevel));
+}
+
+ZEV_REGISTER_TYPE(ZevBattleEndWujiangProp);
+} // namespace zev

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "ui/lists/zev_list_base.h"
+
+namespace zev
+{
+struct ZevBattleEndWuJiang;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// A general's head, name and level after the battle.
+class ZevBattleEndWujiangProp final : public ZevListItemBase<Ref<ZevBattleEndWuJiang>>
+{
+public:
+    Handle<ui::Sprite> logo, spHeadFrame;
+    Handle<ui::Label> lbName, level;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& w) override;
+};
+} // namespace zev

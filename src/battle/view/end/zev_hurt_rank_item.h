@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "ui/lists/zev_list_base.h"
+
+namespace zev
+{
+struct ZevRankPlayerInfo;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// One player in a damage ranking: a medal for the first three, else the rank number.
+class ZevHurtRankItem final : public ZevListItemBase<Ref<ZevRankPlayerInfo>>
+{
+public:
+    Handle<ui::Sprite> icon, rankBack;
+    Handle<ui::Label> rank, playerName, point;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevRankPlayerInfo>& value) override;
+};
+} // namespace zev

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/handle.h"
+#include "ui/hud/zev_hud_text_item_base.h"
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// A talking character's speech bubble: only the text shows (the name label stays empty), the background is
+/// the text's height + 30 high, it grows in over 0.5 s, stays at its anchor and is gone after 3 s.
+/// Values: [speaker's name, text].
+class ZevSayDialoghudText final : public ZevHudTextItemBase
+{
+public:
+    static constexpr float GrowTime = 0.5f;
+    static constexpr float LifeTime = 3;
+
+    Handle<ui::Sprite> background;
+    Handle<ui::Label> wuJiangName;
+    Handle<ui::Label> text;
+
+    void Awake() override;
+    void ZevDoUpdateOthers(float time, float totalTime) override;
+    [[nodiscard]] Vector3 ZevDoCalcOffset(float, float) override { return {}; }
+    [[nodiscard]] bool ZevisShouldHide(float time, float) override { return time >= LifeTime; }
+    void ZevDoShow(const Pars& pars) override;
+
+    /// The bubble's scale at time: 2·time clamped to 0.02..1, snapped to 1 within 0.01.
+    [[nodiscard]] static float ScaleAt(float time);
+
+private:
+    void TakeWidgets();
+    bool taken = false;
+};
+} // namespace zev

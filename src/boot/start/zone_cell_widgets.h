@@ -1,0 +1,24 @@
+#pragma once
+
+// What the zone list's cells and lists share: widgets taken by position and cells added on demand.
+
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zev::zone_cells
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class Cell> Component& Ensure(GameObject& row)
+{
+    if (auto* cell = row.GetComponent<Cell>())
+        return *cell;
+    return row.AddComponent<Cell>();
+}
+} // namespace zev::zone_cells

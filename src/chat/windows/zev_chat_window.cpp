@@ -1,0 +1,1097 @@
+#include "chat/windows/zev_chat_window.h"
+
+#include "api/mail_chat_api.h"
+#include "api/mode_request.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "chat/net/chat_manager.h"
+#include "chat/windows/chat_profiles.h"
+#include "chat/windows/zev_chat_message_list.h"
+#include "city/city_hooks.h"
+#include "core/sys_delegate.h"
+#include "city/services/zev_sys_notice_view.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/weak.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/wall_clock.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/zev_word_filter.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+bool Shown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+Text LocalTimeText()
+{
+    const CivilTime t = WallClock::NowLocal();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return Text(buffer);
+}
+
+const char* TrumpetOf(int32_t chatType)
+{
+    switch (chatType)
+    {
+    case 1:
+        return ZevChatWindow::KEY_XIAOLABA;
+    case 2:
+        return ZevChatWindow::KEY_DALABA;
+    case 5:
+        return ZevChatWindow::KEY_JINLABA;
+    default:
+        return nullptr;
+    }
+}
+
+void SetLayerDeep(GameObject& object, int32_t layer)
+{
+    object.SetLayer(layer);
+    for (Transform* child : object.transform().children())
+        SetLayerDeep(child->gameObject(), layer);
+}
+
+Routine AfterOneFrame(std::function<void()> action)
+{
+    co_await NextFrame();
+    action();
+}
+} // namespace
+
+const std::map<int32_t, std::vector<int32_t>>& ZevChatWindow::filterDic()
+{
+    static const std::map<int32_t, std::vector<int32_t>> dic{
+        {2, {2, 5, 6, 7}}, {1, {1, 6, 7}}, {4, {4, 6, 7}}, {3, {3, 6, 7}}, {7, {6, 7}}};
+    return dic;
+}
+
+const std::vector<std::string>& ZevChatWindow::windows()
+{
+    static const std::vector<std::string> names{"ui_win_main", "ui_win_huodong"};
+    return names;
+}
+
+void ZevChatWindow::AfterAwake()
+{
+    ZevHide();
+    Wire();
+    _currentChatMsgList.clear();
+}
+
+void ZevChatWindow::Wire()
+{
+    chatManager = Handle<ChatManager>(ChatManager::instance());
+    if (ChatManager* manager = chatManager.Get())
+        manager->isFirst = true;
+    WireChildren();
+    WireButtons();
+    SetShown(_currentSendMessageTypeBtn, true);
+    SetShown(_noPrivateChatBtnWindow, false);
+    WireChat();
+}
+
+void ZevChatWindow::WireChildren()
+{
+    const GameObject& o = gameObject();
+    auto obj = [&o](size_t i) { return At(o, &ObjectListContainer::pars, i); };
+    mainChatWindow = obj(0);
+    smallChatWindow = obj(1);
+    _mainHint = obj(3);
+    _noPrivateChatBtnWindow = obj(6);
+    _currentSendMessageTypeBtn = obj(8);
+    _legionTab = obj(9);
+    _smallHint = obj(10);
+    _privateChatBtn = obj(11);
+    _nativeServerBtn = obj(12);
+    _worldBtn = obj(13);
+    _vipBtn = obj(14);
+    _legionBtn = obj(15);
+    _interactionWindow = obj(20);
+    _shadePanel = obj(21);
+    _noPrivateWindowlegionBtn = obj(24);
+    _containPrivateWindowlegionBtn = obj(25);
+    _addFriendForbidSprite = obj(26);
+    _detailForbidSprite = obj(27);
+    _battleForbidSprite = obj(28);
+    _PrivateForbidSprite = obj(29);
+    if (GameObject* holder = obj(2).Get())
+        _smallchatMessageList = Handle<ZevChatMessageList>(holder->AddComponent<ZevChatMessageList>());
+    if (GameObject* holder = obj(4).Get())
+        _chatMessageList = Handle<ZevChatMessageList>(holder->AddComponent<ZevChatMessageList>());
+    _input = At(o, &UIInputContainer::inputs, 0);
+    sprite_bg = At(o, &UISpriteContainer::sprites, 4);
+    if (const auto* list = o.GetComponent<UIPanelContainer>())
+        panels = list->panels;
+    rightWindow = panels.size() > 1 ? panels[1] : Handle<ui::Panel>();
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+}
+
+void ZevChatWindow::WireButtons()
+{
+    if (ui::Input* input = _input.Get())
+    {
+        input->maxLength = InputLimit;
+        using ChangeHandler = decltype(input->onChange)::Handler;
+        Handle<ZevChatWindow> self(*this);
+        input->onChange.Add(ChangeHandler::Bind(self, this, [self](ui::Input*)
+                                                {
+                                                    if (ZevChatWindow* w = self.Get())
+                                                        w->IsSendingMsg = false;
+                                                }));
+    }
+    const GameObject& o = gameObject();
+    auto bind = [this, &o](size_t i, void (ZevChatWindow::*handler)())
+    {
+        if (OnClickWrapper* wrapper = At(o, &OnClickContainer::onClickWrappers, i).Get())
+            wrapper->onClick = WhileAlive(*this, [this, handler](Handle<GameObject>) { (this->*handler)(); });
+    };
+    auto channel = [this, &o](size_t i, int32_t chatType)
+    {
+        if (OnClickWrapper* wrapper = At(o, &OnClickContainer::onClickWrappers, i).Get())
+            wrapper->onClick =
+                WhileAlive(*this, [this, chatType](Handle<GameObject>) { ZevOnChannelBtnZevClick(chatType); });
+    };
+    bind(0, &ZevChatWindow::ZevOnShadeBtnZevClick);
+    bind(5, &ZevChatWindow::ZevOnAddFriendBtnZevClick);
+    bind(6, &ZevChatWindow::ZevOnDetailBtnZevClick);
+    bind(7, &ZevChatWindow::ZevOnBlockBtnZevClick);
+    bind(8, &ZevChatWindow::ZevOnBattleBtnZevClick);
+    bind(9, &ZevChatWindow::ZevOnInteractionPrivateBtnZevClick);
+    bind(10, &ZevChatWindow::ZevOnCurrentSendMessageTypeBtnZevClick);
+    channel(11, 1);
+    channel(17, 1);
+    channel(12, 3);
+    channel(16, 3);
+    channel(13, 5);
+    channel(18, 5);
+    channel(14, 2);
+    channel(19, 2);
+    channel(15, 4);
+    bind(20, &ZevChatWindow::ZevonFloatBtnZevClick);
+    bind(21, &ZevChatWindow::ZevOnSendBtnZevClick);
+    bind(22, &ZevChatWindow::ZevOncloseBtnZevClick);
+    bind(23, &ZevChatWindow::ZevOncloseBtnZevClick);
+    bind(24, &ZevChatWindow::ZevOnOpenChatBtnZevClick);
+    bind(25, &ZevChatWindow::ZevOnOpenChatBtnZevClick);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { OnPageChanged(index); });
+}
+
+// The rows' private-chat taps, the chat manager's arrivals and the bus's sends.
+void ZevChatWindow::WireChat()
+{
+    if (ZevChatMessageList* list = _chatMessageList.Get())
+        list->SetOnBtnZevClick(Weak(*this, &ZevChatWindow::ZevOnPrivatChatItemZevClick));
+    if (ChatManager* manager = chatManager.Get())
+    {
+        manager->_onReceivedMessage = Weak(*this, &ZevChatWindow::OnReceived);
+        manager->_onFinished = Weak(*this, &ZevChatWindow::ZevInitMyBaseInfo);
+    }
+    busSend = WhileAlive(*this,
+                         [this](int32_t chatType, const Text& text)
+                         {
+                             ChatManager* manager = chatManager.Get();
+                             if (!manager)
+                                 return;
+                             if (chatType == 1)
+                                 manager->chatZone(1, text);
+                             else if (chatType == 2)
+                                 manager->chatAll(2, text);
+                             else if (chatType == 5)
+                                 manager->chatVip(5, text);
+                         });
+}
+
+void ZevChatWindow::ZevInitChatInfo()
+{
+    if (const GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->IsPlatformSubmit())
+        return;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<ZevChatWindow> self(*this);
+    std::function<void(const Ref<ZevChatInitInfo>&)> onReply = [self](const Ref<ZevChatInitInfo>& info)
+    {
+        ZevChatWindow* w = self.Get();
+        if (!w || !info)
+            return;
+        w->_myBaseInfo = info->playerInfo;
+        w->blockedPlayers = info->blockPlayers;
+        w->_hadJoinLegion = info->isInLegion;
+        w->callOutGiftResp = info->callOutGiftResp;
+        w->friendList = info->friends;
+        w->_limitVipLevel = info->limitVipLevel;
+        if (ZevHttpWrapper* f = Facade())
+            f->ZevHasLegion = info->isInLegion;
+        if (!w->_hadJoinLegion && w->_curMsgType == 3)
+            w->_curMsgType = 8;
+        ChatManager* manager = w->chatManager.Get();
+        if (!manager)
+            return;
+        const Text legionId(std::to_string(info->legionId));
+        if (!manager->isFirst)
+        {
+            w->ZevInitMyBaseInfo();
+            manager->resetLegion(legionId);
+            return;
+        }
+        const ZevHttpWrapper* f = Facade();
+        const Ref<ZevPlayerBaseInfo>& me = info->playerInfo;
+        manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
+                           me ? me->playerName : Text(""), me ? me->vipLevel : 0);
+    };
+    mode_request::PassThrough<ServerAccept, ZevChatInitInfo>(*facade, "chatInitInfo", MakeRef<ServerAccept>(),
+                                                             std::move(onReply), nullptr, mode_request::Replayed);
+}
+
+void ZevChatWindow::ZevInitMyBaseInfo()
+{
+    const UIManager* current = CurrentWindow();
+    const std::vector<std::string>& over = windows();
+    if (!current || std::find(over.begin(), over.end(), current->gameObject().name) == over.end())
+        return;
+    SetInputLabel(InputDefault());
+    ZevShowInteractionWindow(false);
+    SetShown(_legionTab, _hadJoinLegion);
+    SetShown(_containPrivateWindowlegionBtn, _hadJoinLegion);
+    SetShown(smallChatWindow, !isMain);
+    SetShown(mainChatWindow, isMain);
+    if (!chatContent.IsNullOrEmpty())
+    {
+        SelectTab(_currentChatType);
+        ZevSwithCurrentSendMessageTypeBtn();
+        if (ui::Input* input = _input.Get())
+            input->SetValue(chatContent.str());
+    }
+    ZevUpdateChatContent();
+    SetLayerDeep(gameObject(), LayerManager::After3DUILayer());
+    ZevShowChatWindow(true, false);
+}
+
+void ZevChatWindow::ZevCall(int32_t chatType, const Text& content)
+{
+    SetZevCurrentChatType(chatType);
+    chatContent = content;
+    isMain = true;
+}
+
+void ZevChatWindow::ZevHide()
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    Handle<ZevChatWindow> self(*this);
+    StartRoutine(AfterOneFrame(
+        [self]
+        {
+            ZevChatWindow* w = self.Get();
+            if (!w)
+                return;
+            w->gameObject().SetActive(true);
+            SetShown(w->mainChatWindow, false);
+            SetShown(w->smallChatWindow, false);
+        }));
+}
+
+void ZevChatWindow::ZevShowChatWindow(bool enableChatBattle, bool)
+{
+    gameObject().SetActive(true);
+    const UIController* controller = UIController::instance();
+    const int32_t offset = controller ? controller->CalcDepthOffset() : 0;
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (ui::Panel* panel = panels[i].Get())
+            panel->depth = offset + static_cast<int32_t>(i) + 1;
+    EnableChatBattle = enableChatBattle;
+}
+
+void ZevChatWindow::SetZevCurrentChatType(int32_t chatType)
+{
+    _currentChatType = chatType;
+    ZevShowChooseSendMessageTypeWindow();
+    ZevSwithCurrentSendMessageTypeBtn();
+}
+
+bool ZevChatWindow::IsBlocked(const ChatRecord& record) const
+{
+    const Text& sender = record.content ? record.content->playerId : Text();
+    if (sender.IsNullOrEmpty())
+        return false;
+    for (const Ref<ZevNewBlockPlayer>& blocked : *blockedPlayers)
+        if (blocked && blocked->playerID == sender)
+            return true;
+    return false;
+}
+
+std::vector<Ref<ChatRecord>> ZevChatWindow::BlockedPlayersMassageOut() const
+{
+    std::vector<Ref<ChatRecord>> out;
+    const ChatManager* manager = chatManager.Get();
+    if (!manager)
+        return out;
+    const auto filter = filterDic().find(_curMsgType);
+    for (const Ref<ChatRecord>& record : manager->chatItems)
+    {
+        if (!record || IsBlocked(*record) || (record->chatType == 3 && !_hadJoinLegion))
+            continue;
+        if (_curMsgType != 8 &&
+            (filter == filterDic().end() ||
+             std::find(filter->second.begin(), filter->second.end(), record->chatType) == filter->second.end()))
+            continue;
+        out.push_back(record);
+    }
+    return out;
+}
+
+void ZevChatWindow::ZevUpdateChatContent(const Ref<ChatRecord>& record)
+{
+    if (record)
+        _currentChatMsgList.push_back(record);
+    else
+        _currentChatMsgList = BlockedPlayersMassageOut();
+    if (_currentChatMsgList.size() > static_cast<size_t>(MaxShownLines))
+        _currentChatMsgList.erase(_currentChatMsgList.begin(),
+                                  _currentChatMsgList.end() - static_cast<std::ptrdiff_t>(MaxShownLines));
+    ShowLines();
+}
+
+void ZevChatWindow::ShowLines()
+{
+    const int32_t last = _currentChatMsgList.empty() ? 0 : static_cast<int32_t>(_currentChatMsgList.size()) - 1;
+    auto lines = List<Ref<ChatRecord>>::New();
+    for (const Ref<ChatRecord>& record : _currentChatMsgList)
+        lines.Add(record);
+    if (Shown(mainChatWindow))
+        if (ZevChatMessageList* list = _chatMessageList.Get())
+        {
+            list->UpdateList(lines, last, false);
+            list->Reposition();
+        }
+    if (Shown(smallChatWindow))
+        if (ZevChatMessageList* list = _smallchatMessageList.Get())
+        {
+            list->UpdateList(lines, last, false);
+            list->Reposition();
+        }
+}
+
+void ZevChatWindow::OnPageChanged(int32_t index)
+{
+    struct Page
+    {
+        int32_t index, view, channel;
+    };
+    static constexpr Page pages[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 7, 7}, {8, 8, 1}};
+    for (const Page& page : pages)
+        if (page.index == index)
+        {
+            _currentChatType = page.channel;
+            _curMsgType = page.view;
+            if (index == 4)
+                SetShown(_mainHint, false);
+            ZevShowChooseSendMessageTypeWindow();
+            ZevSwithCurrentSendMessageTypeBtn();
+            break;
+        }
+    ZevUpdateChatContent();
+}
+
+void ZevChatWindow::SelectTab(int32_t pageIndex)
+{
+    UIPageTable* tabs = pageTable.Get();
+    if (!tabs)
+        return;
+    for (const Handle<UIPageItem>& page : tabs->pages)
+        if (page && page->pageIndex == pageIndex)
+        {
+            if (!page->isShow)
+                tabs->Check(pageIndex, false);
+            return;
+        }
+}
+
+void ZevChatWindow::OnReceived(const Ref<ChatRecord>& record)
+{
+    if (!record || !record->content || IsBlocked(*record))
+        return;
+    const ChatContent& content = *record->content;
+    if (record->chatType == 5)
+        if (ZevSysNoticeView* notice = ZevSysNoticeView::instance())
+            notice->ReceiveVipChatMsg(
+                VipChatLine{record->chatType, content.zone, content.nickName, content.content, content.vipLevel});
+    const bool mine = IsMe(content.playerId);
+    const UIManager* current = CurrentWindow();
+    if (!current || current->gameObject().name != "ui_win_main")
+    {
+        if (record->chatType == 4 && !mine)
+            SetShown(_smallHint, true);
+        return;
+    }
+    if (mine)
+    {
+        if (ui::Input* input = _input.Get())
+            input->SetValue("");
+        chatContent = Text("");
+        IsSendingMsg = false;
+        SetInputLabel(_currentChatType == 4 ? CityLocFormat("chat_chatingWith", FormatArg(content.friendNickName.str()))
+                                            : InputDefault());
+    }
+    if (_curMsgType != 8)
+    {
+        const auto filter = filterDic().find(_curMsgType);
+        if (filter == filterDic().end() ||
+            std::find(filter->second.begin(), filter->second.end(), record->chatType) == filter->second.end())
+            return;
+    }
+    ZevUpdateChatContent(record);
+    if (Shown(mainChatWindow))
+    {
+        if (record->chatType == 4 && _curMsgType != 4)
+            SetShown(_mainHint, true);
+    }
+    else if (record->chatType == 4)
+        SetShown(_smallHint, true);
+}
+
+void ZevChatWindow::ZevShowChooseSendMessageTypeWindow()
+{
+    if (ui::Input* input = _input.Get())
+        input->SetValue("");
+    if (_currentChatType != 4)
+        SetInputLabel(InputDefault());
+    else if (curPrivatePlayer && curPrivatePlayer->content)
+        SetInputLabel(CityLocFormat("chat_chatingWith", FormatArg(curPrivatePlayer->content->nickName.str())));
+    else
+        SetInputLabel(CityLoc("chatInputPrivateDefault"));
+    SetShown(_noPrivateChatBtnWindow, false);
+}
+
+void ZevChatWindow::ZevSwithCurrentSendMessageTypeBtn()
+{
+    for (const Handle<GameObject>* mark : {&_privateChatBtn, &_nativeServerBtn, &_worldBtn, &_vipBtn, &_legionBtn})
+        SetShown(*mark, false);
+    switch (_currentChatType)
+    {
+    case 1:
+    case 6:
+    case 7:
+        SetShown(_nativeServerBtn, true);
+        break;
+    case 2:
+        SetShown(_worldBtn, true);
+        break;
+    case 3:
+        SetShown(_legionBtn, true);
+        break;
+    case 4:
+        SetShown(_privateChatBtn, true);
+        break;
+    case 5:
+        SetShown(_vipBtn, true);
+        break;
+    default:
+        break;
+    }
+}
+
+Text ZevChatWindow::InputDefault() const
+{
+    return CityLoc("chatInputNormalDefault");
+}
+
+void ZevChatWindow::SetInputLabel(const Text& text)
+{
+    if (ui::Input* input = _input.Get())
+    {
+        input->placeholder = text.str();
+        if (ui::Label* label = input->label.Get(); label && input->value().empty())
+            label->SetText(text.str());
+    }
+}
+
+void ZevChatWindow::ZevOnCurrentSendMessageTypeBtnZevClick()
+{
+    if (_curMsgType == 8)
+    {
+        SetShown(_nativeServerBtn, true);
+        SetShown(_noPrivateWindowlegionBtn, _hadJoinLegion);
+        if (ui::Sprite* bg = sprite_bg.Get())
+            bg->SetHeight(_hadJoinLegion ? 250 : 197);
+    }
+    else if (_curMsgType == 2)
+    {
+        if (ui::Sprite* bg = sprite_bg.Get())
+            bg->SetHeight(135);
+        SetShown(_nativeServerBtn, false);
+        SetShown(_noPrivateWindowlegionBtn, false);
+    }
+    else
+        return;
+    SetShown(_noPrivateChatBtnWindow, !Shown(_noPrivateChatBtnWindow));
+}
+
+void ZevChatWindow::ZevOnChannelBtnZevClick(int32_t chatType)
+{
+    SetZevCurrentChatType(chatType);
+}
+
+bool ZevChatWindow::ZevCheckClickTime()
+{
+    const float now = Time::realTime();
+    if (now - lastClickTime < ThrottleSeconds)
+    {
+        CityToast(CityLoc("chat_frequencyTooFast"));
+        return false;
+    }
+    lastClickTime = now;
+    return true;
+}
+
+bool ZevChatWindow::CheckVipLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t vip = facade && facade->state.playerInfo ? facade->state.playerInfo->VipLevel : 0;
+    if (vip >= _limitVipLevel)
+        return true;
+    if (!SysDelegate::showAlertView)
+        return false;
+    SysDelegate::showAlertView(CityLoc("tip"),
+                      CityLocFormat("chat_limitVipLevel", FormatArg(_limitVipLevel)), CityLoc("cancel"),
+                      std::function<void()>(), CityLoc("sure"),
+                      std::function<void()>(
+                          []
+                          {
+                              if (UIController* controller = UIController::instance())
+                                  controller->TransTo(Handle<GameObject>(), Text("ui_win_pay"), UIManager::Pars::New(),
+                                                      true, nullptr);
+                          }),
+                      false, false, false, nullptr);
+    return false;
+}
+
+void ZevChatWindow::ZevShowAlertView(const char* key)
+{
+    Handle<ZevChatWindow> self(*this);
+    if (!SysDelegate::showAlertView)
+        return;
+    SysDelegate::showAlertView(CityLoc("BuyTitle"), CityLoc(key), Text(""),
+                      std::function<void()>(), CityLoc("sure"),
+                      std::function<void()>(
+                          [self]
+                          {
+                              const ZevChatWindow* w = self.Get();
+                              UIController* controller = UIController::instance();
+                              if (!w || !w->EnableChatBattle || !controller)
+                                  return;
+                              UIManager::Pars pars = UIManager::Pars::New();
+                              pars.Add(Variant("yuanbao"));
+                              controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_store"), pars, true, nullptr);
+                          }),
+                      false, false, false, nullptr);
+}
+
+void ZevChatWindow::ZevOnSendBtnZevClick()
+{
+    if (IsSendingMsg)
+    {
+        CityToast(CityLoc("chat_sendingMsg"));
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t level = facade && facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
+    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockChat : 0;
+    if (level < unlock)
+    {
+        CityToast(CityLocFormat("ChatUnlock", FormatArg(unlock)));
+        return;
+    }
+    const ui::Input* input = _input.Get();
+    const Text text = ZevWordFilter::FilterInvalid(Text(input ? input->value() : std::string()));
+    if (text.IsNullOrEmpty())
+        return;
+    ZevSendMsg(text);
+}
+
+void ZevChatWindow::ZevSendMsg(const Text& text)
+{
+    if (_currentChatType == 7)
+    {
+        CityToast(CityLoc("chat_canNotSend"));
+        return;
+    }
+    if (!ZevCheckClickTime())
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    auto owns = [facade](const char* item) { return facade && facade->ZevGetPackageItemNum(Text(item)) > 0; };
+    Handle<ZevChatWindow> self(*this);
+    const int32_t chatType = _currentChatType;
+    auto afterCheck = [self, chatType, text]
+    {
+        if (ZevChatWindow* w = self.Get(); w && w->busSend)
+            w->busSend(chatType, text);
+    };
+    switch (chatType)
+    {
+    case 1:
+        if (!owns(KEY_XIAOLABA))
+            return ZevShowAlertView("chat_buyxiaolaba");
+        return ZevSendChatRequestServer(text, afterCheck);
+    case 2:
+        if (!CheckVipLevel())
+            return;
+        if (!owns(KEY_DALABA))
+            return ZevShowAlertView("chat_buydalaba");
+        return ZevSendChatRequestServer(text, afterCheck);
+    case 3:
+        if (ChatManager* manager = chatManager.Get())
+            manager->chatLegion(3, text);
+        return;
+    case 4:
+        if (!curPrivatePlayer || !curPrivatePlayer->content)
+        {
+            CityToast(CityLoc("chatInputPrivateDefault"));
+            return;
+        }
+        IsSendingMsg = true;
+        if (ChatManager* manager = chatManager.Get())
+        {
+            const ChatContent& partner = *curPrivatePlayer->content;
+            manager->chatFriend(4, partner.zone, partner.playerId, partner.nickName, text);
+        }
+        return;
+    case 5:
+        if (!CheckVipLevel())
+            return;
+        if (!owns(KEY_JINLABA))
+            return ZevShowAlertView("chat_buyjinlaba");
+        return ZevSendChatRequestServer(text, afterCheck);
+    default:
+        return;
+    }
+}
+
+void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<void()> doFinish)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    IsSendingMsg = true;
+    auto req = MakeRef<ZevDoChatReq>();
+    req->time = LocalTimeText();
+    req->content = text;
+    req->chatType = _currentChatType;
+    const int32_t chatType = _currentChatType;
+    Handle<ZevChatWindow> self(*this);
+    ZevdoNewChat(
+        *facade, req,
+        [self, chatType, doFinish = std::move(doFinish)](const Ref<ZevChatInfo>& reply)
+        {
+            ZevChatWindow* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->success)
+            {
+                if (reply->silenced)
+                    LogInfo("player silence!!!!");
+                else if (ZevHttpWrapper* f = Facade())
+                {
+                    const int32_t count = chatType == 1   ? reply->num_xiaolaba
+                                          : chatType == 2 ? reply->num_dalaba
+                                                          : reply->num_jinlaba;
+                    if (const char* key = TrumpetOf(chatType))
+                        if (const Ref<ZevPackageItemInfo> item = f->ZevGetPackageItem(Text(key)))
+                            item->count = count;
+                }
+                w->ZevCheckCallOutGift(reply);
+                if (doFinish)
+                    doFinish();
+            }
+            else
+                w->IsSendingMsg = false;
+            if (reply->silenced)
+                CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+        },
+        // A failed check must not leave the send button locked.
+        [self]
+        {
+            if (ZevChatWindow* w = self.Get())
+                w->IsSendingMsg = false;
+        });
+}
+
+void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
+{
+    if (!reply || reply->status != 2)
+        return;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    if (reply->playerInfo && facade->state.playerInfo)
+        *facade->state.playerInfo = *reply->playerInfo;
+    for (const Ref<ZevPackageItemInfo>& item : *reply->packageItems)
+        if (item)
+            facade->ZevUpdatePackageItem(item);
+    if (!reply->rewardItems)
+        return;
+    Handle<ZevChatWindow> self(*this);
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, reply->rewardItems, names,
+                      [self](Handle<GameObject> view)
+                      {
+                          ZevChatWindow* w = self.Get();
+                          if (!w)
+                              return;
+                          w->viewObj = view;
+                          GameObject* popup = view.Get();
+                          const auto* list = popup ? popup->GetComponent<UIPanelContainer>() : nullptr;
+                          if (!list)
+                              return;
+                          for (size_t i = 0; i < list->panels.size(); ++i)
+                              if (ui::Panel* panel = list->panels[i].Get())
+                                  panel->depth += static_cast<int32_t>(i + w->panels.size());
+                      },
+                      false);
+}
+
+bool ZevChatWindow::IsMe(const Text& playerId) const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->state.playerInfo && !playerId.IsNullOrEmpty() &&
+           facade->state.playerInfo->playerId == playerId;
+}
+
+bool ZevChatWindow::SameZone(const ChatRecord& record) const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return record.content && facade && record.content->zone == facade->ZevserverDbName;
+}
+
+void ZevChatWindow::ZevOnPrivatChatItemZevClick(const Ref<ChatRecord>& record)
+{
+    if (!record || !record->content || record->content->playerId.IsNullOrEmpty() ||
+        IsMe(record->content->playerId) || record->chatType == 6 || record->chatType == 7)
+        return;
+    ClickStrangerMsg = record;
+    ZevShowInteractionWindow(true);
+}
+
+void ZevChatWindow::ZevShowInteractionWindow(bool show)
+{
+    if (!show)
+    {
+        SetShown(_interactionWindow, false);
+        SetShown(_shadePanel, false);
+        return;
+    }
+    SetShown(_interactionWindow, true);
+    SetShown(_shadePanel, true);
+    const Handle<GameObject>* marks[] = {&_addFriendForbidSprite, &_detailForbidSprite, &_battleForbidSprite,
+                                         &_PrivateForbidSprite};
+    if (ClickStrangerMsg && SameZone(*ClickStrangerMsg))
+    {
+        for (const Handle<GameObject>* mark : marks)
+            SetShown(*mark, false);
+        if (!EnableChatBattle)
+        {
+            SetShown(_detailForbidSprite, true);
+            SetShown(_battleForbidSprite, true);
+        }
+    }
+    else
+        for (const Handle<GameObject>* mark : marks)
+            SetShown(*mark, true);
+    bool friendOf = false;
+    if (ClickStrangerMsg && ClickStrangerMsg->content)
+        for (const Ref<ZevFriendRecord>& f : *friendList)
+            friendOf = friendOf || (f && f->playerId == ClickStrangerMsg->content->playerId);
+    SetShown(_addFriendForbidSprite, friendOf);
+}
+
+void ZevChatWindow::ZevOnShadeBtnZevClick()
+{
+    ZevShowInteractionWindow(false);
+}
+
+void ZevChatWindow::ZevOnAddFriendBtnZevClick()
+{
+    if (!ClickStrangerMsg || !ClickStrangerMsg->content)
+    {
+        LogInfo("_clickStrangerMsg is null");
+        return;
+    }
+    if (!SameZone(*ClickStrangerMsg))
+    {
+        CityToast(CityLoc("chat_notTheSameServer"));
+        return;
+    }
+    const Text playerId = ClickStrangerMsg->content->playerId;
+    for (const Ref<ZevFriendRecord>& f : *friendList)
+        if (f && f->playerId == playerId)
+        {
+            CityToast(CityLoc("chat_hadBeenFriend"));
+            return;
+        }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = playerId;
+    Handle<ZevChatWindow> self(*this);
+    mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
+        *facade, RequestName::SingleApply, req,
+        [self](const Ref<ZevSingleApplyResp>&)
+        {
+            if (ZevChatWindow* w = self.Get())
+                w->ZevShowInteractionWindow(false);
+        },
+        nullptr, mode_request::Replayed);
+}
+
+void ZevChatWindow::ZevOnDetailBtnZevClick()
+{
+    if (!EnableChatBattle)
+    {
+        LogInfo("EnableChatBattle is false");
+        return;
+    }
+    if (!ClickStrangerMsg || !ClickStrangerMsg->content)
+    {
+        LogInfo("_clickStrangerMsg is null");
+        return;
+    }
+    if (!SameZone(*ClickStrangerMsg))
+    {
+        CityToast(CityLoc("chat_notTheSameServer"));
+        return;
+    }
+    WithChatProfile(Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
+                    [](const Ref<ZevPlayerBaseInfo>& profile)
+                    {
+                        UIManager* current = CurrentWindow();
+                        if (!current)
+                            return;
+                        UIManager::Pars pars = UIManager::Pars::New();
+                        pars.Add(Variant::Shared(profile));
+                        current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_playerdetail"),
+                                            pars, true, nullptr);
+                    });
+}
+
+void ZevChatWindow::ZevOnBlockBtnZevClick()
+{
+    if (!ClickStrangerMsg || !ClickStrangerMsg->content)
+        return;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const ChatContent& sender = *ClickStrangerMsg->content;
+    const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevserverDbName : sender.zone;
+    const Text blockedId = sender.playerId;
+    Handle<ZevChatWindow> self(*this);
+    ZevBlockPlayer(
+        *facade, blockedId, serverId,
+        [self, blockedId](const Ref<ZevBlockPlayerResp>& reply)
+        {
+            ZevChatWindow* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->blockedPlayers = reply->blockPlayers;
+            w->ZevUpdateChatContent();
+            if (w->curPrivatePlayer && w->curPrivatePlayer->content &&
+                w->curPrivatePlayer->content->playerId == blockedId)
+            {
+                w->curPrivatePlayer = nullptr;
+                if (w->_curMsgType == 4)
+                    w->SetInputLabel(CityLoc("chatInputPrivateDefault"));
+            }
+            w->ClickStrangerMsg = nullptr;
+            w->ZevShowInteractionWindow(false);
+        },
+        nullptr);
+}
+
+void ZevChatWindow::ZevOnBattleBtnZevClick()
+{
+    if (!EnableChatBattle)
+    {
+        LogInfo("EnableChatBattle is false");
+        return;
+    }
+    if (!ClickStrangerMsg || !ClickStrangerMsg->content)
+    {
+        LogInfo("_clickStrangerMsg is null");
+        return;
+    }
+    if (!SameZone(*ClickStrangerMsg))
+    {
+        CityToast(CityLoc("chat_notTheSameServer"));
+        return;
+    }
+    ZevShowInteractionWindow(false);
+    Handle<ZevChatWindow> self(*this);
+    WithChatProfile(
+        Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
+        [self](const Ref<ZevPlayerBaseInfo>& profile)
+        {
+            ZevChatWindow* w = self.Get();
+            UIManager* current = CurrentWindow();
+            if (!w || !current)
+                return;
+            using BattleAction = std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>;
+            BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my, const Ref<ZevPlayerBaseInfo>& opponent)
+            {
+                if (ZevChatWindow* window = self.Get())
+                    window->ZevDoBattle(my, opponent);
+            };
+            UIManager::Pars pars = UIManager::Pars::New();
+            pars.Add(Variant::Shared(w->_myBaseInfo ? w->_myBaseInfo : MakeRef<ZevPlayerBaseInfo>()));
+            pars.Add(Variant::Shared(profile));
+            pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+            current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_friendbattle"), pars, true,
+                                   nullptr);
+        });
+}
+
+void ZevChatWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
+{
+    UIManager* current = CurrentWindow();
+    if (!current || !opponent)
+        return;
+    auto req = MakeRef<ZevSingleReq>();
+    req->playerId = opponent->playerID;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(req));
+    pars.Add(Variant(opponent->playerID.str()));
+    pars.Add(Variant(opponent->playerName.str()));
+    pars.Add(Variant(opponent->headTexture.str()));
+    current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"), pars, true, nullptr);
+}
+
+void ZevChatWindow::ZevOnInteractionPrivateBtnZevClick()
+{
+    if (!ClickStrangerMsg || !ClickStrangerMsg->content)
+    {
+        LogInfo("_clickStrangerMsg is null");
+        return;
+    }
+    if (!SameZone(*ClickStrangerMsg))
+    {
+        CityToast(CityLoc("chat_notTheSameServer"));
+        return;
+    }
+    curPrivatePlayer = ClickStrangerMsg;
+    SetZevCurrentChatType(4);
+    SelectTab(4);
+    ZevShowInteractionWindow(false);
+}
+
+void ZevChatWindow::ZevOnOpenChatBtnZevClick()
+{
+    isMain = true;
+    SetShown(mainChatWindow, true);
+    SetShown(smallChatWindow, false);
+    if (Shown(_smallHint) && _curMsgType != 4)
+        SetShown(_mainHint, true);
+    SetShown(_smallHint, false);
+    if (!_hadJoinLegion && _currentChatType == 3)
+    {
+        _currentChatType = 1;
+        _curMsgType = 8;
+        ZevShowChooseSendMessageTypeWindow();
+        ZevSwithCurrentSendMessageTypeBtn();
+    }
+    SelectTab(_curMsgType);
+    ZevSwithCurrentSendMessageTypeBtn();
+    ZevUpdateChatContent();
+}
+
+void ZevChatWindow::ZevOncloseBtnZevClick()
+{
+    SetShown(mainChatWindow, false);
+    SetShown(_noPrivateChatBtnWindow, false);
+    SetShown(smallChatWindow, true);
+    ZevUpdateChatContent();
+    Handle<ZevChatWindow> self(*this);
+    StartRoutine(AfterOneFrame(
+        [self]
+        {
+            if (ZevChatWindow* w = self.Get())
+                w->isMain = false;
+        }));
+}
+
+void ZevChatWindow::ZevonFloatBtnZevClick()
+{
+    ClickFloatBtn = true;
+    ui::Panel* right = rightWindow.Get();
+    if (!right)
+        return;
+    GameObject& object = right->gameObject();
+    object.SetActive(!object.activeSelf());
+    if (object.activeSelf())
+        return;
+    StopRoutine("ResetFloatBtnStatus");
+    Handle<ZevChatWindow> self(*this);
+    StartRoutine("ResetFloatBtnStatus", AfterOneFrame(
+                                            [self]
+                                            {
+                                                if (ZevChatWindow* w = self.Get())
+                                                    w->ClickFloatBtn = false;
+                                            }));
+}
+
+ZEV_REGISTER_TYPE(ZevChatWindow);
+} // namespace zev

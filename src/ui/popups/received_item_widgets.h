@@ -1,0 +1,53 @@
+#pragma once
+
+// What the received-item cell and the stand-alone reward cell share: widgets taken by position, shown or hidden,
+// and the amount and star texts of an item.
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "protocol/messages/shared_records.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zev::received_items
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+inline void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+inline void Show(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+template <class W> void Show(const Handle<W>& widget, bool active)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(active);
+}
+
+template <class W> GameObject* ObjectOf(const Handle<W>& widget)
+{
+    W* w = widget.Get();
+    return w ? &w->gameObject() : nullptr;
+}
+
+/// "x" and the item's count (0 without an item).
+Text Amount(const Ref<ZevRewardItem>& item);
+
+/// A centred row of small stars, as many as the general's initial stars, at the name's depth.
+void ShowGeneralStars(const Handle<GameObject>& starRoot, const Handle<ui::Label>& lbName, const Text& general);
+} // namespace zev::received_items
