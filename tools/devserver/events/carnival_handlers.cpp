@@ -170,6 +170,147 @@ Result<bool> TakeRow(RequestContext& context, PlayerScope& p, const char* claim,
         return saved.error();
     return true;
 }
+
+HandlerReply GetActivityList(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, firstJiaNianHuaReq&,
+                             RequestContext& context)
+{
+    TotalDataResp reply;
+    reply.leftdata = MakeRef<LeftData>();
+    reply.rightdata = MakeRef<RightData>();
+    if (shared->empty())
+        return HandlerReply::Message(reply);
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    for (const CarnivalActivity& activity : *shared)
+    {
+        auto entry = MakeRef<LeftSingledata>();
+        entry->activityID = activity.activityID;
+        entry->activityType = activity.activityType;
+        entry->activityTitle = Text(activity.title);
+        entry->activityIntro = Text(activity.title);
+        entry->activityContent = Text(activity.title);
+        entry->endTime = activity.endTime;
+        reply.leftdata->leftsingledata.Add(entry);
+        if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
+            return ModeFailure(context.name, shop.error().message);
+        if (IsTask(activity.activityType))
+        {
+            auto tasks = TasksOf(context, *p, activity);
+            if (!tasks)
+                return ModeFailure(context.name, tasks.error().message);
+            reply.rightdata->fifthSingleActivity.Add(*tasks);
+            continue;
+        }
+        if (IsRanking(activity.activityType))
+        {
+            auto ranking = RankingOf(context, *p, activity);
+            if (!ranking)
+                return ModeFailure(context.name, ranking.error().message);
+            reply.rightdata->secondactivitylist.Add(*ranking);
+            continue;
+        }
+        const GoalKind* kind = GoalOf(activity.activityType);
+        if (!kind)
+            continue;
+        auto goals = MakeRef<FirstActivity>();
+        goals->activityID = activity.activityID;
+        for (const CarnivalRow& row : activity.rows)
+        {
+            auto status = StatusOf(context, *p, *kind, activity, row);
+            if (!status)
+                return ModeFailure(context.name, status.error().message);
+            auto goal = MakeRef<FirstSingleActivity>();
+            goal->giftID = row.giftID;
+            goal->havaCount = row.havaCount;
+            goal->needCount = row.needCount;
+            goal->ReceivedStatus = *status;
+            goal->activityTarget = Text(activity.title);
+            goal->rewardItemList.Add(Gold(row.gold));
+            goals->firstsinglelist.Add(goal);
+        }
+        reply.rightdata->firstactivitylist.Add(goals);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetGoalGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared, const GoalKind& kind,
+                         rightActivityClickReq& request, RequestContext& context)
+{
+    const CarnivalActivity* activity = nullptr;
+    for (const CarnivalActivity& a : *shared)
+        if (a.activityID == request.activityID && a.activityType == kind.type)
+            activity = &a;
+    const CarnivalRow* row = nullptr;
+    if (activity)
+        for (const CarnivalRow& r : activity->rows)
+            if (r.giftID == request.giftID)
+                row = &r;
+    if (!row)
+        return BadRequestReply(context, "no such carnival row");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto took = TakeRow(context, *p, kind.claim, *activity, *row);
+    if (!took)
+        return ModeFailure(context.name, took.error().message);
+    auto status = StatusOf(context, *p, kind, *activity, *row);
+    if (!status)
+        return ModeFailure(context.name, status.error().message);
+    ZevGetHuoDongGiftResp reply;
+    reply.success = *took;
+    reply.gift = MakeRef<ZevHuoDongGift>();
+    reply.gift->id = row->giftID;
+    reply.gift->count = row->havaCount;
+    reply.gift->needCount = row->needCount;
+    reply.gift->ReceivedStatus = *status;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetDailyTaskGift(const std::shared_ptr<const std::vector<CarnivalActivity>>& shared,
+                              GetHuoDongTaskGiftReq& request, RequestContext& context)
+{
+    const CarnivalActivity* activity = nullptr;
+    for (const CarnivalActivity& a : *shared)
+        if (a.activityID == request.activityID && IsTask(a.activityType))
+            activity = &a;
+    const CarnivalRow* row = nullptr;
+    if (activity && request.receivedType == ReceivedTypeOf(activity->activityType) && request.subTaskId == 0)
+        for (const CarnivalRow& r : activity->rows)
+            if (r.giftID == request.giftID)
+                row = &r;
+    if (!row)
+        return BadRequestReply(context, "no such carnival task");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto took = TakeRow(context, *p, TaskClaim, *activity, *row);
+    if (!took)
+        return ModeFailure(context.name, took.error().message);
+    auto status = RowStatus(context, *p, TaskClaim, *activity, *row);
+    if (!status)
+        return ModeFailure(context.name, status.error().message);
+    ZevGetHuoDongGiftResp reply;
+    reply.success = *took;
+    reply.gift = MakeRef<ZevHuoDongGift>();
+    reply.gift->id = row->giftID;
+    reply.gift->count = row->havaCount;
+    reply.gift->needCount = row->needCount;
+    reply.gift->ReceivedStatus = *status;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetSigleActivity(SigleActivityReq& request, RequestContext&)
+{
+    SigleActivityResp reply;
+    reply.type = request.type;
+    SigleActivityReq payload;
+    payload.type = request.type;
+    reply.datas = Text(Base64Encode(Serialize(payload)));
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 std::vector<CarnivalActivity> CarnivalOfTitles(const std::vector<std::string>& titles)
@@ -204,147 +345,16 @@ void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity>
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
     // Replaces the main city's list of bare entries.
     table.Replace(std::string(RequestName::GetActivityList),
-                  TypedHandler<firstJiaNianHuaReq>(
-                      [shared](firstJiaNianHuaReq&, RequestContext& context)
-                      {
-                          TotalDataResp reply;
-                          reply.leftdata = MakeRef<LeftData>();
-                          reply.rightdata = MakeRef<RightData>();
-                          if (shared->empty())
-                              return HandlerReply::Message(reply);
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return ModeFailure(context.name, p.error().message);
-                          for (const CarnivalActivity& activity : *shared)
-                          {
-                              auto entry = MakeRef<LeftSingledata>();
-                              entry->activityID = activity.activityID;
-                              entry->activityType = activity.activityType;
-                              entry->activityTitle = Text(activity.title);
-                              entry->activityIntro = Text(activity.title);
-                              entry->activityContent = Text(activity.title);
-                              entry->endTime = activity.endTime;
-                              reply.leftdata->leftsingledata.Add(entry);
-                              if (auto shop = AddCarnivalShopRecords(context, *p, activity, *reply.rightdata); !shop)
-                                  return ModeFailure(context.name, shop.error().message);
-                              if (IsTask(activity.activityType))
-                              {
-                                  auto tasks = TasksOf(context, *p, activity);
-                                  if (!tasks)
-                                      return ModeFailure(context.name, tasks.error().message);
-                                  reply.rightdata->fifthSingleActivity.Add(*tasks);
-                                  continue;
-                              }
-                              if (IsRanking(activity.activityType))
-                              {
-                                  auto ranking = RankingOf(context, *p, activity);
-                                  if (!ranking)
-                                      return ModeFailure(context.name, ranking.error().message);
-                                  reply.rightdata->secondactivitylist.Add(*ranking);
-                                  continue;
-                              }
-                              const GoalKind* kind = GoalOf(activity.activityType);
-                              if (!kind)
-                                  continue;
-                              auto goals = MakeRef<FirstActivity>();
-                              goals->activityID = activity.activityID;
-                              for (const CarnivalRow& row : activity.rows)
-                              {
-                                  auto status = StatusOf(context, *p, *kind, activity, row);
-                                  if (!status)
-                                      return ModeFailure(context.name, status.error().message);
-                                  auto goal = MakeRef<FirstSingleActivity>();
-                                  goal->giftID = row.giftID;
-                                  goal->havaCount = row.havaCount;
-                                  goal->needCount = row.needCount;
-                                  goal->ReceivedStatus = *status;
-                                  goal->activityTarget = Text(activity.title);
-                                  goal->rewardItemList.Add(Gold(row.gold));
-                                  goals->firstsinglelist.Add(goal);
-                              }
-                              reply.rightdata->firstactivitylist.Add(goals);
-                          }
-                          return HandlerReply::Message(reply);
-                      }));
+                  TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
+                                                   { return GetActivityList(shared, request, context); }));
     for (const GoalKind& kind : GoalKinds)
         table.RegisterTyped<rightActivityClickReq>(
-            kind.claim,
-            [shared, &kind](rightActivityClickReq& request, RequestContext& context)
-            {
-                const CarnivalActivity* activity = nullptr;
-                for (const CarnivalActivity& a : *shared)
-                    if (a.activityID == request.activityID && a.activityType == kind.type)
-                        activity = &a;
-                const CarnivalRow* row = nullptr;
-                if (activity)
-                    for (const CarnivalRow& r : activity->rows)
-                        if (r.giftID == request.giftID)
-                            row = &r;
-                if (!row)
-                    return BadRequestReply(context, "no such carnival row");
-                auto p = PlayerScope::Load(context);
-                if (!p)
-                    return ModeFailure(context.name, p.error().message);
-                auto took = TakeRow(context, *p, kind.claim, *activity, *row);
-                if (!took)
-                    return ModeFailure(context.name, took.error().message);
-                auto status = StatusOf(context, *p, kind, *activity, *row);
-                if (!status)
-                    return ModeFailure(context.name, status.error().message);
-                ZevGetHuoDongGiftResp reply;
-                reply.success = *took;
-                reply.gift = MakeRef<ZevHuoDongGift>();
-                reply.gift->id = row->giftID;
-                reply.gift->count = row->havaCount;
-                reply.gift->needCount = row->needCount;
-                reply.gift->ReceivedStatus = *status;
-                reply.playerInfo = PlayerRecordOf(*p);
-                return HandlerReply::Message(reply);
-            });
-    table.RegisterTyped<GetHuoDongTaskGiftReq>(
-        TaskClaim,
-        [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
-        {
-            const CarnivalActivity* activity = nullptr;
-            for (const CarnivalActivity& a : *shared)
-                if (a.activityID == request.activityID && IsTask(a.activityType))
-                    activity = &a;
-            const CarnivalRow* row = nullptr;
-            if (activity && request.receivedType == ReceivedTypeOf(activity->activityType) && request.subTaskId == 0)
-                for (const CarnivalRow& r : activity->rows)
-                    if (r.giftID == request.giftID)
-                        row = &r;
-            if (!row)
-                return BadRequestReply(context, "no such carnival task");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return ModeFailure(context.name, p.error().message);
-            auto took = TakeRow(context, *p, TaskClaim, *activity, *row);
-            if (!took)
-                return ModeFailure(context.name, took.error().message);
-            auto status = RowStatus(context, *p, TaskClaim, *activity, *row);
-            if (!status)
-                return ModeFailure(context.name, status.error().message);
-            ZevGetHuoDongGiftResp reply;
-            reply.success = *took;
-            reply.gift = MakeRef<ZevHuoDongGift>();
-            reply.gift->id = row->giftID;
-            reply.gift->count = row->havaCount;
-            reply.gift->needCount = row->needCount;
-            reply.gift->ReceivedStatus = *status;
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
+            kind.claim, [shared, &kind](rightActivityClickReq& request, RequestContext& context)
+            { return GetGoalGift(shared, kind, request, context); });
+    table.RegisterTyped<GetHuoDongTaskGiftReq>(TaskClaim,
+                                               [shared](GetHuoDongTaskGiftReq& request, RequestContext& context)
+                                               { return GetDailyTaskGift(shared, request, context); });
     RegisterCarnivalShopHandlers(table, shared);
-    table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity),
-                                          [](SigleActivityReq& request, RequestContext&)
-                                          {
-                                              SigleActivityResp reply;
-                                              reply.type = request.type;
-                                              SigleActivityReq payload;
-                                              payload.type = request.type;
-                                              reply.datas = Text(Base64Encode(Serialize(payload)));
-                                              return HandlerReply::Message(reply);
-                                          });
+    table.RegisterTyped<SigleActivityReq>(std::string(RequestName::GetSigleActivity), &GetSigleActivity);
 }
 } // namespace zev::devserver

@@ -876,6 +876,166 @@ HandlerReply RedeemCode(ZevGiftCodeReq& request, RequestContext& context)
     reply.playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(reply);
 }
+
+HandlerReply HanHuaInit(CallOutGiftRewardsReq&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto taken = Took(context.database, p->accountId, p->zone, CallOut);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    return HandlerReply::Message(*CallOutState(*taken));
+}
+
+HandlerReply HanHuaRewards(CallOutGiftRewardsReq& request, RequestContext& context)
+{
+    if (request.giftId != CallOutGiftId)
+        return BadRequestReply(context, "no such call-out gift");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto took = TakeOnce(context, *p, CallOut);
+    if (!took)
+        return Failure(context.name, took.error().message);
+    ZevRewardCallOutGiftResp reply;
+    reply.success = *took;
+    reply.status = Taken;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetCreateRoleGift(ServerAccept& request, RequestContext& context)
+{
+    // The gift is the session's player's; a role named in the request that is not his is refused.
+    const std::optional<int64_t> account = context.session.accountId;
+    if (!account || request.accStr.str() != PlayerIdOf(*account))
+        return BadRequestReply(context, "not the caller's role");
+    return ClaimChainGift<CreateRoleRewardResp, GetCreateRoleRewardResp>(context, CreateRoleChain);
+}
+
+HandlerReply GetFreePower(ZevGetFreePowerReq& request, RequestContext& context)
+{
+    if (request.id != FreePowerId)
+        return BadRequestReply(context, "no such free power");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.id));
+    if (!took)
+        return Failure(context.name, took.error().message);
+    ZevGetFreePowerResp reply;
+    if (*took)
+    {
+        // The eating game's taps add to the grant: one power per ten taps, at most twenty.
+        const int32_t gain = FreePowerGain + std::clamp(request.clickCount, 0, 200) / 10;
+        p->state.power += gain;
+        reply.addPower = gain;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error().message);
+    }
+    reply.success = *took;
+    reply.freePowerResp = FreePowerState(true);
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply InitRoulette(const Clock& clock, ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    const ServerDay today = DayAt(NowMs(clock));
+    auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
+    if (!board)
+        return Failure(context.name, board.error().message);
+    if (!board->stored) // the day of the first cells is kept for their renewal
+        if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
+            return Failure(context.name, saved.error().message);
+    auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
+    if (!state)
+        return Failure(context.name, state.error().message);
+    return HandlerReply::Message(**state);
+}
+
+HandlerReply RewardRoulette(const Clock& clock, ZevRewardRouletteReq& request, RequestContext& context)
+{
+    if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
+        return BadRequestReply(context, "no such box");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    const ServerDay today = DayAt(NowMs(clock));
+    auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
+    if (!board)
+        return Failure(context.name, board.error().message);
+    ZevRewardRouletteResp reply;
+    if (board->throws >= request.rouletteCount)
+    {
+        auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.rouletteCount));
+        if (!took)
+            return Failure(context.name, took.error().message);
+        if (*took)
+        {
+            p->state.gold += request.rouletteCount;
+            if (auto saved = p->Save(context); !saved)
+                return Failure(context.name, saved.error().message);
+        }
+        reply.success = *took;
+    }
+    auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
+    if (!state)
+        return Failure(context.name, state.error().message);
+    for (const auto& box : (*state)->rewards)
+        if (box->needCount == request.rouletteCount)
+            reply.item = box;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply InitDice(ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
+    if (!board)
+        return Failure(context.name, board.error().message);
+    auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    return HandlerReply::Message(*DiceState(*board, *taken, p->accountId, p->state.gold));
+}
+
+HandlerReply RewardDiceLap(ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error().message);
+    auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
+    if (!board)
+        return Failure(context.name, board.error().message);
+    ZevRewardDiceResp reply;
+    if (board->laps > 0)
+    {
+        auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(board->laps));
+        if (!took)
+            return Failure(context.name, took.error().message);
+        if (*took)
+        {
+            p->state.gold += 30;
+            if (auto saved = p->Save(context); !saved)
+                return Failure(context.name, saved.error().message);
+        }
+        reply.success = *took;
+    }
+    auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
+    if (!taken)
+        return Failure(context.name, taken.error().message);
+    reply.item = DiceState(*board, *taken, p->accountId, p->state.gold)->lapRewardItem;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNow, std::function<int64_t()> giftClock,
@@ -886,186 +1046,32 @@ void RegisterEventHandlers(HandlerTable& table, std::function<int64_t()> clockNo
     const Clock clock = std::make_shared<const std::function<int64_t()>>(std::move(clockNow));
     RegisterActivity<ZevLookForGiftResp>(table, "LoadLookForGift", "GetLookForGift", LookForActivity);
     RegisterActivity<ZevHuntSoulGiftResp>(table, "LoadHuntSoulGift", "GetHuntSoulGift", HuntSoulActivity);
-    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit",
-                                               [](CallOutGiftRewardsReq&, RequestContext& context)
-                                               {
-                                                   auto p = PlayerScope::Load(context);
-                                                   if (!p)
-                                                       return Failure(context.name, p.error().message);
-                                                   auto taken = Took(context.database, p->accountId, p->zone, CallOut);
-                                                   if (!taken)
-                                                       return Failure(context.name, taken.error().message);
-                                                   return HandlerReply::Message(*CallOutState(*taken));
-                                               });
-    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuarewards",
-                                               [](CallOutGiftRewardsReq& request, RequestContext& context)
-                                               {
-                                                   if (request.giftId != CallOutGiftId)
-                                                       return BadRequestReply(context, "no such call-out gift");
-                                                   auto p = PlayerScope::Load(context);
-                                                   if (!p)
-                                                       return Failure(context.name, p.error().message);
-                                                   auto took = TakeOnce(context, *p, CallOut);
-                                                   if (!took)
-                                                       return Failure(context.name, took.error().message);
-                                                   ZevRewardCallOutGiftResp reply;
-                                                   reply.success = *took;
-                                                   reply.status = Taken;
-                                                   reply.playerInfo = PlayerRecordOf(*p);
-                                                   return HandlerReply::Message(reply);
-                                               });
-    table.RegisterTyped<ServerAccept>("GetOnlineGift", [](ServerAccept&, RequestContext& context)
-                                      { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
+    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuaInit", &HanHuaInit);
+    table.RegisterTyped<CallOutGiftRewardsReq>("hanHuarewards", &HanHuaRewards);
     table.RegisterTyped<ServerAccept>(
-        "GetCreateRoleGift",
-        [](ServerAccept& request, RequestContext& context)
-        {
-            // The gift is the session's player's; a role named in the request that is not his is refused.
-            const std::optional<int64_t> account = context.session.accountId;
-            if (!account || request.accStr.str() != PlayerIdOf(*account))
-                return BadRequestReply(context, "not the caller's role");
-            return ClaimChainGift<CreateRoleRewardResp, GetCreateRoleRewardResp>(context, CreateRoleChain);
-        });
+        "GetOnlineGift", [](ServerAccept&, RequestContext& context)
+        { return ClaimChainGift<ZevOnlineGiftResp, ZevGetOnlineGiftResp>(context, OnlineChain); });
+    table.RegisterTyped<ServerAccept>("GetCreateRoleGift", &GetCreateRoleGift);
     table.RegisterTyped<ZevGetHuoDongGiftReq>("GetSpendGoldGift", &ClaimSpendGold);
     RegisterBowl<ZevCaiShenResp, ZevRewardCaiShenResp>(table, "RefreshCaiShen", "RewardCaiShen");
     RegisterBowl<ZevJuBaoPenResp, ZevRewardJuBaoPenResp>(table, "RefreshJuBaoPen", "RewardJuBaoPen");
-    table.RegisterTyped<ZevGetFreePowerReq>(
-        "GetFreePower",
-        [](ZevGetFreePowerReq& request, RequestContext& context)
-        {
-            if (request.id != FreePowerId)
-                return BadRequestReply(context, "no such free power");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.id));
-            if (!took)
-                return Failure(context.name, took.error().message);
-            ZevGetFreePowerResp reply;
-            if (*took)
-            {
-                // The eating game's taps add to the grant: one power per ten taps, at most twenty.
-                const int32_t gain = FreePowerGain + std::clamp(request.clickCount, 0, 200) / 10;
-                p->state.power += gain;
-                reply.addPower = gain;
-                if (auto saved = p->Save(context); !saved)
-                    return Failure(context.name, saved.error().message);
-            }
-            reply.success = *took;
-            reply.freePowerResp = FreePowerState(true);
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
-    table.RegisterTyped<ServerAccept>(
-        "InitRoulette",
-        [clock](ServerAccept&, RequestContext& context)
-        {
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            const ServerDay today = DayAt(NowMs(clock));
-            auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
-            if (!board)
-                return Failure(context.name, board.error().message);
-            if (!board->stored) // the day of the first cells is kept for their renewal
-                if (auto saved = SaveBoard(context.database, *p, "roulette", *board); !saved)
-                    return Failure(context.name, saved.error().message);
-            auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
-            if (!state)
-                return Failure(context.name, state.error().message);
-            return HandlerReply::Message(**state);
-        });
+    table.RegisterTyped<ZevGetFreePowerReq>("GetFreePower", &GetFreePower);
+    table.RegisterTyped<ServerAccept>("InitRoulette", [clock](ServerAccept& accept, RequestContext& context)
+                                      { return InitRoulette(clock, accept, context); });
     table.RegisterTyped<ServerAccept>("RefreshRoulette", [clock](ServerAccept&, RequestContext& context)
                                       { return RenewRoulette(context, clock); });
     table.RegisterTyped<ZevStartRouletteReq>("StartRoulette",
                                              [clock](ZevStartRouletteReq& request, RequestContext& context)
                                              { return Spin(request, context, clock); });
-    table.RegisterTyped<ZevRewardRouletteReq>(
-        "RewardRoulette",
-        [clock](ZevRewardRouletteReq& request, RequestContext& context)
-        {
-            if (std::find(RouletteBoxes.begin(), RouletteBoxes.end(), request.rouletteCount) == RouletteBoxes.end())
-                return BadRequestReply(context, "no such box");
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            const ServerDay today = DayAt(NowMs(clock));
-            auto board = LoadRoulette(context.database, p->accountId, p->zone, today);
-            if (!board)
-                return Failure(context.name, board.error().message);
-            ZevRewardRouletteResp reply;
-            if (board->throws >= request.rouletteCount)
-            {
-                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(request.rouletteCount));
-                if (!took)
-                    return Failure(context.name, took.error().message);
-                if (*took)
-                {
-                    p->state.gold += request.rouletteCount;
-                    if (auto saved = p->Save(context); !saved)
-                        return Failure(context.name, saved.error().message);
-                }
-                reply.success = *took;
-            }
-            auto state = RouletteState(context.database, p->accountId, p->zone, *board, today);
-            if (!state)
-                return Failure(context.name, state.error().message);
-            for (const auto& box : (*state)->rewards)
-                if (box->needCount == request.rouletteCount)
-                    reply.item = box;
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
-    table.RegisterTyped<ServerAccept>("InitDice",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return Failure(context.name, p.error().message);
-                                          auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
-                                          if (!board)
-                                              return Failure(context.name, board.error().message);
-                                          auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
-                                          if (!taken)
-                                              return Failure(context.name, taken.error().message);
-                                          return HandlerReply::Message(
-                                              *DiceState(*board, *taken, p->accountId, p->state.gold));
-                                      });
+    table.RegisterTyped<ZevRewardRouletteReq>("RewardRoulette",
+                                              [clock](ZevRewardRouletteReq& request, RequestContext& context)
+                                              { return RewardRoulette(clock, request, context); });
+    table.RegisterTyped<ServerAccept>("InitDice", &InitDice);
     table.RegisterTyped<ServerAccept>("StartDice",
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 1); });
     table.RegisterTyped<ServerAccept>("StartTenDices",
                                       [](ServerAccept&, RequestContext& context) { return ThrowDice(context, 10); });
-    table.RegisterTyped<ServerAccept>(
-        "RewardDiceLap",
-        [](ServerAccept&, RequestContext& context)
-        {
-            auto p = PlayerScope::Load(context);
-            if (!p)
-                return Failure(context.name, p.error().message);
-            auto board = LoadBoard(context.database, p->accountId, p->zone, "dice");
-            if (!board)
-                return Failure(context.name, board.error().message);
-            ZevRewardDiceResp reply;
-            if (board->laps > 0)
-            {
-                auto took = TakeEventClaim(context.database, *p, context.name, std::to_string(board->laps));
-                if (!took)
-                    return Failure(context.name, took.error().message);
-                if (*took)
-                {
-                    p->state.gold += 30;
-                    if (auto saved = p->Save(context); !saved)
-                        return Failure(context.name, saved.error().message);
-                }
-                reply.success = *took;
-            }
-            auto taken = LapTaken(context.database, p->accountId, p->zone, *board);
-            if (!taken)
-                return Failure(context.name, taken.error().message);
-            reply.item = DiceState(*board, *taken, p->accountId, p->state.gold)->lapRewardItem;
-            reply.playerInfo = PlayerRecordOf(*p);
-            return HandlerReply::Message(reply);
-        });
+    table.RegisterTyped<ServerAccept>("RewardDiceLap", &RewardDiceLap);
     table.RegisterTyped<ZevGiftCodeReq>("RewardGiftCode", &RedeemCode);
 }
 

@@ -177,9 +177,10 @@ Result<Ref<ZevPackageItemInfo>> Growth::Item(RequestContext& context, const std:
     return item;
 }
 
-Ref<ZevWuJiang> Growth::Detail() const
+namespace
 {
-    Ref<ZevWuJiang> w = DetailOf(*general);
+void FillPieces(const Growth& g, const Ref<ZevWuJiang>& w)
+{
     struct PieceFields
     {
         Ref<ZevEquipment>* equip;
@@ -198,13 +199,13 @@ Ref<ZevWuJiang> Growth::Detail() const
     for (int32_t t = 0; t < G::Pieces; ++t)
     {
         const PieceFields& f = fields[t];
-        const int32_t level = PieceLevel(t);
-        const int32_t breakLevel = PieceBreak(t);
+        const int32_t level = g.PieceLevel(t);
+        const int32_t breakLevel = g.PieceBreak(t);
         const std::string model = "equip_" + std::to_string(t) + "_" + std::to_string(breakLevel);
         ZevEquipment& equip = **f.equip;
         equip.name = Text(model);
         equip.type = t;
-        equip.owner = Text(general->name);
+        equip.owner = Text(g.general->name);
         equip.nextLevelMoney = G::EquipSilver * level;
         FillPieceDetail(*equip.detail, model, level, breakLevel);
         *f.mat1 = Material(G::BreakMaterial, breakLevel + 1);
@@ -216,17 +217,20 @@ Ref<ZevWuJiang> Growth::Detail() const
                         breakLevel + 1);
         *f.nextBreakLevel = G::BreakLevelStep * (breakLevel + 1);
     }
+}
 
+void FillTechniques(const Growth& g, const Ref<ZevWuJiang>& w)
+{
     w->bookTechs = List<Ref<ZevBookTech>>::New();
     for (const char* type : G::BookTypes)
     {
         auto tech = MakeRef<ZevBookTech>();
         const std::string key = std::string("book.") + type + ".";
         tech->techType = Text(type);
-        tech->isActive = Get(key + "active") != 0;
-        tech->level = static_cast<int32_t>(Get(key + "level"));
-        tech->exp = static_cast<int32_t>(Get(key + "exp"));
-        tech->breaklevel = static_cast<int32_t>(Get(key + "break"));
+        tech->isActive = g.Get(key + "active") != 0;
+        tech->level = static_cast<int32_t>(g.Get(key + "level"));
+        tech->exp = static_cast<int32_t>(g.Get(key + "exp"));
+        tech->breaklevel = static_cast<int32_t>(g.Get(key + "break"));
         tech->maxLevel = G::BookMaxLevel;
         tech->needExp = G::BookExp * std::max(1, tech->level);
         tech->nextlevel = std::min(tech->level + 1, G::BookMaxLevel);
@@ -240,13 +244,16 @@ Ref<ZevWuJiang> Growth::Detail() const
         tech->breakUpMats.Add(Material(G::BreakMaterial, G::BookBreakMaterials));
         w->bookTechs.Add(tech);
     }
+}
 
+void FillAwakening(const Growth& g, const Ref<ZevWuJiang>& w)
+{
     auto& awake = *w->wujiangAwakeInfo;
-    const int32_t awakeLevel = static_cast<int32_t>(Get("awake.level"));
-    const int32_t active = static_cast<int32_t>(Get("awake.active"));
+    const int32_t awakeLevel = static_cast<int32_t>(g.Get("awake.level"));
+    const int32_t active = static_cast<int32_t>(g.Get("awake.active"));
     awake.level = awakeLevel;
     awake.Maxlevel = G::AwakeMaxLevel;
-    awake.needMat = Material(("soul_" + general->name).c_str(), G::AwakeSouls * (awakeLevel + 1));
+    awake.needMat = Material(("soul_" + g.general->name).c_str(), G::AwakeSouls * (awakeLevel + 1));
     awake.curAwakeItems = List<Ref<ZevAwakeItemMat>>::New();
     if (awakeLevel > 0)
         for (int32_t i = 0; i < G::AwakeSlots; ++i)
@@ -257,7 +264,10 @@ Ref<ZevWuJiang> Growth::Detail() const
             item->isActive = i < active;
             awake.curAwakeItems.Add(item);
         }
+}
 
+void FillSkills(const Growth& g, const Ref<ZevWuJiang>& w)
+{
     const Ref<ZevSkill>* skills[] = {&w->activeSkill, &w->autoSkill1, &w->autoSkill2};
     Ref<ZevUseMaterial>* mats[] = {&w->activeSkillMat, &w->autoSkill1Mat, &w->autoSkill2Mat};
     int32_t* costs[] = {&w->activeSkillCost, &w->autoSkill1Cost, &w->autoSkill2Cost};
@@ -267,20 +277,34 @@ Ref<ZevWuJiang> Growth::Detail() const
         const std::string key = "skill" + std::to_string(type) + ".";
         ZevSkill& skill = **skills[i];
         skill.type = type;
-        skill.owner = Text(general->name);
-        skill.name = Text(general->name + std::to_string(i));
+        skill.owner = Text(g.general->name);
+        skill.name = Text(g.general->name + std::to_string(i));
         skill.detail->resName = skill.name;
-        skill.detail->level = static_cast<int32_t>(Get(key + "level", 1));
-        skill.detail->breakLevel = static_cast<int32_t>(Get(key + "break"));
+        skill.detail->level = static_cast<int32_t>(g.Get(key + "level", 1));
+        skill.detail->breakLevel = static_cast<int32_t>(g.Get(key + "break"));
         *mats[i] = Material(("skill_mat_" + std::to_string(type)).c_str(), skill.detail->breakLevel + 1);
         *costs[i] = G::SkillSilver * skill.detail->level;
     }
+}
 
+void FillTalent(const Growth& g, const Ref<ZevWuJiang>& w)
+{
     FactionSkillInfo& talent = *w->factionSkill;
-    talent.factionSkillName = Text(general->name + "_talent");
-    talent.currentLevel = static_cast<int32_t>(Get("talent.level"));
+    talent.factionSkillName = Text(g.general->name + "_talent");
+    talent.currentLevel = static_cast<int32_t>(g.Get("talent.level"));
     talent.isMaxLevel = talent.currentLevel >= G::TalentMaxLevel;
     talent.lvUpConsumeYinBi = G::TalentSilver * (talent.currentLevel + 1);
+}
+} // namespace
+
+Ref<ZevWuJiang> Growth::Detail() const
+{
+    Ref<ZevWuJiang> w = DetailOf(*general);
+    FillPieces(*this, w);
+    FillTechniques(*this, w);
+    FillAwakening(*this, w);
+    FillSkills(*this, w);
+    FillTalent(*this, w);
     return w;
 }
 

@@ -179,20 +179,135 @@ Ref<ZevConquerConfigInfo> Config()
     }
     return config;
 }
+
+Result<HandlerReply> ReqZlzyBattleEnd(ZevReqConquerBattleEnd& req, PlayerScope& p, RequestContext&)
+{
+    ZevRespConquerBattleEnd reply;
+    reply.validation = true;
+    reply.powEnough = true;
+    reply.battleEndResp = MakeRef<ZevBattleEndRespExt>();
+    auto& end = *reply.battleEndResp;
+    end.resp = MakeRef<ZevBattleEndResp>();
+    end.resp->isWin = req.isWin;
+    if (!req.killWuJiangs.IsNull())
+        for (const Ref<KillWuJiangItem>& kill : req.killWuJiangs)
+            if (kill && p.Find(kill->wuJiang.str()))
+            {
+                auto line = MakeRef<ZevBattleEndWuJiang>();
+                line->name = kill->wuJiang;
+                line->killNum = kill->killCount;
+                end.resp->wuJiangs.Add(line);
+            }
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> LoadHuBaoResp(const std::shared_ptr<const Clock>& clock, ZevHuBaoReq&, PlayerScope& p,
+                                   RequestContext& c)
+{
+    auto escort = EscortOf(c.database, p, (*clock)());
+    if (!escort)
+        return escort.error();
+    return HandlerReply::Message(**escort);
+}
+
+Result<HandlerReply> StartHuSong(const std::shared_ptr<const Clock>& clock, ZevStartHuSongReq& req, PlayerScope& p,
+                                 RequestContext& c)
+{
+    auto slots = Slots(c.database, p);
+    if (!slots)
+        return slots.error();
+    ZevEndHuSongResp reply;
+    const bool posOk = req.pos >= 1 && req.pos <= EscortSlots;
+    const bool gradeOk = req.grade >= 1 && req.grade <= 5;
+    std::vector<std::string> generals;
+    bool generalsOk = !req.wuJiangs.IsNullOrEmpty();
+    if (!req.wuJiangs.IsNull())
+        for (const Text& name : req.wuJiangs)
+        {
+            if (name.IsNullOrEmpty())
+                continue;
+            generalsOk = generalsOk && p.Find(name.str()) != nullptr;
+            for (const SlotRow& other : *slots)
+                if (other.status != 0 && std::ranges::count(other.generals, name.str()) > 0)
+                    generalsOk = false;
+            generals.push_back(name.str());
+        }
+    if (!posOk || !gradeOk || !generalsOk || generals.empty() ||
+        (*slots)[static_cast<std::size_t>(req.pos - 1)].status != 0)
+        return HandlerReply::Message(reply); // refused: success false
+    const int64_t now = (*clock)();
+    SlotRow slot{req.pos, 1, req.type, req.grade, now + req.grade * EscortHourMs, generals};
+    if (auto put = PutSlot(c.database, p, slot); !put)
+        return put.error();
+    reply.success = true;
+    reply.item = ItemOf(slot, now);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> GetHuBaoReward(const std::shared_ptr<const Clock>& clock, ZevHuBaoRewardReq& req, PlayerScope& p,
+                                    RequestContext& c)
+{
+    if (req.pos < 1 || req.pos > EscortSlots)
+        return BadRequestReply(c, "no such escort slot");
+    auto slots = Slots(c.database, p);
+    if (!slots)
+        return slots.error();
+    SlotRow slot = (*slots)[static_cast<std::size_t>(req.pos - 1)];
+    const int64_t now = (*clock)();
+    ZevHuBaoRewardResp reply;
+    if (slot.status != 0 && now >= slot.endsMs)
+    {
+        reply.success = true;
+        reply.rewardVal = slot.grade * EscortSilverPerGrade;
+        p.state.silver += reply.rewardVal;
+        slot = SlotRow{slot.pos, 0, 0, 0, 0, {}};
+        if (auto put = PutSlot(c.database, p, slot); !put)
+            return put.error();
+    }
+    reply.item = ItemOf(slot, now);
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> HuBaoSearch(ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext&)
+{
+    ZevHuBaoSearchResp reply;
+    reply.searchMoney = SearchMoney;
+    // No other escorts on this server to rob.
+    reply.success = false;
+    (void)req;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> HuBaoBattleEnd(const std::shared_ptr<const Clock>& clock, ZevHuBaoBattleEndReq& req,
+                                    PlayerScope& p, RequestContext& c)
+{
+    auto escort = EscortOf(c.database, p, (*clock)());
+    if (!escort)
+        return escort.error();
+    ZevHuBaoBattleEndResp reply;
+    reply.isWin = req.isWin;
+    reply.resp = *escort;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 void RegisterConquestEscortHandlers(HandlerTable& table, std::function<int64_t()> clockFn)
 {
     auto clock = std::make_shared<const Clock>(clockFn ? std::move(clockFn) : Clock(&SystemMs));
-    table.Replace(std::string(RequestName::ReqZlzyConfig),
-                  TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(*Config()); }));
+    table.Replace(
+        std::string(RequestName::ReqZlzyConfig),
+        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(*Config()); }));
     table.RegisterTyped<ServerAccept>("reqZlzyAttribute", [](ServerAccept&, RequestContext&)
                                       { return HandlerReply::Message(ZevZlzyAttribute{}); });
     table.RegisterTyped<ServerAccept>(std::string(RequestName::ZlzyPatrolAreaConfig), [](ServerAccept&, RequestContext&)
                                       { return HandlerReply::Message(ZevInitConquerLookFor{}); });
-    Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor, [](ServerAccept&, PlayerScope& p, RequestContext&)
-                      { return Visit<ZevrespTianziLookFor>(p); });
-    Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForEnd, [](ServerAccept&, PlayerScope& p, RequestContext&)
+    Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor,
+                      [](ServerAccept&, PlayerScope& p, RequestContext&) { return Visit<ZevrespTianziLookFor>(p); });
+    Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForEnd,
+                      [](ServerAccept&, PlayerScope& p, RequestContext&)
                       { return Visit<ZevRespLingDiLookForReward>(p); });
     Add<ZevReqRandomEventQuestion>(table, "ZlzyRandomEventtQuestion",
                                    [](ZevReqRandomEventQuestion&, PlayerScope& p, RequestContext&)
@@ -200,115 +315,21 @@ void RegisterConquestEscortHandlers(HandlerTable& table, std::function<int64_t()
     Add<ZevReqRandomEventReward>(table, "ZlzyRandomEventtRewards",
                                  [](ZevReqRandomEventReward&, PlayerScope& p, RequestContext&)
                                  { return Visit<ZevRespRandomEventReward>(p); });
-    Add<ZevReqConquerBattleEnd>(table, RequestName::ReqZlzyBattleEnd,
-                                [](ZevReqConquerBattleEnd& req, PlayerScope& p, RequestContext&) -> Result<HandlerReply>
-                                {
-                                    ZevRespConquerBattleEnd reply;
-                                    reply.validation = true;
-                                    reply.powEnough = true;
-                                    reply.battleEndResp = MakeRef<ZevBattleEndRespExt>();
-                                    auto& end = *reply.battleEndResp;
-                                    end.resp = MakeRef<ZevBattleEndResp>();
-                                    end.resp->isWin = req.isWin;
-                                    if (!req.killWuJiangs.IsNull())
-                                        for (const Ref<KillWuJiangItem>& kill : req.killWuJiangs)
-                                            if (kill && p.Find(kill->wuJiang.str()))
-                                            {
-                                                auto line = MakeRef<ZevBattleEndWuJiang>();
-                                                line->name = kill->wuJiang;
-                                                line->killNum = kill->killCount;
-                                                end.resp->wuJiangs.Add(line);
-                                            }
-                                    return HandlerReply::Message(reply);
-                                });
+    Add<ZevReqConquerBattleEnd>(table, RequestName::ReqZlzyBattleEnd, &ReqZlzyBattleEnd);
 
-    Add<ZevHuBaoReq>(table, "LoadHuBaoResp", [clock](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                     {
-                         auto escort = EscortOf(c.database, p, (*clock)());
-                         if (!escort)
-                             return escort.error();
-                         return HandlerReply::Message(**escort);
-                     });
-    Add<ZevStartHuSongReq>(
-        table, "StartHuSong",
-        [clock](ZevStartHuSongReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            auto slots = Slots(c.database, p);
-            if (!slots)
-                return slots.error();
-            ZevEndHuSongResp reply;
-            const bool posOk = req.pos >= 1 && req.pos <= EscortSlots;
-            const bool gradeOk = req.grade >= 1 && req.grade <= 5;
-            std::vector<std::string> generals;
-            bool generalsOk = !req.wuJiangs.IsNullOrEmpty();
-            if (!req.wuJiangs.IsNull())
-                for (const Text& name : req.wuJiangs)
-                {
-                    if (name.IsNullOrEmpty())
-                        continue;
-                    generalsOk = generalsOk && p.Find(name.str()) != nullptr;
-                    for (const SlotRow& other : *slots)
-                        if (other.status != 0 && std::ranges::count(other.generals, name.str()) > 0)
-                            generalsOk = false;
-                    generals.push_back(name.str());
-                }
-            if (!posOk || !gradeOk || !generalsOk || generals.empty() ||
-                (*slots)[static_cast<std::size_t>(req.pos - 1)].status != 0)
-                return HandlerReply::Message(reply); // refused: success false
-            const int64_t now = (*clock)();
-            SlotRow slot{req.pos, 1, req.type, req.grade, now + req.grade * EscortHourMs, generals};
-            if (auto put = PutSlot(c.database, p, slot); !put)
-                return put.error();
-            reply.success = true;
-            reply.item = ItemOf(slot, now);
-            return HandlerReply::Message(reply);
-        });
+    Add<ZevHuBaoReq>(table, "LoadHuBaoResp",
+                     [clock](ZevHuBaoReq& request, PlayerScope& p, RequestContext& c)
+                     { return LoadHuBaoResp(clock, request, p, c); });
+    Add<ZevStartHuSongReq>(table, "StartHuSong",
+                           [clock](ZevStartHuSongReq& req, PlayerScope& p, RequestContext& c)
+                           { return StartHuSong(clock, req, p, c); });
     Add<ZevHuBaoRewardReq>(table, "GetHuBaoReward",
-                           [clock](ZevHuBaoRewardReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                           {
-                               if (req.pos < 1 || req.pos > EscortSlots)
-                                   return BadRequestReply(c, "no such escort slot");
-                               auto slots = Slots(c.database, p);
-                               if (!slots)
-                                   return slots.error();
-                               SlotRow slot = (*slots)[static_cast<std::size_t>(req.pos - 1)];
-                               const int64_t now = (*clock)();
-                               ZevHuBaoRewardResp reply;
-                               if (slot.status != 0 && now >= slot.endsMs)
-                               {
-                                   reply.success = true;
-                                   reply.rewardVal = slot.grade * EscortSilverPerGrade;
-                                   p.state.silver += reply.rewardVal;
-                                   slot = SlotRow{slot.pos, 0, 0, 0, 0, {}};
-                                   if (auto put = PutSlot(c.database, p, slot); !put)
-                                       return put.error();
-                               }
-                               reply.item = ItemOf(slot, now);
-                               reply.playerInfo = PlayerRecordOf(p);
-                               return HandlerReply::Message(reply);
-                           });
-    Add<ZevHuBaoSearchReq>(table, "HuBaoSearch", [](ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext&) -> Result<HandlerReply>
-                           {
-                               ZevHuBaoSearchResp reply;
-                               reply.searchMoney = SearchMoney;
-                               // No other escorts on this server to rob.
-                               reply.success = false;
-                               (void)req;
-                               reply.playerInfo = PlayerRecordOf(p);
-                               return HandlerReply::Message(reply);
-                           });
+                           [clock](ZevHuBaoRewardReq& req, PlayerScope& p, RequestContext& c)
+                           { return GetHuBaoReward(clock, req, p, c); });
+    Add<ZevHuBaoSearchReq>(table, "HuBaoSearch", &HuBaoSearch);
     Add<ZevHuBaoBattleEndReq>(table, "HuBaoBattleEnd",
-                              [clock](ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                              {
-                                  auto escort = EscortOf(c.database, p, (*clock)());
-                                  if (!escort)
-                                      return escort.error();
-                                  ZevHuBaoBattleEndResp reply;
-                                  reply.isWin = req.isWin;
-                                  reply.resp = *escort;
-                                  reply.playerInfo = PlayerRecordOf(p);
-                                  return HandlerReply::Message(reply);
-                              });
+                              [clock](ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c)
+                              { return HuBaoBattleEnd(clock, req, p, c); });
     Add<ZevRobRecordReq>(table, "GetRobRecords", [](ZevRobRecordReq&, PlayerScope&, RequestContext&) -> Result<HandlerReply>
                          { return HandlerReply::Message(ZevRobRecordResp{}); });
 }

@@ -93,190 +93,192 @@ Result<void> Govern(Database& db, const PlayerScope& p, int32_t city, const std:
     return db.Execute("INSERT OR REPLACE INTO conquest_governors VALUES (?, ?, ?, ?)",
                       {p.accountId, p.zone, int64_t{city}, general});
 }
+
+Result<HandlerReply> ReqStateUpLevel(ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c)
+{
+    ZevRespStateUpLevel reply;
+    auto open = StateIsOpen(c.database, p, req.stateSid);
+    if (!open)
+        return open.error();
+    if (!*open)
+        return HandlerReply::Message(reply);
+    auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+    if (!full)
+        return full.error();
+    const ZevStateDso& dso = *(*full)->stateDeo;
+    const int32_t need = (*full)->stateUp->needBoom;
+    if (!dso.isPass || need < 1 || dso.currentBoom < need)
+        return HandlerReply::Message(reply);
+    if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
+                                      {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
+                                       int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
+        !put)
+        return put.error();
+    auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+    if (!after)
+        return after.error();
+    reply.success = true;
+    reply.stateFull = *after;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ReqGetStateAward(ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c)
+{
+    auto rows = req.isAll ? c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
+                                             "account_id = ? AND zone = ?",
+                                             {p.accountId, p.zone})
+                          : c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
+                                             "account_id = ? AND zone = ? AND state_sid = ?",
+                                             {p.accountId, p.zone, int64_t{req.stateSid}});
+    if (!rows)
+        return rows.error();
+    ZevRespStateGetAward reply;
+    const int64_t total = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+    if (total <= 0)
+        return HandlerReply::Message(reply);
+    auto cleared = req.isAll ? c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
+                                                  "? AND zone = ?",
+                                                  {p.accountId, p.zone})
+                             : c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
+                                                  "? AND zone = ? AND state_sid = ?",
+                                                  {p.accountId, p.zone, int64_t{req.stateSid}});
+    if (!cleared)
+        return cleared.error();
+    reply.success = true;
+    reply.getAwardCount = static_cast<int32_t>(total);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ReqZlzyStateShow(ZevReqZlzyStateShow& req, PlayerScope& p, RequestContext& c)
+{
+    ZevRespZlzyStateShow reply;
+    auto open = StateIsOpen(c.database, p, req.stateSid);
+    if (!open)
+        return open.error();
+    reply.success = *open;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
+{
+    auto governors = Governors(c.database, p);
+    if (!governors)
+        return governors.error();
+    std::map<std::string, int32_t> governs;
+    for (const auto& [city, general] : *governors)
+        governs[general] = city;
+    ZevWujiangTeamInfoResp reply;
+    for (const GeneralRecord& g : p.state.generals)
+    {
+        auto info = MakeRef<ZevWujiangTeamInfo>();
+        const auto at = governs.find(g.name);
+        info->citySid = at != governs.end() ? at->second : 0;
+        info->countryId = GeneralCountry;
+        info->wuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
+        info->wuJiangTeamAttribute->name = Text(g.name);
+        info->wuJiangTeamAttribute->titleSid = FirstTitle;
+        reply.WujiangTeamInfos.Add(info);
+    }
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c)
+{
+    auto open = StateIsOpen(c.database, p, req.stateSid);
+    if (!open)
+        return open.error();
+    if (!*open)
+        return BadRequestReply(c, "no such open conquest state");
+    auto conquered = ConqueredCities(c.database, p, req.stateSid);
+    if (!conquered)
+        return conquered.error();
+    if (std::find(conquered->begin(), conquered->end(), req.citySid) == conquered->end())
+        return AppointReply(c.database, p, req.stateSid, false);
+    auto governors = Governors(c.database, p);
+    if (!governors)
+        return governors.error();
+    const auto current = governors->find(req.citySid);
+    const std::string name = req.wujiangName.str();
+    if (name.empty())
+    {
+        if (current == governors->end())
+            return AppointReply(c.database, p, req.stateSid, false);
+        if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? "
+                                           "AND city_sid = ?",
+                                           {p.accountId, p.zone, int64_t{req.citySid}});
+            !gone)
+            return gone.error();
+        return AppointReply(c.database, p, req.stateSid, true);
+    }
+    const bool owned = std::any_of(p.state.generals.begin(), p.state.generals.end(),
+                                   [&name](const GeneralRecord& g) { return g.name == name; });
+    const bool banned = BanCountry > 0 && GeneralCountry == BanCountry;
+    if (!owned || banned || (current != governors->end() && current->second == name))
+        return AppointReply(c.database, p, req.stateSid, false);
+    if (auto put = Govern(c.database, p, req.citySid, name); !put)
+        return put.error();
+    return AppointReply(c.database, p, req.stateSid, true);
+}
+
+Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c)
+{
+    auto open = StateIsOpen(c.database, p, req.stateId);
+    if (!open)
+        return open.error();
+    if (!*open)
+        return BadRequestReply(c, "no such open conquest state");
+    auto conquered = ConqueredCities(c.database, p, req.stateId);
+    if (!conquered)
+        return conquered.error();
+    auto governors = Governors(c.database, p);
+    if (!governors)
+        return governors.error();
+    bool changed = false;
+    if (!req.isAppoint)
+    {
+        for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
+            if (governors->contains(ConquestCityId(req.stateId, place)))
+            {
+                if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND "
+                                                   "zone = ? AND city_sid = ?",
+                                                   {p.accountId, p.zone, int64_t{ConquestCityId(req.stateId, place)}});
+                    !gone)
+                    return gone.error();
+                changed = true;
+            }
+        return AppointReply(c.database, p, req.stateId, changed);
+    }
+    std::set<std::string> busy;
+    for (const auto& [city, general] : *governors)
+        busy.insert(general);
+    auto next = p.state.generals.begin();
+    for (int32_t city : *conquered)
+    {
+        if (governors->contains(city))
+            continue;
+        while (next != p.state.generals.end() && busy.contains(next->name))
+            ++next;
+        if (next == p.state.generals.end())
+            break;
+        if (auto put = Govern(c.database, p, city, next->name); !put)
+            return put.error();
+        busy.insert(next->name);
+        changed = true;
+    }
+    return AppointReply(c.database, p, req.stateId, changed);
+}
 } // namespace
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
-    Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel,
-                            [](ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                            {
-                                ZevRespStateUpLevel reply;
-                                auto open = StateIsOpen(c.database, p, req.stateSid);
-                                if (!open)
-                                    return open.error();
-                                if (!*open)
-                                    return HandlerReply::Message(reply);
-                                auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
-                                if (!full)
-                                    return full.error();
-                                const ZevStateDso& dso = *(*full)->stateDeo;
-                                const int32_t need = (*full)->stateUp->needBoom;
-                                if (!dso.isPass || need < 1 || dso.currentBoom < need)
-                                    return HandlerReply::Message(reply);
-                                if (auto put = c.database.Execute(
-                                        "INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
-                                        {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
-                                         int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
-                                    !put)
-                                    return put.error();
-                                auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
-                                if (!after)
-                                    return after.error();
-                                reply.success = true;
-                                reply.stateFull = *after;
-                                return HandlerReply::Message(reply);
-                            });
-    Add<ZevReqStateGetAward>(
-        table, RequestName::ReqGetStateAward,
-        [](ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            auto rows = req.isAll ? c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
-                                                     "account_id = ? AND zone = ?",
-                                                     {p.accountId, p.zone})
-                                  : c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
-                                                     "account_id = ? AND zone = ? AND state_sid = ?",
-                                                     {p.accountId, p.zone, int64_t{req.stateSid}});
-            if (!rows)
-                return rows.error();
-            ZevRespStateGetAward reply;
-            const int64_t total = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
-            if (total <= 0)
-                return HandlerReply::Message(reply);
-            auto cleared = req.isAll ? c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
-                                                          "? AND zone = ?",
-                                                          {p.accountId, p.zone})
-                                     : c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
-                                                          "? AND zone = ? AND state_sid = ?",
-                                                          {p.accountId, p.zone, int64_t{req.stateSid}});
-            if (!cleared)
-                return cleared.error();
-            reply.success = true;
-            reply.getAwardCount = static_cast<int32_t>(total);
-            return HandlerReply::Message(reply);
-        });
+    Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel, &ReqStateUpLevel);
+    Add<ZevReqStateGetAward>(table, RequestName::ReqGetStateAward, &ReqGetStateAward);
     Add<ZevReqStatePassAwardInfo>(table, RequestName::ReqStatePassAwardInfo,
                                   [](ZevReqStatePassAwardInfo&, PlayerScope&, RequestContext&) -> Result<HandlerReply>
                                   { return HandlerReply::Message(ZevRespStatePassAwardInfo{}); });
-    Add<ZevReqZlzyStateShow>(table, RequestName::ReqZlzyStateShow,
-                             [](ZevReqZlzyStateShow& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                             {
-                                 ZevRespZlzyStateShow reply;
-                                 auto open = StateIsOpen(c.database, p, req.stateSid);
-                                 if (!open)
-                                     return open.error();
-                                 reply.success = *open;
-                                 return HandlerReply::Message(reply);
-                             });
-    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo,
-                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                      {
-                          auto governors = Governors(c.database, p);
-                          if (!governors)
-                              return governors.error();
-                          std::map<std::string, int32_t> governs;
-                          for (const auto& [city, general] : *governors)
-                              governs[general] = city;
-                          ZevWujiangTeamInfoResp reply;
-                          for (const GeneralRecord& g : p.state.generals)
-                          {
-                              auto info = MakeRef<ZevWujiangTeamInfo>();
-                              const auto at = governs.find(g.name);
-                              info->citySid = at != governs.end() ? at->second : 0;
-                              info->countryId = GeneralCountry;
-                              info->wuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
-                              info->wuJiangTeamAttribute->name = Text(g.name);
-                              info->wuJiangTeamAttribute->titleSid = FirstTitle;
-                              reply.WujiangTeamInfos.Add(info);
-                          }
-                          return HandlerReply::Message(reply);
-                      });
-    Add<ZevReqAppointedManager>(
-        table, RequestName::AppointedManager,
-        [](ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            auto open = StateIsOpen(c.database, p, req.stateSid);
-            if (!open)
-                return open.error();
-            if (!*open)
-                return BadRequestReply(c, "no such open conquest state");
-            auto conquered = ConqueredCities(c.database, p, req.stateSid);
-            if (!conquered)
-                return conquered.error();
-            if (std::find(conquered->begin(), conquered->end(), req.citySid) == conquered->end())
-                return AppointReply(c.database, p, req.stateSid, false);
-            auto governors = Governors(c.database, p);
-            if (!governors)
-                return governors.error();
-            const auto current = governors->find(req.citySid);
-            const std::string name = req.wujiangName.str();
-            if (name.empty())
-            {
-                if (current == governors->end())
-                    return AppointReply(c.database, p, req.stateSid, false);
-                if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? "
-                                                   "AND city_sid = ?",
-                                                   {p.accountId, p.zone, int64_t{req.citySid}});
-                    !gone)
-                    return gone.error();
-                return AppointReply(c.database, p, req.stateSid, true);
-            }
-            const bool owned = std::any_of(p.state.generals.begin(), p.state.generals.end(),
-                                           [&name](const GeneralRecord& g) { return g.name == name; });
-            const bool banned = BanCountry > 0 && GeneralCountry == BanCountry;
-            if (!owned || banned || (current != governors->end() && current->second == name))
-                return AppointReply(c.database, p, req.stateSid, false);
-            if (auto put = Govern(c.database, p, req.citySid, name); !put)
-                return put.error();
-            return AppointReply(c.database, p, req.stateSid, true);
-        });
-    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove,
-                            [](ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                            {
-                                auto open = StateIsOpen(c.database, p, req.stateId);
-                                if (!open)
-                                    return open.error();
-                                if (!*open)
-                                    return BadRequestReply(c, "no such open conquest state");
-                                auto conquered = ConqueredCities(c.database, p, req.stateId);
-                                if (!conquered)
-                                    return conquered.error();
-                                auto governors = Governors(c.database, p);
-                                if (!governors)
-                                    return governors.error();
-                                bool changed = false;
-                                if (!req.isAppoint)
-                                {
-                                    for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
-                                        if (governors->contains(ConquestCityId(req.stateId, place)))
-                                        {
-                                            if (auto gone = c.database.Execute(
-                                                    "DELETE FROM conquest_governors WHERE account_id = ? AND "
-                                                    "zone = ? AND city_sid = ?",
-                                                    {p.accountId, p.zone, int64_t{ConquestCityId(req.stateId, place)}});
-                                                !gone)
-                                                return gone.error();
-                                            changed = true;
-                                        }
-                                    return AppointReply(c.database, p, req.stateId, changed);
-                                }
-                                std::set<std::string> busy;
-                                for (const auto& [city, general] : *governors)
-                                    busy.insert(general);
-                                auto next = p.state.generals.begin();
-                                for (int32_t city : *conquered)
-                                {
-                                    if (governors->contains(city))
-                                        continue;
-                                    while (next != p.state.generals.end() && busy.contains(next->name))
-                                        ++next;
-                                    if (next == p.state.generals.end())
-                                        break;
-                                    if (auto put = Govern(c.database, p, city, next->name); !put)
-                                        return put.error();
-                                    busy.insert(next->name);
-                                    changed = true;
-                                }
-                                return AppointReply(c.database, p, req.stateId, changed);
-                            });
+    Add<ZevReqZlzyStateShow>(table, RequestName::ReqZlzyStateShow, &ReqZlzyStateShow);
+    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo, &ReqWujiangTeamInfo);
+    Add<ZevReqAppointedManager>(table, RequestName::AppointedManager, &AppointedManager);
+    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

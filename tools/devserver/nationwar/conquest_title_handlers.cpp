@@ -199,6 +199,161 @@ void AddStateBonus(ZevZlzyAttribute& sum, const ZevStateFull& state)
     sum.defQun += inForce[7];
     sum.defBao += inForce[8];
 }
+
+Result<HandlerReply> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
+{
+    auto titles = SeedTitles(c.database, p);
+    if (!titles)
+        return titles.error();
+    auto governors = Governors(c.database, p.accountId, p.zone);
+    if (!governors)
+        return governors.error();
+    ZevWujiangTeamInfoResp reply;
+    for (const GeneralRecord& g : p.state.generals)
+    {
+        auto info = InfoOf(c.database, p, g.name, (*titles)[g.name], *governors);
+        if (!info)
+            return info.error();
+        reply.WujiangTeamInfos.Add(*info);
+    }
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ReqZlzyAttribute(ServerAccept&, PlayerScope& p, RequestContext& c)
+{
+    auto titles = SeedTitles(c.database, p);
+    if (!titles)
+        return titles.error();
+    auto governors = Governors(c.database, p.accountId, p.zone);
+    if (!governors)
+        return governors.error();
+    ZevZlzyAttribute sum;
+    for (const auto& [city, general] : *governors)
+        AddBonus(sum, *TitleAttribute(general, (*titles)[general].step));
+    auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
+    if (!open)
+        return open.error();
+    for (int32_t s = 1; s <= *open; ++s)
+    {
+        auto full = ConquestStateFull(c.database, p.accountId, p.zone, s);
+        if (!full)
+            return full.error();
+        if ((*full)->stateDeo->isPass)
+            AddStateBonus(sum, **full);
+    }
+    return HandlerReply::Message(sum);
+}
+
+Result<HandlerReply> ReqWuJiangUpTitle(ZevReqWujiangUpTitle& req, PlayerScope& p, RequestContext& c)
+{
+    ZevRespWujiangUpTitle reply;
+    auto titles = SeedTitles(c.database, p);
+    if (!titles)
+        return titles.error();
+    const std::string name = req.wujiangName.str();
+    const GeneralRecord* general = p.Find(name);
+    const auto at = titles->find(name);
+    if (!general || at == titles->end() || at->second.step >= ConquestMaxTitle)
+        return HandlerReply::Message(reply);
+    auto tokens = FindStockItem(c.database, p, Text(TokenOf(name)));
+    if (!tokens)
+        return tokens.error();
+    const int32_t need = TokensPerStep * at->second.step;
+    if (!*tokens || (*tokens)->count < need)
+        return HandlerReply::Message(reply);
+    (*tokens)->count -= need;
+    if (auto spent = PutStockCount(c.database, p, *tokens); !spent)
+        return spent.error();
+    Title raised = at->second;
+    ++raised.step;
+    if (auto put = c.database.Execute("UPDATE conquest_titles SET title_step = ? WHERE account_id = ? AND "
+                                      "zone = ? AND wujiang = ?",
+                                      {int64_t{raised.step}, p.accountId, p.zone, name});
+        !put)
+        return put.error();
+    auto governors = Governors(c.database, p.accountId, p.zone);
+    if (!governors)
+        return governors.error();
+    auto info = InfoOf(c.database, p, name, raised, *governors);
+    if (!info)
+        return info.error();
+    reply.success = true;
+    reply.wujiangTeamInfo = *info;
+    reply.wujiangs.Add(SummaryOf(*general));
+    reply.wujiangdetial.Add(DetailOf(*general));
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c)
+{
+    auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
+    if (!open)
+        return open.error();
+    if (req.stateId < 1 || req.stateId > *open)
+        return BadRequestReply(c, "no such open conquest state");
+    auto titles = SeedTitles(c.database, p);
+    if (!titles)
+        return titles.error();
+    auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateId);
+    if (!full)
+        return full.error();
+    auto governors = Governors(c.database, p.accountId, p.zone);
+    if (!governors)
+        return governors.error();
+    bool changed = false;
+    for (const Ref<ZevCityDso>& city : (*full)->stateDeo->cityInfos)
+    {
+        if (req.isAppoint)
+            continue;
+        if (!governors->contains(city->citySid))
+            continue;
+        if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? "
+                                           "AND city_sid = ?",
+                                           {p.accountId, p.zone, int64_t{city->citySid}});
+            !gone)
+            return gone.error();
+        changed = true;
+    }
+    if (req.isAppoint)
+    {
+        // The states ban no country in the sample configuration; the highest titles go first.
+        std::set<std::string> busy;
+        for (const auto& [city, general] : *governors)
+            busy.insert(general);
+        std::vector<const GeneralRecord*> free;
+        for (const GeneralRecord& g : p.state.generals)
+            if (!busy.contains(g.name))
+                free.push_back(&g);
+        std::stable_sort(free.begin(), free.end(),
+                         [&titles](const GeneralRecord* a, const GeneralRecord* b)
+                         {
+                             const int32_t ta = (*titles)[a->name].step;
+                             const int32_t tb = (*titles)[b->name].step;
+                             return ta != tb ? ta > tb : a->fight > b->fight;
+                         });
+        auto next = free.begin();
+        for (const Ref<ZevCityDso>& city : (*full)->stateDeo->cityInfos)
+        {
+            if (!city->isPass || governors->contains(city->citySid))
+                continue;
+            if (next == free.end())
+                break;
+            if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_governors VALUES (?, ?, ?, ?)",
+                                              {p.accountId, p.zone, int64_t{city->citySid}, (*next)->name});
+                !put)
+                return put.error();
+            ++next;
+            changed = true;
+        }
+    }
+    ZevRespAppointedManager reply;
+    reply.result = changed;
+    auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateId);
+    if (!after)
+        return after.error();
+    reply.stateDso = (*after)->stateDeo;
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 Result<void> AddConquestTitles(Database& database, int64_t accountId, const std::string& zone, ZevStateFull& state)
@@ -228,162 +383,9 @@ Result<void> AddConquestTitles(Database& database, int64_t accountId, const std:
 
 void RegisterConquestTitleHandlers(HandlerTable& table)
 {
-    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo,
-                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                      {
-                          auto titles = SeedTitles(c.database, p);
-                          if (!titles)
-                              return titles.error();
-                          auto governors = Governors(c.database, p.accountId, p.zone);
-                          if (!governors)
-                              return governors.error();
-                          ZevWujiangTeamInfoResp reply;
-                          for (const GeneralRecord& g : p.state.generals)
-                          {
-                              auto info = InfoOf(c.database, p, g.name, (*titles)[g.name], *governors);
-                              if (!info)
-                                  return info.error();
-                              reply.WujiangTeamInfos.Add(*info);
-                          }
-                          return HandlerReply::Message(reply);
-                      });
-    Add<ServerAccept>(table, "reqZlzyAttribute",
-                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                      {
-                          auto titles = SeedTitles(c.database, p);
-                          if (!titles)
-                              return titles.error();
-                          auto governors = Governors(c.database, p.accountId, p.zone);
-                          if (!governors)
-                              return governors.error();
-                          ZevZlzyAttribute sum;
-                          for (const auto& [city, general] : *governors)
-                              AddBonus(sum, *TitleAttribute(general, (*titles)[general].step));
-                          auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
-                          if (!open)
-                              return open.error();
-                          for (int32_t s = 1; s <= *open; ++s)
-                          {
-                              auto full = ConquestStateFull(c.database, p.accountId, p.zone, s);
-                              if (!full)
-                                  return full.error();
-                              if ((*full)->stateDeo->isPass)
-                                  AddStateBonus(sum, **full);
-                          }
-                          return HandlerReply::Message(sum);
-                      });
-    Add<ZevReqWujiangUpTitle>(
-        table, RequestName::ReqWuJiangUpTitle,
-        [](ZevReqWujiangUpTitle& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            ZevRespWujiangUpTitle reply;
-            auto titles = SeedTitles(c.database, p);
-            if (!titles)
-                return titles.error();
-            const std::string name = req.wujiangName.str();
-            const GeneralRecord* general = p.Find(name);
-            const auto at = titles->find(name);
-            if (!general || at == titles->end() || at->second.step >= ConquestMaxTitle)
-                return HandlerReply::Message(reply);
-            auto tokens = FindStockItem(c.database, p, Text(TokenOf(name)));
-            if (!tokens)
-                return tokens.error();
-            const int32_t need = TokensPerStep * at->second.step;
-            if (!*tokens || (*tokens)->count < need)
-                return HandlerReply::Message(reply);
-            (*tokens)->count -= need;
-            if (auto spent = PutStockCount(c.database, p, *tokens); !spent)
-                return spent.error();
-            Title raised = at->second;
-            ++raised.step;
-            if (auto put = c.database.Execute("UPDATE conquest_titles SET title_step = ? WHERE account_id = ? AND "
-                                              "zone = ? AND wujiang = ?",
-                                              {int64_t{raised.step}, p.accountId, p.zone, name});
-                !put)
-                return put.error();
-            auto governors = Governors(c.database, p.accountId, p.zone);
-            if (!governors)
-                return governors.error();
-            auto info = InfoOf(c.database, p, name, raised, *governors);
-            if (!info)
-                return info.error();
-            reply.success = true;
-            reply.wujiangTeamInfo = *info;
-            reply.wujiangs.Add(SummaryOf(*general));
-            reply.wujiangdetial.Add(DetailOf(*general));
-            return HandlerReply::Message(reply);
-        });
-    Add<ZevQuickAppointReq>(
-        table, RequestName::OneKeyAppointOrRemove,
-        [](ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            auto open = ConquestOpenStates(c.database, p.accountId, p.zone);
-            if (!open)
-                return open.error();
-            if (req.stateId < 1 || req.stateId > *open)
-                return BadRequestReply(c, "no such open conquest state");
-            auto titles = SeedTitles(c.database, p);
-            if (!titles)
-                return titles.error();
-            auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateId);
-            if (!full)
-                return full.error();
-            auto governors = Governors(c.database, p.accountId, p.zone);
-            if (!governors)
-                return governors.error();
-            bool changed = false;
-            for (const Ref<ZevCityDso>& city : (*full)->stateDeo->cityInfos)
-            {
-                if (req.isAppoint)
-                    continue;
-                if (!governors->contains(city->citySid))
-                    continue;
-                if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? "
-                                                   "AND city_sid = ?",
-                                                   {p.accountId, p.zone, int64_t{city->citySid}});
-                    !gone)
-                    return gone.error();
-                changed = true;
-            }
-            if (req.isAppoint)
-            {
-                // The states ban no country in the sample configuration; the highest titles go first.
-                std::set<std::string> busy;
-                for (const auto& [city, general] : *governors)
-                    busy.insert(general);
-                std::vector<const GeneralRecord*> free;
-                for (const GeneralRecord& g : p.state.generals)
-                    if (!busy.contains(g.name))
-                        free.push_back(&g);
-                std::stable_sort(free.begin(), free.end(),
-                                 [&titles](const GeneralRecord* a, const GeneralRecord* b)
-                                 {
-                                     const int32_t ta = (*titles)[a->name].step;
-                                     const int32_t tb = (*titles)[b->name].step;
-                                     return ta != tb ? ta > tb : a->fight > b->fight;
-                                 });
-                auto next = free.begin();
-                for (const Ref<ZevCityDso>& city : (*full)->stateDeo->cityInfos)
-                {
-                    if (!city->isPass || governors->contains(city->citySid))
-                        continue;
-                    if (next == free.end())
-                        break;
-                    if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_governors VALUES (?, ?, ?, ?)",
-                                                      {p.accountId, p.zone, int64_t{city->citySid}, (*next)->name});
-                        !put)
-                        return put.error();
-                    ++next;
-                    changed = true;
-                }
-            }
-            ZevRespAppointedManager reply;
-            reply.result = changed;
-            auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateId);
-            if (!after)
-                return after.error();
-            reply.stateDso = (*after)->stateDeo;
-            return HandlerReply::Message(reply);
-        });
+    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo, &ReqWujiangTeamInfo);
+    Add<ServerAccept>(table, "reqZlzyAttribute", &ReqZlzyAttribute);
+    Add<ZevReqWujiangUpTitle>(table, RequestName::ReqWuJiangUpTitle, &ReqWuJiangUpTitle);
+    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

@@ -314,6 +314,193 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
                                              return *reply;
                                          }));
 }
+
+Result<HandlerReply> ZlzyPatrolAreaConfig(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+                                          RequestContext&, VisitRow& v)
+{
+    const int64_t now = (*clock)();
+    RollDay(v, now);
+    RollPatrol(v, now);
+    ZevInitConquerLookFor reply;
+    reply.goldLookFor = GoldOf(v);
+    reply.silverLookFor = SilverOf(v, p, now);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyTianZiLookFor(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+                                       RequestContext& c, VisitRow& v)
+{
+    RollDay(v, (*clock)());
+    ZevrespTianziLookFor reply;
+    if (v.goldUsed >= ConquestGoldVisits)
+        reply.status = 1;
+    else if (p.state.gold < ConquestGoldVisitPrice)
+        reply.status = 2;
+    if (reply.status != 0)
+    {
+        reply.goldLookFor = GoldOf(v);
+        return HandlerReply::Message(reply);
+    }
+    p.state.gold -= ConquestGoldVisitPrice;
+    ++v.goldUsed;
+    std::string general = GeneralPool[static_cast<std::size_t>(v.goldUsed) % GeneralPool.size()];
+    for (const char* name : GeneralPool)
+        if (!p.Find(name))
+        {
+            general = name;
+            break;
+        }
+    reply.rewards.Add(Reward(general, 1));
+    for (int32_t i = 1; i <= 2; ++i)
+        reply.rewards.Add(Reward("fightsoul_" + std::to_string((v.goldUsed + i) % 6 + 1), 1));
+    if (auto granted = Grant(c.database, p, reply); !granted)
+        return granted.error();
+    reply.goldLookFor = GoldOf(v);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyLingDiLookForBegin(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+                                            RequestContext& c, VisitRow& v)
+{
+    const int64_t now = (*clock)();
+    RollPatrol(v, now);
+    // A patrol under way, one to collect or too little silver: the record as it stands.
+    if (v.status == 0 && p.state.silver >= ConquestPatrolSilver)
+    {
+        p.state.silver -= ConquestPatrolSilver;
+        if (auto saved = p.Save(c.database); !saved)
+            return saved.error();
+        v.status = 1;
+        v.patrolEnd = now + ConquestPatrolMs;
+    }
+    return HandlerReply::Message(*SilverOf(v, p, now));
+}
+
+Result<HandlerReply> ZlzyLingDiSpeed(const std::shared_ptr<const Clock>& clock, ZevReqUpToSilverLookFor& req,
+                                     PlayerScope& p, RequestContext& c, VisitRow& v)
+{
+    const int64_t now = (*clock)();
+    RollPatrol(v, now);
+    ZevRespUpToSilverLookFor reply;
+    if (v.status == 1)
+    {
+        const bool small = req.spendMat && req.spendMat->name.str() == ConquestSmallToken;
+        const bool large = req.spendMat && req.spendMat->name.str() == ConquestLargeToken;
+        if (small || large)
+        {
+            auto tokens = FindStockItem(c.database, p, req.spendMat->name);
+            if (!tokens)
+                return tokens.error();
+            if (*tokens && (*tokens)->count >= 1)
+            {
+                (*tokens)->count -= 1;
+                if (auto put = PutStockCount(c.database, p, *tokens); !put)
+                    return put.error();
+                v.patrolEnd -= (small ? 5 : 10) * HourMs;
+                reply.item = *tokens;
+            }
+        }
+        else if (!req.spendMat)
+        {
+            const int32_t price = FinishPrice(v.patrolEnd - now);
+            if (p.state.gold >= price)
+            {
+                p.state.gold -= price;
+                if (auto saved = p.Save(c.database); !saved)
+                    return saved.error();
+                v.patrolEnd = now;
+                reply.gold = price;
+            }
+        }
+        RollPatrol(v, now);
+    }
+    reply.silverLookFor = SilverOf(v, p, now);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyLingDiLookForEnd(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+                                          RequestContext& c, VisitRow& v)
+{
+    const int64_t now = (*clock)();
+    RollPatrol(v, now);
+    ZevRespLingDiLookForReward reply;
+    if (v.status != 2)
+    {
+        reply.status = v.status == 1 ? 1 : 2;
+        reply.silverLookFor = SilverOf(v, p, now);
+        return HandlerReply::Message(reply);
+    }
+    reply.rewards.Add(Reward("silver", PatrolSilverReward));
+    reply.rewards.Add(Reward(ConquestSmallToken, 1));
+    if (auto granted = Grant(c.database, p, reply); !granted)
+        return granted.error();
+    v.status = 0;
+    v.patrolEnd = 0;
+    v.from = v.to;
+    v.to = NextState(v.to);
+    reply.silverLookFor = SilverOf(v, p, now);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyRandomEvent(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+                                     RequestContext& c, VisitRow& v)
+{
+    const int64_t now = (*clock)();
+    if (auto rolled = RollEvents(c.database, p, v, now); !rolled)
+        return rolled.error();
+    auto events = Events(c.database, p);
+    if (!events)
+        return events.error();
+    ZevRespRandomEventItem reply;
+    reply.nextTime = v.eventsEnd - now;
+    for (const EventRow& e : *events)
+        reply.randomEventList.Add(EventOf(e, p));
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyRandomEventtRewards(ZevReqRandomEventReward& req, PlayerScope& p, RequestContext& c, VisitRow&)
+{
+    auto events = Events(c.database, p);
+    if (!events)
+        return events.error();
+    ZevRespRandomEventReward reply;
+    const EventRow* e = Find(*events, req.posID);
+    if (!e || e->type != Chest || req.type != Chest)
+        return HandlerReply::Message(reply);
+    reply.success = true;
+    reply.randomEventItem = EventOf(*e, p);
+    reply.rewards = EventRewards(*e, p);
+    if (auto gone = Resolve(c.database, p, e->pos); !gone)
+        return gone.error();
+    if (auto granted = Grant(c.database, p, reply); !granted)
+        return granted.error();
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> ZlzyRandomEventtQuestion(ZevReqRandomEventQuestion& req, PlayerScope& p, RequestContext& c,
+                                              VisitRow&)
+{
+    auto events = Events(c.database, p);
+    if (!events)
+        return events.error();
+    ZevRespRandomEventQuestion reply;
+    const EventRow* e = Find(*events, req.posID);
+    if (!e || e->type != Question || e->question != req.questionID)
+        return HandlerReply::Message(reply);
+    reply.randomEventItem = EventOf(*e, p);
+    // One answer a question: a wrong one takes it off the map too.
+    if (auto gone = Resolve(c.database, p, e->pos); !gone)
+        return gone.error();
+    const bool right = e->question >= 1 && e->question <= Questions &&
+                       RightAnswers[static_cast<std::size_t>(e->question - 1)] == req.answerID;
+    if (!right)
+        return HandlerReply::Message(reply);
+    reply.isCorrect = true;
+    reply.rewards = EventRewards(*e, p);
+    if (auto granted = Grant(c.database, p, reply); !granted)
+        return granted.error();
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const std::string& zone, int64_t now,
@@ -328,187 +515,24 @@ void RegisterConquestVisitHandlers(HandlerTable& table, std::function<int64_t()>
 {
     auto clock = std::make_shared<const Clock>(clockFn ? std::move(clockFn) : Clock(&SystemMs));
     Add<ServerAccept>(table, RequestName::ZlzyPatrolAreaConfig,
-                      [clock](ServerAccept&, PlayerScope& p, RequestContext&, VisitRow& v) -> Result<HandlerReply>
-                      {
-                          const int64_t now = (*clock)();
-                          RollDay(v, now);
-                          RollPatrol(v, now);
-                          ZevInitConquerLookFor reply;
-                          reply.goldLookFor = GoldOf(v);
-                          reply.silverLookFor = SilverOf(v, p, now);
-                          return HandlerReply::Message(reply);
-                      });
+                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
+                      { return ZlzyPatrolAreaConfig(clock, accept, p, context, v); });
     Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor,
-                      [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-                      {
-                          RollDay(v, (*clock)());
-                          ZevrespTianziLookFor reply;
-                          if (v.goldUsed >= ConquestGoldVisits)
-                              reply.status = 1;
-                          else if (p.state.gold < ConquestGoldVisitPrice)
-                              reply.status = 2;
-                          if (reply.status != 0)
-                          {
-                              reply.goldLookFor = GoldOf(v);
-                              return HandlerReply::Message(reply);
-                          }
-                          p.state.gold -= ConquestGoldVisitPrice;
-                          ++v.goldUsed;
-                          std::string general = GeneralPool[static_cast<std::size_t>(v.goldUsed) % GeneralPool.size()];
-                          for (const char* name : GeneralPool)
-                              if (!p.Find(name))
-                              {
-                                  general = name;
-                                  break;
-                              }
-                          reply.rewards.Add(Reward(general, 1));
-                          for (int32_t i = 1; i <= 2; ++i)
-                              reply.rewards.Add(Reward("fightsoul_" + std::to_string((v.goldUsed + i) % 6 + 1), 1));
-                          if (auto granted = Grant(c.database, p, reply); !granted)
-                              return granted.error();
-                          reply.goldLookFor = GoldOf(v);
-                          return HandlerReply::Message(reply);
-                      });
+                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyTianZiLookFor(clock, accept, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForBegin,
-                      [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-                      {
-                          const int64_t now = (*clock)();
-                          RollPatrol(v, now);
-                          // A patrol under way, one to collect or too little silver: the record as it stands.
-                          if (v.status == 0 && p.state.silver >= ConquestPatrolSilver)
-                          {
-                              p.state.silver -= ConquestPatrolSilver;
-                              if (auto saved = p.Save(c.database); !saved)
-                                  return saved.error();
-                              v.status = 1;
-                              v.patrolEnd = now + ConquestPatrolMs;
-                          }
-                          return HandlerReply::Message(*SilverOf(v, p, now));
-                      });
-    Add<ZevReqUpToSilverLookFor>(
-        table, RequestName::ZlzyLingDiSpeed,
-        [clock](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-        {
-            const int64_t now = (*clock)();
-            RollPatrol(v, now);
-            ZevRespUpToSilverLookFor reply;
-            if (v.status == 1)
-            {
-                const bool small = req.spendMat && req.spendMat->name.str() == ConquestSmallToken;
-                const bool large = req.spendMat && req.spendMat->name.str() == ConquestLargeToken;
-                if (small || large)
-                {
-                    auto tokens = FindStockItem(c.database, p, req.spendMat->name);
-                    if (!tokens)
-                        return tokens.error();
-                    if (*tokens && (*tokens)->count >= 1)
-                    {
-                        (*tokens)->count -= 1;
-                        if (auto put = PutStockCount(c.database, p, *tokens); !put)
-                            return put.error();
-                        v.patrolEnd -= (small ? 5 : 10) * HourMs;
-                        reply.item = *tokens;
-                    }
-                }
-                else if (!req.spendMat)
-                {
-                    const int32_t price = FinishPrice(v.patrolEnd - now);
-                    if (p.state.gold >= price)
-                    {
-                        p.state.gold -= price;
-                        if (auto saved = p.Save(c.database); !saved)
-                            return saved.error();
-                        v.patrolEnd = now;
-                        reply.gold = price;
-                    }
-                }
-                RollPatrol(v, now);
-            }
-            reply.silverLookFor = SilverOf(v, p, now);
-            return HandlerReply::Message(reply);
-        });
+                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyLingDiLookForBegin(clock, accept, p, c, v); });
+    Add<ZevReqUpToSilverLookFor>(table, RequestName::ZlzyLingDiSpeed,
+                                 [clock](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
+                                 { return ZlzyLingDiSpeed(clock, req, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForEnd,
-                      [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-                      {
-                          const int64_t now = (*clock)();
-                          RollPatrol(v, now);
-                          ZevRespLingDiLookForReward reply;
-                          if (v.status != 2)
-                          {
-                              reply.status = v.status == 1 ? 1 : 2;
-                              reply.silverLookFor = SilverOf(v, p, now);
-                              return HandlerReply::Message(reply);
-                          }
-                          reply.rewards.Add(Reward("silver", PatrolSilverReward));
-                          reply.rewards.Add(Reward(ConquestSmallToken, 1));
-                          if (auto granted = Grant(c.database, p, reply); !granted)
-                              return granted.error();
-                          v.status = 0;
-                          v.patrolEnd = 0;
-                          v.from = v.to;
-                          v.to = NextState(v.to);
-                          reply.silverLookFor = SilverOf(v, p, now);
-                          return HandlerReply::Message(reply);
-                      });
+                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyLingDiLookForEnd(clock, accept, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyRandomEvent,
-                      [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-                      {
-                          const int64_t now = (*clock)();
-                          if (auto rolled = RollEvents(c.database, p, v, now); !rolled)
-                              return rolled.error();
-                          auto events = Events(c.database, p);
-                          if (!events)
-                              return events.error();
-                          ZevRespRandomEventItem reply;
-                          reply.nextTime = v.eventsEnd - now;
-                          for (const EventRow& e : *events)
-                              reply.randomEventList.Add(EventOf(e, p));
-                          return HandlerReply::Message(reply);
-                      });
-    Add<ZevReqRandomEventReward>(
-        table, RequestName::ZlzyRandomEventtRewards,
-        [](ZevReqRandomEventReward& req, PlayerScope& p, RequestContext& c, VisitRow&) -> Result<HandlerReply>
-        {
-            auto events = Events(c.database, p);
-            if (!events)
-                return events.error();
-            ZevRespRandomEventReward reply;
-            const EventRow* e = Find(*events, req.posID);
-            if (!e || e->type != Chest || req.type != Chest)
-                return HandlerReply::Message(reply);
-            reply.success = true;
-            reply.randomEventItem = EventOf(*e, p);
-            reply.rewards = EventRewards(*e, p);
-            if (auto gone = Resolve(c.database, p, e->pos); !gone)
-                return gone.error();
-            if (auto granted = Grant(c.database, p, reply); !granted)
-                return granted.error();
-            return HandlerReply::Message(reply);
-        });
-    Add<ZevReqRandomEventQuestion>(
-        table, RequestName::ZlzyRandomEventtQuestion,
-        [](ZevReqRandomEventQuestion& req, PlayerScope& p, RequestContext& c, VisitRow&) -> Result<HandlerReply>
-        {
-            auto events = Events(c.database, p);
-            if (!events)
-                return events.error();
-            ZevRespRandomEventQuestion reply;
-            const EventRow* e = Find(*events, req.posID);
-            if (!e || e->type != Question || e->question != req.questionID)
-                return HandlerReply::Message(reply);
-            reply.randomEventItem = EventOf(*e, p);
-            // One answer a question: a wrong one takes it off the map too.
-            if (auto gone = Resolve(c.database, p, e->pos); !gone)
-                return gone.error();
-            const bool right = e->question >= 1 && e->question <= Questions &&
-                               RightAnswers[static_cast<std::size_t>(e->question - 1)] == req.answerID;
-            if (!right)
-                return HandlerReply::Message(reply);
-            reply.isCorrect = true;
-            reply.rewards = EventRewards(*e, p);
-            if (auto granted = Grant(c.database, p, reply); !granted)
-                return granted.error();
-            return HandlerReply::Message(reply);
-        });
+                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyRandomEvent(clock, accept, p, c, v); });
+    Add<ZevReqRandomEventReward>(table, RequestName::ZlzyRandomEventtRewards, &ZlzyRandomEventtRewards);
+    Add<ZevReqRandomEventQuestion>(table, RequestName::ZlzyRandomEventtQuestion, &ZlzyRandomEventtQuestion);
 }
 } // namespace zev::devserver

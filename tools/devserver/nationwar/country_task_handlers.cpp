@@ -377,6 +377,162 @@ std::string TimeOfDay(int64_t ms)
     std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
     return text;
 }
+
+Result<HandlerReply> InitCountryTask(ServerAccept&, PlayerScope& p, Database& db, int64_t now)
+{
+    ZevInitCountryTaskVitalityBox reply;
+    auto country = CountryRecord(db, p, now);
+    if (!country)
+        return country.error();
+    auto own = OwnRecord(db, p);
+    if (!own)
+        return own.error();
+    reply.status = (*country)->leaveTime > 0 ? 1 : 0;
+    reply.countryTaskVitalityBox = *country;
+    reply.singleTaskVitalityBox = *own;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> GetCountryTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t now)
+{
+    ZevCountryTaskRewardResp reply;
+    auto country = CountryRecord(db, p, now);
+    if (!country)
+        return country.error();
+    auto status = ClaimChest(db, p, (*country)->countryTaskVitalityBoxes, CountryChests, req.accStr.str(), reply);
+    if (!status)
+        return status.error();
+    reply.status = *status;
+    auto after = CountryRecord(db, p, now);
+    if (!after)
+        return after.error();
+    reply.countryTaskInfo = *after;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> GetCountryTaskPersonalReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+{
+    ZevSingleTaskRewardResp reply;
+    auto own = OwnRecord(db, p);
+    if (!own)
+        return own.error();
+    auto status = ClaimChest(db, p, (*own)->singleTaskVitalityBoxes, OwnChests, req.accStr.str(), reply);
+    if (!status)
+        return status.error();
+    reply.status = *status;
+    auto after = OwnRecord(db, p);
+    if (!after)
+        return after.error();
+    reply.singleTaskInfo = *after;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> InitCWDailyTask(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+{
+    auto daily = DailyRecord(db, p);
+    if (!daily)
+        return daily.error();
+    return HandlerReply::Message(**daily);
+}
+
+Result<HandlerReply> GetCWDailyTaskReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+{
+    CountryDailyTaskResp reply;
+    reply.items = List<Ref<ZevRewardItem>>::New();
+    reply.status = TaskRefused;
+    auto daily = DailyRecord(db, p);
+    if (!daily)
+        return daily.error();
+    for (const DailyTask& t : DailyTasks)
+        for (const auto& task : (*daily)->tasks)
+            if (task->taskId.str() == req.accStr.str() && req.accStr.str() == t.id && task->curTime >= task->totalTime)
+            {
+                if (auto claimed = Claim(db, p, TaskClaim(t)); !claimed)
+                    return claimed.error();
+                for (const auto& r : task->rewards)
+                {
+                    if (auto paid = Pay(db, p, r->id.str().c_str(), r->count, reply); !paid)
+                        return paid.error();
+                    reply.items.Add(Reward(r->id.str().c_str(), r->count));
+                }
+                reply.status = Claimed;
+            }
+    auto after = DailyRecord(db, p);
+    if (!after)
+        return after.error();
+    reply.dailyTaskInfo = *after;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> GetCWDailyBoxReward(ServerAccept& req, PlayerScope& p, Database& db, int64_t)
+{
+    ZevCountryDailyTaskVitalityRewardResp reply;
+    auto daily = DailyRecord(db, p);
+    if (!daily)
+        return daily.error();
+    auto status = ClaimChest(db, p, (*daily)->myBoxInfo->dailyTaskVitalityBoxes, DailyChests, req.accStr.str(), reply);
+    if (!status)
+        return status.error();
+    reply.status = *status;
+    auto after = DailyRecord(db, p);
+    if (!after)
+        return after.error();
+    reply.boxInfo = (*after)->myBoxInfo;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> AnswerCountryWarFightRecord(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+{
+    CountryWarFightRecordResp reply;
+    auto rows = db.Query("SELECT ms, is_win, enemy FROM country_war_fights WHERE account_id = ? AND "
+                         "zone = ? ORDER BY ms DESC, rowid DESC LIMIT 20",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& r : *rows)
+    {
+        auto record = MakeRef<CountryWarFightRecord>();
+        record->isAttack = true;
+        record->time = SqlInt(r[0]);
+        record->timeString = Text(TimeOfDay(record->time));
+        record->isWin = SqlInt(r[1]) != 0;
+        record->enemyNickName = Text(SqlText(r[2]));
+        reply.fightRecords.Add(record);
+    }
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Database& db, int64_t)
+{
+    CountryWarOpenFightBoxResp reply;
+    auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
+    if (!held)
+        return held.error();
+    if (*held && (*held)->count > 0)
+    {
+        const int32_t boxes = (*held)->count;
+        (*held)->count = 0;
+        if (auto put = PutStockCount(db, p, *held); !put)
+            return put.error();
+        reply.packageItemInfos.Add(*held);
+        struct Stacks
+        {
+            List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+        } gained;
+        const std::string reward(FightBoxRewardId);
+        if (auto paid = Pay(db, p, reward.c_str(), boxes, gained); !paid)
+            return paid.error();
+        for (const auto& s : gained.packageItems)
+            reply.packageItemInfos.Add(s);
+        reply.rewards.Add(Reward(reward.c_str(), boxes));
+    }
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 Result<void> RecordCountryWarMove(Database& db, const PlayerScope& p)
@@ -402,164 +558,13 @@ void RegisterCountryTaskHandlers(HandlerTable& table, std::function<int64_t()> c
                        std::chrono::system_clock::now().time_since_epoch())
                 .count();
         };
-    Answer(table, RequestName::InitCountryTask, clock,
-           [](ServerAccept&, PlayerScope& p, Database& db, int64_t now) -> Result<HandlerReply>
-           {
-               ZevInitCountryTaskVitalityBox reply;
-               auto country = CountryRecord(db, p, now);
-               if (!country)
-                   return country.error();
-               auto own = OwnRecord(db, p);
-               if (!own)
-                   return own.error();
-               reply.status = (*country)->leaveTime > 0 ? 1 : 0;
-               reply.countryTaskVitalityBox = *country;
-               reply.singleTaskVitalityBox = *own;
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, RequestName::GetCountryTaskReward, clock,
-           [](ServerAccept& req, PlayerScope& p, Database& db, int64_t now) -> Result<HandlerReply>
-           {
-               ZevCountryTaskRewardResp reply;
-               auto country = CountryRecord(db, p, now);
-               if (!country)
-                   return country.error();
-               auto status =
-                   ClaimChest(db, p, (*country)->countryTaskVitalityBoxes, CountryChests, req.accStr.str(), reply);
-               if (!status)
-                   return status.error();
-               reply.status = *status;
-               auto after = CountryRecord(db, p, now);
-               if (!after)
-                   return after.error();
-               reply.countryTaskInfo = *after;
-               reply.playerInfo = PlayerRecordOf(p);
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, RequestName::GetCountryTaskPersonalReward, clock,
-           [](ServerAccept& req, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               ZevSingleTaskRewardResp reply;
-               auto own = OwnRecord(db, p);
-               if (!own)
-                   return own.error();
-               auto status = ClaimChest(db, p, (*own)->singleTaskVitalityBoxes, OwnChests, req.accStr.str(), reply);
-               if (!status)
-                   return status.error();
-               reply.status = *status;
-               auto after = OwnRecord(db, p);
-               if (!after)
-                   return after.error();
-               reply.singleTaskInfo = *after;
-               reply.playerInfo = PlayerRecordOf(p);
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, RequestName::InitCWDailyTask, clock,
-           [](ServerAccept&, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               auto daily = DailyRecord(db, p);
-               if (!daily)
-                   return daily.error();
-               return HandlerReply::Message(**daily);
-           });
-    Answer(table, RequestName::GetCWDailyTaskReward, clock,
-           [](ServerAccept& req, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               CountryDailyTaskResp reply;
-               reply.items = List<Ref<ZevRewardItem>>::New();
-               reply.status = TaskRefused;
-               auto daily = DailyRecord(db, p);
-               if (!daily)
-                   return daily.error();
-               for (const DailyTask& t : DailyTasks)
-                   for (const auto& task : (*daily)->tasks)
-                       if (task->taskId.str() == req.accStr.str() && req.accStr.str() == t.id &&
-                           task->curTime >= task->totalTime)
-                       {
-                           if (auto claimed = Claim(db, p, TaskClaim(t)); !claimed)
-                               return claimed.error();
-                           for (const auto& r : task->rewards)
-                           {
-                               if (auto paid = Pay(db, p, r->id.str().c_str(), r->count, reply); !paid)
-                                   return paid.error();
-                               reply.items.Add(Reward(r->id.str().c_str(), r->count));
-                           }
-                           reply.status = Claimed;
-                       }
-               auto after = DailyRecord(db, p);
-               if (!after)
-                   return after.error();
-               reply.dailyTaskInfo = *after;
-               reply.playerInfo = PlayerRecordOf(p);
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, RequestName::GetCWDailyBoxReward, clock,
-           [](ServerAccept& req, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               ZevCountryDailyTaskVitalityRewardResp reply;
-               auto daily = DailyRecord(db, p);
-               if (!daily)
-                   return daily.error();
-               auto status =
-                   ClaimChest(db, p, (*daily)->myBoxInfo->dailyTaskVitalityBoxes, DailyChests, req.accStr.str(), reply);
-               if (!status)
-                   return status.error();
-               reply.status = *status;
-               auto after = DailyRecord(db, p);
-               if (!after)
-                   return after.error();
-               reply.boxInfo = (*after)->myBoxInfo;
-               reply.playerInfo = PlayerRecordOf(p);
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, "CountryWarFightRecord", clock,
-           [](ServerAccept&, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               CountryWarFightRecordResp reply;
-               auto rows = db.Query("SELECT ms, is_win, enemy FROM country_war_fights WHERE account_id = ? AND "
-                                    "zone = ? ORDER BY ms DESC, rowid DESC LIMIT 20",
-                                    {p.accountId, p.zone});
-               if (!rows)
-                   return rows.error();
-               for (const SqlRow& r : *rows)
-               {
-                   auto record = MakeRef<CountryWarFightRecord>();
-                   record->isAttack = true;
-                   record->time = SqlInt(r[0]);
-                   record->timeString = Text(TimeOfDay(record->time));
-                   record->isWin = SqlInt(r[1]) != 0;
-                   record->enemyNickName = Text(SqlText(r[2]));
-                   reply.fightRecords.Add(record);
-               }
-               return HandlerReply::Message(reply);
-           });
-    Answer(table, "CountryWarOpenFightBox", clock,
-           [](ServerAccept&, PlayerScope& p, Database& db, int64_t) -> Result<HandlerReply>
-           {
-               CountryWarOpenFightBoxResp reply;
-               auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
-               if (!held)
-                   return held.error();
-               if (*held && (*held)->count > 0)
-               {
-                   const int32_t boxes = (*held)->count;
-                   (*held)->count = 0;
-                   if (auto put = PutStockCount(db, p, *held); !put)
-                       return put.error();
-                   reply.packageItemInfos.Add(*held);
-                   struct Stacks
-                   {
-                       List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-                   } gained;
-                   const std::string reward(FightBoxRewardId);
-                   if (auto paid = Pay(db, p, reward.c_str(), boxes, gained); !paid)
-                       return paid.error();
-                   for (const auto& s : gained.packageItems)
-                       reply.packageItemInfos.Add(s);
-                   reply.rewards.Add(Reward(reward.c_str(), boxes));
-               }
-               reply.playerInfo = PlayerRecordOf(p);
-               return HandlerReply::Message(reply);
-           });
+    Answer(table, RequestName::InitCountryTask, clock, &InitCountryTask);
+    Answer(table, RequestName::GetCountryTaskReward, clock, &GetCountryTaskReward);
+    Answer(table, RequestName::GetCountryTaskPersonalReward, clock, &GetCountryTaskPersonalReward);
+    Answer(table, RequestName::InitCWDailyTask, clock, &InitCWDailyTask);
+    Answer(table, RequestName::GetCWDailyTaskReward, clock, &GetCWDailyTaskReward);
+    Answer(table, RequestName::GetCWDailyBoxReward, clock, &GetCWDailyBoxReward);
+    Answer(table, "CountryWarFightRecord", clock, &AnswerCountryWarFightRecord);
+    Answer(table, "CountryWarOpenFightBox", clock, &CountryWarOpenFightBox);
 }
 } // namespace zev::devserver

@@ -521,6 +521,425 @@ Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
     }
     return MakeRef<LevelInfo>();
 }
+
+using Ctx = RequestContext;
+
+Result<HandlerReply> CountryWarRefreshFormation(const std::function<int64_t()>& clock,
+                                                CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db,
+                                                Ctx& c)
+{
+    auto team = LoadWarTeam(db, p, req.formationName.str(), clock());
+    if (!team)
+        return team.error();
+    if (!*team)
+        return BadRequestReply(c, "no such war team");
+    return HandlerReply::Message(**team);
+}
+
+Result<HandlerReply> CountryWarRefreshCity(CountryWarRefreshCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+{
+    auto city = LoadCity(db, p, req.cityId);
+    if (!city)
+        return city.error();
+    if (!*city)
+        return BadRequestReply(c, "no such city");
+    return HandlerReply::Message(**city);
+}
+
+Result<HandlerReply> InitCountryWar(const std::function<int64_t()>& clock, ServerAccept&, PlayerScope& p, Database& db,
+                                    Ctx&)
+{
+    const int64_t now = clock();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    InitCountryWarResp reply;
+    auto teams = LoadTeams(db, p, *w);
+    if (!teams)
+        return teams.error();
+    auto cities = LoadCities(db, p);
+    if (!cities)
+        return cities.error();
+    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+        return applied.error();
+    reply.myFormations = *teams;
+    reply.cities = *cities;
+    reply.worldEvents = WorldEvents();
+    reply.personEvent = PersonEventOf(*w, now);
+    reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
+    reply.armyToken = w->tokens;
+    reply.maxArmyToken = MaxArmyToken;
+    reply.armyTokenRecoverTime = ArmyTokenRecoverMs;
+    reply.neighborCityMoveTime = NeighborCityMoveMs;
+    reply.attackNeedArmyToken = 1;
+    reply.reviveNeedGold = ReviveGold;
+    reply.refreshSeconds = RefreshSeconds;
+    reply.fightBoxIds.Add(Text(std::string(FightBoxId)));
+    if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+        return saved.error();
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarRefresh(const std::function<int64_t()>& clock, ServerAccept&, PlayerScope& p,
+                                       Database& db, Ctx&)
+{
+    const int64_t now = clock();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    CountryWarRefreshResp reply;
+    auto teams = LoadTeams(db, p, *w);
+    if (!teams)
+        return teams.error();
+    auto cities = LoadCities(db, p);
+    if (!cities)
+        return cities.error();
+    auto ended = WarEnded(db, p.zone);
+    if (!ended)
+        return ended.error();
+    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+        return applied.error();
+    reply.myFormations = *teams;
+    reply.cities = *cities;
+    reply.worldEvents = WorldEvents();
+    reply.personEvent = PersonEventOf(*w, now);
+    reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
+    reply.armyToken = w->tokens;
+    reply.timeStatus = *ended ? 1 : 0;
+    if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+        return saved.error();
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> AnswerCountryWarCityDetail(const std::function<int64_t()>& clock, CountryWarCityReq& req,
+                                                PlayerScope& p, Database& db, Ctx& c)
+{
+    const int64_t now = clock();
+    auto city = LoadCity(db, p, req.targetCityId);
+    if (!city)
+        return city.error();
+    if (!*city)
+        return BadRequestReply(c, "no such city");
+    auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+    if (!team)
+        return team.error();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    TakeTokens(*w, now);
+    CountryWarCityDetail reply;
+    reply.defense = reply.defenseMax = 1000;
+    reply.defenderForce = reply.defenderForceMax = TeamForce;
+    const bool own = (*city)->belongToCountry == w->country;
+    if (!*team || (*team)->status != 0)
+        reply.moveStatus = MoveTeamNotReady;
+    else
+        reply.moveStatus = AreNeighbours((*team)->currentCity, req.targetCityId) ? MoveAllowed : MoveNoRoad;
+    // The player's country has no ally in this war.
+    reply.showDefenderStatus = own ? 0 : 1;
+    // Enemy teams hold every city of another country.
+    reply.attackStatus = !own && w->tokens > 0 ? 0 : 1;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarMove(const std::function<int64_t()>& clock, CountryWarCityReq& req, PlayerScope& p,
+                                    Database& db, Ctx& c)
+{
+    const int64_t now = clock();
+    auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+    if (!team)
+        return team.error();
+    if (!*team)
+        return BadRequestReply(c, "no such war team");
+    CountryWarMoveResp reply;
+    const int32_t from = (*team)->currentCity;
+    if ((*team)->status != 0)
+        reply.status = MoveTeamNotReady;
+    else if (!AreNeighbours(from, req.targetCityId))
+        reply.status = MoveNotNeighbour;
+    else
+    {
+        if (auto started = StartMarch(db, p, req.formationName.str(), from, req.targetCityId, now + NeighborCityMoveMs);
+            !started)
+            return started.error();
+        if (auto counted = RecordCountryWarMove(db, p); !counted)
+            return counted.error();
+        (*team)->status = 1;
+        (*team)->nextCity = req.targetCityId;
+        (*team)->nextCityTime = NeighborCityMoveMs;
+    }
+    reply.formation = *team;
+    auto target = LoadCity(db, p, req.targetCityId);
+    if (!target)
+        return target.error();
+    auto current = LoadCity(db, p, from);
+    if (!current)
+        return current.error();
+    reply.targetCity = *target;
+    reply.curCity = *current;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarStartBattle(const std::function<int64_t()>& clock,
+                                           const std::filesystem::path& levelFolder, CountryWarAttackReq& req,
+                                           PlayerScope& p, Database& db, Ctx& c)
+{
+    const int64_t now = clock();
+    auto city = LoadCity(db, p, req.targetCityId);
+    if (!city)
+        return city.error();
+    if (!*city)
+        return BadRequestReply(c, "no such city");
+    int32_t left = 0;
+    int64_t nextMs = 0;
+    auto spent = SpendToken(db, p, now, left, nextMs);
+    if (!spent)
+        return spent.error();
+    auto team = LoadWarTeam(db, p, TeamName, now);
+    if (!team)
+        return team.error();
+    CountryWarStartBattleResp reply;
+    reply.status = *spent ? 0 : StartBattleNoToken;
+    if (*spent)
+        reply.levelInfo = WarLevel(levelFolder);
+    reply.city = *city;
+    reply.formation = *team;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarAttack(const std::function<int64_t()>& clock, CountryWarAttackReq& req, PlayerScope& p,
+                                      Database& db, Ctx& c)
+{
+    const int64_t now = clock();
+    auto city = LoadCity(db, p, req.targetCityId);
+    if (!city)
+        return city.error();
+    if (!*city)
+        return BadRequestReply(c, "no such city");
+    CountryWarAttackResp reply;
+    auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
+    if (!spent)
+        return spent.error();
+    auto mine = LoadWarTeam(db, p, TeamName, now);
+    if (!mine)
+        return mine.error();
+    if (!*spent)
+    {
+        reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
+        reply.battleInfo->status = StrikeNoToken;
+    }
+    else
+    {
+        // Resolved at once: a team with force left wins.
+        const bool won = *mine && (*mine)->force > 0;
+        auto end = Fight(db, p, req.targetCityId, won);
+        if (!end)
+            return end.error();
+        (*end)->status = won ? StrikeWon : StrikeLost;
+        (*end)->myLoseForce = StrikeLoss;
+        (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
+        reply.battleInfo = *end;
+        auto after = LoadCity(db, p, req.targetCityId);
+        if (!after)
+            return after.error();
+        *city = *after;
+    }
+    reply.city = *city;
+    reply.formations = GarrisonOf(**city);
+    reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+    reply.formation = *mine;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarBattleEnd(const std::function<int64_t()>& clock, CountryWarBattleEndReq& req,
+                                         PlayerScope& p, Database& db, Ctx&)
+{
+    auto team = LoadWarTeam(db, p, TeamName, clock());
+    if (!team)
+        return team.error();
+    auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
+    if (!end)
+        return end.error();
+    // The client counts the generals lost; a real server must check them against
+    // the battle it handed out instead of trusting them.
+    const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
+    const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
+    const int32_t before = *team ? (*team)->force : TeamForce;
+    const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
+    if (auto lost = SetForce(db, p, after); !lost)
+        return lost.error();
+    (*end)->myLoseForce = before - after;
+    (*end)->enemyLoseForce = slain * ForcePerGeneral;
+    return HandlerReply::Message(**end);
+}
+
+Result<HandlerReply> CountryWarStartPersonEvent(const std::function<int64_t()>& clock,
+                                                const std::filesystem::path& levelFolder,
+                                                CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx&)
+{
+    const int64_t now = clock();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    CountryWarStartPersonEventResp reply;
+    const bool held = PersonEventOf(*w, now)->eventId > 0;
+    if (req.isCancel)
+    {
+        // Given up: the event goes and the team is free.
+        w->eventId = 0;
+        if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+            return saved.error();
+    }
+    else if (held)
+    {
+        reply.status = PersonEventBattle;
+        reply.levelInfo = WarLevel(levelFolder);
+    }
+    else
+        reply.status = NoPersonEvent;
+    reply.personEvent = PersonEventOf(*w, now);
+    auto team = LoadWarTeam(db, p, TeamName, now);
+    if (!team)
+        return team.error();
+    reply.formation = *team;
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarPersonEventEnd(const std::function<int64_t()>& clock, CountryWarPersonEventEndReq& req,
+                                              PlayerScope& p, Database& db, Ctx&)
+{
+    auto end = Fight(db, p, 0, req.isWin);
+    if (!end)
+        return end.error();
+    // Fought out, won or lost: the event is over.
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
+    if (!w)
+        return w.error();
+    w->eventId = 0;
+    if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+        return saved.error();
+    return HandlerReply::Message(**end);
+}
+
+Result<HandlerReply> CountryWarFastRevive(const std::function<int64_t()>& clock, CountryWarFastReviveReq& req,
+                                          PlayerScope& p, Database& db, Ctx&)
+{
+    CountryWarFastReviveResp reply;
+    if (req.formationName.str() != TeamName)
+        reply.status = NoSuchTeam;
+    else if (p.state.gold < ReviveGold)
+        reply.status = TooLittleGold;
+    else
+    {
+        p.state.gold -= ReviveGold;
+        if (auto revived = SetForce(db, p, TeamForce); !revived)
+            return revived.error();
+    }
+    auto team = LoadWarTeam(db, p, TeamName, clock());
+    if (!team)
+        return team.error();
+    reply.formation = *team;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Database& db, Ctx&)
+{
+    CountryWarOpenFightBoxResp reply;
+    auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
+    if (!held)
+        return held.error();
+    if (*held && (*held)->count > 0)
+    {
+        auto box = AddStack(db, p, FightBoxId, -1);
+        if (!box)
+            return box.error();
+        auto reward = AddStack(db, p, FightBoxRewardId, 1);
+        if (!reward)
+            return reward.error();
+        reply.packageItemInfos.Add(*box);
+        reply.packageItemInfos.Add(*reward);
+    }
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Optimize(RequestContext& context)
+{
+    return WithStock(context,
+                     [](PlayerScope& p, Database&) -> Result<HandlerReply>
+                     {
+                         ZevOptimizeFormationResp reply;
+                         reply.success = true;
+                         for (const GeneralRecord& general : p.state.generals)
+                             reply.allwuJiangs.Add(DetailOf(general));
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+Result<HandlerReply> CountryWarChangeFormation(const std::function<int64_t()>& clock, ZevChangeFormationReq& req,
+                                               PlayerScope& p, Database& db, Ctx&)
+{
+    const int64_t now = clock();
+    CountryWarChangeFormationResp reply;
+    auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+    if (!team)
+        return team.error();
+    if (!*team || req.formationName.str() != TeamName)
+        reply.status = NoSuchTeam; // only the main team keeps generals here
+    else if ((*team)->currentCity != PlayerCountry || (*team)->status != 0)
+        reply.status = NotInStartCity;
+    else
+    {
+        std::string joined;
+        for (std::size_t i = 0; i < req.wuJiangs.Count(); ++i)
+            joined += (i ? "," : "") + req.wuJiangs[i].str();
+        if (auto stored = db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
+                                     "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
+                                     {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
+            !stored)
+            return stored.error();
+        auto changed = LoadWarTeam(db, p, TeamName, now);
+        if (!changed)
+            return changed.error();
+        *team = *changed;
+        (*team)->formation->wiseSkillIds = req.wiseSkillIds;
+    }
+    reply.formation = *team;
+    return HandlerReply::Message(reply);
+}
+
+// A city's defenders (the player's own teams, then the garrison) or its enemies.
+template <class Req>
+Result<HandlerReply> ShowTeams(const std::function<int64_t()>& clock, bool enemies, Req& req, PlayerScope& p,
+                               Database& db, Ctx& c)
+{
+    const int64_t now = clock();
+    auto city = LoadCity(db, p, req.targetCityId);
+    if (!city)
+        return city.error();
+    if (!*city)
+        return BadRequestReply(c, "no such city");
+    CountryWarPlayerFormationResp reply;
+    if (enemies)
+        reply.formations = GarrisonOf(**city);
+    else
+    {
+        auto own = DefendersOf(db, p, req.targetCityId, now);
+        if (!own)
+            return own.error();
+        reply.formations = *own;
+        for (const auto& garrison : GarrisonOf(**city))
+            reply.formations.Add(garrison);
+    }
+    reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+    reply.city = *city;
+    auto team = LoadWarTeam(db, p, req.formationName.str().empty() ? TeamName : req.formationName.str(), now);
+    if (!team)
+        return team.error();
+    reply.formation = *team;
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone, int32_t eventId,
@@ -543,31 +962,12 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
 
 void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock, std::filesystem::path levelFolder)
 {
-    using Ctx = RequestContext;
     if (!clock)
         clock = &SystemMs;
     Add<CountryWarRefreshFormationReq>(table, "CountryWarRefreshFormation",
                                        [clock](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                           -> Result<HandlerReply>
-                                       {
-                                           auto team = LoadWarTeam(db, p, req.formationName.str(), clock());
-                                           if (!team)
-                                               return team.error();
-                                           if (!*team)
-                                               return BadRequestReply(c, "no such war team");
-                                           return HandlerReply::Message(**team);
-                                       });
-    Add<CountryWarRefreshCityReq>(table, "CountryWarRefreshCity",
-                                  [](CountryWarRefreshCityReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                      -> Result<HandlerReply>
-                                  {
-                                      auto city = LoadCity(db, p, req.cityId);
-                                      if (!city)
-                                          return city.error();
-                                      if (!*city)
-                                          return BadRequestReply(c, "no such city");
-                                      return HandlerReply::Message(**city);
-                                  });
+                                       { return CountryWarRefreshFormation(clock, req, p, db, c); });
+    Add<CountryWarRefreshCityReq>(table, "CountryWarRefreshCity", &CountryWarRefreshCity);
     Add<ServerAccept>(table, "CountryWarRefreshWorldEvent",
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarRefreshWorldEventResp{}); });
@@ -575,277 +975,33 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarPersonEvent{}); });
     Add<ServerAccept>(table, "InitCountryWar",
-                      [clock](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                      {
-                          const int64_t now = clock();
-                          auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
-                          if (!w)
-                              return w.error();
-                          InitCountryWarResp reply;
-                          auto teams = LoadTeams(db, p, *w);
-                          if (!teams)
-                              return teams.error();
-                          auto cities = LoadCities(db, p);
-                          if (!cities)
-                              return cities.error();
-                          if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
-                              return applied.error();
-                          reply.myFormations = *teams;
-                          reply.cities = *cities;
-                          reply.worldEvents = WorldEvents();
-                          reply.personEvent = PersonEventOf(*w, now);
-                          reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
-                          reply.armyToken = w->tokens;
-                          reply.maxArmyToken = MaxArmyToken;
-                          reply.armyTokenRecoverTime = ArmyTokenRecoverMs;
-                          reply.neighborCityMoveTime = NeighborCityMoveMs;
-                          reply.attackNeedArmyToken = 1;
-                          reply.reviveNeedGold = ReviveGold;
-                          reply.refreshSeconds = RefreshSeconds;
-                          reply.fightBoxIds.Add(Text(std::string(FightBoxId)));
-                          if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
-                              return saved.error();
-                          return HandlerReply::Message(reply);
-                      });
+                      [clock](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+                      { return InitCountryWar(clock, accept, p, db, c); });
     Add<ServerAccept>(table, "CountryWarRefresh",
-                      [clock](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                      {
-                          const int64_t now = clock();
-                          auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
-                          if (!w)
-                              return w.error();
-                          CountryWarRefreshResp reply;
-                          auto teams = LoadTeams(db, p, *w);
-                          if (!teams)
-                              return teams.error();
-                          auto cities = LoadCities(db, p);
-                          if (!cities)
-                              return cities.error();
-                          auto ended = WarEnded(db, p.zone);
-                          if (!ended)
-                              return ended.error();
-                          if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
-                              return applied.error();
-                          reply.myFormations = *teams;
-                          reply.cities = *cities;
-                          reply.worldEvents = WorldEvents();
-                          reply.personEvent = PersonEventOf(*w, now);
-                          reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
-                          reply.armyToken = w->tokens;
-                          reply.timeStatus = *ended ? 1 : 0;
-                          if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
-                              return saved.error();
-                          return HandlerReply::Message(reply);
-                      });
+                      [clock](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+                      { return CountryWarRefresh(clock, accept, p, db, c); });
     Add<CountryWarCityReq>(table, "CountryWarCityDetail",
-                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-                           {
-                               const int64_t now = clock();
-                               auto city = LoadCity(db, p, req.targetCityId);
-                               if (!city)
-                                   return city.error();
-                               if (!*city)
-                                   return BadRequestReply(c, "no such city");
-                               auto team = LoadWarTeam(db, p, req.formationName.str(), now);
-                               if (!team)
-                                   return team.error();
-                               auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
-                               if (!w)
-                                   return w.error();
-                               TakeTokens(*w, now);
-                               CountryWarCityDetail reply;
-                               reply.defense = reply.defenseMax = 1000;
-                               reply.defenderForce = reply.defenderForceMax = TeamForce;
-                               const bool own = (*city)->belongToCountry == w->country;
-                               if (!*team || (*team)->status != 0)
-                                   reply.moveStatus = MoveTeamNotReady;
-                               else
-                                   reply.moveStatus = AreNeighbours((*team)->currentCity, req.targetCityId)
-                                                          ? MoveAllowed
-                                                          : MoveNoRoad;
-                               // The player's country has no ally in this war.
-                               reply.showDefenderStatus = own ? 0 : 1;
-                               // Enemy teams hold every city of another country.
-                               reply.attackStatus = !own && w->tokens > 0 ? 0 : 1;
-                               return HandlerReply::Message(reply);
-                           });
+                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+                           { return AnswerCountryWarCityDetail(clock, req, p, db, c); });
     Add<CountryWarCityReq>(table, "CountryWarMove",
-                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-                           {
-                               const int64_t now = clock();
-                               auto team = LoadWarTeam(db, p, req.formationName.str(), now);
-                               if (!team)
-                                   return team.error();
-                               if (!*team)
-                                   return BadRequestReply(c, "no such war team");
-                               CountryWarMoveResp reply;
-                               const int32_t from = (*team)->currentCity;
-                               if ((*team)->status != 0)
-                                   reply.status = MoveTeamNotReady;
-                               else if (!AreNeighbours(from, req.targetCityId))
-                                   reply.status = MoveNotNeighbour;
-                               else
-                               {
-                                   if (auto started = StartMarch(db, p, req.formationName.str(), from, req.targetCityId,
-                                                                 now + NeighborCityMoveMs);
-                                       !started)
-                                       return started.error();
-                                   if (auto counted = RecordCountryWarMove(db, p); !counted)
-                                       return counted.error();
-                                   (*team)->status = 1;
-                                   (*team)->nextCity = req.targetCityId;
-                                   (*team)->nextCityTime = NeighborCityMoveMs;
-                               }
-                               reply.formation = *team;
-                               auto target = LoadCity(db, p, req.targetCityId);
-                               if (!target)
-                                   return target.error();
-                               auto current = LoadCity(db, p, from);
-                               if (!current)
-                                   return current.error();
-                               reply.targetCity = *target;
-                               reply.curCity = *current;
-                               return HandlerReply::Message(reply);
-                           });
-    Add<CountryWarAttackReq>(
-        table, "CountryWarStartBattle",
-        [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-        {
-            const int64_t now = clock();
-            auto city = LoadCity(db, p, req.targetCityId);
-            if (!city)
-                return city.error();
-            if (!*city)
-                return BadRequestReply(c, "no such city");
-            int32_t left = 0;
-            int64_t nextMs = 0;
-            auto spent = SpendToken(db, p, now, left, nextMs);
-            if (!spent)
-                return spent.error();
-            auto team = LoadWarTeam(db, p, TeamName, now);
-            if (!team)
-                return team.error();
-            CountryWarStartBattleResp reply;
-            reply.status = *spent ? 0 : StartBattleNoToken;
-            if (*spent)
-                reply.levelInfo = WarLevel(levelFolder);
-            reply.city = *city;
-            reply.formation = *team;
-            return HandlerReply::Message(reply);
-        });
-    Add<CountryWarAttackReq>(
-        table, "CountryWarAttack",
-        [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-        {
-            const int64_t now = clock();
-            auto city = LoadCity(db, p, req.targetCityId);
-            if (!city)
-                return city.error();
-            if (!*city)
-                return BadRequestReply(c, "no such city");
-            CountryWarAttackResp reply;
-            auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
-            if (!spent)
-                return spent.error();
-            auto mine = LoadWarTeam(db, p, TeamName, now);
-            if (!mine)
-                return mine.error();
-            if (!*spent)
-            {
-                reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
-                reply.battleInfo->status = StrikeNoToken;
-            }
-            else
-            {
-                // Resolved at once: a team with force left wins.
-                const bool won = *mine && (*mine)->force > 0;
-                auto end = Fight(db, p, req.targetCityId, won);
-                if (!end)
-                    return end.error();
-                (*end)->status = won ? StrikeWon : StrikeLost;
-                (*end)->myLoseForce = StrikeLoss;
-                (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
-                reply.battleInfo = *end;
-                auto after = LoadCity(db, p, req.targetCityId);
-                if (!after)
-                    return after.error();
-                *city = *after;
-            }
-            reply.city = *city;
-            reply.formations = GarrisonOf(**city);
-            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
-            reply.formation = *mine;
-            return HandlerReply::Message(reply);
-        });
-    Add<CountryWarBattleEndReq>(
-        table, "CountryWarBattleEnd",
-        [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-        {
-            auto team = LoadWarTeam(db, p, TeamName, clock());
-            if (!team)
-                return team.error();
-            auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
-            if (!end)
-                return end.error();
-            // The client counts the generals lost; a real server must check them against
-            // the battle it handed out instead of trusting them.
-            const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
-            const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
-            const int32_t before = *team ? (*team)->force : TeamForce;
-            const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
-            if (auto lost = SetForce(db, p, after); !lost)
-                return lost.error();
-            (*end)->myLoseForce = before - after;
-            (*end)->enemyLoseForce = slain * ForcePerGeneral;
-            return HandlerReply::Message(**end);
-        });
-    Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
-                                       [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p,
-                                                            Database& db, Ctx&) -> Result<HandlerReply>
-                                       {
-                                           const int64_t now = clock();
-                                           auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
-                                           if (!w)
-                                               return w.error();
-                                           CountryWarStartPersonEventResp reply;
-                                           const bool held = PersonEventOf(*w, now)->eventId > 0;
-                                           if (req.isCancel)
-                                           {
-                                               // Given up: the event goes and the team is free.
-                                               w->eventId = 0;
-                                               if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
-                                                   return saved.error();
-                                           }
-                                           else if (held)
-                                           {
-                                               reply.status = PersonEventBattle;
-                                               reply.levelInfo = WarLevel(levelFolder);
-                                           }
-                                           else
-                                               reply.status = NoPersonEvent;
-                                           reply.personEvent = PersonEventOf(*w, now);
-                                           auto team = LoadWarTeam(db, p, TeamName, now);
-                                           if (!team)
-                                               return team.error();
-                                           reply.formation = *team;
-                                           return HandlerReply::Message(reply);
-                                       });
-    Add<CountryWarPersonEventEndReq>(
-        table, "CountryWarPersonEventEnd",
-        [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-        {
-            auto end = Fight(db, p, 0, req.isWin);
-            if (!end)
-                return end.error();
-            // Fought out, won or lost: the event is over.
-            auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
-            if (!w)
-                return w.error();
-            w->eventId = 0;
-            if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
-                return saved.error();
-            return HandlerReply::Message(**end);
-        });
+                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+                           { return CountryWarMove(clock, req, p, db, c); });
+    Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
+                             [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+                             { return CountryWarStartBattle(clock, levelFolder, req, p, db, c); });
+    Add<CountryWarAttackReq>(table, "CountryWarAttack",
+                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+                             { return CountryWarAttack(clock, req, p, db, c); });
+    Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
+                                [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                { return CountryWarBattleEnd(clock, req, p, db, c); });
+    Add<CountryWarStartPersonEventReq>(
+        table, "CountryWarStartPersonEvent",
+        [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
+        { return CountryWarStartPersonEvent(clock, levelFolder, req, p, db, c); });
+    Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
+                                     [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                     { return CountryWarPersonEventEnd(clock, req, p, db, c); });
     Add<CountryWarRankReq>(table, "CountryWarRank",
                            [](CountryWarRankReq&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                            {
@@ -854,47 +1010,9 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
-                                 [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                                 {
-                                     CountryWarFastReviveResp reply;
-                                     if (req.formationName.str() != TeamName)
-                                         reply.status = NoSuchTeam;
-                                     else if (p.state.gold < ReviveGold)
-                                         reply.status = TooLittleGold;
-                                     else
-                                     {
-                                         p.state.gold -= ReviveGold;
-                                         if (auto revived = SetForce(db, p, TeamForce); !revived)
-                                             return revived.error();
-                                     }
-                                     auto team = LoadWarTeam(db, p, TeamName, clock());
-                                     if (!team)
-                                         return team.error();
-                                     reply.formation = *team;
-                                     reply.playerInfo = PlayerRecordOf(p);
-                                     return HandlerReply::Message(reply);
-                                 });
-    Add<ServerAccept>(table, "CountryWarOpenFightBox",
-                      [](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                      {
-                          CountryWarOpenFightBoxResp reply;
-                          auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
-                          if (!held)
-                              return held.error();
-                          if (*held && (*held)->count > 0)
-                          {
-                              auto box = AddStack(db, p, FightBoxId, -1);
-                              if (!box)
-                                  return box.error();
-                              auto reward = AddStack(db, p, FightBoxRewardId, 1);
-                              if (!reward)
-                                  return reward.error();
-                              reply.packageItemInfos.Add(*box);
-                              reply.packageItemInfos.Add(*reward);
-                          }
-                          reply.playerInfo = PlayerRecordOf(p);
-                          return HandlerReply::Message(reply);
-                      });
+                                 [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                 { return CountryWarFastRevive(clock, req, p, db, c); });
+    Add<ServerAccept>(table, "CountryWarOpenFightBox", &CountryWarOpenFightBox);
     Add<ServerAccept>(table, "CountryWarFightRecord", [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarFightRecordResp{}); });
 
@@ -908,93 +1026,20 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                       { return TaskReward<ZevCountryDailyTaskVitalityRewardResp>(p); });
     Add<ServerAccept>(table, RequestName::GetCountryTaskReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
                       { return TaskReward<ZevCountryTaskRewardResp>(p); });
-    Add<ServerAccept>(table, RequestName::GetCountryTaskPersonalReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
+    Add<ServerAccept>(table, RequestName::GetCountryTaskPersonalReward,
+                      [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
                       { return TaskReward<ZevSingleTaskRewardResp>(p); });
-    const auto showTeams = [clock](bool enemies)
-    {
-        return [clock, enemies](auto& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-        {
-            const int64_t now = clock();
-            auto city = LoadCity(db, p, req.targetCityId);
-            if (!city)
-                return city.error();
-            if (!*city)
-                return BadRequestReply(c, "no such city");
-            CountryWarPlayerFormationResp reply;
-            if (enemies)
-                reply.formations = GarrisonOf(**city);
-            else
-            {
-                auto own = DefendersOf(db, p, req.targetCityId, now);
-                if (!own)
-                    return own.error();
-                reply.formations = *own;
-                for (const auto& garrison : GarrisonOf(**city))
-                    reply.formations.Add(garrison);
-            }
-            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
-            reply.city = *city;
-            auto team = LoadWarTeam(db, p, req.formationName.str().empty() ? TeamName : req.formationName.str(), now);
-            if (!team)
-                return team.error();
-            reply.formation = *team;
-            return HandlerReply::Message(reply);
-        };
-    };
     // In place of the formation handlers' empty answer: every general of the player, so that the client
     // refreshes them and redraws the war teams' fight.
-    table.Replace("optimize",
-                  [](RequestContext& context)
-                  {
-                      return WithStock(context,
-                                       [](PlayerScope& p, Database&) -> Result<HandlerReply>
-                                       {
-                                           ZevOptimizeFormationResp reply;
-                                           reply.success = true;
-                                           for (const GeneralRecord& general : p.state.generals)
-                                               reply.allwuJiangs.Add(DetailOf(general));
-                                           return HandlerReply::Message(reply);
-                                       });
-                  });
-    Add<ZevChangeFormationReq>(
-        table, "CountryWarChangeFormation",
-        [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-        {
-            const int64_t now = clock();
-            CountryWarChangeFormationResp reply;
-            auto team = LoadWarTeam(db, p, req.formationName.str(), now);
-            if (!team)
-                return team.error();
-            if (!*team || req.formationName.str() != TeamName)
-                reply.status = NoSuchTeam; // only the main team keeps generals here
-            else if ((*team)->currentCity != PlayerCountry || (*team)->status != 0)
-                reply.status = NotInStartCity;
-            else
-            {
-                std::string joined;
-                for (std::size_t i = 0; i < req.wuJiangs.Count(); ++i)
-                    joined += (i ? "," : "") + req.wuJiangs[i].str();
-                if (auto stored =
-                        db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
-                                   "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
-                                   {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
-                    !stored)
-                    return stored.error();
-                auto changed = LoadWarTeam(db, p, TeamName, now);
-                if (!changed)
-                    return changed.error();
-                *team = *changed;
-                (*team)->formation->wiseSkillIds = req.wiseSkillIds;
-            }
-            reply.formation = *team;
-            return HandlerReply::Message(reply);
-        });
-    Add<CountryWarShowDefenderReq>(
-        table, "CountryWarShowDefender",
-        std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(
-            showTeams(false)));
-    Add<CountryWarShowEnemyReq>(
-        table, "CountryWarShowEnemy",
-        std::function<Result<HandlerReply>(CountryWarShowEnemyReq&, PlayerScope&, Database&, Ctx&)>(showTeams(true)));
+    table.Replace("optimize", &Optimize);
+    Add<ZevChangeFormationReq>(table, "CountryWarChangeFormation",
+                               [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+                               { return CountryWarChangeFormation(clock, req, p, db, c); });
+    Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
+                                   [clock](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                   { return ShowTeams(clock, false, req, p, db, c); });
+    Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
+                                [clock](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                { return ShowTeams(clock, true, req, p, db, c); });
 }
 } // namespace zev::devserver

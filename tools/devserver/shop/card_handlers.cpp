@@ -333,6 +333,129 @@ HandlerReply DailyClaim(RequestContext& context, const Clock& clock, const char*
     fill(reply, ok, *state, PlayerRecordOf(*p));
     return HandlerReply::Message(reply);
 }
+
+HandlerReply InitMonthCard(const Clock& shared, ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
+    return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+}
+
+HandlerReply InitLifeTimeCard(const Clock& shared, ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, Today(shared));
+    return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
+}
+
+HandlerReply GetMonthCard(const Clock& shared, ServerAccept&, RequestContext& context)
+{
+    return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
+        context, shared, "month", &MonthCardOf,
+        [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
+        [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state, Ref<ZevPlayerInfo> player)
+        {
+            r.status = ok;
+            r.monthCard = state;
+            r.playerInfo = std::move(player);
+        });
+}
+
+HandlerReply GetLifeTimeCard(const Clock& shared, ServerAccept&, RequestContext& context)
+{
+    return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
+        context, shared, "life", &LifeTimeCardOf, [](const Card& card, int64_t) { return card.bought; },
+        [](RewardLifeTimeCardResp& r, bool ok, const Ref<LifeTimeCardResp>& state, Ref<ZevPlayerInfo> player)
+        {
+            r.status = ok;
+            r.lifeTimeCard = state;
+            r.playerInfo = std::move(player);
+        });
+}
+
+HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto fund = FundOf(context.database, p->accountId, p->zone);
+    if (!fund)
+        return Failure(context.name, fund.error());
+    Ref<ZevGrowthFundLevelItem> row;
+    for (const auto& item : (*fund)->levelItems)
+        if (item->level == request.level)
+            row = item;
+    const bool ok = request.id == FundId && row && row->status == 1 && p->state.level >= request.level;
+    if (ok)
+    {
+        const std::string key = std::string(FundId) + "/" + std::to_string(request.level);
+        if (auto kept = context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) "
+                                                 "VALUES (?, ?, ?, ?)",
+                                                 {p->accountId, p->zone, std::string(context.name), key});
+            !kept)
+            return Failure(context.name, kept.error());
+        p->state.gold += row->gold;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error());
+        row->status = 2;
+    }
+    ZevRewardGrowthFundResp reply;
+    reply.success = ok;
+    reply.resp = *fund;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+Result<void> CheckOrderCards(const Clock& shared, RequestContext& context, const PlayerScope& p,
+                             ZevCheckOrderResp& reply)
+{
+    const int64_t today = Today(shared);
+    bool cards = false;
+    for (const Ref<ZevGiftItem>& item : reply.giftItems)
+        if (const PayProduct* product = item ? ProductOf(item->id) : nullptr; product && product->giftType != 0)
+        {
+            item->giftType = product->giftType;
+            if (auto granted = Grant(context.database, p.accountId, p.zone, product->giftType, today); !granted)
+                return granted.error();
+            cards = true;
+        }
+    if (!cards)
+        return {};
+    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+    auto fund = FundOf(context.database, p.accountId, p.zone);
+    if (!month || !life || !fund)
+        return MakeError("the cards cannot be read");
+    reply.monthCard = *month;
+    reply.lifeTimeCardResp = *life;
+    reply.growthFundResp = *fund;
+    return {};
+}
+
+Result<void> SyncMainInfoCards(const Clock& shared, RequestContext& context, const PlayerScope& p,
+                               ZevMainPBRespExt& ext)
+{
+    const int64_t today = Today(shared);
+    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
+    if (!month)
+        return month.error();
+    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
+    if (!life)
+        return life.error();
+    auto fund = FundOf(context.database, p.accountId, p.zone);
+    if (!fund)
+        return fund.error();
+    ext.monthCard = *month;
+    ext.lifeTimeCardResp = *life;
+    ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
+    ext.growthFundResps.Add(*fund);
+    AddCardItems(ext);
+    return AddVipGifts(context.database, p.accountId, p.zone, ext);
+}
 } // namespace
 
 int64_t ServerDayOf(int64_t ms)
@@ -343,144 +466,28 @@ int64_t ServerDayOf(int64_t ms)
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
     const Clock shared = std::make_shared<const std::function<int64_t()>>(std::move(clock));
-    table.Replace("InitMonthCard",
-                  TypedHandler<ServerAccept>(
-                      [shared](ServerAccept&, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return Failure(context.name, p.error());
-                          auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
-                          return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
-                      }));
+    table.Replace("InitMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                              { return InitMonthCard(shared, accept, context); }));
     table.Replace("InitLifeTimeCard",
-                  TypedHandler<ServerAccept>(
-                      [shared](ServerAccept&, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return Failure(context.name, p.error());
-                          auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, Today(shared));
-                          return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
-                      }));
-    table.Replace("GetMonthCard", TypedHandler<ServerAccept>(
-                                      [shared](ServerAccept&, RequestContext& context)
-                                      {
-                                          return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
-                                              context, shared, "month", &MonthCardOf,
-                                              [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
-                                              [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state,
-                                                 Ref<ZevPlayerInfo> player)
-                                              {
-                                                  r.status = ok;
-                                                  r.monthCard = state;
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      }));
-    table.Replace("GetLifeTimeCard", TypedHandler<ServerAccept>(
-                                         [shared](ServerAccept&, RequestContext& context)
-                                         {
-                                             return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
-                                                 context, shared, "life", &LifeTimeCardOf,
-                                                 [](const Card& card, int64_t) { return card.bought; },
-                                                 [](RewardLifeTimeCardResp& r, bool ok,
-                                                    const Ref<LifeTimeCardResp>& state, Ref<ZevPlayerInfo> player)
-                                                 {
-                                                     r.status = ok;
-                                                     r.lifeTimeCard = state;
-                                                     r.playerInfo = std::move(player);
-                                                 });
-                                         }));
+                  TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                             { return InitLifeTimeCard(shared, accept, context); }));
+    table.Replace("GetMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                             { return GetMonthCard(shared, accept, context); }));
+    table.Replace("GetLifeTimeCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                                { return GetLifeTimeCard(shared, accept, context); }));
     // A fund level pays once, and only from a bought fund at the player's level.
-    table.Replace(
-        "RewardGrowthFund",
-        TypedHandler<ZevRewardGrowthFundReq>(
-            [](ZevRewardGrowthFundReq& request, RequestContext& context)
-            {
-                auto p = PlayerScope::Load(context);
-                if (!p)
-                    return Failure(context.name, p.error());
-                auto fund = FundOf(context.database, p->accountId, p->zone);
-                if (!fund)
-                    return Failure(context.name, fund.error());
-                Ref<ZevGrowthFundLevelItem> row;
-                for (const auto& item : (*fund)->levelItems)
-                    if (item->level == request.level)
-                        row = item;
-                const bool ok = request.id == FundId && row && row->status == 1 && p->state.level >= request.level;
-                if (ok)
-                {
-                    const std::string key = std::string(FundId) + "/" + std::to_string(request.level);
-                    if (auto kept = context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) "
-                                                             "VALUES (?, ?, ?, ?)",
-                                                             {p->accountId, p->zone, std::string(context.name), key});
-                        !kept)
-                        return Failure(context.name, kept.error());
-                    p->state.gold += row->gold;
-                    if (auto saved = p->Save(context); !saved)
-                        return Failure(context.name, saved.error());
-                    row->status = 2;
-                }
-                ZevRewardGrowthFundResp reply;
-                reply.success = ok;
-                reply.resp = *fund;
-                reply.playerInfo = PlayerRecordOf(*p);
-                return HandlerReply::Message(reply);
-            }));
+    table.Replace("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
-        table.Replace(
-            check,
-            Wrapped<ZevCheckOrderResp>(
-                table, check,
-                [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply) -> Result<void>
-                {
-                    const int64_t today = Today(shared);
-                    bool cards = false;
-                    for (const Ref<ZevGiftItem>& item : reply.giftItems)
-                        if (const PayProduct* product = item ? ProductOf(item->id) : nullptr;
-                            product && product->giftType != 0)
-                        {
-                            item->giftType = product->giftType;
-                            if (auto granted = Grant(context.database, p.accountId, p.zone, product->giftType, today);
-                                !granted)
-                                return granted.error();
-                            cards = true;
-                        }
-                    if (!cards)
-                        return {};
-                    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
-                    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
-                    auto fund = FundOf(context.database, p.accountId, p.zone);
-                    if (!month || !life || !fund)
-                        return MakeError("the cards cannot be read");
-                    reply.monthCard = *month;
-                    reply.lifeTimeCardResp = *life;
-                    reply.growthFundResp = *fund;
-                    return {};
-                }));
-    table.Replace("syncMainInfo",
-                  Wrapped<ZevMainPBRespExt>(
-                      table, "syncMainInfo",
-                      [shared](RequestContext& context, const PlayerScope& p, ZevMainPBRespExt& ext) -> Result<void>
-                      {
-                          const int64_t today = Today(shared);
-                          auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
-                          if (!month)
-                              return month.error();
-                          auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
-                          if (!life)
-                              return life.error();
-                          auto fund = FundOf(context.database, p.accountId, p.zone);
-                          if (!fund)
-                              return fund.error();
-                          ext.monthCard = *month;
-                          ext.lifeTimeCardResp = *life;
-                          ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
-                          ext.growthFundResps.Add(*fund);
-                          AddCardItems(ext);
-                          return AddVipGifts(context.database, p.accountId, p.zone, ext);
-                      }),
-                  Access::Account);
+        table.Replace(check, Wrapped<ZevCheckOrderResp>(
+                                 table, check,
+                                 [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
+                                 { return CheckOrderCards(shared, context, p, reply); }));
+    table.Replace(
+        "syncMainInfo",
+        Wrapped<ZevMainPBRespExt>(table, "syncMainInfo",
+                                  [shared](RequestContext& context, const PlayerScope& p, ZevMainPBRespExt& ext)
+                                  { return SyncMainInfoCards(shared, context, p, ext); }),
+        Access::Account);
 }
 } // namespace zev::devserver

@@ -115,162 +115,161 @@ Ref<ZevMonthCardResp> MonthCard(bool received)
     card->monthCardGiftStatus = received ? Received : 0;
     return card;
 }
+
+HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
+{
+    auto got = CardClaimed(context, "GetLifeTimeCardGift");
+    if (!got)
+        return Failure(context.name, got.error());
+    return HandlerReply::Message(*LifeTimeCard(false, *got));
+}
+
+HandlerReply GetLifeTimeCard(ServerAccept&, RequestContext& context)
+{
+    return ClaimOnce<RewardLifeTimeCardResp>(context, "",
+                                             [](RewardLifeTimeCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                             {
+                                                 r.status = ok;
+                                                 r.lifeTimeCard = LifeTimeCard(true, false);
+                                                 r.playerInfo = std::move(player);
+                                             });
+}
+
+HandlerReply GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
+{
+    return ClaimOnce<RewardLifeTimeCardGiftResp>(context, "",
+                                                 [](RewardLifeTimeCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                 {
+                                                     r.success = ok;
+                                                     r.lifeTimeCardResp = LifeTimeCard(true, true);
+                                                     r.playerInfo = std::move(player);
+                                                 });
+}
+
+HandlerReply InitMonthCard(ServerAccept&, RequestContext& context)
+{
+    auto got = CardClaimed(context, "GetMonthCardGift");
+    if (!got)
+        return Failure(context.name, got.error());
+    return HandlerReply::Message(*MonthCard(*got));
+}
+
+HandlerReply GetMonthCard(ServerAccept& request, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardMonthCardResp>(context, request.accStr.IsNull() ? std::string() : request.accStr.str(),
+                                             [](ZevRewardMonthCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                             {
+                                                 r.status = ok;
+                                                 r.monthCard = MonthCard(false);
+                                                 r.playerInfo = std::move(player);
+                                             });
+}
+
+HandlerReply GetMonthCardGift(ServerAccept&, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardMonthCardGiftResp>(context, "",
+                                                 [](ZevRewardMonthCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                 {
+                                                     r.success = ok;
+                                                     r.monthCardResp = MonthCard(true);
+                                                     r.playerInfo = std::move(player);
+                                                 });
+}
+
+HandlerReply RewardMonthCardWelfare(RewardWelfareReq& request, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardWelfareResp>(context, std::to_string(request.id),
+                                           [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                           {
+                                               r.status = ok;
+                                               r.monthCard = MonthCard(false);
+                                               auto item = MakeRef<ZevWelfareItem>();
+                                               item->id = request.id;
+                                               item->status = Received;
+                                               r.monthCard->items.Add(item);
+                                               r.playerInfo = std::move(player);
+                                           });
+}
+
+HandlerReply RewardVIPGift(ServerAccept&, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardVIPGiftResp>(context, "",
+                                           [](ZevRewardVIPGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                           {
+                                               r.status = ok;
+                                               r.vipGiftResp = MakeRef<ZevVIPGiftResp>();
+                                               r.vipGiftResp->received = true;
+                                               r.playerInfo = std::move(player);
+                                           });
+}
+
+HandlerReply RewardVIPLevelGift(ZevRewardVIPLevelGiftReq& request, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardVIPLevelGiftResp>(context, std::to_string(request.vipLevel),
+                                                [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                {
+                                                    r.success = ok;
+                                                    r.item = MakeRef<ZevVIPLevelGiftItem>();
+                                                    r.item->vipLevel = request.vipLevel;
+                                                    r.item->status = Received;
+                                                    r.playerInfo = std::move(player);
+                                                });
+}
+
+HandlerReply GetFirstPayGift(ZevRewardFirstPayGiftReq&, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardFirstPayGiftResp>(context, "",
+                                                [](ZevRewardFirstPayGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                {
+                                                    r.status = ok;
+                                                    r.firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+                                                    r.firstPayGift->ReceivedStatus = Received;
+                                                    r.playerInfo = std::move(player);
+                                                });
+}
+
+HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
+{
+    return ClaimOnce<ZevRewardGrowthFundResp>(context, request.id.str() + "/" + std::to_string(request.level),
+                                              [&](ZevRewardGrowthFundResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.success = ok;
+                                                  r.resp = MakeRef<ZevGrowthFundResp>();
+                                                  r.resp->id = request.id;
+                                                  auto level = MakeRef<ZevGrowthFundLevelItem>();
+                                                  level->level = request.level;
+                                                  level->status = Received;
+                                                  r.resp->levelItems.Add(level);
+                                                  r.playerInfo = std::move(player);
+                                              });
+}
+
+HandlerReply ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& context)
+{
+    return ClaimOnce<DayPayLittleRewardResp>(context, std::to_string(request.id),
+                                             [](DayPayLittleRewardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                             {
+                                                 r.success = ok;
+                                                 r.playerInfo = std::move(player);
+                                             });
+}
 } // namespace
 
 void RegisterPayGiftHandlers(HandlerTable& table)
 {
     for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift"})
         table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
-    table.RegisterTyped<ServerAccept>("InitLifeTimeCard",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto got = CardClaimed(context, "GetLifeTimeCardGift");
-                                          if (!got)
-                                              return Failure(context.name, got.error());
-                                          return HandlerReply::Message(*LifeTimeCard(false, *got));
-                                      });
-    table.RegisterTyped<ServerAccept>("GetLifeTimeCard",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          return ClaimOnce<RewardLifeTimeCardResp>(
-                                              context, "",
-                                              [](RewardLifeTimeCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.status = ok;
-                                                  r.lifeTimeCard = LifeTimeCard(true, false);
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      });
-    table.RegisterTyped<ServerAccept>("GetLifeTimeCardGift",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          return ClaimOnce<RewardLifeTimeCardGiftResp>(
-                                              context, "",
-                                              [](RewardLifeTimeCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.success = ok;
-                                                  r.lifeTimeCardResp = LifeTimeCard(true, true);
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      });
-    table.RegisterTyped<ServerAccept>("InitMonthCard",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto got = CardClaimed(context, "GetMonthCardGift");
-                                          if (!got)
-                                              return Failure(context.name, got.error());
-                                          return HandlerReply::Message(*MonthCard(*got));
-                                      });
-    table.RegisterTyped<ServerAccept>("GetMonthCard",
-                                      [](ServerAccept& request, RequestContext& context)
-                                      {
-                                          return ClaimOnce<ZevRewardMonthCardResp>(
-                                              context, request.accStr.IsNull() ? std::string() : request.accStr.str(),
-                                              [](ZevRewardMonthCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.status = ok;
-                                                  r.monthCard = MonthCard(false);
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      });
-    table.RegisterTyped<ServerAccept>("GetMonthCardGift",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          return ClaimOnce<ZevRewardMonthCardGiftResp>(
-                                              context, "",
-                                              [](ZevRewardMonthCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.success = ok;
-                                                  r.monthCardResp = MonthCard(true);
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      });
-    table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare",
-                                          [](RewardWelfareReq& request, RequestContext& context)
-                                          {
-                                              return ClaimOnce<ZevRewardWelfareResp>(
-                                                  context, std::to_string(request.id),
-                                                  [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                                  {
-                                                      r.status = ok;
-                                                      r.monthCard = MonthCard(false);
-                                                      auto item = MakeRef<ZevWelfareItem>();
-                                                      item->id = request.id;
-                                                      item->status = Received;
-                                                      r.monthCard->items.Add(item);
-                                                      r.playerInfo = std::move(player);
-                                                  });
-                                          });
-    table.RegisterTyped<ServerAccept>("RewardVIPGift",
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          return ClaimOnce<ZevRewardVIPGiftResp>(
-                                              context, "",
-                                              [](ZevRewardVIPGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.status = ok;
-                                                  r.vipGiftResp = MakeRef<ZevVIPGiftResp>();
-                                                  r.vipGiftResp->received = true;
-                                                  r.playerInfo = std::move(player);
-                                              });
-                                      });
-    table.RegisterTyped<ZevRewardVIPLevelGiftReq>(
-        "RewardVIPLevelGift",
-        [](ZevRewardVIPLevelGiftReq& request, RequestContext& context)
-        {
-            return ClaimOnce<ZevRewardVIPLevelGiftResp>(
-                context, std::to_string(request.vipLevel),
-                [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                {
-                    r.success = ok;
-                    r.item = MakeRef<ZevVIPLevelGiftItem>();
-                    r.item->vipLevel = request.vipLevel;
-                    r.item->status = Received;
-                    r.playerInfo = std::move(player);
-                });
-        });
-    table.RegisterTyped<ZevRewardFirstPayGiftReq>(
-        "GetFirstPayGift",
-        [](ZevRewardFirstPayGiftReq&, RequestContext& context)
-        {
-            return ClaimOnce<ZevRewardFirstPayGiftResp>(
-                context, "",
-                [](ZevRewardFirstPayGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                {
-                    r.status = ok;
-                    r.firstPayGift = MakeRef<ZevFirstPayGiftResp>();
-                    r.firstPayGift->ReceivedStatus = Received;
-                    r.playerInfo = std::move(player);
-                });
-        });
-    table.RegisterTyped<ZevRewardGrowthFundReq>(
-        "RewardGrowthFund",
-        [](ZevRewardGrowthFundReq& request, RequestContext& context)
-        {
-            return ClaimOnce<ZevRewardGrowthFundResp>(
-                context, request.id.str() + "/" + std::to_string(request.level),
-                [&](ZevRewardGrowthFundResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                {
-                    r.success = ok;
-                    r.resp = MakeRef<ZevGrowthFundResp>();
-                    r.resp->id = request.id;
-                    auto level = MakeRef<ZevGrowthFundLevelItem>();
-                    level->level = request.level;
-                    level->status = Received;
-                    r.resp->levelItems.Add(level);
-                    r.playerInfo = std::move(player);
-                });
-        });
-    table.RegisterTyped<ZevDayPayLittleReq>("chaoZhiGiftReward",
-                                            [](ZevDayPayLittleReq& request, RequestContext& context)
-                                            {
-                                                return ClaimOnce<DayPayLittleRewardResp>(
-                                                    context, std::to_string(request.id),
-                                                    [](DayPayLittleRewardResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                                    {
-                                                        r.success = ok;
-                                                        r.playerInfo = std::move(player);
-                                                    });
-                                            });
+    table.RegisterTyped<ServerAccept>("InitLifeTimeCard", &InitLifeTimeCard);
+    table.RegisterTyped<ServerAccept>("GetLifeTimeCard", &GetLifeTimeCard);
+    table.RegisterTyped<ServerAccept>("GetLifeTimeCardGift", &GetLifeTimeCardGift);
+    table.RegisterTyped<ServerAccept>("InitMonthCard", &InitMonthCard);
+    table.RegisterTyped<ServerAccept>("GetMonthCard", &GetMonthCard);
+    table.RegisterTyped<ServerAccept>("GetMonthCardGift", &GetMonthCardGift);
+    table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare", &RewardMonthCardWelfare);
+    table.RegisterTyped<ServerAccept>("RewardVIPGift", &RewardVIPGift);
+    table.RegisterTyped<ZevRewardVIPLevelGiftReq>("RewardVIPLevelGift", &RewardVIPLevelGift);
+    table.RegisterTyped<ZevRewardFirstPayGiftReq>("GetFirstPayGift", &GetFirstPayGift);
+    table.RegisterTyped<ZevRewardGrowthFundReq>("RewardGrowthFund", &RewardGrowthFund);
+    table.RegisterTyped<ZevDayPayLittleReq>("chaoZhiGiftReward", &ChaoZhiGiftReward);
 }
 } // namespace zev::devserver

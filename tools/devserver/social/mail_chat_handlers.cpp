@@ -281,6 +281,174 @@ HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
     return HandlerReply::Message(**list);
 }
 
+HandlerReply RefreshMail(ServerAccept&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto mails = Mails(context.database, p->accountId, p->zone);
+    if (!mails)
+        return ModeFailure(context.name, mails.error().message);
+    ZevPlayerMailInfo reply;
+    for (const StoredMail& stored : *mails)
+        reply.mails.Add(stored.mail);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ReadMail(ZevMailReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto found = FindMail(context.database, *p, req.isPersonal, req.mailId);
+    if (!found)
+        return ModeFailure(context.name, found.error().message);
+    if (!found->mail)
+        return NoSuchMail(context);
+    if (found->mail->status == Mail::Status_New)
+    {
+        if (auto set = SetStatus(context.database, *p, *found->mail, Mail::Status_Read, found->granted); !set)
+            return ModeFailure(context.name, set.error().message);
+        found->mail->status = Mail::Status_Read;
+    }
+    return HandlerReply::Message(*found->mail);
+}
+
+HandlerReply ClickMailAttachement(ZevMailReq& req, RequestContext& context)
+{
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto collected = Collect(context.database, *p, req);
+    if (!collected)
+        return ModeFailure(context.name, collected.error().message);
+    if (!collected->mail)
+        return NoSuchMail(context);
+    ZevClickMailAttachementResp reply;
+    reply.status = collected->status;
+    reply.mail = collected->mail;
+    reply.playerInfo = PlayerRecordOf(*p);
+    if (collected->stack)
+        reply.packageItems.Add(collected->stack);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetAllMailAttachement(ZevAllMailReq& req, RequestContext& context)
+{
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    ZevGetAllMailItemResp reply;
+    std::map<std::string, Ref<ZevPackageItemInfo>> stacks;
+    for (const Ref<ZevMailReq>& one : req.listReq)
+    {
+        if (!one)
+            continue;
+        auto collected = Collect(context.database, *p, *one);
+        if (!collected)
+            return ModeFailure(context.name, collected.error().message);
+        auto result = MakeRef<ZevMailResult>();
+        result->status = collected->status;
+        result->mail = collected->mail;
+        reply.result.Add(result);
+        if (collected->stack)
+            stacks[collected->stack->itemId.str()] = collected->stack;
+    }
+    for (const auto& [id, stack] : stacks)
+        reply.packageItems.Add(stack);
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply DeleteMail(ZevMailReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto deleted = Delete(context.database, *p, req);
+    if (!deleted)
+        return ModeFailure(context.name, deleted.error().message);
+    if (!*deleted)
+        return NoSuchMail(context);
+    return HandlerReply::Message(**deleted);
+}
+
+HandlerReply DeleteAllMail(ZevAllMailReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    ZevListPlayerMail reply;
+    for (const Ref<ZevMailReq>& one : req.listReq)
+    {
+        if (!one)
+            continue;
+        auto deleted = Delete(context.database, *p, *one);
+        if (!deleted)
+            return ModeFailure(context.name, deleted.error().message);
+        if (*deleted)
+            reply.listMail.Add(*deleted);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SyncChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed, ZevSysChatReq& req,
+                          RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    auto lines = ZoneLines(context.database, *seed, p->zone, req.chatType, false);
+    if (!lines)
+        return ModeFailure(context.name, lines.error().message);
+    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName));
+}
+
+HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRecord>>& seed,
+                              const std::shared_ptr<std::map<std::pair<int64_t, std::string>, std::size_t>>& handedOut,
+                              ZevMainChatReq& request, RequestContext& context)
+{
+    const int64_t accountId = context.session.accountId.value_or(0);
+    auto zone = PlayerStore(context.database).CurrentZone(accountId);
+    if (!zone)
+        return ModeFailure(context.name, zone.error().message);
+    auto lines = ZoneLines(context.database, *seed, *zone, 0, true);
+    if (!lines)
+        return ModeFailure(context.name, lines.error().message);
+    std::size_t& had = (*handedOut)[{accountId, *zone}];
+    ZevMainChatInfo reply;
+    auto add = [&reply](const ChatLineRecord& line)
+    {
+        auto detail = MakeRef<ZevMainChatDetail>();
+        detail->sender = Text(line.sender);
+        detail->context = Text(line.context);
+        detail->time = Text(line.time);
+        reply.detailList.Add(detail);
+    };
+    if (request.requireOne)
+    {
+        if (!lines->empty())
+            add(lines->back());
+    }
+    else
+        for (std::size_t i = had; i < lines->size(); ++i)
+            add((*lines)[i]);
+    had = lines->size();
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    if (req.hurt < 0)
+        return BadRequestReply(context, "a negative hurt");
+    ZevLegionBossBattleEndResp reply;
+    reply.totalHurt = req.hurt;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail)
@@ -294,9 +462,9 @@ Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::stri
     if (auto added = database.Execute(
             "INSERT INTO player_mails (account_id, zone, is_personal, id, status, title, content, sender, item_id, "
             "item_count, granted, send_time, expired) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
-            {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title,
-             mail.content, mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount},
-             TimeText(NowMs()), int64_t{mail.expired ? 1 : 0}});
+            {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title, mail.content,
+             mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount}, TimeText(NowMs()),
+             int64_t{mail.expired ? 1 : 0}});
         !added)
         return added.error();
     return id;
@@ -320,119 +488,12 @@ Result<void> AddMailMainData(Database& database, int64_t accountId, const std::s
 void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seedLines)
 {
     auto seed = std::make_shared<const std::vector<ChatLineRecord>>(std::move(seedLines));
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMail),
-                                      [](ServerAccept&, RequestContext& context)
-                                      {
-                                          auto p = PlayerScope::Load(context);
-                                          if (!p)
-                                              return ModeFailure(context.name, p.error().message);
-                                          auto mails = Mails(context.database, p->accountId, p->zone);
-                                          if (!mails)
-                                              return ModeFailure(context.name, mails.error().message);
-                                          ZevPlayerMailInfo reply;
-                                          for (const StoredMail& stored : *mails)
-                                              reply.mails.Add(stored.mail);
-                                          return HandlerReply::Message(reply);
-                                      });
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ReadMail),
-                                    [](ZevMailReq& req, RequestContext& context)
-                                    {
-                                        auto p = PlayerScope::Load(context);
-                                        if (!p)
-                                            return ModeFailure(context.name, p.error().message);
-                                        auto found = FindMail(context.database, *p, req.isPersonal, req.mailId);
-                                        if (!found)
-                                            return ModeFailure(context.name, found.error().message);
-                                        if (!found->mail)
-                                            return NoSuchMail(context);
-                                        if (found->mail->status == Mail::Status_New)
-                                        {
-                                            if (auto set = SetStatus(context.database, *p, *found->mail,
-                                                                     Mail::Status_Read, found->granted);
-                                                !set)
-                                                return ModeFailure(context.name, set.error().message);
-                                            found->mail->status = Mail::Status_Read;
-                                        }
-                                        return HandlerReply::Message(*found->mail);
-                                    });
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ClickMailAttachement),
-                                    [](ZevMailReq& req, RequestContext& context)
-                                    {
-                                        auto p = LoadStockPlayer(context);
-                                        if (!p)
-                                            return ModeFailure(context.name, p.error().message);
-                                        auto collected = Collect(context.database, *p, req);
-                                        if (!collected)
-                                            return ModeFailure(context.name, collected.error().message);
-                                        if (!collected->mail)
-                                            return NoSuchMail(context);
-                                        ZevClickMailAttachementResp reply;
-                                        reply.status = collected->status;
-                                        reply.mail = collected->mail;
-                                        reply.playerInfo = PlayerRecordOf(*p);
-                                        if (collected->stack)
-                                            reply.packageItems.Add(collected->stack);
-                                        return HandlerReply::Message(reply);
-                                    });
-    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::GetAllMailAttachement),
-                                       [](ZevAllMailReq& req, RequestContext& context)
-                                       {
-                                           auto p = LoadStockPlayer(context);
-                                           if (!p)
-                                               return ModeFailure(context.name, p.error().message);
-                                           ZevGetAllMailItemResp reply;
-                                           std::map<std::string, Ref<ZevPackageItemInfo>> stacks;
-                                           for (const Ref<ZevMailReq>& one : req.listReq)
-                                           {
-                                               if (!one)
-                                                   continue;
-                                               auto collected = Collect(context.database, *p, *one);
-                                               if (!collected)
-                                                   return ModeFailure(context.name, collected.error().message);
-                                               auto result = MakeRef<ZevMailResult>();
-                                               result->status = collected->status;
-                                               result->mail = collected->mail;
-                                               reply.result.Add(result);
-                                               if (collected->stack)
-                                                   stacks[collected->stack->itemId.str()] = collected->stack;
-                                           }
-                                           for (const auto& [id, stack] : stacks)
-                                               reply.packageItems.Add(stack);
-                                           reply.playerInfo = PlayerRecordOf(*p);
-                                           return HandlerReply::Message(reply);
-                                       });
-    table.RegisterTyped<ZevMailReq>(std::string(RequestName::DeleteMail),
-                                    [](ZevMailReq& req, RequestContext& context)
-                                    {
-                                        auto p = PlayerScope::Load(context);
-                                        if (!p)
-                                            return ModeFailure(context.name, p.error().message);
-                                        auto deleted = Delete(context.database, *p, req);
-                                        if (!deleted)
-                                            return ModeFailure(context.name, deleted.error().message);
-                                        if (!*deleted)
-                                            return NoSuchMail(context);
-                                        return HandlerReply::Message(**deleted);
-                                    });
-    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::DeleteAllMail),
-                                       [](ZevAllMailReq& req, RequestContext& context)
-                                       {
-                                           auto p = PlayerScope::Load(context);
-                                           if (!p)
-                                               return ModeFailure(context.name, p.error().message);
-                                           ZevListPlayerMail reply;
-                                           for (const Ref<ZevMailReq>& one : req.listReq)
-                                           {
-                                               if (!one)
-                                                   continue;
-                                               auto deleted = Delete(context.database, *p, *one);
-                                               if (!deleted)
-                                                   return ModeFailure(context.name, deleted.error().message);
-                                               if (*deleted)
-                                                   reply.listMail.Add(*deleted);
-                                           }
-                                           return HandlerReply::Message(reply);
-                                       });
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMail), &RefreshMail);
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ReadMail), &ReadMail);
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ClickMailAttachement), &ClickMailAttachement);
+    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::GetAllMailAttachement), &GetAllMailAttachement);
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::DeleteMail), &DeleteMail);
+    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::DeleteAllMail), &DeleteAllMail);
 
     table.RegisterTyped<ZevDoChatReq>(std::string(RequestName::DoChat),
                                       [seed](ZevDoChatReq& req, RequestContext& context)
@@ -442,48 +503,11 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
                                       { return Chat(req, context, *seed); });
     table.RegisterTyped<ZevSysChatReq>(std::string(RequestName::SyncChatInfo),
                                        [seed](ZevSysChatReq& req, RequestContext& context)
-                                       {
-                                           auto p = PlayerScope::Load(context);
-                                           if (!p)
-                                               return ModeFailure(context.name, p.error().message);
-                                           auto lines = ZoneLines(context.database, *seed, p->zone, req.chatType, false);
-                                           if (!lines)
-                                               return ModeFailure(context.name, lines.error().message);
-                                           return HandlerReply::Message(
-                                               *ChatAfter(*lines, req.time.str(), p->state.nickName));
-                                       });
+                                       { return SyncChatInfo(seed, req, context); });
     // By account and zone: how many of the zone's lines it has had.
     auto handedOut = std::make_shared<std::map<std::pair<int64_t, std::string>, std::size_t>>();
     auto ticker = [seed, handedOut](ZevMainChatReq& request, RequestContext& context)
-    {
-        const int64_t accountId = context.session.accountId.value_or(0);
-        auto zone = PlayerStore(context.database).CurrentZone(accountId);
-        if (!zone)
-            return ModeFailure(context.name, zone.error().message);
-        auto lines = ZoneLines(context.database, *seed, *zone, 0, true);
-        if (!lines)
-            return ModeFailure(context.name, lines.error().message);
-        std::size_t& had = (*handedOut)[{accountId, *zone}];
-        ZevMainChatInfo reply;
-        auto add = [&reply](const ChatLineRecord& line)
-        {
-            auto detail = MakeRef<ZevMainChatDetail>();
-            detail->sender = Text(line.sender);
-            detail->context = Text(line.context);
-            detail->time = Text(line.time);
-            reply.detailList.Add(detail);
-        };
-        if (request.requireOne)
-        {
-            if (!lines->empty())
-                add(lines->back());
-        }
-        else
-            for (std::size_t i = had; i < lines->size(); ++i)
-                add((*lines)[i]);
-        had = lines->size();
-        return HandlerReply::Message(reply);
-    };
+    { return SyncMainChatInfo(seed, handedOut, request, context); };
     table.Replace(std::string(RequestName::SyncMainChatInfo), TypedHandler<ZevMainChatReq>(ticker));
 
     table.RegisterTyped<ServerAccept>(std::string(RequestName::CheckFriends), [](ServerAccept&, RequestContext&)
@@ -493,18 +517,6 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
     table.RegisterTyped<ZevBlockPlayerReq>("UnBlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
                                            { return Block(req, context, false); });
 
-    table.RegisterTyped<ZevLegionBossBattleEndReq>(std::string(RequestName::LegionBossBattleEnd),
-                                                   [](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                                                   {
-                                                       auto p = PlayerScope::Load(context);
-                                                       if (!p)
-                                                           return ModeFailure(context.name, p.error().message);
-                                                       if (req.hurt < 0)
-                                                           return BadRequestReply(context, "a negative hurt");
-                                                       ZevLegionBossBattleEndResp reply;
-                                                       reply.totalHurt = req.hurt;
-                                                       reply.playerInfo = PlayerRecordOf(*p);
-                                                       return HandlerReply::Message(reply);
-                                                   });
+    table.RegisterTyped<ZevLegionBossBattleEndReq>(std::string(RequestName::LegionBossBattleEnd), &LegionBossBattleEnd);
 }
 } // namespace zev::devserver
