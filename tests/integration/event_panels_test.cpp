@@ -16,7 +16,7 @@
 #include "events/carnival/carnival_event_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/gifts/timed_gift_panels.h"
-#include "events/gifts/tomorrow_gift_window.h"
+#include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 #include "events/sign/sign_zev_ui_manager.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/event_caches.h"

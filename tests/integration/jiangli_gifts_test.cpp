@@ -14,7 +14,7 @@
 #include "engine/platform/paths.h"
 #include "engine/ui/input.h"
 #include "events/gifts/condition_gift_window.h"
-#include "events/jiangli/gift_code_panel.h"
+#include "events/jiangli/giftcode_zev_ui_manager.h"
 #include "events/jiangli/jiangli_zev_ui_manager.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/state_hooks.h"

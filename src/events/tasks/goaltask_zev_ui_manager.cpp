@@ -1,4 +1,4 @@
-#include "events/tasks/goal_task_window.h"
+#include "events/tasks/goaltask_zev_ui_manager.h"
 
 #include "api/store_api.h"
 #include "api/tasks_api.h"

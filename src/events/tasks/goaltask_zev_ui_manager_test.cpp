@@ -2,13 +2,13 @@
 // progress and the total reward button, claims (done, early, refused), the offer purchase's request name, and a
 // failed load discarded by the opening time-out.
 
-#include "events/events_test_fixture.h"
-#include "events/tasks/goal_task_window.h"
-#include "events/tasks/task_rows.h"
 #include "engine/ui/slider.h"
-#include "ui/popups/zev_received_item_prop.h"
+#include "events/events_test_fixture.h"
+#include "events/tasks/goaltask_zev_ui_manager.h"
+#include "events/tasks/task_rows.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
+#include "ui/popups/zev_received_item_prop.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "events/gifts/tomorrow_gift_window.h"
+#include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"

@@ -8,7 +8,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/type_registry.h"
 #include "events/events_test_fixture.h"
-#include "events/tasks/daily_task_window.h"
+#include "events/tasks/daily_task_zev_ui_manager.h"
 #include "events/tasks/task_rows.h"
 #include "gamedata/state/event_caches.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "events/events_test_fixture.h"
-#include "events/gifts/tomorrow_gift_window.h"
+#include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"

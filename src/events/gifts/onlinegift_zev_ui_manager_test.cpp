@@ -6,7 +6,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/transform.h"
 #include "events/events_test_fixture.h"
-#include "events/gifts/online_gift_window.h"
+#include "events/gifts/onlinegift_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"

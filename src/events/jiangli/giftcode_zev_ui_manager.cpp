@@ -1,4 +1,4 @@
-#include "events/jiangli/gift_code_panel.h"
+#include "events/jiangli/giftcode_zev_ui_manager.h"
 
 #include "api/events_api.h"
 #include "api/zev_http_wrapper.h"

@@ -1,4 +1,4 @@
-#include "events/gifts/create_role_reward_window.h"
+#include "events/gifts/create_role_reward_zev_ui_manager.h"
 
 #include "api/events_api.h"
 #include "api/pvp_api.h"

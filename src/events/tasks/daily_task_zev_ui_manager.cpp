@@ -1,4 +1,4 @@
-#include "events/tasks/daily_task_window.h"
+#include "events/tasks/daily_task_zev_ui_manager.h"
 
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"

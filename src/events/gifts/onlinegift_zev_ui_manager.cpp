@@ -1,4 +1,4 @@
-#include "events/gifts/online_gift_window.h"
+#include "events/gifts/onlinegift_zev_ui_manager.h"
 
 #include "api/events_api.h"
 #include "api/zev_http_wrapper.h"
