@@ -8,6 +8,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"

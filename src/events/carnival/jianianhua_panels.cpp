@@ -10,6 +10,8 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "events/carnival/carnival_event_panels.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
+#include "events/carnival/fifth_activity_item_prop.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "events/carnival/carnival_event_panels.h"
-#include "events/carnival/carnival_rows.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
