@@ -10,7 +10,7 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/sprite.h"
-#include "events/donation/cao_chuan_jie_jian_cells.h"
+#include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
 #include "gamedata/tables/res_table_container.h"

@@ -1,4 +1,4 @@
-#include "events/donation/cao_chuan_jie_jian_cells.h"
+#include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 
 #include "engine/type_registry.h"
 #include "protocol/messages/carnival.h"
@@ -11,12 +11,5 @@ void CaoChuanJieJianRewardProp::BindValue(const Ref<CaoChuanJieJianRewardItem>& 
         BindBox(val->id, val->status, val->needCount, val->rewardItems, std::move(rewardClick));
 }
 
-void CaoChuanJieJianDonateRewardProp::ZevBindValue(const Ref<CaoChuanJieJianDonateReward>& val)
-{
-    if (val)
-        BindRow(val->donateItem, val->donateScore, val->rewardItems);
-}
-
 ZEV_REGISTER_TYPE(CaoChuanJieJianRewardProp);
-ZEV_REGISTER_TYPE(CaoChuanJieJianDonateRewardProp);
 } // namespace zev

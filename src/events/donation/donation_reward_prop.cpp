@@ -1,16 +1,15 @@
-#include "events/donation/donation_cells.h"
+#include "events/donation/donation_reward_prop.h"
 
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "events/donation/donation_cell_steps.h"
 #include "events/donation/donation_core.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -18,22 +17,10 @@
 
 namespace zev
 {
+using namespace events;
+
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
-template <class Prop> Prop* PropOn(const Handle<GameObject>& cell)
-{
-    GameObject* object = cell.Get();
-    if (!object)
-        return nullptr;
-    Prop* prop = object->GetComponent<Prop>();
-    return prop ? prop : &object->AddComponent<Prop>();
-}
-
 constexpr const char* ChestSprites[] = {"ui_com_baoxiang3", "ui_com_baoxiang3_2", "ui_com_baoxiang3_3"};
 } // namespace
 
@@ -117,42 +104,4 @@ void DonationRewardProp::OnPress(bool isDown)
     panel->depth = depth;
     panel->gameObject().SetActive(isDown);
 }
-
-void DonationDonateRewardProp::Awake()
-{
-    GameObject& object = gameObject();
-    if (const auto* labels = object.GetComponent<UILabelContainer>())
-        _scoreLabel = At(labels->labels, 0);
-    _rewardProps.clear();
-    if (const auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        _donateReward = At(objects->pars, 0);
-        for (size_t i = 1; i <= 2; ++i)
-            _rewardProps.push_back(At(objects->pars, i));
-    }
-}
-
-void DonationDonateRewardProp::BindRow(const Text& donateItem, int32_t donateScore,
-                                       const List<Ref<ZevRewardItem>>& rewards)
-{
-    if (ui::Label* label = _scoreLabel.Get())
-        label->SetText(CityLocFormat("Snowman_GetScore", donateScore).str());
-    if (auto* donated = PropOn<ZevPayGiftItemRewardProp>(_donateReward))
-    {
-        auto item = MakeRef<ZevRewardItem>();
-        item->itemName = donateItem;
-        item->count = 1;
-        donated->ZevBindValue(item, true);
-    }
-    for (size_t i = 0; i < _rewardProps.size(); ++i)
-    {
-        const Ref<ZevRewardItem> reward = i < rewards.Count() ? rewards[i] : nullptr;
-        if (GameObject* cell = _rewardProps[i].Get())
-            cell->SetActive(reward != nullptr);
-        if (reward)
-            if (auto* prop = PropOn<ZevPayGiftItemRewardProp>(_rewardProps[i]))
-                prop->ZevBindValue(reward, true);
-    }
-}
-
 } // namespace zev
