@@ -22,23 +22,6 @@ using CarnivalRewardSlots = std::array<Handle<ZevPayGiftItemRewardProp>, 4>;
 
 namespace zev::events
 {
-template <class Row> Component& Ensure(GameObject& row)
-{
-    if (auto* item = row.GetComponent<Row>())
-        return *item;
-    return row.AddComponent<Row>();
-}
-
-template <class Cell> Handle<Cell> CellOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (auto* cell = o->GetComponent<Cell>())
-        return Handle<Cell>(*cell);
-    return Handle<Cell>(o->AddComponent<Cell>());
-}
-
 void TakeSlots(GameObject& root, CarnivalRewardSlots& slots);
 void BindSlots(const CarnivalRewardSlots& slots, const List<Ref<ZevRewardItem>>& rewards);
 

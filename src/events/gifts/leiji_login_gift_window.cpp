@@ -41,15 +41,6 @@ int32_t PlayerVip()
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
 }
 
-template <class C> Handle<C> CellOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (C* cell = o->GetComponent<C>())
-        return Handle<C>(*cell);
-    return Handle<C>(o->AddComponent<C>());
-}
 } // namespace
 
 // Rows

@@ -35,16 +35,6 @@ int32_t PlayerGold()
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
 }
 
-template <class C> Handle<C> CellOn(const Handle<GameObject>& object)
-{
-    GameObject* o = object.Get();
-    if (!o)
-        return {};
-    if (C* cell = o->GetComponent<C>())
-        return Handle<C>(*cell);
-    return Handle<C>(o->AddComponent<C>());
-}
-
 void Place(const Handle<ZevPayGiftItemRewardProp>& cell, float x, const Ref<ZevRewardItem>& item)
 {
     if (ZevPayGiftItemRewardProp* c = cell.Get())

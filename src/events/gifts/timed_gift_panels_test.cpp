@@ -10,7 +10,7 @@
 #include "engine/ui/panel.h"
 #include "events/events_test_fixture.h"
 #include "events/gifts/timed_gift_panels.h"
-#include "events/rows/reward_rows.h"
+#include "events/rows/zev_jiang_li_item_prop.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"

@@ -22,7 +22,7 @@
 #include "events/jiangli/month_card_panels.h"
 #include "events/jiangli/timed_gift_panels.h"
 #include "events/jiangli/vip_gift_panels.h"
-#include "events/rows/reward_rows.h"
+#include "events/rows/zev_jiang_li_list.h"
 #include "gamedata/tables/res_table_container.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"

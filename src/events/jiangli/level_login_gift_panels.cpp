@@ -8,7 +8,8 @@
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "events/jiangli/panel_steps.h"
-#include "events/rows/reward_rows.h"
+#include "events/rows/zev_level_gift_list.h"
+#include "events/rows/zev_login_gift_list.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/signin.h"
 

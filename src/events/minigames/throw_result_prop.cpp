@@ -8,7 +8,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
-#include "events/minigames/big_millionaire_cell_steps.h"
+#include "events/minigames/minigame_cell_steps.h"
 #include "gamedata/tables/localization.h"
 #include "ui/template_containers.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
-#include "events/minigames/big_millionaire_cell_steps.h"
+#include "events/minigames/minigame_cell_steps.h"
 #include "protocol/messages/carnival.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"

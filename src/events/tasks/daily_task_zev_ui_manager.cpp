@@ -16,7 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "events/rows/row_widgets.h"
 #include "events/tasks/task_go_to_helper.h"
-#include "events/tasks/task_rows.h"
+#include "events/tasks/zev_daily_task_content_list.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "protocol/messages/player_info.h"

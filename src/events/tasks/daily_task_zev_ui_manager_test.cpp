@@ -9,7 +9,7 @@
 #include "engine/type_registry.h"
 #include "events/events_test_fixture.h"
 #include "events/tasks/daily_task_zev_ui_manager.h"
-#include "events/tasks/task_rows.h"
+#include "events/tasks/zev_daily_task_content_list.h"
 #include "gamedata/state/event_caches.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "protocol/messages/player_info.h"

@@ -8,7 +8,6 @@
 #include "ui/ui_manager.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace zev
 {
@@ -18,27 +17,6 @@ namespace ui
 {
 class Label;
 } // namespace ui
-
-/// The once-per-start activity popup "ui_win_huodong" over the main city: the month card gift and the login
-/// gift from the level of the rule record's `mainHuoDongLevel`. Every button closes it first and acts only when
-/// the main window is current again.
-class huodongZevUIManager final : public UIManager
-{
-public:
-    Handle<GameObject> monthcardBtn, logingiftBtn, paygiftBtn;
-    Handle<ui::Label> desLabel;
-
-    void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("huodong"); }
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoAfterEnable() override;
-
-    void ZevLoadValue();
-    void OnCloseBtnZevClick(const Variant& sender);
-    void OnmonthcardBtnZevClick(const Variant& sender);
-    void OnlogingiftBtnZevClick(const Variant& sender);
-    void OnpaygiftBtnZevClick(const Variant& sender);
-};
 
 /// The gold guide "ui_win_huodongguide": the rows of table "huodongguide" with their state (1 open, 2 locked,
 /// 3 ended), the total gold of every row, and the way to each activity.
@@ -67,9 +45,4 @@ public:
 private:
     void ReturnBackThen(int32_t id);
 };
-
-/// Returns back from `window` and, once back, runs `action` when the main window is then the current one.
-void ZevBackToMain(UIManager& window, std::function<void(UIManager& main)> action);
-/// Changes to the reward centre and then selects its tab.
-void ZevOpenRewardTab(int32_t tab);
 } // namespace zev

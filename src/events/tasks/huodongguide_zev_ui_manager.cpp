@@ -1,4 +1,4 @@
-#include "events/tasks/huodong_windows.h"
+#include "events/tasks/huodongguide_zev_ui_manager.h"
 
 #include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
@@ -9,17 +9,15 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "events/rows/reward_rows.h"
 #include "events/rows/row_widgets.h"
+#include "events/rows/zev_huo_dong_guide_item_prop.h"
+#include "events/rows/zev_huo_dong_guide_list.h"
+#include "events/tasks/huodong_steps.h"
+#include "events/tasks/huodong_zev_ui_manager.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
-#include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
-#include "ui/template_containers.h"
-#include "ui/ui_controller.h"
-#include "ui/zev_loading.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,129 +25,6 @@
 namespace zev
 {
 using namespace events;
-
-namespace
-{
-constexpr const char* RewardTabHandler = "ZevOnJiangLiItemZevClick";
-
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-const ZevSysInfo* Rules()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
-}
-
-void BindShadow(UIManager& window, void (*close)(UIManager&))
-{
-    const Handle<UIManager> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self, close](Handle<GameObject>)
-            {
-                if (UIManager* w = self.Get())
-                    close(*w);
-            });
-}
-
-void ChangeTo(const char* window, bool before3D, UIManager::Action onShown)
-{
-    UIController* controller = UIController::instance();
-    if (!controller)
-        return;
-    controller->ChangeWindow(Handle<GameObject>(controller->gameObject()), Text(window), UIManager::Pars::New(),
-                             before3D, std::move(onShown));
-}
-} // namespace
-
-void ZevBackToMain(UIManager& window, std::function<void(UIManager& main)> action)
-{
-    window.ZevReturnBack(Handle<GameObject>(window.gameObject()),
-                         [action = std::move(action)]
-                         {
-                             UIController* controller = UIController::instance();
-                             auto* main = controller ? dynamic_cast<mainZevUIManager*>(controller->uiManager.Get())
-                                                     : nullptr;
-                             if (main && action)
-                                 action(*main);
-                         });
-}
-
-void ZevOpenRewardTab(int32_t tab)
-{
-    ChangeTo("ui_win_jiangli", true,
-             [tab]
-             {
-                 UIController* c = UIController::instance();
-                 if (UIManager* centre = c ? c->uiManager.Get() : nullptr)
-                     centre->Invoke(Variant(tab), Text(RewardTabHandler));
-             });
-}
-
-// Activity entry
-
-void huodongZevUIManager::ZevInitOther()
-{
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
-    GameObject& root = gameObject();
-    monthcardBtn = services::ObjectAt(root, 0);
-    logingiftBtn = services::ObjectAt(root, 1);
-    paygiftBtn = services::ObjectAt(root, 2);
-    desLabel = services::LabelAt(root, 0);
-}
-
-void huodongZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
-{
-    ZevLoadValue();
-    if (onFinished)
-        onFinished();
-}
-
-void huodongZevUIManager::ZevLoadValue()
-{
-    const ZevSysInfo* rules = Rules();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const bool reached = rules && PlayerLevel() >= rules->mainHuoDongLevel;
-    Show(monthcardBtn, reached && facade && ZevShowMonthCardGift(*facade));
-    Show(logingiftBtn, reached);
-    Show(paygiftBtn, false);
-    SetText(desLabel, Format(Localized("huodong_des2").str(), {FormatArg(rules ? rules->unlockSwornLevel : 0)}));
-}
-
-void huodongZevUIManager::ZevDoAfterEnable()
-{
-    BindShadow(*this, [](UIManager& w) { static_cast<huodongZevUIManager&>(w).OnCloseBtnZevClick(Variant()); });
-}
-
-void huodongZevUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    ZevBackToMain(*this, [](UIManager& main) { static_cast<mainZevUIManager&>(main).ZevdoInit(); });
-}
-
-void huodongZevUIManager::OnmonthcardBtnZevClick(const Variant&)
-{
-    ZevBackToMain(*this,
-                  [](UIManager& main)
-                  {
-                      static_cast<mainZevUIManager&>(main).OnmonthcardgiftZevClick(
-                          Variant(Handle<GameObject>(main.gameObject())));
-                  });
-}
-
-void huodongZevUIManager::OnlogingiftBtnZevClick(const Variant&)
-{
-    ZevBackToMain(*this, [](UIManager&) { ZevOpenRewardTab(2); });
-}
-
-void huodongZevUIManager::OnpaygiftBtnZevClick(const Variant&) {}
-
-// Activity guide
 
 int32_t huodongguideZevUIManager::StatusOf(int32_t id)
 {
@@ -318,12 +193,6 @@ void huodongguideZevUIManager::ZevDoAfterEnable()
                [](UIManager& w) { static_cast<huodongguideZevUIManager&>(w).OnCloseBtnZevClick(Variant()); });
 }
 
-ZEV_REGISTER_TYPE(huodongZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &huodongZevUIManager::OnCloseBtnZevClick)
-    .Handler("OnmonthcardBtnZevClick", &huodongZevUIManager::OnmonthcardBtnZevClick)
-    .Handler("OnlogingiftBtnZevClick", &huodongZevUIManager::OnlogingiftBtnZevClick)
-    .Handler("OnpaygiftBtnZevClick", &huodongZevUIManager::OnpaygiftBtnZevClick);
 ZEV_REGISTER_TYPE(huodongguideZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &huodongguideZevUIManager::OnCloseBtnZevClick);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/text.h"
 #include "engine/base/handle.h"
+#include "events/rows/row_widgets.h"
 
 #include <string>
 
@@ -15,10 +15,5 @@ class Label;
 
 namespace zev::events
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 void SetLabel(const Handle<ui::Label>& label, const std::string& text);
 } // namespace zev::events

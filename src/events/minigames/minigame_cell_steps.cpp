@@ -1,4 +1,4 @@
-#include "events/minigames/big_millionaire_cell_steps.h"
+#include "events/minigames/minigame_cell_steps.h"
 
 #include "engine/ui/label.h"
 
