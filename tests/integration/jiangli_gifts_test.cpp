@@ -13,7 +13,7 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/input.h"
-#include "events/gifts/condition_gift_window.h"
+#include "events/gifts/condition_gift_zev_ui_manager.h"
 #include "events/jiangli/giftcode_zev_ui_manager.h"
 #include "events/jiangli/jiangli_zev_ui_manager.h"
 #include "gamedata/prefs/local_player_data.h"

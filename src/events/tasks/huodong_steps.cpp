@@ -9,18 +9,6 @@
 
 namespace zev::events
 {
-int32_t PlayerLevel()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-}
-
-const ZevSysInfo* Rules()
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
-}
-
 void BindShadow(UIManager& window, void (*close)(UIManager&))
 {
     const Handle<UIManager> self(window);

@@ -2,10 +2,6 @@
 
 #include "core/text.h"
 
-namespace zev
-{
-} // namespace zev
-
 namespace zev::events
 {
 Text Cell(const char* table, const Text& row, const char* column);
