@@ -13,6 +13,7 @@
 #include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
+#include "events/minigames/zev_roulette_item_prop.h"
 #include "gamedata/tables/res_table_container.h"
 #include "mode_loopback_fixture.h"
 #include "protocol/messages/carnival.h"
