@@ -12,6 +12,7 @@
 #include "engine/ui/panel.h"
 #include "events/carnival/bulletin_board_ui_manager.h"
 #include "events/carnival/duihuan_zev_ui_manager.h"
+#include "events/carnival/jia_nia_hua_list.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
 #include "events/carnival/qianggou_zev_ui_manager.h"
