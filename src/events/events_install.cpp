@@ -1,7 +1,7 @@
 #include "events/events_install.h"
 
 #include "boot/scene_hooks.h"
-#include "events/carnival/carnival_rows.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
 #include "events/carnival/jianianhua_ui_base.h"
 #include "events/carnival/jianianhua_zev_ui_manager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
 #include "events/jiangli/jiangli_zev_ui_manager.h"
-#include "events/jiangli/month_card_panels.h"
+#include "events/jiangli/monthcard_zev_ui_manager.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"

@@ -10,7 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/sprite.h"
-#include "events/donation/donation_event_cells.h"
+#include "events/donation/snowman_reward_prop.h"
 #include "events/donation/snowman_zev_ui_manager.h"
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 #include "events/minigames/freepower_zev_ui_manager.h"

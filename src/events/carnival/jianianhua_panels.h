@@ -1,7 +1,10 @@
 #pragma once
 
-#include "events/carnival/carnival_rows.h"
+#include "events/carnival/first_activity_list.h"
+#include "events/carnival/fourth_activity_list.h"
 #include "events/carnival/jianianhua_ui_base.h"
+#include "events/carnival/second_activity_list.h"
+#include "events/carnival/third_activity_list.h"
 
 #include <cstdint>
 #include <functional>

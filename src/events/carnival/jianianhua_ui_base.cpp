@@ -5,7 +5,6 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "events/rows/row_widgets.h"
@@ -210,35 +209,4 @@ std::string JiaNianHuaUIBase::CompleteZero(int64_t num)
 {
     return (num < 10 ? "0" : "") + std::to_string(num);
 }
-
-void JiaNianHuaItemProp::Awake()
-{
-    GameObject& root = gameObject();
-    onDetailZevClick = ClickAt(root, 0);
-    intro = services::LabelAt(root, 0);
-    iconName = services::LabelAt(root, 1);
-    iconBackground = services::SpriteAt(root, 1);
-    isGet = services::ObjectAt(root, 0);
-    checkObj = services::ObjectAt(root, 1);
-}
-
-void JiaNianHuaItemProp::ZevDoBindValue(const Ref<LeftSingledata>& val)
-{
-    if (!val)
-        return;
-    Show(isGet, val->IsGet);
-    SetText(intro, val->activityIntro);
-    SetText(iconName, val->iconName);
-    SetSprite(iconBackground, val->iconBackground.str(), false);
-}
-
-Component& JiaNiaHuaList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<JiaNianHuaItemProp>())
-        return *item;
-    return row.AddComponent<JiaNianHuaItemProp>();
-}
-
-ZEV_REGISTER_TYPE(JiaNianHuaItemProp);
-ZEV_REGISTER_TYPE(JiaNiaHuaList);
 } // namespace zev

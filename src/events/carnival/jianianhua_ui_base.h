@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/hook_registry.h"
-#include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "ui/lists/zev_checked_list_base.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +27,7 @@ struct ThirdActivity;
 struct TotalDataResp;
 namespace ui
 {
-class Label;
 class Panel;
-class Sprite;
 } // namespace ui
 
 /// The carnival's class-wide state, which the hub and its panels share and which outlives the hub window: the
@@ -120,24 +116,5 @@ public:
 protected:
     /// The top bar's update-other action is released only by the panel that holds it.
     bool releasesTopBar = true;
-};
-
-/// An activity's row in the hub: labels 0 intro, 1 name; sprite 1 icon background; objects 0 red dot, 1 check.
-class JiaNianHuaItemProp final : public ZevCheckedItemBase<Ref<LeftSingledata>>
-{
-public:
-    Handle<ui::Label> intro, iconName;
-    Handle<ui::Sprite> iconBackground;
-    Handle<GameObject> isGet;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<LeftSingledata>& val) override;
-};
-
-class JiaNiaHuaList final : public ZevCheckedListBase<Ref<LeftSingledata>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_jianianhua"); }
-    Component& EnsureItem(GameObject& row) override;
 };
 } // namespace zev

@@ -9,11 +9,13 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "events/carnival/carnival_event_panels.h"
+#include "events/carnival/bulletin_board_ui_manager.h"
+#include "events/carnival/duihuan_zev_ui_manager.h"
+#include "events/carnival/jia_nia_hua_list.h"
 #include "events/carnival/jianianhua_lua_ui.h"
 #include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/qianggou_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/carnival.h"
@@ -21,7 +23,6 @@
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/texture_loader.h"
-#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
@@ -35,6 +36,7 @@ using namespace events;
 namespace
 {
 using Self = jianianhuaZevUIManager;
+
 using PanelSlot = Handle<GameObject> jianianhuaZevUIManager::*;
 
 // The hub's own panel show: the panel area, the cached object, the hub's refresh, the caching callback and the
@@ -60,26 +62,31 @@ template <class P> void OpenFirst(GameObject* parent, GameObject* obj, PanelUpda
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindFirstActivity(val.activityID) : nullptr);
 }
+
 template <class P> void OpenSecond(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c,
                                    const LeftSingledata& val)
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindSecondActivity(val.activityID) : nullptr);
 }
+
 template <class P> void OpenFourth(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c,
                                    const LeftSingledata& val)
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindFourthActivity(val.activityID) : nullptr);
 }
+
 void OpenExchange(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     leijiduihuanZevUIManager::Show(parent, obj, std::move(u), std::move(c),
                                    Right() ? Right()->FindThirdActivity(val.activityID) : nullptr);
 }
+
 void OpenDuiHuan(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     duihuanZevUIManager::Show(parent, obj, std::move(u), std::move(c),
                               Right() ? Right()->FindThirdActivity(val.activityID) : nullptr);
 }
+
 void OpenBulletin(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata&)
 {
     const RightData* right = Right();
@@ -88,6 +95,7 @@ void OpenBulletin(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache
                                      ? right->sixthActivity[0]
                                      : nullptr);
 }
+
 void OpenTask(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     TaskActivityZevUIManager::Show(parent, obj, std::move(u), std::move(c),
@@ -556,39 +564,8 @@ void jianianhuaZevUIManager::OnCheckBtnZevClick(const Variant& sender)
     ZevShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_jianianhuarule"), pars, false, nullptr);
 }
 
-void jianianhuaruleZevUIManager::ZevInitOther()
-{
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
-    GameObject& root = gameObject();
-    title = services::LabelAt(root, 0);
-    content = services::LabelAt(root, 1);
-}
-
-void jianianhuaruleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    if (pars && pars.Count() > 0)
-        SetText(title, pars[0].AsString());
-    if (pars && pars.Count() > 1)
-        SetText(content, pars[1].AsString());
-    GameObject& root = gameObject();
-    for (std::size_t i = 0; i < 2; ++i)
-        jiangli::OnClick(ClickAt(root, i), WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
-    if (onFinished)
-        onFinished();
-}
-
-void jianianhuaruleZevUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
 ZEV_REGISTER_TYPE(jianianhuaZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &jianianhuaZevUIManager::OnCloseBtnZevClick)
     .Handler("OnCheckBtnZevClick", &jianianhuaZevUIManager::OnCheckBtnZevClick);
-ZEV_REGISTER_TYPE(jianianhuaruleZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &jianianhuaruleZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

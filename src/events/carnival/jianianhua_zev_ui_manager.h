@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/list.h"
 #include "core/ref.h"
+#include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "ui/ui_manager.h"
@@ -91,18 +91,5 @@ private:
     static Routine ShowTime(Handle<jianianhuaZevUIManager> self);
     static Routine ShowContentLater(Handle<jianianhuaZevUIManager> self);
     static void Select(const Ref<LeftSingledata>& record);
-};
-
-/// The rules of an activity ("ui_win_jianianhuarule"): parameters title and rule text. Labels 0 title,
-/// 1 content; object 0 scrolls; clicks 0 the background and 1 the close button.
-class jianianhuaruleZevUIManager final : public UIManager
-{
-public:
-    Handle<ui::Label> title, content;
-
-    void ZevInitOther() override;
-    [[nodiscard]] Text ZevgroupName() override { return Text("jianianhuarule"); }
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void OnCloseBtnZevClick(const Variant& sender);
 };
 } // namespace zev

@@ -1,4 +1,5 @@
-#include "events/donation/cao_chuan_jie_jian_cells.h"
+#include "events/donation/cao_chuan_jie_jian_donate_reward_prop.h"
+#include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 #include "events/events_test_fixture.h"
 #include "gamedata/tables/localization.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "ui/items/texture_loader.h"
+
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/base/vector.h"
-#include "events/donation/donation_event_cells.h"
+#include "events/donation/da_yan_san_jun_donate_reward_prop.h"
+#include "events/donation/da_yan_san_jun_reward_prop.h"
 #include "events/donation/donation_window.h"
 
 #include <array>

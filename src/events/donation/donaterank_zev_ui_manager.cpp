@@ -4,107 +4,26 @@
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
+#include "events/donation/donate_rank_list.h"
+#include "events/donation/donate_rank_steps.h"
 #include "events/donation/donation_core.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/zev_loading.h"
 
 #include <string>
 
 namespace zev
 {
+using namespace events;
+
 namespace
 {
 using Window = donaterankZevUIManager;
-
-// Cell i shows reward i while there is one; the rest, and all of them without a list, are hidden.
-void BindCells(const std::array<Handle<ZevPayGiftItemRewardProp>, 3>& cells, const List<Ref<ZevRewardItem>>& rewards)
-{
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (ZevPayGiftItemRewardProp* cell = cells[i].Get())
-        {
-            const bool shown = rewards && i < rewards.Count();
-            cell->gameObject().SetActive(shown);
-            if (shown)
-                cell->ZevBindValue(rewards[i], true);
-        }
-}
-
-const char* MedalOf(int32_t place)
-{
-    switch (place)
-    {
-    case 1:
-        return "ui_paihangbang_one";
-    case 2:
-        return "ui_paihangbang_two";
-    default:
-        return "ui_paihangbang_three";
-    }
-}
 } // namespace
-
-void donateItemProp::Awake()
-{
-    GameObject& root = gameObject();
-    background = services::SpriteAt(root, 0);
-    head = services::SpriteAt(root, 1);
-    rank = services::LabelAt(root, 0);
-    name = services::LabelAt(root, 1);
-    for (size_t i = 0; i < items.size(); ++i)
-        items[i] = events::RewardCellOn(services::ObjectAt(root, i));
-    headObj = services::ObjectAt(root, 4);
-    onDetailZevClick = events::ClickAt(root, 0);
-}
-
-void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
-{
-    if (!val)
-        return;
-    BindCells(items, val->rankRewards);
-    if (val->minRank != val->maxRank)
-    {
-        events::Show(headObj, false);
-        events::Show(background, false);
-        events::Show(rank, true);
-        events::SetText(rank, std::to_string(val->minRank) + "-" + std::to_string(val->maxRank));
-        events::SetText(name, events::Localized("DonateRankReward"));
-        return;
-    }
-    const bool medal = val->minRank <= 3;
-    events::Show(background, medal);
-    events::Show(rank, !medal);
-    if (medal)
-        events::SetSprite(background, MedalOf(val->minRank), false);
-    else
-        events::SetText(rank, std::to_string(val->minRank));
-    if (val->nickname.IsNullOrEmpty())
-    {
-        events::SetText(name, events::Localized("NoRank"));
-        events::Show(headObj, false);
-        return;
-    }
-    if (ui::Label* l = name.Get())
-    {
-        l->SetMarkup(false); // a player's name, never colour markup
-        l->SetText(val->nickname.str());
-    }
-    events::Show(headObj, true);
-    ZevAtlasHelper::ZevBindDropSprite(head.Get(), val->head, true);
-}
-
-Component& donateRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<donateItemProp>())
-        return *item;
-    return row.AddComponent<donateItemProp>();
-}
 
 void Window::ZevInitOther()
 {
@@ -164,8 +83,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(donateItemProp);
-ZEV_REGISTER_TYPE(donateRankList);
 ZEV_REGISTER_TYPE(donaterankZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &donaterankZevUIManager::OnCloseBtnZevClick);

@@ -1,3 +1,5 @@
+#include "events/donation/donate_item_prop.h"
+#include "events/donation/donate_rank_list.h"
 #include "events/donation/donaterank_zev_ui_manager.h"
 #include "events/donation/donation_core.h"
 #include "events/events_test_fixture.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "events/donation/donation_event_cells.h"
 #include "events/donation/donation_window.h"
+#include "events/donation/snowman_donate_reward_prop.h"
+#include "events/donation/snowman_reward_prop.h"
 
 #include <memory>
 #include <string>

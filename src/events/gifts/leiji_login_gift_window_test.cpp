@@ -2,7 +2,9 @@
 // days, the recharge offer of a type-1 gate, the order of the rewards and a granted claim.
 
 #include "events/events_test_fixture.h"
-#include "events/gifts/leiji_login_gift_window.h"
+#include "events/gifts/lei_ji_login_gift_list.h"
+#include "events/gifts/lei_ji_login_gift_prop.h"
+#include "events/gifts/lei_ji_login_gift_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"

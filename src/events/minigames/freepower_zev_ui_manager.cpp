@@ -18,7 +18,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
-#include "events/rows/reward_rows.h"
+#include "events/rows/zev_free_power_dialog.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "modes/campaign/zev_lie_zhuan_wu_jiang_list.h"
 #include "protocol/messages/generals.h"

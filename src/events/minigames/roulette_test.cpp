@@ -3,6 +3,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "events/events_test_fixture.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
+#include "events/minigames/zev_roulette_item_prop.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"

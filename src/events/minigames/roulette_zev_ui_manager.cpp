@@ -9,12 +9,12 @@
 #include "core/anim/my_tween.h"
 #include "core/format.h"
 #include "engine/base/weak.h"
-#include "engine/game_object.h"
-#include "engine/routine.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "events/donation/donation_core.h"
+#include "events/minigames/roulette_steps.h"
+#include "events/minigames/zev_roulette_item_prop.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/zev_box_reward_prop.h"
 #include "generals/recruit/zev_point_rank_list.h"
@@ -24,26 +24,17 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
-#include "ui/effects/ui3d_fx.h"
-#include "ui/items/zev_drop_helper.h"
-#include "ui/items/zev_star_helper.h"
-#include "ui/items/zev_wise_skill_chip.h"
 #include "ui/template_containers.h"
-
-#include <algorithm>
 
 namespace zev
 {
+using namespace events;
+
 namespace
 {
 using Window = rouletteZevUIManager;
-using LocalUtils::Animations::MyTween;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
+using LocalUtils::Animations::MyTween;
 
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
 {
@@ -52,18 +43,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
         return {};
     Prop* prop = object->GetComponent<Prop>();
     return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 Ref<ZevPlayerInfo> Player()
@@ -91,91 +70,6 @@ void ReturnBack(Window& window)
     window.ZevReturnBack(Handle<GameObject>(window.gameObject()), nullptr);
 }
 } // namespace
-
-// Cell
-
-void ZevRouletteItemProp::Awake()
-{
-    GameObject& object = gameObject();
-    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
-    {
-        icon = At(sprites->sprites, 0);
-        frame = At(sprites->sprites, 1);
-    }
-    if (const auto* labels = object.GetComponent<UILabelContainer>())
-        count = At(labels->labels, 2);
-    if (const auto* objects = object.GetComponent<ObjectListContainer>())
-    {
-        soul = At(objects->pars, 0);
-        selectedObj = At(objects->pars, 1);
-    }
-    if (const auto* effects = object.GetComponent<UI3DFxContainer>())
-        fx = At(effects->ui3dFx, 0);
-}
-
-void ZevRouletteItemProp::ZevBindValue(const Ref<ZevRouletteItem>& val)
-{
-    item = val;
-    if (!val)
-    {
-        isNull = true;
-        SetLabel(count, "");
-        ZevStarHelper::ZevBindItemFrame(frame.Get(), -1);
-        if (ui::Sprite* s = icon.Get())
-            s->gameObject().SetActive(false);
-        SetShown(soul, false);
-        SetShown(selectedObj, false);
-        return;
-    }
-    isNull = false;
-    itemName = val->itemName;
-    if (ui::Sprite* s = icon.Get())
-    {
-        s->gameObject().SetActive(true);
-        ZevAtlasHelper::ZevBindDropSprite(s, val->itemName, true);
-    }
-    SetLabel(count, "x" + std::to_string(val->count));
-    SetShown(selectedObj, isSelected);
-    const std::string_view name = val->itemName.view();
-    if (name.starts_with("soul_"))
-    {
-        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8);
-        SetShown(soul, true);
-    }
-    else if (name.starts_with("wujiang_"))
-    {
-        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
-        SetShown(soul, false);
-        SetLabel(count, "");
-    }
-    else
-    {
-        SetShown(soul, name.starts_with("chip_"));
-        ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(val->itemName));
-    }
-    ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), val->itemName, frame.Get(), true);
-}
-
-void ZevRouletteItemProp::ZevUpdateValue(int32_t index)
-{
-    SetShown(selectedObj, (item && item->id == index) || isSelected);
-}
-
-void ZevRouletteItemProp::Select()
-{
-    isSelected = true;
-    SetShown(selectedObj, true);
-    if (UI3DFX* glow = fx.Get())
-        glow->Play();
-}
-
-void ZevRouletteItemProp::Clear()
-{
-    isSelected = false;
-    SetShown(selectedObj, false);
-}
-
-// Rules
 
 int32_t Window::StepIndex(int32_t i)
 {
@@ -665,7 +559,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevRouletteItemProp).Base<ZevItemBase>();
 ZEV_REGISTER_TYPE(rouletteZevUIManager)
     .Base<UIManager>()
     .Handler("OnRouletteBtnZevClick", &Window::OnRouletteBtnZevClick)

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace zev
 {
@@ -23,6 +24,31 @@ class ZevPayGiftItemRewardProp;
 
 namespace zev::events
 {
+/// The row's item component, added when the template has none.
+template <class Row> Component& Ensure(GameObject& row)
+{
+    if (auto* item = row.GetComponent<Row>())
+        return *item;
+    return row.AddComponent<Row>();
+}
+
+/// The cell component on the object, added when it has none; none without an object.
+template <class Cell> Handle<Cell> CellOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (auto* cell = o->GetComponent<Cell>())
+        return Handle<Cell>(*cell);
+    return Handle<Cell>(o->AddComponent<Cell>());
+}
+
+/// The list's handle at i; none past its end.
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
 inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
 {
     return services::At(root, &OnClickContainer::onClickWrappers, i);

@@ -6,33 +6,27 @@
 #include "city/services/services_widgets.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
-#include "engine/base/weak.h"
-#include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/sprite.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "events/sign/zev_sign_reward_scroll_list.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/popups/desc_prop.h"
+#include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -51,129 +45,7 @@ template <class C> Handle<C> ComponentOn(const Handle<GameObject>& object)
         return Handle<C>(*existing);
     return Handle<C>(o->AddComponent<C>());
 }
-
-void Resize(const Handle<ui::Sprite>& sprite, int32_t side)
-{
-    if (ui::Sprite* s = sprite.Get())
-    {
-        s->SetWidth(side);
-        s->SetHeight(side);
-    }
-}
-
-int32_t InitialStar(const Text& name)
-{
-    return ResTableFullNameWrapper::GetIntItem(Text("actor"), name, Text("initialstar"));
-}
 } // namespace
-
-// Day cell
-
-void ZevSignRewardProp::Awake()
-{
-    GameObject& root = gameObject();
-    day = services::LabelAt(root, 0);
-    VipLabel = services::LabelAt(root, 1);
-    labelCount = services::LabelAt(root, 2);
-    lbName = services::LabelAt(root, 3);
-    signed_ = services::ObjectAt(root, 0);
-    vipObj = services::ObjectAt(root, 1);
-    soul = services::ObjectAt(root, 2);
-    starRoot = services::ObjectAt(root, 3);
-    notSign = services::ObjectAt(root, 4);
-    logo = services::SpriteAt(root, 0);
-    spItemFrame = services::SpriteAt(root, 1);
-    background = services::SpriteAt(root, 2);
-    onDetailZevClick = ClickAt(root, 0);
-}
-
-void ZevSignRewardProp::ZevDoBindValue(const Ref<SignReward>& reward)
-{
-    if (!reward || !reward->rewardItem)
-        return;
-    const Ref<ZevRewardItem>& item = reward->rewardItem;
-    const Text& name = item->itemName;
-    const std::string n = name.str();
-    SetText(lbName, ZevDropHelper::ZevDropTitle(name));
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
-    Resize(logo, 78);
-    SetText(labelCount, "x" + std::to_string(item->count));
-    ZevStarHelper::ZevClearStar(starRoot.Get());
-    if (n.starts_with("soul_") || n.starts_with("wujiang_"))
-    {
-        if (n.starts_with("soul_"))
-        {
-            Show(soul, true);
-            ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8, false);
-        }
-        else
-        {
-            Show(soul, false);
-            const ui::Label* title = lbName.Get();
-            ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(name), title ? title->depth : 0, {0, 0, 0},
-                                       {12, 0, 0}, 13, true, true);
-            SetText(labelCount, "");
-            ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 0, false);
-        }
-    }
-    else
-    {
-        Show(soul, n.starts_with("chip_"));
-        ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(name), false);
-    }
-    ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), name, spItemFrame.Get(), true);
-    Resize(spItemFrame, 90);
-    SetText(day, std::to_string(reward->day));
-    Show(vipObj, reward->vipLevel >= 1);
-    if (reward->vipLevel >= 1)
-        SetText(VipLabel, "VIP" + std::to_string(reward->vipLevel));
-    Show(signed_, reward->signStatus == 2);
-    Show(notSign, reward->signStatus == 1);
-}
-
-void ZevSignRewardProp::OnPress(bool isDown)
-{
-    if (!val || !val->rewardItem)
-        return;
-    if (depth < 0)
-    {
-        const UIController* controller = UIController::instance();
-        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
-    }
-    if (DescProp* desc = DescProp::instance())
-        desc->ShowDetail(&gameObject().transform(), val->rewardItem->itemName, isDown, depth, false);
-}
-
-Component& ZevSignRewardScrollList::EnsureItem(GameObject& row)
-{
-    auto* prop = row.GetComponent<ZevSignRewardProp>();
-    return prop ? *prop : row.AddComponent<ZevSignRewardProp>();
-}
-
-// General cell
-
-void ZevSignWuJiangItem::Awake()
-{
-    GameObject& root = gameObject();
-    logo = services::SpriteAt(root, 0);
-    starRoot = services::ObjectAt(root, 0);
-    title = services::LabelAt(root, 0);
-    pos = services::LabelAt(root, 1);
-}
-
-void ZevSignWuJiangItem::ZevBindValue(const Text& wuJiangName)
-{
-    SetText(title, ZevDropHelper::ZevDropTitle(wuJiangName));
-    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), wuJiangName, false);
-    Resize(logo, 78);
-    const ui::Label* t = title.Get();
-    ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(wuJiangName), (t ? t->depth : 0) + 1, {0, 0, 0}, {12, 0, 0},
-                               20, true, true);
-    if (pos)
-        SetText(pos, ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("orientation")));
-}
-
-// Window
 
 void signZevUIManager::ZevInitOther()
 {
@@ -366,9 +238,6 @@ void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
                           nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevSignRewardProp);
-ZEV_REGISTER_TYPE(ZevSignRewardScrollList);
-ZEV_REGISTER_TYPE(ZevSignWuJiangItem);
 ZEV_REGISTER_TYPE(signZevUIManager)
     .Base<UIManager>()
     .Handler("OncloseZevClick", &signZevUIManager::OncloseZevClick)

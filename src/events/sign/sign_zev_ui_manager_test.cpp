@@ -8,6 +8,8 @@
 #include "engine/bridge/java_bridge.h"
 #include "events/events_test_fixture.h"
 #include "events/sign/sign_zev_ui_manager.h"
+#include "events/sign/zev_sign_reward_prop.h"
+#include "events/sign/zev_sign_reward_scroll_list.h"
 #include "gamedata/state/event_caches.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"

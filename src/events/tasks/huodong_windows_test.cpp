@@ -2,8 +2,10 @@
 // entry's buttons by level and flags; the guide's states, order and total, and where each entry leads.
 
 #include "events/events_test_fixture.h"
-#include "events/rows/reward_rows.h"
-#include "events/tasks/huodong_windows.h"
+#include "events/rows/zev_huo_dong_guide_item_prop.h"
+#include "events/rows/zev_huo_dong_guide_list.h"
+#include "events/tasks/huodong_zev_ui_manager.h"
+#include "events/tasks/huodongguide_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"

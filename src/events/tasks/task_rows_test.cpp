@@ -1,5 +1,11 @@
 #include "events/events_test_fixture.h"
-#include "events/tasks/task_rows.h"
+#include "events/tasks/zev_daily_task_content_prop.h"
+#include "events/tasks/zev_goal_item_prop.h"
+#include "events/tasks/zev_goal_task_item_prop.h"
+#include "events/tasks/zev_goal_task_item_reward_prop.h"
+#include "events/tasks/zev_goal_task_list.h"
+#include "events/tasks/zev_goal_task_on_sale_item_prop.h"
+#include "events/tasks/zev_goal_task_on_sale_list.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 

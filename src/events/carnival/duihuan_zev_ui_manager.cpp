@@ -1,0 +1,138 @@
+#include "events/carnival/duihuan_zev_ui_manager.h"
+
+#include "api/tasks_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "engine/type_registry.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
+#include "events/carnival/jianianhua_zev_ui_manager.h"
+#include "events/jiangli/panel_steps.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+namespace
+{
+void FoldExchange(const DuiHuanGiftResp& reply)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    facade->ZevUpdateWuJiangs(reply.infos);
+    facade->ZevUpdatePackageItems(reply.packageItems);
+    if (reply.playerInfo && facade->ZevPlayerInfo())
+        facade->ZevPlayerInfo()->CopyFrom(reply.playerInfo);
+}
+} // namespace
+
+void duihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
+                               const Ref<ThirdActivity>& data)
+{
+    if (data)
+        carnival::FitShortList(data->thirdsinglelist, 2);
+    JiaNianHuaState::duihuanItems = data;
+    JiaNianHuaState::duihuanActivityId = data ? data->activityID : 0;
+    ShowPanelClass<duihuanZevUIManager>(parent, obj, std::move(update), std::move(cacheObj), "ui_win_duihuan",
+                                        {"ui_item_duihuan"});
+}
+
+void duihuanZevUIManager::Awake()
+{
+    JiaNianHuaUIBase::Awake();
+    GameObject* holder = services::ObjectAt(gameObject(), 0).Get();
+    if (!holder)
+        return;
+    auto* existing = holder->GetComponent<thirdActivityList>();
+    duihuanItemList = Handle<thirdActivityList>(existing ? *existing : holder->AddComponent<thirdActivityList>());
+    duihuanItemList->SetOnBtnZevClick(Weak(*this, &duihuanZevUIManager::OnGetBtnClick));
+}
+
+void duihuanZevUIManager::LoadValue()
+{
+    JiaNianHuaUIBase::LoadValue();
+    BindDuiHuanGift();
+}
+
+void duihuanZevUIManager::BindDuiHuanGift()
+{
+    const Ref<ThirdActivity>& record = JiaNianHuaState::duihuanItems;
+    thirdActivityList* list = duihuanItemList.Get();
+    if (!list)
+        return;
+    const auto rows =
+        record && record->thirdsinglelist ? record->thirdsinglelist : List<Ref<ThirdSingleActivity>>::New();
+    ZevGetJiaNianHuaGiftItems(rows);
+    list->UpdateList(rows, 0, false);
+    list->Reposition();
+}
+
+void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ThirdActivity> record = JiaNianHuaState::duihuanItems;
+    if (!facade || !row || !record)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    auto request = MakeRef<rightActivityClickReq>();
+    request->activityID = JiaNianHuaState::duihuanActivityId;
+    request->giftID = row->giftID;
+    const Handle<duihuanZevUIManager> self(*this);
+    facade->ZevHttpRequest<rightActivityClickReq, DuiHuanGiftResp>(
+        Text("GetDuiHuanGift"), request,
+        [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
+        {
+            if (!reply)
+                return;
+            FoldExchange(*reply);
+            if (const Ref<RightData>& right = JiaNianHuaState::Total().rightdata)
+            {
+                right->horses = reply->horses;
+                right->horsesFood = reply->horsesFood;
+                JiaNianHuaData::current = right;
+            }
+            // A reply without its gift changes no row.
+            if (reply->gift)
+                if (const Ref<ThirdSingleActivity> stored = record->FindThirdSingleActivity(row->giftID))
+                {
+                    stored->isCan = reply->gift->status;
+                    stored->itemWord = reply->gift->itemWord;
+                }
+            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                bar->UpdateValueWithOutOther();
+            duihuanZevUIManager* panel = self.Get();
+            if (!panel)
+                return;
+            panel->BindDuiHuanGift();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if (!(panel = self.Get()))
+                return;
+            if (reply->success)
+            {
+                if (row->rewardItemList && row->rewardItemList.Count() > 0)
+                {
+                    auto product = List<Ref<ZevRewardItem>>::New();
+                    product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
+                    jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
+                }
+            }
+            else
+                jiangli::Toast("jianianhua_notget");
+            if (thirdActivityList* list = panel->duihuanItemList.Get())
+            {
+                list->ZevUpdateValue(row);
+                list->ZevRefresh();
+            }
+            jianianhuaZevUIManager::updateplayerdata();
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(duihuanZevUIManager);
+} // namespace zev

@@ -1,0 +1,20 @@
+#include "events/facade_reads.h"
+
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+
+namespace zev::events
+{
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+const ZevSysInfo* Rules()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo().get() : nullptr;
+}
+} // namespace zev::events

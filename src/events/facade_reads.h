@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zev
+{
+struct ZevSysInfo;
+} // namespace zev
+
+namespace zev::events
+{
+/// The player's level; 0 without a facade or its player record.
+int32_t PlayerLevel();
+/// The server's rules record; none without a facade or the record.
+const ZevSysInfo* Rules();
+} // namespace zev::events

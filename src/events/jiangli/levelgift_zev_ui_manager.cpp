@@ -1,0 +1,93 @@
+#include "events/jiangli/levelgift_zev_ui_manager.h"
+
+#include "api/tasks_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/format.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "events/jiangli/level_login_gift_steps.h"
+#include "events/jiangli/panel_steps.h"
+#include "events/rows/zev_level_gift_list.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/signin.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+using namespace jiangli;
+
+void levelgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
+                                 std::function<void(GameObject*)> cacheObj)
+{
+    ShowMember<levelgiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+}
+
+void levelgiftZevUIManager::Awake()
+{
+    ZevJiangLiUIBaseCore::Awake();
+    levelGiftList = ListOn<ZevLevelGiftList>(gameObject());
+    if (ZevLevelGiftList* list = levelGiftList.Get())
+        list->SetOnBtnZevClick(Weak(*this, &levelgiftZevUIManager::OnGetBtnZevClick));
+}
+
+void levelgiftZevUIManager::ZevLoadValue()
+{
+    ZevJiangLiUIBaseCore::ZevLoadValue();
+    if (!levelGiftResp)
+        ZevInitPayGift();
+}
+
+void levelgiftZevUIManager::ZevInitPayGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    ZevLevelGift(
+        *facade, [this](const Ref<ZevLevelGiftResp>& resp) { levelGiftResp = resp; }, nullptr);
+    ZevBindPayGift();
+}
+
+void levelgiftZevUIManager::ZevBindPayGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevLevelGiftList* list = levelGiftList.Get();
+    if (!facade || !list || !levelGiftResp)
+        return;
+    list->UpdateList(ZevGetLevleGiftItems(*facade), 0, false);
+    list->Reposition();
+}
+
+void levelgiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLevelGiftItem>& item)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !item)
+        return;
+    const ClaimNote note = NoteClaim();
+    const Handle<levelgiftZevUIManager> self(*this);
+    ZevGetLevelGift(
+        *facade, item->level,
+        [self, item, note](bool success)
+        {
+            if (!success)
+                return;
+            ReportGain(note, Format("LevelGift_{0}", {FormatArg(item->level)}));
+            levelgiftZevUIManager* panel = self.Get();
+            if (!panel)
+                return;
+            if (ZevLevelGiftList* list = panel->levelGiftList.Get())
+                list->ZevUpdateValue(item);
+            RefreshTopBar();
+            panel->ZevBindPayGift();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if (self)
+                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(levelgiftZevUIManager);
+} // namespace zev

@@ -1,0 +1,92 @@
+#include "events/jiangli/logingift_zev_ui_manager.h"
+
+#include "api/tasks_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/format.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "events/jiangli/level_login_gift_steps.h"
+#include "events/jiangli/panel_steps.h"
+#include "events/rows/zev_login_gift_list.h"
+#include "protocol/messages/signin.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+using namespace jiangli;
+
+void logingiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
+                                 std::function<void(GameObject*)> cacheObj)
+{
+    ShowMember<logingiftZevUIManager>(parent, obj, std::move(update), std::move(cacheObj));
+}
+
+void logingiftZevUIManager::Awake()
+{
+    ZevJiangLiUIBaseCore::Awake();
+    LoginGiftList = ListOn<ZevLoginGiftList>(gameObject());
+    if (ZevLoginGiftList* list = LoginGiftList.Get())
+        list->SetOnBtnZevClick(Weak(*this, &logingiftZevUIManager::OnGetBtnZevClick));
+}
+
+void logingiftZevUIManager::ZevLoadValue()
+{
+    ZevJiangLiUIBaseCore::ZevLoadValue();
+    if (!loginGiftResp)
+        ZevInitLoginGift();
+}
+
+void logingiftZevUIManager::ZevInitLoginGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    ZevLoginGift(
+        *facade, [this](const Ref<ZevLoginGiftResp>& resp) { loginGiftResp = resp; }, nullptr);
+    ZevBindLoginGift();
+}
+
+void logingiftZevUIManager::ZevBindLoginGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    ZevLoginGiftList* list = LoginGiftList.Get();
+    if (!facade || !list || !loginGiftResp)
+        return;
+    list->UpdateList(ZevGetLoginGiftItems(*facade), 0, false);
+    list->Reposition();
+}
+
+void logingiftZevUIManager::OnGetBtnZevClick(const Ref<ZevLoginGiftItem>& item)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !item)
+        return;
+    const ClaimNote note = NoteClaim();
+    const Handle<logingiftZevUIManager> self(*this);
+    ZevGetLoginGift(
+        *facade, item->day,
+        [self, item, note](bool success)
+        {
+            if (!success)
+                return;
+            ReportGain(note, Format("LoginGift_{0}", {FormatArg(item->day)}));
+            logingiftZevUIManager* panel = self.Get();
+            if (!panel)
+                return;
+            if (ZevLoginGiftList* list = panel->LoginGiftList.Get())
+                list->ZevUpdateValue(item);
+            RefreshTopBar();
+            panel->ZevBindLoginGift();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if (self)
+                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(logingiftZevUIManager);
+} // namespace zev

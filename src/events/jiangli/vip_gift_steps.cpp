@@ -1,0 +1,19 @@
+#include "events/jiangli/vip_gift_steps.h"
+
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/player_info.h"
+
+namespace zev::events
+{
+const ZevPlayerInfo* Player()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+}
+
+int32_t VipLevel()
+{
+    const ZevPlayerInfo* player = Player();
+    return player ? player->VipLevel : 0;
+}
+} // namespace zev::events

@@ -1,0 +1,246 @@
+#include "events/jiangli/vipgift_zev_ui_manager.h"
+
+#include "api/pay_gifts_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/type_registry.h"
+#include "events/jiangli/vip_gift_steps.h"
+#include "events/jiangli/zev_vip_gift_list.h"
+#include "events/rows/row_widgets.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/ui_controller.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+using namespace jiangli;
+
+namespace
+{
+void TopBarFigures()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValueWithOutOther();
+}
+} // namespace
+
+void vipgiftZevUIManager::Show(GameObject* parent, GameObject* obj, std::function<void()> update,
+                               std::function<void(GameObject*)> cacheObj)
+{
+    ZevShow(parent, obj, Text(PanelTemplate),
+            [update = std::move(update), cacheObj = std::move(cacheObj)](vipgiftZevUIManager& panel)
+            {
+                const Handle<GameObject> object(panel.gameObject());
+                Page::pageIndex = 0;
+                panel.ZevShow(update);
+                if (cacheObj)
+                    cacheObj(object.Get());
+            },
+            {RowTemplate});
+}
+
+void vipgiftZevUIManager::Awake()
+{
+    ZevJiangLiUIBaseCore::Awake();
+    GameObject& root = gameObject();
+    vipLevel = services::LabelAt(root, 0);
+    lingqulabel = services::LabelAt(root, 1);
+    rewards = CellsAt(root, 0);
+    if (GameObject* list = services::ObjectAt(root, 4).Get())
+    {
+        auto* existing = list->GetComponent<ZevVIPGiftList>();
+        vipGiftList = Handle<ZevVIPGiftList>(existing ? *existing : list->AddComponent<ZevVIPGiftList>());
+    }
+    rewardHint = services::ObjectAt(root, 5);
+    giftHint = services::ObjectAt(root, 6);
+    vipLingqu = events::ClickAt(root, 0);
+    payBtn = events::ClickAt(root, 1);
+    if (OnClickWrapper* click = vipLingqu.Get())
+        vipLingquObj = Handle<GameObject>(click->gameObject());
+    pageTable = PageTableAt(root, 0);
+    if (ZevVIPGiftList* list = vipGiftList.Get())
+        list->SetOnBtnZevClick(Weak(*this, &vipgiftZevUIManager::OnBuyVIPGiftZevClick));
+    OnClick(payBtn, WhileAlive(*this, [this] { OnPayBtnZevClick(Variant()); }));
+    OnClick(vipLingqu, WhileAlive(*this, [this] { OnVipLingquBtnZevClick(Variant()); }));
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = Weak(*this, &vipgiftZevUIManager::ZevOnPageChanged);
+}
+
+void vipgiftZevUIManager::ZevLoadValue()
+{
+    ZevJiangLiUIBaseCore::ZevLoadValue();
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevSysInfo* rules = Rules();
+    vipLimitShow = rules && rules->vipLimitShow ? rules->vipLimitShow.Clone() : List<int32_t>::New();
+    std::ptrdiff_t last = -1;
+    for (std::size_t i = 0; i < vipLimitShow.Count(); ++i)
+        if (VipLevel() >= vipLimitShow[i])
+            last = static_cast<std::ptrdiff_t>(i);
+    // The shown list is a copy: the recharge window and the level-up popup read every level from the cache.
+    const List<Ref<ZevVIPLevelGiftItem>> all =
+        facade ? ZevGetVIPLevelGiftItems(*facade) : List<Ref<ZevVIPLevelGiftItem>>();
+    giftList = List<Ref<ZevVIPLevelGiftItem>>::New();
+    if (all)
+        for (std::size_t i = 0; i < all.Count() && (last < 0 || static_cast<std::ptrdiff_t>(i) <= last); ++i)
+            giftList.Add(all[i]);
+    ZevInitVIPGift();
+    if (UIPageTable* table = pageTable.Get())
+        table->Check(Page::pageIndex, false);
+}
+
+void vipgiftZevUIManager::ZevInitVIPGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    zev::ZevInitVIPGift(*facade, WhileAlive(*this,
+                                            [this](const Ref<ZevVIPGiftResp>& gift)
+                                            {
+                                                vipGiftResp = gift;
+                                                ZevBindVIPGift();
+                                            }));
+}
+
+void vipgiftZevUIManager::ZevBindVIPGift()
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    ZevBindVipGiftList();
+    BindCells(rewards, vipGiftResp ? vipGiftResp->rewardItemList : List<Ref<ZevRewardItem>>());
+    ZevLoadVIPGift();
+}
+
+void vipgiftZevUIManager::ZevBindVipGiftList()
+{
+    if (ZevVIPGiftList* list = vipGiftList.Get())
+    {
+        list->UpdateList(giftList, 0, false);
+        list->Reposition();
+    }
+}
+
+void vipgiftZevUIManager::ZevLoadVIPGift()
+{
+    const int32_t level = VipLevel();
+    events::SetText(vipLevel, LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
+    const bool received = vipGiftResp && vipGiftResp->received;
+    ZevButtonHelper::ZevSetButtonEnabled(vipLingquObj.Get(), level > 0 && !received, Text("ui_com_anniu1"),
+                                         Text("ui_com_anniu2"), true);
+    events::Show(rewardHint, !received);
+    bool open = false;
+    for (const Ref<ZevVIPLevelGiftItem>& item : giftList)
+        open = open || (item && item->status == 1);
+    events::Show(giftHint, open);
+}
+
+void vipgiftZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+{
+    Page::pageIndex = index;
+}
+
+void vipgiftZevUIManager::OnVIPRightBtnZevClick(const Variant&)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->VIPRight(Handle<GameObject>(gameObject()));
+}
+
+void vipgiftZevUIManager::OnPayBtnZevClick(const Variant&)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->AddGold(Handle<GameObject>(gameObject()));
+}
+
+void vipgiftZevUIManager::OnBuyVIPGiftZevClick(const Ref<ZevVIPLevelGiftItem>& item)
+{
+    if (!item || item->status != 1)
+        return;
+    // The top bar offers recharge when gold is short; without one only the figure decides.
+    ZevTopWindowContent* bar = ZevTopWindowContent::instance();
+    const ZevPlayerInfo* player = Player();
+    if (bar ? !bar->CheckGold(item->nowPrice) : (!player || player->gold < item->nowPrice))
+        return;
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!current)
+        return;
+    const Handle<vipgiftZevUIManager> self(*this);
+    auto onSure = [self, item]
+    {
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!facade)
+            return;
+        const ClaimNote note = NoteClaim();
+        ZevRewardVIPLevelGift(
+            *facade, item->vipLevel,
+            [self, item, note](bool success)
+            {
+                vipgiftZevUIManager* panel = self.Get();
+                if (!success || !panel)
+                    return;
+                ReportGain(note, Format(Text("VIPLevelGift_{0}"), {FormatArg(item->vipLevel)}));
+                ShowReceived(panel->gameObject(), panel->viewObj, item->rewardItems, note.names, true);
+                panel->ZevBindVipGiftList();
+                if (panel->onUpdate)
+                    panel->onUpdate();
+                TopBarFigures();
+            },
+            nullptr);
+    };
+    current->ZevShowBuyCountAlertView(Loc("BuyTitle"),
+                                      Text(LocFormat("VIPGiftBuyHint", std::to_string(item->vipLevel))), item->nowPrice,
+                                      Loc("cancel"), nullptr, Loc("sure"), onSure, false, Text("ui_com_yuanbao"));
+}
+
+void vipgiftZevUIManager::OnVipLingquBtnZevClick(const Variant&)
+{
+    if (VipLevel() == 0)
+    {
+        Toast("conquerVisit_tianziresp_3");
+        return;
+    }
+    if (vipGiftResp && vipGiftResp->received)
+        return;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const ClaimNote note = NoteClaim();
+    const Handle<vipgiftZevUIManager> self(*this);
+    ZevRewardVIPGift(
+        *facade,
+        [self, note](const Ref<ZevRewardVIPGiftResp>& resp)
+        {
+            if (!resp || !resp->status)
+                return;
+            ReportGain(note, Format(Text("VIPGift_{0}"), {FormatArg(VipLevel())}));
+            vipgiftZevUIManager* panel = self.Get();
+            if (!panel)
+                return;
+            if (resp->vipGiftResp)
+                panel->vipGiftResp = resp->vipGiftResp;
+            TopBarFigures();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if (!(panel = self.Get()))
+                return;
+            panel->ZevLoadVIPGift();
+            ShowReceived(panel->gameObject(), panel->viewObj,
+                         panel->vipGiftResp ? panel->vipGiftResp->rewardItemList : List<Ref<ZevRewardItem>>(),
+                         note.names, true);
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(vipgiftZevUIManager);
+} // namespace zev

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/handle.h"
+#include "events/minigames/minigame_cell_steps.h"
+
+namespace zev
+{
+class GameObject;
+} // namespace zev
+
+namespace zev::events
+{
+void SetShown(const Handle<GameObject>& object, bool shown);
+} // namespace zev::events

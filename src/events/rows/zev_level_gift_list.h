@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "ui/hud/zev_hud_title_base.h"
+#include "ui/lists/zev_list_base.h"
+
+namespace zev
+{
+struct ZevLevelGiftItem;
+
+class ZevLevelGiftList final : public ZevListBase<Ref<ZevLevelGiftItem>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_levelgift"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev
