@@ -1,5 +1,6 @@
 // The inventory and notice screens opened by the window manager from their packed templates.
 #include "city/inventory/horse_package_cells.h"
+#include "city/inventory/horse_talent_custom_item.h"
 #include "city/inventory/horse_talent_custom_window.h"
 #include "city/inventory/inventory_test_fixture.h"
 #include "city/inventory/package_cells.h"

@@ -21,7 +21,7 @@
 #include "legion/war/legionwar_record_zev_ui_manager.h"
 #include "legion/war/legionwarbattleend_zev_ui_manager.h"
 #include "legion/war/legionwarselect_zev_ui_manager.h"
-#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"

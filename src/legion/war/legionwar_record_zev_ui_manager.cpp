@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "legion/legion_common.h"
-#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "legion/zev_legion_flag.h"
 #include "protocol/messages/legion_war.h"

@@ -14,7 +14,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
-#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
 #include "legion/war/zev_legion_war_props.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"

@@ -4,8 +4,6 @@
 #include "engine/base/handle.h"
 #include "ui/lists/zev_list_base.h"
 
-#include <functional>
-
 namespace zev
 {
 struct ZevLegionMember;
@@ -31,19 +29,5 @@ public:
 
     /// The button's collider (when it has one) follows `enable`; the caption turns light or grey.
     static void ZevSetButtonEnable(GameObject* button, ui::Label* caption, bool enable);
-};
-
-class LegionMemberList final : public ZevListBase<Ref<ZevLegionMember>>
-{
-public:
-    std::function<void(Ref<ZevLegionMember>)> onPacketEvent;
-
-    void SetOnPacketZevClick(std::function<void(Ref<ZevLegionMember>)> action) { onPacketEvent = std::move(action); }
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionmember"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevLegionMember>& val, GameObject& row) override;
-
-    void OnPacketZevClickEvent(const Handle<GameObject>& sender);
-    void DoOnPacketZevClick(ZevLegionMemberItem& item);
 };
 } // namespace zev

@@ -1,4 +1,4 @@
-#include "city/services/main_change_password.h"
+#include "city/services/main_change_password_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
 #include "boot/start/zev_login_wrapper.h"

@@ -1,4 +1,4 @@
-#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
 
 #include "engine/game_object.h"
 #include "engine/type_registry.h"

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/ref.h"
-#include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
-#include "ui/lists/zev_checked_list_base.h"
 
 #include <cstdint>
 
@@ -15,33 +13,7 @@ struct ZevLegionTech;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
-
-/// A technology row of template "ui_item_legiontech": icon, frame, level-up icon, name, level, and the lock
-/// while the legion is below the technology's level (object 0 the check mark, object 1 the lock, click area 0).
-class ZevLegionTechItem final : public ZevCheckedItemBase<Ref<ZevLegionTech>>
-{
-public:
-    Handle<ui::Sprite> icon, frame, upIcon;
-    Handle<ui::Label> techName, level;
-    Handle<GameObject> lockIcon;
-    int32_t LegionLevel = 0;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevLegionTech>& val) override;
-};
-
-/// The legion's technologies, one checked; its rows learn the legion's level before they bind.
-class ZevLegionTechList final : public ZevCheckedListBase<Ref<ZevLegionTech>>
-{
-public:
-    int32_t LegionLevel = 0;
-
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legiontech"); }
-    Component& EnsureItem(GameObject& row) override;
-    void ZevBindValue(const Ref<ZevLegionTech>& val, GameObject& row) override;
-};
 
 /// One research way as a row: labels 0 the price, 1 the title, 2 the count mark; objects 0 the research-once
 /// button, 1 the research-several button.
