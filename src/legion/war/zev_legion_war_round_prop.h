@@ -1,8 +1,5 @@
 #pragma once
 
-// The guild war's display parts: the round panel, the top bar with both legions' scores, and the general
-// cell of the team rows.
-
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -17,14 +14,11 @@
 namespace zev
 {
 class GameObject;
-struct WuJiangBase;
 struct ZevInitLegionWarResp;
 struct ZevLegionWarSchedule;
-struct ZevLegionWarWuJiangBase;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
 
 /// The heights of a round panel's three forms; the main window stacks the panels by them.
@@ -69,38 +63,5 @@ private:
                         std::function<void()> next);
     void ShowForm(const Handle<GameObject>& shown);
     [[nodiscard]] Text StepDate(const ZevInitLegionWarResp& state, int32_t step) const;
-};
-
-/// Both legions, their scores and the score bar. Labels 0, 1, 3, 4, 5; sprites 0-2; objects 0-1.
-class ZevLegionWarTopWindowProp final : public Behaviour
-{
-public:
-    Handle<ui::Label> myLegionIntegral, myLegionName, myLegionWinCount, enemyLegionIntegral, enemyLegionName;
-    Handle<ui::Sprite> myLegionIcon, enemyLegionIcon, legionInregralPregrassBar;
-    Handle<GameObject> pregrassBarObj, enemyInregralObj;
-
-    void Awake() override;
-    void BindValue(const Ref<ZevInitLegionWarResp>& state);
-    /// The bar's fill: half when both scores are 0.
-    [[nodiscard]] static float Fill(int32_t mine, int32_t enemy);
-};
-
-/// A general cell of the team rows: labels 0 level, 1 name; sprites 0 head, 1 frame, 2 talent; object 0 the
-/// star root.
-class ZevLegionWarTeamProp final : public Behaviour
-{
-public:
-    Handle<ui::Label> level, wuJiangName;
-    Handle<ui::Sprite> icon, headFrame, talent;
-    Handle<GameObject> starRoot;
-
-    void Awake() override;
-    /// A member team's general: wide stars.
-    void BindValue(const Ref<ZevLegionWarWuJiangBase>& general);
-    /// An own general: narrow stars.
-    void BindValue(const Ref<WuJiangBase>& general);
-
-private:
-    void Show(const Text& name, int32_t lv, int32_t star, int32_t breakLevel, float step, int32_t size);
 };
 } // namespace zev

@@ -1,20 +1,16 @@
-#include "legion/war/legionwar_record_zev_ui_manager.h"
+#include "legion/war/legion_war_battle_record_zev_ui_manager.h"
 
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "legion/legion_common.h"
-#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
+#include "legion/war/war_window_steps.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "legion/zev_legion_flag.h"
 #include "protocol/messages/legion_war.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/ui_event.h"
-#include "ui/zev_loading.h"
 
 #include <string>
 
@@ -22,64 +18,7 @@ namespace zev
 {
 using namespace legion;
 
-namespace
-{
-void BindShadeClose(std::function<void()> close)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject>) { close(); });
-}
-
-/// Binds a side's generals, at most five; cells past the side's generals show the empty cell.
-void BindGenerals(const std::array<Handle<ZevLegionWarBattleWuJiangProp>, 5>& cells,
-                  const List<Ref<ZevLegionWarTeamWuJiang>>& generals)
-{
-    for (size_t i = 0; i < cells.size(); ++i)
-        if (ZevLegionWarBattleWuJiangProp* cell = cells[i].Get())
-        {
-            const bool has = i < generals.Count();
-            cell->BindValue(has ? generals[i] : nullptr, has);
-        }
-}
-} // namespace
-
-// Record row
-
-void ZevlegionwarBattleRecordItem::Awake()
-{
-    const GameObject& root = gameObject();
-    friendNameLbl = LabelAt(root, 0);
-    friendLevelLbl = LabelAt(root, 1);
-    enemyNameLbl = LabelAt(root, 2);
-    enemyLevelLbl = LabelAt(root, 3);
-    friendIcon = SpriteAt(root, 0);
-    enemyIcon = SpriteAt(root, 1);
-    isWinIcon = SpriteAt(root, 2);
-    onDetailZevClick = ClickAt(root, 0);
-}
-
-void ZevlegionwarBattleRecordItem::ZevDoBindValue(const Ref<ZevLegionWarFightRecord>& record)
-{
-    if (!record)
-        return;
-    const Ref<ZevLegionWarFightRecordPlayer> player = record->player ? record->player : MakeRef<ZevLegionWarFightRecordPlayer>();
-    const Ref<ZevLegionWarFightRecordPlayer> enemy = record->enemy ? record->enemy : MakeRef<ZevLegionWarFightRecordPlayer>();
-    SetPlayerText(friendNameLbl, player->nickName.str());
-    SetText(friendLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(player->level)}).str());
-    SetPlayerText(enemyNameLbl, enemy->nickName.str());
-    SetText(enemyLevelLbl, LocFormat("legionwar_record_playerLevel", {std::to_string(enemy->level)}).str());
-    ZevAtlasHelper::ZevBindDropSprite(friendIcon.Get(), player->headTexture, false);
-    ZevAtlasHelper::ZevBindDropSprite(enemyIcon.Get(), enemy->headTexture, false);
-    if (ui::Sprite* mark = isWinIcon.Get())
-        mark->spriteName = record->isWin ? "ui_jt_shengli" : "ui_jt_shibai";
-}
-
-Component& ZevlegionwarBattleRecordList::EnsureItem(GameObject& row)
-{
-    return *Ensure<ZevlegionwarBattleRecordItem>(Handle<GameObject>(row)).Get();
-}
-
-// Record window
+using legionwar::BindShadeClose;
 
 using Records = legionWarBattleRecordZevUIManager;
 
@@ -216,79 +155,7 @@ void Records::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// Record detail
-
-using Detail = LegionwarRecordDetailZevUIManager;
-
-void Detail::ZevInitOther()
-{
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
-    const GameObject& root = gameObject();
-    friendNameLbl = LabelAt(root, 0);
-    friendLevelLbl = LabelAt(root, 1);
-    enemyNameLbl = LabelAt(root, 2);
-    enemyLevelLbl = LabelAt(root, 3);
-    friendVipLevel = LabelAt(root, 4);
-    enemyVipLevel = LabelAt(root, 5);
-    win = LabelAt(root, 6);
-    lose = LabelAt(root, 7);
-    friendIcon = SpriteAt(root, 0);
-    enemyIcon = SpriteAt(root, 1);
-    for (size_t i = 0; i < wuJiangs.size(); ++i)
-    {
-        wuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, i));
-        enemyWuJiangs[i] = Ensure<ZevLegionWarBattleWuJiangProp>(ObjectAt(root, 5 + i));
-    }
-}
-
-void Detail::ZevDoAfterEnable()
-{
-    BindShadeClose(WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }));
-}
-
-void Detail::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    record = pars && pars.Count() > 0 ? pars[0].AsShared<ZevLegionWarFightRecord>() : nullptr;
-    if (onFinished)
-        onFinished();
-    ZevBindrecordue();
-}
-
-void Detail::ZevBindrecordue()
-{
-    if (!record)
-        return;
-    const Ref<ZevLegionWarFightRecordPlayer> player = record->player ? record->player : MakeRef<ZevLegionWarFightRecordPlayer>();
-    const Ref<ZevLegionWarFightRecordPlayer> enemy = record->enemy ? record->enemy : MakeRef<ZevLegionWarFightRecordPlayer>();
-    SetPlayerText(friendNameLbl, player->nickName.str());
-    SetText(friendLevelLbl, std::to_string(player->level));
-    SetText(friendVipLevel, "VIP" + std::to_string(player->vipLevel));
-    SetPlayerText(enemyNameLbl, enemy->nickName.str());
-    SetText(enemyLevelLbl, std::to_string(enemy->level));
-    SetText(enemyVipLevel, "VIP" + std::to_string(enemy->vipLevel));
-    ZevAtlasHelper::ZevBindDropSprite(friendIcon.Get(), player->headTexture, true);
-    ZevAtlasHelper::ZevBindDropSprite(enemyIcon.Get(), enemy->headTexture, true);
-    if (ui::Label* l = win.Get())
-        l->gameObject().SetActive(record->isWin);
-    if (ui::Label* l = lose.Get())
-        l->gameObject().SetActive(!record->isWin);
-    BindGenerals(wuJiangs, player->wuJiangs);
-    BindGenerals(enemyWuJiangs, enemy->wuJiangs);
-}
-
-void Detail::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-ZEV_REGISTER_TYPE(ZevlegionwarBattleRecordItem);
-ZEV_REGISTER_TYPE(ZevlegionwarBattleRecordList);
 ZEV_REGISTER_TYPE(legionWarBattleRecordZevUIManager)
     .Base<UIManager>()
     .Handler("OnCloseBtnZevClick", &legionWarBattleRecordZevUIManager::OnCloseBtnZevClick);
-ZEV_REGISTER_TYPE(LegionwarRecordDetailZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &LegionwarRecordDetailZevUIManager::OnCloseBtnZevClick);
 } // namespace zev

@@ -1,16 +1,14 @@
-#include "city/inventory/horse_package_cells.h"
+#include "city/inventory/zev_horse_package_prop.h"
 
 #include "city/inventory/package_records.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
-#include "ui/ui_event.h"
 
 #include <array>
 #include <string>
@@ -130,25 +128,5 @@ bool ZevHorsePackageProp::ZevCanClickDetail()
     return !IsBlank(val);
 }
 
-Ref<ZevHorsePackageItem> ZevHorsePackageList::CreateEmptyItem()
-{
-    return MakeRef<ZevHorsePackageItem>();
-}
-
-Component& ZevHorsePackageList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHorsePackageProp>())
-        return *item;
-    return row.AddComponent<ZevHorsePackageProp>();
-}
-
-void ZevHorsePackageList::ZevBindValue(const Ref<ZevHorsePackageItem>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevHorsePackageProp>())
-        item->bagLook = bagLook;
-    ZevCheckedListBase::ZevBindValue(val, row);
-}
-
 ZEV_REGISTER_TYPE(ZevHorsePackageProp);
-ZEV_REGISTER_TYPE(ZevHorsePackageList);
 } // namespace zev

@@ -1,22 +1,12 @@
-#include "legion/war/zev_legion_war_props.h"
+#include "legion/war/zev_legion_war_round_prop.h"
 
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "legion/legion_common.h"
-#include "legion/zev_legion_flag.h"
-#include "protocol/messages/generals.h"
 #include "protocol/messages/legion_war.h"
-#include "resources/zev_asset_helper.h"
-#include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_star_helper.h"
-
-#include <cstdio>
 
 namespace zev
 {
@@ -63,8 +53,6 @@ Routine PanelCountdown(Handle<ZevLegionWarRoundProp> self, Ref<ZevInitLegionWarR
         next();
 }
 } // namespace
-
-// Round panel
 
 void ZevLegionWarRoundProp::Awake()
 {
@@ -267,105 +255,5 @@ void ZevLegionWarRoundProp::BindStartValue(const ZevLegionWarSchedule& schedule,
     StartRoutine("RefreshTime", PanelCountdown(Handle<ZevLegionWarRoundProp>(*this), state, std::move(next)));
 }
 
-// Top bar
-
-void ZevLegionWarTopWindowProp::Awake()
-{
-    const GameObject& root = gameObject();
-    myLegionIntegral = LabelAt(root, 0);
-    myLegionName = LabelAt(root, 1);
-    myLegionWinCount = LabelAt(root, 3);
-    enemyLegionIntegral = LabelAt(root, 4);
-    enemyLegionName = LabelAt(root, 5);
-    myLegionIcon = SpriteAt(root, 0);
-    enemyLegionIcon = SpriteAt(root, 1);
-    legionInregralPregrassBar = SpriteAt(root, 2);
-    pregrassBarObj = ObjectAt(root, 0);
-    enemyInregralObj = ObjectAt(root, 1);
-}
-
-float ZevLegionWarTopWindowProp::Fill(int32_t mine, int32_t enemy)
-{
-    const double total = static_cast<double>(mine) + static_cast<double>(enemy);
-    if (total == 0)
-        return 0.5f;
-    return static_cast<float>(static_cast<double>(mine) / total);
-}
-
-void ZevLegionWarTopWindowProp::BindValue(const Ref<ZevInitLegionWarResp>& state)
-{
-    if (!state)
-        return;
-    const Ref<ZevLegionWarLegionDetail>& mine = state->myLegionDetail;
-    const int32_t myScore = mine ? mine->score : 0;
-    SetText(myLegionIntegral, std::to_string(myScore));
-    SetPlayerText(myLegionName, mine ? mine->legionName.str() : std::string());
-    SetText(myLegionWinCount, std::to_string(state->winCount));
-    if (mine)
-        ZevBindLegionFlag(myLegionIcon.Get(), mine->icon);
-    float fill = 0.5f;
-    if (const Ref<ZevLegionWarLegionDetail>& enemy = state->enemyLegionDetail)
-    {
-        if (ui::Label* name = enemyLegionName.Get())
-            name->gameObject().SetActive(true);
-        SetPlayerText(enemyLegionName,
-                      LocFormat("legionwar_enemyLegionNameFormat", {enemy->zone.str(), enemy->legionName.str()}).str());
-        SetText(enemyLegionIntegral, std::to_string(enemy->score));
-        ZevBindLegionFlag(enemyLegionIcon.Get(), enemy->icon);
-        SetActive(pregrassBarObj, true);
-        SetActive(enemyInregralObj, true);
-        fill = Fill(myScore, enemy->score);
-    }
-    else
-    {
-        SetText(enemyLegionName, "???");
-        SetText(enemyLegionIntegral, "0");
-        ZevAtlasHelper::ZevBindSprite(enemyLegionIcon.Get(), Text("atlas_legion"), Text("ui_jt_touxiangkuang3"), true);
-    }
-    if (ui::Sprite* bar = legionInregralPregrassBar.Get())
-        bar->SetFillAmount(fill);
-}
-
-// General cell
-
-void ZevLegionWarTeamProp::Awake()
-{
-    const GameObject& root = gameObject();
-    level = LabelAt(root, 0);
-    wuJiangName = LabelAt(root, 1);
-    icon = SpriteAt(root, 0);
-    headFrame = SpriteAt(root, 1);
-    talent = SpriteAt(root, 2);
-    starRoot = ObjectAt(root, 0);
-}
-
-void ZevLegionWarTeamProp::Show(const Text& name, int32_t lv, int32_t star, int32_t breakLevel, float step, int32_t size)
-{
-    SetText(level, std::to_string(lv));
-    ui::Label* nameLabel = wuJiangName.Get();
-    if (GameObject* stars = starRoot.Get())
-        ZevStarHelper::ZevShowStar(stars, star, nameLabel ? nameLabel->depth : 0, Vector3{0, 0, 0},
-                                   Vector3{step, 0, 0}, size, true, true);
-    SetText(wuJiangName, ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title")).str());
-    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), name, false);
-    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), breakLevel, false);
-    if (ui::Sprite* mark = talent.Get())
-        mark->spriteName = ZevAssetHelper::ZevTalentIcon(name).str();
-}
-
-void ZevLegionWarTeamProp::BindValue(const Ref<ZevLegionWarWuJiangBase>& general)
-{
-    if (general)
-        Show(general->name, general->level, general->star, general->breakLevel, 10, 13);
-}
-
-void ZevLegionWarTeamProp::BindValue(const Ref<WuJiangBase>& general)
-{
-    if (general)
-        Show(general->name, general->level, general->star, general->breakLevel, 7, 9);
-}
-
 ZEV_REGISTER_TYPE(ZevLegionWarRoundProp);
-ZEV_REGISTER_TYPE(ZevLegionWarTopWindowProp);
-ZEV_REGISTER_TYPE(ZevLegionWarTeamProp);
 } // namespace zev
