@@ -6,7 +6,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
 #include "legion/war/legionwar_memberteam_zev_ui_manager.h"
-#include "legion/war/legionwar_setteam_zev_ui_manager.h"
+#include "legion/war/team_row_parts.h"
 #include "legion/war/zev_legion_war_team_prop.h"
 #include "protocol/messages/legion_war.h"
 #include "ui/template_containers.h"
