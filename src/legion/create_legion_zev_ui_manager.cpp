@@ -8,18 +8,14 @@
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
-#include "engine/ui/label.h"
 #include "gamedata/tables/zev_word_filter.h"
 #include "legion/add_legion_zev_ui_manager.h"
+#include "legion/flag_window_steps.h"
 #include "legion/legion_common.h"
 #include "legion/legion_hooks.h"
-#include "legion/zev_legion_flag.h"
+#include "legion/zev_legion_flag_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
-#include "resources/object_cache.h"
-#include "ui/zev_loading.h"
-
-#include <string>
 
 namespace zev
 {
@@ -31,22 +27,6 @@ constexpr int32_t NameMinWidth = 4;
 constexpr int32_t NameMaxWidth = 16;
 constexpr std::size_t DeclarationMin = 8;
 constexpr std::size_t DeclarationLimit = 55; // this many units or more is too long
-
-void CacheThen(const char* group, std::function<void()> then)
-{
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, group, nullptr, std::move(then), {"ui_item_chooseFlag"});
-    else
-        then();
-}
-
-void BindShadeTo(UIManager& window, std::function<void(const Variant&)> close)
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject> sender)
-                                          { close(Variant(sender)); });
-    (void)window;
-}
 } // namespace
 
 namespace legion
@@ -207,69 +187,8 @@ void createLegionZevUIManager::OnCloseZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// The flag chooser
-
-void ChooseLegionFlagZevUIManager::ZevInitOther()
-{
-    ShowShadow = true;
-    ShowWindowAni = true;
-    scrollView = ObjectAt(gameObject(), 0);
-    legionList = Ensure<ZevLegionFlagList>(scrollView);
-    if (ZevLegionFlagList* list = legionList.Get())
-        list->SetOnDetailZevClick(Weak(*this, &ChooseLegionFlagZevUIManager::OnSelectFlagZevClick));
-}
-
-void ChooseLegionFlagZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    chooseFlagAction = pars && pars.Count() > 0 ? ParFunction<void(const Text&)>(pars[0]) : nullptr;
-    const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
-    const Handle<ChooseLegionFlagZevUIManager> self(*this);
-    CacheThen(Group,
-              [self, flags, onFinished]
-              {
-                  if (onFinished)
-                      onFinished();
-                  if (auto* w = self.Get())
-                      if (ZevLegionFlagList* list = w->legionList.Get())
-                          list->UpdateList(flags, 0, false);
-              });
-    BindShade();
-}
-
-void ChooseLegionFlagZevUIManager::ZevAfterReloadValue()
-{
-    BindShade();
-}
-
-void ChooseLegionFlagZevUIManager::BindShade()
-{
-    BindShadeTo(*this, Weak(*this, &ChooseLegionFlagZevUIManager::OnCloseZevClick));
-}
-
-void ChooseLegionFlagZevUIManager::OnSelectFlagZevClick(const Ref<ZevLegionFlag>& flag)
-{
-    if (!flag)
-        return;
-    const Text name = flag->name;
-    const auto action = chooseFlagAction;
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [action, name]
-                  {
-                      if (action)
-                          action(name);
-                  });
-}
-
-void ChooseLegionFlagZevUIManager::OnCloseZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
 ZEV_REGISTER_TYPE(createLegionZevUIManager)
     .Base<UIManager>()
     .Handler("OncreatelegionZevClick", &createLegionZevUIManager::OncreatelegionZevClick)
     .Handler("OnCloseZevClick", &createLegionZevUIManager::OnCloseZevClick);
-ZEV_REGISTER_TYPE(ChooseLegionFlagZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseZevClick", &ChooseLegionFlagZevUIManager::OnCloseZevClick);
 } // namespace zev

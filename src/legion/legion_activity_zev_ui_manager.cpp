@@ -2,18 +2,13 @@
 
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "legion/legion_common.h"
 #include "legion/zev_legion_activity.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"
-#include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
-#include "ui/items/texture_loader.h"
-#include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -23,39 +18,6 @@ namespace zev
 {
 using Window = LegionActivityZevUIManager;
 using namespace legion;
-
-void ZevLegionActivityItem::Awake()
-{
-    const GameObject& root = gameObject();
-    name = LabelAt(root, 0);
-    if (const auto* container = root.GetComponent<UITextureContainer>())
-        texture = At(container->textures, 0);
-    onDetailZevClick = ClickAt(root, 0);
-}
-
-void ZevLegionActivityItem::ZevDoBindValue(const Ref<ZevLegionActivity>& val)
-{
-    if (!val)
-        return;
-    SetText(name, val->activityName.str());
-    ui::TextureWidget* widget = texture.Get();
-    if (!widget)
-        return;
-    const float tint = val->activityStatus < 1 ? ClosedTint : 1.0f;
-    widget->color = ui::Color{tint, tint, tint, 1};
-    GameObject& object = widget->gameObject();
-    TextureLoader* loader = object.GetComponent<TextureLoader>();
-    if (!loader)
-        loader = &object.AddComponent<TextureLoader>();
-    loader->reload(val->Texture, nullptr);
-}
-
-Component& ZevLegionActivityList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLegionActivityItem>())
-        return *item;
-    return row.AddComponent<ZevLegionActivityItem>();
-}
 
 void Window::ZevInitOther()
 {
@@ -178,8 +140,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Self(), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevLegionActivityItem);
-ZEV_REGISTER_TYPE(ZevLegionActivityList);
 ZEV_REGISTER_TYPE(LegionActivityZevUIManager)
     .Base<UIManager>()
     .Handler("OnLegionPVEZevClick", &LegionActivityZevUIManager::OnLegionPVEZevClick)

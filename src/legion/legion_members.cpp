@@ -5,7 +5,7 @@
 #include "boot/zev_battle_loading.h"
 #include "engine/base/weak.h"
 #include "legion/legion_common.h"
-#include "legion/legion_member_rows.h"
+#include "legion/legion_member_list.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/shared_records.h"

@@ -7,6 +7,8 @@
 #include "legion/legion_common.h"
 #include "legion/legion_test_fixture.h"
 #include "legion/legionpacket_zev_ui_manager.h"
+#include "legion/zevlegionpacketlog_item.h"
+#include "legion/zevlegionpacketlog_list.h"
 #include "protocol/messages/player_info.h"
 
 #include <optional>

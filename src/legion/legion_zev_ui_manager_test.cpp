@@ -1,9 +1,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
-#include "legion/legion_rows.h"
 #include "legion/legion_test_fixture.h"
 #include "legion/legion_zev_ui_manager.h"
+#include "legion/zev_legion_apply_list.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/controls/ui_page_table.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "legion/legion_common.h"
 #include "protocol/messages/legion.h"
 #include "resources/object_cache.h"
 #include "ui/zev_loading.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zev
@@ -17,46 +17,6 @@ namespace
 using Window = legionpacketZevUIManager;
 using namespace legion;
 } // namespace
-
-void ZevlegionpacketlogItem::Awake()
-{
-    const GameObject& root = gameObject();
-    nickName = LabelAt(root, 0);
-    count = LabelAt(root, 1);
-    fengge = ObjectAt(root, 0);
-}
-
-void ZevlegionpacketlogItem::ZevDoBindValue(const Ref<ZevLegionPacketLog>& val)
-{
-    if (!val)
-        return;
-    SetPlayerText(nickName, val->nickName.str());
-    SetText(count, std::to_string(val->gold));
-    SetActive(fengge, Index >= 0 && Index % 2 == 1);
-}
-
-Component& ZevlegionpacketlogList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevlegionpacketlogItem>())
-        return *item;
-    return row.AddComponent<ZevlegionpacketlogItem>();
-}
-
-void ZevlegionpacketlogList::ZevBindValue(const Ref<ZevLegionPacketLog>& val, GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevlegionpacketlogItem>())
-    {
-        item->Index = -1;
-        const List<Ref<ZevLegionPacketLog>>& data = ZevData();
-        for (size_t i = 0; data && i < data.Count(); ++i)
-            if (data[i].get() == val.get())
-            {
-                item->Index = static_cast<int32_t>(i);
-                break;
-            }
-    }
-    ZevListBase::ZevBindValue(val, row);
-}
 
 void Window::ZevInitOther()
 {
@@ -111,8 +71,6 @@ void Window::OnSureBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-ZEV_REGISTER_TYPE(ZevlegionpacketlogItem);
-ZEV_REGISTER_TYPE(ZevlegionpacketlogList);
 ZEV_REGISTER_TYPE(legionpacketZevUIManager)
     .Base<UIManager>()
     .Handler("OnSureBtnZevClick", &legionpacketZevUIManager::OnSureBtnZevClick);

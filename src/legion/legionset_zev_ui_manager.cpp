@@ -8,6 +8,7 @@
 #include "gamedata/tables/zev_word_filter.h"
 #include "legion/legion_common.h"
 #include "legion/zev_legion_flag.h"
+#include "legion/zev_legion_flag_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/items/zev_button_helper.h"

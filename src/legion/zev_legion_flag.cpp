@@ -1,11 +1,8 @@
 #include "legion/zev_legion_flag.h"
 
 #include "engine/base/log.h"
-#include "engine/base/utf16.h"
-#include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
-#include "legion/legion_common.h"
 #include "resources/zev_atlas_helper.h"
 
 #include <string>
@@ -51,28 +48,4 @@ void ZevBindLegionFlag(ui::Sprite* sprite, const Text& flag)
     }
     ZevAtlasHelper::ZevBindSprite(sprite, atlas, flag, true);
 }
-
-void ZevLegionFlagItem::Awake()
-{
-    const GameObject& root = gameObject();
-    icon = legion::SpriteAt(root, 0);
-    onDetailZevClick = legion::ClickAt(root, 0);
-    checkObj = legion::ObjectAt(root, 0);
-}
-
-void ZevLegionFlagItem::ZevDoBindValue(const Ref<ZevLegionFlag>& flag)
-{
-    if (flag)
-        ZevAtlasHelper::ZevBindSprite(icon.Get(), flag->atlasName, flag->name, true);
-}
-
-Component& ZevLegionFlagList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLegionFlagItem>())
-        return *item;
-    return row.AddComponent<ZevLegionFlagItem>();
-}
-
-ZEV_REGISTER_TYPE(ZevLegionFlagItem);
-ZEV_REGISTER_TYPE(ZevLegionFlagList);
 } // namespace zev

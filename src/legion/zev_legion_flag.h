@@ -3,8 +3,6 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
-#include "engine/base/handle.h"
-#include "ui/lists/zev_checked_list_base.h"
 
 namespace zev
 {
@@ -27,23 +25,4 @@ struct ZevLegionFlag final
 /// of table "skill" at the row named by the flag without its first 9 characters. A shorter flag, or one
 /// whose row is missing, shows the empty frame "ui_com_wupinbai2" of "atlas_general" and logs one line.
 void ZevBindLegionFlag(ui::Sprite* sprite, const Text& flag);
-
-/// A flag cell: the flag's sprite, the check mark; template "ui_item_chooseFlag" (sprite 0 the flag, click
-/// area 0 the cell, object 0 the check mark).
-class ZevLegionFlagItem final : public ZevCheckedItemBase<Ref<ZevLegionFlag>>
-{
-public:
-    Handle<ui::Sprite> icon;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevLegionFlag>& flag) override;
-};
-
-/// The flags to choose from, one checked.
-class ZevLegionFlagList final : public ZevCheckedListBase<Ref<ZevLegionFlag>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_chooseFlag"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 } // namespace zev

@@ -20,7 +20,6 @@
 #include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
 #include "legion/donate_zev_ui_manager.h"
-#include "legion/legion_rows.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "legion/legionpacket_zev_ui_manager.h"

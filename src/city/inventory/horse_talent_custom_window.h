@@ -1,37 +1,20 @@
 #pragma once
 
+#include "city/inventory/horse_talent_custom_item.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
 
 #include <array>
-#include <cstdint>
 
 namespace zev
 {
-class UI3DFX;
 struct ZevHorseTalentCustom;
-struct ZevHorseTalentInfo;
 namespace ui
 {
 class Label;
 class Sprite;
 } // namespace ui
-
-/// A talent cell of the custom horse panel: the talent drawn as on the horse screens, or what an open slot
-/// will bring (its opening text for id -1, else the level it rolls at).
-class HorseTalentCustomItem final : public Behaviour
-{
-public:
-    Handle<ui::Sprite> icon, frame, lockSprite;
-    Handle<ui::Label> nameLabel, attributeLabel, talentLevel, notGetDes, desName, desAttribute, desTalentLevel;
-    Handle<GameObject> openObj, notGetObj, recommendObj;
-    Handle<UI3DFX> refreshFx;
-
-    void Awake() override;
-    /// The talent of slot pos (null: an empty slot); playFx plays the arrival effect of a filled one.
-    void ZevBindValue(int32_t pos, const Ref<ZevHorseTalentInfo>& talent, bool playFx);
-};
 
 /// The horse a custom horse box offers, or has granted, with its four talents.
 class HorseTalentCustomWindow final : public Behaviour

@@ -2,10 +2,10 @@
 // custom-talent horse of a gift box.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
-#include "city/inventory/horse_package_cells.h"
 #include "city/inventory/package_replies.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
+#include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"

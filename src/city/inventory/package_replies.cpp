@@ -2,7 +2,7 @@
 
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
-#include "city/inventory/package_cells.h"
+#include "city/inventory/package_choose_reward_list.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_left_info_prop.h"

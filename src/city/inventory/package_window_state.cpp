@@ -1,9 +1,9 @@
 #include "city/inventory/package_window_state.h"
 
 #include "api/zev_http_wrapper.h"
-#include "city/inventory/horse_package_cells.h"
-#include "city/inventory/package_cells.h"
 #include "city/inventory/package_count_props.h"
+#include "city/inventory/zev_horse_package_list.h"
+#include "city/inventory/zev_package_content_list.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "engine/game_object.h"
 #include "protocol/messages/generals.h"

@@ -2,7 +2,7 @@
 #include "city/services/change_language_zev_ui_manager.h"
 #include "city/services/changename_zev_ui_manager.h"
 #include "city/services/choosehead_zev_ui_manager.h"
-#include "city/services/main_change_password.h"
+#include "city/services/main_change_password_zev_ui_manager.h"
 #include "city/services/mainplayerinfo_zev_ui_manager.h"
 #include "city/services/services_test_fixture.h"
 #include "city/services/updatebug_zev_ui_manager.h"

@@ -1,6 +1,7 @@
 // The horse bag opened from its packed template against a scripted server.
-#include "city/inventory/horse_package_cells.h"
 #include "city/inventory/package_records.h"
+#include "city/inventory/zev_horse_package_list.h"
+#include "city/inventory/zev_horse_package_prop.h"
 #include "engine/ui/sprite.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "generals/equipment/horsepackage_zev_ui_manager.h"

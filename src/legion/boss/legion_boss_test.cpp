@@ -16,6 +16,7 @@
 #include "legion/legion_activity_zev_ui_manager.h"
 #include "legion/legion_test_fixture.h"
 #include "legion/zev_legion_activity.h"
+#include "legion/zev_legion_activity_item.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"

@@ -14,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/routine.h"
 #include "engine/time.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -23,19 +22,18 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/social_tables.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
+#include "legion/boss/legion_boss_row.h"
 #include "legion/legion_common.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
-#include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
-#include "resources/zev_atlas_helper.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/layer_manager.h"
+#include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
@@ -57,46 +55,7 @@ ui::Color Rgb(int32_t r, int32_t g, int32_t b)
 {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
 }
-
-Text RowOf(const Ref<ZevLegionBossItem>& boss)
-{
-    return boss ? ZevLegionBossTbl::RowOf(boss->bossId, boss->level) : Text("");
-}
-
-Handle<ui::Sprite> ItemSpriteAt(const GameObject& root, size_t i)
-{
-    return SpriteAt(root, i);
-}
 } // namespace
-
-void ZevLegionBossItemProp::Awake()
-{
-    const GameObject& root = gameObject();
-    onDetailZevClick = ClickAt(root, 0);
-    checkObj = ObjectAt(root, 0);
-    icon = ItemSpriteAt(root, 0);
-    headFrame = ItemSpriteAt(root, 1);
-    talent = ItemSpriteAt(root, 2);
-}
-
-void ZevLegionBossItemProp::ZevDoBindValue(const Ref<ZevLegionBossItem>& val)
-{
-    if (!val)
-        return;
-    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->bossId, true);
-    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), ZevLegionBossTbl::getBreakLevel(RowOf(val)), true);
-    if (ui::Sprite* mark = talent.Get())
-        mark->spriteName = ZevAssetHelper::ZevTalentIcon(val->bossId).str();
-}
-
-Component& ZevLegionBossList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<ZevLegionBossItemProp>())
-        return *item;
-    return row.AddComponent<ZevLegionBossItemProp>();
-}
-
-// Pure rules
 
 Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
 {
@@ -626,8 +585,6 @@ void Window::ZevDeActive()
     StopRoutine("RefreshActiveTime");
 }
 
-ZEV_REGISTER_TYPE(ZevLegionBossItemProp);
-ZEV_REGISTER_TYPE(ZevLegionBossList);
 ZEV_REGISTER_TYPE(legionbossZevUIManager)
     .Base<UIManager>()
     .Handler("OnactivebtnZevClick", &legionbossZevUIManager::OnactivebtnZevClick)

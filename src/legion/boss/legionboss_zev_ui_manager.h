@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "ui/lists/zev_checked_list_base.h"
+#include "legion/boss/zev_legion_boss_list.h"
 #include "ui/ui_manager.h"
 
 #include <array>
@@ -26,24 +26,6 @@ namespace ui
 class Label;
 class Sprite;
 } // namespace ui
-
-/// A boss row ("ui_item_legionboss"): click wrapper 0 the detail area, object 0 the check mark, sprites 0 to 2
-/// the boss's icon, head frame and talent mark.
-class ZevLegionBossItemProp final : public ZevCheckedItemBase<Ref<ZevLegionBossItem>>
-{
-public:
-    Handle<ui::Sprite> icon, headFrame, talent;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevLegionBossItem>& val) override;
-};
-
-class ZevLegionBossList final : public ZevCheckedListBase<Ref<ZevLegionBossItem>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionboss"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The legion boss "ui_win_legionboss": the legion's bosses over the "worldboss" scene with the chosen boss's
 /// model, summoning by a chief or sub-chief, the summoned boss's life and damage ranking, and the attack through

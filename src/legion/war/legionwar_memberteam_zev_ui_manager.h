@@ -5,47 +5,17 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "ui/lists/zev_list_base.h"
+#include "legion/war/zev_legion_war_member_team_list.h"
 #include "ui/ui_manager.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
 namespace zev
 {
-class GameObject;
 class UIPageTable;
 class ZevLegionWarAllTeamManager;
-class ZevLegionWarTeamProp;
 struct ZevLegionWarMemberFormation;
-struct ZevWiseSkillData;
-namespace ui
-{
-class Label;
-} // namespace ui
-
-/// A lane team's row ("ui_item_playerWujiangTeam"): labels 0 owner, 1 fight; objects 0-4 of the first object
-/// list the general cells, 0-2 of the second the strategist slots.
-class ZevLegionWarMemberTeamItem final : public ZevListItemBase<Ref<ZevLegionWarMemberFormation>>
-{
-public:
-    Handle<ui::Label> teamName, teamFight;
-    std::array<Handle<GameObject>, 5> cellObjs;
-    std::array<Handle<ZevLegionWarTeamProp>, 5> cells;
-    std::array<Handle<GameObject>, 3> skillSlots;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<ZevLegionWarMemberFormation>& team) override;
-    void InitWiseSkillInfo(const List<Ref<ZevWiseSkillData>>& skills);
-};
-
-class ZevLegionWarMemberTeamList final : public ZevListBase<Ref<ZevLegionWarMemberFormation>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_playerWujiangTeam"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// Every team the legion sent to one lane, strongest first, "ui_win_legionWarMemberTeam". Pars: [the lane
 /// page (1-3), the team model].

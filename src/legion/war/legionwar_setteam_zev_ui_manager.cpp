@@ -1,29 +1,18 @@
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 
+#include "core/list.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "generals/recruit/wise_skill_rules.h"
-#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
-#include "legion/war/zev_legion_war_props.h"
 #include "legion/war/zev_legion_war_team_model.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/legion_war.h"
-#include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/items/zev_star_helper.h"
-#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_event.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -35,66 +24,8 @@ namespace zev
 using Window = legionWarSetTeamZevUIManager;
 using namespace legion;
 
-namespace legionwar
-{
-void BindSkillSlots(const std::array<Handle<GameObject>, 3>& slots, const List<Ref<ZevWiseSkillData>>& skills,
-                    std::function<void(GameObject&, const Ref<ZevWiseSkillData>&)> tip)
-{
-    const size_t n = std::min<size_t>(skills.Count(), slots.size());
-    for (size_t i = n; i < slots.size(); ++i)
-        SetActive(slots[i], false);
-    if (n == 0)
-        return;
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    // Slots are handles: the row may be recycled or gone when the skill data arrives.
-    facade->ZevCheckWiseSkillResp(
-        [slots, skills, n, tip = std::move(tip)](const Ref<ZevInitWiseSkillResp>&)
-        {
-            for (size_t i = 0; i < n; ++i)
-            {
-                GameObject* slot = slots[i].Get();
-                const Ref<ZevWiseSkillData>& skill = skills[i];
-                if (!slot || !skill)
-                    continue;
-                slot->SetActive(true);
-                Transform* iconAt = slot->transform().Find("Sprite_icon");
-                Transform* frameAt = slot->transform().Find("Sprite_frame");
-                GameObject* iconObj = iconAt ? &iconAt->gameObject() : nullptr;
-                GameObject* frameObj = frameAt ? &frameAt->gameObject() : nullptr;
-                if (iconObj)
-                    ZevAtlasHelper::ZevBindWiseSkillIconSprite(skill->skillId, iconObj->GetComponent<ui::Sprite>(),
-                                                              false);
-                if (frameObj)
-                {
-                    ZevStarHelper::ZevBindWiseSkillFrame(frameObj->GetComponent<ui::Sprite>(), skill->advanceLevel,
-                                                         false);
-                    if (tip)
-                        tip(*frameObj, skill);
-                }
-            }
-        });
-}
-} // namespace legionwar
-
 namespace
 {
-Handle<OnClickWrapper> Click(const GameObject& root, size_t i)
-{
-    return ClickAt(root, i);
-}
-
-std::array<Handle<GameObject>, 3> SecondListSlots(const GameObject& root)
-{
-    std::array<Handle<GameObject>, 3> slots;
-    const std::vector<ObjectListContainer*> lists = root.GetComponents<ObjectListContainer>();
-    if (lists.size() > 1)
-        for (size_t i = 0; i < slots.size(); ++i)
-            slots[i] = At(lists[1]->pars, i);
-    return slots;
-}
-
 List<Text> TextsOf(const Variant& value)
 {
     auto out = List<Text>::New();
@@ -136,179 +67,6 @@ Handle<GameObject> Top(GameObject& fallback)
     return Handle<GameObject>(top ? top->gameObject() : fallback);
 }
 } // namespace
-
-// Own-team row
-
-void ZevAssignTeamItem::Awake()
-{
-    const GameObject& root = gameObject();
-    onBtnZevClick = Click(root, 0);
-    onDetailZevClick = Click(root, 1);
-    void (ZevAssignTeamItem::*clicks[])() = {&ZevAssignTeamItem::ZevDoOnEmptyZevClick, &ZevAssignTeamItem::ZevDoOnClick1,
-                                             &ZevAssignTeamItem::ZevDoOnClick2};
-    for (size_t i = 0; i < std::size(clicks); ++i)
-        if (OnClickWrapper* wrapper = Click(root, 2 + i).Get())
-            wrapper->onClick = WhileAlive(*this, [this, click = clicks[i]](Handle<GameObject>) { (this->*click)(); });
-    fight = LabelAt(root, 0);
-    move1Lbl = LabelAt(root, 1);
-    move2Lbl = LabelAt(root, 2);
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = Ensure<ZevLegionWarTeamProp>(ObjectAt(root, i));
-    removeObj = ObjectAt(root, 5);
-    emptyObj = ObjectAt(root, 6);
-    detailObj = ObjectAt(root, 7);
-    skillSlots = SecondListSlots(root);
-}
-
-void ZevAssignTeamItem::ZevDoOnEmptyZevClick()
-{
-    if (OnEmptyAction)
-        OnEmptyAction(val);
-}
-
-void ZevAssignTeamItem::ZevDoOnClick1()
-{
-    if (OnChangeAssignAction_1)
-        OnChangeAssignAction_1(val);
-}
-
-void ZevAssignTeamItem::ZevDoOnClick2()
-{
-    if (OnChangeAssignAction_2)
-        OnChangeAssignAction_2(val);
-}
-
-void ZevAssignTeamItem::ZevDoBindValue(const Ref<ZevUnAssignTeamFormation>& team)
-{
-    if (!team)
-        return;
-    if (team->pos == ZevLegionWarFormationPos::None)
-    {
-        SetActive(emptyObj, true);
-        SetActive(detailObj, false);
-    }
-    else
-    {
-        SetActive(emptyObj, false);
-        SetActive(detailObj, true);
-        const int32_t first = team->pos == 1 ? 2 : 1;
-        const int32_t second = team->pos == 3 ? 2 : 3;
-        SetText(move1Lbl, Loc("legionwar_sendpos_" + std::to_string(first)).str());
-        SetText(move2Lbl, Loc("legionwar_sendpos_" + std::to_string(second)).str());
-        SetText(fight, std::to_string(team->teamFight));
-        for (size_t i = 0; i < cells.size(); ++i)
-        {
-            ZevLegionWarTeamProp* cell = cells[i].Get();
-            if (!cell)
-                continue;
-            const bool has = i < team->wujiangs.Count() && team->wujiangs[i];
-            cell->gameObject().SetActive(has);
-            if (has)
-                cell->BindValue(team->wujiangs[i]);
-        }
-    }
-    ZevInitWiseSkillInfo(team->wiseskillDatas);
-}
-
-void ZevAssignTeamItem::ZevInitWiseSkillInfo(const List<Ref<ZevWiseSkillData>>& skills)
-{
-    legionwar::BindSkillSlots(skillSlots, skills,
-                              [](GameObject& frame, const Ref<ZevWiseSkillData>& skill) {
-                                  WiseSkillRules::AddPressHelper(skill, &frame,
-                                                                 ZevWiseskillDesPanelOffset::LegionWarAssignTeamItem);
-                              });
-}
-
-Component& ZevAssignTeamList::EnsureItem(GameObject& row)
-{
-    return *Ensure<ZevAssignTeamItem>(Handle<GameObject>(row)).Get();
-}
-
-void ZevAssignTeamList::ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, GameObject& row)
-{
-    ZevListBase::ZevBindValue(val, row);
-    if (auto* item = row.GetComponent<ZevAssignTeamItem>())
-    {
-        item->OnEmptyAction = ZevOnEmptyAction;
-        item->OnChangeAssignAction_1 = ZevOnChangeAssignAction_1;
-        item->OnChangeAssignAction_2 = ZevOnChangeAssignAction_2;
-    }
-}
-
-// Formation row
-
-void ZevSetTeamItem::Awake()
-{
-    const GameObject& root = gameObject();
-    laneTitle = LabelAt(root, 0);
-    fight = LabelAt(root, 1);
-    onBtnZevClick = Click(root, 0);
-    onDetailZevClick = Click(root, 1);
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = Ensure<ZevLegionWarTeamProp>(ObjectAt(root, i));
-    detailObj = ObjectAt(root, 5);
-    emptyObj = ObjectAt(root, 6);
-    skillSlots = SecondListSlots(root);
-}
-
-void ZevSetTeamItem::ZevDoBindValue(const Ref<ZevLegionWarFormation>& f)
-{
-    if (!f)
-        return;
-    const List<Ref<ZevWiseSkillData>> skills = f->formation ? f->formation->wiseSkillDatas : nullptr;
-    if (f->pos == -1)
-    {
-        SetActive(detailObj, false);
-        SetActive(emptyObj, true);
-    }
-    else
-    {
-        SetActive(detailObj, true);
-        SetActive(emptyObj, false);
-        SetText(laneTitle, Loc("legionwar_pos_" + std::to_string(f->pos)).str());
-        const ZevHttpWrapper* facade = Facade();
-        int64_t sum = 0;
-        for (size_t i = 0; i < cells.size(); ++i)
-        {
-            const Text key = f->formation && i < f->formation->wuJiangs.Count() ? f->formation->wuJiangs[i] : Text("");
-            const Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? facade->ZevGetWuJiang(key) : nullptr;
-            if (ZevLegionWarTeamProp* cell = cells[i].Get())
-            {
-                cell->gameObject().SetActive(general != nullptr);
-                if (general)
-                    cell->BindValue(general);
-            }
-            if (general && facade)
-                sum += general->Fight(facade->WuJiangSource());
-        }
-        const float coefficient = WiseSkillRules::GetWiseskillDataFightAddCoefficient(skills);
-        SetText(fight, std::to_string(static_cast<int64_t>(static_cast<double>(sum) * coefficient)));
-    }
-    ZevInitWiseSkillInfo(skills);
-}
-
-void ZevSetTeamItem::ZevInitWiseSkillInfo(const List<Ref<ZevWiseSkillData>>& skills)
-{
-    legionwar::BindSkillSlots(skillSlots, skills,
-                              [](GameObject& frame, const Ref<ZevWiseSkillData>& skill) {
-                                  WiseSkillRules::AddPressHelper(skill->skillId, &frame,
-                                                                 ZevWiseskillDesPanelOffset::LegionWarSetTeamItem);
-                              });
-}
-
-Ref<ZevLegionWarFormation> ZevSetTeamList::CreateEmptyItem()
-{
-    auto f = MakeRef<ZevLegionWarFormation>();
-    f->pos = -1;
-    return f;
-}
-
-Component& ZevSetTeamList::EnsureItem(GameObject& row)
-{
-    return *Ensure<ZevSetTeamItem>(Handle<GameObject>(row)).Get();
-}
-
-// The window
 
 void Window::ZevInitOther()
 {
@@ -597,10 +355,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     Leave();
 }
 
-ZEV_REGISTER_TYPE(ZevAssignTeamItem);
-ZEV_REGISTER_TYPE(ZevAssignTeamList);
-ZEV_REGISTER_TYPE(ZevSetTeamItem);
-ZEV_REGISTER_TYPE(ZevSetTeamList);
 ZEV_REGISTER_TYPE(legionWarSetTeamZevUIManager)
     .Base<UIManager>()
     .Handler("OnAddBtnZevClick", &legionWarSetTeamZevUIManager::OnAddBtnZevClick)

@@ -8,7 +8,7 @@
 #include "engine/type_registry.h"
 #include "legion/legion_common.h"
 #include "legion/war/legionwarselect_zev_ui_manager.h"
-#include "legion/war/zev_legion_war_battle_prop.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
 #include "ui/ui_controller.h"

@@ -1,33 +1,24 @@
 #include "legion/war/legionwarselect_zev_ui_manager.h"
 
 #include "boot/zev_battle_loading.h"
-#include "engine/base/log.h"
+#include "engine/base/vector.h"
 #include "engine/base/weak.h"
-#include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/sprite.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "legion/legion_common.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
-#include "legion/war/zev_legion_war_battle_prop.h"
-#include "legion/war/zev_legion_war_props.h"
+#include "legion/war/zev_legion_war_battle_wu_jiang_prop.h"
+#include "legion/war/zev_legion_war_top_window_prop.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
-#include "protocol/messages/requests.h"
 #include "protocol/messages/wise_skills.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/items/zev_star_helper.h"
 #include "ui/scale_manager.h"
-#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_event.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -53,70 +44,6 @@ void HideBattleLoading()
         loading->ZevHide();
 }
 } // namespace
-
-// Team cell
-
-void ZevLegionWarTeamItem::Awake()
-{
-    const GameObject& root = gameObject();
-    onDetailZevClick = ClickAt(root, 0);
-    checkObj = ObjectAt(root, 0);
-    deadObj = ObjectAt(root, 1);
-    icon = SpriteAt(root, 0);
-    frame = SpriteAt(root, 1);
-    title = LabelAt(root, 0);
-}
-
-bool ZevLegionWarTeamItem::ZevCanClickDetail()
-{
-    return val && !val->AllDead();
-}
-
-void ZevLegionWarTeamItem::ZevDoBindValue(const Ref<ZevLegionWarTeam>& team)
-{
-    if (!team)
-        return;
-    const Ref<ZevLegionWarTeamWuJiang> first = team->FirstWuJiang();
-    if (!team->showWuJiang || !first)
-    {
-        // A hidden line-up, or a team without generals, shows the question frame.
-        if (ui::Sprite* f = frame.Get())
-            f->spriteName = ZevStarHelper::EMPTY_HEAD_WENHAO;
-        SetActive(deadObj, false);
-        SetText(title, "???");
-        return;
-    }
-    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), first->name, true);
-    if (team->playerId.IsNullOrEmpty())
-        SetPlayerText(title, LocFormat("legionwar_teamName",
-                                       {ResTableFullNameWrapper::GetItem(Text("actor"), first->name, Text("title")).str()})
-                                 .str());
-    else
-        SetPlayerText(title, team->nickName.str());
-    ZevStarHelper::ZevBindHeadFrame(frame.Get(), first->breakLevel, true);
-    SetActive(deadObj, team->AllDead());
-}
-
-void ZevLegionWarTeamItem::DoOnClick()
-{
-    if (clickEvent)
-        clickEvent(val);
-}
-
-void ZevLegionWarTeamItem::ZevBindValue(const Ref<ZevLegionWarTeam>& team, ZevLegionWarTeamAction action)
-{
-    clickEvent = std::move(action);
-    if (OnClickWrapper* click = onDetailZevClick.Get())
-        click->onClick = WhileAlive(*this, [this](Handle<GameObject>) { DoOnClick(); });
-    SetZevValue(team);
-}
-
-Component& ZevLegionWarTeamList::EnsureItem(GameObject& row)
-{
-    return *Ensure<ZevLegionWarTeamItem>(Handle<GameObject>(row)).Get();
-}
-
-// The window
 
 void Window::ZevInitOther()
 {
@@ -546,9 +473,6 @@ void ReloadIfSelect(UIManager& current)
         select->ZevReloadValue();
 }
 } // namespace legionwar
-
-ZEV_REGISTER_TYPE(ZevLegionWarTeamItem);
-ZEV_REGISTER_TYPE(ZevLegionWarTeamList);
 ZEV_REGISTER_TYPE(legionwarselectZevUIManager)
     .Base<WiseSkillDisplayZevUIManager>()
     .Handler("OnTiaoZhanZevClick", &legionwarselectZevUIManager::OnTiaoZhanZevClick)

@@ -6,14 +6,13 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "engine/base/vector.h"
 #include "engine/game_object.h"
 #include "generals/recruit/wise_skill_display_zev_ui_manager.h"
-#include "ui/lists/zev_checked_list_base.h"
+#include "legion/war/zev_legion_war_team_item.h"
+#include "legion/war/zev_legion_war_team_list.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -31,35 +30,7 @@ struct ZevStartLegionWarReq;
 namespace ui
 {
 class Label;
-class Sprite;
 } // namespace ui
-
-using ZevLegionWarTeamAction = std::function<void(const Ref<ZevLegionWarTeam>&)>;
-
-/// A guild-war team: click wrapper 0 the detail click; objects 0 the check mark, 1 the all-dead mark; sprites
-/// 0 icon, 1 frame; label 0 title.
-class ZevLegionWarTeamItem final : public ZevCheckedItemBase<Ref<ZevLegionWarTeam>>
-{
-public:
-    Handle<GameObject> deadObj;
-    Handle<ui::Sprite> icon, frame;
-    Handle<ui::Label> title;
-    ZevLegionWarTeamAction clickEvent;
-
-    void Awake() override;
-    bool ZevCanClickDetail() override;
-    void ZevDoBindValue(const Ref<ZevLegionWarTeam>& team) override;
-    void DoOnClick();
-    /// For a cell outside a list: its detail click hands the team to clickEvent.
-    void ZevBindValue(const Ref<ZevLegionWarTeam>& team, ZevLegionWarTeamAction clickEvent);
-};
-
-class ZevLegionWarTeamList final : public ZevCheckedListBase<Ref<ZevLegionWarTeam>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionwarteam"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The lane of the chosen enemy team; one value for every target window, back to its first value with the
 /// Engine.

@@ -14,6 +14,7 @@
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/zev_loading.h"
 
 namespace zev

@@ -7,6 +7,7 @@
 #include "protocol/messages/nation_war_map.h"
 #include "resources/object_cache.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/zev_loading.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
-#include "city/inventory/package_cells.h"
+#include "city/inventory/zev_package_item_scroll_list.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ref.h"
+#include "ui/lists/zev_checked_list_base.h"
+
+namespace zev
+{
+struct ZevPackageItemInfo;
+
+/// The inventory grid, padded with empty cells.
+class ZevPackageContentList final : public ZevCheckedListBase<Ref<ZevPackageItemInfo>>
+{
+public:
+    Ref<ZevPackageItemInfo> CreateEmptyItem() override;
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_win_package_content"); }
+    [[nodiscard]] bool AddEmptyIfNotFull() const override { return true; }
+    Component& EnsureItem(GameObject& row) override;
+};
+} // namespace zev

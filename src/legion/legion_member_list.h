@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "legion/zev_legion_member_item.h"
+#include "ui/lists/zev_list_base.h"
+
+#include <functional>
+
+namespace zev
+{
+struct ZevLegionMember;
+
+class LegionMemberList final : public ZevListBase<Ref<ZevLegionMember>>
+{
+public:
+    std::function<void(Ref<ZevLegionMember>)> onPacketEvent;
+
+    void SetOnPacketZevClick(std::function<void(Ref<ZevLegionMember>)> action) { onPacketEvent = std::move(action); }
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionmember"); }
+    Component& EnsureItem(GameObject& row) override;
+    void ZevBindValue(const Ref<ZevLegionMember>& val, GameObject& row) override;
+
+    void OnPacketZevClickEvent(const Handle<GameObject>& sender);
+    void DoOnPacketZevClick(ZevLegionMemberItem& item);
+};
+} // namespace zev

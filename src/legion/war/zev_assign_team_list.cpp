@@ -1,0 +1,29 @@
+#include "legion/war/zev_assign_team_list.h"
+
+#include "engine/base/handle.h"
+#include "engine/type_registry.h"
+#include "legion/legion_common.h"
+
+
+namespace zev
+{
+using namespace legion;
+
+Component& ZevAssignTeamList::EnsureItem(GameObject& row)
+{
+    return *Ensure<ZevAssignTeamItem>(Handle<GameObject>(row)).Get();
+}
+
+void ZevAssignTeamList::ZevBindValue(const Ref<ZevUnAssignTeamFormation>& val, GameObject& row)
+{
+    ZevListBase::ZevBindValue(val, row);
+    if (auto* item = row.GetComponent<ZevAssignTeamItem>())
+    {
+        item->OnEmptyAction = ZevOnEmptyAction;
+        item->OnChangeAssignAction_1 = ZevOnChangeAssignAction_1;
+        item->OnChangeAssignAction_2 = ZevOnChangeAssignAction_2;
+    }
+}
+
+ZEV_REGISTER_TYPE(ZevAssignTeamList);
+} // namespace zev
