@@ -32,10 +32,6 @@ class UIPageTable;
 
 namespace legion
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 Handle<GameObject> ObjectAt(const GameObject& root, std::size_t i);
 Handle<ui::Label> LabelAt(const GameObject& root, std::size_t i);

@@ -25,10 +25,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t index)
-{
-    return index < list.size() ? list[index] : Handle<T>();
-}
 
 void SetShown(const Handle<GameObject>& object, bool shown)
 {

@@ -33,10 +33,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t index)
-{
-    return index < list.size() ? list[index] : Handle<T>();
-}
 
 template <class W> void SetShown(const Handle<W>& widget, bool shown)
 {

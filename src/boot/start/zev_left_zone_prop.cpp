@@ -11,7 +11,6 @@
 
 namespace zev
 {
-using zone_cells::At;
 
 void ZevLeftZoneProp::Awake()
 {

@@ -13,7 +13,6 @@
 
 namespace zev
 {
-using zone_cells::At;
 
 void ZevRightZoneProp::Awake()
 {

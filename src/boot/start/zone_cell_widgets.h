@@ -10,10 +10,6 @@
 
 namespace zev::zone_cells
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 template <class Cell> Component& Ensure(GameObject& row)
 {

@@ -11,7 +11,6 @@
 
 namespace zev
 {
-using chat_rows::At;
 
 void ZevChatBlockPlayerItem::Awake()
 {

@@ -8,7 +8,6 @@
 
 namespace zev
 {
-using chat_rows::At;
 using chat_rows::L;
 
 void ZevChatPressHelper::Start()

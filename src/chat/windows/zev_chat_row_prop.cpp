@@ -16,7 +16,6 @@ namespace zev
 {
 namespace
 {
-using chat_rows::At;
 using chat_rows::Framed;
 using chat_rows::L;
 

@@ -14,10 +14,6 @@
 
 namespace zev::package_cells
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 // Labels, sprites (icon, frame, skill book, jiangling), objects (soul mark, selection) and the cell click.
 template <class Cell> void TakeCellParts(Cell& cell, std::size_t countIndex, Handle<ui::Label>* name)

@@ -18,13 +18,6 @@
 
 namespace zev
 {
-namespace
-{
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-} // namespace
 
 void PackageCounter::Reset(int32_t stackCount)
 {

@@ -13,10 +13,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t index)
-{
-    return index < list.size() ? list[index] : Handle<T>();
-}
 
 template <class T>
 void BindAll(const std::vector<Handle<T>>& list, std::initializer_list<std::pair<Handle<T>*, int>> to)

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace zev
 {
@@ -161,6 +162,12 @@ template <class T, class U> Handle<T> HandleCast(const Handle<U>& handle)
         return Handle<T>(static_cast<T*>(object));
     else
         return Handle<T>(dynamic_cast<T*>(object));
+}
+
+/// The handle at i of a list a template bound; none past its end.
+template <class H> H At(const std::vector<H>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : H();
 }
 
 template <class T> struct HandleHash

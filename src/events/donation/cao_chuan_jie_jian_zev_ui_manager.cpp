@@ -38,11 +38,6 @@ namespace
 {
 using Window = CaoChuanJieJianZevUIManager;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
 {
     GameObject* object = cell.Get();

@@ -34,10 +34,6 @@ namespace zev
 {
 namespace donation::detail
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
 {

@@ -37,11 +37,6 @@ namespace
 {
 using Window = bigMillionaireZevUIManager;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
 {
     GameObject* object = cell.Get();

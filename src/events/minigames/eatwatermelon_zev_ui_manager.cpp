@@ -40,11 +40,6 @@ using Utils = LocalUtils::Utils;
 
 constexpr float Fades[] = {0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.1f, 0.1f, 0.2f};
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 void SetShown(const Handle<GameObject>& object, bool shown)
 {
     if (GameObject* o = object.Get())

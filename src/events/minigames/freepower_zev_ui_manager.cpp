@@ -41,11 +41,6 @@ using Window = freepowerZevUIManager;
 constexpr const char* SceneName = "cs_chat_night";
 constexpr int32_t LastAction = 10;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();

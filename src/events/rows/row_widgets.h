@@ -43,12 +43,6 @@ template <class Cell> Handle<Cell> CellOn(const Handle<GameObject>& object)
     return Handle<Cell>(o->AddComponent<Cell>());
 }
 
-/// The list's handle at i; none past its end.
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
 {
     return services::At(root, &OnClickContainer::onClickWrappers, i);

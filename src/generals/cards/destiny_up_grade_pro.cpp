@@ -31,11 +31,6 @@ namespace
 {
 using Page = DestinyUpGradePro;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 void SetShown(const Handle<GameObject>& object, bool active)
 {
     if (GameObject* o = object.Get())

@@ -45,11 +45,6 @@ namespace
 {
 using Window = WuJiangInheritZevUIManager;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class T> T& Ensure(GameObject& object)
 {
     if (T* found = object.GetComponent<T>())

@@ -21,11 +21,6 @@ namespace
 namespace W = WuJiangDetailWidgets;
 using Window = wujiangdetailZevUIManager;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class T> T& Ensure(GameObject& object)
 {
     if (T* found = object.GetComponent<T>())

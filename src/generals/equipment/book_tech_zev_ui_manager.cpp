@@ -37,7 +37,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 
 namespace
 {

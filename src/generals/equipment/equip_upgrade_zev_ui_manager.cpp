@@ -30,7 +30,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 bool EquipCheckSilver(int32_t needSilver)

@@ -48,7 +48,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 using Window = ExclusiveForgeZevUIManager;
 

@@ -43,7 +43,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 using namespace weaponup;
 

@@ -15,7 +15,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 void ZevBookReserchItem::Awake()

@@ -18,7 +18,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 
 namespace
 {

@@ -18,7 +18,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 namespace

@@ -22,7 +22,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 
 namespace
 {

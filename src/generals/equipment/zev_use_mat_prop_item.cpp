@@ -15,7 +15,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 
 namespace
 {

@@ -21,10 +21,6 @@ namespace zev
 {
 namespace
 {
-template <class H> H At(const std::vector<H>& list, size_t i)
-{
-    return i < list.size() ? list[i] : H();
-}
 
 template <class Item> Item& Ensure(GameObject& object)
 {

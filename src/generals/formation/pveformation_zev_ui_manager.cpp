@@ -25,11 +25,6 @@ namespace
 {
 using Window = pveformationZevUIManager;
 
-template <class H> H At(const std::vector<H>& list, size_t i)
-{
-    return i < list.size() ? list[i] : H();
-}
-
 template <class Item> Item& Ensure(GameObject& object)
 {
     if (Item* item = object.GetComponent<Item>())

@@ -16,13 +16,6 @@
 
 namespace zev
 {
-namespace
-{
-template <class H> H At(const std::vector<H>& list, size_t i)
-{
-    return i < list.size() ? list[i] : H();
-}
-} // namespace
 
 void ZevUnAssignteamItem::Awake()
 {

@@ -40,10 +40,6 @@ using page_widgets::SetText;
 
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 ZevHttpWrapper* Facade()
 {

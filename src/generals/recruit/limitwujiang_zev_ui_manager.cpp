@@ -38,10 +38,6 @@ using lookforparts::SetShown;
 
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 ZevHttpWrapper* Facade()
 {

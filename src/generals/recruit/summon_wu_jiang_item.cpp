@@ -18,10 +18,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 void Show(const Handle<GameObject>& object, bool shown)
 {

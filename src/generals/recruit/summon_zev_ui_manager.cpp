@@ -31,11 +31,6 @@ namespace
 {
 using Window = summonZevUIManager;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();

@@ -32,10 +32,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 void SetLabel(const Handle<ui::Label>& label, const std::string& text)
 {

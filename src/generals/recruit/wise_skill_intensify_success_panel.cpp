@@ -16,7 +16,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 
 namespace
 {

@@ -14,10 +14,6 @@
 
 namespace zev::wiseparts
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 inline GameObject* ChildObject(GameObject& root, std::string_view path)
 {

@@ -28,7 +28,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 int32_t WiseSkillRankID(const ZevWiseSkillData& data)

@@ -12,10 +12,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 void Show(const Handle<ui::Sprite>& sprite, bool shown)
 {

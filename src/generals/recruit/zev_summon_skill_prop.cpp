@@ -15,10 +15,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 std::string SkillCell(const Text& skill, const char* column)
 {

@@ -21,7 +21,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 namespace

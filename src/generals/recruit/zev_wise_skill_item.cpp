@@ -17,7 +17,6 @@
 
 namespace zev
 {
-using wiseparts::At;
 using wiseparts::SetShown;
 
 void ZevWiseSkillItem::Awake()

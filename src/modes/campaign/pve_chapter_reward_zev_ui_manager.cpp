@@ -41,11 +41,6 @@ struct PveChapterRewardStatics
 };
 [[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();

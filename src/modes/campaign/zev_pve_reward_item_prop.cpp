@@ -34,10 +34,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 void SetText(const Handle<ui::Label>& label, const Text& text)
 {

@@ -29,10 +29,6 @@ namespace zev
 {
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {

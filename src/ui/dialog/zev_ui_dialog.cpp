@@ -40,11 +40,6 @@ namespace
 constexpr int32_t DialogDepth = 22;
 constexpr int32_t RedCamp = 0;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 void SetActive(const Handle<GameObject>& object, bool active)
 {
     if (object)

@@ -28,10 +28,6 @@ using LocalUtils::Utils;
 
 namespace
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 void SetText(const Handle<ui::Label>& label, const Text& text)
 {

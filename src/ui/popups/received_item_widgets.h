@@ -16,10 +16,6 @@
 
 namespace zev::received_items
 {
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
 
 inline void SetText(const Handle<ui::Label>& label, const Text& text)
 {

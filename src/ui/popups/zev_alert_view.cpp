@@ -27,11 +27,6 @@ namespace
 {
 constexpr float ShadeAlpha = 160.0f / 255.0f;
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 void Show(const Handle<GameObject>& object, bool active)
 {
     if (object)

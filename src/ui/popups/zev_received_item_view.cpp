@@ -38,11 +38,6 @@ constexpr const char* PopupTemplate = "ui_win_receiveditemview";
 constexpr const char* CellTemplate = "ui_item_receiveditem";
 constexpr const char* SkeletonPath = "Panel/joylog/joylog";
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 int32_t DepthBase()
 {
     UIController* controller = UIController::instance();

@@ -23,11 +23,6 @@ namespace zev::rule_views
 /// The window manager's depth offset; 3 without one.
 int32_t DepthBase();
 
-template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
-{
-    return i < list.size() ? list[i] : Handle<T>();
-}
-
 struct RuleTexts
 {
     std::string title;
