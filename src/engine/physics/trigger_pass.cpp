@@ -418,7 +418,7 @@ struct CellEntry
 
 struct TriggerPass::Scratch
 {
-    std::vector<Record> records;       // as the last pass's list of colliders
+    std::vector<Record> records; // as the last pass's list of colliders
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
     uint32_t pass = 0;
     std::vector<Entry> entries;
@@ -601,16 +601,17 @@ uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
 }
 } // namespace
 
-namespace
+void TriggerPass::Run(const std::vector<Collider*>& colliders)
 {
-using Scratch = TriggerPass::Scratch;
-using Pair = TriggerPass::Pair;
-
-// Each collider's shape and box once, as the pair test reads them.
-void GatherEntries(Scratch& s, const std::vector<Collider*>& colliders)
-{
+    // Each collider's shape and box once; then only boxes that share a grid cell are compared, and the pairs
+    // found are put in (lower id, higher id) order.
+    if (!scratch)
+        scratch = std::make_unique<Scratch>();
+    Scratch& s = *scratch;
     std::vector<Entry>& entries = s.entries;
     entries.clear();
+    ++s.pass;
+    KeepRecords(s, colliders);
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
@@ -631,72 +632,26 @@ void GatherEntries(Scratch& s, const std::vector<Collider*>& colliders)
         entries.push_back({c, r.id, layer, c->isTrigger, -1, false, 1u << layer, layerMeets[static_cast<size_t>(layer)],
                            r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
-}
-
-// The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
-// meets them (the road's length, in a battle), as it always has.
-int32_t SweepAxis(const std::vector<Entry>& entries)
-{
+    // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
+    // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
+    // when two boxes start at one place and the test's answer depends on it.
     int32_t axis = 0;
-    if (entries.empty())
-        return axis;
-    float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
-    float hi[3] = {lo[0], lo[1], lo[2]};
-    for (const Entry& e : entries)
-        for (int32_t k = 0; k < 3; ++k)
-        {
-            lo[k] = std::min(lo[k], Comp(e.min, k));
-            hi[k] = std::max(hi[k], Comp(e.min, k));
-        }
-    for (int32_t k = 1; k < 3; ++k)
-        if (hi[k] - lo[k] > hi[axis] - lo[axis])
-            axis = k;
-    return axis;
-}
-
-/// Boxes, layers and motion first, then the exact shapes; a pair found is kept in (lower id, higher id) order.
-class PairTest
-{
-public:
-    PairTest(Scratch& s, int32_t axis) : s(s), entries(s.entries), axis(axis) { s.rank.clear(); }
-
-    void operator()(uint32_t i, uint32_t j)
+    if (!entries.empty())
     {
-        Entry& a = entries[i];
-        Entry& b = entries[j];
-        if (!a.trigger && !b.trigger)
-            return;
-        if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-              a.min.z <= b.max.z && a.max.z >= b.min.z))
-            return;
-        if ((a.meets & b.layerBit) == 0 || (!Moves(a) && !Moves(b)))
-            return;
-        const float atA = Comp(a.min, axis);
-        const float atB = Comp(b.min, axis);
-        bool overlap = false;
-        if (atA < atB)
-            overlap = ShapesOverlap(*a.shape, *b.shape);
-        else if (atB < atA)
-            overlap = ShapesOverlap(*b.shape, *a.shape);
-        else
-        {
-            const bool ab = ShapesOverlap(*a.shape, *b.shape);
-            const bool ba = ShapesOverlap(*b.shape, *a.shape);
-            overlap = ab == ba ? ab : (RankOf(i) < RankOf(j) ? ab : ba);
-        }
-        if (!overlap)
-            return;
-        const bool aLow = a.id < b.id;
-        const uint32_t low = aLow ? i : j;
-        const uint32_t high = aLow ? j : i;
-        const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
-        s.found.push_back({key, low, high});
+        float lo[3] = {entries[0].min.x, entries[0].min.y, entries[0].min.z};
+        float hi[3] = {lo[0], lo[1], lo[2]};
+        for (const Entry& e : entries)
+            for (int32_t k = 0; k < 3; ++k)
+            {
+                lo[k] = std::min(lo[k], Comp(e.min, k));
+                hi[k] = std::max(hi[k], Comp(e.min, k));
+            }
+        for (int32_t k = 1; k < 3; ++k)
+            if (hi[k] - lo[k] > hi[axis] - lo[axis])
+                axis = k;
     }
-
-private:
-    // The sweep order is only worked out in full when two boxes start at one place and the test's answer
-    // depends on it.
-    uint32_t RankOf(uint32_t entry)
+    s.rank.clear();
+    const auto rankOf = [&s, &entries, axis](uint32_t entry)
     {
         if (s.rank.empty())
         {
@@ -715,24 +670,49 @@ private:
                 s.rank[order[i].entry] = static_cast<uint32_t>(i);
         }
         return s.rank[entry];
-    }
-
-    bool Moves(Entry& e)
+    };
+    const Grid grid = GridFor(entries);
+    std::vector<Found>& found = s.found;
+    found.clear();
+    const auto moves = [&s](Entry& e)
     {
         if (e.moves < 0)
             e.moves = FactsOf(*e.collider).controller || HasBody(s.records[e.record]) ? 1 : 0;
         return e.moves != 0;
-    }
-
-    Scratch& s;
-    std::vector<Entry>& entries;
-    int32_t axis;
-};
-
-// Boxes into the cells they cover (counted, then placed); an oversize box is set aside.
-void FillCells(Scratch& s, const Grid& grid)
-{
-    const std::vector<Entry>& entries = s.entries;
+    };
+    const auto consider = [&](uint32_t i, uint32_t j)
+    {
+        Entry& a = entries[i];
+        Entry& b = entries[j];
+        if (!a.trigger && !b.trigger)
+            return;
+        if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+              a.min.z <= b.max.z && a.max.z >= b.min.z))
+            return;
+        if ((a.meets & b.layerBit) == 0 || (!moves(a) && !moves(b)))
+            return;
+        const float atA = Comp(a.min, axis);
+        const float atB = Comp(b.min, axis);
+        bool overlap = false;
+        if (atA < atB)
+            overlap = ShapesOverlap(*a.shape, *b.shape);
+        else if (atB < atA)
+            overlap = ShapesOverlap(*b.shape, *a.shape);
+        else
+        {
+            const bool ab = ShapesOverlap(*a.shape, *b.shape);
+            const bool ba = ShapesOverlap(*b.shape, *a.shape);
+            overlap = ab == ba ? ab : (rankOf(i) < rankOf(j) ? ab : ba);
+        }
+        if (!overlap)
+            return;
+        const bool aLow = a.id < b.id;
+        const uint32_t low = aLow ? i : j;
+        const uint32_t high = aLow ? j : i;
+        const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
+        found.push_back({key, low, high});
+    };
+    // Boxes into the cells they cover (counted, then placed).
     const size_t cells = static_cast<size_t>(grid.nx) * static_cast<size_t>(grid.nz);
     s.cellStart.assign(cells + 1, 0);
     s.oversize.clear();
@@ -751,86 +731,77 @@ void FillCells(Scratch& s, const Grid& grid)
     for (size_t c = 0; c < cells; ++c)
         s.cellStart[c + 1] += s.cellStart[c];
     s.cellEntries.resize(s.cellStart[cells]);
-    std::vector<uint32_t>& fill = s.fill;
-    fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
-    // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
-    std::array<uint32_t, 33> layerStart{};
-    for (const Entry& e : entries)
-        ++layerStart[static_cast<size_t>(e.layer) + 1];
-    for (size_t l = 0; l < 32; ++l)
-        layerStart[l + 1] += layerStart[l];
-    s.order.resize(entries.size());
-    for (uint32_t i = 0; i < entries.size(); ++i)
-        s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
-    for (const uint32_t i : s.order)
     {
-        const Entry& e = entries[i];
-        if (e.oversize)
-            continue;
-        for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
-            for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++] =
-                    {i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.min, e.max};
-    }
-}
-
-// The boxes of one cell against each other, run of layer by run of layer. A pair is taken in the first cell both
-// boxes cover, so once.
-void TestCell(const Scratch& s, int32_t x, int32_t z, uint32_t begin, uint32_t end, PairTest& consider)
-{
-    struct Run
-    {
-        uint32_t begin;
-        uint32_t end;
-        uint32_t layerBit;
-        uint32_t meets;
-    };
-    std::array<Run, 32> runs;
-    size_t runCount = 0;
-    for (uint32_t p = begin; p < end; ++p)
-        if (runCount == 0 || runs[runCount - 1].layerBit != s.cellEntries[p].layerBit)
-            runs[runCount++] = {p, p + 1, s.cellEntries[p].layerBit, s.cellEntries[p].meets};
-        else
-            runs[runCount - 1].end = p + 1;
-    const auto test = [&](const CellEntry& p, const CellEntry& q)
-    {
-        // Taken in the order of the entries, as the pass has always compared them.
-        const CellEntry& a = p.entry < q.entry ? p : q;
-        const CellEntry& b = p.entry < q.entry ? q : p;
-        if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 || std::max(a.cellX0, b.cellX0) != x ||
-            std::max(a.cellZ0, b.cellZ0) != z)
-            return;
-        if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-              a.min.z <= b.max.z && a.max.z >= b.min.z))
-            return;
-        consider(a.entry, b.entry);
-    };
-    for (size_t r = 0; r < runCount; ++r)
-        for (size_t t = r; t < runCount; ++t)
+        std::vector<uint32_t>& fill = s.fill;
+        fill.assign(s.cellStart.begin(), s.cellStart.end() - 1);
+        // In layer order, so that each cell holds its boxes by layer and the pair loop skips layers that never meet.
+        std::array<uint32_t, 33> layerStart{};
+        for (const Entry& e : entries)
+            ++layerStart[static_cast<size_t>(e.layer) + 1];
+        for (size_t l = 0; l < 32; ++l)
+            layerStart[l + 1] += layerStart[l];
+        s.order.resize(entries.size());
+        for (uint32_t i = 0; i < entries.size(); ++i)
+            s.order[layerStart[static_cast<size_t>(entries[i].layer)]++] = i;
+        for (const uint32_t i : s.order)
         {
-            const Run& u = runs[r];
-            const Run& v = runs[t];
-            if ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0)
+            const Entry& e = entries[i];
+            if (e.oversize)
                 continue;
-            for (uint32_t p = u.begin; p < u.end; ++p)
-                for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
-                    test(s.cellEntries[p], s.cellEntries[q]);
+            for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
+                for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
+                    s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++] =
+                        {i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.min, e.max};
         }
-}
-
-void FindPairs(Scratch& s, const Grid& grid, PairTest& consider)
-{
-    s.found.clear();
+    }
+    // A pair is taken in the first cell both boxes cover, so once.
     for (int32_t z = 0; z < grid.nz; ++z)
         for (int32_t x = 0; x < grid.nx; ++x)
         {
             const size_t c = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
             const uint32_t begin = s.cellStart[c];
             const uint32_t end = s.cellStart[c + 1];
-            if (end - begin >= 2)
-                TestCell(s, x, z, begin, end, consider);
+            if (end - begin < 2)
+                continue;
+            struct Run
+            {
+                uint32_t begin;
+                uint32_t end;
+                uint32_t layerBit;
+                uint32_t meets;
+            };
+            std::array<Run, 32> runs;
+            size_t runCount = 0;
+            for (uint32_t p = begin; p < end; ++p)
+                if (runCount == 0 || runs[runCount - 1].layerBit != s.cellEntries[p].layerBit)
+                    runs[runCount++] = {p, p + 1, s.cellEntries[p].layerBit, s.cellEntries[p].meets};
+                else
+                    runs[runCount - 1].end = p + 1;
+            const auto test = [&](const CellEntry& p, const CellEntry& q)
+            {
+                // Taken in the order of the entries, as the pass has always compared them.
+                const CellEntry& a = p.entry < q.entry ? p : q;
+                const CellEntry& b = p.entry < q.entry ? q : p;
+                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
+                    std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                    return;
+                if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+                      a.min.z <= b.max.z && a.max.z >= b.min.z))
+                    return;
+                consider(a.entry, b.entry);
+            };
+            for (size_t r = 0; r < runCount; ++r)
+                for (size_t t = r; t < runCount; ++t)
+                {
+                    const Run& u = runs[r];
+                    const Run& v = runs[t];
+                    if ((u.meets & v.layerBit) == 0 && (v.meets & u.layerBit) == 0)
+                        continue;
+                    for (uint32_t p = u.begin; p < u.end; ++p)
+                        for (uint32_t q = r == t ? p + 1 : v.begin; q < v.end; ++q)
+                            test(s.cellEntries[p], s.cellEntries[q]);
+                }
         }
-    const std::vector<Entry>& entries = s.entries;
     for (size_t k = 0; k < s.oversize.size(); ++k)
     {
         const uint32_t o = s.oversize[k];
@@ -838,14 +809,17 @@ void FindPairs(Scratch& s, const Grid& grid, PairTest& consider)
             if (i != o && (!entries[i].oversize || i > o))
                 consider(o, i);
     }
-    std::sort(s.found.begin(), s.found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
-}
-
-// Events in pair order: walk the old and new lists together.
-void ListEvents(Scratch& s, const std::vector<Pair>& old, const std::vector<Pair>& pairs)
-{
+    std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
+    std::vector<Pair>& old = s.old;
+    old.swap(pairs);
+    pairs.clear();
+    pairs.reserve(found.size());
+    for (const Found& f : found)
+        pairs.push_back({entries[f.low].id, entries[f.high].id, Handle<Collider>(*entries[f.low].collider),
+                         Handle<Collider>(*entries[f.high].collider), entries[f.low].record, entries[f.high].record});
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
+    // Events in pair order: walk the old and new lists together.
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
     events.clear();
     events.reserve(old.size() + pairs.size());
@@ -867,11 +841,7 @@ void ListEvents(Scratch& s, const std::vector<Pair>& old, const std::vector<Pair
             ++o;
         }
     }
-}
-
-// The lists stay as they are while receivers run: nothing they do reaches this pass.
-void SendEvents(Scratch& s, const std::vector<Collider*>& colliders)
-{
+    // The lists stay as they are while receivers run: nothing they do reaches this pass.
     s.receivers.Reset(0);
     const auto send = [&s, &colliders](Collider& self, uint32_t record, Collider& other, TriggerEvent event)
     {
@@ -882,7 +852,7 @@ void SendEvents(Scratch& s, const std::vector<Collider*>& colliders)
         else
             Deliver(SpanList{s.receivers, s.receivers.Of(self)}, other, event);
     };
-    for (const auto& [pair, event] : s.events)
+    for (const auto& [pair, event] : events)
     {
         if (!pair->low || !pair->high)
             continue;
@@ -892,30 +862,5 @@ void SendEvents(Scratch& s, const std::vector<Collider*>& colliders)
         if (pair->low && pair->high)
             send(*pair->high, current ? pair->highRecord : NoRecord, *pair->low, event);
     }
-}
-} // namespace
-
-void TriggerPass::Run(const std::vector<Collider*>& colliders)
-{
-    if (!scratch)
-        scratch = std::make_unique<Scratch>();
-    Scratch& s = *scratch;
-    ++s.pass;
-    KeepRecords(s, colliders);
-    GatherEntries(s, colliders);
-    PairTest consider(s, SweepAxis(s.entries));
-    const Grid grid = GridFor(s.entries);
-    FillCells(s, grid);
-    FindPairs(s, grid, consider);
-    std::vector<Pair>& old = s.old;
-    old.swap(pairs);
-    pairs.clear();
-    pairs.reserve(s.found.size());
-    const std::vector<Entry>& entries = s.entries;
-    for (const Found& f : s.found)
-        pairs.push_back({entries[f.low].id, entries[f.high].id, Handle<Collider>(*entries[f.low].collider),
-                         Handle<Collider>(*entries[f.high].collider), entries[f.low].record, entries[f.high].record});
-    ListEvents(s, old, pairs);
-    SendEvents(s, colliders);
 }
 } // namespace zev::detail
