@@ -225,6 +225,9 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
          "zev: session: step 1 ({\"page\":\"ui_win_main/nowhere\",\"within\":5}) failed: the page \"nowhere\" of "
          "\"ui_win_main\" was not shown within 5 frames",
          nullptr},
+        // There but hidden is not shown: the VIP mark of a role with no VIP reward.
+        {R"({"steps": [{"page": "ui_win_main/vipHint", "within": 5}]})",
+         "failed: the page \"vipHint\" of \"ui_win_main\" was not shown within 5 frames", nullptr},
         {R"({"steps": [{"page": "ui_win_wujiangdetail/ui_win_Horse", "within": 5}]})",
          "failed: no window \"ui_win_wujiangdetail\" is open (current window \"ui_win_main\")", nullptr},
         {R"({"steps": [{"close": "ui_win_main"}]})",

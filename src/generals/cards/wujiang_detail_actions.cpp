@@ -134,6 +134,12 @@ void Window::ZevWeaponup()
                                     WhileAlive(*this, [this](const Handle<GameObject>& page) { weaponUpObj = page; }));
 }
 
+void Window::ZevClickBackground(const Variant&)
+{
+    if (const GameObject* panel = detailObj.Get(); panel && !panel->activeSelf())
+        ZevOnPanelActive(true);
+}
+
 void Window::OnEquipupZevClick(const Variant&)
 {
     ZevEquipup();

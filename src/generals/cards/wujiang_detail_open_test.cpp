@@ -7,6 +7,7 @@
 #include "generals/cards/wujiang_detail_test_fixture.h"
 #include "generals/cards/wujiangkill_zev_ui_manager.h"
 #include "generals/cards/zev_destiny_list.h"
+#include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
@@ -178,6 +179,31 @@ TEST_F(DetailOpenTest, TheGrowthWindowsOpenFromTheirPackedTemplates)
             EXPECT_TRUE(page.successDefcrite && page.closeUpgradeSuccsee && page.panel);
         }
     }
+}
+
+TEST_F(DetailOpenTest, ClosingTheEquipmentPageUncoversTheAttributePanelAndItsButtons)
+{
+    // The mapping is replaced whole, so the window's own entries come again.
+    manager->LoadAssetMapping(
+        "ui_win_wujiangdetail,Sources/Product/UI/WuJiangDetail/ui_win_wujiangdetail.prefab\r\n"
+        "ui_item_wujiangdetailwujiang,Sources/Product/UI/WuJiangDetail/ui_item_wujiangdetailwujiang.prefab\r\n"
+        "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n"
+        "ui_win_equipupgrade,Sources/Product/UI/WuJiangDetail/ui_win_equipupgrade.prefab\r\n");
+    Generals(1, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->detailObj && w->detailObj->activeInHierarchy());
+
+    w->Invoke(Variant(), zev::Text("OnEquipupZevClick"));
+    ASSERT_TRUE(StepUntil([w] { return w->equipUpObj && w->equipUpObj->activeInHierarchy(); }));
+    EXPECT_FALSE(w->detailObj->activeInHierarchy());
+
+    auto* page = w->equipUpObj->GetComponent<EquipUpgradeZevUIManager>();
+    ASSERT_NE(page, nullptr);
+    page->OnCloseBtnZevClick(Variant());
+    EXPECT_FALSE(w->equipUpObj->activeSelf());
+    EXPECT_TRUE(w->detailObj->activeInHierarchy());
+    EXPECT_TRUE(w->exclusiveForgeBtn && w->exclusiveForgeBtn->activeInHierarchy());
 }
 
 TEST_F(DetailOpenTest, ANameOpensThatGeneral)

@@ -5,8 +5,10 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "generals/cards/wujiangdetail_zev_ui_manager.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 
 namespace zev
@@ -52,6 +54,9 @@ void WuJiangDetailPage::ChangeWuJiang(const Ref<ZevWuJiang>& wuJ)
 
 void WuJiangDetailPage::OnCloseBtnZevClick(const Variant&)
 {
+    if (UIController* controller = UIController::instance())
+        if (auto* detail = dynamic_cast<wujiangdetailZevUIManager*>(controller->uiManager.Get()))
+            detail->ZevClickBackground(Variant());
     gameObject().SetActive(false);
 }
 

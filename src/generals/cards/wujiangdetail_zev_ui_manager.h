@@ -187,8 +187,9 @@ public:
     void OnWujiangInhertBtnZevClick(const Variant& sender);
     void OnDescendantBtnZevClick(const Variant& sender);
     void OnBackgroundZevClick(const Variant&) {}
-    /// The growth pages' close buttons call it by name; it does nothing.
-    void ZevClickBackground(const Variant&) {}
+    /// A growth page closing: the attribute panel that the equipment page covers shows again (else the
+    /// window's buttons stay hidden with it).
+    void ZevClickBackground(const Variant&);
     /// The weapon page is up and reports itself showing (queried by name).
     [[nodiscard]] bool ZevShowBreakHint(const Variant&) const;
     /// The button panel is shown (queried by name).
