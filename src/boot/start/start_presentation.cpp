@@ -162,7 +162,9 @@ void startZevUIManager::ZevDoEnable()
         if (UI3DFX* third = fx1.Get(); third && !third->IsPlaying())
             third->Play();
     }
-    PlayLoginMusic();
+    // At the first enable the sounds are still loading; their completion starts the music instead.
+    if (ObjectCache* cache = ObjectCache::instance(); cache && cache->SharedAudioClip(LoginMusic))
+        PlayLoginMusic();
 }
 
 void startZevUIManager::ZevDoDisable()
