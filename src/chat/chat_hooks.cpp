@@ -5,6 +5,7 @@
 #include "chat/windows/zev_chat_message_item.h"
 #include "city/services/services_hooks.h"
 #include "core/type_binders.h"
+#include "engine/base/weak.h"
 #include "engine/component.h"
 #include "legion/legion_hooks.h"
 
@@ -17,23 +18,10 @@ void BindChatManager(Component& component)
     auto* manager = dynamic_cast<ChatManager*>(&component);
     if (!manager)
         return;
-    Handle<ChatManager> chat(*manager);
-    SceneHooks::clearChat = [chat]
-    {
-        if (auto* m = chat.Get())
-            m->clear();
-    };
-    ServicesHooks::updateNickName = [chat](const Text& nickName)
-    {
-        if (auto* m = chat.Get())
-            m->UpdateNickName(nickName);
-    };
+    SceneHooks::clearChat = Weak(*manager, &ChatManager::clear);
+    ServicesHooks::updateNickName = Weak(*manager, &ChatManager::UpdateNickName);
     ServicesHooks::bindMsgVipInfo = &ZevChatMessageItem::BindMsgVIPInfo;
-    LegionHooks::resetLegionChat = [chat](const Text& legionId)
-    {
-        if (auto* m = chat.Get())
-            m->resetLegion(legionId);
-    };
+    LegionHooks::resetLegionChat = Weak(*manager, &ChatManager::resetLegion);
 }
 
 [[maybe_unused]] const bool boundAtStart = TypeBinders::Register("ChatManager", &BindChatManager);

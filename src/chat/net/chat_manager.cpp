@@ -3,6 +3,7 @@
 #include "core/crypto/base64.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
@@ -182,22 +183,21 @@ Routine ChatManager::StartChatRoutine()
     backlog.legionId = legionIdText;
     if (!bus.Get())
         co_return;
-    Handle<ChatManager> self(*this);
-    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog),
-                       [self](const Text& error, const Text& payload)
-                       {
-                           auto* manager = self.Get();
-                           if (!manager || !error.IsNull())
-                               return;
-                           auto resp = FromPayload<CheckChatContentResp>(payload);
-                           if (!resp)
-                               return;
-                           for (const auto& record : resp->contents)
-                               if (record)
-                                   manager->addChatItem(record);
-                           if (manager->_onFinished)
-                               manager->_onFinished();
-                       });
+    auto onBacklog = WhileAlive(*this,
+                                [this](const Text& error, const Text& payload)
+                                {
+                                    if (!error.IsNull())
+                                        return;
+                                    auto resp = FromPayload<CheckChatContentResp>(payload);
+                                    if (!resp)
+                                        return;
+                                    for (const auto& record : resp->contents)
+                                        if (record)
+                                            addChatItem(record);
+                                    if (_onFinished)
+                                        _onFinished();
+                                });
+    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog), std::move(onBacklog));
 
     auto* eventBus = bus.Get();
     eventBus->Register(zoneKey(), GroupHandler(ChatGroup::ChatGroup_Zone));
@@ -211,13 +211,8 @@ Routine ChatManager::StartChatRoutine()
 
 VertxBehaviour::Handler ChatManager::GroupHandler(int32_t group)
 {
-    Handle<ChatManager> self(*this);
     return VertxBehaviour::MakeHandler(
-        [self, group](const Text& payload)
-        {
-            if (auto* manager = self.Get())
-                manager->onReceivedMessage(group, payload);
-        });
+        WhileAlive(*this, [this, group](const Text& payload) { onReceivedMessage(group, payload); }));
 }
 
 VertxBehaviour::Headers ChatManager::checkHeader() const
@@ -360,15 +355,14 @@ void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Tex
     req.friendZone = friendZone;
     req.friendPlayerId = friendId;
     req.friendNickName = friendNickName;
-    Handle<ChatManager> self(*this);
     const VertxBehaviour::Headers none;
     b->Request("chatPrivate", headerMap ? &*headerMap : &none, ToPayload(req),
-               [self](const Text& error, const Text& payload)
-               {
-                   auto* manager = self.Get();
-                   if (manager && error.IsNull())
-                       manager->onReceivedMessage(ChatGroup::ChatGroup_Private, payload);
-               });
+               WhileAlive(*this,
+                          [this](const Text& error, const Text& payload)
+                          {
+                              if (error.IsNull())
+                                  onReceivedMessage(ChatGroup::ChatGroup_Private, payload);
+                          }));
 }
 
 void ChatManager::resetLegion(const Text& newLegionId)

@@ -1,7 +1,7 @@
 #include "chat/net/vertx_behaviour.h"
 
 #include "core/crypto/guid.h"
-#include "engine/base/handle.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 
 #include <algorithm>
@@ -339,15 +339,7 @@ void VertxBehaviour::Reconnect()
     totalRetry += retry;
     retry = 0;
     if (onRetry)
-    {
-        Handle<VertxBehaviour> self(*this);
-        onRetry(totalRetry,
-                [self]
-                {
-                    if (auto* bridge = self.Get())
-                        bridge->DoReconnect();
-                });
-    }
+        onRetry(totalRetry, Weak(*this, &VertxBehaviour::DoReconnect));
     else
         DoReconnect();
 }

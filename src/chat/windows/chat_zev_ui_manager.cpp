@@ -13,6 +13,7 @@
 #include "core/format.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -92,23 +93,13 @@ void chatZevUIManager::ZevInitOther()
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
     SetShown(shade, false);
     SetShown(playerPopup, false);
-    Handle<chatZevUIManager> self(*this);
     if (UIPageTable* tabs = pageTable.Get())
-        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>&)
-        {
-            if (chatZevUIManager* w = self.Get())
-                w->ZevOnPageShow(index);
-        };
+        tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageShow(index); });
     if (GameObject* host = blockHost.Get())
     {
         auto* list = host->GetComponent<ZevChatBlockPlayerList>();
         blockList = Handle<ZevChatBlockPlayerList>(list ? *list : host->AddComponent<ZevChatBlockPlayerList>());
-        blockList->SetOnBtnZevClick(
-            [self](Ref<ZevNewBlockPlayer> player)
-            {
-                if (chatZevUIManager* w = self.Get())
-                    w->UnBlockPlayer(player);
-            });
+        blockList->SetOnBtnZevClick(Weak(*this, &chatZevUIManager::UnBlockPlayer));
     }
 }
 
@@ -139,67 +130,58 @@ void chatZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     }
     auto me = MakeRef<ZevSingleReq>();
     me->playerId = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
-    Handle<chatZevUIManager> self(*this);
-    auto afterProfile = [self, prefill, onFinished = std::move(onFinished)](const Ref<ZevPlayerBaseInfo>& profile)
-    {
-        chatZevUIManager* w = self.Get();
-        ObjectCache* cache = ObjectCache::instance();
-        if (!w)
-            return;
-        w->myInfo = profile;
-        auto ready = [self, prefill, onFinished]
+    auto afterProfile = WhileAlive(
+        *this,
+        [this, prefill, onFinished = std::move(onFinished)](const Ref<ZevPlayerBaseInfo>& profile)
         {
-            chatZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            if (window->isSysChat)
-            {
-                if (ui::Label* t = window->title.Get())
-                    t->SetText(CityLoc("AllChat").str());
-                if (UIPageTable* tabs = window->pageTable.Get())
-                {
-                    tabs->gameObject().SetActive(true);
-                    tabs->Check(1, false);
-                }
-            }
-            else
-            {
-                if (ui::Label* t = window->title.Get())
-                    t->SetText(CityLocFormat("ChatWith", FormatArg(window->nickName.str())).str());
-                if (UIPageTable* tabs = window->pageTable.Get())
-                    tabs->gameObject().SetActive(false);
-            }
-            window->ZevinitChat();
-            window->opened = true;
-            if (onFinished)
-                onFinished();
-            window->StartPolling();
-            if (ZevHttpWrapper* f = Facade())
-                ZevBlockPlayer(
-                    *f, Text(""), Text(""),
-                    [self](const Ref<ZevBlockPlayerResp>& reply)
-                    {
-                        if (chatZevUIManager* w2 = self.Get(); w2 && reply)
-                            w2->blockedPlayers = reply->blockPlayers;
-                    },
-                    nullptr);
-            if (UIPageTable* tabs = window->pageTable.Get())
-                for (int32_t page = 1; page <= BlockPage; ++page)
-                    tabs->ShowTips(page, false,
-                                   [self](int32_t index)
-                                   {
-                                       if (chatZevUIManager* w2 = self.Get())
-                                           w2->hidePages(index);
-                                   });
-            if (!prefill.IsNullOrEmpty())
-                if (ui::Input* field = window->input.Get())
-                    field->SetValue(prefill.str());
-        };
-        if (!cache)
-            return ready();
-        cache->CacheAssets(false, w->ZevgroupName().str(), nullptr, ready,
-                           {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
-    };
+            myInfo = profile;
+            auto ready = WhileAlive(*this,
+                                    [this, prefill, onFinished]
+                                    {
+                                        if (isSysChat)
+                                        {
+                                            if (ui::Label* t = title.Get())
+                                                t->SetText(CityLoc("AllChat").str());
+                                            if (UIPageTable* tabs = pageTable.Get())
+                                            {
+                                                tabs->gameObject().SetActive(true);
+                                                tabs->Check(1, false);
+                                            }
+                                        }
+                                        else
+                                        {
+                                            if (ui::Label* t = title.Get())
+                                                t->SetText(CityLocFormat("ChatWith", FormatArg(nickName.str())).str());
+                                            if (UIPageTable* tabs = pageTable.Get())
+                                                tabs->gameObject().SetActive(false);
+                                        }
+                                        ZevinitChat();
+                                        opened = true;
+                                        if (onFinished)
+                                            onFinished();
+                                        StartPolling();
+                                        if (ZevHttpWrapper* f = Facade())
+                                            ZevBlockPlayer(*f, Text(""), Text(""),
+                                                           WhileAlive(*this,
+                                                                      [this](const Ref<ZevBlockPlayerResp>& reply)
+                                                                      {
+                                                                          if (reply)
+                                                                              blockedPlayers = reply->blockPlayers;
+                                                                      }),
+                                                           nullptr);
+                                        if (UIPageTable* tabs = pageTable.Get())
+                                            for (int32_t page = 1; page <= BlockPage; ++page)
+                                                tabs->ShowTips(page, false, Weak(*this, &chatZevUIManager::hidePages));
+                                        if (!prefill.IsNullOrEmpty())
+                                            if (ui::Input* field = input.Get())
+                                                field->SetValue(prefill.str());
+                                    });
+            ObjectCache* cache = ObjectCache::instance();
+            if (!cache)
+                return ready();
+            cache->CacheAssets(false, ZevgroupName().str(), nullptr, ready,
+                               {"ui_win_chat_detail", RowTemplate, "ui_item_chatblockplayer"});
+        });
     mode_request::PassThrough<ZevSingleReq, ZevPlayerBaseInfo>(
         *facade, RequestName::FriendDetail, me, std::move(afterProfile), nullptr, mode_request::Replayed);
 }
@@ -253,14 +235,9 @@ Routine chatZevUIManager::Poll(Handle<chatZevUIManager> self)
 
 void chatZevUIManager::ZevDoAfterEnable()
 {
-    Handle<chatZevUIManager> self(*this);
     if (ZevShadow* shadow = ZevShadow::instance())
         shadow->BindBackgroundClickAction(
-            [self](Handle<GameObject> sender)
-            {
-                if (chatZevUIManager* w = self.Get())
-                    w->OnCloseZevClick(Variant(sender));
-            });
+            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseZevClick(Variant(sender)); }));
 }
 
 void chatZevUIManager::ZevdoHide()
@@ -332,42 +309,39 @@ void chatZevUIManager::ZevdoSyncRequest()
     if (isInSyncChat || !facade)
         return;
     isInSyncChat = true;
-    Handle<chatZevUIManager> self(*this);
     if (isSysChat)
     {
         auto req = MakeRef<ZevSysChatReq>();
         req->time = CurrentTime();
         req->chatType = current;
-        ZevsyncChatInfo(
-            *facade, req,
-            [self](const Ref<ZevChatInfo>& reply)
-            {
-                chatZevUIManager* w = self.Get();
-                if (!w || !reply)
-                    return;
-                w->ZevaddChat(reply->detailList);
-                if (!reply->detailList.IsNullOrEmpty())
-                    w->SetCurrentTime(reply->time);
-                w->isInSyncChat = false;
-            },
-            nullptr);
+        ZevsyncChatInfo(*facade, req,
+                        WhileAlive(*this,
+                                   [this](const Ref<ZevChatInfo>& reply)
+                                   {
+                                       if (!reply)
+                                           return;
+                                       ZevaddChat(reply->detailList);
+                                       if (!reply->detailList.IsNullOrEmpty())
+                                           SetCurrentTime(reply->time);
+                                       isInSyncChat = false;
+                                   }),
+                        nullptr);
         return;
     }
     auto req = MakeRef<ZevSysSingleChatReq>();
     req->time = sysSingleChatTime;
     req->friendId = playerId;
-    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(
-        *facade, RequestName::SysSingleChat, req,
-        [self](const Ref<ZevChatInfo>& reply)
-        {
-            chatZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->ZevaddChat(reply->detailList);
-            w->sysSingleChatTime = 1;
-            w->isInSyncChat = false;
-        },
-        nullptr, mode_request::Replayed);
+    mode_request::PassThrough<ZevSysSingleChatReq, ZevChatInfo>(*facade, RequestName::SysSingleChat, req,
+                                                                WhileAlive(*this,
+                                                                           [this](const Ref<ZevChatInfo>& reply)
+                                                                           {
+                                                                               if (!reply)
+                                                                                   return;
+                                                                               ZevaddChat(reply->detailList);
+                                                                               sysSingleChatTime = 1;
+                                                                               isInSyncChat = false;
+                                                                           }),
+                                                                nullptr, mode_request::Replayed);
 }
 
 void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
@@ -376,7 +350,6 @@ void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
     ObjectCache* cache = ObjectCache::instance();
     if (lines.IsNullOrEmpty() || !grid || !cache)
         return;
-    Handle<chatZevUIManager> self(*this);
     for (const Ref<ZevChatDetail>& line : lines)
     {
         if (!line)
@@ -391,11 +364,7 @@ void chatZevUIManager::ZevaddChat(const List<Ref<ZevChatDetail>>& lines)
             prop = &row->AddComponent<ZevChatRowProp>();
         ZevChatRowProp::HeadClick onHead;
         if (!line->isMy)
-            onHead = [self](const Ref<ZevChatDetail>& detail, Vector3)
-            {
-                if (chatZevUIManager* w = self.Get())
-                    w->onHeadZevClick(detail);
-            };
+            onHead = WhileAlive(*this, [this](const Ref<ZevChatDetail>& detail, Vector3) { onHeadZevClick(detail); });
         prop->ZevBindValue(line, line->isMy, currentChatType, std::move(onHead));
     }
     LayOut();
@@ -457,23 +426,22 @@ void chatZevUIManager::OnSpeakZevClick(const Variant&)
     if (typed.empty() || (isSysChat && current == BlockPage))
         return;
     const Text text = ZevWordFilter::FilterInvalid(Text(typed));
-    Handle<chatZevUIManager> self(*this);
-    auto onReply = [self](const Ref<ZevChatInfo>& reply)
-    {
-        chatZevUIManager* w = self.Get();
-        if (!w || !reply)
-            return;
-        if (w->ITEM_XIAOLABA)
-            w->ITEM_XIAOLABA->count = reply->num_xiaolaba;
-        w->ZevaddChat(reply->detailList);
-        w->SetCurrentTime(reply->time);
-        if (ui::Input* box = w->input.Get())
-            box->SetValue(std::string());
-        if (reply->silenced && reply->silenceHour > 0)
-            CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
-        if (w->isSysChat)
-            w->ZevCheckCallOutGift(reply);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this](const Ref<ZevChatInfo>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  if (ITEM_XIAOLABA)
+                                      ITEM_XIAOLABA->count = reply->num_xiaolaba;
+                                  ZevaddChat(reply->detailList);
+                                  SetCurrentTime(reply->time);
+                                  if (ui::Input* box = input.Get())
+                                      box->SetValue(std::string());
+                                  if (reply->silenced && reply->silenceHour > 0)
+                                      CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                                  if (isSysChat)
+                                      ZevCheckCallOutGift(reply);
+                              });
     if (isSysChat)
     {
         auto req = MakeRef<ZevDoChatReq>();
@@ -497,25 +465,18 @@ void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     if (!reply || reply->status != 2 || !facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    Handle<chatZevUIManager> self(*this);
     ZevGetCallOutGift(*facade, reply,
-                      [self, reply, names]
-                      {
-                          chatZevUIManager* w = self.Get();
-                          if (!w)
-                              return;
-                          if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                              bar->UpdateValue();
-                          if (!reply->rewardItems)
-                              return;
-                          ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, reply->rewardItems, names,
-                                            [self](Handle<GameObject> view)
-                                            {
-                                                if (chatZevUIManager* window = self.Get())
-                                                    window->viewObj = view;
-                                            },
-                                            false);
-                      });
+                      WhileAlive(*this,
+                                 [this, reply, names]
+                                 {
+                                     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                         bar->UpdateValue();
+                                     if (!reply->rewardItems)
+                                         return;
+                                     ShowReceivedItems(
+                                         Handle<GameObject>(gameObject()), viewObj, reply->rewardItems, names,
+                                         WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
+                                 }));
 }
 
 void chatZevUIManager::OnCloseZevClick(const Variant&)
@@ -541,65 +502,46 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
         return;
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = selectDetail->senderId;
-    Handle<chatZevUIManager> self(*this);
     mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
         *facade, RequestName::SingleApply, req,
-        [self](const Ref<ZevSingleApplyResp>&)
-        {
-            // The shade stays until the popup is closed.
-            if (chatZevUIManager* w = self.Get())
-                SetShown(w->playerPopup, false);
-        },
-        nullptr, mode_request::Replayed);
+        // The shade stays until the popup is closed.
+        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { SetShown(playerPopup, false); }), nullptr,
+        mode_request::Replayed);
 }
 
 void chatZevUIManager::OnDetailZevClick(const Variant&)
 {
     if (!selectDetail)
         return;
-    Handle<chatZevUIManager> self(*this);
     WithChatProfile(Handle<Component>(*this), players, selectDetail->senderId,
-                    [self](const Ref<ZevPlayerBaseInfo>& profile)
-                    {
-                        chatZevUIManager* w = self.Get();
-                        if (!w)
-                            return;
-                        Pars pars = Pars::New();
-                        pars.Add(Variant::Shared(profile));
-                        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"),
-                                                       pars, true,
-                                                       [self]
-                                                       {
-                                                           if (chatZevUIManager* window = self.Get())
-                                                               window->gameObject().SetActive(false);
-                                                       });
-                    });
+                    WhileAlive(*this,
+                               [this](const Ref<ZevPlayerBaseInfo>& profile)
+                               {
+                                   Pars pars = Pars::New();
+                                   pars.Add(Variant::Shared(profile));
+                                   ZevShowWindowWithOthersHide(
+                                       Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                       WhileAlive(*this, [this] { gameObject().SetActive(false); }));
+                               }));
 }
 
 void chatZevUIManager::OnBattleZevClick(const Variant&)
 {
     if (!selectDetail)
         return;
-    Handle<chatZevUIManager> self(*this);
-    WithChatProfile(
-        Handle<Component>(*this), players, selectDetail->senderId,
-        [self](const Ref<ZevPlayerBaseInfo>& profile)
-        {
-            chatZevUIManager* w = self.Get();
-            if (!w)
-                return;
-            w->oppInfo = profile;
-            BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my, const Ref<ZevPlayerBaseInfo>& opponent)
-            {
-                if (chatZevUIManager* window = self.Get())
-                    window->DoBattle(my, opponent);
-            };
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(w->myInfo ? w->myInfo : MakeRef<ZevPlayerBaseInfo>()));
-            pars.Add(Variant::Shared(w->oppInfo));
-            pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
-            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_friendbattle"), pars, false, nullptr);
-        });
+    WithChatProfile(Handle<Component>(*this), players, selectDetail->senderId,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevPlayerBaseInfo>& profile)
+                               {
+                                   oppInfo = profile;
+                                   BattleAction doBattle = Weak(*this, &chatZevUIManager::DoBattle);
+                                   Pars pars = Pars::New();
+                                   pars.Add(Variant::Shared(myInfo ? myInfo : MakeRef<ZevPlayerBaseInfo>()));
+                                   pars.Add(Variant::Shared(oppInfo));
+                                   pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+                                   ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_friendbattle"), pars,
+                                                 false, nullptr);
+                               }));
 }
 
 void chatZevUIManager::DoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -625,28 +567,26 @@ void chatZevUIManager::OnBlockZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!selectDetail || !facade)
         return;
-    Handle<chatZevUIManager> self(*this);
-    ZevBlockPlayer(
-        *facade, selectDetail->senderId, Text(""),
-        [self](const Ref<ZevBlockPlayerResp>& reply)
-        {
-            chatZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->blockedPlayers = reply->blockPlayers;
-            if (ui::Grid* grid = w->CurrentGrid())
-            {
-                const std::vector<Transform*> rows = grid->transform().children();
-                for (Transform* row : rows)
-                    if (const auto* prop = row->gameObject().GetComponent<ZevChatRowProp>();
-                        prop && w->IsBlocked(prop->ZevSenderId()))
-                        Utils::Free(ObjectHandle(row->gameObject()));
-            }
-            w->LayOut();
-            w->selectDetail = nullptr;
-            SetShown(w->playerPopup, false);
-        },
-        nullptr);
+    ZevBlockPlayer(*facade, selectDetail->senderId, Text(""),
+                   WhileAlive(*this,
+                              [this](const Ref<ZevBlockPlayerResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  blockedPlayers = reply->blockPlayers;
+                                  if (ui::Grid* grid = CurrentGrid())
+                                  {
+                                      const std::vector<Transform*> rows = grid->transform().children();
+                                      for (Transform* row : rows)
+                                          if (const auto* prop = row->gameObject().GetComponent<ZevChatRowProp>();
+                                              prop && IsBlocked(prop->ZevSenderId()))
+                                              Utils::Free(ObjectHandle(row->gameObject()));
+                                  }
+                                  LayOut();
+                                  selectDetail = nullptr;
+                                  SetShown(playerPopup, false);
+                              }),
+                   nullptr);
 }
 
 void chatZevUIManager::UnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
@@ -654,30 +594,23 @@ void chatZevUIManager::UnBlockPlayer(const Ref<ZevNewBlockPlayer>& player)
     ZevHttpWrapper* facade = Facade();
     if (!player || !facade)
         return;
-    Handle<chatZevUIManager> self(*this);
-    ZevUnBlockPlayer(
-        *facade, player->playerID, Text(""),
-        [self](const Ref<ZevBlockPlayerResp>& reply)
-        {
-            chatZevUIManager* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->blockedPlayers = reply->blockPlayers;
-            if (ZevChatBlockPlayerList* list = w->blockList.Get())
-                list->UpdateList(w->blockedPlayers, 0, false);
-        },
-        nullptr);
+    ZevUnBlockPlayer(*facade, player->playerID, Text(""),
+                     WhileAlive(*this,
+                                [this](const Ref<ZevBlockPlayerResp>& reply)
+                                {
+                                    if (!reply)
+                                        return;
+                                    blockedPlayers = reply->blockPlayers;
+                                    if (ZevChatBlockPlayerList* list = blockList.Get())
+                                        list->UpdateList(blockedPlayers, 0, false);
+                                }),
+                     nullptr);
 }
 
 void chatZevUIManager::OnChangeLogoZevClick(const Variant&)
 {
-    Handle<chatZevUIManager> self(*this);
     using ChatRefresh = std::function<void(const Ref<ZevChatInfo>&)>;
-    ChatRefresh refresh = [self](const Ref<ZevChatInfo>& reply)
-    {
-        if (chatZevUIManager* w = self.Get())
-            w->ZevDoUpdate(reply);
-    };
+    ChatRefresh refresh = Weak(*this, &chatZevUIManager::ZevDoUpdate);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<ChatRefresh>(std::move(refresh))));
     pars.Add(Variant(CurrentTime().str()));

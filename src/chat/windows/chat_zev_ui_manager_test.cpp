@@ -396,5 +396,37 @@ TEST_F(ChatScreenTest, ACallOutGiftAfterASpeakShowsWhatArrivedAgainstTheGenerals
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"item_gold", 5}}));
     EXPECT_EQ(window->viewObj.Get(), popup);
 }
+
+TEST_F(ChatScreenTest, ASpeakAnswerAfterTheScreenIsGoneTouchesNothing)
+{
+    auto silenced = []
+    {
+        auto reply = Answer("t1", {Line("p1", "late")});
+        reply->silenced = true;
+        reply->silenceHour = 2;
+        reply->num_xiaolaba = 2;
+        return reply;
+    };
+    chatZevUIManager* window = OpenChannels();
+    window->input->SetValue("hi");
+    window->OnSpeakZevClick(Variant());
+    server->Reply<ZevChatInfo>("doChat", silenced());
+    ASSERT_EQ(toasts, std::vector<std::string>{"chatsilencedhour"}) << "the same answer while the screen lives";
+
+    toasts.clear();
+    window->input->SetValue("hi again");
+    window->OnSpeakZevClick(Variant());
+    engine.world().DestroyImmediate(window->gameObject());
+    auto gift = silenced();
+    gift->status = 2;
+    gift->rewardItems = List<Ref<ZevRewardItem>>::New();
+    gift->rewardItems.Add(MakeRef<ZevRewardItem>());
+    server->Reply<ZevChatInfo>("doChat", gift);
+    Settle();
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(server->Count("hanHuaInit"), 0) << "no call-out gift is asked for a screen that is gone";
+}
+
 } // namespace
 } // namespace zev::testing

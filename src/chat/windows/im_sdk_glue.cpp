@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/chat.h"
@@ -78,13 +79,8 @@ void GenIMSDKHelper::InitFriendIdList()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || (FriendsList && FriendsList.Count() > 0))
         return;
-    Handle<GenIMSDKHelper> self(*this);
-    ZevGetFriends(*facade,
-                  [self](const List<Ref<ZevFriendRecord>>& friends)
-                  {
-                      if (GenIMSDKHelper* h = self.Get())
-                          h->FriendsList = friends ? friends : List<Ref<ZevFriendRecord>>::New();
-                  });
+    ZevGetFriends(*facade, WhileAlive(*this, [this](const List<Ref<ZevFriendRecord>>& friends)
+                                      { FriendsList = friends ? friends : List<Ref<ZevFriendRecord>>::New(); }));
 }
 
 void GenIMSDKHelper::Logout()
@@ -294,33 +290,32 @@ void GenIMSDKHelper::GetChannelHistoryMsg(std::function<void()> onFinish)
     auto req = MakeRef<ZevSysChatReq>();
     req->time = Text("");
     req->chatType = static_cast<int32_t>(ZevNewChatType::NativeServer);
-    Handle<GenIMSDKHelper> self(*this);
-    ZevsyncChatInfo(
-        *facade, req,
-        [self, onFinish = std::move(onFinish)](const Ref<ZevChatInfo>& reply)
-        {
-            GenIMSDKHelper* h = self.Get();
-            if (!h || !reply)
-                return;
-            std::vector<IMMessage> messages;
-            for (const Ref<ZevChatDetail>& line : *reply->detailList)
-            {
-                if (!line)
-                    continue;
-                AttachInfo info;
-                info.playerId = line->senderId;
-                info.nickname = line->sender;
-                info.headTexture = line->textureName;
-                info.vipLevel = line->vip;
-                info.sendTime = line->time;
-                messages.push_back(TransMessage(line->context, Text(""), Text(info.ToJson()), IMMessageType::type_text,
-                                                0, 0, ZevNewChatType::NativeServer, Text("")));
-            }
-            h->AddMsgToChatHistoryMsgList(messages);
-            if (onFinish)
-                onFinish();
-        },
-        nullptr);
+    ZevsyncChatInfo(*facade, req,
+                    WhileAlive(*this,
+                               [this, onFinish = std::move(onFinish)](const Ref<ZevChatInfo>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   std::vector<IMMessage> messages;
+                                   for (const Ref<ZevChatDetail>& line : *reply->detailList)
+                                   {
+                                       if (!line)
+                                           continue;
+                                       AttachInfo info;
+                                       info.playerId = line->senderId;
+                                       info.nickname = line->sender;
+                                       info.headTexture = line->textureName;
+                                       info.vipLevel = line->vip;
+                                       info.sendTime = line->time;
+                                       messages.push_back(TransMessage(line->context, Text(""), Text(info.ToJson()),
+                                                                       IMMessageType::type_text, 0, 0,
+                                                                       ZevNewChatType::NativeServer, Text("")));
+                                   }
+                                   AddMsgToChatHistoryMsgList(messages);
+                                   if (onFinish)
+                                       onFinish();
+                               }),
+                    nullptr);
 }
 
 ZEV_REGISTER_TYPE(GenIMSDKHelper);

@@ -2,6 +2,7 @@
 
 #include "chat/windows/chat_row_widgets.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -37,14 +38,7 @@ void ZevChatRowProp::Awake()
     {
         onClickWrapper = At(clicks->onClickWrappers, 0);
         if (OnClickWrapper* wrapper = onClickWrapper.Get())
-        {
-            Handle<ZevChatRowProp> self(*this);
-            wrapper->onClick = [self](Handle<GameObject> clicked)
-            {
-                if (auto* row = self.Get())
-                    row->OnClick(clicked);
-            };
-        }
+            wrapper->onClick = Weak(*this, &ZevChatRowProp::OnClick);
     }
 }
 

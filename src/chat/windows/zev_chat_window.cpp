@@ -187,12 +187,8 @@ void ZevChatWindow::WireButtons()
     {
         input->maxLength = InputLimit;
         using ChangeHandler = decltype(input->onChange)::Handler;
-        Handle<ZevChatWindow> self(*this);
-        input->onChange.Add(ChangeHandler::Bind(self, this, [self](ui::Input*)
-                                                {
-                                                    if (ZevChatWindow* w = self.Get())
-                                                        w->IsSendingMsg = false;
-                                                }));
+        input->onChange.Add(ChangeHandler::Bind(ObjectHandle(*this), this,
+                                                WhileAlive(*this, [this](ui::Input*) { IsSendingMsg = false; })));
     }
     const GameObject& o = gameObject();
     auto bind = [this, &o](size_t i, void (ZevChatWindow::*handler)())
@@ -264,37 +260,37 @@ void ZevChatWindow::ZevInitChatInfo()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<ZevChatWindow> self(*this);
-    std::function<void(const Ref<ZevChatInitInfo>&)> onReply = [self](const Ref<ZevChatInitInfo>& info)
-    {
-        ZevChatWindow* w = self.Get();
-        if (!w || !info)
-            return;
-        w->_myBaseInfo = info->playerInfo;
-        w->blockedPlayers = info->blockPlayers;
-        w->_hadJoinLegion = info->isInLegion;
-        w->callOutGiftResp = info->callOutGiftResp;
-        w->friendList = info->friends;
-        w->_limitVipLevel = info->limitVipLevel;
-        if (ZevHttpWrapper* f = Facade())
-            f->ZevHasLegion = info->isInLegion;
-        if (!w->_hadJoinLegion && w->_curMsgType == 3)
-            w->_curMsgType = 8;
-        ChatManager* manager = w->chatManager.Get();
-        if (!manager)
-            return;
-        const Text legionId(std::to_string(info->legionId));
-        if (!manager->isFirst)
-        {
-            w->ZevInitMyBaseInfo();
-            manager->resetLegion(legionId);
-            return;
-        }
-        const ZevHttpWrapper* f = Facade();
-        const Ref<ZevPlayerBaseInfo>& me = info->playerInfo;
-        manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
-                           me ? me->playerName : Text(""), me ? me->vipLevel : 0);
-    };
+    std::function<void(const Ref<ZevChatInitInfo>&)> onReply =
+        WhileAlive(*this,
+                   [this](const Ref<ZevChatInitInfo>& info)
+                   {
+                       if (!info)
+                           return;
+                       _myBaseInfo = info->playerInfo;
+                       blockedPlayers = info->blockPlayers;
+                       _hadJoinLegion = info->isInLegion;
+                       callOutGiftResp = info->callOutGiftResp;
+                       friendList = info->friends;
+                       _limitVipLevel = info->limitVipLevel;
+                       if (ZevHttpWrapper* f = Facade())
+                           f->ZevHasLegion = info->isInLegion;
+                       if (!_hadJoinLegion && _curMsgType == 3)
+                           _curMsgType = 8;
+                       ChatManager* manager = chatManager.Get();
+                       if (!manager)
+                           return;
+                       const Text legionId(std::to_string(info->legionId));
+                       if (!manager->isFirst)
+                       {
+                           ZevInitMyBaseInfo();
+                           manager->resetLegion(legionId);
+                           return;
+                       }
+                       const ZevHttpWrapper* f = Facade();
+                       const Ref<ZevPlayerBaseInfo>& me = info->playerInfo;
+                       manager->enterGame(f ? f->ZevserverDbName : Text(""), legionId, me ? me->playerID : Text(""),
+                                          me ? me->playerName : Text(""), me ? me->vipLevel : 0);
+                   });
     mode_request::PassThrough<ServerAccept, ZevChatInitInfo>(*facade, "chatInitInfo", MakeRef<ServerAccept>(),
                                                              std::move(onReply), nullptr, mode_request::Replayed);
 }
@@ -334,17 +330,13 @@ void ZevChatWindow::ZevHide()
 {
     if (!gameObject().activeInHierarchy())
         return;
-    Handle<ZevChatWindow> self(*this);
-    StartRoutine(AfterOneFrame(
-        [self]
-        {
-            ZevChatWindow* w = self.Get();
-            if (!w)
-                return;
-            w->gameObject().SetActive(true);
-            SetShown(w->mainChatWindow, false);
-            SetShown(w->smallChatWindow, false);
-        }));
+    StartRoutine(AfterOneFrame(WhileAlive(*this,
+                                          [this]
+                                          {
+                                              gameObject().SetActive(true);
+                                              SetShown(mainChatWindow, false);
+                                              SetShown(smallChatWindow, false);
+                                          })));
 }
 
 void ZevChatWindow::ZevShowChatWindow(bool enableChatBattle, bool)
@@ -624,23 +616,21 @@ bool ZevChatWindow::CheckVipLevel()
 
 void ZevChatWindow::ZevShowAlertView(const char* key)
 {
-    Handle<ZevChatWindow> self(*this);
     if (!SysDelegate::showAlertView)
         return;
-    SysDelegate::showAlertView(CityLoc("BuyTitle"), CityLoc(key), Text(""),
-                      std::function<void()>(), CityLoc("sure"),
-                      std::function<void()>(
-                          [self]
-                          {
-                              const ZevChatWindow* w = self.Get();
-                              UIController* controller = UIController::instance();
-                              if (!w || !w->EnableChatBattle || !controller)
-                                  return;
-                              UIManager::Pars pars = UIManager::Pars::New();
-                              pars.Add(Variant("yuanbao"));
-                              controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_store"), pars, true, nullptr);
-                          }),
-                      false, false, false, nullptr);
+    std::function<void()> toStore =
+        WhileAlive(*this,
+                   [this]
+                   {
+                       UIController* controller = UIController::instance();
+                       if (!EnableChatBattle || !controller)
+                           return;
+                       UIManager::Pars pars = UIManager::Pars::New();
+                       pars.Add(Variant("yuanbao"));
+                       controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_store"), pars, true, nullptr);
+                   });
+    SysDelegate::showAlertView(CityLoc("BuyTitle"), CityLoc(key), Text(""), std::function<void()>(), CityLoc("sure"),
+                               std::move(toStore), false, false, false, nullptr);
 }
 
 void ZevChatWindow::ZevOnSendBtnZevClick()
@@ -676,13 +666,13 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
         return;
     const ZevHttpWrapper* facade = Facade();
     auto owns = [facade](const char* item) { return facade && facade->ZevGetPackageItemNum(Text(item)) > 0; };
-    Handle<ZevChatWindow> self(*this);
     const int32_t chatType = _currentChatType;
-    auto afterCheck = [self, chatType, text]
-    {
-        if (ZevChatWindow* w = self.Get(); w && w->busSend)
-            w->busSend(chatType, text);
-    };
+    auto afterCheck = WhileAlive(*this,
+                                 [this, chatType, text]
+                                 {
+                                     if (busSend)
+                                         busSend(chatType, text);
+                                 });
     switch (chatType)
     {
     case 1:
@@ -734,42 +724,36 @@ void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<voi
     req->content = text;
     req->chatType = _currentChatType;
     const int32_t chatType = _currentChatType;
-    Handle<ZevChatWindow> self(*this);
-    ZevdoNewChat(
-        *facade, req,
-        [self, chatType, doFinish = std::move(doFinish)](const Ref<ZevChatInfo>& reply)
-        {
-            ZevChatWindow* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (reply->success)
-            {
-                if (reply->silenced)
-                    LogInfo("player silence!!!!");
-                else if (ZevHttpWrapper* f = Facade())
-                {
-                    const int32_t count = chatType == 1   ? reply->num_xiaolaba
-                                          : chatType == 2 ? reply->num_dalaba
-                                                          : reply->num_jinlaba;
-                    if (const char* key = TrumpetOf(chatType))
-                        if (const Ref<ZevPackageItemInfo> item = f->ZevGetPackageItem(Text(key)))
-                            item->count = count;
-                }
-                w->ZevCheckCallOutGift(reply);
-                if (doFinish)
-                    doFinish();
-            }
-            else
-                w->IsSendingMsg = false;
-            if (reply->silenced)
-                CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
-        },
-        // A failed check must not leave the send button locked.
-        [self]
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->IsSendingMsg = false;
-        });
+    ZevdoNewChat(*facade, req,
+                 WhileAlive(*this,
+                            [this, chatType, doFinish = std::move(doFinish)](const Ref<ZevChatInfo>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                if (reply->success)
+                                {
+                                    if (reply->silenced)
+                                        LogInfo("player silence!!!!");
+                                    else if (ZevHttpWrapper* f = Facade())
+                                    {
+                                        const int32_t count = chatType == 1   ? reply->num_xiaolaba
+                                                              : chatType == 2 ? reply->num_dalaba
+                                                                              : reply->num_jinlaba;
+                                        if (const char* key = TrumpetOf(chatType))
+                                            if (const Ref<ZevPackageItemInfo> item = f->ZevGetPackageItem(Text(key)))
+                                                item->count = count;
+                                    }
+                                    ZevCheckCallOutGift(reply);
+                                    if (doFinish)
+                                        doFinish();
+                                }
+                                else
+                                    IsSendingMsg = false;
+                                if (reply->silenced)
+                                    CityToast(CityLocFormat("chatsilencedhour", FormatArg(reply->silenceHour)));
+                            }),
+                 // A failed check must not leave the send button locked.
+                 WhileAlive(*this, [this] { IsSendingMsg = false; }));
 }
 
 void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
@@ -787,22 +771,19 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
             facade->ZevUpdatePackageItem(item);
     if (!reply->rewardItems)
         return;
-    Handle<ZevChatWindow> self(*this);
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, reply->rewardItems, names,
-                      [self](Handle<GameObject> view)
-                      {
-                          ZevChatWindow* w = self.Get();
-                          if (!w)
-                              return;
-                          w->viewObj = view;
-                          GameObject* popup = view.Get();
-                          const auto* list = popup ? popup->GetComponent<UIPanelContainer>() : nullptr;
-                          if (!list)
-                              return;
-                          for (size_t i = 0; i < list->panels.size(); ++i)
-                              if (ui::Panel* panel = list->panels[i].Get())
-                                  panel->depth += static_cast<int32_t>(i + w->panels.size());
-                      },
+                      WhileAlive(*this,
+                                 [this](Handle<GameObject> view)
+                                 {
+                                     viewObj = view;
+                                     GameObject* popup = view.Get();
+                                     const auto* list = popup ? popup->GetComponent<UIPanelContainer>() : nullptr;
+                                     if (!list)
+                                         return;
+                                     for (size_t i = 0; i < list->panels.size(); ++i)
+                                         if (ui::Panel* panel = list->panels[i].Get())
+                                             panel->depth += static_cast<int32_t>(i + panels.size());
+                                 }),
                       false);
 }
 
@@ -889,15 +870,10 @@ void ZevChatWindow::ZevOnAddFriendBtnZevClick()
         return;
     auto req = MakeRef<ZevSingleReq>();
     req->playerId = playerId;
-    Handle<ZevChatWindow> self(*this);
     mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
         *facade, RequestName::SingleApply, req,
-        [self](const Ref<ZevSingleApplyResp>&)
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->ZevShowInteractionWindow(false);
-        },
-        nullptr, mode_request::Replayed);
+        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { ZevShowInteractionWindow(false); }), nullptr,
+        mode_request::Replayed);
 }
 
 void ZevChatWindow::ZevOnDetailBtnZevClick()
@@ -940,27 +916,25 @@ void ZevChatWindow::ZevOnBlockBtnZevClick()
     const ChatContent& sender = *ClickStrangerMsg->content;
     const Text serverId = sender.zone.IsNullOrEmpty() ? facade->ZevserverDbName : sender.zone;
     const Text blockedId = sender.playerId;
-    Handle<ZevChatWindow> self(*this);
-    ZevBlockPlayer(
-        *facade, blockedId, serverId,
-        [self, blockedId](const Ref<ZevBlockPlayerResp>& reply)
-        {
-            ZevChatWindow* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->blockedPlayers = reply->blockPlayers;
-            w->ZevUpdateChatContent();
-            if (w->curPrivatePlayer && w->curPrivatePlayer->content &&
-                w->curPrivatePlayer->content->playerId == blockedId)
-            {
-                w->curPrivatePlayer = nullptr;
-                if (w->_curMsgType == 4)
-                    w->SetInputLabel(CityLoc("chatInputPrivateDefault"));
-            }
-            w->ClickStrangerMsg = nullptr;
-            w->ZevShowInteractionWindow(false);
-        },
-        nullptr);
+    ZevBlockPlayer(*facade, blockedId, serverId,
+                   WhileAlive(*this,
+                              [this, blockedId](const Ref<ZevBlockPlayerResp>& reply)
+                              {
+                                  if (!reply)
+                                      return;
+                                  blockedPlayers = reply->blockPlayers;
+                                  ZevUpdateChatContent();
+                                  if (curPrivatePlayer && curPrivatePlayer->content &&
+                                      curPrivatePlayer->content->playerId == blockedId)
+                                  {
+                                      curPrivatePlayer = nullptr;
+                                      if (_curMsgType == 4)
+                                          SetInputLabel(CityLoc("chatInputPrivateDefault"));
+                                  }
+                                  ClickStrangerMsg = nullptr;
+                                  ZevShowInteractionWindow(false);
+                              }),
+                   nullptr);
 }
 
 void ZevChatWindow::ZevOnBattleBtnZevClick()
@@ -981,28 +955,24 @@ void ZevChatWindow::ZevOnBattleBtnZevClick()
         return;
     }
     ZevShowInteractionWindow(false);
-    Handle<ZevChatWindow> self(*this);
     WithChatProfile(
         Handle<Component>(*this), players, ClickStrangerMsg->content->playerId,
-        [self](const Ref<ZevPlayerBaseInfo>& profile)
-        {
-            ZevChatWindow* w = self.Get();
-            UIManager* current = CurrentWindow();
-            if (!w || !current)
-                return;
-            using BattleAction = std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>;
-            BattleAction doBattle = [self](const Ref<ZevPlayerBaseInfo>& my, const Ref<ZevPlayerBaseInfo>& opponent)
-            {
-                if (ZevChatWindow* window = self.Get())
-                    window->ZevDoBattle(my, opponent);
-            };
-            UIManager::Pars pars = UIManager::Pars::New();
-            pars.Add(Variant::Shared(w->_myBaseInfo ? w->_myBaseInfo : MakeRef<ZevPlayerBaseInfo>()));
-            pars.Add(Variant::Shared(profile));
-            pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
-            current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_friendbattle"), pars, true,
-                                   nullptr);
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevPlayerBaseInfo>& profile)
+                   {
+                       UIManager* current = CurrentWindow();
+                       if (!current)
+                           return;
+                       using BattleAction =
+                           std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>;
+                       BattleAction doBattle = Weak(*this, &ZevChatWindow::ZevDoBattle);
+                       UIManager::Pars pars = UIManager::Pars::New();
+                       pars.Add(Variant::Shared(_myBaseInfo ? _myBaseInfo : MakeRef<ZevPlayerBaseInfo>()));
+                       pars.Add(Variant::Shared(profile));
+                       pars.Add(Variant::Shared(std::make_shared<BattleAction>(std::move(doBattle))));
+                       current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_friendbattle"),
+                                              pars, true, nullptr);
+                   }));
 }
 
 void ZevChatWindow::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
@@ -1064,13 +1034,7 @@ void ZevChatWindow::ZevOncloseBtnZevClick()
     SetShown(_noPrivateChatBtnWindow, false);
     SetShown(smallChatWindow, true);
     ZevUpdateChatContent();
-    Handle<ZevChatWindow> self(*this);
-    StartRoutine(AfterOneFrame(
-        [self]
-        {
-            if (ZevChatWindow* w = self.Get())
-                w->isMain = false;
-        }));
+    StartRoutine(AfterOneFrame(WhileAlive(*this, [this] { isMain = false; })));
 }
 
 void ZevChatWindow::ZevonFloatBtnZevClick()
@@ -1084,13 +1048,7 @@ void ZevChatWindow::ZevonFloatBtnZevClick()
     if (object.activeSelf())
         return;
     StopRoutine("ResetFloatBtnStatus");
-    Handle<ZevChatWindow> self(*this);
-    StartRoutine("ResetFloatBtnStatus", AfterOneFrame(
-                                            [self]
-                                            {
-                                                if (ZevChatWindow* w = self.Get())
-                                                    w->ClickFloatBtn = false;
-                                            }));
+    StartRoutine("ResetFloatBtnStatus", AfterOneFrame(WhileAlive(*this, [this] { ClickFloatBtn = false; })));
 }
 
 ZEV_REGISTER_TYPE(ZevChatWindow);
