@@ -36,6 +36,10 @@ class BootChainTest : public ::testing::Test
 protected:
     void TearDown() override
     {
+        // The server's threads write into the fixtures' records: it stops, after the engine's client, before
+        // any of them goes.
+        engine.reset();
+        server.reset();
         SysDelegate::Clear();
         Settings::Reload();
     }

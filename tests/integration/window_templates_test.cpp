@@ -38,7 +38,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -232,41 +231,11 @@ std::vector<std::string> WindowClasses(bool withBases = false)
     return names;
 }
 
-/// Every line logged while it lives, readable while the server's threads still log (a LogCapture's list is
-/// read only once its writers are done).
-class SharedLog final
-{
-public:
-    SharedLog()
-        : sinkId(AddLogSink(
-              [this](LogType type, std::string_view text)
-              {
-                  const std::lock_guard lock(mutex);
-                  lines.emplace_back(type, std::string(text));
-              }))
-    {
-    }
-    ~SharedLog() { RemoveLogSink(sinkId); }
-    SharedLog(const SharedLog&) = delete;
-    SharedLog& operator=(const SharedLog&) = delete;
-
-    [[nodiscard]] std::vector<std::pair<LogType, std::string>> Lines() const
-    {
-        const std::lock_guard lock(mutex);
-        return lines;
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::vector<std::pair<LogType, std::string>> lines;
-    int sinkId;
-};
-
 /// The log lines that say a window did not get what its template or packs promise.
-std::vector<std::string> Faults(const SharedLog& log)
+std::vector<std::string> Faults(const LogCapture& log)
 {
     std::vector<std::string> faults;
-    for (const auto& [type, text] : log.Lines())
+    for (const auto& [type, text] : log.Entries()) // the server's threads may still log
     {
         const bool templateFault = text.starts_with("Template '") || text.starts_with("Property '") ||
                                    text.find("no sprite") != std::string::npos;
@@ -350,7 +319,7 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
         const std::string window = "ui_win_" + className.substr(0, className.size() - Suffix.size());
         SCOPED_TRACE(window + " (" + className + ")");
         ASSERT_TRUE(RunUntil([this] { return !controller->isShowingWindow; })); // a change refuses while busy
-        const SharedLog log;
+        const LogCapture log;
         controller->ShowWindow(Current(), Text(window), ParsOf(window, *wrapper), true, nullptr);
         // The window is the current one, or stands open beside it when it shows over another.
         const auto shown = [&]() -> UIManager*

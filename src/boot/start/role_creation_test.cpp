@@ -61,7 +61,10 @@ TEST_F(RoleCreationTest, ANameTakenInTheZoneWarnsAndTheWindowStays)
     Confirm("Xuande");
     ASSERT_TRUE(warnings.empty()) << Joined();
     engine.reset();
-    received.clear();
+    {
+        const std::lock_guard lock(mutex);
+        received.clear();
+    }
     warnings.clear();
 
     OpenNaming("cao-cao");

@@ -88,6 +88,7 @@ LogCapture::~LogCapture()
 
 bool LogCapture::Contains(std::string_view fragment) const
 {
+    const std::lock_guard guard(mutex);
     for (const auto& entry : entries)
         if (entry.second.find(fragment) != std::string::npos)
             return true;
@@ -96,6 +97,7 @@ bool LogCapture::Contains(std::string_view fragment) const
 
 bool LogCapture::Contains(LogType type, std::string_view fragment) const
 {
+    const std::lock_guard guard(mutex);
     for (const auto& entry : entries)
         if (entry.first == type && entry.second.find(fragment) != std::string::npos)
             return true;
@@ -104,9 +106,16 @@ bool LogCapture::Contains(LogType type, std::string_view fragment) const
 
 int LogCapture::Count(LogType type) const
 {
+    const std::lock_guard guard(mutex);
     int n = 0;
     for (const auto& entry : entries)
         n += entry.first == type ? 1 : 0;
     return n;
+}
+
+std::vector<std::pair<LogType, std::string>> LogCapture::Entries() const
+{
+    const std::lock_guard guard(mutex);
+    return entries;
 }
 } // namespace zev

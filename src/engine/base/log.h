@@ -38,14 +38,16 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    /// These three and Entries may be asked while other threads still log.
     [[nodiscard]] bool Contains(std::string_view fragment) const;
     [[nodiscard]] bool Contains(LogType type, std::string_view fragment) const;
     [[nodiscard]] int Count(LogType type) const;
+    [[nodiscard]] std::vector<std::pair<LogType, std::string>> Entries() const;
 
-    std::vector<std::pair<LogType, std::string>> entries; ///< read it once the writing threads are done
+    std::vector<std::pair<LogType, std::string>> entries; ///< read it straight once the writing threads are done
 
 private:
-    std::mutex mutex; // worker threads log too
+    mutable std::mutex mutex; // worker threads log too
     int sinkId = 0;
 };
 } // namespace zev

@@ -236,6 +236,7 @@ TEST(CurlHttpClientTest, PostSendsTheBodyAndHeadersExactlyAsGivenInOrder)
 TEST(CurlHttpClientTest, PostWithoutContentTypeSendsOctetStreamAndNoAcceptOrExpect)
 {
     LoopbackServer server;
+    std::mutex seen; // the handler's thread writes, the test reads: the socket between is no hand-off TSan sees
     std::string contentType;
     bool sawAccept = true;
     bool sawExpect = true;
@@ -243,6 +244,7 @@ TEST(CurlHttpClientTest, PostWithoutContentTypeSendsOctetStreamAndNoAcceptOrExpe
     server.server.Post("/echo",
                        [&](const httplib::Request& req, httplib::Response& res)
                        {
+                           const std::lock_guard lock(seen);
                            contentType = req.get_header_value("Content-Type");
                            sawAccept = req.has_header("Accept");
                            sawExpect = req.has_header("Expect");
@@ -255,6 +257,7 @@ TEST(CurlHttpClientTest, PostWithoutContentTypeSendsOctetStreamAndNoAcceptOrExpe
     ASSERT_TRUE(PollUntilDone(client, *request));
     EXPECT_EQ(request->Error(), "");
     EXPECT_EQ(request->Bytes(), body);
+    const std::lock_guard lock(seen);
     EXPECT_EQ(contentType, "application/octet-stream");
     EXPECT_FALSE(sawAccept);
     EXPECT_FALSE(sawExpect);
@@ -263,10 +266,12 @@ TEST(CurlHttpClientTest, PostWithoutContentTypeSendsOctetStreamAndNoAcceptOrExpe
 TEST(CurlHttpClientTest, GetReturnsStatusBodyAndHeadersByAnyCase)
 {
     LoopbackServer server;
+    std::mutex seen; // as above
     std::string query;
     server.server.Get("/hello",
                       [&](const httplib::Request& req, httplib::Response& res)
                       {
+                          const std::lock_guard lock(seen);
                           query = req.get_header_value("X-Asked");
                           res.set_header("X-Reply-Tag", "seven");
                           res.set_content("hello there", "text/plain");
@@ -282,7 +287,10 @@ TEST(CurlHttpClientTest, GetReturnsStatusBodyAndHeadersByAnyCase)
     EXPECT_EQ(request->ResponseHeader("CONTENT-TYPE"), "text/plain");
     EXPECT_EQ(request->ResponseHeader("X-Missing"), std::nullopt);
     EXPECT_EQ(request->DownloadProgress(), 1.0f);
-    EXPECT_EQ(query, "yes");
+    {
+        const std::lock_guard lock(seen);
+        EXPECT_EQ(query, "yes");
+    }
     EXPECT_FALSE(client.HasPending());
 }
 
@@ -448,8 +456,8 @@ TEST(CurlHttpClientTest, ExchangeOverTheTimeoutFailsWithATextWithoutDigits)
 
 TEST(CurlHttpClientTest, ProgressClimbsToOneWithinItsRange)
 {
+    const std::string big(4 << 20, 'p'); // before the server's thread starts, which then reads it
     LoopbackServer server;
-    const std::string big(4 << 20, 'p');
     server.server.Get("/big", [&](const httplib::Request&, httplib::Response& res)
                       { res.set_content(big, "application/octet-stream"); });
     CurlHttpClient client;

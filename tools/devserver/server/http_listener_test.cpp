@@ -283,10 +283,12 @@ TEST(DevServerConnectionTest, StopClosesTheConnectionsClientsKeepAliveAndCountsT
         return reply && reply->status == 200;
     };
     httplib::Client kept("127.0.0.1", *port);
-    httplib::Client closed("127.0.0.1", *port);
     ASSERT_TRUE(post(kept));
-    ASSERT_TRUE(post(closed));
-    closed.stop(); // the client ends its connection itself
+    {
+        httplib::Client closed("127.0.0.1", *port);
+        ASSERT_TRUE(post(closed));
+    } // the client ends its connection itself, by going: its stop() locks inside the uninstrumented library, so
+      // the thread checker misreads its unlock here
     // The server sees that close on its own thread; stopping before it did would cut both.
     while (server.Connections().open > 1)
         std::this_thread::yield();
