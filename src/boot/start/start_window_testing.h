@@ -101,8 +101,8 @@ protected:
                         received.requests.emplace_back(std::string(context.name),
                                                        std::vector<uint8_t>(context.body.begin(), context.body.end()));
                     }
-                    const auto it = answers.find(std::string(context.name));
-                    return it != answers.end() ? it->second(context, handler) : handler(context);
+                    const Answer answer = AnswerFor(context.name);
+                    return answer ? answer(context, handler) : handler(context);
                 },
                 entry->access);
         }
@@ -198,9 +198,25 @@ protected:
     bool realNameCheck = false;
     devserver::HandlerTable real;
     Received received;
-    /// Replaced answers by request name: they get the context and the real handler.
-    std::map<std::string, std::function<devserver::HandlerReply(devserver::RequestContext&, const devserver::Handler&)>>
-        answers;
+    /// A replaced answer gets the context and the real handler.
+    using Answer = std::function<devserver::HandlerReply(devserver::RequestContext&, const devserver::Handler&)>;
+    /// The server's threads read the answers: they are set and read under the received lock.
+    void SetAnswer(const std::string& name, Answer answer)
+    {
+        std::lock_guard lock(received.mutex);
+        answers[name] = std::move(answer);
+    }
+    [[nodiscard]] Answer AnswerFor(std::string_view name)
+    {
+        std::lock_guard lock(received.mutex);
+        const auto it = answers.find(std::string(name));
+        return it != answers.end() ? it->second : Answer();
+    }
+
+private:
+    std::map<std::string, Answer> answers;
+
+public:
     ZevHttpWrapper* facade = nullptr;
     startZevUIManager* window = nullptr;
     std::vector<std::string> warnings;

@@ -234,7 +234,7 @@ TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBr
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.sent);
-        answers["newUserLogin"] = Shaped([&c](UserLoginResponse& r) { r.playerId = Text(c.sent); });
+        SetAnswer("newUserLogin", Shaped([&c](UserLoginResponse& r) { r.playerId = Text(c.sent); }));
         OpenStart();
         Type(window->account, "zhaoyun");
         Type(window->password, "secret");
@@ -371,14 +371,14 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
             received.requests.clear();
         }
         LocalPrefs::SetBool("IsLogin", false); // no automatic login of the previous row's account
-        answers["newUserLogin"] = Shaped(
+        SetAnswer("newUserLogin", Shaped(
             [&c](UserLoginResponse& r)
             {
                 r.RealNameInfo->Status = c.status;
                 r.RealNameInfo->FailCount = c.failCount;
                 r.RealNameInfo->IsAdult = c.adult;
                 r.RealNameInfo->IsTimeout = c.timeout;
-            });
+            }));
         OpenStart();
         Type(window->account, "liubei");
         Type(window->password, "secret");

@@ -36,8 +36,8 @@ protected:
                     received.requests.emplace_back(std::string(context.name),
                                                    std::vector<uint8_t>(context.body.begin(), context.body.end()));
                 }
-                const auto it = answers.find(std::string(context.name));
-                return it != answers.end() ? it->second(context, handler) : handler(context);
+                const auto answer = AnswerFor(context.name);
+                return answer ? answer(context, handler) : handler(context);
             },
             entry->access);
         OpenStart();
@@ -61,13 +61,13 @@ protected:
     /// The zone login's reply as the test shapes it.
     void Answer(bool needNickName, std::string url)
     {
-        answers["doChooseZone"] = [needNickName, url](devserver::RequestContext&, const devserver::Handler&)
+        SetAnswer("doChooseZone", [needNickName, url](devserver::RequestContext&, const devserver::Handler&)
         {
             ZevLoginZoneResponse reply;
             reply.needNickName = needNickName;
             reply.url = Text(url);
             return devserver::HandlerReply::Message(reply);
-        };
+        });
     }
 
     size_t ZoneLogins() { return received.Names({"doChooseZone"}).size(); }
@@ -129,7 +129,7 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
     Prefs::SetInt("privacyKey", 1);
     // The real handler decides; the address is moved to a path of the same server to see the switch.
     const std::string zoneUrl = server->Url() + "zone9/";
-    answers["doChooseZone"] = [zoneUrl](devserver::RequestContext& context, const devserver::Handler& handler)
+    SetAnswer("doChooseZone", [zoneUrl](devserver::RequestContext& context, const devserver::Handler& handler)
     {
         devserver::HandlerReply reply = handler(context);
         ZevLoginZoneResponse zone;
@@ -138,7 +138,7 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
         EXPECT_EQ(zone.url.str().substr(0, 7), "http://");
         zone.url = Text(zoneUrl);
         return devserver::HandlerReply::Message(zone);
-    };
+    });
     Click(*window, "gotoGame");
     auto sent = received.Last<ZevLoginZoneRequest>("doChooseZone");
     ASSERT_TRUE(sent);
@@ -252,8 +252,8 @@ TEST_F(ZoneChoiceTest, OnlyATestBuildWithoutPaymentEntersATestZoneInTheConfigure
 TEST_F(ZoneChoiceTest, AZoneLoginErrorKeepsTheZoneArea)
 {
     Prefs::SetInt("privacyKey", 1);
-    answers["doChooseZone"] = [](devserver::RequestContext&, const devserver::Handler&)
-    { return devserver::HandlerReply::Error(904, "no such zone"); };
+    SetAnswer("doChooseZone", [](devserver::RequestContext&, const devserver::Handler&)
+    { return devserver::HandlerReply::Error(904, "no such zone"); });
     Click(*window, "gotoGame");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(Shown(window->zone));

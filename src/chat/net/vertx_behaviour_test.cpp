@@ -28,6 +28,11 @@ struct BridgeFixture
                   VertxBehaviour::ConnectResult::ok);
         EXPECT_TRUE(peer.Accept());
     }
+    /// No link yet: the test connects itself.
+    struct Unlinked
+    {
+    };
+    explicit BridgeFixture(Unlinked) {}
     // Connected, and the connect event handled (the first ping has left).
     bool Connected()
     {
@@ -126,7 +131,8 @@ TEST(VertxBehaviourTest, AnUnansweredPingReconnectsOnePeriodLaterRegistersAgainA
 
 TEST(VertxBehaviourTest, OnRetryIsAskedOnTheSixthAndTwelfthReconnectAndDataResetsTheCount)
 {
-    BridgeFixture f;
+    // Its own first connect: a second one could find the fixture's link up already and keep it, callback unset.
+    BridgeFixture f{BridgeFixture::Unlinked{}};
     std::vector<int32_t> asked;
     f.bridge->Connect("127.0.0.1", f.peer.port(), 4096, 10000, 100, 5,
                       [&](int32_t total, std::function<void()> reconnect)

@@ -84,6 +84,8 @@ LogCapture::LogCapture()
 LogCapture::~LogCapture()
 {
     RemoveLogSink(sinkId);
+    // A worker's last line, written under the lock, is seen before the lines go.
+    const std::lock_guard guard(mutex);
 }
 
 bool LogCapture::Contains(std::string_view fragment) const

@@ -65,7 +65,9 @@ int BindLoopback(int& port)
     return descriptor;
 }
 
-/// A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for one test.
+/// A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for one test. It listens
+/// from the first Url(): the routes a test adds before that, and what they capture, are published
+/// to the server's threads by that thread's start, not by a socket the race checker cannot see.
 class LoopbackServer
 {
 public:
@@ -79,17 +81,19 @@ public:
                        res.set_content("late", "text/plain");
                    });
         port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
     }
     ~LoopbackServer()
     {
         Release();
         server.stop();
-        thread.join();
+        if (thread.joinable())
+            thread.join();
     }
 
-    [[nodiscard]] std::string Url(const std::string& path) const
+    [[nodiscard]] std::string Url(const std::string& path)
     {
+        if (!thread.joinable())
+            thread = std::thread([this] { server.listen_after_bind(); });
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 
