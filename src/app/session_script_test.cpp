@@ -397,10 +397,6 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset mat_zhangfei_ui_all!", "the sample generals' materials"},
     {"没有找到对应的Asset mat_zhaoyun_ui_all!", "the sample generals' materials"},
     {"没有找到对应的Asset mat_lvbu_ui_all!", "the sample generals' materials"},
-    // The battle pack's stand-in models carry weapon sockets, but the city's generals wear the
-    // equipment of their general records, which no pack models yet.
-    {"WeaponBinder: no model for the weapon equip_0_", "models of the generals' equipment weapons"},
-    {"WeaponBinder: no model for the weapon R on PropR", "models of the generals' equipment weapons"},
     {"no animation of id 1", "the sample generals' clips"},
     {"mainZevUIManager: no model for wujiang_", "the sample generals' models"},
     {"no sound with name music_main", "the main city's music"},

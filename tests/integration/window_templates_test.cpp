@@ -97,9 +97,6 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "no animation of id 1"},
     {"ui_win_main", "aniName qiang_visit"},
     {"ui_win_main", "aniName dao_visit"},
-    // The battle pack's stand-in models carry weapon sockets; the equipment weapons of the general records are
-    // not modelled yet.
-    {"ui_win_main", "WeaponBinder: no model for the weapon equip_0_"},
     // The campaign map names its stage markers' sprites without binding their atlas.
     {"ui_win_pve", "no sprite \"ui_com_guanqia"},
     // Its star boxes name their sprites the same way.
@@ -250,8 +247,12 @@ class WindowTemplatesTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("window-templates-device", [](devserver::DevServerOptions& options)
-                      { options.starterGenerals = devserver::SampleStarterGenerals(); });
+        StartLoopback("window-templates-device",
+                      [](devserver::DevServerOptions& options)
+                      {
+                          options.starterGenerals = devserver::SampleStarterGenerals();
+                          options.actorTable = "res/tables/actor.csv"; // the generals' weapons name their models
+                      });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         // The program's texts and local configuration beside the loopback's own settings.

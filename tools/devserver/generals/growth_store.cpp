@@ -2,6 +2,7 @@
 
 #include "devserver/generals/destinies.h"
 #include "devserver/generals/generals_handlers.h"
+#include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
@@ -96,6 +97,7 @@ Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view general
     if (!player)
         return player.error();
     growth.player = std::move(*player);
+    growth.weaponModels = context.weaponModels;
     if (withGeneral)
     {
         growth.general = growth.player.Find(generalName);
@@ -179,7 +181,8 @@ Result<Ref<ZevPackageItemInfo>> Growth::Item(RequestContext& context, const std:
 
 namespace
 {
-void FillPieces(const Growth& g, const Ref<ZevWuJiang>& w)
+// The weapon is the general's own model at every level and break; the other pieces are named by their break.
+void FillPieces(const Growth& g, const Ref<ZevWuJiang>& w, const std::string& weaponModel)
 {
     struct PieceFields
     {
@@ -201,7 +204,9 @@ void FillPieces(const Growth& g, const Ref<ZevWuJiang>& w)
         const PieceFields& f = fields[t];
         const int32_t level = g.PieceLevel(t);
         const int32_t breakLevel = g.PieceBreak(t);
-        const std::string model = "equip_" + std::to_string(t) + "_" + std::to_string(breakLevel);
+        const auto modelAt = [&](int32_t b)
+        { return t == 0 ? weaponModel : "equip_" + std::to_string(t) + "_" + std::to_string(b); };
+        const std::string model = modelAt(breakLevel);
         ZevEquipment& equip = **f.equip;
         equip.name = Text(model);
         equip.type = t;
@@ -213,8 +218,7 @@ void FillPieces(const Growth& g, const Ref<ZevWuJiang>& w)
         *f.nextLevel = MakeRef<ZevEquipAttrDetail>();
         FillPieceDetail(**f.nextLevel, model, level + 1, breakLevel);
         *f.nextBreak = MakeRef<ZevEquipAttrDetail>();
-        FillPieceDetail(**f.nextBreak, "equip_" + std::to_string(t) + "_" + std::to_string(breakLevel + 1), level,
-                        breakLevel + 1);
+        FillPieceDetail(**f.nextBreak, modelAt(breakLevel + 1), level, breakLevel + 1);
         *f.nextBreakLevel = G::BreakLevelStep * (breakLevel + 1);
     }
 }
@@ -300,7 +304,7 @@ void FillTalent(const Growth& g, const Ref<ZevWuJiang>& w)
 Ref<ZevWuJiang> Growth::Detail() const
 {
     Ref<ZevWuJiang> w = DetailOf(*general);
-    FillPieces(*this, w);
+    FillPieces(*this, w, weaponModels ? weaponModels->Of(general->name) : WeaponModels().Of(general->name));
     FillTechniques(*this, w);
     FillAwakening(*this, w);
     FillSkills(*this, w);

@@ -23,6 +23,7 @@ struct ZevWuJiang;
 namespace zev::devserver
 {
 class LevelupStatuses;
+class WeaponModels;
 
 /// The rules of the growth pages' requests: equipment pieces, book techniques, awakening, skills and the
 /// talent, as this server keeps them. Statuses stay within the sets the client reads.
@@ -110,6 +111,7 @@ private:
     std::map<std::string, int64_t> values;       // the general's
     std::map<std::string, int64_t> playerValues; // the player's
     std::map<std::string, Ref<ZevPackageItemInfo>> items;
+    const WeaponModels* weaponModels = nullptr; // the server's, from the request
 };
 
 /// Folds the stored growth into the main data: the skill points into the player record, each listed general's

@@ -50,6 +50,7 @@
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/generals/skill_handlers.h"
+#include "devserver/generals/weapon_models.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_member_handlers.h"
@@ -182,6 +183,7 @@ Result<DevServerOptions> DevServerOptions::FromSettings()
     options.constants = std::move(*constants);
     options.levelFolder = Paths::Packaged() / "levels";
     options.dropGuideTable = Paths::Packaged() / "tables" / "dropguide.csv";
+    options.actorTable = Paths::Packaged() / "tables" / "actor.csv";
     return options;
 }
 
@@ -196,7 +198,8 @@ std::vector<ZoneRecord> DevServerOptions::DefaultZones()
 
 struct DevServer::Impl
 {
-    explicit Impl(DevServerOptions opts) : options(std::move(opts)), sessions(options.maxSessions)
+    explicit Impl(DevServerOptions opts)
+        : options(std::move(opts)), weaponModels(WeaponModels::Load(options.actorTable)), sessions(options.maxSessions)
     {
         if (options.zones.empty())
             options.zones = DevServerOptions::DefaultZones();
@@ -373,7 +376,7 @@ struct DevServer::Impl
             return Refuse(name, next->code, next->text);
         RequestContext context{name,      *message, *session, *accounts,
                                *database, remote,   headers,  &options.starterGenerals, &options.newRole,
-                               &options.stamina, prepared ? &*prepared : nullptr};
+                               &options.stamina, prepared ? &*prepared : nullptr, &weaponModels};
         HandlerReply reply = AnswerInTransaction(entry->handler, context);
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
@@ -416,6 +419,7 @@ struct DevServer::Impl
     }
 
     DevServerOptions options;
+    const WeaponModels weaponModels; // read once, from the options' actor table
     std::mutex mutex; // guards everything below but the HTTP server itself
     HandlerTable table;
     NextReplies nextReplies;

@@ -60,6 +60,9 @@ struct DevServerOptions
     /// The horse drop sources table; from the settings, the packaged folder's "tables/dropguide.csv"; empty
     /// lists no horse.
     std::filesystem::path dropGuideTable;
+    /// The actor table whose jobs name the generals' weapon models; from the settings, the packaged folder's
+    /// "tables/actor.csv"; empty names every weapon with no model.
+    std::filesystem::path actorTable;
     /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
     bool realNameCheck = false;
     /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).

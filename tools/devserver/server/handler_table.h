@@ -21,6 +21,7 @@ struct StaminaRule;
 class AccountStore;
 class Database;
 struct Session;
+class WeaponModels;
 
 /// What a handler answers: a serialised reply message, or a server error code (900 .. 1154) with
 /// an optional text (the client shows the code when the text is empty).
@@ -68,6 +69,7 @@ struct RequestContext
     const NewRoleStart* newRole = nullptr;                       // what a new role starts with (the server's option)
     const StaminaRule* stamina = nullptr; // a new player's stamina and its cap (the server's option; defaults without)
     const PreparedHash* preparedHash = nullptr; // the request's password, hashed before the lock (when it has one)
+    const WeaponModels* weaponModels = nullptr; // the generals' weapon models (the server's; none without)
 
     [[nodiscard]] StaminaRule Stamina() const;
 

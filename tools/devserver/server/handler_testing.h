@@ -47,8 +47,8 @@ protected:
 
     HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
     {
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers, &starters, &newRole,
-                               &stamina};
+        RequestContext context{name,    body,      session,  *accounts, *database, "127.0.0.1",
+                               headers, &starters, &newRole, &stamina,  nullptr,   weaponModels};
         const auto* entry = table.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -71,7 +71,8 @@ protected:
     Session session;
     HandlerTable table;
     std::vector<GeneralRecord> starters; // a new player's generals, as the server's option gives them
-    StaminaRule stamina;  // a new player's stamina and its cap
+    StaminaRule stamina;                 // a new player's stamina and its cap
     NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
+    const WeaponModels* weaponModels = nullptr; // the generals' weapon models, when a test gives them
 };
 } // namespace zev::devserver

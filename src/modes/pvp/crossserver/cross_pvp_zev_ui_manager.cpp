@@ -286,7 +286,7 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
         return;
     const Text weapon = ResTableFullNameWrapper::GetItem(table, general, Text("weapon"));
     const Text assistWeapon = ResTableFullNameWrapper::GetItem(table, general, Text("assistWeapon"));
-    // The sample tables write the hand as a letter: anything but a number is the default hand.
+    // A cell that is not a number is the default hand.
     int32_t handType = 0;
     if (!TryParseInt32(ResTableFullNameWrapper::GetItem(table, general, Text("weaponHandType")).str(), handType))
         handType = 0;
