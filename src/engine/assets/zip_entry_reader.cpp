@@ -5,6 +5,12 @@
 #include "engine/platform/fs.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace zev
@@ -30,6 +36,8 @@ struct ZipEntryReader::Impl
         CloseEntry();
         if (archive != nullptr)
             zip_discard(archive);
+        if (mapped != nullptr)
+            ::munmap(mapped, length);
     }
     void CloseEntry()
     {
@@ -38,9 +46,11 @@ struct ZipEntryReader::Impl
         file = nullptr;
     }
     [[nodiscard]] Result<void> Index(const PackLimits& limits);
+    [[nodiscard]] Result<void> OpenMapped(const std::filesystem::path& file);
 
     zip_t* archive = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
+    void* mapped = nullptr;                             // or the archive file, mapped whole
     std::string label;
     uint64_t length = 0;
     std::vector<Listed> entries;
@@ -110,6 +120,42 @@ Result<void> ZipEntryReader::Impl::Index(const PackLimits& limits)
     return {};
 }
 
+// The archive is read through a mapping, not libzip's file source: that one reads it in 4 KiB
+// pieces with a seek before each entry, a tenth of an unpack's time. Packs are whole on disk
+// before they unpack and nothing shortens them meanwhile.
+Result<void> ZipEntryReader::Impl::OpenMapped(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ZipError(errno == ENOENT ? PackErrorCode::NotFound : PackErrorCode::Io, label, std::strerror(errno));
+    void* map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+    const int err = errno;
+    ::close(fd);
+    if (map == MAP_FAILED)
+        return ZipError(PackErrorCode::Io, label, std::strerror(err));
+    mapped = map;
+    (void)::madvise(mapped, length, MADV_SEQUENTIAL);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(mapped, length, 0, &error);
+    if (source == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return ZipError(PackErrorCode::Io, label, reason);
+    }
+    archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (archive == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return ZipError(PackErrorCode::Corrupt, label, reason);
+    }
+    zip_error_fini(&error);
+    return {};
+}
+
 ZipEntryReader::ZipEntryReader(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
 
 ZipEntryReader::~ZipEntryReader() = default;
@@ -123,16 +169,22 @@ Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::Open(const std::filesyst
     if (!size)
         return ZipError(PackErrorCode::NotFound, impl->label, "no such file");
     impl->length = *size;
-    int code = 0;
-    impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (impl->archive == nullptr)
+    if (impl->length == 0) // nothing to map; libzip says what an empty file is
     {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return ZipError(code == ZIP_ER_NOENT ? PackErrorCode::NotFound : PackErrorCode::Corrupt, impl->label, reason);
+        int code = 0;
+        impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+        if (impl->archive == nullptr)
+        {
+            zip_error_t error;
+            zip_error_init_with_code(&error, code);
+            std::string reason = zip_error_strerror(&error);
+            zip_error_fini(&error);
+            return ZipError(code == ZIP_ER_NOENT ? PackErrorCode::NotFound : PackErrorCode::Corrupt, impl->label,
+                            reason);
+        }
     }
+    else if (auto opened = impl->OpenMapped(file); !opened)
+        return opened.error();
     if (auto indexed = impl->Index(limits); !indexed)
         return indexed.error();
     return std::make_unique<ZipEntryReader>(std::move(impl));

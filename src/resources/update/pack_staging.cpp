@@ -50,6 +50,21 @@ Error IoError(std::string_view what, const std::string& path, int err)
     return MakeError(std::string(what) + " " + path + ": " + std::strerror(err), err);
 }
 
+// One flush of the file system, not one a staged file: each of those waits for the disk's cache
+// as well. Their writeback began as each closed, so little is left to wait for.
+Result<void> FlushFileSystemOf(const stdfs::path& dir)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return IoError("cannot open", dir.string(), errno);
+    const int flushed = ::syncfs(fd);
+    const int err = errno;
+    ::close(fd);
+    if (flushed != 0)
+        return IoError("cannot flush", dir.string(), err);
+    return {};
+}
+
 stdfs::file_type TypeAt(const stdfs::path& path)
 {
     std::error_code ec;
@@ -229,15 +244,10 @@ Result<void> PackStaging::CloseFile()
 {
     const int file = fd;
     fd = -1;
-    const std::string& name = entries.back().name;
-    if (::fsync(file) != 0)
-    {
-        const int err = errno;
-        ::close(file);
-        return IoError("cannot flush", name, err);
-    }
+    // The disk starts on it now; Install waits for it before the journal names it.
+    (void)::sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(file) != 0)
-        return IoError("cannot finish writing", name, errno);
+        return IoError("cannot finish writing", entries.back().name, errno);
     return {};
 }
 
@@ -250,6 +260,9 @@ Result<std::vector<std::string>> PackStaging::Install(bool up, const std::functi
     const std::string text = JournalText(list, up);
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const stdfs::path root = StagingRoot(target);
+    // The journal may only name staged data that a power cut keeps.
+    if (auto flushed = FlushFileSystemOf(root / packName); !flushed)
+        return flushed.error();
     if (auto written = Fs::WriteAllBytesAtomic(root / (packName + std::string(JournalSuffix)), bytes); !written)
         return written.error();
     journaled = true;

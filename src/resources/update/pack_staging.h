@@ -37,12 +37,12 @@ public:
     [[nodiscard]] Result<void> OpenFile(std::string name);
     /// A non-zero injectedError fails the write as that errno would (tests of a full disk).
     [[nodiscard]] Result<void> Write(std::span<const uint8_t> bytes, int injectedError = 0);
-    /// Flushes the staged file to disk.
     [[nodiscard]] Result<void> CloseFile();
 
-    /// Writes the journal, then moves every entry into place; `installed` is called after each
-    /// with the count so far. The output paths (target + name) of the files, in entry order. On a
-    /// failure after the journal the rest is left to the next start.
+    /// Flushes every staged file to disk, writes the journal, then moves every entry into place;
+    /// `installed` is called after each with the count so far. The output paths (target + name)
+    /// of the files, in entry order. On a failure after the journal the rest is left to the next
+    /// start.
     [[nodiscard]] Result<std::vector<std::string>> Install(bool up, const std::function<void(int32_t)>& installed);
     /// The pack is in place and whatever it records is written: the journal and staging go.
     void Finish();

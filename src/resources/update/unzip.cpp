@@ -8,6 +8,7 @@
 #include "resources/update/pack_staging.h"
 #include "resources/update/thread_pool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -19,7 +20,8 @@ namespace stdfs = std::filesystem;
 
 namespace
 {
-constexpr size_t BufferSize = 4096;
+// Most entries fit whole, so an entry is one write.
+constexpr size_t BufferSize = 128 * 1024;
 
 // Guards every instance's fileNames and the writing of "haveUpFileInfo.txt".
 std::mutex& ClassLock()
@@ -124,7 +126,7 @@ struct Unzip::State
     {
         std::lock_guard guard(lk);
         const int32_t count = total.load();
-        progress.store(progress.load() + fraction / static_cast<float>(count > 0 ? count : 1));
+        progress.store(std::min(1.0f, progress.load() + fraction / static_cast<float>(count > 0 ? count : 1)));
     }
     [[nodiscard]] bool ShouldStop() const { return stop.load() || Thread::IsStopRequested(); }
     void Reached(UnpackPoint point, std::string_view packName, int32_t count) const
@@ -184,10 +186,13 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
                 return got.error();
             if (*got == 0)
                 break;
-            const double fraction = static_cast<double>(*got) / length;
-            sum += fraction;
-            if (sum < 1)
-                AddProgress(static_cast<float>(fraction));
+            // Inflated bytes outgrow the archive's length; the pack's share stops at one.
+            const double step = std::min(static_cast<double>(*got) / length, 1.0 - sum);
+            if (step > 0)
+            {
+                sum += step;
+                AddProgress(static_cast<float>(step));
+            }
             const int injected = faults && faults->write ? faults->write(entry.name) : 0;
             if (auto wrote = staging.Write(std::span(buffer.data(), *got), injected); !wrote)
                 return wrote.error();
