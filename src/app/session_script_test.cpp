@@ -377,63 +377,14 @@ struct KnownFault
 
 // Each entry names what takes it off: the work that ships the content or binds the hook.
 constexpr KnownFault KnownFaults[] = {
-    {"没有找到对应的Asset atlas_general!", "the generals' head atlas in the sample packs"},
-    {"没有找到对应的Asset fx_ui_box!", "the reward box effect in the sample packs"},
     {"没有找到对应的Asset fx_ui_denglong!", "the goal window's lantern effect in the sample packs"},
-    {"没有找到对应的Asset lmInfo!", "the main city scene's lightmap record"},
-    {"没有找到对应的Asset lm_day_scene_dljm!", "the main city scene's lightmap"},
-    {"没有找到对应的Asset ui_item_ChatMessage!", "the chat row templates"},
-    {"没有找到对应的Asset ui_item_mainchat!", "the chat row templates"},
-    {"没有找到对应的Asset ui_item_maindialogleft!", "the main city dialogue row templates"},
-    {"没有找到对应的Asset ui_item_maindialogright!", "the main city dialogue row templates"},
-    // The generals' models, materials and clips of the main city and the limited general window.
-    {"没有找到对应的Asset mod_dao_guanyu!", "the sample generals' models"},
-    {"没有找到对应的Asset mod_qiang_zhangfei!", "the sample generals' models"},
-    {"没有找到对应的Asset mod_ji_lvbu!", "the sample generals' models"},
-    {"没有找到资源mod_dao_guanyu,", "the sample generals' models"},
-    {"没有找到资源mod_qiang_zhangfei,", "the sample generals' models"},
-    {"没有找到资源mod_ji_lvbu,", "the sample generals' models"},
-    {"没有找到对应的Asset mat_guanyu_ui_all!", "the sample generals' materials"},
-    {"没有找到对应的Asset mat_zhangfei_ui_all!", "the sample generals' materials"},
-    {"没有找到对应的Asset mat_zhaoyun_ui_all!", "the sample generals' materials"},
-    {"没有找到对应的Asset mat_lvbu_ui_all!", "the sample generals' materials"},
-    {"no animation of id 1", "the sample generals' clips"},
-    {"mainZevUIManager: no model for wujiang_", "the sample generals' models"},
-    {"no sound with name music_main", "the main city's music"},
-    {"auditMap holds the name UI_WIN_STRATEGY twice", "the review map's sample rows"},
-    {"Sprite: no sprite \"icon_iron\"", "the item atlas of the sample packs"},
-    {"Sprite: no sprite \"ui_box_", "the reward box sprites of the sample packs"},
-    {"Sprite: no sprite \"ui_com_wupinhong1\"", "the common atlas of the sample packs"},
     // What the windows of a developed role show.
-    {"没有找到对应的Asset atlas_head!", "the head atlas in the sample packs"},
-    {"Sprite: no sprite \"head_", "the head atlas in the sample packs"},
-    {"Sprite: no sprite \"ui_head_jiuguan_", "the head atlas in the sample packs (the tavern's heads)"},
     {"Sprite: no sprite \"ui_com_", "the common atlas of the sample packs"},
-    {"没有找到对应的Asset atlas_skill!", "the skill icon atlas in the sample packs"},
     {"没有找到对应的Asset atlas_task!", "the daily task icon atlas in the sample packs"},
-    {"Sprite: no sprite \"icon_skill_", "the skill icon atlas in the sample packs"},
     {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
     {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},
-    {"没有找到对应的Asset atlas_wiseskill!", "the strategist skill atlas in the sample packs"},
-    {"没有找到对应的Asset ui_item_star!", "the star row templates of the general cards"},
-    {"没有找到对应的Asset ui_item_smallstar!", "the star row templates of the general cards"},
-    {"没有找到资源ui_item_smallstar,", "the star row templates of the general cards"},
-    {"error: 0 pages", "the general detail template's page tabs (its level-up and star-up pages)"},
     // The forge asks for the exclusive weapon's model by the equip_mod row the sample tables lack.
     {"error: Error:没有找到资源,请查看资源是否存在", "the exclusive weapons' rows of the equip_mod sample table"},
-    {"Template 'ui_win_summon': reference '@unused' finds no object", "the summon window template's unused slots"},
-    {"没有找到对应的Asset scene_dl!", "the summon window's 3D scene"},
-    {"没有找到对应的Asset lm_day_scene_dl!", "the summon window's 3D scene's lightmap"},
-    {"没有找到资源scene_dl,", "the summon window's 3D scene"},
-    {"没有找到对应的Asset mod_qiang_machao!", "the sample generals' models"},
-    {"没有找到资源mod_qiang_machao,", "the sample generals' models"},
-    {"没有找到对应的Asset mat_machao_ui_all!", "the sample generals' materials"},
-    {"没有找到对应的Asset mod_job102_npc300!", "the summon window's spirit model"},
-    {"没有找到资源mod_job102_npc300,", "the summon window's spirit model"},
-    {"没有找到对应的Asset mat_job102_npc300_all!", "the summon window's spirit model"},
-    {"没有找到对应的Asset job102_stand1!", "the summon window's spirit model's clips"},
-    {"没有找到对应的Asset job102_fly1!", "the summon window's spirit model's clips"},
-    {"没有找到对应的Asset job102_fly2!", "the summon window's spirit model's clips"},
     // The legion's join window opens the legion description, a script window whose script is not shipped yet.
     {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
     {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
@@ -494,11 +445,11 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     };
     const Case cases[] = {
         {"error: UIController: the window template ui_win_pve is missing", true, false},
-        {"error: no sound with name music_main", true, true},
+        {"error: no sound with name music_boss", true, true},
         {"warning: Template 'ui_win_a': reference '@x/y' finds no object", true, false},
         {"error: no table named by dirtyWords", true, false},
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
-        {"warning: Sprite: no sprite \"icon_iron\" in atlas \"\"", true, true},
+        {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, true},
         {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
         {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", false, false},
         {"zev: session: step 1: waited 3 frames", false, false},
@@ -556,6 +507,12 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
             shown += line + "\n";
         return shown;
     }();
+    // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
+    std::string stale;
+    for (const KnownFault& known : KnownFaults)
+        if (run.out.find(known.fragment) == std::string::npos && run.err.find(known.fragment) == std::string::npos)
+            stale += std::string(known.fragment) + "\n";
+    EXPECT_TRUE(stale.empty()) << stale;
 }
 } // namespace
 } // namespace zev
