@@ -383,8 +383,6 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset atlas_task!", "the daily task icon atlas in the sample packs"},
     {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
     {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},
-    // The forge asks for the exclusive weapon's model by the equip_mod row the sample tables lack.
-    {"error: Error:没有找到资源,请查看资源是否存在", "the exclusive weapons' rows of the equip_mod sample table"},
     // The legion's join window opens the legion description, a script window whose script is not shipped yet.
     {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
     {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
@@ -397,6 +395,8 @@ constexpr KnownFault KnownFaults[] = {
     // fragment lets any missing effect pass, so it goes with that trace.
     {"error: no fx with name ", "the effect names of the battle's sample units and skills"},
     {"Error:有资源名为空", "the effect names of the battle's sample units and skills (the same empty names, cached)"},
+    {"error: Error:没有找到资源,请查看资源是否存在",
+     "the effect names of the battle's sample units and skills (the same empty names, instantiated)"},
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".

@@ -2,6 +2,7 @@
 
 #include "devserver/city/inventory_stock.h"
 #include "devserver/generals/develop_state.h"
+#include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "protocol/messages/equipment.h"
@@ -151,7 +152,7 @@ Result<Forge> LoadForge(RequestContext& context)
             continue;
         Weapon w;
         w.wujiang = general.name;
-        w.weapon = "equip_exclusive_" + general.name;
+        w.weapon = WeaponModels::Of(context.weaponModels, general.name); // his own weapon, as the sample tables name it
         if (auto saved = SaveWeapon(db, f, w); !saved)
             return saved.error();
         f.weapons.push_back(std::move(w));

@@ -1,6 +1,7 @@
 #include "devserver/city/inventory_stock.h"
 #include "devserver/city/main_data_handlers.h"
 #include "devserver/generals/forge_handlers.h"
+#include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -173,5 +174,14 @@ TEST_F(ForgeHandlersTest, ForgingWithoutTheStonesIsRefused)
     const ForgeResp refused = Act<ForgeResp, ForgeReq>("Forge");
     EXPECT_EQ(refused.tips, Text("e_tips_materialLack"));
     EXPECT_EQ(refused.weapon->weaponState, WeaponState::Forge);
+}
+
+TEST_F(ForgeHandlersTest, AGeneralsForgeWeaponIsHisOwnWeaponAsTheShippedTablesNameIt)
+{
+    const WeaponModels models = WeaponModels::Load("res/tables/actor.csv"); // the tests run from the root
+    weaponModels = &models;
+    const ExclusiveForgeResp forge = List();
+    ASSERT_EQ(forge.exclusiveWeapons.Count(), 1u);
+    EXPECT_EQ(forge.exclusiveWeapons[0]->weaponName, Text("equip_dao_guanyu"));
 }
 } // namespace zev::devserver

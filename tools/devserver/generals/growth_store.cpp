@@ -304,7 +304,7 @@ void FillTalent(const Growth& g, const Ref<ZevWuJiang>& w)
 Ref<ZevWuJiang> Growth::Detail() const
 {
     Ref<ZevWuJiang> w = DetailOf(*general);
-    FillPieces(*this, w, weaponModels ? weaponModels->Of(general->name) : WeaponModels().Of(general->name));
+    FillPieces(*this, w, WeaponModels::Of(weaponModels, general->name));
     FillTechniques(*this, w);
     FillAwakening(*this, w);
     FillSkills(*this, w);

@@ -24,6 +24,11 @@ public:
     /// The weapon model of the general; one without a job in the table gets "equip_nojob_<short name>", a
     /// name the client finds no model for.
     [[nodiscard]] std::string Of(std::string_view general) const;
+    /// The same from a server's models, or from none (a test's server without the table).
+    [[nodiscard]] static std::string Of(const WeaponModels* models, std::string_view general)
+    {
+        return models ? models->Of(general) : WeaponModels().Of(general);
+    }
 
 private:
     std::map<std::string, std::string, std::less<>> jobs; // by the general's full name
