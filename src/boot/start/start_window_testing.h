@@ -212,14 +212,12 @@ protected:
         const auto it = answers.find(std::string(name));
         return it != answers.end() ? it->second : Answer();
     }
-
-private:
-    std::map<std::string, Answer> answers;
-
-public:
     ZevHttpWrapper* facade = nullptr;
     startZevUIManager* window = nullptr;
     std::vector<std::string> warnings;
     std::function<void()> lastWarning;
+
+private:
+    std::map<std::string, Answer> answers;
 };
 } // namespace zev::testing

@@ -47,6 +47,7 @@ struct ZipEntryReader::Impl
     }
     [[nodiscard]] Result<void> Index(const PackLimits& limits);
     [[nodiscard]] Result<void> OpenMapped(const std::filesystem::path& file);
+    [[nodiscard]] Result<void> OpenBuffer(const void* data); // `length` bytes
 
     zip_t* archive = nullptr;
     std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
@@ -135,9 +136,15 @@ Result<void> ZipEntryReader::Impl::OpenMapped(const std::filesystem::path& file)
         return ZipError(PackErrorCode::Io, label, std::strerror(err));
     mapped = map;
     (void)::madvise(mapped, length, MADV_SEQUENTIAL);
+    return OpenBuffer(mapped);
+}
+
+// The archive reads the bytes in place: they outlive it.
+Result<void> ZipEntryReader::Impl::OpenBuffer(const void* data)
+{
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(mapped, length, 0, &error);
+    zip_source_t* source = zip_source_buffer_create(data, length, 0, &error);
     if (source == nullptr)
     {
         std::string reason = zip_error_strerror(&error);
@@ -199,24 +206,8 @@ Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::FromBytes(std::shared_pt
         return ZipError(PackErrorCode::Corrupt, impl->label, "no bytes");
     impl->bytes = std::move(bytes);
     impl->length = impl->bytes->size();
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(impl->bytes->data(), impl->bytes->size(), 0, &error);
-    if (source == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return ZipError(PackErrorCode::Io, impl->label, reason);
-    }
-    impl->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (impl->archive == nullptr)
-    {
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        return ZipError(PackErrorCode::Corrupt, impl->label, reason);
-    }
-    zip_error_fini(&error);
+    if (auto opened = impl->OpenBuffer(impl->bytes->data()); !opened)
+        return opened.error();
     if (auto indexed = impl->Index(limits); !indexed)
         return indexed.error();
     return std::make_unique<ZipEntryReader>(std::move(impl));
