@@ -1,4 +1,6 @@
-#include "city/services/player_level_up.h"
+#include "city/services/playerlevelup_zev_ui_manager.h"
+#include "city/services/playerlevelupunlock_zev_ui_manager.h"
+#include "city/services/zev_player_level_up_behaviour.h"
 #include "city/services/services_test_fixture.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

@@ -1,0 +1,50 @@
+#include "city/services/player_level_up_common.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/i_res_table.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/ui_manager.h"
+#include "ui/zev_loading.h"
+
+namespace zev::levelup
+{
+std::string TrimmedCell(const Ref<IResTable>& table, const Text& key, const char* column)
+{
+    if (!table)
+        return {};
+    const std::string cell = table->Get(key, Text(column)).str();
+    const auto first = cell.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = cell.find_last_not_of(" \t\r\n");
+    return cell.substr(first, last - first + 1);
+}
+
+void LoadIcon(Handle<ui::Sprite> sprite, const Text& atlas, const Text& icon, std::function<void()> then)
+{
+    ZevAtlasHelper::ZevBindSprite(sprite.Get(), atlas, icon, true);
+    if (then)
+        then();
+}
+
+void SetLabel(const Handle<ui::Label>& label, std::string text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(std::move(text));
+}
+
+void BindShadeClick(UIManager& window, void (*close)(UIManager&, const Variant&))
+{
+    ZevShadow* shadow = ZevShadow::instance();
+    if (!shadow)
+        return;
+    Handle<UIManager> self(window);
+    shadow->BindBackgroundClickAction(
+        [self, close](Handle<GameObject> sender)
+        {
+            if (UIManager* w = self.Get())
+                close(*w, Variant(sender));
+        });
+}
+} // namespace zev::levelup
