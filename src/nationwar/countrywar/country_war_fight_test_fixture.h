@@ -9,7 +9,7 @@
 #include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_event_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
-#include "nationwar/countrywar/country_war_member_team_window.h"
+#include "nationwar/countrywar/country_war_enemy_member_team_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_strike_result_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_team_formation_item.h"

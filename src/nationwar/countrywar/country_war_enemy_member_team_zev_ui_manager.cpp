@@ -1,4 +1,4 @@
-#include "nationwar/countrywar/country_war_member_team_window.h"
+#include "nationwar/countrywar/country_war_enemy_member_team_zev_ui_manager.h"
 
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
@@ -8,168 +8,27 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/member_team_common.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-#include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/zev_loading.h"
-
-#include <string>
 
 namespace zev
 {
 using namespace situation;
+using memberteam::Param;
 
 namespace
 {
-template <class T> Ref<T> Param(const UIManager::Pars& pars, std::size_t i)
-{
-    return pars && pars.Count() > i ? pars[i].AsShared<T>() : nullptr;
-}
-
-void CacheThen(const std::string& group, const Text& templateName, std::function<void()> then)
-{
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, group, nullptr, std::move(then), {templateName.str()});
-    else
-        then();
-}
-
-void BindShadeTo(UIManager& window, std::function<void(UIManager&, const Variant&)> close)
-{
-    const Handle<UIManager> self(window);
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            [self, close = std::move(close)](Handle<GameObject> sender)
-            {
-                if (UIManager* w = self.Get())
-                    close(*w, Variant(sender));
-            });
-}
-
 Text FormationNameOf(const Ref<CountryWarFormation>& team)
 {
     return team && team->formation ? team->formation->name : Text("");
 }
 } // namespace
-
-// Rows.
-
-void CountryWarMemberTeamItem::Awake()
-{
-    const GameObject& root = gameObject();
-    m_PlayerName = LabelAt(root, 0);
-    m_PlayerLevel = LabelAt(root, 1);
-    m_PlayeFight = LabelAt(root, 2);
-    m_PlayerForce = LabelAt(root, 3);
-    m_PlayerIcon = SpriteAt(root, 0);
-    m_PlayerHeadFrame = SpriteAt(root, 1);
-    onDetailZevClick = ClickAt(root, 0);
-    onBtnZevClick = ClickAt(root, 1);
-}
-
-void CountryWarMemberTeamItem::ZevDoBindValue(const Ref<CountryWarPlayerFormation>& team)
-{
-    if (!team)
-        return;
-    SetText(m_PlayerName, team->nickName);
-    if (team->playerId.IsNullOrEmpty())
-    {
-        const Text unknown = Loc("countryWar_NPCUnknown");
-        SetText(m_PlayerLevel, LocFormat("level", {FormatArg(unknown.str())}));
-        SetText(m_PlayeFight, LocFormat("countryWar_formationFight", {FormatArg(unknown.str())}));
-    }
-    else
-    {
-        SetText(m_PlayerLevel, LocFormat("level", {FormatArg(team->level)}));
-        SetText(m_PlayeFight, LocFormat("countryWar_formationFight", {FormatArg(team->fight)}));
-    }
-    SetText(m_PlayerForce,
-            LocFormat("countryWar_memberForceDesc", {FormatArg(team->force), FormatArg(team->maxForce)}));
-    ZevAtlasHelper::ZevBindDropSprite(m_PlayerIcon.Get(), team->headTexture, true);
-}
-
-Component& CountryWarMemberTeamList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarMemberTeamItem>())
-        return *item;
-    return row.AddComponent<CountryWarMemberTeamItem>();
-}
-
-void CountryWarPlayerFormationMoveItem::Awake()
-{
-    m_MoveSkeleton = ObjectAt(gameObject(), 0);
-    m_MoveTween = m_MoveSkeleton;
-}
-
-// Defenders.
-
-void CountryWarMemberTeamZevUIManager::ZevInitOther()
-{
-    ShowShadow = true;
-    const GameObject& root = gameObject();
-    m_MemberListObj = ObjectAt(root, 0);
-    m_CityTitle = LabelAt(root, 0);
-    m_TeamCount = LabelAt(root, 1);
-    InitOtherUIInfo();
-}
-
-void CountryWarMemberTeamZevUIManager::InitOtherUIInfo()
-{
-    m_MemberList = Ensure<CountryWarMemberTeamList>(m_MemberListObj);
-}
-
-void CountryWarMemberTeamZevUIManager::ZevDoAfterEnable()
-{
-    BindShadeTo(*this, [](UIManager& w, const Variant& sender)
-                { static_cast<CountryWarMemberTeamZevUIManager&>(w).OnCloseBtnZevClick(sender); });
-}
-
-void CountryWarMemberTeamZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    m_CityInfo = Param<CountryWarCity>(pars, 0);
-    m_MemberTeamResp = Param<CountryWarPlayerFormationResp>(pars, 1);
-    if (!m_MemberTeamResp)
-        m_MemberTeamResp = MakeRef<CountryWarPlayerFormationResp>();
-    const Handle<CountryWarMemberTeamZevUIManager> self(*this);
-    CacheThen(ZevgroupName().str(), m_TeamItemTemplateName,
-              [self, onFinished = std::move(onFinished)]
-              {
-                  if (CountryWarMemberTeamZevUIManager* w = self.Get())
-                      w->BindValue();
-                  if (onFinished)
-                      onFinished();
-              });
-}
-
-void CountryWarMemberTeamZevUIManager::BindValue()
-{
-    SetText(m_CityTitle, m_CityInfo ? CountryWarCityTableHelper::CityName(m_CityInfo->cityId) : Text(""));
-    SetText(m_TeamCount, LocFormat("countryWar_memberTeamCount" + std::to_string(m_MemberType),
-                                   {FormatArg(m_MemberTeamResp->formationCount)}));
-    if (CountryWarMemberTeamList* list = m_MemberList.Get())
-    {
-        list->UpdateList(m_MemberTeamResp->formations ? m_MemberTeamResp->formations
-                                                      : List<Ref<CountryWarPlayerFormation>>::New(),
-                         0, false);
-        list->Reposition();
-    }
-}
-
-void CountryWarMemberTeamZevUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-// Enemy teams.
 
 void CountryWarEnemyMemberTeamZevUIManager::InitOtherUIInfo()
 {
@@ -336,39 +195,6 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStrike(const Ref<CountryWarAttackR
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CountryWarStrikeResult"), pars, false, nullptr);
 }
 
-// The older form.
-
-void CountryWarMemberTeamBaseUIManager::ZevInitOther()
-{
-    const GameObject& root = gameObject();
-    m_MemberListObj = ObjectAt(root, 0);
-    m_TeamCount = LabelAt(root, 0);
-    AddMemberListComponent();
-}
-
-void CountryWarMemberTeamBaseUIManager::AddMemberListComponent()
-{
-    m_MemberList = Ensure<CountryWarMemberTeamList>(m_MemberListObj);
-}
-
-void CountryWarMemberTeamBaseUIManager::ZevDoInitShow(const Pars&, Action onFinished)
-{
-    CacheThen(ZevgroupName().str(), m_TeamItemTemplateName, std::move(onFinished));
-}
-
-void CountryWarMemberTeamBaseUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-ZEV_REGISTER_TYPE(CountryWarMemberTeamItem);
-ZEV_REGISTER_TYPE(CountryWarEnemyMemberTeamItem);
-ZEV_REGISTER_TYPE(CountryWarMemberTeamList);
-ZEV_REGISTER_TYPE(CountryWarEnemyMemberTeamList);
-ZEV_REGISTER_TYPE(CountryWarPlayerFormationMoveItem);
-ZEV_REGISTER_TYPE(CountryWarMemberTeamZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &CountryWarMemberTeamZevUIManager::OnCloseBtnZevClick);
 ZEV_REGISTER_TYPE(CountryWarEnemyMemberTeamZevUIManager)
     .Base<CountryWarMemberTeamZevUIManager>()
     .Handler("OnCloseBtnZevClick", &CountryWarEnemyMemberTeamZevUIManager::OnCloseBtnZevClick);

@@ -4,6 +4,7 @@
 #include "boot/zev_battle_loading.h"
 #include "engine/engine.h"
 #include "nationwar/countrywar/country_war_fight_test_fixture.h"
+#include "nationwar/countrywar/country_war_member_team_item.h"
 #include "protocol/messages/battle.h"
 #include "ui/ui_test_fixture.h"
 
