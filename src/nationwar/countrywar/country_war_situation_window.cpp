@@ -14,6 +14,8 @@
 #include "gamedata/state/war_record_reads.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_small_city_item.h"
+#include "nationwar/countrywar/country_war_super_rank_item.h"
 #include "nationwar/countrywar/country_war_summaries.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/nation_war_map.h"
@@ -35,149 +37,8 @@ using namespace situation;
 
 namespace
 {
-constexpr std::string_view SkillHead = "ui_skill_";
 constexpr float SmallMapScale = 0.085f;
-
-bool Praised(const Ref<CountryWarRankPlayer>& player)
-{
-    if (!player || player->LeaveLikeCount <= 0)
-        return false;
-    const auto& cache = CountryWarSituationZevUIManager::m_PraisePlayerDic;
-    const auto found = cache.find(player->PraisePlayerId().str());
-    return found != cache.end() && found->second;
-}
-
-bool IsMyCountry(int32_t countryId)
-{
-    const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
-    return mine && mine->countryId == countryId;
-}
-
-void BindHead(ui::Sprite* head, const Text& headTexture)
-{
-    if (headTexture.IsNullOrEmpty())
-        ZevAtlasHelper::ZevBindSprite(head, Text("atlas_head"), Text("ui_head_npc54"), false);
-    else if (headTexture.str().starts_with(SkillHead))
-        ZevAtlasHelper::ZevBindSprite(head,
-                                      ResTableFullNameWrapper::GetItem(
-                                          Text("skill"), Text(headTexture.str().substr(SkillHead.size())),
-                                          Text("atlasName")),
-                                      headTexture, true);
-    else
-        ZevAtlasHelper::ZevBindSprite(head, Text("atlas_head"), ZevDropHelper::ZevDropIconKey(headTexture), false);
-}
 } // namespace
-
-// Panels and rows.
-
-void CountryWarSituationCountryInfoProp::Take()
-{
-    const GameObject& root = gameObject();
-    m_AlliedCountryObj = ObjectAt(root, 0);
-    m_ProtectBuffObj = ObjectAt(root, 1);
-    m_DescLabel = LabelAt(root, 0);
-}
-
-void CountryWarSituationCountryInfoProp::BindValue(const Ref<CountryWarCountry>& country, int32_t occupationCount)
-{
-    if (!country)
-        return;
-    SetActive(m_AlliedCountryObj, country->alliedCountry != 0);
-    SetActive(m_ProtectBuffObj, country->protectBuff > 0);
-    SetText(m_DescLabel,
-            LocFormat("countryWar_situationCountryDesc", {FormatArg(CountryName(*country)), FormatArg(occupationCount)}));
-}
-
-void CountryWarSmallCityItem::Take()
-{
-    m_CityOwnerSprite = SpriteAt(gameObject(), 0);
-}
-
-void CountryWarSmallCityItem::BindValue(const Ref<CountryWarCitySituation>& cityInfo)
-{
-    if (!cityInfo)
-        return;
-    if (ui::Sprite* flag = m_CityOwnerSprite.Get())
-        flag->spriteName = "ui_guozhan_qizi" + std::to_string(cityInfo->belongToCountry);
-}
-
-void CountryWarSituationLogItem::Awake()
-{
-    m_LogInfoDesc = LabelAt(gameObject(), 0);
-}
-
-void CountryWarSituationLogItem::ZevDoBindValue(const Ref<CountryWarLog>& val)
-{
-    if (!val)
-    {
-        SetText(m_LogInfoDesc, Text(""));
-        return;
-    }
-    SetText(m_LogInfoDesc, LocFormat("countryWar_logFormat", {FormatArg(val->time), FormatArg(val->content)}));
-}
-
-Component& CountryWarSituationLogList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarSituationLogItem>())
-        return *item;
-    return row.AddComponent<CountryWarSituationLogItem>();
-}
-
-void CountryWarSuperRankItem::Awake()
-{
-    const GameObject& root = gameObject();
-    m_PlayerObj = ObjectAt(root, 0);
-    m_NoneObj = ObjectAt(root, 1);
-    m_RankTitle = LabelAt(root, 0);
-    m_PlayerName = LabelAt(root, 1);
-    m_Level = LabelAt(root, 2);
-    m_Fight = LabelAt(root, 3);
-    m_RankValue = LabelAt(root, 4);
-    m_PraiseCount = LabelAt(root, 5);
-    m_PlayerLogo = SpriteAt(root, 0);
-    m_PraiseSprite = SpriteAt(root, 1);
-    onBtnZevClick = ClickAt(root, 0);
-}
-
-void CountryWarSuperRankItem::ZevDoBindValue(const Ref<CountryWarRank>& val)
-{
-    if (!val)
-    {
-        SetActive(m_PlayerObj, false);
-        SetActive(m_NoneObj, false);
-        SetText(m_RankTitle, Text(""));
-        return;
-    }
-    SetText(m_RankTitle, Loc("countryWarRank_superTitle" + std::to_string(val->rankType)));
-    const Ref<CountryWarRankPlayer>& player = val->rankPlayer;
-    const Ref<ZevPlayerBaseInfo> base = player ? player->playerBaseInfo : nullptr;
-    if (!player || !base || base->playerName.IsNullOrEmpty())
-    {
-        SetActive(m_PlayerObj, false);
-        SetActive(m_NoneObj, true);
-        return;
-    }
-    SetActive(m_PlayerObj, true);
-    SetActive(m_NoneObj, false);
-    SetText(m_PlayerName, base->playerName);
-    SetText(m_Level, LocFormat("level", {FormatArg(base->level)}));
-    SetText(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(base->GetFight())}));
-    SetText(m_RankValue,
-            LocFormat("countryWarRank_rankTypeVal" + std::to_string(val->rankType), {FormatArg(player->val1)}));
-    SetText(m_PraiseCount, Text(std::to_string(player->val2)));
-    ZevAtlasHelper::ZevBindSprite(m_PraiseSprite.Get(), Text(Praised(player) ? "atlas_legion_1" : "atlas_legion"),
-                                  Text(IsMyCountry(player->countryId) ? "ui_gz_zan" : "ui_gz_cai"), true);
-    BindHead(m_PlayerLogo.Get(), base->headTexture);
-}
-
-Component& CountryWarSuperRankList::EnsureItem(GameObject& row)
-{
-    if (auto* item = row.GetComponent<CountryWarSuperRankItem>())
-        return *item;
-    return row.AddComponent<CountryWarSuperRankItem>();
-}
-
-// Window.
 
 void Window::SetInStartFight(bool value)
 {
@@ -580,12 +441,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Self(), [] { CountryWarCityTableHelper::ClearAll(); });
 }
 
-ZEV_REGISTER_TYPE(CountryWarSituationCountryInfoProp);
-ZEV_REGISTER_TYPE(CountryWarSmallCityItem);
-ZEV_REGISTER_TYPE(CountryWarSituationLogItem);
-ZEV_REGISTER_TYPE(CountryWarSituationLogList);
-ZEV_REGISTER_TYPE(CountryWarSuperRankItem);
-ZEV_REGISTER_TYPE(CountryWarSuperRankList);
 ZEV_REGISTER_TYPE_AS(CountryWarSituationWindow, "CountryWarSituationZevUIManager")
     .Base<UIManager>()
     .Handler("OnJoinFightBtnZevClick", &CountryWarSituationWindow::OnJoinFightBtnZevClick)

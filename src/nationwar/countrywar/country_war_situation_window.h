@@ -5,8 +5,10 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "nationwar/countrywar/country_war_situation_country_info_prop.h"
+#include "nationwar/countrywar/country_war_situation_log_list.h"
 #include "nationwar/countrywar/country_war_statics.h"
-#include "ui/lists/zev_list_base.h"
+#include "nationwar/countrywar/country_war_super_rank_list.h"
 #include "ui/ui_manager.h"
 
 #include <array>
@@ -32,64 +34,6 @@ class Sprite;
 using CountryWarLikeAction = std::function<void(const Ref<CountryWarLikeResp>&)>;
 /// The situation window's praise operation, handed to the rank window as its first parameter (boxed shared).
 using CountryWarGivePraiseAction = std::function<void(const Ref<CountryWarRankPlayer>&, CountryWarLikeAction)>;
-
-/// One country panel: objects 0 the allied mark, 1 the protection mark; label 0 the description.
-class CountryWarSituationCountryInfoProp final : public Component
-{
-public:
-    Handle<GameObject> m_AlliedCountryObj, m_ProtectBuffObj;
-    Handle<ui::Label> m_DescLabel;
-
-    /// Takes the slots; called once when the window adds the panel.
-    void Take();
-    void BindValue(const Ref<CountryWarCountry>& country, int32_t occupationCount);
-};
-
-/// One city flag of the small map: sprite 0 the owner's flag.
-class CountryWarSmallCityItem final : public Component
-{
-public:
-    Handle<ui::Sprite> m_CityOwnerSprite;
-
-    void Take();
-    void BindValue(const Ref<CountryWarCitySituation>& cityInfo);
-};
-
-class CountryWarSituationLogItem final : public ZevListItemBase<Ref<CountryWarLog>>
-{
-public:
-    Handle<ui::Label> m_LogInfoDesc;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<CountryWarLog>& val) override;
-};
-
-class CountryWarSituationLogList final : public ZevListBase<Ref<CountryWarLog>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarSituationLog"); }
-    Component& EnsureItem(GameObject& row) override;
-};
-
-/// One super ranking entry: objects 0 the player row, 1 the empty row; labels 0 title, 1 name, 2 level, 3 fight
-/// power, 4 ranking value, 5 praise count; sprites 0 head, 1 praise icon; click 0 the praise button.
-class CountryWarSuperRankItem final : public ZevListItemBase<Ref<CountryWarRank>>
-{
-public:
-    Handle<ui::Label> m_RankTitle, m_PlayerName, m_Level, m_Fight, m_RankValue, m_PraiseCount;
-    Handle<ui::Sprite> m_PlayerLogo, m_PraiseSprite;
-    Handle<GameObject> m_PlayerObj, m_NoneObj;
-
-    void Awake() override;
-    void ZevDoBindValue(const Ref<CountryWarRank>& val) override;
-};
-
-class CountryWarSuperRankList final : public ZevListBase<Ref<CountryWarRank>>
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarSuperRank"); }
-    Component& EnsureItem(GameObject& row) override;
-};
 
 /// The nation war's entrance "ui_win_CountryWarSituation" (no parameters): the three countries, the small map,
 /// the war log, the super ranking with praise, the truce text and the countdown through the war's phases, and the
