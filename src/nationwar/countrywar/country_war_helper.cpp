@@ -149,6 +149,14 @@ void CountryWarHelper::SetCountryWarFormationList(const List<Ref<CountryWarForma
             existEncounter = true;
 }
 
+Ref<CountryWarCity> CountryWarHelper::StoredCity(int32_t cityId)
+{
+    for (const Ref<CountryWarCity>& city : m_CityList)
+        if (city && city->cityId == cityId)
+            return city;
+    return nullptr;
+}
+
 void CountryWarHelper::SetCountryWarCityList(const List<Ref<CountryWarCity>>& list)
 {
     Touch();

@@ -60,6 +60,8 @@ public:
     static void SetCountryWarFormationList(const List<Ref<CountryWarFormation>>& list);
     [[nodiscard]] static const List<Ref<CountryWarCity>>& CountryWarCityList() { return m_CityList; }
     static void SetCountryWarCityList(const List<Ref<CountryWarCity>>& list);
+    /// The stored city of that id, or null.
+    [[nodiscard]] static Ref<CountryWarCity> StoredCity(int32_t cityId);
 
     /// The one stored event.
     [[nodiscard]] static const Ref<zev::CountryWarPersonEvent>& CountryWarPersonEvent();

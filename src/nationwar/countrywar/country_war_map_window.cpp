@@ -100,70 +100,11 @@ template <class T> Handle<T> EnsureOn(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-Ref<CountryWarCity> StoredCity(int32_t cityId)
-{
-    for (const Ref<CountryWarCity>& city : CountryWarHelper::CountryWarCityList())
-        if (city && city->cityId == cityId)
-            return city;
-    return nullptr;
-}
-
 Text FormationName(const Ref<CountryWarFormation>& team)
 {
     return team && team->formation ? team->formation->name : Text("");
 }
 } // namespace
-
-// The selected team's panel.
-
-void CountryWarSelectTeamInfo::Awake()
-{
-    GameObject& o = gameObject();
-    m_ForceNumber = services::LabelAt(o, 0);
-    m_Fight = services::LabelAt(o, 1);
-    m_FormationBuff = services::LabelAt(o, 2);
-    m_TeamLogo = services::SpriteAt(o, 0);
-    m_ForceSlider = services::SliderAt(o, 0);
-    m_BuffWindow = services::ObjectAt(o, 0);
-    m_BuffBtn = services::ObjectAt(o, 1);
-}
-
-void CountryWarSelectTeamInfo::BindValue(const Ref<CountryWarFormation>& team)
-{
-    SetShown(m_BuffWindow, false);
-    if (!team)
-        return;
-    SetLabel(m_ForceNumber,
-             LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
-    SetLabel(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(FormationFight(*team))}));
-    if (ui::Slider* slider = m_ForceSlider.Get())
-        slider->SetValue(team->maxForce == 0 ? 0.0f
-                                             : static_cast<float>(team->force) / static_cast<float>(team->maxForce));
-    ZevAtlasHelper::ZevBindDropSprite(m_TeamLogo.Get(), FormationCaptainName(*team), true);
-    std::string buff;
-    if (team->status == 0)
-    {
-        const Ref<CountryWarCity> city = StoredCity(team->currentCity);
-        if (city && city->buff)
-            buff += LocFormat("countryWar_formationBuffDesc",
-                              {FormatArg(Loc("countryWar_cityBuff").str() + std::to_string(city->buff->buffType)),
-                               FormatArg(city->buff->buffVal)})
-                        .str() +
-                    "\n";
-    }
-    const Ref<CountryWarCountry>& country = CountryWarSituationZevUIManager::m_MyCountryInfo;
-    if (country && country->protectBuff > 0)
-        buff += LocFormat("countryWar_countryBuffDesc", {FormatArg(country->protectBuff)}).str() + "\n";
-    SetLabel(m_FormationBuff, Text(buff));
-    m_HasBuff = !buff.empty();
-    SetShown(m_BuffBtn, m_HasBuff);
-}
-
-void CountryWarSelectTeamInfo::OnPress(bool isDown)
-{
-    if (m_HasBuff)
-        SetShown(m_BuffWindow, isDown);
-}
 
 namespace countrywar
 {
@@ -505,7 +446,7 @@ void Window::OnWorldEventRefreshed(const Ref<CountryWarRefreshWorldEventResp>& r
         {
             if (!event)
                 continue;
-            if (const Ref<CountryWarCity> city = StoredCity(event->cityId))
+            if (const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(event->cityId))
                 city->NeedRefresh = true;
             for (const Ref<CountryWarFormation>& team : CountryWarHelper::CountryWarFormationList())
                 if (team && team->currentCity == event->cityId)
@@ -620,7 +561,7 @@ void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
                              [this, cityId, needOpenCity]
                              {
                                  if (needOpenCity)
-                                     OnCityClick(StoredCity(cityId));
+                                     OnCityClick(CountryWarHelper::StoredCity(cityId));
                              }));
 }
 
@@ -703,14 +644,14 @@ void Window::UpdateFormation(const Ref<CountryWarFormation>& team)
 
 bool Window::IsSelfCity(int32_t cityId)
 {
-    const Ref<CountryWarCity> city = StoredCity(cityId);
+    const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry == mine->countryId;
 }
 
 bool Window::IsAllyCity(int32_t cityId)
 {
-    const Ref<CountryWarCity> city = StoredCity(cityId);
+    const Ref<CountryWarCity> city = CountryWarHelper::StoredCity(cityId);
     const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
     return city && mine && city->belongToCountry != 0 && city->belongToCountry == mine->alliedCountry;
 }
@@ -792,7 +733,6 @@ void Window::OnCloseBtnZevClick(const Variant&)
 }
 } // namespace countrywar
 
-ZEV_REGISTER_TYPE(CountryWarSelectTeamInfo);
 ZEV_REGISTER_TYPE_AS(countrywar::CountryWarZevUIManager, "CountryWarZevUIManager")
     .Base<UIManager>()
     .Handler("OnFightRecordBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRecordBtnZevClick)

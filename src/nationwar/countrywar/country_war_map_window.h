@@ -7,6 +7,7 @@
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "nationwar/countrywar/country_war_reads.h"
+#include "nationwar/countrywar/country_war_select_team_info.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_update_base.h"
 
@@ -41,22 +42,6 @@ class UiCamera;
 
 /// What the event detail window calls back with: move the camera to the city and, when asked, open it.
 using CountryWarEventDetailAction = std::function<void(int32_t cityId, bool needOpenCity)>;
-
-/// The panel of the selected war team on the map: force bar, fight, and the buffs of its city and country.
-class CountryWarSelectTeamInfo final : public Behaviour
-{
-public:
-    Handle<ui::Label> m_ForceNumber, m_Fight, m_FormationBuff;
-    Handle<ui::Sprite> m_TeamLogo;
-    Handle<ui::Slider> m_ForceSlider;
-    Handle<GameObject> m_BuffWindow, m_BuffBtn;
-    bool m_HasBuff = false;
-
-    void Awake() override;
-    void BindValue(const Ref<CountryWarFormation>& team);
-    /// While pressed the buff window shows, when there is a buff.
-    void OnPress(bool isDown);
-};
 
 namespace countrywar
 {
