@@ -23,6 +23,12 @@ public:
     /// scale = min(width / DesignWidth, height / DesignHeight).
     void Init();
     [[nodiscard]] float Scale() const { return scale; }
+    /// The instance's scale, 1 without one.
+    [[nodiscard]] static float CurrentScale()
+    {
+        const ScaleManager* manager = instance();
+        return manager ? manager->Scale() : 1.0f;
+    }
     /// 1 for screens narrower than the design, else aspect / design aspect.
     [[nodiscard]] float CamFieldOfViewScall() const;
     /// 1 for screens at least as wide as the design, else aspect / design aspect.

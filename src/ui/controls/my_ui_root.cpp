@@ -10,15 +10,6 @@
 
 namespace zev
 {
-namespace
-{
-float UiScale()
-{
-    const ScaleManager* manager = ScaleManager::instance();
-    return manager ? manager->Scale() : 1.0f;
-}
-} // namespace
-
 void MyUIRoot::Broadcast(std::string_view funcName, const Variant& param)
 {
     if (param.IsNull())
@@ -47,39 +38,9 @@ void MyUIRoot::OnDisable()
 
 void MyUIRoot::Start()
 {
-    const float s = UiScale();
+    const float s = ScaleManager::CurrentScale();
     transform().SetLocalScale({s, s, s});
 }
 
-void MyUIStretch::Start()
-{
-    const ScaleManager* manager = ScaleManager::instance();
-    const float x = manager ? manager->XRate() : 1.0f;
-    const float y = manager ? manager->YRate() : 1.0f;
-    const float s = UiScale();
-    switch (stretchType)
-    {
-    case StretchType::stretch_all:
-        transform().SetLocalScale({x / s, y / s, 1});
-        break;
-    case StretchType::stretch_horz:
-        transform().SetLocalScale({x / s, 1, 1});
-        break;
-    case StretchType::stretch_vert:
-        transform().SetLocalScale({1, y / s, 1});
-        break;
-    case StretchType::Stretch_sameScale:
-    {
-        const float m = std::max(x, y);
-        transform().SetLocalScale({m / s, m / s, 1});
-        break;
-    }
-    }
-}
-
 ZEV_REGISTER_TYPE(MyUIRoot);
-ZEV_REGISTER_TYPE(MyUIStretch).Property("stretchType", &MyUIStretch::stretchType);
-ZEV_REGISTER_TYPE(MyUILabel).Base<ui::Label>();
-ZEV_REGISTER_TYPE(MyUISprite).Base<ui::Sprite>();
-ZEV_REGISTER_TYPE(MyUITexture).Base<ui::TextureWidget>();
 } // namespace zev

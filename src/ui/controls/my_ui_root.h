@@ -4,8 +4,6 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 
 #include <cstdint>
 #include <string_view>
@@ -31,35 +29,5 @@ private:
     static void ResetStatics() { roots.clear(); }
     inline static std::vector<Handle<MyUIRoot>> roots;
     inline static StaticReset rootsReset{&MyUIRoot::ResetStatics};
-};
-
-enum class StretchType : int32_t
-{
-    stretch_all = 0,
-    stretch_horz = 1,
-    stretch_vert = 2,
-    Stretch_sameScale = 3,
-};
-
-/// Stretches its object (usually a background) to the screen's aspect when it starts.
-class MyUIStretch : public Behaviour
-{
-public:
-    StretchType stretchType = StretchType::stretch_all;
-
-    void Start() override;
-};
-
-// Templates name these types; they behave as their toolkit bases.
-class MyUILabel : public ui::Label
-{
-};
-
-class MyUISprite : public ui::Sprite
-{
-};
-
-class MyUITexture : public ui::TextureWidget
-{
 };
 } // namespace zev

@@ -4,6 +4,8 @@
 #include "engine/type_registry.h"
 #include "engine/ui/ui_system.h"
 #include "ui/controls/my_ui_root.h"
+#include "ui/controls/my_ui_stretch.h"
+#include "ui/controls/my_ui_widgets.h"
 #include "ui/scale_manager.h"
 
 #include <gtest/gtest.h>
