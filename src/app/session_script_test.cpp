@@ -387,16 +387,6 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
     {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
     {"the window template ui_win_LuaUILegionDesc is missing", "the legion description's script window"},
-    // The campaign battle of the tour's last step.
-    {"no sound with name music_boss", "the battle's music"},
-    {"no sound with name music_win", "the battle's music"},
-    {"no table named by camseq_pve_atk", "the campaign battle camera's sequence table"},
-    // Two effects of the battle are played by an empty name (which unit or skill names them is not traced yet); the
-    // fragment lets any missing effect pass, so it goes with that trace.
-    {"error: no fx with name ", "the effect names of the battle's sample units and skills"},
-    {"Error:有资源名为空", "the effect names of the battle's sample units and skills (the same empty names, cached)"},
-    {"error: Error:没有找到资源,请查看资源是否存在",
-     "the effect names of the battle's sample units and skills (the same empty names, instantiated)"},
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".
@@ -445,7 +435,7 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     };
     const Case cases[] = {
         {"error: UIController: the window template ui_win_pve is missing", true, false},
-        {"error: no sound with name music_boss", true, true},
+        {"error: no sound with name music_boss", true, false},
         {"warning: Template 'ui_win_a': reference '@x/y' finds no object", true, false},
         {"error: no table named by dirtyWords", true, false},
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},

@@ -255,7 +255,8 @@ void ModelWrapper::PrepareSpecialRes(std::vector<std::string>& resNames)
     auto names = List<Text>::New();
     UnitDelegate::addSpecialFxNames(names);
     for (const Text& name : names)
-        resNames.push_back(name.str());
+        if (!name.IsNullOrEmpty()) // an empty cell of the special effects names no effect
+            resNames.push_back(name.str());
 }
 
 GameObject* ModelWrapper::CreateModel3D(const Text& characterName, int32_t camp, bool b3dUI)

@@ -121,6 +121,20 @@ TEST_F(ModelWrapperTest, ListsAreIdempotentAndWeaponEffectsFollowTheLevel)
     EXPECT_EQ(special.back(), "fx_special");
 }
 
+TEST_F(ModelWrapperTest, TheSpecialResourcesLeaveOutEffectsWithoutAName)
+{
+    UnitDelegate::addSpecialFxNames = [](List<Text>& names)
+    {
+        names.Add(Text(""));
+        names.Add(Text("fx_special"));
+        names.Add(Text());
+    };
+    Names special;
+    ModelWrapper::PrepareSpecialRes(special);
+    EXPECT_EQ(special,
+              (Names{"sh_aim", "sh_banyuan", "sh_juxing", "sh_sanxing90", "sh_yuan", "sh_zhixian", "fx_special"}));
+}
+
 TEST_F(ModelWrapperTest, CreatedModelsBindSharedMaterialsOnTheCampsBodyLayer)
 {
     GameObject* guanyu = Create("wujiang_guanyu", 1);

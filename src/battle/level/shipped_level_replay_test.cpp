@@ -1,12 +1,13 @@
 // The shipped levels fought with the shipped content alone: the table root the build made from res/tables, the
 // packs it made from res/packs (unit models, clips, effects, scenes) and the level files it wrote from res/levels.
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/level/level_test_support.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "core/settings.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
@@ -148,7 +149,8 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
         // Units fought: blows struck and somebody fell (the prologue's script plays its fight without hits).
         const auto count = [&first](const char* id)
         {
-            return std::count_if(first.lines.begin(), first.lines.end(), [id](const std::string& e)
+            return std::count_if(first.lines.begin(), first.lines.end(),
+                                 [id](const std::string& e)
                                  { return e.find(std::string(" ") + id + " ") != std::string::npos; });
         };
         if (name != "spec5")
@@ -166,6 +168,18 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
         const auto [known, fresh] = levelOfDigest.emplace(first.digest, name);
         EXPECT_TRUE(fresh) << "the same battle as " << known->second;
     }
+}
+TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
+{
+    const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / "spec5_tap.json");
+    ASSERT_TRUE(text);
+    auto inputs = ParseBattleInputs(*text);
+    ASSERT_TRUE(inputs) << inputs.error().message;
+    LogCapture log;
+    const Played played = Play("spec5", std::move(*inputs));
+    ASSERT_TRUE(played.finished);
+    for (const char* missing : {"no state table for jobstate", "no fx of id", "Default Animation unmatched"})
+        EXPECT_FALSE(log.Contains(missing)) << missing;
 }
 } // namespace
 } // namespace zev

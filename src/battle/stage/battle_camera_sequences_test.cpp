@@ -140,5 +140,33 @@ TEST_F(BattleCameraSequencesTest, AMissingTableOrSituationPlaysAsNothing)
     EXPECT_TRUE(PlayOn(MakeRef<Seqs>("camseq_test"), "boss").IsDone());
     EXPECT_FALSE(bc->nowCam);
 }
+
+TEST_F(BattleCameraSequencesTest, TheShippedSequencesHoldEverySituationTheirRoutinesPlay)
+{
+    UseSampleRoot();
+    struct Case
+    {
+        const char* table;
+        std::vector<std::string> situations;
+    };
+    const Case cases[] = {
+        {"camseq_pve_atk", {"begin", "boss", "normal"}},
+        {"camseq_pve_s4", {"begin_daqiao", "begin_sunjian", "begin", "boss"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        LogCapture log;
+        const Seqs seqs(c.table);
+        EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
+        for (const std::string& situation : c.situations)
+            EXPECT_TRUE(seqs.camTopics.contains(situation) && !seqs.camTopics.at(situation).empty()) << situation;
+        // The PVE routine knows its boss view by this pose's name.
+        if (seqs.camTopics.contains("boss"))
+        {
+            EXPECT_EQ(seqs.camTopics.at("boss").back().cam->name, "cam_pve_boss");
+        }
+    }
+}
 } // namespace
 } // namespace zev

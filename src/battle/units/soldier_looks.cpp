@@ -222,10 +222,11 @@ void Soldier::HintUseMainSkill(bool canUse)
             return;
         hintUseMainSkill = true;
         FXManager* fx = FXManager::instance();
-        if (!fx)
+        const std::string& name = SpecialFX::sf_name()[SpecialFX::sf_fullQi];
+        if (!fx || name.empty()) // an empty cell of the special effects means the marker has no effect
             return;
         auto ended = [self = Handle<Soldier>(*this)] { return !self || !self->hintUseMainSkill; };
-        fx->PlayLocal(SpecialFX::sf_name()[SpecialFX::sf_fullQi], &transform(), std::move(ended), nullptr);
+        fx->PlayLocal(name, &transform(), std::move(ended), nullptr);
         return;
     }
     if (hintUseMainSkill)

@@ -3,6 +3,7 @@
 #include "battle/units/unit_looks_fixture.h"
 #include "core/layer_manager.h"
 #include "engine/assets/asset.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/transform.h"
@@ -190,6 +191,34 @@ TEST_F(SoldierLooksTest, TheReadyMarkerPlaysOnceWhileTheSkillStaysUsable)
     engine.RunFrames(2);
     EXPECT_FALSE(unit.hintUseMainSkill);
     EXPECT_EQ(ChildrenNamed(unit.transform(), "fx_fullqi"), 0);
+}
+
+/// The special effects table without the full-charge row: its cell is empty.
+class ReadyMarkerWithoutEffectTest : public SoldierLooksTest
+{
+protected:
+    std::vector<testing::TableDef> ExtraTables() override
+    {
+        std::vector<testing::TableDef> tables = SoldierLooksTest::ExtraTables();
+        for (testing::TableDef& table : tables)
+            if (table.name == "spec_fx_res")
+                table = testing::Rows("spec_fx_res", {"id", "fxFullName"}, {{"1", "fx_star"}});
+        return tables;
+    }
+};
+
+TEST_F(ReadyMarkerWithoutEffectTest, AnEmptyEffectNameShowsNothingAndAsksForNothing)
+{
+    Soldier& unit = Looker();
+    const std::size_t children = unit.transform().children().size();
+    LogCapture log;
+    unit.HintUseMainSkill(true);
+    engine.RunFrames(2);
+    EXPECT_TRUE(unit.hintUseMainSkill);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
+    EXPECT_EQ(unit.transform().children().size(), children);
+    unit.HintUseMainSkill(false);
+    EXPECT_FALSE(unit.hintUseMainSkill);
 }
 
 TEST_F(SoldierLooksTest, ChangingToTheSameWeaponKeepsItAndAnotherReplacesIt)
