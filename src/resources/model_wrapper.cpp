@@ -147,8 +147,14 @@ void ModelWrapper::PrepareResOfModel(const Text& characterName, std::vector<std:
         }
         else
         {
+            // A cell of several clips (a random pick or a sequence) needs each of them.
+            List<Text> clips;
             for (const Text& action : ResTableFullNameWrapper::GetResFullNamesFromStateTbl(job, ResType::Action))
-                Add(list, action);
+            {
+                ResTableFullNameWrapper::ParseActionFullName(action, clips);
+                for (const Text& clip : clips)
+                    Add(list, clip);
+            }
             // The first four "actor_res" columns stand in for the effects of state columns 0, 1, 2 and 16.
             std::array<bool, 4> overridden{};
             List<Text> cells;

@@ -3,22 +3,12 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/battle_simulation.h"
-#include "battle/level/level_test_support.h"
+#include "battle/level/shipped_content_fixture.h"
 #include "battle/stage/battle_camera.h"
-#include "battle/stage/fx_manager.h"
-#include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
-#include "gamedata/prefs/local_prefs.h"
-#include "gamedata/tables/my_pb_file_helper.h"
-#include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle.h"
-#include "resources/object_cache.h"
-#include "resources/quality_manager.h"
-#include "resources/res_manager.h"
-#include "testing/step_until.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,42 +24,9 @@ namespace
 /// Hours of game time before the second run: a battle started this late reads a clock whose float value is coarse.
 constexpr float LateStart = 5 * 3600;
 
-class ShippedLevelReplayTest : public testing::LevelTest
+class ShippedLevelReplayTest : public testing::ShippedContentTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
-                                     R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})"));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
-        LevelTest::SetUp();
-        std::filesystem::copy(ZEV_BATTLE_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
-        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
-        cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
-        ASSERT_FALSE(manager->AssetMappingArray().empty());
-        // The table root, the level files and the packs' data assets, as the program reads them.
-        MyPBFileHelper::SetAssetSource(
-            [this](std::string_view name) -> std::optional<std::vector<uint8_t>>
-            {
-                if (name == ResTableContainer::resRootName)
-                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-                if (const auto path = std::filesystem::path(ZEV_SAMPLE_LEVEL_DIR) / std::string(name);
-                    std::filesystem::is_regular_file(path))
-                    return Fs::ReadAllBytes(path);
-                const auto text = cache->SharedTextAsset(name);
-                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-            });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-        FirstLoadOfThisTest();
-    }
-
     struct Played
     {
         bool finished = false;
@@ -122,8 +79,6 @@ protected:
         return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
     }
 
-    ResManager* manager = nullptr;
-    ObjectCache* cache = nullptr;
     BattleCamera* camera = nullptr;
 };
 

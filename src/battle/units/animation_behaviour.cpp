@@ -52,31 +52,41 @@ void AnimationBehaviour::BindAniAndFx(int32_t id, std::string_view aniFullName, 
             return;
         aniDict.erase(found);
     }
-    std::shared_ptr<AnimationState> state;
+    auto info = MakeRef<AniInfo>();
     if (!aniFullName.empty())
     {
-        Animation* anim = animation();
-        if (!anim)
-            LogError("AnimationBehaviour of " + gameObject().name + ": no animation component for " +
-                     std::string(aniFullName));
-        else if (!(state = anim->SharedState(aniFullName)))
-        {
-            ObjectCache* cache = ObjectCache::instance();
-            if (auto clip = cache ? cache->SharedAnimationClip(aniFullName) : nullptr)
-            {
-                anim->AddClip(std::move(clip), aniFullName);
-                state = anim->SharedState(aniFullName);
-            }
-        }
+        List<Text> names;
+        info->type = ResTableFullNameWrapper::ParseActionFullName(Text(aniFullName), names);
+        for (const Text& name : names)
+            if (auto state = ClipState(name.view()))
+                info->clips.push_back(std::move(state));
     }
-    auto info = MakeRef<AniInfo>();
     info->id = id;
     info->aniName = std::string(aniFullName);
-    info->state = std::move(state);
+    info->state = info->clips.empty() ? nullptr : info->clips.front();
     info->fadeLength = fadeLength;
     info->fxName = std::string(fxFullName);
     info->subFxName = std::string(subFxName);
     aniDict[id] = std::move(info);
+}
+
+std::shared_ptr<AnimationState> AnimationBehaviour::ClipState(std::string_view clipName)
+{
+    Animation* anim = animation();
+    if (!anim)
+    {
+        LogError("AnimationBehaviour of " + gameObject().name + ": no animation component for " +
+                 std::string(clipName));
+        return nullptr;
+    }
+    if (auto state = anim->SharedState(clipName))
+        return state;
+    ObjectCache* cache = ObjectCache::instance();
+    auto clip = cache ? cache->SharedAnimationClip(clipName) : nullptr;
+    if (!clip)
+        return nullptr;
+    anim->AddClip(std::move(clip), clipName);
+    return anim->SharedState(clipName);
 }
 
 bool AnimationBehaviour::HasAni(int32_t id) const
@@ -163,6 +173,9 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
             return;
     }
     playing = info;
+    ChooseClip(*info);
+    if (info->type == ActionType::SeqLoop)
+        fadeSeqLoop = fade;
     AnimationState& state = *info->state;
     if (Animation* anim = animation())
     {
@@ -175,6 +188,28 @@ void AnimationBehaviour::Play(const Ref<AniInfo>& info, bool randomStart, bool f
     // Looks only: the engine's own generator, never the battle's.
     const float start = randomStart ? Random::Global().value() * state.length() : 0.0f;
     state.time = start < state.length() ? start : 0.0f;
+}
+
+void AnimationBehaviour::ChooseClip(AniInfo& info)
+{
+    const auto count = info.clips.size();
+    if (count < 2)
+        return;
+    if (info.type == ActionType::SeqLoop)
+    {
+        info.state = info.clips.front();
+        return;
+    }
+    if (info.type != ActionType::Rand)
+        return;
+    const auto picked = static_cast<std::size_t>(ClipDraw() * static_cast<float>(count));
+    info.state = info.clips[std::min(picked, count - 1)];
+}
+
+float AnimationBehaviour::ClipDraw()
+{
+    // Model windows only: what they show decides nothing.
+    return Random::Global().value();
 }
 
 void AnimationBehaviour::PlayWithFx(int32_t id, bool randomStart, bool fade, float speedFactor)
@@ -326,6 +361,31 @@ void AnimationBehaviour::ResumeAni()
 void AnimationBehaviour::SetIntensity(float localIntensity)
 {
     SetIntensityOn(transform(), localIntensity);
+}
+
+void AnimationBehaviour::LateUpdate()
+{
+    if (!playing || playing->type != ActionType::SeqLoop || playing->clips.size() < 2 || !playing->state)
+        return;
+    AnimationState& current = *playing->state;
+    const float length = current.length();
+    // A looping clip runs past its length; one played once has stopped by itself.
+    if (current.enabled && current.time < length)
+        return;
+    const auto at = std::find(playing->clips.begin(), playing->clips.end(), playing->state) - playing->clips.begin();
+    const auto& next = playing->clips[(static_cast<std::size_t>(at) + 1) % playing->clips.size()];
+    const float carried = current.enabled && length > 0 ? current.time - length : 0.0f;
+    const float speed = current.speed;
+    playing->state = next;
+    if (Animation* anim = animation())
+    {
+        if (fadeSeqLoop)
+            anim->CrossFade(next->name(), CrossFadeSeconds);
+        else
+            anim->Play(next->name());
+    }
+    next->speed = speed;
+    next->time = carried < next->length() ? carried : 0.0f;
 }
 
 void AnimationBehaviour::OnDisable()

@@ -2,6 +2,7 @@
 
 #include "battle/units/coroutine_behaviour.h"
 #include "core/ref.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,9 +31,12 @@ public:
     struct AniInfo
     {
         int32_t id = 0;
-        std::string aniName;
-        std::shared_ptr<AnimationState> state; ///< none when the clip was not found
-        float fadeLength = 0.0f;               ///< kept; playback fades over CrossFadeSeconds
+        std::string aniName;                   ///< as bound: one clip, or a cell of several
+        std::shared_ptr<AnimationState> state; ///< the clip that plays (or played last); none when none was found
+        /// Rand: each start plays one clip, drawn; SeqLoop: the clips follow each other, round and round.
+        ActionType type = ActionType::Single;
+        std::vector<std::shared_ptr<AnimationState>> clips; ///< the found clips, in the cell's order
+        float fadeLength = 0.0f;                            ///< kept; playback fades over CrossFadeSeconds
         std::string fxName;
         std::string subFxName;
     };
@@ -47,7 +51,8 @@ public:
     static AnimationBehaviour& Decorate(GameObject& obj);
 
     /// Nothing when the id already has this clip and effect (another fade length or second effect is not taken);
-    /// otherwise a new entry, whose clip is taken from the animation component or else from the object cache.
+    /// otherwise a new entry, whose clip is taken from the animation component or else from the object cache. A
+    /// name of several clips (see ResTableFullNameWrapper::ParseActionFullName) binds each of them.
     void BindAniAndFx(int32_t id, std::string_view aniFullName, float fadeLength, std::string_view fxFullName,
                       std::string_view subFxName);
     void BindAni(int32_t id, std::string_view aniFullName, float fadeLength)
@@ -71,7 +76,8 @@ public:
     /// A loop already playing under the id goes on untouched; a clamped one is rewound; anything else (re)starts.
     void Play(int32_t id, bool randomStart = false, bool fade = false);
     /// The core step: counts the request in playingId, then plays info's clip at speedFactor × 0.5 (0 while
-    /// paused), from 0 or, with randomStart, from a time drawn from the engine's global generator.
+    /// paused), from 0 or, with randomStart, from a time drawn from the engine's global generator. A Rand entry
+    /// draws its clip (ClipDraw) at each start; a SeqLoop entry starts at its first clip.
     void Play(const Ref<AniInfo>& info, bool randomStart, bool fade, float speedFactor);
     /// Plays the entry and its effect, which halts once another id plays or nothing does.
     void PlayWithFx(int32_t id, bool randomStart = false, bool fade = false, float speedFactor = 1.0f);
@@ -92,6 +98,9 @@ public:
     /// Sets "_LocalIntensity" on the own material of every renderer of this object's tree.
     void SetIntensity(float localIntensity);
 
+    /// Hands a SeqLoop entry on to its next clip once the current one has played through (after the animation
+    /// systems advanced this frame). The hand-over is no new play request: playingId stays.
+    void LateUpdate() override;
     void OnDisable() override;
 
     std::map<int32_t, Ref<AniInfo>> aniDict;
@@ -99,11 +108,22 @@ public:
     bool paused = false;
     int32_t playingId = 0; ///< counts play requests: a play-once run sees a later request take over
 
+protected:
+    /// A uniform draw from 0 to 1 that picks a Rand entry's clip. Here the engine's global generator, for model
+    /// windows; the battle unit draws from its battle's seeded generator.
+    virtual float ClipDraw();
+
 private:
     Routine PlayAniOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish, bool fade,
                         float speedFactor);
     Routine PlayOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart, UpdateTest everyUpdate,
                            FinishAction onAniFinish, bool fade, float speedFactor);
     [[nodiscard]] bool StillPlaying(int32_t counter, float length, const UpdateTest& onUpdate);
+    void ChooseClip(AniInfo& info);
+    /// The clip's state in the animation component, added from the object cache when missing; none when neither
+    /// has it.
+    [[nodiscard]] std::shared_ptr<AnimationState> ClipState(std::string_view clipName);
+
+    bool fadeSeqLoop = false; ///< the fade the SeqLoop entry that plays was asked with, for its hand-overs
 };
 } // namespace zev

@@ -527,6 +527,11 @@ public:
     [[nodiscard]] Collider* OwnCollider() const;
     [[nodiscard]] CharacterController* Controller() const;
 
+protected:
+    /// The clip of a state of several clips comes from the battle's seeded generator: which swing a unit makes
+    /// decides its timing. Without a seeded battle, the engine's global generator.
+    float ClipDraw() override;
+
 private:
     /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
     /// back its cache name.

@@ -437,6 +437,14 @@ void Soldier::CheckAtkTime(const AnimationState* state, float& total, int32_t& c
     ++count;
 }
 
+float Soldier::ClipDraw()
+{
+    BattleField* level = BattleField::Current();
+    if (level && level->randGenerator)
+        return level->Rand().Randf();
+    return AnimationBehaviour::ClipDraw();
+}
+
 AnimationState* Soldier::GetAniStateQuiet(int32_t id) const
 {
     return Has(id) ? GetAniState(id) : nullptr;
