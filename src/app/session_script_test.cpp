@@ -377,12 +377,6 @@ struct KnownFault
 
 // Each entry names what takes it off: the work that ships the content or binds the hook.
 constexpr KnownFault KnownFaults[] = {
-    {"没有找到对应的Asset fx_ui_denglong!", "the goal window's lantern effect in the sample packs"},
-    // What the windows of a developed role show.
-    {"Sprite: no sprite \"ui_com_", "the common atlas of the sample packs"},
-    {"没有找到对应的Asset atlas_task!", "the daily task icon atlas in the sample packs"},
-    {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
-    {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},
     // The legion's join window opens the legion description, a script window whose script is not shipped yet.
     {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
     {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
@@ -439,7 +433,7 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
         {"warning: Template 'ui_win_a': reference '@x/y' finds no object", true, false},
         {"error: no table named by dirtyWords", true, false},
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
-        {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, true},
+        {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, false},
         {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
         {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", false, false},
         {"zev: session: step 1: waited 3 frames", false, false},

@@ -87,57 +87,26 @@ struct KnownGap
     std::string_view fragment;
 };
 constexpr KnownGap KnownGaps[] = {
-    // The unit models and clips of the sample generals ship with the battle pack.
-    {"ui_win_main", "mod_dao_guanyu"},
-    {"ui_win_main", "mod_qiang_zhangfei"},
-    {"ui_win_main", "Asset dao_"},
-    {"ui_win_main", "Asset qiang_"},
-    {"ui_win_eatwatermelon", "mod_qiang_zhangfei"},
-    {"ui_win_eatwatermelon", "Asset qiang_"},
-    {"ui_win_main", "no animation of id 1"},
-    {"ui_win_main", "aniName qiang_visit"},
-    {"ui_win_main", "aniName dao_visit"},
-    // The campaign map names its stage markers' sprites without binding their atlas.
-    {"ui_win_pve", "no sprite \"ui_com_guanqia"},
-    // Its star boxes name their sprites the same way.
-    {"ui_win_pve", "no sprite \"ui_com_baoxiang"},
-    // The xianren stage rows name their icons without binding an atlas; the icons' atlas is not shipped yet.
-    {"ui_win_xianren", "no sprite \"ui_com_liezhuan"},
-    // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
-    {"ui_win_limitwujiang", "no sprite \"ui_box_"},
-    {"ui_win_roulette", "no sprite \"ui_box_"},
-    {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
-    {"ui_win_GuoGuanFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
-    {"ui_win_BaZhenTuFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
-    // The gate-pass ladder names its chest, claim and tab sprites without binding their atlas.
-    {"ui_win_GuoGuan", "no sprite \"ui_"},
     // Table "RuleDialog" has no row for the gate-pass rules yet (the tables' sample).
     {"ui_win_GuoGuan", "RuleDialog: no row 12"},
     // The legion's description is a script window; its script is not among the shipped scripts yet.
     {"ui_win_addLegion", "LuaUILegionDesc"},
-    // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.
-    {"ui_win_explore", "no sprite \"ui_daguan_icon_"},
-    // The goal task rows name their go-to sprite without binding its atlas; the lantern effect is not shipped yet.
-    {"ui_win_goaltask", "no sprite \"ui_com_qianwang\""},
-    {"ui_win_goaltask", "fx_ui_denglong"},
-    // The daily task rows' icons come from an atlas that is not shipped yet.
-    {"ui_win_dailyTask", "Asset atlas_task"},
-    {"ui_win_exploregrade", "no sprite \"explore_"},
     // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
     {"ui_win_horseDrop", "columnName desc2"},
     {"ui_win_horseDrop", "columnName desc3"},
-    // The biographies name the country emblem's sprite without binding its atlas, as the map's markers.
-    {"ui_win_liezhuan", "no sprite \"ui_com_"},
-    // The gift icons' atlas is art the packs do not carry yet.
-    {"ui_win_GiftGiving", "atlas_gift"},
-    {"ui_win_GiftGiving", "no sprite \"gift_item_"},
 };
 
-bool Known(std::string_view window, std::string_view line)
+/// Whether a gap names the line; each gap that does is marked in `seen` (one flag per gap, in the list's order).
+bool Known(std::string_view window, std::string_view line, std::vector<bool>& seen)
 {
-    return std::any_of(std::begin(KnownGaps), std::end(KnownGaps),
-                       [&](const KnownGap& gap)
-                       { return gap.window == window && line.find(gap.fragment) != std::string_view::npos; });
+    bool known = false;
+    for (std::size_t i = 0; i < std::size(KnownGaps); ++i)
+        if (KnownGaps[i].window == window && line.find(KnownGaps[i].fragment) != std::string_view::npos)
+        {
+            seen[i] = true;
+            known = true;
+        }
+    return known;
 }
 
 // Windows that show something of their own: the parameters their openers pass.
@@ -313,6 +282,7 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
 {
     const std::vector<std::string> classes = WindowClasses();
     ASSERT_FALSE(classes.empty());
+    std::vector<bool> seen(std::size(KnownGaps), false);
     for (const std::string& className : classes)
     {
         if (NotOpenedByName.contains(className))
@@ -338,11 +308,14 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
             << (controller->FindChild(window) ? ", its object exists" : "");
         RunUntil([] { return false; }, 5); // what the first frames of the window log counts too
         for (const std::string& fault : Faults(log))
-            if (!Known(window, fault))
+            if (!Known(window, fault, seen))
                 ADD_FAILURE() << fault;
         const UIManager* open = shown();
         EXPECT_EQ(open ? open->TypeName() : std::string(), className);
     }
+    // A gap whose fault no window logs any more goes, so the list names only what still waits.
+    for (std::size_t i = 0; i < std::size(KnownGaps); ++i)
+        EXPECT_TRUE(seen[i]) << "stale gap: " << KnownGaps[i].window << " \"" << KnownGaps[i].fragment << "\"";
 }
 
 TEST_F(WindowTemplatesTest, TheListsOfWindowsLeftOutNameOnlyRegisteredWindows)

@@ -1,6 +1,7 @@
 #include "devserver/boot/role_handlers.h"
 
 #include "devserver/battle/campaign_handlers.h"
+#include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -23,16 +24,14 @@ constexpr std::size_t MaxNameBytes = 64;
 struct OfferedGeneral
 {
     const char* name;
-    int32_t weaponHandType;
-    const char* weapon;
-    const char* assistWeapon;
+    int32_t weaponHandType; // 2: both hands, each holding the general's weapon model
     float height;
 };
 
 constexpr OfferedGeneral Offered[] = {
-    {"wujiang_guanyu", 1, "weapon_guanyu", "", 1.9f},
-    {"wujiang_zhangfei", 1, "weapon_zhangfei", "", 1.85f},
-    {"wujiang_zhaoyun", 2, "weapon_zhaoyun", "weapon_zhaoyun_left", 1.8f},
+    {"wujiang_guanyu", 1, 1.9f},
+    {"wujiang_zhangfei", 1, 1.85f},
+    {"wujiang_zhaoyun", 2, 1.8f},
 };
 
 bool IsKeepableName(std::string_view name)
@@ -145,8 +144,10 @@ HandlerReply GetFirstWujiangList(ServerAccept&, RequestContext& context)
         auto info = MakeRef<WujiangInfo>();
         info->name = Text(g.name);
         info->weaponHandType = g.weaponHandType;
-        info->weaponName = Text(g.weapon);
-        info->assistWeaponName = Text(g.assistWeapon);
+        // The same model names as the general's equipment pieces in his detail, so the client finds them.
+        const std::string weapon = WeaponModels::Of(context.weaponModels, g.name);
+        info->weaponName = Text(weapon);
+        info->assistWeaponName = Text(g.weaponHandType == 2 ? weapon : std::string());
         info->height = g.height;
         reply.wujiangs.Add(std::move(info));
     }

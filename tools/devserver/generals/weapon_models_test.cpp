@@ -1,3 +1,5 @@
+#include "devserver/boot/role_handlers.h"
+#include "devserver/boot/zone_handlers.h"
 #include "devserver/city/main_data_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/generals/weapon_models.h"
@@ -7,6 +9,8 @@
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +88,45 @@ TEST_F(WeaponModelsTest, TheSampleGeneralsWeaponPiecesNameTheirShippedEquipModKe
         EXPECT_EQ(detail->nextLevelWeapon->modelName, c.weapon);
         EXPECT_EQ(detail->nextBreakLevelWeapon->modelName, c.weapon);
         EXPECT_NE(detail->cloth->detail->modelName, c.weapon);
+    }
+}
+
+TEST_F(WeaponModelsTest, TheFirstGeneralListNamesItsWeaponsByTheirShippedEquipModKeys)
+{
+    const WeaponModels models = WeaponModels::Load(ActorTable);
+    weaponModels = &models;
+    RegisterZoneHandlers(table);
+    RegisterRoleHandlers(table);
+    ZevLoginZoneRequest zone;
+    zone.zone = Text("zone1");
+    ASSERT_FALSE(Answer("doChooseZone", Serialize(zone)).IsError());
+    const auto list = Ask<FirstWuJiangList>("getPlayerFirstWujiangList", ServerAccept{});
+    const std::set<std::string> shipped = ShippedEquipModKeys();
+    struct Case
+    {
+        const char* general;
+        const char* weapon;
+        const char* assist; // empty: one hand
+    };
+    constexpr Case cases[] = {
+        {"wujiang_guanyu", "equip_dao_guanyu", ""},
+        {"wujiang_zhangfei", "equip_qiang_zhangfei", ""},
+        {"wujiang_zhaoyun", "equip_qiang_zhaoyun", "equip_qiang_zhaoyun"},
+    };
+    ASSERT_EQ(list.wujiangs.Count(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.general);
+        const WujiangInfo& offered = *list.wujiangs[i];
+        EXPECT_EQ(offered.name.str(), c.general);
+        EXPECT_EQ(offered.weaponName.str(), c.weapon);
+        EXPECT_TRUE(shipped.contains(offered.weaponName.str()));
+        EXPECT_EQ(offered.assistWeaponName.str(), c.assist);
+        if (!offered.assistWeaponName.IsNullOrEmpty())
+        {
+            EXPECT_TRUE(shipped.contains(offered.assistWeaponName.str()));
+        }
     }
 }
 
