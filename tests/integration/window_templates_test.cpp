@@ -87,13 +87,8 @@ struct KnownGap
     std::string_view fragment;
 };
 constexpr KnownGap KnownGaps[] = {
-    // Table "RuleDialog" has no row for the gate-pass rules yet (the tables' sample).
-    {"ui_win_GuoGuan", "RuleDialog: no row 12"},
     // The legion's description is a script window; its script is not among the shipped scripts yet.
     {"ui_win_addLegion", "LuaUILegionDesc"},
-    // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
-    {"ui_win_horseDrop", "columnName desc2"},
-    {"ui_win_horseDrop", "columnName desc3"},
 };
 
 /// Whether a gap names the line; each gap that does is marked in `seen` (one flag per gap, in the list's order).

@@ -78,7 +78,7 @@ const std::vector<TableRead>& Named()
         {"guoguanzhanjiang", {"id", "enableicon", "disableicon", "title"}, "the challenge modes"},
         {"hengsao", {"id", "title", "titlelock", "desp", "icon", "disableicon"}, "the challenge modes"},
         {"horse",
-         {"horseName", "horseChName", "atlasName", "icon", "color", "posType", "posdesp", "desc1"},
+         {"horseName", "horseChName", "atlasName", "icon", "color", "posType", "posdesp", "desc1", "desc2", "desc3"},
          "the horse page, horse bag, hunts and drops"},
         {"horseTalent", {"id"}, "the horse talents (cells by position)"},
         {"hubao", {"id", "name", "desp", "icon", "rewardIcon"}, "the escort mode"},
