@@ -6,15 +6,18 @@
 #include "battle/level/level_test_support.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/dub_manager.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/audio/audio.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle.h"
+#include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
@@ -181,6 +184,29 @@ TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
     ASSERT_TRUE(played.finished);
     for (const char* missing : {"no state table for jobstate", "no fx of id", "Default Animation unmatched"})
         EXPECT_FALSE(log.Contains(missing)) << missing;
+}
+TEST_F(ShippedLevelReplayTest, EveryGeneralsVoiceLinesAreCachedWithItsModelAndFindTheirClips)
+{
+    const Ref<IResTable> table = ResTableContainer::GetTable(Text("dub_res"));
+    ASSERT_TRUE(table);
+    const List<Text> warriors = table->GetCol(Text("actorFullName"));
+    ASSERT_FALSE(warriors.IsNullOrEmpty());
+    AudioSource& voice = engine.CreateObject("voice").AddComponent<AudioSource>();
+    for (const Text& warrior : warriors)
+    {
+        SCOPED_TRACE(warrior.str());
+        std::vector<std::string> names;
+        ModelWrapper::PrepareResOfModel(warrior, names, false, false);
+        LogCapture log;
+        bool cached = false;
+        cache->CacheAssets(false, "voices", nullptr, [&cached] { cached = true; }, names);
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
+        EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
+        const SoldierDubManager dub(warrior.view(), Handle<AudioSource>(voice));
+        ASSERT_TRUE(dub.dubMainSkill && dub.dubWin);
+        EXPECT_GT(dub.dubMainSkill->length, 0);
+        EXPECT_GT(dub.dubWin->length, 0);
+    }
 }
 } // namespace
 } // namespace zev
