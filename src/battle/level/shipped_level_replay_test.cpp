@@ -8,6 +8,7 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/units/dub_manager.h"
 #include "core/settings.h"
+#include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
@@ -125,6 +126,23 @@ protected:
         return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
     }
 
+    /// The generals of the voice table: every general the sample ships.
+    static List<Text> Generals()
+    {
+        const Ref<IResTable> table = ResTableContainer::GetTable(Text("dub_res"));
+        return table ? table->GetCol(Text("actorFullName")) : List<Text>();
+    }
+
+    /// Caches what a unit's model brings with it, as a battle's set-up does; false when it did not finish.
+    bool CacheModelOf(const Text& warrior)
+    {
+        std::vector<std::string> names;
+        ModelWrapper::PrepareResOfModel(warrior, names, false, false);
+        bool cached = false;
+        cache->CacheAssets(false, "models", nullptr, [&cached] { cached = true; }, names);
+        return engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound);
+    }
+
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
     BattleCamera* camera = nullptr;
@@ -187,25 +205,38 @@ TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
 }
 TEST_F(ShippedLevelReplayTest, EveryGeneralsVoiceLinesAreCachedWithItsModelAndFindTheirClips)
 {
-    const Ref<IResTable> table = ResTableContainer::GetTable(Text("dub_res"));
-    ASSERT_TRUE(table);
-    const List<Text> warriors = table->GetCol(Text("actorFullName"));
-    ASSERT_FALSE(warriors.IsNullOrEmpty());
+    const List<Text> generals = Generals();
+    ASSERT_FALSE(generals.IsNullOrEmpty());
     AudioSource& voice = engine.CreateObject("voice").AddComponent<AudioSource>();
-    for (const Text& warrior : warriors)
+    for (const Text& warrior : generals)
     {
         SCOPED_TRACE(warrior.str());
-        std::vector<std::string> names;
-        ModelWrapper::PrepareResOfModel(warrior, names, false, false);
         LogCapture log;
-        bool cached = false;
-        cache->CacheAssets(false, "voices", nullptr, [&cached] { cached = true; }, names);
-        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
+        ASSERT_TRUE(CacheModelOf(warrior));
         EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
         const SoldierDubManager dub(warrior.view(), Handle<AudioSource>(voice));
         ASSERT_TRUE(dub.dubMainSkill && dub.dubWin);
         EXPECT_GT(dub.dubMainSkill->length, 0);
         EXPECT_GT(dub.dubWin->length, 0);
+    }
+}
+
+// The weapon hangs on a hand socket and the shadow follows the spine, in the detail window and in battle alike.
+TEST_F(ShippedLevelReplayTest, EveryGeneralsModelHasTheHandsAndTheSpineItsWeaponAndShadowFollow)
+{
+    const List<Text> generals = Generals();
+    ASSERT_FALSE(generals.IsNullOrEmpty());
+    for (const Text& warrior : generals)
+    {
+        SCOPED_TRACE(warrior.str());
+        ASSERT_TRUE(CacheModelOf(warrior));
+        GameObject* model = ModelWrapper::CreateModel3D(warrior, 0, false);
+        ASSERT_TRUE(model);
+        const Handle<Transform> root(model->transform());
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, "PropR"));
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, "PropL"));
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, [](const std::string& name) { return name.ends_with("Spine1"); }));
+        engine.world().DestroyImmediate(*model);
     }
 }
 } // namespace
