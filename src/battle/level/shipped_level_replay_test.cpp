@@ -5,10 +5,15 @@
 #include "battle/level/battle_simulation.h"
 #include "battle/level/shipped_content_fixture.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/units/dub_manager.h"
+#include "core/util/utils.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/fs.h"
+#include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle.h"
+#include "resources/model_wrapper.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -79,6 +84,23 @@ protected:
         return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
     }
 
+    /// The generals of the voice table: every general the sample ships.
+    static List<Text> Generals()
+    {
+        const Ref<IResTable> table = ResTableContainer::GetTable(Text("dub_res"));
+        return table ? table->GetCol(Text("actorFullName")) : List<Text>();
+    }
+
+    /// Caches what a unit's model brings with it, as a battle's set-up does; false when it did not finish.
+    bool CacheModelOf(const Text& warrior)
+    {
+        std::vector<std::string> names;
+        ModelWrapper::PrepareResOfModel(warrior, names, false, false);
+        bool cached = false;
+        cache->CacheAssets(false, "models", nullptr, [&cached] { cached = true; }, names);
+        return engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound);
+    }
+
     BattleCamera* camera = nullptr;
 };
 
@@ -136,6 +158,42 @@ TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)
     ASSERT_TRUE(played.finished);
     for (const char* missing : {"no state table for jobstate", "no fx of id", "Default Animation unmatched"})
         EXPECT_FALSE(log.Contains(missing)) << missing;
+}
+TEST_F(ShippedLevelReplayTest, EveryGeneralsVoiceLinesAreCachedWithItsModelAndFindTheirClips)
+{
+    const List<Text> generals = Generals();
+    ASSERT_FALSE(generals.IsNullOrEmpty());
+    AudioSource& voice = engine.CreateObject("voice").AddComponent<AudioSource>();
+    for (const Text& warrior : generals)
+    {
+        SCOPED_TRACE(warrior.str());
+        LogCapture log;
+        ASSERT_TRUE(CacheModelOf(warrior));
+        EXPECT_EQ(log.Count(LogType::Error), 0) << (log.entries.empty() ? "" : log.entries.front().second);
+        const SoldierDubManager dub(warrior.view(), Handle<AudioSource>(voice));
+        ASSERT_TRUE(dub.dubMainSkill && dub.dubWin);
+        EXPECT_GT(dub.dubMainSkill->length, 0);
+        EXPECT_GT(dub.dubWin->length, 0);
+    }
+}
+
+// The weapon hangs on a hand socket and the shadow follows the spine, in the detail window and in battle alike.
+TEST_F(ShippedLevelReplayTest, EveryGeneralsModelHasTheHandsAndTheSpineItsWeaponAndShadowFollow)
+{
+    const List<Text> generals = Generals();
+    ASSERT_FALSE(generals.IsNullOrEmpty());
+    for (const Text& warrior : generals)
+    {
+        SCOPED_TRACE(warrior.str());
+        ASSERT_TRUE(CacheModelOf(warrior));
+        GameObject* model = ModelWrapper::CreateModel3D(warrior, 0, false);
+        ASSERT_TRUE(model);
+        const Handle<Transform> root(model->transform());
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, "PropR"));
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, "PropL"));
+        EXPECT_TRUE(LocalUtils::Utils::Find(root, [](const std::string& name) { return name.ends_with("Spine1"); }));
+        engine.world().DestroyImmediate(*model);
+    }
 }
 } // namespace
 } // namespace zev

@@ -152,6 +152,10 @@ TEST_F(BattleCameraSequencesTest, TheShippedSequencesHoldEverySituationTheirRout
     const Case cases[] = {
         {"camseq_pve_atk", {"begin", "boss", "normal"}},
         {"camseq_pve_s4", {"begin_daqiao", "begin_sunjian", "begin", "boss"}},
+        {"camseq_pve_def", {"begin", "boss", "normal"}},
+        {"camseq_pve_always", {"begin", "boss", "normal"}},
+        {"camseq_pve_s1", {"begin", "boss"}},
+        {"camseq_world_boss", {"begin"}},
     };
     for (const Case& c : cases)
     {
