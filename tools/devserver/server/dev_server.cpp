@@ -186,8 +186,8 @@ struct Answered
 // a body, before anything deciphers or reads it. The log names the request, never the key or the expected sign.
 Answered RefuseSign(std::string_view name, std::string_view sign)
 {
-    LogInfo("devserver: \"" + std::string(name) + "\" refused with HTTP 403: " +
-            (sign.empty() ? "it carries no sign" : "its sign is wrong"));
+    LogInfo("devserver: \"" + std::string(name) +
+            "\" refused with HTTP 403: " + (sign.empty() ? "it carries no sign" : "its sign is wrong"));
     Answered answered{std::vector<uint8_t>()};
     answered.status = 403;
     return answered;
@@ -330,16 +330,19 @@ struct DevServer::Impl
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.
     // The lock is held only to read the request and the account's salt; the handler checks the result again.
-    std::optional<PreparedHash> PreparePassword(std::string_view name, std::string_view sessionId,
+    std::optional<PreparedHash> PreparePassword(std::string_view name, const HeaderList& headers,
                                                 std::span<const uint8_t> body)
     {
+        const std::string_view sessionId = FindHeader(headers, "Session");
         PasswordUse use;
         std::vector<uint8_t> salt;
         {
             std::lock_guard lock(mutex);
             const HandlerTable::Entry* entry = table.Find(name);
             Session* session = entry && entry->passwordOf ? sessions.Find(sessionId) : nullptr;
-            if (!session)
+            // A request without its right sign is refused unread below: its password is not worth hashing.
+            if (!session ||
+                !IsRequestSign(FindHeader(headers, "sign"), sessionId, FindHeader(headers, "zoneTag"), session->key))
                 return std::nullopt;
             auto message = Wire::OpenRequest(body, session->key);
             std::optional<PasswordUse> read = message ? entry->passwordOf(*message) : std::nullopt;
@@ -367,7 +370,7 @@ struct DevServer::Impl
         if (name.empty())
             return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
 
-        const std::optional<PreparedHash> prepared = PreparePassword(name, header("Session"), body);
+        const std::optional<PreparedHash> prepared = PreparePassword(name, headers, body);
         std::lock_guard lock(mutex);
         // A first connect is signed under the default key. One without a sign is still served: it only opens a
         // session, and every request of that session must be signed.
