@@ -6,9 +6,11 @@
 // latencies (all, and the battles alone), and what was lost (a request with no answer, or an answer
 // that is not the reply: both must stay at zero).
 #include "core/crypto/base64.h"
+#include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys.h"
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
+#include "core/utf8_lossy.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/wire.h"
 #include "protocol/codec.h"
@@ -100,11 +102,14 @@ public:
     }
 
 private:
+    // Signed as the client's bridge signs: the first connect under the default key, the rest under the session's.
     httplib::Headers Headers(std::string_view name) const
     {
-        return {{"Session", cookie}, {"URL", std::string(name)}, {"IncludeOther", "False"}, {"Retry", "False"},
-                {"Timestamp", "1"},  {"mainVersion", "1"},       {"subVersion", "0"},       {"macroVersion", "0"},
-                {"zoneTag", ""},     {"platform", "os"},         {"luaReq", "False"}};
+        const Digest16 signKey = name == RequestName::FirstConnect ? DefaultSessionKey(constants.defaultKeyWord) : key;
+        return {{"Session", cookie}, {"URL", std::string(name)}, {"IncludeOther", "False"},
+                {"Retry", "False"},  {"Timestamp", "1"},         {"mainVersion", "1"},
+                {"subVersion", "0"}, {"macroVersion", "0"},      {"zoneTag", ""},
+                {"platform", "os"},  {"luaReq", "False"},        {"sign", RequestSign(cookie, "", Utf8Lossy(signKey))}};
     }
 
     // The answer's plain bytes; empty when it was lost or refused (counted).

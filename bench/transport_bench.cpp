@@ -3,6 +3,7 @@
 // decipher, parse. client_thread_cpu_us is the CPU of the client's thread per request on the real
 // path: the transport, curl's multi interface and the engine frames that poll it (the server runs
 // on its own threads and is not counted).
+#include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
@@ -80,6 +81,9 @@ void BM_RoundTripToDevServer(benchmark::State& state)
     Engine engine;
     SysDelegate::Clear();
     SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    // The desktop host's signature, which the server checks on every request of the session.
+    SysDelegate::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
+    { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
     HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
     http.serverURL = server.Url();
     http.sessionConstants = BenchConstants();

@@ -1,6 +1,7 @@
 #include "boot/desktop_sdk_host.h"
 
 #include "boot/gen_sdk_helper.h"
+#include "core/crypto/request_sign.h"
 #include "core/settings.h"
 #include "engine/bridge/bridge_inbox.h"
 #include "engine/bridge/java_bridge.h"
@@ -41,8 +42,17 @@ void InstallDesktopSdkHost()
     AnswerSetting("subChannel", "subchannel", "");
     AnswerSetting("platform", "platform", "os");
     AnswerSetting("zoneTag", "zoneTag", "zirir");
-    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "calcSign"})
+    for (const char* method : {"Udid", "idfa", "androidid", "googleInit"})
         AnswerText(method, "");
+    // (session, zone tag, key text), as the transport passes them; a call without all three is no request.
+    JavaBridge::RegisterActivity("calcSign",
+                                 [](std::span<const Variant> args)
+                                 {
+                                     if (args.size() != 3)
+                                         return Variant("");
+                                     return Variant(
+                                         RequestSign(args[0].AsString(), args[1].AsString(), args[2].AsString()));
+                                 });
     // The payment answers come from the local configuration, so a run or a test picks a payment path.
     for (const char* method : {"checkOrderUrl", "doAibeiOrderUrl", "selfWebOrderUrl", "selfAppId"})
         AnswerSetting(method, method, "");

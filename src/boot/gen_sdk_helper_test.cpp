@@ -102,6 +102,17 @@ TEST_F(GenSDKHelperTest, TheDesktopHostCopiesToTheClipboardOfItsEngine)
     ASSERT_EQ(BridgeRecorder::CallsOf("CopyTextToClipboard").size(), 2u);
 }
 
+TEST_F(GenSDKHelperTest, TheDesktopHostSignsTheSessionAndZoneTagUnderTheKeyText)
+{
+    InstallDesktopSdkHost();
+    // HMAC-SHA-256 under "abc" U+FFFD of "<session>\n<zone tag>", computed apart from this code.
+    const Text key("abc\xEF\xBF\xBD");
+    EXPECT_EQ(sdk->calcSign(Text("0123456789abcdef0123456789abcdef"), Text("zirir"), key).str(),
+              "de334daa825d13593130ec82ab11706e5e094c3544a06f881770e934ed35bfbe");
+    EXPECT_EQ(sdk->calcSign(Text("null"), Text("zirir"), key).str(),
+              "26fd31c8ad5cc7192895f9011049b1da1ed9b56144ec0d171d26b3e4cfbe0a9c");
+}
+
 TEST_F(GenSDKHelperTest, TheChannelSettingsFallBackToTheConfigurationWhenTheHostSaysNothing)
 {
     sdk->InitInfo(Config({}));

@@ -39,6 +39,7 @@
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
 #include "shipped_battle_content.h"
+#include "loopback_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +72,7 @@ protected:
     {
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();

@@ -16,6 +16,7 @@
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
+#include "loopback_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,6 +33,7 @@ protected:
     {
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = testing::FixtureSessionConstants();
         http->deviceUniqueIdentifier = "battle-device";

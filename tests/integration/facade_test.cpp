@@ -14,6 +14,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
+#include "loopback_fixture.h"
 
 #include <fstream>
 #include <functional>
@@ -48,6 +49,7 @@ protected:
         Settings::Reload();
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
 
         devserver::DevServerOptions options;
         options.constants = Constants();

@@ -1,5 +1,6 @@
 #include "loopback_fixture.h"
 
+#include "core/crypto/request_sign.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
@@ -27,6 +28,12 @@ SessionConstants LoopbackConstants()
     return c;
 }
 
+void SignRequests()
+{
+    SysDelegate::calcSign = [](const Text& session, const Text& zoneTag, const Text& key)
+    { return Text(RequestSign(session.str(), zoneTag.str(), key.str())); };
+}
+
 void LoopbackTest::StartLoopback(const std::string& device,
                                  const std::function<void(devserver::DevServerOptions&)>& configure,
                                  const std::function<void(devserver::DevServer&)>& beforeStart)
@@ -37,6 +44,7 @@ void LoopbackTest::StartLoopback(const std::string& device,
     Settings::Reload();
     SysDelegate::Clear();
     SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    SignRequests();
 
     devserver::DevServerOptions options;
     options.constants = LoopbackConstants();

@@ -19,6 +19,7 @@
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
+#include "loopback_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -210,6 +211,7 @@ protected:
     {
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = testing::FixtureSessionConstants();
         http->deviceUniqueIdentifier = "main-data-device";

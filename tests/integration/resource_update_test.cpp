@@ -16,6 +16,7 @@
 #include "resources/update/file_infos.h"
 #include "resources/update/resource_update_manager.h"
 #include "testing/scoped_data_root.h"
+#include "loopback_fixture.h"
 
 #include <csignal>
 #include <functional>
@@ -67,6 +68,7 @@ struct ClientStart
     {
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         SysDelegate::allowBackUpdate = [] { return true; };
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         devserver::DevServerOptions options;

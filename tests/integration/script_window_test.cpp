@@ -30,6 +30,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
+#include "loopback_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,7 @@ protected:
         Settings::Reload();
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "loopback_fixture.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "raw_http_server.h"
@@ -55,6 +56,7 @@ protected:
 
         SysDelegate::Clear();
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        testing::SignRequests();
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->sessionConstants = FixtureConstants();
         http->deviceUniqueIdentifier = "loopback-device";
@@ -183,6 +185,27 @@ TEST_F(TransportLoopbackTest, ARefusedRequestReachesTheCallbackWithItsCodeOrText
     ASSERT_TRUE(lost.done);
     EXPECT_FALSE(lost.error.IsNullOrEmpty());
     EXPECT_FALSE(lost.reply);
+}
+
+TEST_F(TransportLoopbackTest, ARequestWithoutTheRightSignReachesTheCallbackAsHttp403)
+{
+    ASSERT_TRUE(StartDevServer());
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Login("ma-chao", "xiliang"));
+
+    SysDelegate::calcSign = [](const Text&, const Text&, const Text&) { return Text(std::string(64, '0')); };
+    const Outcome wrong = Request("refuseWithCode");
+    ASSERT_TRUE(wrong.done);
+    EXPECT_EQ(wrong.error, "403");
+    EXPECT_FALSE(wrong.reply);
+
+    SysDelegate::calcSign = {}; // a bridge that does not sign
+    const Outcome unsigned_ = Request("refuseWithCode");
+    ASSERT_TRUE(unsigned_.done);
+    EXPECT_EQ(unsigned_.error, "403");
+
+    testing::SignRequests();
+    EXPECT_EQ(Request("refuseWithCode").error, "930"); // served again
 }
 
 TEST_F(TransportLoopbackTest, AServerThatNeverAnswersTimesOut)

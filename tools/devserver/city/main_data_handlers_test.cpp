@@ -1,6 +1,8 @@
 #include "core/crypto/base64.h"
+#include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
+#include "core/utf8_lossy.h"
 #include "devserver/city/main_data_handlers.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
@@ -51,8 +53,13 @@ public:
     std::pair<int32_t, std::vector<uint8_t>> Post(std::string_view name, const std::vector<uint8_t>& body,
                                                   bool includeOther = false)
     {
-        const httplib::Headers headers = {
-            {"Session", cookie}, {"URL", std::string(name)}, {"IncludeOther", includeOther ? "True" : "False"}};
+        // Signed as the client's bridge signs: the first connect under the default key, the rest under the session's.
+        const Digest16 signKey =
+            name == "firstConnect" ? DefaultSessionKey(testing::FixtureSessionConstants().defaultKeyWord) : key;
+        const httplib::Headers headers = {{"Session", cookie},
+                                          {"URL", std::string(name)},
+                                          {"IncludeOther", includeOther ? "True" : "False"},
+                                          {"sign", RequestSign(cookie, "", Utf8Lossy(signKey))}};
         const auto result = http.Post("/", headers, std::string(body.begin(), body.end()), "application/x-protobuf");
         if (!result || result->status != 200 || result->body.empty())
             return {-1, {}};

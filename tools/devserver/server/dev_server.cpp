@@ -1,5 +1,6 @@
 #include "devserver/server/dev_server.h"
 
+#include "core/crypto/request_sign.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/battle/battle_handlers.h"
 #include "devserver/battle/bazhentu_handlers.h"
@@ -172,6 +173,25 @@ std::vector<uint8_t> Refuse(std::string_view name, int32_t code, const std::stri
     LogInfo("devserver: \"" + std::string(name) + "\" refused (" + std::to_string(code) + "): " + text);
     return Wire::ErrorReply(code, text);
 }
+
+// What a request gets: the HTTP status and the body (the wire's status byte and what follows it, or nothing).
+struct Answered
+{
+    Answered(std::vector<uint8_t> body) : body(std::move(body)) {} // most answers: HTTP 200 with a reply body
+    int status = 200;
+    std::vector<uint8_t> body;
+};
+
+// A request whose "sign" is missing or is not the signature of its session, zone tag and key: HTTP 403 without
+// a body, before anything deciphers or reads it. The log names the request, never the key or the expected sign.
+Answered RefuseSign(std::string_view name, std::string_view sign)
+{
+    LogInfo("devserver: \"" + std::string(name) +
+            "\" refused with HTTP 403: " + (sign.empty() ? "it carries no sign" : "its sign is wrong"));
+    Answered answered{std::vector<uint8_t>()};
+    answered.status = 403;
+    return answered;
+}
 } // namespace
 
 Result<DevServerOptions> DevServerOptions::FromSettings()
@@ -310,16 +330,19 @@ struct DevServer::Impl
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.
     // The lock is held only to read the request and the account's salt; the handler checks the result again.
-    std::optional<PreparedHash> PreparePassword(std::string_view name, std::string_view sessionId,
+    std::optional<PreparedHash> PreparePassword(std::string_view name, const HeaderList& headers,
                                                 std::span<const uint8_t> body)
     {
+        const std::string_view sessionId = FindHeader(headers, "Session");
         PasswordUse use;
         std::vector<uint8_t> salt;
         {
             std::lock_guard lock(mutex);
             const HandlerTable::Entry* entry = table.Find(name);
             Session* session = entry && entry->passwordOf ? sessions.Find(sessionId) : nullptr;
-            if (!session)
+            // A request without its right sign is refused unread below: its password is not worth hashing.
+            if (!session ||
+                !IsRequestSign(FindHeader(headers, "sign"), sessionId, FindHeader(headers, "zoneTag"), session->key))
                 return std::nullopt;
             auto message = Wire::OpenRequest(body, session->key);
             std::optional<PasswordUse> read = message ? entry->passwordOf(*message) : std::nullopt;
@@ -340,15 +363,21 @@ struct DevServer::Impl
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
     // worker thread cpp-httplib runs it on.
-    std::vector<uint8_t> Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
+    Answered Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
     {
         const auto header = [&headers](std::string_view key) { return FindHeader(headers, key); };
         const std::string_view name = header("URL");
         if (name.empty())
             return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
 
-        const std::optional<PreparedHash> prepared = PreparePassword(name, header("Session"), body);
+        const std::optional<PreparedHash> prepared = PreparePassword(name, headers, body);
         std::lock_guard lock(mutex);
+        // A first connect is signed under the default key. One without a sign is still served: it only opens a
+        // session, and every request of that session must be signed.
+        if (name == RequestName::FirstConnect && !header("sign").empty() &&
+            !IsRequestSign(header("sign"), header("Session"), header("zoneTag"),
+                           DefaultSessionKey(options.constants.defaultKeyWord)))
+            return RefuseSign(name, header("sign"));
         if (name == RequestName::FirstConnect && !options.refuseFirstConnects.empty())
         {
             const ReplyOverride refusal = options.refuseFirstConnects.front();
@@ -365,6 +394,8 @@ struct DevServer::Impl
         Session* session = sessions.Find(header("Session"));
         if (!session)
             return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
+        if (!IsRequestSign(header("sign"), session->id, header("zoneTag"), session->key))
+            return RefuseSign(name, header("sign"));
         auto message = Wire::OpenRequest(body, session->key);
         if (!message)
             return Refuse(name, ServerCode::WRONG_PB, message.error().message);
@@ -506,12 +537,13 @@ Result<int> DevServer::Start()
                      const HeaderList headers(req.headers.begin(), req.headers.end());
                      const auto* data = reinterpret_cast<const uint8_t*>(body.data());
                      const auto begin = std::chrono::steady_clock::now();
-                     const auto reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     const Answered reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
                      self->counters.answeringMicros += static_cast<uint64_t>(
                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
                              .count());
-                     res.status = 200;
-                     res.set_content(std::string(reply.begin(), reply.end()), ContentType);
+                     res.status = reply.status;
+                     if (reply.status == 200)
+                         res.set_content(std::string(reply.body.begin(), reply.body.end()), ContentType);
                  });
     server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
                 { self->resources.AnswerGet(req.matches[1], res); });

@@ -1,9 +1,12 @@
 #include "core/crypto/base64.h"
+#include "core/crypto/request_sign.h"
 #include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
+#include "core/utf8_lossy.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/login.h"
@@ -74,11 +77,18 @@ public:
                                                               {"mainVersion", "1"},
                                                               {"subVersion", "0"},
                                                               {"macroVersion", "0"},
-                                                              {"zoneTag", ""},
+                                                              {"zoneTag", zoneTag},
                                                               {"luaReq", lua ? "True" : "False"}};
         if (!lua)
             h.emplace_back("platform", "android");
+        h.emplace_back("sign", Sign(name == "firstConnect" ? DefaultSessionKey(constants.defaultKeyWord) : key));
         return h;
+    }
+
+    /// The sign as the client's bridge makes it for this session and zone tag, under that key.
+    [[nodiscard]] std::string Sign(const Digest16& under) const
+    {
+        return RequestSign(cookie, zoneTag, Utf8Lossy(under));
     }
 
     /// The first-connect body; the parts a test wants wrong can be changed through the arguments.
@@ -147,10 +157,21 @@ public:
     SessionConstants constants;
     std::string deviceId = "device-0001";
     std::string cookie = "null";
+    std::string zoneTag = "zirir";
     Digest16 key{};
     Digest16 iv{};
     Reply last;
 };
+
+/// The headers with the "sign" replaced by that value, or left out without one.
+std::vector<std::pair<std::string, std::string>> WithSign(std::vector<std::pair<std::string, std::string>> headers,
+                                                          const std::optional<std::string>& sign)
+{
+    std::erase_if(headers, [](const auto& h) { return h.first == "sign"; });
+    if (sign)
+        headers.emplace_back("sign", *sign);
+    return headers;
+}
 
 class DevServerTest : public ::testing::Test
 {
@@ -309,6 +330,74 @@ TEST_F(DevServerTest, BadRequestsGetAnErrorCodeAndTheServerGoesOn)
         EXPECT_FALSE(reply.Text().empty());
     }
     EXPECT_TRUE(client->Login("guanyu", "green-dragon"));
+}
+
+TEST_F(DevServerTest, ARequestWhoseSignIsMissingOrWrongIsRefusedWith403AndStoresNothing)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    TestClient other(port);
+    other.deviceId = "device-0002";
+    ASSERT_TRUE(other.FirstConnect());
+    UserLoginRequest request;
+    request.usr = Text("huangzhong");
+    request.pwd = ToBytes(Base64Encode(ToBytes(PasswordDigest("bow", client->constants.passwordSalt))));
+    request.udid = Text(client->deviceId);
+    const auto body = Wire::SealRequest(Serialize(request), client->key);
+    const std::string right = client->Sign(client->key);
+    std::string oneDigitOff = right;
+    oneDigitOff.back() = oneDigitOff.back() == '0' ? '1' : '0';
+
+    struct Case
+    {
+        const char* what;
+        std::optional<std::string> sign;
+    };
+    const Case cases[] = {
+        {"no sign", std::nullopt},
+        {"an empty sign", ""},
+        {"one digit off", oneDigitOff},
+        {"signed under the default key", client->Sign(DefaultSessionKey(client->constants.defaultKeyWord))},
+        {"signed for another zone tag", RequestSign(client->cookie, "other", Utf8Lossy(client->key))},
+        {"signed for another session under this key",
+         RequestSign(other.cookie, client->zoneTag, Utf8Lossy(client->key))},
+        {"the sign of another session", other.Sign(other.key)},
+    };
+    LogCapture log;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Reply reply = client->Post(body, WithSign(client->Headers("newUserLogin"), c.sign));
+        EXPECT_EQ(reply.httpStatus, 403);
+        EXPECT_TRUE(reply.body.empty());
+    }
+    EXPECT_TRUE(log.Contains("\"newUserLogin\" refused with HTTP 403"));
+    for (const auto& [type, line] : log.Entries())
+        EXPECT_EQ(line.find(right), std::string::npos) << line; // the expected sign never shows
+
+    // None of the refused logins made the account: the signed one is its first.
+    const auto login = client->Login("huangzhong", "bow");
+    ASSERT_TRUE(login) << client->last.httpStatus << " " << client->last.Code();
+    EXPECT_TRUE(login->isNewPlayer);
+}
+
+TEST_F(DevServerTest, AFirstConnectIsCheckedWhenItIsSigned)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    const std::string first = client->cookie;
+    const auto constants = testing::FixtureSessionConstants();
+    const auto body = client->FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord);
+
+    // Signed under the session key instead of the default key: refused, and the session it names goes on.
+    const Reply wrong = client->Post(body, WithSign(client->Headers("firstConnect"), client->Sign(client->key)));
+    EXPECT_EQ(wrong.httpStatus, 403);
+    EXPECT_TRUE(wrong.body.empty());
+    ASSERT_TRUE(client->Login("weiyan", "ziwu")) << client->last.httpStatus << " " << client->last.Code();
+
+    // A client whose bridge does not sign still connects.
+    const Reply unsigned_ = client->Post(body, WithSign(client->Headers("firstConnect"), std::nullopt));
+    LoginResponse response;
+    ASSERT_TRUE(client->Open(unsigned_, response)) << unsigned_.httpStatus << " " << unsigned_.Code();
+    EXPECT_NE(response.sessionId.str(), first);
 }
 
 TEST_F(DevServerTest, RegisteredHandlersAnswerByRequestNameWithEnvelopeAndScriptForms)
