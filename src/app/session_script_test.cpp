@@ -383,10 +383,6 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset atlas_task!", "the daily task icon atlas in the sample packs"},
     {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
     {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},
-    // The legion's join window opens the legion description, a script window whose script is not shipped yet.
-    {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
-    {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
-    {"the window template ui_win_LuaUILegionDesc is missing", "the legion description's script window"},
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".

@@ -113,8 +113,6 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_GuoGuan", "no sprite \"ui_"},
     // Table "RuleDialog" has no row for the gate-pass rules yet (the tables' sample).
     {"ui_win_GuoGuan", "RuleDialog: no row 12"},
-    // The legion's description is a script window; its script is not among the shipped scripts yet.
-    {"ui_win_addLegion", "LuaUILegionDesc"},
     // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.
     {"ui_win_explore", "no sprite \"ui_daguan_icon_"},
     // The goal task rows name their go-to sprite without binding its atlas; the lantern effect is not shipped yet.
