@@ -163,8 +163,8 @@ TEST_F(LegionScriptWindowsTest, AMembersLegionWindowShowsTheDescriptionAndItsHub
     found->decalaration = Text("the river is ours");
     bool created = false;
     wrapper->ZevHttpRequest<ZevCreateLegionReq, ZevCreateLegionResp>(
-        Text("CreateLegion"), found, [&](const Ref<ZevCreateLegionResp>& r) { created = r && r->status == 0; },
-        nullptr, RequestFlags{.showLoading = false, .retry = false});
+        Text("CreateLegion"), found, [&](const Ref<ZevCreateLegionResp>& r) { created = r && r->status == 0; }, nullptr,
+        RequestFlags{.showLoading = false, .retry = false});
     ASSERT_TRUE(RunUntil([&] { return created; }));
     const Ref<ZevInitLegionResp> init = InitLegion();
     ASSERT_TRUE(init && init->isLegion && init->legionInfo && init->legionInfo->legionInfo);
