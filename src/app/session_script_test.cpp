@@ -377,10 +377,7 @@ struct KnownFault
 
 // Each entry names what takes it off: the work that ships the content or binds the hook.
 constexpr KnownFault KnownFaults[] = {
-    // The legion's join window opens the legion description, a script window whose script is not shipped yet.
-    {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
-    {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
-    {"the window template ui_win_LuaUILegionDesc is missing", "the legion description's script window"},
+    {"", ""}, // none yet
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".

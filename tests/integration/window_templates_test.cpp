@@ -87,8 +87,7 @@ struct KnownGap
     std::string_view fragment;
 };
 constexpr KnownGap KnownGaps[] = {
-    // The legion's description is a script window; its script is not among the shipped scripts yet.
-    {"ui_win_addLegion", "LuaUILegionDesc"},
+    {"", ""}, // none yet
 };
 
 /// Whether a gap names the line; each gap that does is marked in `seen` (one flag per gap, in the list's order).
@@ -310,7 +309,8 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
     }
     // A gap whose fault no window logs any more goes, so the list names only what still waits.
     for (std::size_t i = 0; i < std::size(KnownGaps); ++i)
-        EXPECT_TRUE(seen[i]) << "stale gap: " << KnownGaps[i].window << " \"" << KnownGaps[i].fragment << "\"";
+        EXPECT_TRUE(seen[i] || KnownGaps[i].fragment.empty())
+            << "stale gap: " << KnownGaps[i].window << " \"" << KnownGaps[i].fragment << "\"";
 }
 
 TEST_F(WindowTemplatesTest, TheListsOfWindowsLeftOutNameOnlyRegisteredWindows)
