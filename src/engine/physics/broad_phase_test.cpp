@@ -274,11 +274,11 @@ TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
 }
 
 /// Every collider the exact test says a probe overlaps, in id order.
-std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe)
+std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe, int32_t layerMask = Physics::AllLayers)
 {
     std::vector<Collider*> out;
     for (Collider* c : detail::PhysicsRegistry::Colliders())
-        if (detail::ShapesOverlap(probe, c->WorldShape()))
+        if ((layerMask >> c->gameObject().layer() & 1) != 0 && detail::ShapesOverlap(probe, c->WorldShape()))
             out.push_back(c);
     return out;
 }
@@ -434,6 +434,10 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
         for (Collider* c : std::vector<Collider*>(detail::PhysicsRegistry::Colliders()))
             if (auto* cc = dynamic_cast<CharacterController*>(c); cc && field.Chance(0.3f))
                 (void)cc->Move({field.Uniform(-3, 3), 0, field.Uniform(-3, 3)});
+        // Layers change unannounced; masked queries read them as they are now.
+        for (const Collider* c : detail::PhysicsRegistry::Colliders())
+            if (c->name() != "floor" && field.Chance(0.1f))
+                c->gameObject().SetLayer(8 + (c->gameObject().layer() - 7) % 3);
         GameObject& late = field.engine.CreateObject("late" + std::to_string(round));
         late.transform().SetPosition({uniform(-6, 6), 0, uniform(-6, 6)});
         late.AddComponent<SphereCollider>().radius = uniform(0.5f, 5);
@@ -449,6 +453,9 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
             EXPECT_EQ(Physics::OverlapCapsule(at, end, radius),
                       OverlapsByEveryCollider(detail::WorldShape::Capsule(at, end, radius)));
             found += ball.size();
+            const int32_t mask = 1 << (8 + probe % 3) | 1 << (8 + (probe + 1) % 3 * (probe % 2));
+            EXPECT_EQ(Physics::OverlapSphere(at, radius * 2, mask),
+                      OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius * 2), mask));
 
             const Ray ray(at + Vector3{0, 0, -10}, Vector3{uniform(-0.3f, 0.3f), uniform(-0.1f, 0.1f), 1});
             const float length = uniform(5, 20);
@@ -476,6 +483,14 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
             for (size_t i = 0; i < all.size(); ++i)
                 EXPECT_EQ(all[i].collider, expected[i].collider);
             found += all.size();
+            std::vector<Collider*> masked;
+            for (const RaycastHit& hit : Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length, mask))
+                masked.push_back(hit.collider);
+            std::vector<Collider*> expectedMasked;
+            for (const RaycastHit& hit : expected)
+                if ((mask >> hit.collider->gameObject().layer() & 1) != 0)
+                    expectedMasked.push_back(hit.collider);
+            EXPECT_EQ(masked, expectedMasked);
         }
         if (round % 4 == 3)
             field.engine.Step(Engine::DefaultStep);

@@ -1,5 +1,6 @@
 #include "engine/physics/spatial_index.h"
 
+#include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/transform.h"
@@ -65,6 +66,7 @@ void SpatialIndex::Add(Collider& collider)
     e = Entry{};
     e.collider = &collider;
     e.transform = &collider.transform();
+    e.object = &collider.gameObject();
     e.id = collider.InstanceId();
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
@@ -191,7 +193,8 @@ void SpatialIndex::TakeChanges()
     }
 }
 
-bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out)
+bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                        uint32_t layerMask)
 {
     if (byCollider.size() < WorthIndexing)
     {
@@ -219,6 +222,7 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
         RefreshAll(false);
     else
         TakeChanges();
+    const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
     // twice gives its entries twice, which the sort by id brings together.
     found.clear();
@@ -227,11 +231,12 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
             for (const uint32_t index : buckets[BucketOf(x, z)])
             {
                 const Entry& e = entries[index];
-                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)
+                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ && inMask(e))
                     found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 | index);
             }
     for (const uint32_t index : buckets[Always])
-        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 | index);
+        if (inMask(entries[index]))
+            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 | index);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.clear();

@@ -7,6 +7,7 @@
 namespace zev
 {
 class Collider;
+class GameObject;
 class Transform;
 
 namespace detail
@@ -26,16 +27,18 @@ public:
     void Remove(Collider& collider);
     /// Every collider's reach again (places follow their transforms' changes).
     void Refresh();
-    /// Into out, by id: every listed collider whose volume may come within the ground box (min x, min z) to (max x,
-    /// max z); false (out untouched) when the box covers too many cells to be worth it, and then the caller walks
-    /// every collider.
-    [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+    /// Into out, by id: every listed collider on a layer in layerMask whose volume may come within the ground box
+    /// (min x, min z) to (max x, max z); false (out untouched) when the box covers too many cells to be worth it, and
+    /// then the caller walks every collider.
+    [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                            uint32_t layerMask = ~0u);
 
 private:
     struct Entry
     {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
+        const GameObject* object = nullptr; // its layer is read at each query: layers change unannounced
         int32_t id = 0;
         float x = 0;
         float z = 0;
@@ -64,6 +67,7 @@ private:
 };
 
 /// SpatialIndex::Near of the current Engine's physics.
-[[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+[[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                                 uint32_t layerMask = ~0u);
 } // namespace detail
 } // namespace zev
