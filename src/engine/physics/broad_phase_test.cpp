@@ -409,10 +409,12 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
     EXPECT_GT(hits, 50u);
 }
 
-TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+/// Queries between steps against every collider, over a field of count colliders (from 512 on they are kept in
+/// cells; below, every kept place is read).
+void CheckQueriesBetweenSteps(int32_t count)
 {
     Field field(9);
-    for (int32_t i = 160; i < 600; ++i) // enough colliders to be kept in cells
+    for (int32_t i = 160; i < count; ++i)
         field.Add(i);
     field.engine.Step(Engine::DefaultStep);
     std::mt19937 random(17);
@@ -496,6 +498,15 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
             field.engine.Step(Engine::DefaultStep);
     }
     EXPECT_GT(found, 200u);
+}
+
+TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+{
+    for (const int32_t count : {160, 600})
+    {
+        SCOPED_TRACE(count);
+        CheckQueriesBetweenSteps(count);
+    }
 }
 
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)

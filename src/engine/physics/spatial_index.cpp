@@ -18,9 +18,9 @@ namespace
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
-// Below this many colliders walking them all costs less than keeping them in cells; the index then lapses and is
-// read again in full when it is needed.
+// Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
 constexpr size_t WorthIndexing = 512;
+constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
 
@@ -36,13 +36,19 @@ uint32_t BucketOf(int64_t cx, int64_t cz)
     return static_cast<uint32_t>(h >> 40) & (BucketCount - 1);
 }
 
+size_t TransformBit(const Transform* t)
+{
+    return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)) * 0x9E3779B97F4A7C15ull) >> 50) &
+           (TransformBitCount - 1);
+}
+
 bool OnPlane(float v)
 {
     return std::fabs(v) < Limit; // false for NaN too
 }
 } // namespace
 
-SpatialIndex::SpatialIndex() : buckets(BucketCount + 1)
+SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(BucketCount + 1)
 {
     TransformChanges::Keep();
 }
@@ -72,6 +78,11 @@ void SpatialIndex::Add(Collider& collider)
     e.fresh = true;
     byCollider.emplace(&collider, index);
     byTransform.emplace(e.transform, index);
+    const size_t bit = TransformBit(e.transform);
+    transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+    byId.insert(std::upper_bound(byId.begin(), byId.end(), e.id,
+                                 [this](int32_t id, uint32_t other) { return id < entries[other].id; }),
+                index);
     const Vector3 p = e.transform->position();
     e.x = p.x;
     e.z = p.z;
@@ -93,22 +104,30 @@ void SpatialIndex::Remove(Collider& collider)
             break;
         }
     Unplace(index);
+    std::erase(byId, index);
     entries[index] = Entry{};
     freeEntries.push_back(index);
+    // The bits of removed transforms only cost a look-up; they are cleared once as many went as remain.
+    if (++removedSinceBits > 64 && removedSinceBits > byCollider.size())
+    {
+        removedSinceBits = 0;
+        std::fill(transformBits.begin(), transformBits.end(), 0);
+        for (const auto& [t, i] : byTransform)
+        {
+            const size_t bit = TransformBit(t);
+            transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+}
+
+bool SpatialIndex::MayHold(const Transform* t) const
+{
+    const size_t bit = TransformBit(t);
+    return (transformBits[bit / 64] >> (bit % 64) & 1u) != 0;
 }
 
 void SpatialIndex::Refresh()
 {
-    if (byCollider.size() < WorthIndexing)
-    {
-        lapsed = true;
-        return;
-    }
-    if (lapsed)
-    {
-        RefreshAll(true);
-        return;
-    }
     // Places follow the changes; only the reaches, which sizes set on a collider change, are read again.
     TakeChanges();
     for (uint32_t i = 0; i < entries.size(); ++i)
@@ -119,19 +138,11 @@ void SpatialIndex::Refresh()
         }
 }
 
-void SpatialIndex::RefreshAll(bool step)
+void SpatialIndex::RefreshAll()
 {
-    changes.clear();
-    (void)TransformChanges::Take(changes);
-    changes.clear();
-    lapsed = false;
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
-        {
-            if (step)
-                entries[i].fresh = false;
             Replace(i, true);
-        }
 }
 
 uint32_t SpatialIndex::BucketFor(const Entry& e) const
@@ -182,11 +193,14 @@ void SpatialIndex::TakeChanges()
     changes.clear();
     if (!TransformChanges::Take(changes))
     {
-        RefreshAll(false);
+        changes.clear();
+        RefreshAll();
         return;
     }
     for (const Transform* t : changes)
     {
+        if (!MayHold(t))
+            continue;
         const auto [first, last] = byTransform.equal_range(t);
         for (auto it = first; it != last; ++it)
             Replace(it->second, true);
@@ -196,11 +210,6 @@ void SpatialIndex::TakeChanges()
 bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                         uint32_t layerMask)
 {
-    if (byCollider.size() < WorthIndexing)
-    {
-        lapsed = true;
-        return false;
-    }
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
     // A collider in the grid reaches at most a cell from its object; a little more keeps rounding on the safe side.
@@ -216,12 +225,12 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t x1 = CellOf(maxX);
     const int64_t z0 = CellOf(minZ);
     const int64_t z1 = CellOf(maxZ);
-    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
-        return false;
-    if (lapsed)
-        RefreshAll(false);
-    else
-        TakeChanges();
+    TakeChanges();
+    if (byCollider.size() < WorthIndexing || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    {
+        Scan(minX, minZ, maxX, maxZ, layerMask, out);
+        return true;
+    }
     const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
     // twice gives its entries twice, which the sort by id brings together.
@@ -243,5 +252,18 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     for (const uint64_t key : found)
         out.push_back(entries[static_cast<uint32_t>(key)].collider);
     return true;
+}
+
+void SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask,
+                        std::vector<Collider*>& out) const
+{
+    out.clear();
+    for (const uint32_t index : byId)
+    {
+        const Entry& e = entries[index];
+        if ((e.bucket == Always || (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)) &&
+            (layerMask >> (e.object->layer() & 31) & 1u) != 0)
+            out.push_back(e.collider);
+    }
 }
 } // namespace zev::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -17,7 +18,8 @@ namespace detail
 /// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
 /// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
 /// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
-/// either. With few colliders listed the index lapses and its callers walk them all.
+/// either. With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
+/// order instead of the cells.
 class SpatialIndex final
 {
 public:
@@ -28,8 +30,8 @@ public:
     /// Every collider's reach again (places follow their transforms' changes).
     void Refresh();
     /// Into out, by id: every listed collider on a layer in layerMask whose volume may come within the ground box
-    /// (min x, min z) to (max x, max z); false (out untouched) when the box covers too many cells to be worth it, and
-    /// then the caller walks every collider.
+    /// (min x, min z) to (max x, max z); false (out untouched) for a box not on the finite plane, and then the caller
+    /// walks every collider.
     [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
                             uint32_t layerMask = ~0u);
 
@@ -53,17 +55,22 @@ private:
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
     void TakeChanges();
-    /// Every place and reach read anew; at a step, those listed since the last one are no longer fresh.
-    void RefreshAll(bool step);
+    /// Every place and reach read anew (the changes were dropped).
+    void RefreshAll();
+    /// Near by reading every entry in id order.
+    void Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
+    [[nodiscard]] bool MayHold(const Transform* t) const;
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
     std::unordered_map<const Collider*, uint32_t> byCollider;
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
+    std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
+    size_t removedSinceBits = 0;
+    std::vector<uint32_t> byId; // the entries in id order
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
-    bool lapsed = false;         // places not followed while too few colliders were listed
 };
 
 /// SpatialIndex::Near of the current Engine's physics.
