@@ -509,6 +509,50 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
     }
 }
 
+TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLapsesAndAfterIt)
+{
+    // A small crowd whose every query box holds nearly all of it: the index stops following it for a while and
+    // reads every place anew when it resumes; moves, turns and new colliders fall on both sides of that.
+    Engine engine;
+    std::mt19937 random(23);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Transform*> crowd;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        GameObject& object = engine.CreateObject("c" + std::to_string(i));
+        object.transform().SetPosition({uniform(-2, 2), 0, uniform(-2, 2)});
+        auto& cc = object.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.radius = 0.5f;
+        crowd.push_back(&object.transform());
+    }
+    engine.Step(Engine::DefaultStep);
+    size_t found = 0;
+    for (int32_t query = 0; query < 1200; ++query)
+    {
+        SCOPED_TRACE(query);
+        Transform& t = *crowd[static_cast<size_t>(query) % crowd.size()];
+        // Now and then one walks out of the crowd and back, far enough to leave a query's box.
+        const float away = query % 7 == 0 ? 30.0f : 0.0f;
+        t.SetPosition({uniform(-2, 2) + away, 0, uniform(-2, 2)});
+        if (query % 300 == 150)
+        {
+            GameObject& late = engine.CreateObject("late" + std::to_string(query));
+            late.transform().SetPosition({uniform(-2, 2), 0, uniform(-2, 2)});
+            late.AddComponent<SphereCollider>().radius = 1;
+            crowd.push_back(&late.transform());
+        }
+        const Vector3 at{uniform(-2, 2), 1, uniform(-2, 2)};
+        const float radius = uniform(0.5f, 2);
+        const std::vector<Collider*> ball = Physics::OverlapSphere(at, radius);
+        EXPECT_EQ(ball, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius)));
+        found += ball.size();
+        if (query % 200 == 199)
+            engine.Step(Engine::DefaultStep);
+    }
+    EXPECT_GT(found, 1200u);
+}
+
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
 {
     Engine engine;

@@ -20,6 +20,10 @@ constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
 // Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
 constexpr size_t WorthIndexing = 512;
+// When the boxes of the last queries held most of the few colliders listed, reading the places saves nothing: the
+// index then lapses for a while (its callers walk every collider) and stops following the changes.
+constexpr uint32_t QueriesJudged = 64;
+constexpr uint32_t QueriesLapsed = 256;
 constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
@@ -128,6 +132,12 @@ bool SpatialIndex::MayHold(const Transform* t) const
 
 void SpatialIndex::Refresh()
 {
+    if (lapseLeft > 0)
+    {
+        for (Entry& e : entries)
+            e.fresh = false;
+        return;
+    }
     // Places follow the changes; only the reaches, which sizes set on a collider change, are read again.
     TakeChanges();
     for (uint32_t i = 0; i < entries.size(); ++i)
@@ -225,10 +235,31 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t x1 = CellOf(maxX);
     const int64_t z0 = CellOf(minZ);
     const int64_t z1 = CellOf(maxZ);
-    TakeChanges();
-    if (byCollider.size() < WorthIndexing || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    const bool few = byCollider.size() < WorthIndexing;
+    if (lapseLeft > 0)
     {
-        Scan(minX, minZ, maxX, maxZ, layerMask, out);
+        if (few && --lapseLeft > 0)
+            return false;
+        // Every place read anew: the changes were not followed meanwhile.
+        lapseLeft = 0;
+        changes.clear();
+        (void)TransformChanges::Take(changes);
+        changes.clear();
+        RefreshAll();
+    }
+    TakeChanges();
+    if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    {
+        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, out);
+        listed += byId.size();
+        if (++judged == QueriesJudged)
+        {
+            if (few && inBoxes * 4 > listed * 3)
+                lapseLeft = QueriesLapsed;
+            judged = 0;
+            inBoxes = 0;
+            listed = 0;
+        }
         return true;
     }
     const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
@@ -254,16 +285,21 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     return true;
 }
 
-void SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask,
-                        std::vector<Collider*>& out) const
+size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask,
+                          std::vector<Collider*>& out) const
 {
     out.clear();
+    size_t inBox = 0;
     for (const uint32_t index : byId)
     {
         const Entry& e = entries[index];
-        if ((e.bucket == Always || (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)) &&
-            (layerMask >> (e.object->layer() & 31) & 1u) != 0)
-            out.push_back(e.collider);
+        if (e.bucket == Always || (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ))
+        {
+            ++inBox;
+            if ((layerMask >> (e.object->layer() & 31) & 1u) != 0)
+                out.push_back(e.collider);
+        }
     }
+    return inBox;
 }
 } // namespace zev::detail

@@ -19,7 +19,8 @@ namespace detail
 /// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
 /// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
 /// either. With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
-/// order instead of the cells.
+/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for
+/// a while and its callers walk every collider.
 class SpatialIndex final
 {
 public:
@@ -57,8 +58,8 @@ private:
     void TakeChanges();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
-    /// Near by reading every entry in id order.
-    void Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
+    /// Near by reading every entry in id order; how many lay in the box, whatever their layer.
+    size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
     [[nodiscard]] bool MayHold(const Transform* t) const;
 
     std::vector<Entry> entries;
@@ -71,6 +72,10 @@ private:
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
+    uint32_t lapseLeft = 0;      // queries the index stays lapsed for
+    uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
+    size_t inBoxes = 0;
+    size_t listed = 0;
 };
 
 /// SpatialIndex::Near of the current Engine's physics.
