@@ -84,13 +84,15 @@ void SpatialIndex::Add(Collider& collider)
     byTransform.emplace(e.transform, index);
     const size_t bit = TransformBit(e.transform);
     transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
-    byId.insert(std::upper_bound(byId.begin(), byId.end(), e.id,
-                                 [this](int32_t id, uint32_t other) { return id < entries[other].id; }),
-                index);
     const Vector3 p = e.transform->position();
     e.x = p.x;
     e.z = p.z;
     Place(index, Always);
+    const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
+                                     [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
+    const auto from = static_cast<size_t>(at - byId.begin());
+    byId.insert(at, Placed{e.x, e.z, index, true});
+    Renumber(from);
 }
 
 void SpatialIndex::Remove(Collider& collider)
@@ -108,7 +110,9 @@ void SpatialIndex::Remove(Collider& collider)
             break;
         }
     Unplace(index);
-    std::erase(byId, index);
+    const uint32_t from = entries[index].order;
+    byId.erase(byId.begin() + from);
+    Renumber(from);
     entries[index] = Entry{};
     freeEntries.push_back(index);
     // The bits of removed transforms only cost a look-up; they are cleared once as many went as remain.
@@ -173,10 +177,18 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         e.z = p.z;
     }
     const uint32_t bucket = BucketFor(e);
-    if (bucket == e.bucket)
-        return;
-    Unplace(index);
-    Place(index, bucket);
+    if (bucket != e.bucket)
+    {
+        Unplace(index);
+        Place(index, bucket);
+    }
+    byId[e.order] = {e.x, e.z, index, e.bucket == Always};
+}
+
+void SpatialIndex::Renumber(size_t from)
+{
+    for (size_t k = from; k < byId.size(); ++k)
+        entries[byId[k].entry].order = static_cast<uint32_t>(k);
 }
 
 void SpatialIndex::Place(uint32_t index, uint32_t bucket)
@@ -290,16 +302,14 @@ size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32
 {
     out.clear();
     size_t inBox = 0;
-    for (const uint32_t index : byId)
-    {
-        const Entry& e = entries[index];
-        if (e.bucket == Always || (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ))
+    for (const Placed& p : byId)
+        if (p.always || (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ))
         {
             ++inBox;
+            const Entry& e = entries[p.entry];
             if ((layerMask >> (e.object->layer() & 31) & 1u) != 0)
                 out.push_back(e.collider);
         }
-    }
     return inBox;
 }
 } // namespace zev::detail

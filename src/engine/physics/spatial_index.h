@@ -47,7 +47,16 @@ private:
         float z = 0;
         uint32_t bucket = 0;
         uint32_t slot = 0;
+        uint32_t order = 0; // where it stands in byId
         bool fresh = false;
+    };
+    /// An entry's place as the scan reads it, beside the others in id order.
+    struct Placed
+    {
+        float x;
+        float z;
+        uint32_t entry;
+        bool always;
     };
 
     [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
@@ -55,6 +64,7 @@ private:
     void Replace(uint32_t index, bool moved);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
+    void Renumber(size_t from);
     void TakeChanges();
     /// Every place and reach read anew (the changes were dropped).
     void RefreshAll();
@@ -68,7 +78,7 @@ private:
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
-    std::vector<uint32_t> byId; // the entries in id order
+    std::vector<Placed> byId; // the entries in id order
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
