@@ -486,7 +486,8 @@ void CheckQueriesBetweenSteps(int32_t count)
                 EXPECT_EQ(all[i].collider, expected[i].collider);
             found += all.size();
             std::vector<Collider*> masked;
-            for (const RaycastHit& hit : Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length, mask))
+            for (const RaycastHit& hit :
+                 Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length, mask))
                 masked.push_back(hit.collider);
             std::vector<Collider*> expectedMasked;
             for (const RaycastHit& hit : expected)

@@ -229,8 +229,7 @@ void SpatialIndex::TakeChanges()
     }
 }
 
-bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
-                        uint32_t layerMask)
+bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask)
 {
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
@@ -288,7 +287,8 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
             }
     for (const uint32_t index : buckets[Always])
         if (inMask(entries[index]))
-            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 | index);
+            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 |
+                            index);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.clear();

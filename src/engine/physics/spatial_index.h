@@ -78,7 +78,7 @@ private:
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
     std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
     size_t removedSinceBits = 0;
-    std::vector<Placed> byId; // the entries in id order
+    std::vector<Placed> byId;                   // the entries in id order
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
