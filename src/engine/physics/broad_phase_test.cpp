@@ -274,11 +274,11 @@ TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
 }
 
 /// Every collider the exact test says a probe overlaps, in id order.
-std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe)
+std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe, int32_t layerMask = Physics::AllLayers)
 {
     std::vector<Collider*> out;
     for (Collider* c : detail::PhysicsRegistry::Colliders())
-        if (detail::ShapesOverlap(probe, c->WorldShape()))
+        if ((layerMask >> c->gameObject().layer() & 1) != 0 && detail::ShapesOverlap(probe, c->WorldShape()))
             out.push_back(c);
     return out;
 }
@@ -409,10 +409,12 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
     EXPECT_GT(hits, 50u);
 }
 
-TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+/// Queries between steps against every collider, over a field of count colliders (from 512 on they are kept in
+/// cells; below, every kept place is read).
+void CheckQueriesBetweenSteps(int32_t count)
 {
     Field field(9);
-    for (int32_t i = 160; i < 600; ++i) // enough colliders to be kept in cells
+    for (int32_t i = 160; i < count; ++i)
         field.Add(i);
     field.engine.Step(Engine::DefaultStep);
     std::mt19937 random(17);
@@ -434,6 +436,10 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
         for (Collider* c : std::vector<Collider*>(detail::PhysicsRegistry::Colliders()))
             if (auto* cc = dynamic_cast<CharacterController*>(c); cc && field.Chance(0.3f))
                 (void)cc->Move({field.Uniform(-3, 3), 0, field.Uniform(-3, 3)});
+        // Layers change unannounced; masked queries read them as they are now.
+        for (const Collider* c : detail::PhysicsRegistry::Colliders())
+            if (c->name() != "floor" && field.Chance(0.1f))
+                c->gameObject().SetLayer(8 + (c->gameObject().layer() - 7) % 3);
         GameObject& late = field.engine.CreateObject("late" + std::to_string(round));
         late.transform().SetPosition({uniform(-6, 6), 0, uniform(-6, 6)});
         late.AddComponent<SphereCollider>().radius = uniform(0.5f, 5);
@@ -449,6 +455,9 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
             EXPECT_EQ(Physics::OverlapCapsule(at, end, radius),
                       OverlapsByEveryCollider(detail::WorldShape::Capsule(at, end, radius)));
             found += ball.size();
+            const int32_t mask = 1 << (8 + probe % 3) | 1 << (8 + (probe + 1) % 3 * (probe % 2));
+            EXPECT_EQ(Physics::OverlapSphere(at, radius * 2, mask),
+                      OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius * 2), mask));
 
             const Ray ray(at + Vector3{0, 0, -10}, Vector3{uniform(-0.3f, 0.3f), uniform(-0.1f, 0.1f), 1});
             const float length = uniform(5, 20);
@@ -476,11 +485,73 @@ TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheS
             for (size_t i = 0; i < all.size(); ++i)
                 EXPECT_EQ(all[i].collider, expected[i].collider);
             found += all.size();
+            std::vector<Collider*> masked;
+            for (const RaycastHit& hit :
+                 Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length, mask))
+                masked.push_back(hit.collider);
+            std::vector<Collider*> expectedMasked;
+            for (const RaycastHit& hit : expected)
+                if ((mask >> hit.collider->gameObject().layer() & 1) != 0)
+                    expectedMasked.push_back(hit.collider);
+            EXPECT_EQ(masked, expectedMasked);
         }
         if (round % 4 == 3)
             field.engine.Step(Engine::DefaultStep);
     }
     EXPECT_GT(found, 200u);
+}
+
+TEST(BroadPhaseTest, QueriesBetweenStepsFollowWhatMovedTurnedGrewOrCameSinceTheStep)
+{
+    for (const int32_t count : {160, 600})
+    {
+        SCOPED_TRACE(count);
+        CheckQueriesBetweenSteps(count);
+    }
+}
+
+TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLapsesAndAfterIt)
+{
+    // A small crowd whose every query box holds nearly all of it: the index stops following it for a while and
+    // reads every place anew when it resumes; moves, turns and new colliders fall on both sides of that.
+    Engine engine;
+    std::mt19937 random(23);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Transform*> crowd;
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        GameObject& object = engine.CreateObject("c" + std::to_string(i));
+        object.transform().SetPosition({uniform(-2, 2), 0, uniform(-2, 2)});
+        auto& cc = object.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.radius = 0.5f;
+        crowd.push_back(&object.transform());
+    }
+    engine.Step(Engine::DefaultStep);
+    size_t found = 0;
+    for (int32_t query = 0; query < 1200; ++query)
+    {
+        SCOPED_TRACE(query);
+        Transform& t = *crowd[static_cast<size_t>(query) % crowd.size()];
+        // Now and then one walks out of the crowd and back, far enough to leave a query's box.
+        const float away = query % 7 == 0 ? 30.0f : 0.0f;
+        t.SetPosition({uniform(-2, 2) + away, 0, uniform(-2, 2)});
+        if (query % 300 == 150)
+        {
+            GameObject& late = engine.CreateObject("late" + std::to_string(query));
+            late.transform().SetPosition({uniform(-2, 2), 0, uniform(-2, 2)});
+            late.AddComponent<SphereCollider>().radius = 1;
+            crowd.push_back(&late.transform());
+        }
+        const Vector3 at{uniform(-2, 2), 1, uniform(-2, 2)};
+        const float radius = uniform(0.5f, 2);
+        const std::vector<Collider*> ball = Physics::OverlapSphere(at, radius);
+        EXPECT_EQ(ball, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius)));
+        found += ball.size();
+        if (query % 200 == 199)
+            engine.Step(Engine::DefaultStep);
+    }
+    EXPECT_GT(found, 1200u);
 }
 
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)

@@ -147,7 +147,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     {
         takenAt = t.position();
         const float r = myReach + room;
-        if (!detail::CollidersNear(takenAt.x - r, takenAt.z - r, takenAt.x + r, takenAt.z + r, walk))
+        if (!detail::CollidersNear(takenAt.x - r, takenAt.z - r, takenAt.x + r, takenAt.z + r, walk, ~ignored))
             walk = detail::PhysicsRegistry::Colliders();
     };
     const auto drifted = [&]

@@ -98,13 +98,13 @@ float RayLength(float maxDistance)
 
 /// The colliders a query of the ground box around the segment from a along dir for length, widened by limit, has
 /// to look at, in id order: those near it, or every one.
-const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, float limit,
+const std::vector<Collider*>& Candidates(Vector3 a, Vector3 dir, float length, float limit, int32_t layerMask,
                                          std::vector<Collider*>& near)
 {
     const Vector3 b = a + dir * length;
     if (std::isfinite(length) &&
         detail::CollidersNear(std::min(a.x, b.x) - limit, std::min(a.z, b.z) - limit, std::max(a.x, b.x) + limit,
-                              std::max(a.z, b.z) + limit, near))
+                              std::max(a.z, b.z) + limit, near, static_cast<uint32_t>(layerMask)))
         return near;
     return State().colliders;
 }
@@ -116,7 +116,7 @@ std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t laye
     const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, near))
+    for (Collider* c : Candidates(box.center, Vector3::up(), 0, probeReach, layerMask, near))
         if (Seen(*c, layerMask, triggers) &&
             !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
                                     probeReach) &&
@@ -144,7 +144,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
     const float length = RayLength(maxDistance);
     std::vector<Collider*> near;
     // Colliders are in id order, so a strict less keeps the lower id on a tie.
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, near))
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
@@ -175,7 +175,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     std::vector<RaycastHit> hits;
     const float length = RayLength(maxDistance);
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, near))
+    for (Collider* c : Candidates(ray.origin, ray.direction, length, 0, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
@@ -304,7 +304,7 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
     const float around = radius + (point1 - point0).magnitude() * 0.5f;
     const float sweep = SweepLength(maxDistance);
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, near))
+    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -343,7 +343,7 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
     std::vector<Candidate> candidates;
     int32_t order = 0;
     std::vector<Collider*> near;
-    for (Collider* c : Candidates(middle, dir, sweep, around, near))
+    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
             detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
@@ -469,9 +469,10 @@ void detail::PhysicsRegistry::Remove(Collider& collider)
     state.index.Remove(collider);
 }
 
-bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out)
+bool detail::CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                           uint32_t layerMask)
 {
-    return State().index.Near(minX, minZ, maxX, maxZ, out);
+    return State().index.Near(minX, minZ, maxX, maxZ, out, layerMask);
 }
 
 void detail::PhysicsRegistry::Add(Rigidbody& body)

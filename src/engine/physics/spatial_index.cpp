@@ -1,5 +1,6 @@
 #include "engine/physics/spatial_index.h"
 
+#include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/reach.h"
 #include "engine/transform.h"
@@ -17,9 +18,13 @@ namespace
 constexpr float Cell = 4.0f;
 constexpr uint32_t BucketCount = 1024; // a power of two
 constexpr uint32_t Always = BucketCount;
-// Below this many colliders walking them all costs less than keeping them in cells; the index then lapses and is
-// read again in full when it is needed.
+// Below this many colliders reading every kept place costs less than the cells' walk and the sort by id.
 constexpr size_t WorthIndexing = 512;
+// When the boxes of the last queries held most of the few colliders listed, reading the places saves nothing: the
+// index then lapses for a while (its callers walk every collider) and stops following the changes.
+constexpr uint32_t QueriesJudged = 64;
+constexpr uint32_t QueriesLapsed = 256;
+constexpr size_t TransformBitCount = size_t{1} << 14; // a power of two
 // Far beyond the battle's road; keeps the cell numbers in range.
 constexpr float Limit = 1e6f;
 
@@ -35,13 +40,19 @@ uint32_t BucketOf(int64_t cx, int64_t cz)
     return static_cast<uint32_t>(h >> 40) & (BucketCount - 1);
 }
 
+size_t TransformBit(const Transform* t)
+{
+    return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t)) * 0x9E3779B97F4A7C15ull) >> 50) &
+           (TransformBitCount - 1);
+}
+
 bool OnPlane(float v)
 {
     return std::fabs(v) < Limit; // false for NaN too
 }
 } // namespace
 
-SpatialIndex::SpatialIndex() : buckets(BucketCount + 1)
+SpatialIndex::SpatialIndex() : transformBits(TransformBitCount / 64), buckets(BucketCount + 1)
 {
     TransformChanges::Keep();
 }
@@ -65,15 +76,23 @@ void SpatialIndex::Add(Collider& collider)
     e = Entry{};
     e.collider = &collider;
     e.transform = &collider.transform();
+    e.object = &collider.gameObject();
     e.id = collider.InstanceId();
     // Sizes are often set just after the collider was added: offered always until the next Refresh reads them.
     e.fresh = true;
     byCollider.emplace(&collider, index);
     byTransform.emplace(e.transform, index);
+    const size_t bit = TransformBit(e.transform);
+    transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
     const Vector3 p = e.transform->position();
     e.x = p.x;
     e.z = p.z;
     Place(index, Always);
+    const auto at = std::upper_bound(byId.begin(), byId.end(), e.id,
+                                     [this](int32_t id, const Placed& other) { return id < entries[other.entry].id; });
+    const auto from = static_cast<size_t>(at - byId.begin());
+    byId.insert(at, Placed{e.x, e.z, index, true});
+    Renumber(from);
 }
 
 void SpatialIndex::Remove(Collider& collider)
@@ -91,20 +110,36 @@ void SpatialIndex::Remove(Collider& collider)
             break;
         }
     Unplace(index);
+    const uint32_t from = entries[index].order;
+    byId.erase(byId.begin() + from);
+    Renumber(from);
     entries[index] = Entry{};
     freeEntries.push_back(index);
+    // The bits of removed transforms only cost a look-up; they are cleared once as many went as remain.
+    if (++removedSinceBits > 64 && removedSinceBits > byCollider.size())
+    {
+        removedSinceBits = 0;
+        std::fill(transformBits.begin(), transformBits.end(), 0);
+        for (const auto& [t, i] : byTransform)
+        {
+            const size_t bit = TransformBit(t);
+            transformBits[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
+    }
+}
+
+bool SpatialIndex::MayHold(const Transform* t) const
+{
+    const size_t bit = TransformBit(t);
+    return (transformBits[bit / 64] >> (bit % 64) & 1u) != 0;
 }
 
 void SpatialIndex::Refresh()
 {
-    if (byCollider.size() < WorthIndexing)
+    if (lapseLeft > 0)
     {
-        lapsed = true;
-        return;
-    }
-    if (lapsed)
-    {
-        RefreshAll(true);
+        for (Entry& e : entries)
+            e.fresh = false;
         return;
     }
     // Places follow the changes; only the reaches, which sizes set on a collider change, are read again.
@@ -117,19 +152,11 @@ void SpatialIndex::Refresh()
         }
 }
 
-void SpatialIndex::RefreshAll(bool step)
+void SpatialIndex::RefreshAll()
 {
-    changes.clear();
-    (void)TransformChanges::Take(changes);
-    changes.clear();
-    lapsed = false;
     for (uint32_t i = 0; i < entries.size(); ++i)
         if (entries[i].collider)
-        {
-            if (step)
-                entries[i].fresh = false;
             Replace(i, true);
-        }
 }
 
 uint32_t SpatialIndex::BucketFor(const Entry& e) const
@@ -150,10 +177,18 @@ void SpatialIndex::Replace(uint32_t index, bool moved)
         e.z = p.z;
     }
     const uint32_t bucket = BucketFor(e);
-    if (bucket == e.bucket)
-        return;
-    Unplace(index);
-    Place(index, bucket);
+    if (bucket != e.bucket)
+    {
+        Unplace(index);
+        Place(index, bucket);
+    }
+    byId[e.order] = {e.x, e.z, index, e.bucket == Always};
+}
+
+void SpatialIndex::Renumber(size_t from)
+{
+    for (size_t k = from; k < byId.size(); ++k)
+        entries[byId[k].entry].order = static_cast<uint32_t>(k);
 }
 
 void SpatialIndex::Place(uint32_t index, uint32_t bucket)
@@ -180,24 +215,22 @@ void SpatialIndex::TakeChanges()
     changes.clear();
     if (!TransformChanges::Take(changes))
     {
-        RefreshAll(false);
+        changes.clear();
+        RefreshAll();
         return;
     }
     for (const Transform* t : changes)
     {
+        if (!MayHold(t))
+            continue;
         const auto [first, last] = byTransform.equal_range(t);
         for (auto it = first; it != last; ++it)
             Replace(it->second, true);
     }
 }
 
-bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out)
+bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out, uint32_t layerMask)
 {
-    if (byCollider.size() < WorthIndexing)
-    {
-        lapsed = true;
-        return false;
-    }
     if (!(minX <= maxX && minZ <= maxZ) || !OnPlane(minX) || !OnPlane(minZ) || !OnPlane(maxX) || !OnPlane(maxZ))
         return false;
     // A collider in the grid reaches at most a cell from its object; a little more keeps rounding on the safe side.
@@ -213,12 +246,34 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
     const int64_t x1 = CellOf(maxX);
     const int64_t z0 = CellOf(minZ);
     const int64_t z1 = CellOf(maxZ);
-    if ((x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
-        return false;
-    if (lapsed)
-        RefreshAll(false);
-    else
-        TakeChanges();
+    const bool few = byCollider.size() < WorthIndexing;
+    if (lapseLeft > 0)
+    {
+        if (few && --lapseLeft > 0)
+            return false;
+        // Every place read anew: the changes were not followed meanwhile.
+        lapseLeft = 0;
+        changes.clear();
+        (void)TransformChanges::Take(changes);
+        changes.clear();
+        RefreshAll();
+    }
+    TakeChanges();
+    if (few || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<int64_t>(BucketCount / 4))
+    {
+        inBoxes += Scan(minX, minZ, maxX, maxZ, layerMask, out);
+        listed += byId.size();
+        if (++judged == QueriesJudged)
+        {
+            if (few && inBoxes * 4 > listed * 3)
+                lapseLeft = QueriesLapsed;
+            judged = 0;
+            inBoxes = 0;
+            listed = 0;
+        }
+        return true;
+    }
+    const auto inMask = [layerMask](const Entry& e) { return (layerMask >> (e.object->layer() & 31) & 1u) != 0; };
     // A bucket holds the cells of one hash: their other cells' entries fall out on the box test, and a bucket met
     // twice gives its entries twice, which the sort by id brings together.
     found.clear();
@@ -227,16 +282,34 @@ bool SpatialIndex::Near(float minX, float minZ, float maxX, float maxZ, std::vec
             for (const uint32_t index : buckets[BucketOf(x, z)])
             {
                 const Entry& e = entries[index];
-                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)
+                if (e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ && inMask(e))
                     found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(e.id) ^ 0x80000000u) << 32 | index);
             }
     for (const uint32_t index : buckets[Always])
-        found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 | index);
+        if (inMask(entries[index]))
+            found.push_back(static_cast<uint64_t>(static_cast<uint32_t>(entries[index].id) ^ 0x80000000u) << 32 |
+                            index);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     out.clear();
     for (const uint64_t key : found)
         out.push_back(entries[static_cast<uint32_t>(key)].collider);
     return true;
+}
+
+size_t SpatialIndex::Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask,
+                          std::vector<Collider*>& out) const
+{
+    out.clear();
+    size_t inBox = 0;
+    for (const Placed& p : byId)
+        if (p.always || (p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ))
+        {
+            ++inBox;
+            const Entry& e = entries[p.entry];
+            if ((layerMask >> (e.object->layer() & 31) & 1u) != 0)
+                out.push_back(e.collider);
+        }
+    return inBox;
 }
 } // namespace zev::detail

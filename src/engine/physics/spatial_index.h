@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace zev
 {
 class Collider;
+class GameObject;
 class Transform;
 
 namespace detail
@@ -16,7 +18,9 @@ namespace detail
 /// every collider's at Refresh (each physics step); one listed since the last Refresh, one whose volume reaches
 /// farther than a cell from its object, and one off the finite plane are always offered. Sizes changed on a
 /// collider are seen at the next Refresh, or at once when it moves; a volume may grow up to a cell (4 units) without
-/// either. With few colliders listed the index lapses and its callers walk them all.
+/// either. With few colliders listed, or a box over many cells, a query reads every collider's kept place in id
+/// order instead of the cells; and with few listed whose places the queries' boxes mostly held, the index lapses for
+/// a while and its callers walk every collider.
 class SpatialIndex final
 {
 public:
@@ -26,22 +30,33 @@ public:
     void Remove(Collider& collider);
     /// Every collider's reach again (places follow their transforms' changes).
     void Refresh();
-    /// Into out, by id: every listed collider whose volume may come within the ground box (min x, min z) to (max x,
-    /// max z); false (out untouched) when the box covers too many cells to be worth it, and then the caller walks
-    /// every collider.
-    [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+    /// Into out, by id: every listed collider on a layer in layerMask whose volume may come within the ground box
+    /// (min x, min z) to (max x, max z); false (out untouched) for a box not on the finite plane, and then the caller
+    /// walks every collider.
+    [[nodiscard]] bool Near(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                            uint32_t layerMask = ~0u);
 
 private:
     struct Entry
     {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
+        const GameObject* object = nullptr; // its layer is read at each query: layers change unannounced
         int32_t id = 0;
         float x = 0;
         float z = 0;
         uint32_t bucket = 0;
         uint32_t slot = 0;
+        uint32_t order = 0; // where it stands in byId
         bool fresh = false;
+    };
+    /// An entry's place as the scan reads it, beside the others in id order.
+    struct Placed
+    {
+        float x;
+        float z;
+        uint32_t entry;
+        bool always;
     };
 
     [[nodiscard]] uint32_t BucketFor(const Entry& e) const;
@@ -49,21 +64,32 @@ private:
     void Replace(uint32_t index, bool moved);
     void Place(uint32_t index, uint32_t bucket);
     void Unplace(uint32_t index);
+    void Renumber(size_t from);
     void TakeChanges();
-    /// Every place and reach read anew; at a step, those listed since the last one are no longer fresh.
-    void RefreshAll(bool step);
+    /// Every place and reach read anew (the changes were dropped).
+    void RefreshAll();
+    /// Near by reading every entry in id order; how many lay in the box, whatever their layer.
+    size_t Scan(float minX, float minZ, float maxX, float maxZ, uint32_t layerMask, std::vector<Collider*>& out) const;
+    [[nodiscard]] bool MayHold(const Transform* t) const;
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeEntries;
     std::unordered_map<const Collider*, uint32_t> byCollider;
     std::unordered_multimap<const Transform*, uint32_t> byTransform;
+    std::vector<uint64_t> transformBits; // a bit per hash of the listed transforms: most changes name none of them
+    size_t removedSinceBits = 0;
+    std::vector<Placed> byId;                   // the entries in id order
     std::vector<std::vector<uint32_t>> buckets; // the last one: offered always
     std::vector<const Transform*> changes;
     std::vector<uint64_t> found; // (id, entry) keys
-    bool lapsed = false;         // places not followed while too few colliders were listed
+    uint32_t lapseLeft = 0;      // queries the index stays lapsed for
+    uint32_t judged = 0;         // queries read since the last judgement, with their boxes' colliders and all listed
+    size_t inBoxes = 0;
+    size_t listed = 0;
 };
 
 /// SpatialIndex::Near of the current Engine's physics.
-[[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out);
+[[nodiscard]] bool CollidersNear(float minX, float minZ, float maxX, float maxZ, std::vector<Collider*>& out,
+                                 uint32_t layerMask = ~0u);
 } // namespace detail
 } // namespace zev

@@ -227,23 +227,24 @@ Sizes SizeBits(Vector3 center, float a, float b, float c, int32_t direction)
 /// out at every pass.
 bool SizesOf(const Collider& c, Sizes& out)
 {
-    const std::type_info& type = typeid(c);
-    if (type == typeid(CharacterController))
+    // By the type's address: one program has one of each, and a type not matched only loses the keeping.
+    const std::type_info* type = &typeid(c);
+    if (type == &typeid(CharacterController))
     {
         const auto& cc = static_cast<const CharacterController&>(c);
         out = SizeBits(cc.center, cc.radius, cc.height, 0, 1);
     }
-    else if (type == typeid(CapsuleCollider))
+    else if (type == &typeid(CapsuleCollider))
     {
         const auto& capsule = static_cast<const CapsuleCollider&>(c);
         out = SizeBits(capsule.center, capsule.radius, capsule.height, 0, std::clamp(capsule.direction, 0, 2));
     }
-    else if (type == typeid(BoxCollider))
+    else if (type == &typeid(BoxCollider))
     {
         const auto& box = static_cast<const BoxCollider&>(c);
         out = SizeBits(box.center, box.size.x, box.size.y, box.size.z, 0);
     }
-    else if (type == typeid(SphereCollider))
+    else if (type == &typeid(SphereCollider))
     {
         const auto& sphere = static_cast<const SphereCollider&>(c);
         out = SizeBits(sphere.center, sphere.radius, 0, 0, 0);
@@ -363,6 +364,8 @@ const std::vector<Receivers::Receiver>& ReceiversOf(Record& r, uint32_t pass)
 
 template <class List> void Deliver(const List& receivers, Collider& other, TriggerEvent event)
 {
+    if (receivers.begin() == receivers.end())
+        return;
     const Handle<Collider> otherHandle(other);
     for (const Receivers::Receiver& r : receivers)
     {
@@ -429,6 +432,7 @@ struct TriggerPass::Scratch
     std::vector<uint32_t> fill;
     std::vector<uint32_t> order; // entries by layer
     std::vector<Found> found;
+    std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
     std::vector<Pair> old;
     Receivers receivers; // for a collider without a record
@@ -453,14 +457,10 @@ struct Grid
     int32_t nx = 1;
     int32_t nz = 1;
 
-    [[nodiscard]] int32_t CellX(float x) const
-    {
-        return std::clamp(static_cast<int32_t>(std::floor((x - x0) / cell)), 0, nx - 1);
-    }
-    [[nodiscard]] int32_t CellZ(float z) const
-    {
-        return std::clamp(static_cast<int32_t>(std::floor((z - z0) / cell)), 0, nz - 1);
-    }
+    // Only for boxes on the grid, which start at or beyond its corner: the quotient is never negative, so the
+    // conversion's truncation is its floor.
+    [[nodiscard]] int32_t CellX(float x) const { return std::min(static_cast<int32_t>((x - x0) / cell), nx - 1); }
+    [[nodiscard]] int32_t CellZ(float z) const { return std::min(static_cast<int32_t>((z - z0) / cell), nz - 1); }
 };
 
 constexpr int32_t OversizeCells = 4;
@@ -533,6 +533,36 @@ Grid GridFor(std::vector<Entry>& entries)
 namespace
 {
 constexpr uint32_t NoRecord = ~0u;
+
+/// Found pairs into key order. Entries lie in id order, so the key's order is that of the (low, high) entry
+/// numbers: counted by the low one, then each low one's few pairs put in order of the high one.
+void SortByKey(std::vector<Found>& found, size_t entryCount, std::vector<Found>& sorted, std::vector<uint32_t>& start)
+{
+    start.assign(entryCount + 1, 0);
+    for (const Found& f : found)
+        ++start[f.low + 1];
+    for (size_t i = 0; i < entryCount; ++i)
+        start[i + 1] += start[i];
+    sorted.resize(found.size());
+    for (const Found& f : found)
+        sorted[start[f.low]++] = f;
+    // Each start now marks the end of its group.
+    uint32_t begin = 0;
+    for (size_t i = 0; i < entryCount; ++i)
+    {
+        const uint32_t end = start[i];
+        for (uint32_t k = begin + 1; k < end; ++k)
+        {
+            const Found f = sorted[k];
+            uint32_t at = k;
+            for (; at > begin && sorted[at - 1].high > f.high; --at)
+                sorted[at] = sorted[at - 1];
+            sorted[at] = f;
+        }
+        begin = end;
+    }
+    found.swap(sorted);
+}
 
 uint32_t SlotHash(int32_t id, size_t mask)
 {
@@ -615,6 +645,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
+    bool byId = true; // as the physics lists them
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
         Collider* c = colliders[k];
@@ -629,6 +660,7 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
         if (HasNaN(r.min) || HasNaN(r.max))
             continue;
+        byId = byId && (entries.empty() || entries.back().id < r.id);
         entries.push_back({c, r.id, layer, c->isTrigger, -1, false, 1u << layer, layerMeets[static_cast<size_t>(layer)],
                            r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
@@ -809,36 +841,45 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (i != o && (!entries[i].oversize || i > o))
                 consider(o, i);
     }
-    std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
+    if (byId)
+        SortByKey(found, entries.size(), s.sorted, s.fill);
+    else
+        std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
     std::vector<Pair>& old = s.old;
     old.swap(pairs);
     pairs.clear();
-    pairs.reserve(found.size());
-    for (const Found& f : found)
-        pairs.push_back({entries[f.low].id, entries[f.high].id, Handle<Collider>(*entries[f.low].collider),
-                         Handle<Collider>(*entries[f.high].collider), entries[f.low].record, entries[f.high].record});
+    pairs.reserve(found.size()); // the events point into it
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
-    // Events in pair order: walk the old and new lists together.
+    // Events in pair order: walk the old and new lists together. A pair that stays keeps its handles.
     std::vector<std::pair<const Pair*, TriggerEvent>>& events = s.events;
     events.clear();
-    events.reserve(old.size() + pairs.size());
+    events.reserve(old.size() + found.size());
     size_t o = 0;
     size_t n = 0;
-    while (o < old.size() || n < pairs.size())
+    while (o < old.size() || n < found.size())
     {
-        if (n == pairs.size() || (o < old.size() && key(old[o]) < key(pairs[n])))
+        if (n == found.size() || (o < old.size() && key(old[o]) < found[n].key))
         {
             const Pair& gone = old[o++];
             if (Live(gone.low) && Live(gone.high))
                 events.emplace_back(&gone, TriggerEvent::Exit);
+            continue;
         }
-        else if (o == old.size() || key(pairs[n]) < key(old[o]))
-            events.emplace_back(&pairs[n++], TriggerEvent::Enter);
+        const Found& f = found[n++];
+        const Entry& low = entries[f.low];
+        const Entry& high = entries[f.high];
+        if (o == old.size() || f.key < key(old[o]))
+        {
+            pairs.push_back({low.id, high.id, Handle<Collider>(*low.collider), Handle<Collider>(*high.collider),
+                             low.record, high.record});
+            events.emplace_back(&pairs.back(), TriggerEvent::Enter);
+        }
         else
         {
-            events.emplace_back(&pairs[n++], TriggerEvent::Stay);
-            ++o;
+            Pair& kept = old[o++];
+            pairs.push_back({low.id, high.id, std::move(kept.low), std::move(kept.high), low.record, high.record});
+            events.emplace_back(&pairs.back(), TriggerEvent::Stay);
         }
     }
     // The lists stay as they are while receivers run: nothing they do reaches this pass.
