@@ -266,6 +266,8 @@ protected:
     {
         a = lua_absindex(L, a);
         b = lua_absindex(L, b);
+        if (!lua_checkstack(L, 8))
+            return where = "out of Lua stack", false;
         if (lua_type(L, a) != lua_type(L, b))
             return where = std::string(luaL_typename(L, a)) + " vs " + luaL_typename(L, b), false;
         switch (lua_type(L, a))
@@ -332,6 +334,7 @@ protected:
     void Agree(const gp::Descriptor* type, const std::string& bytes, bool into)
     {
         const int top = lua_gettop(L);
+        ASSERT_TRUE(lua_checkstack(L, 8));
         auto prefilled = [&]
         {
             lua_createtable(L, 0, 2);
