@@ -1,11 +1,11 @@
 #include "scripting/pb_decoder.h"
 
 #include "scripting/pb_codec.h"
+#include "scripting/pb_decode_plans.h"
 
 #include <climits>
 #include <cstring>
 #include <lua.hpp>
-#include <unordered_map>
 #include <vector>
 
 namespace zev::pb
@@ -17,160 +17,6 @@ namespace
 {
 // The library's bound: a message or group nested deeper than this does not parse.
 constexpr int MaxDepth = 100;
-constexpr int DenseNumbers = 1024;
-constexpr int DenseEnumRange = 4096;
-constexpr const char* NamesKey = "zev.pb.names";
-
-enum Wire : uint8_t
-{
-    Varint = 0,
-    Fixed64Wire = 1,
-    Length = 2,
-    StartGroup = 3,
-    EndGroup = 4,
-    Fixed32Wire = 5,
-};
-
-enum class Kind : uint8_t
-{
-    Int32,
-    SInt32,
-    UInt32,
-    Int64,
-    SInt64,
-    UInt64,
-    SFixed32,
-    SFixed64,
-    Float,
-    Double,
-    Bool,
-    Enum,
-    String,
-    Message,
-    Map,
-};
-
-struct EnumPlan
-{
-    int32_t low = 0;
-    std::vector<int32_t> dense; // name index by number - low; 0: no value of that number
-    std::unordered_map<int32_t, int32_t> sparse;
-
-    [[nodiscard]] int32_t NameOf(int32_t number) const
-    {
-        if (!dense.empty())
-        {
-            const int64_t i = int64_t{number} - low;
-            return i >= 0 && i < static_cast<int64_t>(dense.size()) ? dense[static_cast<size_t>(i)] : 0;
-        }
-        const auto it = sparse.find(number);
-        return it == sparse.end() ? 0 : it->second;
-    }
-};
-
-struct MessagePlan;
-
-struct FieldPlan
-{
-    const FD* field = nullptr;
-    int32_t name = 0; // index in the names table
-    Kind kind = Kind::Int32;
-    uint8_t wire = Varint;
-    bool repeated = false;
-    bool packable = false;
-    bool presence = true;    // false: a zero value is an absent one
-    bool strictUtf8 = false; // a string that is not UTF-8 fails the parse
-    bool closedEnum = false; // a number the enum lacks is dropped
-    int32_t oneof = -1;
-    const MessagePlan* message = nullptr; // the nested type, or the map's entry type
-    const EnumPlan* enumPlan = nullptr;
-};
-
-struct MessagePlan
-{
-    const gp::Descriptor* type = nullptr;
-    std::vector<FieldPlan> fields; // in declaration order
-    std::vector<int32_t> dense;    // field index + 1 by number
-    std::unordered_map<uint32_t, int32_t> sparse;
-    int32_t oneofs = 0;
-    int32_t key = -1; // map entries: the key's and the value's field index
-    int32_t value = -1;
-    bool ownSupported = true;
-    int8_t supported = -1; // of everything it reaches; -1 until asked
-
-    [[nodiscard]] int32_t Find(uint32_t number) const
-    {
-        if (number < dense.size())
-            return dense[number] - 1;
-        if (sparse.empty())
-            return -1;
-        const auto it = sparse.find(number);
-        return it == sparse.end() ? -1 : it->second;
-    }
-};
-
-Kind KindOf(const FD* field)
-{
-    switch (field->type())
-    {
-    case FD::TYPE_INT32:
-        return Kind::Int32;
-    case FD::TYPE_SINT32:
-        return Kind::SInt32;
-    case FD::TYPE_UINT32:
-    case FD::TYPE_FIXED32:
-        return Kind::UInt32;
-    case FD::TYPE_INT64:
-        return Kind::Int64;
-    case FD::TYPE_SINT64:
-        return Kind::SInt64;
-    case FD::TYPE_UINT64:
-    case FD::TYPE_FIXED64:
-        return Kind::UInt64;
-    case FD::TYPE_SFIXED32:
-        return Kind::SFixed32;
-    case FD::TYPE_SFIXED64:
-        return Kind::SFixed64;
-    case FD::TYPE_FLOAT:
-        return Kind::Float;
-    case FD::TYPE_DOUBLE:
-        return Kind::Double;
-    case FD::TYPE_BOOL:
-        return Kind::Bool;
-    case FD::TYPE_ENUM:
-        return Kind::Enum;
-    case FD::TYPE_STRING:
-    case FD::TYPE_BYTES:
-        return Kind::String;
-    case FD::TYPE_MESSAGE:
-    case FD::TYPE_GROUP:
-        return field->is_map() ? Kind::Map : Kind::Message;
-    }
-    return Kind::Message;
-}
-
-uint8_t WireOf(const FD* field)
-{
-    switch (field->type())
-    {
-    case FD::TYPE_FIXED64:
-    case FD::TYPE_SFIXED64:
-    case FD::TYPE_DOUBLE:
-        return Fixed64Wire;
-    case FD::TYPE_FIXED32:
-    case FD::TYPE_SFIXED32:
-    case FD::TYPE_FLOAT:
-        return Fixed32Wire;
-    case FD::TYPE_STRING:
-    case FD::TYPE_BYTES:
-    case FD::TYPE_MESSAGE:
-        return Length;
-    case FD::TYPE_GROUP:
-        return StartGroup;
-    default:
-        return Varint;
-    }
-}
 
 // The readers follow the library's: a varint has at most ten bytes (bits past 64 are dropped), a
 // tag at most five (bits past 32 dropped), a length at most five and under 2 GiB; nothing may run
@@ -424,143 +270,6 @@ struct FieldState
     bool merged;       // a message of several occurrences, all read at the first
 };
 } // namespace
-
-struct DecodePlans::Impl
-{
-    std::unordered_map<const gp::Descriptor*, std::unique_ptr<MessagePlan>> messages;
-    std::unordered_map<const gp::EnumDescriptor*, std::unique_ptr<EnumPlan>> enums;
-    std::vector<const std::string*> names; // the names table's strings, from index 1
-    std::unordered_map<std::string_view, int32_t> nameIndex;
-    size_t namesInTable = 0;
-    bool tableStale = true; // the registry's names table belongs to plans that are gone
-
-    int32_t Name(const std::string& name)
-    {
-        auto [it, added] = nameIndex.try_emplace(name, static_cast<int32_t>(names.size() + 1));
-        if (added)
-            names.push_back(&name);
-        return it->second;
-    }
-
-    const EnumPlan* Enum(const gp::EnumDescriptor* type)
-    {
-        auto& slot = enums[type];
-        if (slot)
-            return slot.get();
-        slot = std::make_unique<EnumPlan>();
-        EnumPlan& plan = *slot;
-        int32_t low = INT32_MAX;
-        int32_t high = INT32_MIN;
-        for (int i = 0; i < type->value_count(); ++i)
-        {
-            low = std::min(low, type->value(i)->number());
-            high = std::max(high, type->value(i)->number());
-        }
-        const bool dense = type->value_count() > 0 && int64_t{high} - low < DenseEnumRange;
-        if (dense)
-        {
-            plan.low = low;
-            plan.dense.assign(static_cast<size_t>(int64_t{high} - low + 1), 0);
-        }
-        // The first value of a number names it, as the library's look-up by number does.
-        for (int i = 0; i < type->value_count(); ++i)
-        {
-            const gp::EnumValueDescriptor* value = type->value(i);
-            const int32_t name = Name(value->name());
-            if (dense)
-            {
-                int32_t& at = plan.dense[static_cast<size_t>(value->number() - low)];
-                if (at == 0)
-                    at = name;
-            }
-            else
-                plan.sparse.try_emplace(value->number(), name);
-        }
-        return &plan;
-    }
-
-    MessagePlan* Message(const gp::Descriptor* type)
-    {
-        if (auto it = messages.find(type); it != messages.end())
-            return it->second.get();
-        auto* plan = messages.emplace(type, std::make_unique<MessagePlan>()).first->second.get();
-        plan->type = type;
-        plan->oneofs = type->oneof_decl_count();
-        plan->ownSupported = type->extension_range_count() == 0 && !type->options().message_set_wire_format();
-        const bool proto3 = type->file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3;
-        int maxDense = 0;
-        for (int i = 0; i < type->field_count(); ++i)
-            if (type->field(i)->number() <= DenseNumbers)
-                maxDense = std::max(maxDense, type->field(i)->number());
-        plan->dense.assign(static_cast<size_t>(maxDense + 1), 0);
-        plan->fields.resize(static_cast<size_t>(type->field_count()));
-        for (int i = 0; i < type->field_count(); ++i)
-        {
-            const FD* field = type->field(i);
-            FieldPlan& f = plan->fields[static_cast<size_t>(i)];
-            f.field = field;
-            f.name = Name(field->name());
-            f.kind = KindOf(field);
-            f.wire = WireOf(field);
-            f.repeated = field->is_repeated();
-            f.packable = field->is_packable();
-            f.presence = field->has_presence();
-            f.strictUtf8 = field->type() == FD::TYPE_STRING && proto3;
-            f.closedEnum = field->type() == FD::TYPE_ENUM && !proto3;
-            f.oneof = field->containing_oneof() ? field->containing_oneof()->index() : -1;
-            if (field->type() == FD::TYPE_GROUP)
-                plan->ownSupported = false;
-            if (field->type() == FD::TYPE_ENUM)
-                f.enumPlan = Enum(field->enum_type());
-            if (field->number() <= DenseNumbers)
-                plan->dense[static_cast<size_t>(field->number())] = i + 1;
-            else
-                plan->sparse.emplace(static_cast<uint32_t>(field->number()), i);
-            if (field->number() == 1)
-                plan->key = i;
-            if (field->number() == 2)
-                plan->value = i;
-        }
-        if (!type->options().map_entry())
-            plan->key = plan->value = -1;
-        // Nested plans last: the look-ups above hold no reference into the map.
-        for (FieldPlan& f : plan->fields)
-            if (f.kind == Kind::Message || f.kind == Kind::Map)
-                f.message = Message(f.field->message_type());
-        return plan;
-    }
-};
-
-DecodePlans::DecodePlans() : impl(std::make_unique<Impl>()) {}
-
-DecodePlans::~DecodePlans() = default;
-
-void DecodePlans::Clear()
-{
-    impl = std::make_unique<Impl>();
-}
-
-bool DecodePlans::Supports(const gp::Descriptor* type)
-{
-    MessagePlan* root = impl->Message(type);
-    if (root->supported >= 0)
-        return root->supported != 0;
-    // Every type it reaches, cycles included.
-    std::vector<const MessagePlan*> pending{root};
-    std::unordered_map<const MessagePlan*, bool> seen{{root, true}};
-    bool ok = true;
-    while (ok && !pending.empty())
-    {
-        const MessagePlan* plan = pending.back();
-        pending.pop_back();
-        ok = plan->ownSupported;
-        for (const FieldPlan& f : plan->fields)
-            if (f.message && seen.emplace(f.message, true).second)
-                pending.push_back(f.message);
-    }
-    root->supported = ok ? 1 : 0;
-    return ok;
-}
 
 namespace
 {
@@ -1054,8 +763,8 @@ bool Decoder::Message(const MessagePlan& plan, const Span* chunks, size_t chunkC
 std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const gp::Descriptor* type, std::string_view bytes,
                            const DecodeOptions& options, int into)
 {
-    DecodePlans::Impl& impl = *plans.impl;
-    const MessagePlan* plan = impl.Message(type);
+    DecodePlans& impl = plans;
+    const MessagePlan* plan = plans.Message(type);
     const int top = lua_gettop(L);
     auto failed = [&](Failure why)
     {
@@ -1073,12 +782,12 @@ std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const gp::Descripto
     {
         lua_createtable(L, static_cast<int>(impl.names.size()), 0);
         lua_pushvalue(L, -1);
-        lua_setfield(L, LUA_REGISTRYINDEX, NamesKey);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, &plans); // one table per set of plans
         impl.namesInTable = 0;
         impl.tableStale = false;
     }
     else
-        lua_getfield(L, LUA_REGISTRYINDEX, NamesKey);
+        lua_rawgetp(L, LUA_REGISTRYINDEX, &plans);
     for (; impl.namesInTable < impl.names.size(); ++impl.namesInTable)
     {
         const std::string& name = *impl.names[impl.namesInTable];

@@ -1,5 +1,6 @@
 #include "scripting/lua_state.h"
 #include "scripting/pb_codec.h"
+#include "scripting/pb_decode_plans.h"
 #include "scripting/pb_decoder.h"
 
 #include <cstring>

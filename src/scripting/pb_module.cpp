@@ -2,6 +2,7 @@
 
 #include "scripting/lua_guard.h"
 #include "scripting/pb_codec.h"
+#include "scripting/pb_decode_plans.h"
 #include "scripting/pb_decoder.h"
 #include "scripting/pb_schemas.h"
 

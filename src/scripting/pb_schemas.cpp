@@ -1,7 +1,7 @@
 #include "scripting/pb_schemas.h"
 
 #include "engine/base/log.h"
-#include "scripting/pb_decoder.h"
+#include "scripting/pb_decode_plans.h"
 
 #include <vector>
 
