@@ -11,7 +11,6 @@
 namespace zev::pb
 {
 namespace gp = google::protobuf;
-using FD = gp::FieldDescriptor;
 
 namespace
 {
