@@ -351,11 +351,11 @@ protected:
         const int intoB = into ? prefilled() : 0;
         const std::string errorB = Reference(type, bytes, intoB);
         const int resultB = errorB.empty() ? (into ? intoB : lua_gettop(L)) : 0;
-        ASSERT_EQ(errorA, errorB) << pbHex(bytes);
+        ASSERT_EQ(errorA, errorB) << Hex(bytes);
         std::string where;
         if (errorA.empty())
         {
-            EXPECT_TRUE(Same(resultA, resultB, where)) << where << " in " << pbHex(bytes);
+            EXPECT_TRUE(Same(resultA, resultB, where)) << where << " in " << Hex(bytes);
         }
         else if (into)
         {
@@ -364,7 +364,7 @@ protected:
         lua_settop(L, top);
     }
 
-    static std::string pbHex(const std::string& bytes)
+    static std::string Hex(const std::string& bytes)
     {
         std::string hex;
         for (unsigned char c : bytes)
