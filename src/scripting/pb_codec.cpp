@@ -244,6 +244,8 @@ std::string Encode(lua_State* L, int index, gp::Message& msg, int depth)
     return {};
 }
 
+} // namespace
+
 void PushInt64(lua_State* L, int64_t value, bool isUnsigned, const DecodeOptions& options)
 {
     char text[32];
@@ -265,6 +267,8 @@ void PushInt64(lua_State* L, int64_t value, bool isUnsigned, const DecodeOptions
     lua_pushstring(L, text);
 }
 
+namespace
+{
 void PushEnum(lua_State* L, const gp::EnumDescriptor* type, int number, const DecodeOptions& options)
 {
     const gp::EnumValueDescriptor* value = type->FindValueByNumber(number);
@@ -322,6 +326,8 @@ std::string PushValue(lua_State* L, const gp::Message& msg, const FD* field, int
     return {};
 }
 
+} // namespace
+
 bool PushDefault(lua_State* L, const FD* field, const DecodeOptions& o)
 {
     switch (field->cpp_type())
@@ -365,6 +371,8 @@ bool DefaultsInTable(const gp::Descriptor* type, const DecodeOptions& o)
            (o.defaults == DecodeOptions::Defaults::Auto && type->file()->syntax() == gp::FileDescriptor::SYNTAX_PROTO3);
 }
 
+namespace
+{
 std::string Push(lua_State* L, const gp::Message& msg, const DecodeOptions& o, int into, int depth)
 {
     if (depth > MaxDepth)

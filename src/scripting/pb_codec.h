@@ -4,6 +4,7 @@
 // failures come back as text, which the module raises once its C++ locals are gone.
 #include "scripting/pb_schemas.h"
 
+#include <cstdint>
 #include <string>
 
 struct lua_State;
@@ -19,4 +20,13 @@ namespace zev::pb
 
 /// Pushes a table of the default values of the type's singular fields.
 void PushDefaults(lua_State* L, const google::protobuf::Descriptor* type, const DecodeOptions& options);
+
+/// Pushes the field's default value; false, with nothing pushed, for a message field.
+bool PushDefault(lua_State* L, const google::protobuf::FieldDescriptor* field, const DecodeOptions& options);
+
+/// Pushes a 64-bit integer as the options want it: a number, "#123" or "#0x...".
+void PushInt64(lua_State* L, int64_t value, bool isUnsigned, const DecodeOptions& options);
+
+/// Whether a decoded table of the type holds the defaults of its absent singular fields.
+[[nodiscard]] bool DefaultsInTable(const google::protobuf::Descriptor* type, const DecodeOptions& options);
 } // namespace zev::pb

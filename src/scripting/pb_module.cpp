@@ -2,6 +2,8 @@
 
 #include "scripting/lua_guard.h"
 #include "scripting/pb_codec.h"
+#include "scripting/pb_decode_plans.h"
+#include "scripting/pb_decoder.h"
 #include "scripting/pb_schemas.h"
 
 #include <cstdint>
@@ -95,6 +97,18 @@ int Decode(lua_State* L, Schemas& schemas, std::string& error)
     if (!lua_isnoneornil(L, 2) && !StringArg(L, 2, "pb.decode", bytes, error))
         return -1;
     const bool into = lua_type(L, 3) == LUA_TTABLE;
+    // The collector is held off while the tables are built: they are all reachable until returned,
+    // so its steps in between would only walk them again and again.
+    const bool collecting = lua_gc(L, LUA_GCISRUNNING) != 0;
+    if (schemas.plans().Supports(type))
+    {
+        if (collecting)
+            lua_gc(L, LUA_GCSTOP);
+        error = pb::DecodeDirectly(L, schemas.plans(), type, bytes, schemas.options, into ? 3 : 0);
+        if (collecting)
+            lua_gc(L, LUA_GCRESTART);
+        return error.empty() ? 1 : -1;
+    }
     std::unique_ptr<gp::Message> msg(schemas.Prototype(type)->New());
     // Partial: a missing required field passes, as it does in lua-protobuf.
     if (!msg->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
@@ -102,9 +116,6 @@ int Decode(lua_State* L, Schemas& schemas, std::string& error)
         error = "pb.decode: the bytes do not hold a " + type->full_name() + " (malformed or truncated)";
         return -1;
     }
-    // The collector is held off while the tables are built: they are all reachable until returned,
-    // so its steps in between would only walk them again and again.
-    const bool collecting = lua_gc(L, LUA_GCISRUNNING) != 0;
     if (collecting)
         lua_gc(L, LUA_GCSTOP);
     error = pb::PushMessage(L, *msg, schemas.options, into ? 3 : 0);

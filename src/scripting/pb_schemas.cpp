@@ -1,6 +1,7 @@
 #include "scripting/pb_schemas.h"
 
 #include "engine/base/log.h"
+#include "scripting/pb_decode_plans.h"
 
 #include <vector>
 
@@ -26,13 +27,16 @@ public:
 };
 } // namespace
 
-Schemas::Schemas()
+Schemas::Schemas() : decodePlans(std::make_unique<DecodePlans>())
 {
     Rebuild();
 }
 
+Schemas::~Schemas() = default;
+
 void Schemas::Rebuild()
 {
+    decodePlans->Clear();
     factory.reset(); // its prototypes point into the pool
     pool = std::make_unique<gp::DescriptorPool>();
     factory = std::make_unique<gp::DynamicMessageFactory>(pool.get());

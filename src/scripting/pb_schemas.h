@@ -13,6 +13,8 @@
 
 namespace zev::pb
 {
+class DecodePlans;
+
 /// How decode shapes its tables; switched by pb.option.
 struct DecodeOptions
 {
@@ -46,6 +48,7 @@ class Schemas final
 {
 public:
     Schemas();
+    ~Schemas();
 
     /// Reads a FileDescriptorSet; false for bytes that are not one or a file that does not build.
     bool Load(std::string_view bytes);
@@ -59,6 +62,7 @@ public:
     [[nodiscard]] const google::protobuf::Message* Prototype(const google::protobuf::Descriptor* type);
 
     DecodeOptions options;
+    DecodePlans& plans() { return *decodePlans; }
 
 private:
     void Rebuild();
@@ -68,5 +72,6 @@ private:
     std::set<std::string> built;
     std::unique_ptr<google::protobuf::DescriptorPool> pool;
     std::unique_ptr<google::protobuf::DynamicMessageFactory> factory;
+    std::unique_ptr<DecodePlans> decodePlans; // they point into the pool
 };
 } // namespace zev::pb
