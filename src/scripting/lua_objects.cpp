@@ -128,7 +128,7 @@ int ReadRecordField(lua_State* L, const MessageInfo& info, void* record, std::st
         for (std::size_t i = 0; i < n; ++i)
         {
             PushRecord(L, nested, f->listOps->lockAt(slot, i));
-            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i) + 1);
         }
         return 1;
     }
@@ -336,7 +336,7 @@ void PushVariant(lua_State* L, const Variant& value)
         for (std::size_t i = 0; i < list.size(); ++i)
         {
             PushVariant(L, list[i]);
-            lua_rawseti(L, -2, static_cast<lua_Integer>(i + 1));
+            lua_rawseti(L, -2, static_cast<lua_Integer>(i) + 1);
         }
         return;
     }

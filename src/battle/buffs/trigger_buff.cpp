@@ -11,7 +11,8 @@ void Trigger::DoEnable(const RecPtr& rec)
 {
     ReplaceBuff::DoEnable(rec);
     const auto v = static_cast<int32_t>(rec->val);
-    p = static_cast<float>(v / 10000) * 0.001f;
+    const int32_t permille = v / 10000; // the chance in thousandths, the cool-down below it
+    p = static_cast<float>(permille) * 0.001f;
     coolDownSec = static_cast<float>(v % 10000) * 0.1f;
     lastTriggerTime = NeverTriggered;
     // Without a sender skill there is nothing to fire: the trigger stays silent.

@@ -140,7 +140,7 @@ void EmitGlyphs(std::vector<ui2::UiVertex> verts, const std::vector<int32_t>& pl
 {
     for (int32_t index : placeholders)
         for (int32_t k = 0; k < 4; ++k)
-            if (const auto i = static_cast<size_t>(4 * index + k); i < verts.size())
+            if (const auto i = 4 * static_cast<size_t>(index) + static_cast<size_t>(k); i < verts.size())
                 verts[i].uv0 = {0, 0};
     const float unitsPerPixel = 1.0f / pixelsPerUnit;
     const size_t drawn = verts.size() >= 4 ? verts.size() - 4 : 0;
@@ -274,7 +274,7 @@ void InlineText::OnBuildMesh(ui2::MeshBuilder& builder)
     if (m_spriteAsset)
         for (size_t t = 0; t < listTagInfor.size(); ++t)
         {
-            const auto anchorIndex = static_cast<size_t>(4 * listTagInfor[t].index + 3);
+            const auto anchorIndex = 4 * static_cast<size_t>(listTagInfor[t].index) + 3;
             if (anchorIndex >= emitted.size())
                 continue;
             const Vector3 anchor = emitted[anchorIndex].position;

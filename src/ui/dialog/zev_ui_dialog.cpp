@@ -551,7 +551,8 @@ void ZevUIDialog::InitCamera()
     camera.nearClipPlane = -500;
     camera.orthographic = true;
     // What the start-up camera component sets when it starts, given at once so the first frame is right.
-    camera.orthographicSize = static_cast<float>(static_cast<int32_t>(Camera::ScreenSize().y) / 2);
+    const int32_t halfHeight = static_cast<int32_t>(Camera::ScreenSize().y) / 2; // whole pixels, as it sets them
+    camera.orthographicSize = static_cast<float>(halfHeight);
     camera.transparencySortMode = TransparencySortMode::Orthographic;
     if (TypeRegistry::FindType("InitCamera"))
         object.AddComponent("InitCamera");

@@ -11,6 +11,7 @@
 #include "protocol/messages/wise_skills.h"
 #include "ui/template_containers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ protected:
     }
     void Seconds(float s)
     {
-        for (int i = 0; i < static_cast<int>(s * 64 + 0.5f); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(s * 64)); ++i)
             engine.Step(1.0f / 64);
     }
     ui::Sprite& Icon(int i)
