@@ -376,7 +376,9 @@ void PushObject(lua_State* L, Object* object)
     h.cls = cls ? cls : &ObjectBinding(*object);
     h.handle = ObjectHandle(object);
     h.raw = cls ? CastFromObject(*cls, object) : object;
-    PushHolder(L, object, std::move(h), h.cls, h.cls->name);
+    // Read before the holder moves: the arguments' order is not fixed.
+    const ClassBinding* bound = h.cls;
+    PushHolder(L, object, std::move(h), bound, bound->name);
 }
 
 void* ToClass(lua_State* L, int index, const ClassBinding& cls)

@@ -136,7 +136,7 @@ MessagePlan* DecodePlans::Message(const gp::Descriptor* type)
     for (int i = 0; i < type->field_count(); ++i)
         if (type->field(i)->number() <= DenseNumbers)
             maxDense = std::max(maxDense, type->field(i)->number());
-    plan->dense.assign(static_cast<size_t>(maxDense + 1), 0);
+    plan->dense.assign(static_cast<size_t>(maxDense) + 1, 0);
     plan->fields.resize(static_cast<size_t>(type->field_count()));
     for (int i = 0; i < type->field_count(); ++i)
     {
