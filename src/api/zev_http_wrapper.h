@@ -511,23 +511,6 @@ public:
     [[nodiscard]] List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const;
     void UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons);
 
-    // Fight souls (fight_soul_api.cpp).
-    void ZevEquipFightSoul(const Text& name, int32_t pos, int32_t soulId, SuccessAction onFinished, Action onError);
-    void ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError);
-    void ZevautoEatFightSoulExp(const Text& name, int32_t pos,
-                                std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
-                                Action onError);
-    void ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
-                            std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished, Action onError);
-    void ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
-                         std::function<void(bool, bool)> onFinished, Action onError);
-    void ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
-    void ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
-    [[nodiscard]] std::vector<Ref<FightSoulItem>> ZevcheckFightSouls();
-    [[nodiscard]] int32_t ZevZevFightSoulCount() const;
-    [[nodiscard]] int32_t ZevZevFightSoulCount(int32_t type, int32_t star, int32_t subType) const;
-    [[nodiscard]] bool ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes) const;
-
     // Strategist skills (wise_skill_api.cpp; the load itself in forge_api.cpp).
     /// Shows the marker when a skill can be activated, loading the data first when needed.
     void ZevCheckWiseSkillResp(Handle<GameObject> hintMarker);

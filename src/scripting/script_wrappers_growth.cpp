@@ -1,4 +1,5 @@
 #include "api/conquest_escort_api.h"
+#include "api/fight_soul_api.h"
 #include "api/side_campaign_api.h"
 #include "api/store_api.h"
 #include "engine/game_object.h"
@@ -67,8 +68,8 @@ void CheckWiseSkillHint(W& facade, GameObject* hint)
     facade.ZevCheckWiseSkillResp(Handle<GameObject>(hint));
 }
 
-constexpr auto SoulCount = static_cast<int32_t (W::*)() const>(&W::ZevZevFightSoulCount);
-constexpr auto SoulCountOf = static_cast<int32_t (W::*)(int32_t, int32_t, int32_t) const>(&W::ZevZevFightSoulCount);
+constexpr auto SoulCount = static_cast<int32_t (*)(const W&)>(&ZevZevFightSoulCount);
+constexpr auto SoulCountOf = static_cast<int32_t (*)(const W&, int32_t, int32_t, int32_t)>(&ZevZevFightSoulCount);
 constexpr auto WiseSkillState =
     static_cast<void (W::*)(std::function<void(const Ref<ZevInitWiseSkillResp>&)>)>(&W::ZevCheckWiseSkillResp);
 constexpr auto CachedWiseSkillState =
@@ -76,18 +77,18 @@ constexpr auto CachedWiseSkillState =
 
 constexpr ScriptWrapper Growth[] = {
     // Fight souls.
-    {"checkFightSouls", &Lookup<&W::ZevcheckFightSouls>},
+    {"checkFightSouls", &Lookup<&ZevcheckFightSouls>},
     {"fightSoulCount", &Lookup<SoulCount>},
     {"fightSoulCount", &Lookup<SoulCountOf>},
     {"ZevZevFightSoulCount", &Lookup<SoulCountOf>},
-    {"existCanEquipFightSoul", &Lookup<&W::ZevExistCanEquipFightSoul>},
-    {"equipFightSoul", &Wrap<&W::ZevEquipFightSoul>},
-    {"unloadFightSoul", &Wrap<&W::ZevUnloadFightSoul>},
-    {"autoEatFightSoulExp", &Wrap<&W::ZevautoEatFightSoulExp>},
-    {"eatFightSoulExp", &Wrap<&W::ZeveatFightSoulExp>},
-    {"eatFightSoul", &Wrap<&W::ZeveatFightSoul>},
-    {"equipFightSoulOne", &Wrap<&W::ZevequipFightSoulOne>},
-    {"unloadFightSoulOne", &Wrap<&W::ZevunloadFightSoulOne>},
+    {"existCanEquipFightSoul", &Lookup<&ZevExistCanEquipFightSoul>},
+    {"equipFightSoul", &Wrap<&ZevEquipFightSoul>},
+    {"unloadFightSoul", &Wrap<&ZevUnloadFightSoul>},
+    {"autoEatFightSoulExp", &Wrap<&ZevautoEatFightSoulExp>},
+    {"eatFightSoulExp", &Wrap<&ZeveatFightSoulExp>},
+    {"eatFightSoul", &Wrap<&ZeveatFightSoul>},
+    {"equipFightSoulOne", &Wrap<&ZevequipFightSoulOne>},
+    {"unloadFightSoulOne", &Wrap<&ZevunloadFightSoulOne>},
     // Escort.
     {"GetHuBaoResp", &Lookup<&ZevGetHuBaoResp>},
     {"loadHuBao", &Wrap<&ZevLoadHuBao>},
