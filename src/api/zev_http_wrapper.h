@@ -357,9 +357,8 @@ public:
     void ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError);
     [[nodiscard]] List<Text> GetAllWuJiangNames() const;
 
-    // The exclusive forge and the strategist skills, from the cache or the server (forge_api.cpp).
+    // The exclusive forge, from the cache or the server (forge_api.cpp).
     void ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished);
-    void ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished);
 
     // Red dots: side-effect free reads of the caches (hint_checks.cpp).
     [[nodiscard]] bool ZevHasPVP() const;
@@ -510,30 +509,6 @@ public:
     [[nodiscard]] int32_t ZevGetFastForgeCost(int32_t forgeLevel) const;
     [[nodiscard]] List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const;
     void UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons);
-
-    // Strategist skills (wise_skill_api.cpp; the load itself in forge_api.cpp).
-    /// Shows the marker when a skill can be activated, loading the data first when needed.
-    void ZevCheckWiseSkillResp(Handle<GameObject> hintMarker);
-    [[nodiscard]] const Ref<ZevInitWiseSkillResp>& ZevCheckWiseSkillResp() const { return wiseSkillResp; }
-    void ZevSendActiveWiseSkillReq(const Text& skillId,
-                                   std::function<void(const Ref<ZevActivateWiseSkillResp>&)> onFinished);
-    void ZevSendIntensifyWiseSkillReq(const Text& skillId, const Text& itemId, int32_t levelUpType,
-                                      std::function<void(const Ref<ZevIntensifyWiseSkillResp>&)> onFinished);
-    void ZevSendAdvanceWiseSkillReq(const Text& skillId,
-                                    std::function<void(const Ref<ZevAdvanceWiseSkillResp>&)> onFinished);
-    /// Never none: an unknown id is logged and answers an empty skill.
-    [[nodiscard]] Ref<ZevWiseSkill> ZevGetWiseSkill(const Text& skillId) const;
-    [[nodiscard]] Ref<ZevWiseSkillData> ZevGetWiseskillData(const Text& skillId) const;
-    [[nodiscard]] Ref<WiseSkillPassiveInfo> ZevGetWiseskillPassiveInfo(const Text& skillId) const;
-    [[nodiscard]] static List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas);
-    void ZevSortWiseskillIntensifyConsumes();
-    [[nodiscard]] bool ZevCanActiveWiseSkill() const;
-    [[nodiscard]] bool ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillData>>& datas) const;
-    /// 0, logged, for a level the data does not list.
-    [[nodiscard]] int32_t ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const;
-    [[nodiscard]] int32_t ZevGetWiseSkillActiveItemNum(const Text& skillId) const;
-    [[nodiscard]] Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const Ref<ZevWiseSkillData>& data) const;
-    [[nodiscard]] const List<int32_t>& ZevGetWiseSkillOpenLevels() const;
 
     // Draws, hunts, summons, the limited general, the tavern and the fostering (recruit_api.cpp).
     void InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError);

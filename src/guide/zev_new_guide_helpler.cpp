@@ -1,5 +1,6 @@
 #include "guide/zev_new_guide_helpler.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -37,7 +38,7 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
     case SummonGuide:
         return facade->ZevCanSummonWuJiang();
     case WiseSkillGuide:
-        return facade->ZevCanActiveWiseSkill();
+        return ZevCanActiveWiseSkill(*facade);
     default:
         return true;
     }
