@@ -559,46 +559,15 @@ public:
 
     // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
     [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
-    // The campaign: chapters and stages from the caches or the server, battle ends, sweeps, bought attempts and
-    // sweep tokens, chest and pass rewards, the drop guide, the battle a script starts, and the derived progress
-    // (campaign_api.cpp). The battle ends and rewards fold their replies with the steps of reply_folding.h.
-    void ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(const Ref<ZevInitPVEResp>&)> onFinished,
-                    Action onError);
-    void ZevLoadPVEDaGuanDetail(int32_t daGuanID, std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished,
-                                Action onError);
-    void ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
-                              std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, Action onError);
-    void ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
-                           const List<Ref<KillWuJiangItem>>& killItems, int32_t duration,
-                           std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError);
-    void ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
-                       std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError);
-    void ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished, Action onError);
-    void ZevBuySaodangling(int32_t count, std::function<void(bool)> onFinished, Action onError);
-    void ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished, Action onError);
-    void ZevGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, Action onError);
-    /// `chapterRewardMode` 1 the campaign, 2 the pass-the-gates mode.
-    void ZevGetPvePassReward(int32_t daGuanID, int32_t chapterRewardMode,
-                             std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> onFinished, Action onError);
-    void ZevDropGuide(const Text& itemName, std::function<void(const Ref<ZevDropGuideResp>&)> onFinished,
-                      Action onError);
-    /// Past the queue, but never while the transport replays a failed request (it would drop this one).
+    // The campaign's cursors and progress over the campaign cache; its requests and lookups are free functions
+    // (campaign_api.h).
+    /// Past the queue, but never while the transport replays a failed request (it would drop this one); a member,
+    /// as it sends through the request core's transport and session.
     void ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> bytes);
     [[nodiscard]] int32_t ZevCurrentDaGuanIndex() const;
     void SetZevCurrentDaGuanIndex(int32_t v);
     [[nodiscard]] int32_t ZevCurrentXiaoGuanIndex() const;
     [[nodiscard]] int32_t CurrentLevelId() const { return state.CurrentLevelId(); }
-    /// The first stage of the next chapter once every stage of the current normal chapter is passed.
-    [[nodiscard]] int32_t CurrentLevelIdForGuide() const;
-    [[nodiscard]] Ref<ZevDaGuanDetail> ZevGetDaGuanDetail(int32_t daGuanID) const;
-    [[nodiscard]] Ref<ZevXiaoGuan> ZevGetXiaoGuan(int32_t daGuanID, int32_t xiaoGuanID) const;
-    /// The cache's own list: callers must not change it.
-    [[nodiscard]] const List<Ref<ZevDaGuanIndex>>& ZevgetPVEDaGuans() const;
-    [[nodiscard]] int32_t ZevPVEDaguanCount() const;
-    [[nodiscard]] int32_t ZevDaGuanCount() const { return ZevPVEDaguanCount(); }
-    /// The cached entries of those chapters, in id order, skipping chapters without one; none for fewer than
-    /// three ids.
-    [[nodiscard]] List<Ref<ZevPveChapterRewardResp>> ZevGetPveChapterRewardResps(const List<int32_t>& ids) const;
     [[nodiscard]] int32_t ZevNextPassRewardLevelId() const { return state.ZevNextPassRewardLevelId; }
     void SetZevNextPassRewardLevelId(int32_t v) { state.ZevNextPassRewardLevelId = v; }
     [[nodiscard]] int32_t ZevNextHardPassRewardLevelId() const { return state.ZevNextHardPassRewardLevelId; }
