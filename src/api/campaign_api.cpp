@@ -1,6 +1,8 @@
 // The facade's campaign: chapters and stages answered from the campaign cache or loaded once, the battle end and
 // the sweep folded step by step, purchases and rewards, the drop guide, and the battle whose request a script made.
 
+#include "api/campaign_api.h"
+
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -53,11 +55,11 @@ void MarkClaimed(const List<Ref<ZevPveChapterRewardResp>>& rewards, int32_t daGu
 }
 } // namespace
 
-void ZevHttpWrapper::ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID,
-                                std::function<void(const Ref<ZevInitPVEResp>&)> onFinished, Action onError)
+void ZevInitPVE(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
+                std::function<void(const Ref<ZevInitPVEResp>&)> onFinished, std::function<void()> onError)
 {
     (void)xiaoGuanID; // the screen always opens on the player's own stage
-    const ZevPVECache& cache = *state.pveCache;
+    const ZevPVECache& cache = *facade.state.pveCache;
     int32_t lookUp = daGuanID;
     if (daGuanID == 0 && cache.currentDaGuanIndex >= 1)
         lookUp = cache.currentDaGuanIndex;
@@ -72,7 +74,7 @@ void ZevHttpWrapper::ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID,
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
     std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
         {
             const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
@@ -80,17 +82,17 @@ void ZevHttpWrapper::ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID,
                 onFinished(ChapterScreen(*w.state.pveCache, merged ? merged : reply));
         },
         NullReply::Fold);
-    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                               std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
-                                            std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished, Action onError)
+void ZevLoadPVEDaGuanDetail(ZevHttpWrapper& facade, int32_t daGuanID,
+                            std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished, std::function<void()> onError)
 {
     if (daGuanID == 0)
-        daGuanID = state.pveCache->currentDaGuanIndex;
+        daGuanID = facade.state.pveCache->currentDaGuanIndex;
     if (daGuanID > 0)
-        if (Ref<ZevDaGuanDetail> cached = state.pveCache->ZevGetDaGuanDetail(daGuanID))
+        if (Ref<ZevDaGuanDetail> cached = facade.state.pveCache->ZevGetDaGuanDetail(daGuanID))
         {
             if (onFinished)
                 onFinished(cached);
@@ -99,7 +101,7 @@ void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
     std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
         {
             const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
@@ -107,14 +109,14 @@ void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
                 onFinished(merged ? merged : reply);
         },
         NullReply::Fold);
-    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                               std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
-                                          std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, Action onError)
+void ZevGetPVESaoDangInfo(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID,
+                          std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, std::function<void()> onError)
 {
-    if (Ref<ZevXiaoGuan> cached = state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID))
+    if (Ref<ZevXiaoGuan> cached = facade.state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID))
     {
         if (onFinished)
             onFinished(cached);
@@ -123,7 +125,7 @@ void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
     auto req = MakeRef<ZevDaGuanDetailReq>();
     req->daguanID = daGuanID;
     std::function<void(const Ref<ZevDaGuanDetail>&)> handler = FoldWhileAlive<ZevDaGuanDetail>(
-        *this,
+        facade,
         [xiaoGuanID, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDaGuanDetail>& reply)
         {
             const Ref<ZevDaGuanDetail> merged = w.state.pveCache->ZevUpdateDaGuanDetail(reply);
@@ -131,13 +133,13 @@ void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
                 onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
         },
         NullReply::Fold);
-    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
-                                                        std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                               std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
-                                       const List<Ref<KillWuJiangItem>>& killItems, int32_t duration,
-                                       std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError)
+void ZevDoPVEBattleEnd(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
+                       const List<Ref<KillWuJiangItem>>& killItems, int32_t duration,
+                       std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevPVEBattleEndReq>();
     req->daguanID = daGuanID;
@@ -147,8 +149,8 @@ void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, boo
     if (!killItems.IsNull())
         req->killItems = killItems;
     req->duration = duration;
-    Handle<ZevHttpWrapper> self(*this);
-    // A lost battle is folded the same way: the server decides the new state.
+    Handle<ZevHttpWrapper> self(facade);
+    // A lost battle is folded the same way: the server decides the new facade.state.
     std::function<void(const Ref<ZevPVEBattleResp>&)> handler =
         [self, onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
     {
@@ -187,19 +189,19 @@ void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, boo
         if (onFinished)
             onFinished(ext ? ext->resp : nullptr);
     };
-    ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Text(RequestName::PVEBattleEnd), std::move(req),
-                                                         std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Text(RequestName::PVEBattleEnd), std::move(req),
+                                                                std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
-                                   std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError)
+void ZevPVESaoDang(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
+                   std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevPVESaoDangReq>();
     req->daguanID = daGuanID;
     req->xiaoguanID = xiaoGuanID;
     req->count = count;
     std::function<void(const Ref<ZevPVEBattleResp>&)> handler = FoldWhileAlive<ZevPVEBattleResp>(
-        *this,
+        facade,
         [](ZevHttpWrapper& w, const Ref<ZevPVEBattleResp>& reply)
         {
             const Ref<ZevBattleEndRespExt>& ext = reply->battleEndResp;
@@ -221,19 +223,19 @@ void ZevHttpWrapper::ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t
                 onFinished(ext ? ext->resp : nullptr);
         });
     // Spends attempts and tokens: a transport failure is reported, never replayed.
-    ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Text(RequestName::PVESaoDang), std::move(req),
-                                                       std::move(handler), std::move(onError),
-                                                       RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Text(RequestName::PVESaoDang), std::move(req),
+                                                              std::move(handler), std::move(onError),
+                                                              RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished,
-                                    Action onError)
+void ZevBuyPVECount(ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished,
+                    std::function<void()> onError)
 {
     auto req = MakeRef<ZevBuyPVECountReq>();
     req->daguanID = daGuanID;
     req->xiaoguanID = xiaoGuanID;
     std::function<void(const Ref<ZevBuyPVECountResp>&)> handler = FoldWhileAlive<ZevBuyPVECountResp>(
-        *this,
+        facade,
         // The stage is merged whatever `success` says: it carries the attempts the server now counts.
         [](ZevHttpWrapper& w, const Ref<ZevBuyPVECountResp>& reply)
         {
@@ -245,17 +247,18 @@ void ZevHttpWrapper::ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::f
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Text(RequestName::BuyPVECount), std::move(req),
-                                                          std::move(handler), std::move(onError),
-                                                          RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Text(RequestName::BuyPVECount), std::move(req),
+                                                                 std::move(handler), std::move(onError),
+                                                                 RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevBuySaodangling(int32_t count, std::function<void(bool)> onFinished, Action onError)
+void ZevBuySaodangling(ZevHttpWrapper& facade, int32_t count, std::function<void(bool)> onFinished,
+                       std::function<void()> onError)
 {
     auto req = MakeRef<ZevBuySaodanglingReq>();
     req->count = count;
     std::function<void(const Ref<ZevBuySaodanglingResp>&)> handler = FoldWhileAlive<ZevBuySaodanglingResp>(
-        *this,
+        facade,
         [](ZevHttpWrapper& w, const Ref<ZevBuySaodanglingResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -267,19 +270,19 @@ void ZevHttpWrapper::ZevBuySaodangling(int32_t count, std::function<void(bool)> 
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(Text(RequestName::BuySaodangling), std::move(req),
-                                                                std::move(handler), std::move(onError),
-                                                                RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(
+        Text(RequestName::BuySaodangling), std::move(req), std::move(handler), std::move(onError),
+        RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished,
-                                        Action onError)
+void ZevGetDaguanReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished,
+                        std::function<void()> onError)
 {
     auto req = MakeRef<ZevGetDaguanRewardReq>();
     req->daguanID = daGuanID;
     req->star = star;
     std::function<void(const Ref<ZevGetDaguanRewardResp>&)> handler = FoldWhileAlive<ZevGetDaguanRewardResp>(
-        *this,
+        facade,
         [](ZevHttpWrapper& w, const Ref<ZevGetDaguanRewardResp>& reply)
         {
             PlayerState& st = w.state;
@@ -293,16 +296,17 @@ void ZevHttpWrapper::ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::fun
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(Text(RequestName::GetDaguanReward), std::move(req),
-                                                                  std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(
+        Text(RequestName::GetDaguanReward), std::move(req), std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, Action onError)
+void ZevGetPassReward(ZevHttpWrapper& facade, int32_t levelId, std::function<void(bool)> onFinished,
+                      std::function<void()> onError)
 {
     auto req = MakeRef<ZevGetPassRewardReq>();
     req->levelId = levelId;
     std::function<void(const Ref<ZevGetPassRewardResp>&)> handler = FoldWhileAlive<ZevGetPassRewardResp>(
-        *this,
+        facade,
         [](ZevHttpWrapper& w, const Ref<ZevGetPassRewardResp>& reply)
         {
             PlayerState& st = w.state;
@@ -321,19 +325,19 @@ void ZevHttpWrapper::ZevGetPassReward(int32_t levelId, std::function<void(bool)>
             if (onFinished)
                 onFinished(reply && reply->success);
         });
-    ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Text(RequestName::GetPassReward), std::move(req),
-                                                              std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Text(RequestName::GetPassReward), std::move(req),
+                                                                     std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevGetPvePassReward(int32_t daGuanID, int32_t chapterRewardMode,
-                                         std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> onFinished,
-                                         Action onError)
+void ZevGetPvePassReward(ZevHttpWrapper& facade, int32_t daGuanID, int32_t chapterRewardMode,
+                         std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> onFinished,
+                         std::function<void()> onError)
 {
     auto req = MakeRef<ZevPveChapterRewardReq>();
     req->daguanId = daGuanID;
     req->chapterRewardMode = chapterRewardMode;
     std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> handler = FoldWhileAlive<ZevGetPassChapterRewardResp>(
-        *this,
+        facade,
         [daGuanID, chapterRewardMode](ZevHttpWrapper& w, const Ref<ZevGetPassChapterRewardResp>& reply)
         {
             PlayerState& st = w.state;
@@ -350,12 +354,12 @@ void ZevHttpWrapper::ZevGetPvePassReward(int32_t daGuanID, int32_t chapterReward
             if (onFinished)
                 onFinished(reply);
         });
-    ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(
+    facade.ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(
         Text(RequestName::GetPassChapterReward), std::move(req), std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevDropGuide(const Text& itemName, std::function<void(const Ref<ZevDropGuideResp>&)> onFinished,
-                                  Action onError)
+void ZevDropGuide(ZevHttpWrapper& facade, const Text& itemName,
+                  std::function<void(const Ref<ZevDropGuideResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevDropGuideReq>();
     req->itemName = itemName;
@@ -365,8 +369,57 @@ void ZevHttpWrapper::ZevDropGuide(const Text& itemName, std::function<void(const
         if (onFinished)
             onFinished(reply);
     };
-    ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Text(RequestName::DropGuide), std::move(req), std::move(handler),
-                                                      std::move(onError));
+    facade.ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Text(RequestName::DropGuide), std::move(req),
+                                                             std::move(handler), std::move(onError));
+}
+
+int32_t CurrentLevelIdForGuide(const ZevHttpWrapper& facade)
+{
+    const ZevPVECache& cache = *facade.state.pveCache;
+    const Ref<ZevDaGuanDetail> detail = cache.ZevGetDaGuanDetail(cache.currentDaGuanIndex);
+    if (!detail || !detail->info || detail->info->difficulty != NormalDifficulty)
+        return facade.CurrentLevelId();
+    for (const auto& stage : detail->xiaoGuans)
+        if (!stage || !stage->pass)
+            return facade.CurrentLevelId();
+    // Cleared while the server still names this chapter: the guide counts the next chapter's first stage.
+    return static_cast<int32_t>(static_cast<int64_t>(cache.currentDaGuanIndex) * 10);
+}
+
+Ref<ZevDaGuanDetail> ZevGetDaGuanDetail(const ZevHttpWrapper& facade, int32_t daGuanID)
+{
+    return facade.state.pveCache->ZevGetDaGuanDetail(daGuanID);
+}
+
+Ref<ZevXiaoGuan> ZevGetXiaoGuan(const ZevHttpWrapper& facade, int32_t daGuanID, int32_t xiaoGuanID)
+{
+    return facade.state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID);
+}
+
+const List<Ref<ZevDaGuanIndex>>& ZevgetPVEDaGuans(const ZevHttpWrapper& facade)
+{
+    return facade.state.pveCache->daGuans;
+}
+
+int32_t ZevPVEDaguanCount(const ZevHttpWrapper& facade)
+{
+    return static_cast<int32_t>(facade.state.pveCache->daGuans.Count());
+}
+
+int32_t ZevDaGuanCount(const ZevHttpWrapper& facade)
+{
+    return ZevPVEDaguanCount(facade);
+}
+
+List<Ref<ZevPveChapterRewardResp>> ZevGetPveChapterRewardResps(const ZevHttpWrapper& facade, const List<int32_t>& ids)
+{
+    if (ids.Count() < 3)
+        return {};
+    auto found = List<Ref<ZevPveChapterRewardResp>>::New();
+    for (const int32_t id : ids)
+        if (Ref<ZevPveChapterRewardResp> entry = facade.state.pveCache->ZevFindPveChapterReward(id))
+            found.Add(entry);
+    return found;
 }
 
 void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> bytes)
@@ -431,49 +484,5 @@ void ZevHttpWrapper::SetZevCurrentDaGuanIndex(int32_t v)
 int32_t ZevHttpWrapper::ZevCurrentXiaoGuanIndex() const
 {
     return state.pveCache->currentXiaoGuanIndex;
-}
-
-int32_t ZevHttpWrapper::CurrentLevelIdForGuide() const
-{
-    const ZevPVECache& cache = *state.pveCache;
-    const Ref<ZevDaGuanDetail> detail = cache.ZevGetDaGuanDetail(cache.currentDaGuanIndex);
-    if (!detail || !detail->info || detail->info->difficulty != NormalDifficulty)
-        return CurrentLevelId();
-    for (const auto& stage : detail->xiaoGuans)
-        if (!stage || !stage->pass)
-            return CurrentLevelId();
-    // Cleared while the server still names this chapter: the guide counts the next chapter's first stage.
-    return static_cast<int32_t>(static_cast<int64_t>(cache.currentDaGuanIndex) * 10);
-}
-
-Ref<ZevDaGuanDetail> ZevHttpWrapper::ZevGetDaGuanDetail(int32_t daGuanID) const
-{
-    return state.pveCache->ZevGetDaGuanDetail(daGuanID);
-}
-
-Ref<ZevXiaoGuan> ZevHttpWrapper::ZevGetXiaoGuan(int32_t daGuanID, int32_t xiaoGuanID) const
-{
-    return state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID);
-}
-
-const List<Ref<ZevDaGuanIndex>>& ZevHttpWrapper::ZevgetPVEDaGuans() const
-{
-    return state.pveCache->daGuans;
-}
-
-int32_t ZevHttpWrapper::ZevPVEDaguanCount() const
-{
-    return static_cast<int32_t>(state.pveCache->daGuans.Count());
-}
-
-List<Ref<ZevPveChapterRewardResp>> ZevHttpWrapper::ZevGetPveChapterRewardResps(const List<int32_t>& ids) const
-{
-    if (ids.Count() < 3)
-        return {};
-    auto found = List<Ref<ZevPveChapterRewardResp>>::New();
-    for (const int32_t id : ids)
-        if (Ref<ZevPveChapterRewardResp> entry = state.pveCache->ZevFindPveChapterReward(id))
-            found.Add(entry);
-    return found;
 }
 } // namespace zev

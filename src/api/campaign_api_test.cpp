@@ -1,4 +1,5 @@
 #include "api/api_test_fixture.h"
+#include "api/campaign_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/general_detail.h"
@@ -118,8 +119,8 @@ TEST_F(CampaignApiTest, ChapterLoadsAnswerFromTheCacheOrAskForTheRightChapter)
         Ref<ZevDaGuanDetail> answered;
         int answers = 0;
         if (c.initPve)
-            wrapper->ZevInitPVE(
-                0, 7,
+            ZevInitPVE(
+                *wrapper, 0, 7,
                 [&](const Ref<ZevInitPVEResp>& r)
                 {
                     ++answers;
@@ -130,8 +131,8 @@ TEST_F(CampaignApiTest, ChapterLoadsAnswerFromTheCacheOrAskForTheRightChapter)
                 },
                 nullptr);
         else
-            wrapper->ZevLoadPVEDaGuanDetail(
-                0,
+            ZevLoadPVEDaGuanDetail(
+                *wrapper, 0,
                 [&](const Ref<ZevDaGuanDetail>& d)
                 {
                     ++answers;
@@ -163,14 +164,14 @@ TEST_F(CampaignApiTest, SweepInfoComesFromTheCachedStageOrTheLoadedChapter)
 {
     const auto held = CacheChapter(1, 10);
     Ref<ZevXiaoGuan> stage;
-    wrapper->ZevGetPVESaoDangInfo(
-        1, 4, [&](const Ref<ZevXiaoGuan>& s) { stage = s; }, nullptr);
+    ZevGetPVESaoDangInfo(
+        *wrapper, 1, 4, [&](const Ref<ZevXiaoGuan>& s) { stage = s; }, nullptr);
     EXPECT_EQ(stage, held->xiaoGuans[3]);
 
     stage = nullptr;
     bool answered = false;
-    wrapper->ZevGetPVESaoDangInfo(
-        2, 10,
+    ZevGetPVESaoDangInfo(
+        *wrapper, 2, 10,
         [&](const Ref<ZevXiaoGuan>& s)
         {
             answered = true;
@@ -185,8 +186,8 @@ TEST_F(CampaignApiTest, SweepInfoComesFromTheCachedStageOrTheLoadedChapter)
 
     // A chapter without the asked stage answers none.
     answered = false;
-    wrapper->ZevGetPVESaoDangInfo(
-        3, 10,
+    ZevGetPVESaoDangInfo(
+        *wrapper, 3, 10,
         [&](const Ref<ZevXiaoGuan>& s)
         {
             answered = true;
@@ -263,8 +264,8 @@ TEST_F(CampaignApiTest, ABattleEndFoldsItsPartsInOrderWonOrLost)
         kill->wuJiang = Text("wujiang_a");
         kill->killCount = 7;
         kills.Add(kill);
-        wrapper->ZevDoPVEBattleEnd(
-            1, 10, won, 3, kills, 42, [&](const Ref<ZevBattleEndResp>& r) { result = r; }, nullptr);
+        ZevDoPVEBattleEnd(
+            *wrapper, 1, 10, won, 3, kills, 42, [&](const Ref<ZevBattleEndResp>& r) { result = r; }, nullptr);
         Frame();
         const auto& req = Sent<ZevPVEBattleEndReq>("PVEBattleEnd");
         EXPECT_EQ(req.daguanID, 1);
@@ -302,8 +303,8 @@ TEST_F(CampaignApiTest, AnErrorReplyFoldsNothing)
     StandAt(1, 3);
     bool failed = false;
     Ref<ZevBattleEndResp> result;
-    wrapper->ZevDoPVEBattleEnd(
-        1, 3, true, 1, List<Ref<KillWuJiangItem>>(), 10, [&](const Ref<ZevBattleEndResp>& r) { result = r; },
+    ZevDoPVEBattleEnd(
+        *wrapper, 1, 3, true, 1, List<Ref<KillWuJiangItem>>(), 10, [&](const Ref<ZevBattleEndResp>& r) { result = r; },
         [&] { failed = true; });
     Frame();
     server->Fail("PVEBattleEnd", "930");
@@ -338,8 +339,8 @@ TEST_F(CampaignApiTest, OnlyAWonSweepIsFoldedAndEitherCallsBack)
         reply->battleEndResp->resp->isWin = won;
 
         Ref<ZevBattleEndResp> result;
-        wrapper->ZevPVESaoDang(
-            1, 2, 5, [&](const Ref<ZevBattleEndResp>& r) { result = r; }, nullptr);
+        ZevPVESaoDang(
+            *wrapper, 1, 2, 5, [&](const Ref<ZevBattleEndResp>& r) { result = r; }, nullptr);
         Frame();
         EXPECT_EQ(Sent<ZevPVESaoDangReq>("PVESaoDang").count, 5);
         EXPECT_FALSE(server->Open("PVESaoDang")->retry); // spends tokens: never replayed
@@ -361,8 +362,8 @@ TEST_F(CampaignApiTest, PurchasesFoldTheirRecordsWhateverTheyAnswer)
 {
     CacheChapter(1, 3);
     std::vector<bool> results;
-    wrapper->ZevBuyPVECount(
-        1, 3, [&](bool ok) { results.push_back(ok); }, nullptr);
+    ZevBuyPVECount(
+        *wrapper, 1, 3, [&](bool ok) { results.push_back(ok); }, nullptr);
     Frame();
     EXPECT_FALSE(server->Open("BuyPVECount")->retry);
     auto bought = MakeRef<ZevBuyPVECountResp>();
@@ -374,8 +375,8 @@ TEST_F(CampaignApiTest, PurchasesFoldTheirRecordsWhateverTheyAnswer)
     EXPECT_EQ(Cache().ZevGetXiaoGuan(1, 3)->buyCount, 2);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 12);
 
-    wrapper->ZevBuySaodangling(
-        10, [&](bool ok) { results.push_back(ok); }, nullptr);
+    ZevBuySaodangling(
+        *wrapper, 10, [&](bool ok) { results.push_back(ok); }, nullptr);
     Frame();
     EXPECT_EQ(Sent<ZevBuySaodanglingReq>("BuySaodangling").count, 10);
     EXPECT_FALSE(server->Open("BuySaodangling")->retry);
@@ -391,8 +392,8 @@ TEST_F(CampaignApiTest, ChestAndPassRewardsFoldTheirParts)
 {
     CacheChapter(1, 10);
     std::vector<bool> results;
-    wrapper->ZevGetDaguanReward(
-        1, 15, [&](bool ok) { results.push_back(ok); }, nullptr);
+    ZevGetDaguanReward(
+        *wrapper, 1, 15, [&](bool ok) { results.push_back(ok); }, nullptr);
     Frame();
     EXPECT_EQ(Sent<ZevGetDaguanRewardReq>("GetDaguanReward").star, 15);
     auto chest = MakeRef<ZevGetDaguanRewardResp>();
@@ -408,8 +409,8 @@ TEST_F(CampaignApiTest, ChestAndPassRewardsFoldTheirParts)
 
     // Two ids: the hell difficulty keeps its own.
     wrapper->SetZevNextHellPassRewardLevelId(301);
-    wrapper->ZevGetPassReward(
-        5, [&](bool ok) { results.push_back(ok); }, nullptr);
+    ZevGetPassReward(
+        *wrapper, 5, [&](bool ok) { results.push_back(ok); }, nullptr);
     Frame();
     EXPECT_EQ(Sent<ZevGetPassRewardReq>("GetPassReward").levelId, 5);
     auto pass = MakeRef<ZevGetPassRewardResp>();
@@ -442,8 +443,8 @@ TEST_F(CampaignApiTest, AChapterPassRewardMarksItsEntryOnlyWhenGranted)
     {
         SCOPED_TRACE(std::to_string(c.mode) + (c.success ? " granted" : " refused"));
         Ref<ZevGetPassChapterRewardResp> seen;
-        wrapper->ZevGetPvePassReward(
-            4, c.mode, [&](const Ref<ZevGetPassChapterRewardResp>& r) { seen = r; }, nullptr);
+        ZevGetPvePassReward(
+            *wrapper, 4, c.mode, [&](const Ref<ZevGetPassChapterRewardResp>& r) { seen = r; }, nullptr);
         Frame();
         EXPECT_EQ(Sent<ZevPveChapterRewardReq>("GetPassChapterReward").chapterRewardMode, c.mode);
         auto reply = MakeRef<ZevGetPassChapterRewardResp>();
@@ -476,12 +477,12 @@ TEST_F(CampaignApiTest, ChapterRewardEntriesNeedThreeIdsAndSkipTheMissing)
             list.Add(i);
         return list;
     };
-    const auto found = wrapper->ZevGetPveChapterRewardResps(ids({5, 6, 7}));
+    const auto found = ZevGetPveChapterRewardResps(*wrapper, ids({5, 6, 7}));
     ASSERT_EQ(found.Count(), 2u);
     EXPECT_EQ(found[0], five);
     EXPECT_EQ(found[1], seven);
-    EXPECT_TRUE(wrapper->ZevGetPveChapterRewardResps(ids({5, 6})).IsNull());
-    EXPECT_TRUE(wrapper->ZevGetPveChapterRewardResps(List<int32_t>()).IsNull());
+    EXPECT_TRUE(ZevGetPveChapterRewardResps(*wrapper, ids({5, 6})).IsNull());
+    EXPECT_TRUE(ZevGetPveChapterRewardResps(*wrapper, List<int32_t>()).IsNull());
 }
 
 TEST_F(CampaignApiTest, TheGuideCountsAClearedNormalChapterAsTheNextOne)
@@ -518,7 +519,7 @@ TEST_F(CampaignApiTest, TheGuideCountsAClearedNormalChapterAsTheNextOne)
         else if (c.passed >= 0)
             CacheChapter(c.chapter, c.passed, c.difficulty);
         EXPECT_EQ(wrapper->CurrentLevelId(), c.levelId);
-        EXPECT_EQ(wrapper->CurrentLevelIdForGuide(), c.guide);
+        EXPECT_EQ(CurrentLevelIdForGuide(*wrapper), c.guide);
     }
 }
 
@@ -587,8 +588,8 @@ TEST_F(CampaignApiTest, AScriptBattleOfAnEndedSessionStartsNothingInTheNext)
 TEST_F(CampaignApiTest, TheDropGuideHandsOverTheReplyUnchanged)
 {
     Ref<ZevDropGuideResp> seen;
-    wrapper->ZevDropGuide(
-        Text("item_iron"), [&](const Ref<ZevDropGuideResp>& r) { seen = r; }, nullptr);
+    ZevDropGuide(
+        *wrapper, Text("item_iron"), [&](const Ref<ZevDropGuideResp>& r) { seen = r; }, nullptr);
     Frame();
     EXPECT_EQ(Sent<ZevDropGuideReq>("DropGuide").itemName, "item_iron");
     auto reply = MakeRef<ZevDropGuideResp>();

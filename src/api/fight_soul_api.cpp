@@ -1,7 +1,10 @@
 // Fight souls: equipping, feeding and unloading them, each reply folded into the general and the fight-soul
 // cache before the caller sees it; and the counts the soul windows read.
 
+#include "api/fight_soul_api.h"
+
 #include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -32,32 +35,33 @@ void RemoveSouls(PlayerState& state, const List<int32_t>& ids)
 }
 } // namespace
 
-void ZevHttpWrapper::ZevEquipFightSoul(const Text& name, int32_t pos, int32_t soulId, SuccessAction onFinished,
-                                       Action onError)
+void ZevEquipFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, int32_t soulId,
+                       std::function<void(bool)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevEquipFightSoulReq>();
     req->wuJiang = name;
     req->pos = pos;
     req->soulId = soulId;
     auto handler = FoldWhileAlive<ZevEquipFightSoulResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "EquipFightSoul");
             ReplaceSouls(w.state, reply->soulItems);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>("EquipFightSoul", std::move(req), std::move(handler),
-                                                                std::move(onError));
+    facade.ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>("EquipFightSoul", std::move(req),
+                                                                       std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError)
+void ZevUnloadFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, std::function<void(bool)> onFinished,
+                        std::function<void()> onError)
 {
     auto req = MakeRef<ZevUnloadFightSoulReq>();
     req->wuJiang = name;
     req->pos = pos;
     auto handler = FoldWhileAlive<ZevEquipFightSoulResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
         {
             if (reply->success)
@@ -67,19 +71,19 @@ void ZevHttpWrapper::ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAc
             }
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>("UnloadFightSoul", std::move(req), std::move(handler),
-                                                                 std::move(onError));
+    facade.ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>("UnloadFightSoul", std::move(req),
+                                                                        std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevautoEatFightSoulExp(const Text& name, int32_t pos,
-                                            std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
-                                            Action onError)
+void ZevautoEatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t pos,
+                            std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
+                            std::function<void()> onError)
 {
     auto req = MakeRef<ZevAutoEatFightSoulExpReq>();
     req->wuJiang = name;
     req->pos = pos;
     auto handler = FoldWhileAlive<ZevAutoEatFightSoulExpResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevAutoEatFightSoulExpResp>& reply)
         {
             if (reply->success)
@@ -90,20 +94,20 @@ void ZevHttpWrapper::ZevautoEatFightSoulExp(const Text& name, int32_t pos,
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->items);
         });
-    ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>("autoEatFightSoulExp", std::move(req),
-                                                                          std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>(
+        "autoEatFightSoulExp", std::move(req), std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
-                                        std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished,
-                                        Action onError)
+void ZeveatFightSoulExp(ZevHttpWrapper& facade, const Text& name, int32_t pos, int32_t star,
+                        std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished,
+                        std::function<void()> onError)
 {
     auto req = MakeRef<ZevEatFightSoulExpReq>();
     req->wuJiang = name;
     req->pos = pos;
     req->star = star;
     auto handler = FoldWhileAlive<ZevEatFightSoulExpResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulExpResp>& reply)
         {
             if (reply->success)
@@ -113,35 +117,36 @@ void ZevHttpWrapper::ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t s
             }
             Answer(onFinished, reply->success, reply->isLevelup, reply->item);
         });
-    ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>("EatFightSoulExp", std::move(req), std::move(handler),
-                                                                  std::move(onError));
+    facade.ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>("EatFightSoulExp", std::move(req),
+                                                                         std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
-                                     std::function<void(bool, bool)> onFinished, Action onError)
+void ZeveatFightSoul(ZevHttpWrapper& facade, const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
+                     std::function<void(bool, bool)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevEatFightSoulReq>();
     req->wuJiang = name;
     req->pos = pos;
     req->eatSoulIds = eatSoulIds.IsNull() ? List<int32_t>::New() : eatSoulIds;
     auto handler = FoldWhileAlive<ZevEatFightSoulResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "EatFightSoul");
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success, reply->isLevelup);
         });
-    ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>("EatFightSoul", std::move(req), std::move(handler),
-                                                            std::move(onError));
+    facade.ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>("EatFightSoul", std::move(req), std::move(handler),
+                                                                   std::move(onError));
 }
 
-void ZevHttpWrapper::ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
+void ZevequipFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::function<void(bool)> onFinished,
+                          std::function<void()> onError)
 {
     auto req = MakeRef<ZevEquipFightSoulOneReq>();
     req->wuJiang = name;
     auto handler = FoldWhileAlive<ZevEquipFightSoulOneResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulOneResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "EquipFightSoulOne");
@@ -149,46 +154,47 @@ void ZevHttpWrapper::ZevequipFightSoulOne(const Text& name, SuccessAction onFini
             RemoveSouls(w.state, reply->removedSoulIds);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>("EquipFightSoulOne", std::move(req),
-                                                                      std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>("EquipFightSoulOne", std::move(req),
+                                                                             std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
+void ZevunloadFightSoulOne(ZevHttpWrapper& facade, const Text& name, std::function<void(bool)> onFinished,
+                           std::function<void()> onError)
 {
     auto req = MakeRef<ZevUnloadFightSoulOneReq>();
     req->wuJiang = name;
     auto handler = FoldWhileAlive<ZevUnloadFightSoulOneResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUnloadFightSoulOneResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "UnloadFightSoulOne");
             w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", std::move(req),
-                                                                        std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", std::move(req),
+                                                                               std::move(handler), std::move(onError));
 }
 
-std::vector<Ref<FightSoulItem>> ZevHttpWrapper::ZevcheckFightSouls()
+std::vector<Ref<FightSoulItem>> ZevcheckFightSouls(ZevHttpWrapper& facade)
 {
-    return state.fightSoulCache->ZevgetFightSoulItems();
+    return facade.state.fightSoulCache->ZevgetFightSoulItems();
 }
 
-int32_t ZevHttpWrapper::ZevZevFightSoulCount() const
+int32_t ZevZevFightSoulCount(const ZevHttpWrapper& facade)
 {
-    return state.fightSoulCache->Zevsize();
+    return facade.state.fightSoulCache->Zevsize();
 }
 
-int32_t ZevHttpWrapper::ZevZevFightSoulCount(int32_t type, int32_t star, int32_t subType) const
+int32_t ZevZevFightSoulCount(const ZevHttpWrapper& facade, int32_t type, int32_t star, int32_t subType)
 {
     int32_t n = 0;
-    for (const auto& soul : state.fightSoulCache->soulItems)
+    for (const auto& soul : facade.state.fightSoulCache->soulItems)
         if (soul && soul->type == type && soul->star == star && soul->subType == subType)
             ++n;
     return n;
 }
 
-bool ZevHttpWrapper::ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes) const
+bool ZevExistCanEquipFightSoul(const ZevHttpWrapper& facade, const List<int32_t>& equipedTypes)
 {
     std::vector<int32_t> free;
     for (int32_t type = 1; type < ExpSoulType; ++type)
@@ -199,9 +205,9 @@ bool ZevHttpWrapper::ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes
         if (!equipped)
             free.push_back(type);
     }
-    if (state.fightSoulCache->soulItems.IsNullOrEmpty() || free.empty())
+    if (facade.state.fightSoulCache->soulItems.IsNullOrEmpty() || free.empty())
         return false;
-    for (const auto& soul : state.fightSoulCache->soulItems)
+    for (const auto& soul : facade.state.fightSoulCache->soulItems)
         for (int32_t type : free)
             if (soul && soul->type == type)
                 return true;

@@ -1,4 +1,5 @@
 #include "api/develop_test_fixture.h"
+#include "api/fight_soul_api.h"
 #include "protocol/messages/recruit.h"
 
 #include <functional>
@@ -51,19 +52,19 @@ Ref<ZevEquipFightSoulResp> EquipReply(bool success)
 
 const RequestRow Rows[] = {
     {"EquipReplacesTheSouls",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevEquipFightSoul(Text("liubei"), 2, 7, Success(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevEquipFightSoul(w, Text("liubei"), 2, 7, Success(a), nullptr); },
      {"EquipFightSoul", "1111", "f1: \"liubei\" f2: 2 f3: 7"},
      [](ScriptedServer& s) { s.Reply("EquipFightSoul", EquipReply(true)); },
      "1",
      "liubei L11 | 7:1"},
     {"UnloadReplacesTheSouls",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevUnloadFightSoul(Text("liubei"), 2, Success(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevUnloadFightSoul(w, Text("liubei"), 2, Success(a), nullptr); },
      {"UnloadFightSoul", "1111", "f1: \"liubei\" f2: 2"},
      [](ScriptedServer& s) { s.Reply("UnloadFightSoul", EquipReply(true)); },
      "1",
      "liubei L11 | 7:1"},
     {"UnloadRefusedChangesNothing",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevUnloadFightSoul(Text("liubei"), 2, Success(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevUnloadFightSoul(w, Text("liubei"), 2, Success(a), nullptr); },
      {"UnloadFightSoul", "1111", "f1: \"liubei\" f2: 2"},
      [](ScriptedServer& s) { s.Reply("UnloadFightSoul", EquipReply(false)); },
      "0",
@@ -71,8 +72,8 @@ const RequestRow Rows[] = {
     {"AutoEatExp",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevautoEatFightSoulExp(
-             Text("liubei"), 1,
+         ZevautoEatFightSoulExp(
+             w, Text("liubei"), 1,
              [&a](bool ok, bool up, const List<Ref<FightSoulItem>>& items)
              { a = std::to_string(ok) + std::to_string(up) + " " + std::to_string(items.Count()); },
              nullptr);
@@ -92,8 +93,8 @@ const RequestRow Rows[] = {
     {"AutoEatExpRefused",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevautoEatFightSoulExp(
-             Text("liubei"), 1, [&a](bool ok, bool, const List<Ref<FightSoulItem>>&) { a = std::to_string(ok); },
+         ZevautoEatFightSoulExp(
+             w, Text("liubei"), 1, [&a](bool ok, bool, const List<Ref<FightSoulItem>>&) { a = std::to_string(ok); },
              nullptr);
      },
      {"autoEatFightSoulExp", "1111", "f1: \"liubei\" f2: 1"},
@@ -109,8 +110,8 @@ const RequestRow Rows[] = {
     {"EatExp",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZeveatFightSoulExp(
-             Text("liubei"), 1, 3,
+         ZeveatFightSoulExp(
+             w, Text("liubei"), 1, 3,
              [&a](bool ok, bool up, const Ref<FightSoulItem>& item)
              { a = std::to_string(ok) + std::to_string(up) + " " + std::to_string(item->id); },
              nullptr);
@@ -129,8 +130,8 @@ const RequestRow Rows[] = {
     {"EatRemovesTheEaten",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZeveatFightSoul(
-             Text("liubei"), 1, List<int32_t>{2},
+         ZeveatFightSoul(
+             w, Text("liubei"), 1, List<int32_t>{2},
              [&a](bool ok, bool up) { a = std::to_string(ok) + std::to_string(up); }, nullptr);
      },
      {"EatFightSoul", "1111", "f1: \"liubei\" f2: 1 f3: 2"},
@@ -146,7 +147,7 @@ const RequestRow Rows[] = {
      "11",
      "liubei L14 | 1:1"},
     {"EquipOneAddsBeforeItRemoves",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevequipFightSoulOne(Text("liubei"), Success(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevequipFightSoulOne(w, Text("liubei"), Success(a), nullptr); },
      {"EquipFightSoulOne", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
      {
@@ -160,7 +161,7 @@ const RequestRow Rows[] = {
      "1",
      "liubei L15 | 2:1 5:1"},
     {"UnloadOneMergesTheSouls",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevunloadFightSoulOne(Text("liubei"), Success(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevunloadFightSoulOne(w, Text("liubei"), Success(a), nullptr); },
      {"UnloadFightSoulOne", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
      {
@@ -206,7 +207,7 @@ TEST_F(FightSoulLookupsTest, AFreeSlotNeedsACachedSoulOfAMissingType)
         int32_t id = 1;
         for (int32_t type : cases[i].soulTypes)
             wrapper->state.fightSoulCache->ZevUpdateFightSoul(Soul(id++, type));
-        EXPECT_EQ(wrapper->ZevExistCanEquipFightSoul(cases[i].equipped), cases[i].want) << "case " << i;
+        EXPECT_EQ(ZevExistCanEquipFightSoul(*wrapper, cases[i].equipped), cases[i].want) << "case " << i;
     }
 }
 
@@ -221,10 +222,10 @@ TEST_F(FightSoulLookupsTest, CountsLeaveOutFeedingSoulsUnlessTheTypeIsAsked)
     };
     wrapper->state.fightSoulCache->ZevUpdateFightSouls(
         List<Ref<FightSoulItem>>{soul(1, 6, 2, 0), soul(2, 6, 2, 0), soul(3, 1, 2, 0), soul(4, 1, 2, 1)});
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), 2);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(6, 2, 0), 2);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(1, 2, 1), 1);
-    const std::vector<Ref<FightSoulItem>> sorted = wrapper->ZevcheckFightSouls();
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), 2);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper, 6, 2, 0), 2);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper, 1, 2, 1), 1);
+    const std::vector<Ref<FightSoulItem>> sorted = ZevcheckFightSouls(*wrapper);
     ASSERT_EQ(sorted.size(), 4u);
     EXPECT_EQ(sorted[0]->type, 6);
 }

@@ -1,6 +1,5 @@
-// The exclusive forge's state and the strategist-skill data: answered from the cache when it holds them,
-// otherwise fetched once and cached; the forge's requests, whose weapons are merged into that state, and its
-// lookups.
+// The exclusive forge's state: answered from the cache when it holds weapons, otherwise fetched once and cached;
+// the forge's requests, whose weapons are merged into that state, and its lookups.
 
 #include "api/fold_steps.h"
 #include "engine/base/log.h"
@@ -41,34 +40,6 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
         });
     ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(), std::move(handler),
                                                      nullptr);
-}
-
-void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
-{
-    // The logout reset empties the player's skills of the kept record: only a record with skills is an answer.
-    if (wiseSkillResp && wiseSkillResp->wiseSkillDatas.Count() > 0)
-    {
-        if (onFinished)
-            onFinished(wiseSkillResp);
-        return;
-    }
-    std::function<void(const Ref<ZevInitWiseSkillResp>&)> handler = FoldWhileAlive<ZevInitWiseSkillResp>(
-        *this,
-        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevInitWiseSkillResp>& reply)
-        {
-            if (reply->code == -1)
-            {
-                // Left unloaded: the next call asks again.
-                LogInfo("InitWiseSkill failed, code = -1!!!");
-                return;
-            }
-            w.wiseSkillResp = reply;
-            w.ZevSortWiseskillIntensifyConsumes();
-            if (onFinished)
-                onFinished(reply);
-        });
-    ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>("InitWiseSkill", MakeRef<ServerAccept>(), std::move(handler),
-                                                       nullptr);
 }
 
 void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(

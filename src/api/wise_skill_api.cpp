@@ -1,7 +1,10 @@
-// Strategist skills: the activation marker, the activate, intensify and advance steps patched into the cached
-// skill data, and the lookups over that data and the inventory.
+// Strategist skills: the data loaded once, the activation marker, the activate, intensify and advance steps
+// patched into the cached skill data, and the lookups over that data and the inventory.
+
+#include "api/wise_skill_api.h"
 
 #include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "protocol/messages/inventory.h"
@@ -59,69 +62,102 @@ bool Loaded(const Ref<ZevInitWiseSkillResp>& resp)
 }
 } // namespace
 
-void ZevHttpWrapper::ZevCheckWiseSkillResp(Handle<GameObject> hintMarker)
+void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
 {
-    // The marker may go with its window before the data arrives.
-    Handle<ZevHttpWrapper> self(*this);
-    ZevCheckWiseSkillResp(
-        [self, hintMarker](const Ref<ZevInitWiseSkillResp>& resp)
+    // The logout reset empties the player's skills of the kept record: only a record with skills is an answer.
+    if (facade.wiseSkillResp && facade.wiseSkillResp->wiseSkillDatas.Count() > 0)
+    {
+        if (onFinished)
+            onFinished(facade.wiseSkillResp);
+        return;
+    }
+    std::function<void(const Ref<ZevInitWiseSkillResp>&)> handler = FoldWhileAlive<ZevInitWiseSkillResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevInitWiseSkillResp>& reply)
         {
-            GameObject* marker = hintMarker.Get();
-            ZevHttpWrapper* facade = self.Get();
-            if (marker && facade)
-                marker->SetActive(facade->ZevCheckIsWiseskillCanActive(resp->wiseSkillDatas));
+            if (reply->code == -1)
+            {
+                // Left unloaded: the next call asks again.
+                LogInfo("InitWiseSkill failed, code = -1!!!");
+                return;
+            }
+            w.wiseSkillResp = reply;
+            ZevSortWiseskillIntensifyConsumes(w);
+            if (onFinished)
+                onFinished(reply);
         });
+    facade.ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>("InitWiseSkill", MakeRef<ServerAccept>(),
+                                                              std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevSendActiveWiseSkillReq(const Text& skillId,
-                                               std::function<void(const Ref<ZevActivateWiseSkillResp>&)> onFinished)
+const Ref<ZevInitWiseSkillResp>& ZevCheckWiseSkillResp(const ZevHttpWrapper& facade)
+{
+    return facade.wiseSkillResp;
+}
+
+void ZevCheckWiseSkillResp(ZevHttpWrapper& facade, Handle<GameObject> hintMarker)
+{
+    // The marker may go with its window before the data arrives.
+    Handle<ZevHttpWrapper> self(facade);
+    ZevCheckWiseSkillResp(facade,
+                          [self, hintMarker](const Ref<ZevInitWiseSkillResp>& resp)
+                          {
+                              GameObject* marker = hintMarker.Get();
+                              ZevHttpWrapper* live = self.Get();
+                              if (marker && live)
+                                  marker->SetActive(ZevCheckIsWiseskillCanActive(*live, resp->wiseSkillDatas));
+                          });
+}
+
+void ZevSendActiveWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId,
+                               std::function<void(const Ref<ZevActivateWiseSkillResp>&)> onFinished)
 {
     auto req = MakeRef<ZevActivateWiseSkillReq>();
     req->skillId = skillId;
-    SendStep<ZevActivateWiseSkillReq, ZevActivateWiseSkillResp>(*this, "ActivateWiseSkill", std::move(req),
+    SendStep<ZevActivateWiseSkillReq, ZevActivateWiseSkillResp>(facade, "ActivateWiseSkill", std::move(req),
                                                                 std::move(onFinished));
 }
 
-void ZevHttpWrapper::ZevSendIntensifyWiseSkillReq(const Text& skillId, const Text& itemId, int32_t levelUpType,
-                                                  std::function<void(const Ref<ZevIntensifyWiseSkillResp>&)> onFinished)
+void ZevSendIntensifyWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId, const Text& itemId, int32_t levelUpType,
+                                  std::function<void(const Ref<ZevIntensifyWiseSkillResp>&)> onFinished)
 {
     auto req = MakeRef<ZevIntensifyWiseSkillReq>();
     req->skillId = skillId;
     req->levelUpType = levelUpType;
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = itemId;
-    SendStep<ZevIntensifyWiseSkillReq, ZevIntensifyWiseSkillResp>(*this, "IntensifyWiseSkill", std::move(req),
+    SendStep<ZevIntensifyWiseSkillReq, ZevIntensifyWiseSkillResp>(facade, "IntensifyWiseSkill", std::move(req),
                                                                   std::move(onFinished));
 }
 
-void ZevHttpWrapper::ZevSendAdvanceWiseSkillReq(const Text& skillId,
-                                                std::function<void(const Ref<ZevAdvanceWiseSkillResp>&)> onFinished)
+void ZevSendAdvanceWiseSkillReq(ZevHttpWrapper& facade, const Text& skillId,
+                                std::function<void(const Ref<ZevAdvanceWiseSkillResp>&)> onFinished)
 {
     auto req = MakeRef<ZevAdvanceWiseSkillReq>();
     req->skillId = skillId;
-    SendStep<ZevAdvanceWiseSkillReq, ZevAdvanceWiseSkillResp>(*this, "AdvanceWiseSkill", std::move(req),
+    SendStep<ZevAdvanceWiseSkillReq, ZevAdvanceWiseSkillResp>(facade, "AdvanceWiseSkill", std::move(req),
                                                               std::move(onFinished));
 }
 
-Ref<ZevWiseSkill> ZevHttpWrapper::ZevGetWiseSkill(const Text& skillId) const
+Ref<ZevWiseSkill> ZevGetWiseSkill(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    if (Ref<ZevWiseSkill> skill = wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkills, skillId) : nullptr)
+    if (Ref<ZevWiseSkill> skill = facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkills, skillId) : nullptr)
         return skill;
     LogInfo("error wiseskillId : " + skillId.str());
     return MakeRef<ZevWiseSkill>();
 }
 
-Ref<ZevWiseSkillData> ZevHttpWrapper::ZevGetWiseskillData(const Text& skillId) const
+Ref<ZevWiseSkillData> ZevGetWiseskillData(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    return wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkillDatas, skillId) : nullptr;
+    return facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkillDatas, skillId) : nullptr;
 }
 
-Ref<WiseSkillPassiveInfo> ZevHttpWrapper::ZevGetWiseskillPassiveInfo(const Text& skillId) const
+Ref<WiseSkillPassiveInfo> ZevGetWiseskillPassiveInfo(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    return wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkillPassDatas, skillId) : nullptr;
+    return facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkillPassDatas, skillId) : nullptr;
 }
 
-List<Text> ZevHttpWrapper::ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas)
+List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas)
 {
     auto ids = List<Text>::New();
     for (const auto& data : datas)
@@ -130,11 +166,11 @@ List<Text> ZevHttpWrapper::ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>&
     return ids;
 }
 
-void ZevHttpWrapper::ZevSortWiseskillIntensifyConsumes()
+void ZevSortWiseskillIntensifyConsumes(ZevHttpWrapper& facade)
 {
-    if (!wiseSkillResp)
+    if (!facade.wiseSkillResp)
         return;
-    List<Ref<ZevIntensifyItem>>& items = wiseSkillResp->intensifyItems;
+    List<Ref<ZevIntensifyItem>>& items = facade.wiseSkillResp->intensifyItems;
     if (items.IsNull())
         return;
     std::stable_sort(items->begin(), items->end(),
@@ -142,65 +178,65 @@ void ZevHttpWrapper::ZevSortWiseskillIntensifyConsumes()
                      { return (a ? a->exp : 0) < (b ? b->exp : 0); });
 }
 
-bool ZevHttpWrapper::ZevCanActiveWiseSkill() const
+bool ZevCanActiveWiseSkill(const ZevHttpWrapper& facade)
 {
-    if (!Loaded(wiseSkillResp))
+    if (!Loaded(facade.wiseSkillResp))
         return false;
-    for (const auto& data : wiseSkillResp->wiseSkillDatas)
+    for (const auto& data : facade.wiseSkillResp->wiseSkillDatas)
     {
         if (!data)
             continue;
-        const Ref<ZevWiseSkill> skill = FirstOf(wiseSkillResp->wiseSkills, data->skillId);
-        if (skill && ZevGetPackageItemNum(skill->activateItemId) >= skill->activateItemNum)
+        const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
+        if (skill && facade.ZevGetPackageItemNum(skill->activateItemId) >= skill->activateItemNum)
             return true;
     }
     return false;
 }
 
-bool ZevHttpWrapper::ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillData>>& datas) const
+bool ZevCheckIsWiseskillCanActive(const ZevHttpWrapper& facade, const List<Ref<ZevWiseSkillData>>& datas)
 {
-    if (!wiseSkillResp)
+    if (!facade.wiseSkillResp)
         return false;
     for (const auto& data : datas)
     {
         if (!data || data->state != 0)
             continue;
-        const Ref<ZevWiseSkill> skill = FirstOf(wiseSkillResp->wiseSkills, data->skillId);
-        if (skill && ZevGetPackageItemNum(skill->fragmentItemId) >= skill->activateItemNum)
+        const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
+        if (skill && facade.ZevGetPackageItemNum(skill->fragmentItemId) >= skill->activateItemNum)
             return true;
     }
     return false;
 }
 
-int32_t ZevHttpWrapper::ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const
+int32_t ZevGetWiseSkillIntensifyRequiredExp(const ZevHttpWrapper& facade, int32_t level)
 {
-    if (!wiseSkillResp)
+    if (!facade.wiseSkillResp)
         return 0;
-    for (const auto& intensify : wiseSkillResp->skillIntensifys)
+    for (const auto& intensify : facade.wiseSkillResp->skillIntensifys)
         if (intensify && intensify->level == level)
             return intensify->requiredExp;
     LogWarning("ZevGetWiseSkillIntensifyRequiredExp: no intensify level " + std::to_string(level));
     return 0;
 }
 
-int32_t ZevHttpWrapper::ZevGetWiseSkillActiveItemNum(const Text& skillId) const
+int32_t ZevGetWiseSkillActiveItemNum(const ZevHttpWrapper& facade, const Text& skillId)
 {
-    const Ref<ZevWiseSkill> skill = wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkills, skillId) : nullptr;
-    return skill ? ZevGetPackageItemNum(skill->activateItemId) : 0;
+    const Ref<ZevWiseSkill> skill = facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkills, skillId) : nullptr;
+    return skill ? facade.ZevGetPackageItemNum(skill->activateItemId) : 0;
 }
 
-Ref<ZevAdvanceConsume> ZevHttpWrapper::ZevGetWiseSkillAdvanceConsume(const Ref<ZevWiseSkillData>& data) const
+Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const ZevHttpWrapper& facade, const Ref<ZevWiseSkillData>& data)
 {
-    if (!data || !wiseSkillResp)
+    if (!data || !facade.wiseSkillResp)
         return nullptr;
-    for (const auto& consume : wiseSkillResp->advanceConsumes)
+    for (const auto& consume : facade.wiseSkillResp->advanceConsumes)
         if (consume && consume->skillId == data->skillId && consume->level == data->advanceLevel)
             return consume;
     return nullptr;
 }
 
-const List<int32_t>& ZevHttpWrapper::ZevGetWiseSkillOpenLevels() const
+const List<int32_t>& ZevGetWiseSkillOpenLevels(const ZevHttpWrapper& facade)
 {
-    return wiseSkillResp->openLevels;
+    return facade.wiseSkillResp->openLevels;
 }
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "api/develop_test_fixture.h"
+#include "api/wise_skill_api.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "protocol/messages/recruit.h"
@@ -55,19 +56,19 @@ using WiseSkillTest = DevelopTest;
 TEST_F(WiseSkillTest, ALoadedReplyIsCachedOrderedAndAnswersTheNextCallAtOnce)
 {
     int answers = 0;
-    wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
+    ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
     Frame();
     EXPECT_EQ(Last().url, "InitWiseSkill");
     EXPECT_EQ(Last().flags, "1111");
     auto reply = WiseData(0);
     server->Reply("InitWiseSkill", reply);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(wrapper->ZevCheckWiseSkillResp(), reply);
+    EXPECT_EQ(ZevCheckWiseSkillResp(*wrapper), reply);
     std::string order;
     for (const auto& item : reply->intensifyItems)
         order += item->itemId.str() + " ";
     EXPECT_EQ(order, "i10 i20 i30 ");
-    wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>& r) { answers += r == reply ? 1 : 0; });
+    ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>& r) { answers += r == reply ? 1 : 0; });
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(server->Count("InitWiseSkill"), 1);
 }
@@ -76,13 +77,13 @@ TEST_F(WiseSkillTest, CodeMinusOneIsLoggedLeavesTheDataUnloadedAndTheNextCallAsk
 {
     LogCapture log;
     int answers = 0;
-    wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
+    ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
     Frame();
     server->Reply("InitWiseSkill", WiseData(-1));
     EXPECT_EQ(answers, 0);
     EXPECT_TRUE(log.Contains("InitWiseSkill failed, code = -1!!!"));
-    EXPECT_TRUE(wrapper->ZevCheckWiseSkillResp()->wiseSkillDatas.IsNullOrEmpty());
-    wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
+    EXPECT_TRUE(ZevCheckWiseSkillResp(*wrapper)->wiseSkillDatas.IsNullOrEmpty());
+    ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>&) { ++answers; });
     Frame();
     EXPECT_EQ(server->Count("InitWiseSkill"), 2);
 }
@@ -90,17 +91,17 @@ TEST_F(WiseSkillTest, CodeMinusOneIsLoggedLeavesTheDataUnloadedAndTheNextCallAsk
 TEST_F(WiseSkillTest, TheHintMarkerShowsWhenASkillCanBeActivatedAndSurvivesItsWindow)
 {
     GameObject& marker = engine.CreateObject("hint");
-    wrapper->ZevCheckWiseSkillResp(Handle<GameObject>(marker));
+    ZevCheckWiseSkillResp(*wrapper, Handle<GameObject>(marker));
     Frame();
     Cache().ZevUpdatePackageItem(Item("frag_1", 2));
     server->Reply("InitWiseSkill", WiseData(0));
     EXPECT_TRUE(marker.activeSelf());
     Cache().ZevUpdatePackageItem(Item("frag_1", 1));
-    wrapper->ZevCheckWiseSkillResp(Handle<GameObject>(marker)); // loaded: at once
+    ZevCheckWiseSkillResp(*wrapper, Handle<GameObject>(marker)); // loaded: at once
     EXPECT_FALSE(marker.activeSelf());
     wrapper->ZevClear();
     GameObject& gone = engine.CreateObject("gone");
-    wrapper->ZevCheckWiseSkillResp(Handle<GameObject>(gone));
+    ZevCheckWiseSkillResp(*wrapper, Handle<GameObject>(gone));
     Frame();
     engine.world().Destroy(gone);
     Frame();
@@ -111,7 +112,7 @@ TEST_F(WiseSkillTest, TheHintMarkerShowsWhenASkillCanBeActivatedAndSurvivesItsWi
 TEST_F(WiseSkillTest, StepRepliesFoldOnlyWithCodeZeroAfterTheirLogLine)
 {
     wrapper->wiseSkillResp = WiseData(0);
-    const Ref<ZevWiseSkillData> cached = wrapper->ZevGetWiseskillData(Text("s1"));
+    const Ref<ZevWiseSkillData> cached = ZevGetWiseskillData(*wrapper, Text("s1"));
     struct Case
     {
         std::function<void(std::string&)> call;
@@ -121,20 +122,20 @@ TEST_F(WiseSkillTest, StepRepliesFoldOnlyWithCodeZeroAfterTheirLogLine)
     };
     auto intensify = [this](std::string& a)
     {
-        wrapper->ZevSendIntensifyWiseSkillReq(Text("s1"), Text("i10"), 1,
-                                              [&a](const Ref<ZevIntensifyWiseSkillResp>&) { a = "called"; });
+        ZevSendIntensifyWiseSkillReq(*wrapper, Text("s1"), Text("i10"), 1,
+                                     [&a](const Ref<ZevIntensifyWiseSkillResp>&) { a = "called"; });
     };
     const Case cases[] = {
         {[this](std::string& a) {
-             wrapper->ZevSendActiveWiseSkillReq(Text("s1"),
-                                                [&a](const Ref<ZevActivateWiseSkillResp>&) { a = "called"; });
+             ZevSendActiveWiseSkillReq(*wrapper, Text("s1"),
+                                       [&a](const Ref<ZevActivateWiseSkillResp>&) { a = "called"; });
          },
          "ActivateWiseSkill", "f1: \"s1\"", 0},
         {intensify, "IntensifyWiseSkill", "f1: \"s1\" f2: 1 f3 { f1: \"i10\" f2: 0 f3: 0 f4: 0 }", 0},
         {intensify, "IntensifyWiseSkill", "f1: \"s1\" f2: 1 f3 { f1: \"i10\" f2: 0 f3: 0 f4: 0 }", 2},
         {[this](std::string& a) {
-             wrapper->ZevSendAdvanceWiseSkillReq(Text("s1"),
-                                                 [&a](const Ref<ZevAdvanceWiseSkillResp>&) { a = "called"; });
+             ZevSendAdvanceWiseSkillReq(*wrapper, Text("s1"),
+                                        [&a](const Ref<ZevAdvanceWiseSkillResp>&) { a = "called"; });
          },
          "AdvanceWiseSkill", "f1: \"s1\"", 0},
     };
@@ -183,12 +184,12 @@ TEST_F(WiseSkillTest, StepRepliesFoldOnlyWithCodeZeroAfterTheirLogLine)
         if (!folded)
             --level;
     }
-    EXPECT_EQ(wrapper->ZevGetWiseskillData(Text("s1")), cached); // patched in place, never replaced
+    EXPECT_EQ(ZevGetWiseskillData(*wrapper, Text("s1")), cached); // patched in place, never replaced
 }
 
 TEST_F(WiseSkillTest, LookupsReadTheCachedDataAndTheInventory)
 {
-    EXPECT_FALSE(wrapper->ZevCanActiveWiseSkill()); // not loaded
+    EXPECT_FALSE(ZevCanActiveWiseSkill(*wrapper)); // not loaded
     wrapper->wiseSkillResp = WiseData(0, 1);
     Cache().ZevUpdatePackageItem(Item("act_1", 2));
     LogCapture log;
@@ -198,24 +199,25 @@ TEST_F(WiseSkillTest, LookupsReadTheCachedDataAndTheInventory)
         std::string want;
     };
     const Case cases[] = {
-        {[&] { return std::to_string(wrapper->ZevCanActiveWiseSkill()); }, "1"}, // whatever its state
-        {[&] { return std::to_string(wrapper->ZevCheckIsWiseskillCanActive(wrapper->wiseSkillResp->wiseSkillDatas)); },
+        {[&] { return std::to_string(ZevCanActiveWiseSkill(*wrapper)); }, "1"}, // whatever its state
+        {[&] { return std::to_string(ZevCheckIsWiseskillCanActive(*wrapper, wrapper->wiseSkillResp->wiseSkillDatas)); },
          "0"}, // already active
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkillActiveItemNum(Text("s1"))); }, "2"},
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkillActiveItemNum(Text("s9"))); }, "0"},
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkillIntensifyRequiredExp(2)); }, "120"},
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkillIntensifyRequiredExp(7)); }, "0"},
-        {[&]
-         { return wrapper->ZevGetWiseSkillAdvanceConsume(wrapper->ZevGetWiseskillData(Text("s1")))->consume1Id.str(); },
+        {[&] { return std::to_string(ZevGetWiseSkillActiveItemNum(*wrapper, Text("s1"))); }, "2"},
+        {[&] { return std::to_string(ZevGetWiseSkillActiveItemNum(*wrapper, Text("s9"))); }, "0"},
+        {[&] { return std::to_string(ZevGetWiseSkillIntensifyRequiredExp(*wrapper, 2)); }, "120"},
+        {[&] { return std::to_string(ZevGetWiseSkillIntensifyRequiredExp(*wrapper, 7)); }, "0"},
+        {[&] {
+             return ZevGetWiseSkillAdvanceConsume(*wrapper, ZevGetWiseskillData(*wrapper, Text("s1")))
+                 ->consume1Id.str();
+         },
          "c1"},
-        {[&] { return wrapper->ZevGetWiseSkill(Text("s1"))->activateItemId.str(); }, "act_1"},
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkill(Text("s9"))->activateItemNum); }, "0"}, // never none
-        {[&] { return std::to_string(!wrapper->ZevGetWiseskillData(Text("s9"))); }, "1"},
-        {[&] { return std::to_string(!wrapper->ZevGetWiseskillPassiveInfo(Text("s1"))); }, "1"},
-        {[&] { return std::to_string(wrapper->ZevGetWiseSkillOpenLevels().Count()); }, "2"},
-        {[&] { return std::to_string(ZevHttpWrapper::ZevGetWiseskillIds(List<Ref<ZevWiseSkillData>>()).Count()); },
-         "0"},
-        {[&] { return ZevHttpWrapper::ZevGetWiseskillIds(wrapper->wiseSkillResp->wiseSkillDatas)[0].str(); }, "s1"},
+        {[&] { return ZevGetWiseSkill(*wrapper, Text("s1"))->activateItemId.str(); }, "act_1"},
+        {[&] { return std::to_string(ZevGetWiseSkill(*wrapper, Text("s9"))->activateItemNum); }, "0"}, // never none
+        {[&] { return std::to_string(!ZevGetWiseskillData(*wrapper, Text("s9"))); }, "1"},
+        {[&] { return std::to_string(!ZevGetWiseskillPassiveInfo(*wrapper, Text("s1"))); }, "1"},
+        {[&] { return std::to_string(ZevGetWiseSkillOpenLevels(*wrapper).Count()); }, "2"},
+        {[&] { return std::to_string(ZevGetWiseskillIds(List<Ref<ZevWiseSkillData>>()).Count()); }, "0"},
+        {[&] { return ZevGetWiseskillIds(wrapper->wiseSkillResp->wiseSkillDatas)[0].str(); }, "s1"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].read(), cases[i].want) << "case " << i;

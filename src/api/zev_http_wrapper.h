@@ -357,9 +357,8 @@ public:
     void ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError);
     [[nodiscard]] List<Text> GetAllWuJiangNames() const;
 
-    // The exclusive forge and the strategist skills, from the cache or the server (forge_api.cpp).
+    // The exclusive forge, from the cache or the server (forge_api.cpp).
     void ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished);
-    void ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished);
 
     // Red dots: side-effect free reads of the caches (hint_checks.cpp).
     [[nodiscard]] bool ZevHasPVP() const;
@@ -511,47 +510,6 @@ public:
     [[nodiscard]] List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const;
     void UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons);
 
-    // Fight souls (fight_soul_api.cpp).
-    void ZevEquipFightSoul(const Text& name, int32_t pos, int32_t soulId, SuccessAction onFinished, Action onError);
-    void ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError);
-    void ZevautoEatFightSoulExp(const Text& name, int32_t pos,
-                                std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
-                                Action onError);
-    void ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
-                            std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished, Action onError);
-    void ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
-                         std::function<void(bool, bool)> onFinished, Action onError);
-    void ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
-    void ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
-    [[nodiscard]] std::vector<Ref<FightSoulItem>> ZevcheckFightSouls();
-    [[nodiscard]] int32_t ZevZevFightSoulCount() const;
-    [[nodiscard]] int32_t ZevZevFightSoulCount(int32_t type, int32_t star, int32_t subType) const;
-    [[nodiscard]] bool ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes) const;
-
-    // Strategist skills (wise_skill_api.cpp; the load itself in forge_api.cpp).
-    /// Shows the marker when a skill can be activated, loading the data first when needed.
-    void ZevCheckWiseSkillResp(Handle<GameObject> hintMarker);
-    [[nodiscard]] const Ref<ZevInitWiseSkillResp>& ZevCheckWiseSkillResp() const { return wiseSkillResp; }
-    void ZevSendActiveWiseSkillReq(const Text& skillId,
-                                   std::function<void(const Ref<ZevActivateWiseSkillResp>&)> onFinished);
-    void ZevSendIntensifyWiseSkillReq(const Text& skillId, const Text& itemId, int32_t levelUpType,
-                                      std::function<void(const Ref<ZevIntensifyWiseSkillResp>&)> onFinished);
-    void ZevSendAdvanceWiseSkillReq(const Text& skillId,
-                                    std::function<void(const Ref<ZevAdvanceWiseSkillResp>&)> onFinished);
-    /// Never none: an unknown id is logged and answers an empty skill.
-    [[nodiscard]] Ref<ZevWiseSkill> ZevGetWiseSkill(const Text& skillId) const;
-    [[nodiscard]] Ref<ZevWiseSkillData> ZevGetWiseskillData(const Text& skillId) const;
-    [[nodiscard]] Ref<WiseSkillPassiveInfo> ZevGetWiseskillPassiveInfo(const Text& skillId) const;
-    [[nodiscard]] static List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas);
-    void ZevSortWiseskillIntensifyConsumes();
-    [[nodiscard]] bool ZevCanActiveWiseSkill() const;
-    [[nodiscard]] bool ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillData>>& datas) const;
-    /// 0, logged, for a level the data does not list.
-    [[nodiscard]] int32_t ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const;
-    [[nodiscard]] int32_t ZevGetWiseSkillActiveItemNum(const Text& skillId) const;
-    [[nodiscard]] Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const Ref<ZevWiseSkillData>& data) const;
-    [[nodiscard]] const List<int32_t>& ZevGetWiseSkillOpenLevels() const;
-
     // Draws, hunts, summons, the limited general, the tavern and the fostering (recruit_api.cpp).
     void InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError);
     void DoLookFor(int32_t count, bool isSilver, std::function<void(const Ref<ZevLookForResp>&)> onFinished,
@@ -601,46 +559,15 @@ public:
 
     // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
     [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
-    // The campaign: chapters and stages from the caches or the server, battle ends, sweeps, bought attempts and
-    // sweep tokens, chest and pass rewards, the drop guide, the battle a script starts, and the derived progress
-    // (campaign_api.cpp). The battle ends and rewards fold their replies with the steps of reply_folding.h.
-    void ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(const Ref<ZevInitPVEResp>&)> onFinished,
-                    Action onError);
-    void ZevLoadPVEDaGuanDetail(int32_t daGuanID, std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished,
-                                Action onError);
-    void ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
-                              std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, Action onError);
-    void ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
-                           const List<Ref<KillWuJiangItem>>& killItems, int32_t duration,
-                           std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError);
-    void ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
-                       std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError);
-    void ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished, Action onError);
-    void ZevBuySaodangling(int32_t count, std::function<void(bool)> onFinished, Action onError);
-    void ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished, Action onError);
-    void ZevGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, Action onError);
-    /// `chapterRewardMode` 1 the campaign, 2 the pass-the-gates mode.
-    void ZevGetPvePassReward(int32_t daGuanID, int32_t chapterRewardMode,
-                             std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> onFinished, Action onError);
-    void ZevDropGuide(const Text& itemName, std::function<void(const Ref<ZevDropGuideResp>&)> onFinished,
-                      Action onError);
-    /// Past the queue, but never while the transport replays a failed request (it would drop this one).
+    // The campaign's cursors and progress over the campaign cache; its requests and lookups are free functions
+    // (campaign_api.h).
+    /// Past the queue, but never while the transport replays a failed request (it would drop this one); a member,
+    /// as it sends through the request core's transport and session.
     void ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> bytes);
     [[nodiscard]] int32_t ZevCurrentDaGuanIndex() const;
     void SetZevCurrentDaGuanIndex(int32_t v);
     [[nodiscard]] int32_t ZevCurrentXiaoGuanIndex() const;
     [[nodiscard]] int32_t CurrentLevelId() const { return state.CurrentLevelId(); }
-    /// The first stage of the next chapter once every stage of the current normal chapter is passed.
-    [[nodiscard]] int32_t CurrentLevelIdForGuide() const;
-    [[nodiscard]] Ref<ZevDaGuanDetail> ZevGetDaGuanDetail(int32_t daGuanID) const;
-    [[nodiscard]] Ref<ZevXiaoGuan> ZevGetXiaoGuan(int32_t daGuanID, int32_t xiaoGuanID) const;
-    /// The cache's own list: callers must not change it.
-    [[nodiscard]] const List<Ref<ZevDaGuanIndex>>& ZevgetPVEDaGuans() const;
-    [[nodiscard]] int32_t ZevPVEDaguanCount() const;
-    [[nodiscard]] int32_t ZevDaGuanCount() const { return ZevPVEDaguanCount(); }
-    /// The cached entries of those chapters, in id order, skipping chapters without one; none for fewer than
-    /// three ids.
-    [[nodiscard]] List<Ref<ZevPveChapterRewardResp>> ZevGetPveChapterRewardResps(const List<int32_t>& ids) const;
     [[nodiscard]] int32_t ZevNextPassRewardLevelId() const { return state.ZevNextPassRewardLevelId; }
     void SetZevNextPassRewardLevelId(int32_t v) { state.ZevNextPassRewardLevelId = v; }
     [[nodiscard]] int32_t ZevNextHardPassRewardLevelId() const { return state.ZevNextHardPassRewardLevelId; }

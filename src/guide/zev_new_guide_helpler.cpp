@@ -1,5 +1,7 @@
 #include "guide/zev_new_guide_helpler.h"
 
+#include "api/campaign_api.h"
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -23,7 +25,7 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
     if (!facade)
         return false;
     const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    if (level < unlockLevel || facade->CurrentLevelIdForGuide() < unLockLevelId)
+    if (level < unlockLevel || CurrentLevelIdForGuide(*facade) < unLockLevelId)
         return false;
     switch (index)
     {
@@ -37,7 +39,7 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
     case SummonGuide:
         return facade->ZevCanSummonWuJiang();
     case WiseSkillGuide:
-        return facade->ZevCanActiveWiseSkill();
+        return ZevCanActiveWiseSkill(*facade);
     default:
         return true;
     }

@@ -1,4 +1,5 @@
 #include "api/api_test_fixture.h"
+#include "api/campaign_api.h"
 #include "api/fold_steps.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/generals.h"
@@ -23,7 +24,7 @@ protected:
         general->soulRescruit = soulsNeeded;
         wrapper->state.wuJCache->ZevUpdateWuJiangInfo(general);
     }
-    bool Open(int32_t index) { return Open(index, 0, wrapper->CurrentLevelIdForGuide()); }
+    bool Open(int32_t index) { return Open(index, 0, CurrentLevelIdForGuide(*wrapper)); }
     bool Open(int32_t index, int32_t level, int32_t levelId)
     {
         return ZevNewGuideHelpler::instance()->checkUnlock(index, level, levelId);
@@ -33,7 +34,7 @@ protected:
 TEST_F(GuideUnlockTest, GuideOneIsAlwaysOpenAndTheOthersNeedTheLevelAndStage)
 {
     wrapper->state.playerInfo->Level = 10;
-    const int32_t stage = wrapper->CurrentLevelIdForGuide();
+    const int32_t stage = CurrentLevelIdForGuide(*wrapper);
     struct Case
     {
         int32_t index, level, levelId;

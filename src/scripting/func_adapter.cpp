@@ -1,5 +1,6 @@
 #include "scripting/func_adapter.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -162,36 +163,37 @@ void BindWiseSkillItemsSprite(const std::vector<GameObject*>& items, const List<
     std::vector<Handle<GameObject>> held;
     for (GameObject* item : items)
         held.emplace_back(item);
-    Facade().ZevCheckWiseSkillResp(
-        [held, ids, tipsOffset](const Ref<ZevInitWiseSkillResp>& record)
-        {
-            for (size_t i = 0; i < ids.Count() && i < held.size(); ++i)
-            {
-                GameObject* item = held[i].Get();
-                if (!item)
-                    continue;
-                item->SetActive(true);
-                Transform* iconAt = item->transform().Find("Sprite_icon");
-                Transform* frameAt = item->transform().Find("Sprite_frame");
-                ui::Sprite* icon = iconAt ? iconAt->gameObject().GetComponent<ui::Sprite>() : nullptr;
-                ui::Sprite* frame = frameAt ? frameAt->gameObject().GetComponent<ui::Sprite>() : nullptr;
-                if (!ZevWiseskillDesPanelOffset::IsDontShow(tipsOffset))
-                {
-                    if (frameAt)
-                        WiseSkillRules::AddPressHelper(ids[i], &frameAt->gameObject(), tipsOffset);
-                }
-                else
-                    LogInfo("tipsOffset is zero,do not show tips!");
-                ZevAtlasHelper::ZevBindWiseSkillIconSprite(ids[i], icon, false);
-                if (record && record->wiseSkillDatas)
-                    for (const Ref<ZevWiseSkillData>& data : *record->wiseSkillDatas)
-                        if (data && data->skillId == ids[i])
-                        {
-                            ZevStarHelper::ZevBindWiseSkillFrame(frame, data->advanceLevel, false);
-                            break;
-                        }
-            }
-        });
+    ZevCheckWiseSkillResp(Facade(),
+                          [held, ids, tipsOffset](const Ref<ZevInitWiseSkillResp>& record)
+                          {
+                              for (size_t i = 0; i < ids.Count() && i < held.size(); ++i)
+                              {
+                                  GameObject* item = held[i].Get();
+                                  if (!item)
+                                      continue;
+                                  item->SetActive(true);
+                                  Transform* iconAt = item->transform().Find("Sprite_icon");
+                                  Transform* frameAt = item->transform().Find("Sprite_frame");
+                                  ui::Sprite* icon = iconAt ? iconAt->gameObject().GetComponent<ui::Sprite>() : nullptr;
+                                  ui::Sprite* frame =
+                                      frameAt ? frameAt->gameObject().GetComponent<ui::Sprite>() : nullptr;
+                                  if (!ZevWiseskillDesPanelOffset::IsDontShow(tipsOffset))
+                                  {
+                                      if (frameAt)
+                                          WiseSkillRules::AddPressHelper(ids[i], &frameAt->gameObject(), tipsOffset);
+                                  }
+                                  else
+                                      LogInfo("tipsOffset is zero,do not show tips!");
+                                  ZevAtlasHelper::ZevBindWiseSkillIconSprite(ids[i], icon, false);
+                                  if (record && record->wiseSkillDatas)
+                                      for (const Ref<ZevWiseSkillData>& data : *record->wiseSkillDatas)
+                                          if (data && data->skillId == ids[i])
+                                          {
+                                              ZevStarHelper::ZevBindWiseSkillFrame(frame, data->advanceLevel, false);
+                                              break;
+                                          }
+                              }
+                          });
 }
 
 VariantList TextsOf(const List<Text>& texts)

@@ -1,6 +1,7 @@
 // What scripts read of the facade through HttpAdapter: the service singletons, the component's own values, the
 // facade's mirrored values, lookups and red dots. Every value lives in the facade (or its service); nothing is
 // copied here, and records cross as the facade's own objects.
+#include "api/campaign_api.h"
 #include "api/events_api.h"
 #include "api/gift_hints_api.h"
 #include "api/mail_chat_api.h"
@@ -162,7 +163,7 @@ void BindReadOnlyValues(AdapterClass& cls)
     Read<bool>(cls, "secretStoreTimesUp", [](const W& w) { return ZevSecretStoreTimesUp(w); });
     Read<Ref<ZevPlayerInfo>>(cls, "playerInfo", [](const W& w) { return w.ZevPlayerInfo(); });
     Read<Ref<ZevSysInfo>>(cls, "sysInfo", [](const W& w) { return w.ZevSysInfo(); });
-    Read<int32_t>(cls, "PVEDaguanCount", [](const W& w) { return w.ZevPVEDaguanCount(); });
+    Read<int32_t>(cls, "PVEDaguanCount", [](const W& w) { return ZevPVEDaguanCount(w); });
     Read<Ref<ZevFreePowerResp>>(cls, "freePowerInit", [](const W& w) { return ZevFreePowerInit(w); });
     Read<bool>(cls, "showRouletteActivity", [](const W& w) { return w.ZevShowRouletteActivity(); });
     Read<bool>(cls, "showSnowman", [](const W& w) { return w.ZevShowSnowman(); });
@@ -179,7 +180,7 @@ void BindReadOnlyValues(AdapterClass& cls)
     Read<bool>(cls, "showLegionBossActivity", [](const W& w) { return w.ZevShowLegionBossActivity(); });
     Read<int32_t>(cls, "currentDaGuanIndex", [](const W& w) { return w.ZevCurrentDaGuanIndex(); });
     Read<int32_t>(cls, "currentXiaoGuanIndex", [](const W& w) { return w.ZevCurrentXiaoGuanIndex(); });
-    Read<int32_t>(cls, "daGuanCount", [](const W& w) { return w.ZevDaGuanCount(); });
+    Read<int32_t>(cls, "daGuanCount", [](const W& w) { return ZevDaGuanCount(w); });
     Read<bool>(cls, "canSummonWuJiang", [](const W& w) { return w.ZevCanSummonWuJiang(); });
     // Those whose script name or conversion is not the rule's.
     Read<std::vector<Ref<LegionTechInfo>>>(cls, "checkLegionTechInfoList",
@@ -225,7 +226,7 @@ void BindLookups(AdapterClass& cls)
     Ask<&W::ZevShowPVEActivity>(cls, "ShowPVEActivity");
     Ask<&W::ZevShowPVEActivity>(cls, "showPVEActivity");
     Ask<&W::ZevIsNewActivity>(cls, "isNewActivity");
-    Ask<&W::ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
+    Ask<&ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
     Ask<&W::ZevGetPackageItem>(cls, "GetPackageItem");
     Ask<&W::ZevGetPackageItemNum>(cls, "GetPackageItemNum");
     Ask<&W::ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
@@ -233,8 +234,8 @@ void BindLookups(AdapterClass& cls)
     Ask<&W::ZevGetWuJiang>(cls, "GetWuJiang");
     Ask<&W::ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
     Ask<&ZevFindLieZhuanXiaoGuan>(cls, "findLieZhuanXiaoGuan");
-    Ask<&W::ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
-    Ask<&W::ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
+    Ask<&ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
+    Ask<&ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
     cls.Function("GetPackageItems", std::function<List<Ref<ZevPackageItemInfo>>(HttpAdapter&)>(
                                         [](HttpAdapter& a) { return a.Facade().GetPackageItems(); }));
     Ask<&W::GetAllWuJiangNames>(cls, "GetAllWuJiangNames");

@@ -1,4 +1,5 @@
 #include "api/boss_modes_api.h"
+#include "api/campaign_api.h"
 #include "api/conquest_escort_api.h"
 #include "api/pvp_api.h"
 #include "api/side_campaign_api.h"
@@ -55,25 +56,25 @@ constexpr ScriptWrapper Core[] = {
     {"skillLevelup", &Wrap<&W::ZevSkillLevelup>},
     {"resetSkillNum", &Wrap<&W::ZevResetSkillNum>},
     // Campaign, biographies, activity PVE, challenge sweeps and conquest.
-    {"initPVE", &Wrap<&W::ZevInitPVE>},
-    {"loadPVEDaGuanDetail", &Wrap<&W::ZevLoadPVEDaGuanDetail>},
-    {"doPVEBattleEnd", &Wrap<&W::ZevDoPVEBattleEnd>},
-    {"PVESaoDang", &Wrap<&W::ZevPVESaoDang>},
+    {"initPVE", &Wrap<&ZevInitPVE>},
+    {"loadPVEDaGuanDetail", &Wrap<&ZevLoadPVEDaGuanDetail>},
+    {"doPVEBattleEnd", &Wrap<&ZevDoPVEBattleEnd>},
+    {"PVESaoDang", &Wrap<&ZevPVESaoDang>},
     {"doConquerBattleEnd", &Wrap<&ZevDoConquerBattleEnd, Shape::NoErrorCallback>},
     {"lieZhuanSaoDang", &Wrap<&ZevLieZhuanSaoDang>},
     {"ActivityPVESaoDang", &Wrap<&ActivityPveSaoDang>},
     {"qunXiongSaoDang", &Wrap<&ZevQunXiongSaoDang>},
-    {"GetPVESaoDangInfo", &Wrap<&W::ZevGetPVESaoDangInfo>},
+    {"GetPVESaoDangInfo", &Wrap<&ZevGetPVESaoDangInfo>},
     {"GetLieZhuanSaoDangInfo", &Wrap<&ZevGetLieZhuanSaoDangInfo>},
     {"GetHengSaoDaGuanInfo", &Lookup<&ZevGetHengSaoDaGuanInfo>},
     {"GetHengSaoXiaoGuanInfo", &Lookup<&ZevGetHengSaoXiaoGuanInfo>},
     {"GetQunXiongDaGuanInfo", &Lookup<&ZevGetQunXiongDaGuanInfo>},
     {"GetQunXiongXiaoGuanInfo", &Lookup<&ZevGetQunXiongXiaoGuanInfo>},
-    {"buyPVECount", &Wrap<&W::ZevBuyPVECount>},
+    {"buyPVECount", &Wrap<&ZevBuyPVECount>},
     // Formation and drop guide.
     {"changeFormation", &Wrap<ChangeFormation>},
     {"changeFormation", &Wrap<ChangeFormationWithSkills>},
-    {"dropGuide", &Wrap<&W::ZevDropGuide>},
+    {"dropGuide", &Wrap<&ZevDropGuide>},
     // PVP.
     {"GetPVPInfo", &Wrap<&ZevGetPVPInfo>},
     {"initPVPLadder", &Wrap<&ZevInitPVPLadder>},

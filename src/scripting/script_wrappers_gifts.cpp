@@ -1,3 +1,4 @@
+#include "api/campaign_api.h"
 #include "api/events_api.h"
 #include "api/fight_reward_api.h"
 #include "api/pay_gifts_api.h"
@@ -33,7 +34,7 @@ using Action = W::Action;
 /// The same request as GetPassReward; the script's callback takes the flag as the reply.
 void GetPvePassReward(W& facade, int32_t daguanId, std::function<void(bool)> onFinished, Action onError)
 {
-    facade.ZevGetPassReward(daguanId, std::move(onFinished), std::move(onError));
+    ZevGetPassReward(facade, daguanId, std::move(onFinished), std::move(onError));
 }
 
 // The facade sorts the list it is given; the script's array was copied into it, so it keeps its order.
@@ -79,8 +80,8 @@ constexpr ScriptWrapper Gifts[] = {
     {"GetVIPLevelGiftItems", &Lookup<&ZevGetVIPLevelGiftItems>},
     {"GetVIPLevelGiftItem", &Lookup<&ZevGetVIPLevelGiftItem>},
     {"initWelfareReward", &Wrap<&ZevInitWelfareReward, Shape::NeverFails>},
-    {"GetDaguanReward", &Wrap<&W::ZevGetDaguanReward>},
-    {"GetPassReward", &Wrap<&W::ZevGetPassReward>},
+    {"GetDaguanReward", &Wrap<&ZevGetDaguanReward>},
+    {"GetPassReward", &Wrap<&ZevGetPassReward>},
     {"GetPvePassReward", &Wrap<&GetPvePassReward>},
     {"GetRewardWuJiangInit", &Lookup<&W::ZevGetRewardWuJiangInit>},
     {"rewardWuJiang", &Wrap<&W::ZevRewardWuJiang>},

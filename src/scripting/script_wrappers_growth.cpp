@@ -1,6 +1,8 @@
 #include "api/conquest_escort_api.h"
+#include "api/fight_soul_api.h"
 #include "api/side_campaign_api.h"
 #include "api/store_api.h"
+#include "api/wise_skill_api.h"
 #include "engine/game_object.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/campaign.h"
@@ -58,36 +60,36 @@ void SendQuenchingReq(W& facade, const Text& wuJiangName, const Ref<ZevPackageIt
 
 List<Text> WiseskillIds(const W&, const List<Ref<ZevWiseSkillData>>& datas)
 {
-    return W::ZevGetWiseskillIds(datas);
+    return ZevGetWiseskillIds(datas);
 }
 
 // A marker gone by the time the state arrives is skipped by the facade through the handle.
 void CheckWiseSkillHint(W& facade, GameObject* hint)
 {
-    facade.ZevCheckWiseSkillResp(Handle<GameObject>(hint));
+    ZevCheckWiseSkillResp(facade, Handle<GameObject>(hint));
 }
 
-constexpr auto SoulCount = static_cast<int32_t (W::*)() const>(&W::ZevZevFightSoulCount);
-constexpr auto SoulCountOf = static_cast<int32_t (W::*)(int32_t, int32_t, int32_t) const>(&W::ZevZevFightSoulCount);
+constexpr auto SoulCount = static_cast<int32_t (*)(const W&)>(&ZevZevFightSoulCount);
+constexpr auto SoulCountOf = static_cast<int32_t (*)(const W&, int32_t, int32_t, int32_t)>(&ZevZevFightSoulCount);
 constexpr auto WiseSkillState =
-    static_cast<void (W::*)(std::function<void(const Ref<ZevInitWiseSkillResp>&)>)>(&W::ZevCheckWiseSkillResp);
+    static_cast<void (*)(W&, std::function<void(const Ref<ZevInitWiseSkillResp>&)>)>(&ZevCheckWiseSkillResp);
 constexpr auto CachedWiseSkillState =
-    static_cast<const Ref<ZevInitWiseSkillResp>& (W::*)() const>(&W::ZevCheckWiseSkillResp);
+    static_cast<const Ref<ZevInitWiseSkillResp>& (*)(const W&)>(&ZevCheckWiseSkillResp);
 
 constexpr ScriptWrapper Growth[] = {
     // Fight souls.
-    {"checkFightSouls", &Lookup<&W::ZevcheckFightSouls>},
+    {"checkFightSouls", &Lookup<&ZevcheckFightSouls>},
     {"fightSoulCount", &Lookup<SoulCount>},
     {"fightSoulCount", &Lookup<SoulCountOf>},
     {"ZevZevFightSoulCount", &Lookup<SoulCountOf>},
-    {"existCanEquipFightSoul", &Lookup<&W::ZevExistCanEquipFightSoul>},
-    {"equipFightSoul", &Wrap<&W::ZevEquipFightSoul>},
-    {"unloadFightSoul", &Wrap<&W::ZevUnloadFightSoul>},
-    {"autoEatFightSoulExp", &Wrap<&W::ZevautoEatFightSoulExp>},
-    {"eatFightSoulExp", &Wrap<&W::ZeveatFightSoulExp>},
-    {"eatFightSoul", &Wrap<&W::ZeveatFightSoul>},
-    {"equipFightSoulOne", &Wrap<&W::ZevequipFightSoulOne>},
-    {"unloadFightSoulOne", &Wrap<&W::ZevunloadFightSoulOne>},
+    {"existCanEquipFightSoul", &Lookup<&ZevExistCanEquipFightSoul>},
+    {"equipFightSoul", &Wrap<&ZevEquipFightSoul>},
+    {"unloadFightSoul", &Wrap<&ZevUnloadFightSoul>},
+    {"autoEatFightSoulExp", &Wrap<&ZevautoEatFightSoulExp>},
+    {"eatFightSoulExp", &Wrap<&ZeveatFightSoulExp>},
+    {"eatFightSoul", &Wrap<&ZeveatFightSoul>},
+    {"equipFightSoulOne", &Wrap<&ZevequipFightSoulOne>},
+    {"unloadFightSoulOne", &Wrap<&ZevunloadFightSoulOne>},
     // Escort.
     {"GetHuBaoResp", &Lookup<&ZevGetHuBaoResp>},
     {"loadHuBao", &Wrap<&ZevLoadHuBao>},
@@ -128,17 +130,17 @@ constexpr ScriptWrapper Growth[] = {
     {"checkWiseSkillResp", &Lookup<&CheckWiseSkillHint>},
     {"checkWiseSkillResp", &Wrap<WiseSkillState, Shape::SuccessOnly>},
     {"checkWiseSkillResp", &Lookup<CachedWiseSkillState>},
-    {"GetWiseskillData", &Lookup<&W::ZevGetWiseskillData>},
-    {"GetWiseskillPassiveInfo", &Lookup<&W::ZevGetWiseskillPassiveInfo>},
+    {"GetWiseskillData", &Lookup<&ZevGetWiseskillData>},
+    {"GetWiseskillPassiveInfo", &Lookup<&ZevGetWiseskillPassiveInfo>},
     {"GetWiseskillIds", &Lookup<&WiseskillIds>},
-    {"GetWiseSkill", &Lookup<&W::ZevGetWiseSkill>},
-    {"GetWiseSkillIntensifyRequiredExp", &Lookup<&W::ZevGetWiseSkillIntensifyRequiredExp>},
-    {"GetWiseSkillActiveItemNum", &Lookup<&W::ZevGetWiseSkillActiveItemNum>},
-    {"GetWiseSkillAdvanceConsume", &Lookup<&W::ZevGetWiseSkillAdvanceConsume>},
-    {"ZevGetWiseSkillOpenLevels", &Lookup<&W::ZevGetWiseSkillOpenLevels>},
-    {"sendActiveWiseSkillReq", &Wrap<&W::ZevSendActiveWiseSkillReq, Shape::SuccessOnly>},
-    {"sendIntensifyWiseSkillReq", &Wrap<&W::ZevSendIntensifyWiseSkillReq, Shape::SuccessOnly>},
-    {"sendAdvanceWiseSkillReq", &Wrap<&W::ZevSendAdvanceWiseSkillReq, Shape::SuccessOnly>},
+    {"GetWiseSkill", &Lookup<&ZevGetWiseSkill>},
+    {"GetWiseSkillIntensifyRequiredExp", &Lookup<&ZevGetWiseSkillIntensifyRequiredExp>},
+    {"GetWiseSkillActiveItemNum", &Lookup<&ZevGetWiseSkillActiveItemNum>},
+    {"GetWiseSkillAdvanceConsume", &Lookup<&ZevGetWiseSkillAdvanceConsume>},
+    {"ZevGetWiseSkillOpenLevels", &Lookup<&ZevGetWiseSkillOpenLevels>},
+    {"sendActiveWiseSkillReq", &Wrap<&ZevSendActiveWiseSkillReq, Shape::SuccessOnly>},
+    {"sendIntensifyWiseSkillReq", &Wrap<&ZevSendIntensifyWiseSkillReq, Shape::SuccessOnly>},
+    {"sendAdvanceWiseSkillReq", &Wrap<&ZevSendAdvanceWiseSkillReq, Shape::SuccessOnly>},
     // Generals.
     {"isWuJiang", &Lookup<&W::ZevIsWuJiang>},
     // Conquest.

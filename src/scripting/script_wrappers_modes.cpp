@@ -1,4 +1,5 @@
 #include "api/boss_modes_api.h"
+#include "api/campaign_api.h"
 #include "api/formation_records.h"
 #include "api/guoguan_api.h"
 #include "api/king_api.h"
@@ -241,7 +242,7 @@ constexpr ScriptWrapper Modes[] = {
     {"loadExploreFormation", &Wrap<&ZevLoadExploreFormation>},
     {"changeExploreLevelId", &Wrap<&ZevChangeExploreLevelId>},
     {"GetWuJiangKillYaoShuiItems", &Lookup<&W::ZevgetWuJiangKillYaoShuiItems>},
-    {"GetPVEDaGuans", &Lookup<&W::ZevgetPVEDaGuans>},
+    {"GetPVEDaGuans", &Lookup<&ZevgetPVEDaGuans>},
     // Blocking players.
     {"blockPlayer", &Wrap<&ZevBlockPlayer>},
     {"unBlockPlayer", &Wrap<&ZevUnBlockPlayer>},

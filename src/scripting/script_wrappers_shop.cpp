@@ -1,5 +1,6 @@
 #include "api/api_hooks.h"
 #include "api/boss_modes_api.h"
+#include "api/campaign_api.h"
 #include "api/events_api.h"
 #include "api/formation_records.h"
 #include "api/gift_hints_api.h"
@@ -373,7 +374,7 @@ constexpr ScriptWrapper Shop[] = {
     {"buySilver", &Wrap<&W::ZevBuySilver>},
     {"initBuyPower", &Wrap<&ZevInitBuyPower>},
     {"buyPower", &Wrap<&ZevBuyPower>},
-    {"buySaodangling", &Wrap<&W::ZevBuySaodangling>},
+    {"buySaodangling", &Wrap<&ZevBuySaodangling>},
     // Pay gifts, cards, the VIP gift and the first-pay gift.
     {"payGift", &Wrap<&ZevPayGift, Shape::NeverFails>},
     {"GetPayGift", &Wrap<&ZevGetPayGift>},

@@ -4,6 +4,7 @@
 // new rank. The beaten player then avenges the lost defence from the revenge button of his fight records.
 
 #include "api/pvp_api.h"
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/battle_hooks.h"
 #include "battle/combat/battle_end_info.h"
@@ -192,7 +193,7 @@ protected:
         EXPECT_TRUE(formation);
         if (!formation)
             return nullptr;
-        EXPECT_TRUE(RunUntil([this] { return wrapper->ZevCheckWiseSkillResp() != nullptr; }));
+        EXPECT_TRUE(RunUntil([this] { return ZevCheckWiseSkillResp(*wrapper) != nullptr; }));
         engine.RunFrames(20);
         formation->transform().Find("Window/FightBtn")->gameObject().GetComponent<UIEvent>()->OnClick();
         EXPECT_TRUE(Idle("ui_win_pvpbattle", 1200)) << "the launcher shows the arena level on the PVP battle screen";

@@ -6,6 +6,7 @@
 //
 // The biographies' fight and the map's rewards keep the test windows "ui_win_b" and "ui_win_c" for the launcher and
 // the battle screen; the test runs the level as they do.
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -301,7 +302,7 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
     EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 2);
     EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
     EXPECT_TRUE(map->normalSlots[1]->isCurrent);
-    const Ref<ZevXiaoGuan> won = wrapper->ZevGetXiaoGuan(1, 1);
+    const Ref<ZevXiaoGuan> won = ZevGetXiaoGuan(*wrapper, 1, 1);
     ASSERT_TRUE(won);
     EXPECT_GT(won->star, 0);
 
@@ -323,7 +324,7 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
     wrapper->ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>("LoadPVEDaGuanDetail", ask, merged, nullptr,
                                                                  RequestFlags{.showLoading = false, .retry = false});
     ASSERT_TRUE(RunUntil([&] { return loaded; }));
-    const Ref<ZevXiaoGuan> stage = wrapper->ZevGetXiaoGuan(1, 2);
+    const Ref<ZevXiaoGuan> stage = ZevGetXiaoGuan(*wrapper, 1, 2);
     ASSERT_TRUE(stage);
     ASSERT_EQ(stage->star, 3);
     map->OnXiaoGuanZevClick(stage);
@@ -338,7 +339,7 @@ TEST_F(ShippedCampaignLoopbackTest, AWonStageIsFoughtFromItsDetailAndAPassedOneI
     ASSERT_TRUE(RunUntil([sweep] { return sweep->goAdd->activeSelf(); }));
     EXPECT_EQ(sweep->saodanglingCount->text(), "4");
     // The server's attempts as the cache holds them (the window's own record is checked by the window's tests).
-    EXPECT_EQ(wrapper->ZevGetXiaoGuan(1, 2)->leaveCount, 4);
+    EXPECT_EQ(ZevGetXiaoGuan(*wrapper, 1, 2)->leaveCount, 4);
     EXPECT_EQ(sweep->expAdd->text(), "+10");
     EXPECT_EQ(sweep->moneyAdd->text(), "+100");
 }
@@ -354,7 +355,7 @@ TEST_F(ShippedCampaignLoopbackTest, ALostStageLeavesTheMapOnTheSameStage)
     EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 1);
     EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
     EXPECT_TRUE(map->normalSlots[0]->isCurrent) << "the lost stage stays the frontier";
-    const Ref<ZevXiaoGuan> lost = wrapper->ZevGetXiaoGuan(1, 1);
+    const Ref<ZevXiaoGuan> lost = ZevGetXiaoGuan(*wrapper, 1, 1);
     ASSERT_TRUE(lost);
     EXPECT_EQ(lost->star, 0);
 }

@@ -1,5 +1,6 @@
 // The API facade against the development server over loopback: login, main sync, a cached load, the side
 // data of an envelope, a silent error, logout and another account; a campaign stage cleared, swept and its chest.
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
@@ -176,21 +177,21 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
 {
     ASSERT_TRUE(ConnectAndLogin("liu-bei"));
     ASSERT_TRUE(LoadMain());
-    EXPECT_EQ(wrapper->ZevPVEDaguanCount(), 3);
+    EXPECT_EQ(ZevPVEDaguanCount(*wrapper), 3);
     EXPECT_EQ(wrapper->ZevCurrentDaGuanIndex(), 1);
     EXPECT_EQ(wrapper->CurrentLevelId(), 0);
     Ref<ZevDaGuanDetail> chapter;
-    wrapper->ZevLoadPVEDaGuanDetail(
-        0, [&](const Ref<ZevDaGuanDetail>& d) { chapter = d; }, nullptr);
+    ZevLoadPVEDaGuanDetail(
+        *wrapper, 0, [&](const Ref<ZevDaGuanDetail>& d) { chapter = d; }, nullptr);
     ASSERT_TRUE(chapter); // the main sync brought the current chapter
-    const Ref<ZevXiaoGuan> first = wrapper->ZevGetXiaoGuan(1, 1);
+    const Ref<ZevXiaoGuan> first = ZevGetXiaoGuan(*wrapper, 1, 1);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->pass);
 
     Ref<ZevBattleEndResp> won;
-    wrapper->ZevDoPVEBattleEnd(
-        1, 1, true, 5, List<Ref<KillWuJiangItem>>::New(), 30, [&](const Ref<ZevBattleEndResp>& r) { won = r; },
-        nullptr);
+    ZevDoPVEBattleEnd(
+        *wrapper, 1, 1, true, 5, List<Ref<KillWuJiangItem>>::New(), 30,
+        [&](const Ref<ZevBattleEndResp>& r) { won = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return won != nullptr; }));
     EXPECT_TRUE(won->isWin);
     EXPECT_TRUE(first->pass); // the window's stage record saw the clear
@@ -199,8 +200,8 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     EXPECT_TRUE(wrapper->isInited());
 
     Ref<ZevBattleEndResp> swept;
-    wrapper->ZevPVESaoDang(
-        1, 1, 1, [&](const Ref<ZevBattleEndResp>& r) { swept = r; }, nullptr);
+    ZevPVESaoDang(
+        *wrapper, 1, 1, 1, [&](const Ref<ZevBattleEndResp>& r) { swept = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return swept != nullptr; }));
     EXPECT_TRUE(swept->isWin);
     EXPECT_EQ(first->leaveCount, 3);
@@ -210,18 +211,18 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     for (int32_t stage = 2; stage <= 4; ++stage)
     {
         Ref<ZevBattleEndResp> next;
-        wrapper->ZevDoPVEBattleEnd(
-            1, stage, true, 5, List<Ref<KillWuJiangItem>>::New(), 30, [&](const Ref<ZevBattleEndResp>& r) { next = r; },
-            nullptr);
+        ZevDoPVEBattleEnd(
+            *wrapper, 1, stage, true, 5, List<Ref<KillWuJiangItem>>::New(), 30,
+            [&](const Ref<ZevBattleEndResp>& r) { next = r; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return next != nullptr; }));
         ASSERT_TRUE(next->isWin);
     }
     std::optional<bool> chest;
-    wrapper->ZevGetDaguanReward(
-        1, 10, [&](bool ok) { chest = ok; }, nullptr);
+    ZevGetDaguanReward(
+        *wrapper, 1, 10, [&](bool ok) { chest = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return chest.has_value(); }));
     EXPECT_TRUE(*chest);
-    EXPECT_EQ(wrapper->ZevgetPVEDaGuans()[0]->boxStatusList[0], 2);
+    EXPECT_EQ(ZevgetPVEDaGuans(*wrapper)[0]->boxStatusList[0], 2);
     EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 6);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The fight-soul page and its devour screen against the development server over loopback: a general's open
 // position is filled from the bag, fed a checked soul and an experience piece, and each change reaches the
 // general cache, the bag cache and the page.
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -140,7 +141,7 @@ TEST_F(FightSoulScreenLoopbackTest, AnOpenPositionIsFilledFromTheBagAndFedUntilI
     EXPECT_FALSE(page.fightSoulItems[0]->valuePanel->activeSelf());
 
     eatsoulZevUIManager& screen = Screen(page, 0);
-    const int32_t bagBefore = wrapper->ZevZevFightSoulCount();
+    const int32_t bagBefore = ZevZevFightSoulCount(*wrapper);
     EXPECT_EQ(LabelOf(screen.capacity), std::to_string(bagBefore) + "/" + std::to_string(devserver::souls::Capacity));
 
     // Equip the blue metal soul into the empty position.
@@ -151,7 +152,7 @@ TEST_F(FightSoulScreenLoopbackTest, AnOpenPositionIsFilledFromTheBagAndFedUntilI
     screen.OnEquipBtnZevClick();
     ASSERT_TRUE(RunUntil([&] { return screen.Worn() != nullptr; }));
     EXPECT_EQ(screen.Worn()->soulItem->id, metal->soulItem->id);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), bagBefore - 1);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), bagBefore - 1);
     EXPECT_TRUE(page.fightSoulItems[0]->valuePanel->activeSelf()); // the page was refreshed
     EXPECT_FALSE(RowOf(screen, 1, 3));
 
@@ -163,7 +164,7 @@ TEST_F(FightSoulScreenLoopbackTest, AnOpenPositionIsFilledFromTheBagAndFedUntilI
     EXPECT_EQ(LabelOf(screen.eatBtnL), "eatsoul_eat");
     screen.OnEatBtnZevClick();
     ASSERT_TRUE(RunUntil([&] { return screen.Worn()->curExp == 30; }));
-    for (const auto& soul : wrapper->ZevcheckFightSouls())
+    for (const auto& soul : ZevcheckFightSouls(*wrapper))
         EXPECT_NE(soul->id, eaten);
     EXPECT_EQ(LabelOf(screen.expValue), "30/100");
 

@@ -1,5 +1,6 @@
 // The campaign formation screen against the development server over loopback: opened without a fight
 // action it saves the line-up the player taps together, steps back, and the next main sync brings it back.
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -96,7 +97,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
     ASSERT_TRUE(RunUntil([this] { return Screen() && !controller->isShowingWindow; }));
     pveformationZevUIManager* screen = Screen();
     // The strategist reply arrives from the server before the page is usable.
-    ASSERT_TRUE(RunUntil([this] { return wrapper->ZevCheckWiseSkillResp() != nullptr; }));
+    ASSERT_TRUE(RunUntil([this] { return ZevCheckWiseSkillResp(*wrapper) != nullptr; }));
     auto debounce = [this] { RunUntil([] { return false; }, 5); };
     const List<Text> stored = screen->formationInfo->formationWuJiangs.Clone();
     for (const Text& name : stored)

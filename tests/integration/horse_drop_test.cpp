@@ -1,5 +1,6 @@
 // The horse drop guide's places against the development server over loopback: a horse of the sources table
 // is answered with its places, each of which leads to its window.
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
@@ -30,8 +31,8 @@ TEST_F(HorseDropLoopbackTest, AHorseOfTheSourcesTableLeadsToTheWindowsOfItsPlace
 {
     ASSERT_TRUE(ConnectAndLogin("ma-dai"));
     Ref<ZevDropGuideResp> reply;
-    wrapper->ZevDropGuide(
-        Text("horse_red"), [&reply](const Ref<ZevDropGuideResp>& r) { reply = r; }, nullptr);
+    ZevDropGuide(
+        *wrapper, Text("horse_red"), [&reply](const Ref<ZevDropGuideResp>& r) { reply = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return reply != nullptr; }));
     std::vector<std::string> windows;
     for (const auto& place : reply->dropSourceItems)

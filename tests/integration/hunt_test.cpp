@@ -2,6 +2,7 @@
 // their souls into the facade's fight-soul cache, charge what the server says and move the cached hunt state
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -58,13 +59,13 @@ TEST_F(HuntLoopbackTest, SoulHuntsFillTheFightSoulCacheAndMoveTheCachedHuntState
     ASSERT_TRUE(LoadMain());
     const Ref<ZevHuntSoulInitResp> cached = wrapper->state.payCache->huntSoulInitResp;
     ASSERT_NE(cached, nullptr);
-    const int32_t before = wrapper->ZevZevFightSoulCount();
+    const int32_t before = ZevZevFightSoulCount(*wrapper);
 
     const auto free = Hunt(1);
     ASSERT_NE(free, nullptr);
     ASSERT_EQ(free->type, R::Success);
     EXPECT_EQ(wrapper->state.playerInfo->gold, 5000);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), before + 1);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1);
     EXPECT_EQ(wrapper->state.payCache->huntSoulInitResp, cached); // the same record, moved in place
     EXPECT_EQ(cached->nextFreeTime, R::FreeEveryMs);
 
@@ -73,7 +74,7 @@ TEST_F(HuntLoopbackTest, SoulHuntsFillTheFightSoulCacheAndMoveTheCachedHuntState
     ASSERT_EQ(ten->type, R::Success);
     EXPECT_EQ(wrapper->state.playerInfo->gold, 5000 - R::SoulTenMoney);
     EXPECT_EQ(ten->items.Count(), 10u);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), before + 1 + 8); // two experience souls do not count
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1 + 8); // two experience souls do not count
     EXPECT_EQ(cached->nextBest, R::BestEvery - 1);
     bool claw = false;
     for (const auto& soul : wrapper->state.fightSoulCache->soulItems)
@@ -85,7 +86,7 @@ TEST_F(HuntLoopbackTest, SoulHuntsFillTheFightSoulCacheAndMoveTheCachedHuntState
         last = Hunt(10);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->type, R::Full);
-    EXPECT_LE(wrapper->ZevZevFightSoulCount(), R::SoulCapacity);
+    EXPECT_LE(ZevZevFightSoulCount(*wrapper), R::SoulCapacity);
 }
 
 class HuntScreenTest : public HuntLoopbackTest
@@ -140,7 +141,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     // The sample's daily refresh is due at once; its end would sync the main data again amid the hunts.
     wrapper->refreshTime = 3600 * 1000;
     ASSERT_EQ(Capacity(), R::SoulCapacity);
-    const int32_t before = wrapper->ZevZevFightSoulCount();
+    const int32_t before = ZevZevFightSoulCount(*wrapper);
 
     huntsoulZevUIManager* window = OpenHuntSoul();
     ASSERT_NE(window, nullptr);
@@ -149,7 +150,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     ASSERT_TRUE(RunUntil([&] { return window->continueObj && window->continueObj->activeSelf(); }));
     EXPECT_TRUE(window->oneObj->activeSelf());
     EXPECT_EQ(wrapper->state.playerInfo->gold, 5000);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), before + 1);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1);
     EXPECT_FALSE(window->isFree); // the countdown runs again from the reply's day
     EXPECT_FALSE(window->free->activeSelf());
 
@@ -162,7 +163,7 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     EXPECT_EQ(shown, 10);
     EXPECT_FALSE(window->oneObj->activeSelf());
     EXPECT_EQ(wrapper->state.playerInfo->gold, 5000 - R::SoulTenMoney);
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), before + 1 + 8);
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), before + 1 + 8);
 }
 } // namespace
 } // namespace zev

@@ -2,6 +2,7 @@
 // registration, the test hook moves the season to preparation, he adds a team to the upper and one to the lower
 // lane through the formation editor, checks them in the assignment window and finds them in the model's lane lists
 // and in the lane team window.
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
@@ -135,7 +136,7 @@ protected:
         ASSERT_TRUE(Idle("ui_win_pveformation"));
         auto* editor = Top<pveformationZevUIManager>();
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(RunUntil([this] { return wrapper->ZevCheckWiseSkillResp() != nullptr; }));
+        ASSERT_TRUE(RunUntil([this] { return ZevCheckWiseSkillResp(*wrapper) != nullptr; }));
         auto debounce = [this] { RunUntil([] { return false; }, 5); };
         // A reused editor shows the new, empty line-up once its candidates are loaded.
         ASSERT_TRUE(RunUntil(

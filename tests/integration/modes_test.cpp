@@ -1,5 +1,6 @@
 // Challenge modes and PVP against the development server over loopback: a tower climb of two floors, an arena
 // fight, and a king formation change, each through the facade's own operations.
+#include "api/fight_soul_api.h"
 #include "api/formation_records.h"
 #include "api/king_api.h"
 #include "api/pvp_api.h"
@@ -72,7 +73,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     EXPECT_TRUE(info->isStarted);
     EXPECT_EQ(info->currentFloor, 1);
 
-    const int32_t soulsBefore = wrapper->ZevZevFightSoulCount();
+    const int32_t soulsBefore = ZevZevFightSoulCount(*wrapper);
     for (const bool guanyuFalls : {true, false})
     {
         auto req = MakeRef<ZevTongTianBattleEndReq>();
@@ -93,7 +94,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     EXPECT_TRUE(info->isDead("wujiang_guanyu"));
     ASSERT_TRUE(ZevGetTongTianFloorItem(*wrapper, 3));
     EXPECT_EQ(ZevGetTongTianFloorItem(*wrapper, 3)->guarderName, Text("tower_guard_3"));
-    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), soulsBefore + 2); // each floor pays a soul into the bag
+    EXPECT_EQ(ZevZevFightSoulCount(*wrapper), soulsBefore + 2); // each floor pays a soul into the bag
     EXPECT_TRUE(wrapper->isInited());
 
     Ref<FormationResp<TongTianWuJiangEx>> screen;

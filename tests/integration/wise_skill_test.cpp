@@ -1,5 +1,6 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/generals/wise_skill_handlers.h"
@@ -40,7 +41,7 @@ protected:
     Ref<ZevInitWiseSkillResp> Load()
     {
         Ref<ZevInitWiseSkillResp> loaded;
-        wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>& r) { loaded = r; });
+        ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>& r) { loaded = r; });
         RunUntil([&] { return loaded != nullptr; });
         return loaded;
     }
@@ -51,21 +52,21 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
     Start(false);
     const Ref<ZevInitWiseSkillResp> loaded = Load();
     ASSERT_TRUE(loaded);
-    const Ref<ZevWiseSkillData> fire = wrapper->ZevGetWiseskillData(Text("junshi_huogong"));
+    const Ref<ZevWiseSkillData> fire = ZevGetWiseskillData(*wrapper, Text("junshi_huogong"));
     ASSERT_TRUE(fire);
     EXPECT_EQ(fire->state, 0);
 
     Ref<ZevActivateWiseSkillResp> activated;
-    wrapper->ZevSendActiveWiseSkillReq(Text("junshi_huogong"),
-                                       [&](const Ref<ZevActivateWiseSkillResp>& r) { activated = r; });
+    ZevSendActiveWiseSkillReq(*wrapper, Text("junshi_huogong"),
+                              [&](const Ref<ZevActivateWiseSkillResp>& r) { activated = r; });
     ASSERT_TRUE(RunUntil([&] { return activated != nullptr; }));
     EXPECT_EQ(fire->state, 1); // the cache's own record took the reply
     const int32_t fragmentsLeft = wrapper->ZevGetPackageItemNum(Text("wiseskillChip_junshi_huogong"));
     EXPECT_EQ(fragmentsLeft, 13 - devserver::WiseSkillRules::ActivateCount);
 
     Ref<ZevIntensifyWiseSkillResp> fed;
-    wrapper->ZevSendIntensifyWiseSkillReq(Text("junshi_huogong"), Text("wiseskillChip_junshi_huogong"), 0,
-                                          [&](const Ref<ZevIntensifyWiseSkillResp>& r) { fed = r; });
+    ZevSendIntensifyWiseSkillReq(*wrapper, Text("junshi_huogong"), Text("wiseskillChip_junshi_huogong"), 0,
+                                 [&](const Ref<ZevIntensifyWiseSkillResp>& r) { fed = r; });
     ASSERT_TRUE(RunUntil([&] { return fed != nullptr; }));
     EXPECT_EQ(fed->totalAddExp, devserver::WiseSkillRules::FragmentExp);
     EXPECT_EQ(fire->exp, devserver::WiseSkillRules::FragmentExp);
@@ -73,8 +74,8 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
 
     // Activating again is refused: the facade drops the reply and the cache stays.
     bool answered = false;
-    wrapper->ZevSendActiveWiseSkillReq(Text("junshi_huogong"),
-                                       [&](const Ref<ZevActivateWiseSkillResp>&) { answered = true; });
+    ZevSendActiveWiseSkillReq(*wrapper, Text("junshi_huogong"),
+                              [&](const Ref<ZevActivateWiseSkillResp>&) { answered = true; });
     RunUntil([&] { return answered; });
     EXPECT_FALSE(answered);
     EXPECT_EQ(fire->state, 1);
@@ -82,7 +83,7 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
     // A new load reads the stored skill back.
     wrapper->wiseSkillResp = nullptr;
     ASSERT_TRUE(Load());
-    const Ref<ZevWiseSkillData> stored = wrapper->ZevGetWiseskillData(Text("junshi_huogong"));
+    const Ref<ZevWiseSkillData> stored = ZevGetWiseskillData(*wrapper, Text("junshi_huogong"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->state, 1);
     EXPECT_EQ(stored->exp, devserver::WiseSkillRules::FragmentExp);
@@ -92,10 +93,10 @@ TEST_F(WiseSkillLoopbackTest, AFailedLoadLeavesTheStrategistDataUnloaded)
 {
     Start(true);
     bool answered = false;
-    wrapper->ZevCheckWiseSkillResp([&](const Ref<ZevInitWiseSkillResp>&) { answered = true; });
+    ZevCheckWiseSkillResp(*wrapper, [&](const Ref<ZevInitWiseSkillResp>&) { answered = true; });
     RunUntil([&] { return answered; });
     EXPECT_FALSE(answered);
-    EXPECT_FALSE(wrapper->ZevGetWiseskillData(Text("junshi_huogong")));
+    EXPECT_FALSE(ZevGetWiseskillData(*wrapper, Text("junshi_huogong")));
 }
 } // namespace
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "city/frame/base_zev_ui_manager.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -312,16 +313,16 @@ void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)
     if (!facade)
         return;
     Handle<BaseZevUIManager> self(*this);
-    facade->ZevCheckWiseSkillResp(
-        [self](const Ref<ZevInitWiseSkillResp>& resp)
-        {
-            BaseZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(resp));
-            window->ChangeTo("ui_win_WiseSkill", pars, true);
-        });
+    ZevCheckWiseSkillResp(*facade,
+                          [self](const Ref<ZevInitWiseSkillResp>& resp)
+                          {
+                              BaseZevUIManager* window = self.Get();
+                              if (!window)
+                                  return;
+                              Pars pars = Pars::New();
+                              pars.Add(Variant::Shared(resp));
+                              window->ChangeTo("ui_win_WiseSkill", pars, true);
+                          });
 }
 
 // The bar and its dots may come from a template that carries the window, as the inventory's does.

@@ -1,5 +1,6 @@
 #include "city/inventory/package_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -261,7 +262,7 @@ int32_t packageZevUIManager::FightSoulLimit() const
 int32_t packageZevUIManager::FightSoulHeld() const
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevZevFightSoulCount() : 0;
+    return facade ? ZevZevFightSoulCount(*facade) : 0;
 }
 
 void packageZevUIManager::ShowChoices(const List<Ref<ZevRewardItem>>& choices, bool isBatch)

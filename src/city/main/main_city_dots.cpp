@@ -1,4 +1,5 @@
 #include "api/gift_hints_api.h"
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
@@ -156,6 +157,6 @@ void mainZevUIManager::ZevLoadWiseskillHintItem()
     if (!facade || !info || !sysInfo || !wiseskillHint)
         return;
     if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)
-        facade->ZevCheckWiseSkillResp(wiseskillHint);
+        ZevCheckWiseSkillResp(*facade, wiseskillHint);
 }
 } // namespace zev

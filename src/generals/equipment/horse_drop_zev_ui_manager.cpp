@@ -1,5 +1,6 @@
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -128,20 +129,20 @@ void Window::ZevOnHorse(const Ref<ZevhorseDrop>& horse)
     if (!facade || !horse)
         return;
     const Text horseName = horse->horseName;
-    facade->ZevDropGuide(horseName,
-                         WhileAlive(*this,
-                                    [this, horseName](const Ref<ZevDropGuideResp>& reply)
-                                    {
-                                        if (!reply)
-                                            return;
-                                        ZevloadSelectVaue(horseName);
-                                        if (ZevDropGuideList* list = itemList.Get())
-                                        {
-                                            list->UpdateList(reply->dropSourceItems, 0);
-                                            list->Reposition();
-                                        }
-                                    }),
-                         nullptr);
+    ZevDropGuide(*facade, horseName,
+                 WhileAlive(*this,
+                            [this, horseName](const Ref<ZevDropGuideResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                ZevloadSelectVaue(horseName);
+                                if (ZevDropGuideList* list = itemList.Get())
+                                {
+                                    list->UpdateList(reply->dropSourceItems, 0);
+                                    list->Reposition();
+                                }
+                            }),
+                 nullptr);
 }
 
 void Window::ZevloadSelectVaue(const Text& horseName)

@@ -1,6 +1,7 @@
 #include "generals/equipment/zevdrop_guide_item.h"
 
 #include "api/boss_modes_api.h"
+#include "api/campaign_api.h"
 #include "api/guoguan_api.h"
 #include "api/pvp_api.h"
 #include "api/side_campaign_api.h"
@@ -228,8 +229,8 @@ void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
     switch (s.type)
     {
     case ZevDropSourceType::PVE:
-        facade->ZevGetPVESaoDangInfo(
-            Number(s.id1), Number(s.id2),
+        ZevGetPVESaoDangInfo(
+            *facade, Number(s.id1), Number(s.id2),
             [write](const Ref<ZevXiaoGuan>& stage)
             {
                 if (stage)

@@ -1,5 +1,6 @@
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/static_reset.h"
@@ -130,12 +131,12 @@ void FormationWithWiseSkillZevUIManager<T>::ZevInitWiseSkill(const List<Text>& f
         if (!w || !facade)
             return;
         w->_formationState = ZevFormationState::Formation;
-        facade->ZevCheckWiseSkillResp(
-            [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
-            {
-                if (FormationWithWiseSkillZevUIManager* loaded = self.Get(); loaded && reply)
-                    loaded->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
-            });
+        ZevCheckWiseSkillResp(*facade,
+                              [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
+                              {
+                                  if (FormationWithWiseSkillZevUIManager* loaded = self.Get(); loaded && reply)
+                                      loaded->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
+                              });
     };
     // Cached templates answer inside the call, so a screen reopened over its group loads at once.
     if (ObjectCache* cache = ObjectCache::instance())
@@ -206,10 +207,10 @@ template <class T> int32_t FormationWithWiseSkillZevUIManager<T>::ZevGetOpenAddB
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     int32_t open = 1;
-    if (facade && facade->ZevPlayerInfo() && facade->ZevCheckWiseSkillResp())
+    if (facade && facade->ZevPlayerInfo() && ZevCheckWiseSkillResp(*facade))
     {
         const int32_t level = facade->ZevPlayerInfo()->Level;
-        const List<int32_t>& levels = facade->ZevGetWiseSkillOpenLevels();
+        const List<int32_t>& levels = ZevGetWiseSkillOpenLevels(*facade);
         if (levels)
             for (size_t i = 0; i < levels->size(); ++i)
                 if (level >= (*levels)[i])
@@ -231,7 +232,7 @@ void FormationWithWiseSkillZevUIManager<T>::ZevLoadWiseSkillListDatasByTab(ZevWi
     _resultDatas = List<Ref<ZevWiseSkillData>>::New();
     for (const Ref<ZevWiseSkillData>& data : *_wiseSkillDatas)
     {
-        const Ref<ZevWiseSkill> skill = facade ? facade->ZevGetWiseSkill(data->skillId) : nullptr;
+        const Ref<ZevWiseSkill> skill = facade ? ZevGetWiseSkill(*facade, data->skillId) : nullptr;
         // A skill without a static record lists as a start skill.
         const int32_t type = skill && skill->type >= 0 ? skill->type : 0;
         bool fits = false;

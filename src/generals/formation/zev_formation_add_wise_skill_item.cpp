@@ -1,5 +1,6 @@
 #include "generals/formation/zev_formation_add_wise_skill_item.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -45,9 +46,9 @@ int32_t PlayerLevel()
 int32_t OpenLevel(int32_t index)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !facade->ZevCheckWiseSkillResp() || index < 0)
+    if (!facade || !ZevCheckWiseSkillResp(*facade) || index < 0)
         return -1;
-    const List<int32_t>& levels = facade->ZevGetWiseSkillOpenLevels();
+    const List<int32_t>& levels = ZevGetWiseSkillOpenLevels(*facade);
     return levels && static_cast<size_t>(index) < levels->size() ? (*levels)[static_cast<size_t>(index)] : -1;
 }
 

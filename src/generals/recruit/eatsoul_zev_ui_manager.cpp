@@ -1,5 +1,6 @@
 #include "generals/recruit/eatsoul_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/anim/skeleton_player.h"
@@ -251,9 +252,9 @@ void Window::DoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
     index = pageIndex;
     ZevHttpWrapper* facade = Facade();
     const std::vector<Ref<FightSoulItem>> bag =
-        facade ? facade->ZevcheckFightSouls() : std::vector<Ref<FightSoulItem>>{};
+        facade ? ZevcheckFightSouls(*facade) : std::vector<Ref<FightSoulItem>>{};
     SetText(eatExp, "");
-    SetText(capacity, std::to_string(facade ? facade->ZevZevFightSoulCount() : 0) + "/" + std::to_string(Capacity()));
+    SetText(capacity, std::to_string(facade ? ZevZevFightSoulCount(*facade) : 0) + "/" + std::to_string(Capacity()));
     rows.clear();
     for (const auto& soul : FightSoulPageSouls(bag, index))
     {
@@ -418,41 +419,41 @@ void Window::OnEquipBtnZevClick()
         }
     if (first && first->soulItem && first->soulItem->id >= 1)
     {
-        facade->ZevEquipFightSoul(wuJiang->name, pos, first->soulItem->id,
-                                  WhileAlive(*this,
-                                             [this](bool)
-                                             {
-                                                 ZevLoadDetail();
-                                                 ReloadPage();
-                                                 if (onUpdate)
-                                                     onUpdate();
-                                                 ZevFightAdd();
-                                             }),
-                                  nullptr);
+        ZevEquipFightSoul(*facade, wuJiang->name, pos, first->soulItem->id,
+                          WhileAlive(*this,
+                                     [this](bool)
+                                     {
+                                         ZevLoadDetail();
+                                         ReloadPage();
+                                         if (onUpdate)
+                                             onUpdate();
+                                         ZevFightAdd();
+                                     }),
+                          nullptr);
         return;
     }
     // The bag's own count decides, as the capacity label shows it, not the rows of the page on show.
-    if (facade->ZevZevFightSoulCount() >= Capacity())
+    if (ZevZevFightSoulCount(*facade) >= Capacity())
     {
         CityToast(CityLoc("FightSoul_maxCount"));
         return;
     }
-    facade->ZevUnloadFightSoul(wuJiang->name, pos,
-                               WhileAlive(*this,
-                                          [this](bool ok)
-                                          {
-                                              if (!ok)
-                                              {
-                                                  CityToast(CityLoc("FightSoul_unloadFail"));
-                                                  return;
-                                              }
-                                              ZevLoadDetail();
-                                              ReloadPage();
-                                              if (onUpdate)
-                                                  onUpdate();
-                                              ZevFightAdd();
-                                          }),
-                               nullptr);
+    ZevUnloadFightSoul(*facade, wuJiang->name, pos,
+                       WhileAlive(*this,
+                                  [this](bool ok)
+                                  {
+                                      if (!ok)
+                                      {
+                                          CityToast(CityLoc("FightSoul_unloadFail"));
+                                          return;
+                                      }
+                                      ZevLoadDetail();
+                                      ReloadPage();
+                                      if (onUpdate)
+                                          onUpdate();
+                                      ZevFightAdd();
+                                  }),
+                       nullptr);
 }
 
 void Window::OnSuccessCloseZevClick()

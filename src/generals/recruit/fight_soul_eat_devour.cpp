@@ -1,6 +1,7 @@
 // The devour side of the fight-soul screen: eating checked souls or experience souls, the preview of the
 // level they would give, the level-up panel and the rising fight power.
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
@@ -166,20 +167,20 @@ void Window::Zeveatsoul()
                                                            player.playerId, player.nickName, Text(""),
                                                            Text("FightSoul_" + std::to_string(id)), Text(""), 1);
                        }
-                       facade->ZeveatFightSoul(name, at, ids,
-                                               WhileAlive(*this,
-                                                          [this](bool success, bool levelled)
-                                                          {
-                                                              if (levelled)
-                                                                  ZevShowSuccess();
-                                                              if (success)
-                                                                  PlayExpEffect();
-                                                              ZevLoadDetail();
-                                                              ReloadPage();
-                                                              if (onUpdate)
-                                                                  onUpdate();
-                                                          }),
-                                               nullptr);
+                       ZeveatFightSoul(*facade, name, at, ids,
+                                       WhileAlive(*this,
+                                                  [this](bool success, bool levelled)
+                                                  {
+                                                      if (levelled)
+                                                          ZevShowSuccess();
+                                                      if (success)
+                                                          PlayExpEffect();
+                                                      ZevLoadDetail();
+                                                      ReloadPage();
+                                                      if (onUpdate)
+                                                          onUpdate();
+                                                  }),
+                                       nullptr);
                    });
     const Text alert = FightSoulEatAlert(stars, worn->soulItem->star);
     if (alert.IsNullOrEmpty())
@@ -202,8 +203,8 @@ void Window::ZevautoEatExp()
         CityToast(CityLoc("fightsoul_maxlevel"));
         return;
     }
-    facade->ZevautoEatFightSoulExp(
-        wuJiang->name, pos,
+    ZevautoEatFightSoulExp(
+        *facade, wuJiang->name, pos,
         WhileAlive(*this, [this](bool success, bool levelled, const List<Ref<FightSoulItem>>& items)
                    { AfterExpEat(success, levelled, std::vector<Ref<FightSoulItem>>(items.begin(), items.end())); }),
         nullptr);
@@ -214,10 +215,10 @@ void Window::EatOneExp(const Row& row)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang || !row || !row->soulItem)
         return;
-    facade->ZeveatFightSoulExp(wuJiang->name, pos, row->soulItem->star,
-                               WhileAlive(*this, [this](bool success, bool levelled, const Ref<FightSoulItem>& item)
-                                          { AfterExpEat(success, levelled, {item}); }),
-                               nullptr);
+    ZeveatFightSoulExp(*facade, wuJiang->name, pos, row->soulItem->star,
+                       WhileAlive(*this, [this](bool success, bool levelled, const Ref<FightSoulItem>& item)
+                                  { AfterExpEat(success, levelled, {item}); }),
+                       nullptr);
 }
 
 void Window::AfterExpEat(bool success, bool levelled, const std::vector<Ref<FightSoulItem>>& changed)

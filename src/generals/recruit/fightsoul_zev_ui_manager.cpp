@@ -1,5 +1,6 @@
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -204,9 +205,9 @@ void Page::OnEquipBtnZevClick()
                                          CityToast(CityLoc("unLoadFightSoulError"));
                                  });
     if (unload)
-        facade->ZevunloadFightSoulOne(wuJiang->name, done, nullptr);
+        ZevunloadFightSoulOne(*facade, wuJiang->name, done, nullptr);
     else
-        facade->ZevequipFightSoulOne(wuJiang->name, done, nullptr);
+        ZevequipFightSoulOne(*facade, wuJiang->name, done, nullptr);
 }
 
 ZEV_REGISTER_TYPE(fightsoulZevUIManager);

@@ -1,5 +1,6 @@
 #include "generals/recruit/huntsoul_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -66,7 +67,7 @@ int32_t huntsoulZevUIManager::FightSoulMaxCount() const
 bool huntsoulZevUIManager::ZevCheckFightSoulCount(int32_t count) const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevZevFightSoulCount() + count <= FightSoulMaxCount();
+    return facade && ZevZevFightSoulCount(*facade) + count <= FightSoulMaxCount();
 }
 
 bool huntsoulZevUIManager::CheckCapacity(int32_t count)

@@ -1,5 +1,6 @@
 // The strategist window's intensify window (eight material cells, three request modes) and advancing.
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/anim/skeleton_player.h"
@@ -40,8 +41,8 @@ Ref<ZevIntensifyItem> Fragment(const ZevWiseSkill& skill, bool withExp)
 List<Ref<ZevIntensifyItem>> Materials(const ZevHttpWrapper& facade, const Text& skillId, bool withExp)
 {
     auto materials = List<Ref<ZevIntensifyItem>>::New();
-    materials.Add(Fragment(*facade.ZevGetWiseSkill(skillId), withExp));
-    if (const Ref<ZevInitWiseSkillResp>& resp = facade.ZevCheckWiseSkillResp())
+    materials.Add(Fragment(*ZevGetWiseSkill(facade, skillId), withExp));
+    if (const Ref<ZevInitWiseSkillResp>& resp = ZevCheckWiseSkillResp(facade))
         for (const auto& item : resp->intensifyItems)
             if (item)
                 materials.Add(item);
@@ -113,8 +114,8 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
     oldFight = facade->ZevTopFight();
     Handle<ZevWiseSkillIntesifyItem> clicked = cell ? Handle<ZevWiseSkillIntesifyItem>(*cell) : nullptr;
     const Text skillId = _currentSkill->skillId;
-    facade->ZevSendIntensifyWiseSkillReq(
-        skillId, itemId, static_cast<int32_t>(mode),
+    ZevSendIntensifyWiseSkillReq(
+        *facade, skillId, itemId, static_cast<int32_t>(mode),
         WhileAlive(*this,
                    [this, clicked, mode, material, skillId](const Ref<ZevIntensifyWiseSkillResp>& reply)
                    {
@@ -168,7 +169,7 @@ void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqT
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentSkill)
         return;
-    const Ref<ZevWiseSkill> skill = facade->ZevGetWiseSkill(_currentSkill->skillId);
+    const Ref<ZevWiseSkill> skill = ZevGetWiseSkill(*facade, _currentSkill->skillId);
     const int32_t fragments = facade->ZevGetPackageItemNum(skill->fragmentItemId);
     if (!ZevCheckIsOneZevKeyIntensifyItemsNumEnough(Materials(*facade, _currentSkill->skillId, false)))
     {
@@ -229,7 +230,7 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentSkill)
         return;
-    const Ref<ZevAdvanceConsume> cost = facade->ZevGetWiseSkillAdvanceConsume(_currentSkill);
+    const Ref<ZevAdvanceConsume> cost = ZevGetWiseSkillAdvanceConsume(*facade, _currentSkill);
     if (!cost)
     {
         LogInfo("Max advance level");
@@ -243,23 +244,23 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
     }
     auto before = MakeRef<ZevWiseSkillData>();
     before->CopyFrom(_currentSkill);
-    facade->ZevSendAdvanceWiseSkillReq(
-        _currentSkill->skillId,
-        WhileAlive(*this,
-                   [this, before](const Ref<ZevAdvanceWiseSkillResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                       SetShown(_advanceSuccessPanel, true);
-                       PlayOnce(upgradeSkeleton);
-                       GameObject* panelObject = _advanceSuccessPanel.Get();
-                       if (!panelObject)
-                           return;
-                       auto* panel = panelObject->GetComponent<ZevWiseskillAdvanceSuccessPanel>();
-                       if (!panel)
-                           panel = &panelObject->AddComponent<ZevWiseskillAdvanceSuccessPanel>();
-                       panel->BindValue(before, _currentSkill);
-                   }));
+    ZevSendAdvanceWiseSkillReq(*facade, _currentSkill->skillId,
+                               WhileAlive(*this,
+                                          [this, before](const Ref<ZevAdvanceWiseSkillResp>& reply)
+                                          {
+                                              if (!reply)
+                                                  return;
+                                              ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                                              SetShown(_advanceSuccessPanel, true);
+                                              PlayOnce(upgradeSkeleton);
+                                              GameObject* panelObject = _advanceSuccessPanel.Get();
+                                              if (!panelObject)
+                                                  return;
+                                              auto* panel =
+                                                  panelObject->GetComponent<ZevWiseskillAdvanceSuccessPanel>();
+                                              if (!panel)
+                                                  panel = &panelObject->AddComponent<ZevWiseskillAdvanceSuccessPanel>();
+                                              panel->BindValue(before, _currentSkill);
+                                          }));
 }
 } // namespace zev

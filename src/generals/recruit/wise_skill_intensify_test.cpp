@@ -1,3 +1,4 @@
+#include "api/wise_skill_api.h"
 #include "engine/base/log.h"
 #include "generals/recruit/wise_skill_intensify_success_panel.h"
 #include "generals/recruit/wise_skill_window_test_fixture.h"
@@ -35,7 +36,7 @@ protected:
             item->exp = exp;
             Resp().intensifyItems.Add(item);
         }
-        facade->ZevSortWiseskillIntensifyConsumes();
+        ZevSortWiseskillIntensifyConsumes(*facade);
         WiseSkillZevUIManager* window = Open();
         if (window)
             window->OnIntensifyBtnZevClick(Variant());

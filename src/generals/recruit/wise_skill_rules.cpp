@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_rules.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
@@ -44,7 +45,7 @@ float WiseSkillRules::GetWiseskillFightAddCoefficient(const List<Text>& skillIds
     float sum = 0;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     for (const Text& id : skillIds)
-        if (const Ref<ZevWiseSkillData> data = facade ? facade->ZevGetWiseskillData(id) : nullptr)
+        if (const Ref<ZevWiseSkillData> data = facade ? ZevGetWiseskillData(*facade, id) : nullptr)
             sum += static_cast<float>(data->intensifyLevel) * WISESKILL_FIGHT_ADD_COEFFICIENT;
     return sum + 1;
 }

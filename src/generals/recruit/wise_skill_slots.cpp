@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_slots.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -43,12 +44,12 @@ void WhenLoaded(std::function<void()> then)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevCheckWiseSkillResp(
-        [then = std::move(then)](const Ref<ZevInitWiseSkillResp>&)
-        {
-            if (then)
-                then();
-        });
+    ZevCheckWiseSkillResp(*facade,
+                          [then = std::move(then)](const Ref<ZevInitWiseSkillResp>&)
+                          {
+                              if (then)
+                                  then();
+                          });
 }
 
 void FillSlot(const Handle<GameObject>& slotHandle, const Text& skillId, const Ref<ZevWiseSkillData>& record,
@@ -73,7 +74,7 @@ void FillSlot(const Handle<GameObject>& slotHandle, const Text& skillId, const R
 int32_t OwnAdvanceLevel(const Text& skillId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevWiseSkillData> own = facade ? facade->ZevGetWiseskillData(skillId) : nullptr;
+    const Ref<ZevWiseSkillData> own = facade ? ZevGetWiseskillData(*facade, skillId) : nullptr;
     return own ? own->advanceLevel : 0;
 }
 

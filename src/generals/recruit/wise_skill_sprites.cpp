@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_sprites.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/tables/general_tables.h"
 #include "protocol/messages/recruit.h"
@@ -34,7 +35,7 @@ Text WiseSkillSprites::TypeSpriteName(int32_t type)
 int32_t WiseSkillSprites::CachedType(const Text& skillId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevInitWiseSkillResp>& resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+    const Ref<ZevInitWiseSkillResp>& resp = facade ? ZevCheckWiseSkillResp(*facade) : nullptr;
     if (!resp)
         return -1;
     for (const auto& skill : resp->wiseSkills)

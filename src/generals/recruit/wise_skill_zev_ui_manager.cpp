@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/anim/my_tween.h"
 #include "engine/anim/skeleton_player.h"
@@ -90,7 +91,7 @@ void WiseSkillZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
                    [this, onFinished]
                    {
                        const ZevHttpWrapper* facade = Facade();
-                       const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+                       const Ref<ZevInitWiseSkillResp> resp = facade ? ZevCheckWiseSkillResp(*facade) : nullptr;
                        // The cache's own lists: sorting and the reply copies act on the cache.
                        _wiseSkillPassiveInfo = resp ? resp->wiseSkillPassDatas : List<Ref<WiseSkillPassiveInfo>>::New();
                        this->_wiseSkillDatas = resp ? resp->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New();
@@ -121,7 +122,7 @@ void WiseSkillZevUIManager::ZevDoEnable()
     if (!_currentSkill)
     {
         const ZevHttpWrapper* facade = Facade();
-        const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+        const Ref<ZevInitWiseSkillResp> resp = facade ? ZevCheckWiseSkillResp(*facade) : nullptr;
         if (resp)
             _wiseSkillDatas = resp->wiseSkillDatas;
         if (_wiseSkillDatas.Count() > 0)
@@ -182,8 +183,8 @@ bool WiseSkillZevUIManager::CheckWiseSkillIsCanActive(const Ref<ZevWiseSkillData
     const ZevHttpWrapper* facade = Facade();
     if (!record || record->state != 0 || !facade)
         return false;
-    return facade->ZevGetWiseSkillActiveItemNum(record->skillId) >=
-           facade->ZevGetWiseSkill(record->skillId)->activateItemNum;
+    return ZevGetWiseSkillActiveItemNum(*facade, record->skillId) >=
+           ZevGetWiseSkill(*facade, record->skillId)->activateItemNum;
 }
 
 GameObject* WiseSkillZevUIManager::CheckWiseSkillObj() const
@@ -206,34 +207,35 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
     if (!facade || !_currentSkill)
         return;
     const Text skillId = _currentSkill->skillId;
-    if (facade->ZevGetWiseSkillActiveItemNum(skillId) < facade->ZevGetWiseSkill(skillId)->activateItemNum)
+    if (ZevGetWiseSkillActiveItemNum(*facade, skillId) < ZevGetWiseSkill(*facade, skillId)->activateItemNum)
     {
         wiseparts::Toast("e_tips_materialLack");
         return;
     }
     oldFight = facade->ZevTopFight();
-    facade->ZevSendActiveWiseSkillReq(
-        skillId, WhileAlive(*this,
-                            [this, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
-                            {
-                                if (!reply)
-                                    return;
-                                if (reply->wiseSkillPassiveInfo)
-                                    for (const auto& passive : _wiseSkillPassiveInfo)
-                                        if (passive && passive->skillId == skillId)
-                                        {
-                                            passive->CopyFrom(reply->wiseSkillPassiveInfo);
-                                            break;
-                                        }
-                                ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                                SetShown(_activeSuccessPanel, true);
-                                PlayOnce(activeSkeleton);
-                                if (reply->wiseSkillData)
-                                    oldLevel = reply->wiseSkillData->intensifyLevel;
-                                ZevShowFightAdd();
-                                if (auto panel = GetOrAdd<ZevWiseskillActiveSuccessPanel>(_activeSuccessPanel))
-                                    panel->ZevBindValue(skillId);
-                            }));
+    ZevSendActiveWiseSkillReq(*facade, skillId,
+                              WhileAlive(*this,
+                                         [this, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
+                                         {
+                                             if (!reply)
+                                                 return;
+                                             if (reply->wiseSkillPassiveInfo)
+                                                 for (const auto& passive : _wiseSkillPassiveInfo)
+                                                     if (passive && passive->skillId == skillId)
+                                                     {
+                                                         passive->CopyFrom(reply->wiseSkillPassiveInfo);
+                                                         break;
+                                                     }
+                                             ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                                             SetShown(_activeSuccessPanel, true);
+                                             PlayOnce(activeSkeleton);
+                                             if (reply->wiseSkillData)
+                                                 oldLevel = reply->wiseSkillData->intensifyLevel;
+                                             ZevShowFightAdd();
+                                             if (auto panel =
+                                                     GetOrAdd<ZevWiseskillActiveSuccessPanel>(_activeSuccessPanel))
+                                                 panel->ZevBindValue(skillId);
+                                         }));
 }
 
 void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
@@ -241,7 +243,7 @@ void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentSkill)
         return;
-    wiseparts::OpenDropGuide(facade->ZevGetWiseSkill(_currentSkill->skillId)->activateItemId, 0, nullptr);
+    wiseparts::OpenDropGuide(ZevGetWiseSkill(*facade, _currentSkill->skillId)->activateItemId, 0, nullptr);
 }
 
 void WiseSkillZevUIManager::OnConfirmBtnZevClick(const Variant&)

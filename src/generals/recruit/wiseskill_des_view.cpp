@@ -1,5 +1,6 @@
 #include "generals/recruit/wiseskill_des_view.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
@@ -48,7 +49,7 @@ void WiseskillDesView::AfterAwake()
 void WiseskillDesView::Show(const Text& skillId, GameObject* pressed, Vector3 offset)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevWiseSkillData> own = facade ? facade->ZevGetWiseskillData(skillId) : nullptr;
+    const Ref<ZevWiseSkillData> own = facade ? ZevGetWiseskillData(*facade, skillId) : nullptr;
     // Without a record of the player's the tip describes the skill as not yet active.
     const Text effect = own ? WiseSkillRules::GetWiseSkillDes(own) : ZevWiseSkillTbl::getInactiveDes(skillId);
     Place(skillId, effect, pressed, offset);

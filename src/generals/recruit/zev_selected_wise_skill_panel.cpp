@@ -1,6 +1,6 @@
-#include "generals/recruit/zev_selected_wise_skill_item_press_helper.h"
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"
@@ -141,13 +141,13 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
     SetShown(_chip, inactive);
     SetShown(_exp, !inactive);
-    const Ref<ZevWiseSkill> skill = facade->ZevGetWiseSkill(data->skillId);
+    const Ref<ZevWiseSkill> skill = ZevGetWiseSkill(*facade, data->skillId);
     float fill = 1;
     switch (_wiseSkillState)
     {
     case ZevWiseSkillState::inactive:
     {
-        const int32_t count = facade->ZevGetWiseSkillActiveItemNum(data->skillId);
+        const int32_t count = ZevGetWiseSkillActiveItemNum(*facade, data->skillId);
         SetLabel(_own, std::to_string(count) + CityLoc("wiseSkill_fragment").str());
         SetLabel(_pencentage, std::to_string(count) + "/" + std::to_string(skill->activateItemNum));
         fill = Fill(count, skill->activateItemNum);
@@ -156,7 +156,7 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     case ZevWiseSkillState::intensify:
     case ZevWiseSkillState::advance:
     {
-        const int32_t need = skill->expCoefficient * facade->ZevGetWiseSkillIntensifyRequiredExp(data->intensifyLevel);
+        const int32_t need = skill->expCoefficient * ZevGetWiseSkillIntensifyRequiredExp(*facade, data->intensifyLevel);
         SetLabel(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
         SetLabel(_pencentage, std::to_string(data->exp) + "/" + std::to_string(need));
         fill = Fill(data->exp, need);
@@ -196,7 +196,7 @@ void ZevSelectedWiseSkillPanel::ZevLoadAdvanceItemInfo()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevAdvanceConsume> cost =
-        facade ? facade->ZevGetWiseSkillAdvanceConsume(_wiseSkillInfo.skillData) : nullptr;
+        facade ? ZevGetWiseSkillAdvanceConsume(*facade, _wiseSkillInfo.skillData) : nullptr;
     if (!cost)
     {
         LogInfo("advance consume configure error!!!");

@@ -1,5 +1,6 @@
 #include "generals/recruit/zev_wise_skill_item.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -60,8 +61,8 @@ void ZevWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& data)
         level->SetText(std::to_string(data->intensifyLevel));
     bool canActivate = false;
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && inactive)
-        canActivate = facade->ZevGetWiseSkillActiveItemNum(data->skillId) >=
-                      facade->ZevGetWiseSkill(data->skillId)->activateItemNum;
+        canActivate = ZevGetWiseSkillActiveItemNum(*facade, data->skillId) >=
+                      ZevGetWiseSkill(*facade, data->skillId)->activateItemNum;
     SetShown(_hint, canActivate);
 }
 

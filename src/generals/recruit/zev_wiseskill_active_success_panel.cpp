@@ -1,5 +1,6 @@
 #include "generals/recruit/zev_wiseskill_active_success_panel.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -30,8 +31,8 @@ ZevWiseSkillInfo CachedInfo(const Text& skillId)
     ZevWiseSkillInfo info;
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
-        info.skillData = facade->ZevGetWiseskillData(skillId);
-        info.skillPassiveInfo = facade->ZevGetWiseskillPassiveInfo(skillId);
+        info.skillData = ZevGetWiseskillData(*facade, skillId);
+        info.skillPassiveInfo = ZevGetWiseskillPassiveInfo(*facade, skillId);
     }
     return info;
 }

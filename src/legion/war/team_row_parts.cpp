@@ -1,5 +1,6 @@
 #include "legion/war/team_row_parts.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -32,7 +33,8 @@ void BindSkillSlots(const std::array<Handle<GameObject>, 3>& slots, const List<R
     if (!facade)
         return;
     // Slots are handles: the row may be recycled or gone when the skill data arrives.
-    facade->ZevCheckWiseSkillResp(
+    ZevCheckWiseSkillResp(
+        *facade,
         [slots, skills, n, tip = std::move(tip)](const Ref<ZevInitWiseSkillResp>&)
         {
             for (size_t i = 0; i < n; ++i)

@@ -2,6 +2,7 @@
 // virtual clock, the reward totals and list, the map markers, the slots, the chapter panel, the claim and
 // the visits with their pop-in.
 
+#include "api/campaign_api.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -11,9 +12,9 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_reward_item_prop.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -280,7 +281,7 @@ TEST_F(ExploreWindowTest, TheChapterPanelChangesTheChapterOnlyWhileIdle)
     EXPECT_FALSE(Shown(w->exploreBtn));
     EXPECT_EQ(server->Count("ChangeExploreLevelId"), 0);
 
-    w->ZevOnDaGuanDetail(facade->ZevgetPVEDaGuans()[1]);
+    w->ZevOnDaGuanDetail(ZevgetPVEDaGuans(*facade)[1]);
     const auto* req = Request<ZevChangeExploreLevelIdReq>("ChangeExploreLevelId");
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->levelId, 1);

@@ -1,5 +1,6 @@
 #include "modes/campaign/explore_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -792,7 +793,7 @@ void Window::OnCurrentDaguanZevClick(const Variant&)
     if (!facade || !list || !myResp)
         return;
     List<Ref<ZevDaGuanIndex>> chapters = List<Ref<ZevDaGuanIndex>>::New();
-    if (const List<Ref<ZevDaGuanIndex>>& cached = facade->ZevgetPVEDaGuans())
+    if (const List<Ref<ZevDaGuanIndex>>& cached = ZevgetPVEDaGuans(*facade))
         for (const Ref<ZevDaGuanIndex>& d : *cached)
             if (d && d->difficulty == 0)
                 chapters.Add(d);

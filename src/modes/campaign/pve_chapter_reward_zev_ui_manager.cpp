@@ -1,5 +1,6 @@
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -144,8 +145,8 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
     if (!facade)
         return;
     const List<Text> names = facade->GetAllWuJiangNames();
-    facade->ZevGetPvePassReward(
-        entry->daGuan, static_cast<int32_t>(chapterRewardMode),
+    ZevGetPvePassReward(
+        *facade, entry->daGuan, static_cast<int32_t>(chapterRewardMode),
         WhileAlive(*this,
                    [this, entry, names](const Ref<ZevGetPassChapterRewardResp>& reply)
                    {

@@ -1,6 +1,7 @@
 // The chapter map's reward displays opened from the packed templates: star boxes and their progress, the chapter
 // reward button, the chapter reward window and its reward cell, the unlock bubble, and the chapter reward ids.
 
+#include "api/campaign_api.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -152,7 +153,7 @@ protected:
     }
     void SetBoxes(int32_t chapter, std::vector<int32_t> statuses)
     {
-        const Ref<ZevDaGuanDetail> detail = facade->ZevGetDaGuanDetail(chapter);
+        const Ref<ZevDaGuanDetail> detail = ZevGetDaGuanDetail(*facade, chapter);
         ASSERT_TRUE(detail && detail->info);
         detail->info->boxStatusList = List<int32_t>::New();
         for (int32_t s : statuses)

@@ -1,5 +1,6 @@
 #include "modes/campaign/pve_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
@@ -296,10 +297,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         daGuanRewards = facade->ZevSysInfo()->daGuanRewards;
     playerLevel = PlayerLevel();
     const bool openStage = count >= 2;
-    facade->ZevInitPVE(currentDaGuan, currentXiaoGuan,
-                       WhileAlive(*this, [this, openStage, onFinished](const Ref<ZevInitPVEResp>& info)
-                                  { Shown(info, openStage, onFinished); }),
-                       nullptr);
+    ZevInitPVE(*facade, currentDaGuan, currentXiaoGuan,
+               WhileAlive(*this, [this, openStage, onFinished](const Ref<ZevInitPVEResp>& info)
+                          { Shown(info, openStage, onFinished); }),
+               nullptr);
 }
 
 void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished)
@@ -373,7 +374,7 @@ void Window::ZevloadCurrentModelValue()
     {
         currentHardDaGuan = LastUnlocked(currentModel);
         if (facade && currentHardDaGuan > 0)
-            facade->ZevLoadPVEDaGuanDetail(currentHardDaGuan, nullptr, nullptr);
+            ZevLoadPVEDaGuanDetail(*facade, currentHardDaGuan, nullptr, nullptr);
     }
     SetActive(activityObj, facade && facade->ZevShowPVEActivity(currentModel));
 }
@@ -489,19 +490,19 @@ void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevLoadPVEDaGuanDetail(daGuan->id,
-                                   WhileAlive(*this,
-                                              [this](const Ref<ZevDaGuanDetail>& detail)
-                                              {
-                                                  if (!pveInfo || !detail)
-                                                      return;
-                                                  pveInfo->currentDaGuan = detail;
-                                                  ZevLoadCurrentModelXiaoGuan();
-                                                  ZevLoadNextRewardInfo();
-                                                  ZevInitPopupListValue();
-                                                  ZevPlayFX();
-                                              }),
-                                   nullptr);
+    ZevLoadPVEDaGuanDetail(*facade, daGuan->id,
+                           WhileAlive(*this,
+                                      [this](const Ref<ZevDaGuanDetail>& detail)
+                                      {
+                                          if (!pveInfo || !detail)
+                                              return;
+                                          pveInfo->currentDaGuan = detail;
+                                          ZevLoadCurrentModelXiaoGuan();
+                                          ZevLoadNextRewardInfo();
+                                          ZevInitPopupListValue();
+                                          ZevPlayFX();
+                                      }),
+                           nullptr);
 }
 
 void Window::ZevMoveLeft()
@@ -548,8 +549,8 @@ void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
     if (model != currentModel && facade)
     {
         const Handle<Window> self(*this);
-        facade->ZevLoadPVEDaGuanDetail(
-            daGuanId,
+        ZevLoadPVEDaGuanDetail(
+            *facade, daGuanId,
             [self](const Ref<ZevDaGuanDetail>& detail)
             {
                 Window* w = self.Get();
@@ -634,7 +635,7 @@ void Window::ZevDoStartFightClick(const Variant& payload)
     start->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;
     ZevMoveCursorForward(pveInfo ? pveInfo->currentDaGuanIndex : 0, pveInfo ? pveInfo->currentXiaoGuanIndex : 0,
-                         facade ? facade->ZevDaGuanCount() : 0);
+                         facade ? ZevDaGuanCount(*facade) : 0);
     ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),
                Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
 }

@@ -1,5 +1,6 @@
 // The chapter map's reward displays: star boxes and progress, the chapter reward button and window, the unlock
 // bubble and the rule button.
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -186,8 +187,8 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     const List<Text> names = facade->GetAllWuJiangNames();
     const int32_t chapter = currentDaGuan;
-    facade->ZevGetDaguanReward(
-        chapter, star,
+    ZevGetDaguanReward(
+        *facade, chapter, star,
         WhileAlive(*this,
                    [this, chapter, star, goldBefore, names](bool success)
                    {
@@ -240,7 +241,7 @@ void Window::ZevLoadChapterRewardBtn()
         List<int32_t> list = List<int32_t>::New();
         for (const int32_t id : *ids)
             list.Add(id);
-        rewardResps = facade->ZevGetPveChapterRewardResps(list);
+        rewardResps = ZevGetPveChapterRewardResps(*facade, list);
     }
     // The button reads entries 0 and 2: fewer than three cached entries hide it as fewer than three ids do.
     if (!rewardResps.IsNull() && rewardResps.Count() < 3)
@@ -255,7 +256,7 @@ void Window::ZevLoadChapterRewardBtn()
     const Ref<ZevPveChapterRewardResp>& first = rewardResps[0];
     SetText(btnDesc1, first->btndesc1);
     if (!first->btndesc2.IsNullOrEmpty())
-        SetText(btnDesc2, Text(Format(first->btndesc2, {FormatArg(facade ? facade->CurrentLevelIdForGuide() : 0)})));
+        SetText(btnDesc2, Text(Format(first->btndesc2, {FormatArg(facade ? CurrentLevelIdForGuide(*facade) : 0)})));
     if (ui::Sprite* icon = chapterRewardBtnSprite.Get())
     {
         icon->gameObject().SetActive(true);

@@ -1,5 +1,6 @@
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -387,8 +388,8 @@ void Window::OnResetZevClick(const Variant&)
                 sdk->consume(GenSDKHelper::PlayerRole(), stage->gold,
                              Text(Format("BuyPVECount_{0}_{1}", {FormatArg(stage->daguanID), FormatArg(stage->id)})),
                              player ? player->gold : 0);
-            facade->ZevBuyPVECount(
-                stage->daguanID, stage->id,
+            ZevBuyPVECount(
+                *facade, stage->daguanID, stage->id,
                 [self](bool success)
                 {
                     Window* w = self.Get();

@@ -1,6 +1,7 @@
 #include "modes/campaign/saodang_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/campaign_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
@@ -453,7 +454,7 @@ void Window::Send(int32_t count, bool multi)
     {
     case ZevESaodangType::pve:
         if (pveXiaoguan)
-            facade->ZevPVESaoDang(pveXiaoguan->daguanID, pveXiaoguan->id, count, answer, nullptr);
+            ZevPVESaoDang(*facade, pveXiaoguan->daguanID, pveXiaoguan->id, count, answer, nullptr);
         break;
     case ZevESaodangType::liezhuan:
         if (liezhuanXiaoguan)
@@ -628,7 +629,7 @@ void Window::OnResetZevClick(const Variant&)
                                               OnBackChange();
                                       });
                        if (pve)
-                           facade->ZevBuyPVECount(pveXiaoguan->daguanID, pveXiaoguan->id, bought, nullptr);
+                           ZevBuyPVECount(*facade, pveXiaoguan->daguanID, pveXiaoguan->id, bought, nullptr);
                        else
                            ZevBuyLieZhuanCount(*facade, wujiangName, liezhuanXiaoguan->xiaoguanId, bought, nullptr);
                    }),

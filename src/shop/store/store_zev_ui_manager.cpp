@@ -1,5 +1,6 @@
 #include "shop/store/store_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -424,7 +425,7 @@ bool storeZevUIManager::CheckFightSoul(const StoreItem& good)
     ZevHttpWrapper* facade = Facade();
     const Ref<ZevVIPLevelInfo> allowance = facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
     const int32_t room = allowance ? allowance->vipFightSoulNum : 0;
-    if (facade && facade->ZevZevFightSoulCount() < room)
+    if (facade && ZevZevFightSoulCount(*facade) < room)
         return true;
     ZevShowWarning(Loc("tip"), Text(Format(Loc("tongtian_soulfull"), {FormatArg(room)})), Loc("sure"), nullptr, false);
     return false;

@@ -1,5 +1,6 @@
 #include "shop/store/zev_store_detail_prop.h"
 
+#include "api/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -76,7 +77,7 @@ void ZevStoreDetailProp::BindFightSoulText(const Text& id)
     SetText(descLabel,
             Format(Localization::Localize(Text("storefightsouldesp")),
                    {FormatArg(Text("")), FormatArg(Text(value)), FormatArg(column(ZevFightSoulTbl::eatAddVal))}));
-    ShowHeld(facade ? facade->ZevZevFightSoulCount(type, star, subType) : 0);
+    ShowHeld(facade ? ZevZevFightSoulCount(*facade, type, star, subType) : 0);
 }
 
 // A general or his soul stones: his frame, what is held, his stars and his skills.

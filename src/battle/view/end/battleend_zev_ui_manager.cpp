@@ -1,5 +1,6 @@
 #include "battle/view/end/battleend_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/gift_hints_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
@@ -189,8 +190,8 @@ void battleendZevUIManager::SendResult(Action onFinished)
     const List<Ref<KillWuJiangItem>> kills = KillItems(record);
     const int32_t alive = record.alivePlayerCnt;
     if (pve)
-        facade->ZevDoPVEBattleEnd(pve->daguanID, pve->xiaoguanID, record.isWin, alive, kills, duration,
-                                  std::move(answered), std::move(failed));
+        ZevDoPVEBattleEnd(*facade, pve->daguanID, pve->xiaoguanID, record.isWin, alive, kills, duration,
+                          std::move(answered), std::move(failed));
     else if (lieZhuan)
         ZevLieZhuanBattleEnd(*facade, lieZhuan->wuJiangName, lieZhuan->xiaoguanId, record.isWin, alive, kills, duration,
                              std::move(answered), std::move(failed));

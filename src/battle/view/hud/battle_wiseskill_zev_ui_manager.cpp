@@ -1,5 +1,6 @@
 #include "battle/view/hud/battle_wiseskill_zev_ui_manager.h"
 
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -161,7 +162,8 @@ void BattleWiseskillZevUIManager::ZevInitWiseskillData(const std::vector<Handle<
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (ids.empty() || !facade)
         return;
-    facade->ZevCheckWiseSkillResp(
+    ZevCheckWiseSkillResp(
+        *facade,
         [items, ids](const Ref<ZevInitWiseSkillResp>& reply)
         {
             for (size_t i = 0; i < ids.size() && i < items.size(); ++i)

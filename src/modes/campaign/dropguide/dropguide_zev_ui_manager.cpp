@@ -1,5 +1,6 @@
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 
+#include "api/campaign_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -140,8 +141,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         return;
     const Handle<Window> self(*this);
     // A failed request leaves the show step open: the framework's opening time-out discards the window.
-    facade->ZevDropGuide(
-        itemName,
+    ZevDropGuide(
+        *facade, itemName,
         WhileAlive(
             *this,
             [this, self, onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply) mutable
@@ -504,19 +505,18 @@ void Window::OnSaoDangZevClick(const Variant&)
         return !top || top->CheckPower(power);
     };
     if (s->type == ZevDropSourceType::PVE)
-        facade->ZevGetPVESaoDangInfo(Number(s->id1), Number(s->id2),
-                                     WhileAlive(*this,
-                                                [this, update, enoughPower](const Ref<ZevXiaoGuan>& stage)
-                                                {
-                                                    if (!stage || !enoughPower(stage->power))
-                                                        return;
-                                                    ZevShowWindow(
-                                                        Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
-                                                        Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)),
-                                                             Variant::Shared(stage), ActionPar(update)},
-                                                        true, nullptr);
-                                                }),
-                                     nullptr);
+        ZevGetPVESaoDangInfo(*facade, Number(s->id1), Number(s->id2),
+                             WhileAlive(*this,
+                                        [this, update, enoughPower](const Ref<ZevXiaoGuan>& stage)
+                                        {
+                                            if (!stage || !enoughPower(stage->power))
+                                                return;
+                                            ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
+                                                          Pars{Variant(static_cast<int32_t>(ZevESaodangType::pve)),
+                                                               Variant::Shared(stage), ActionPar(update)},
+                                                          true, nullptr);
+                                        }),
+                             nullptr);
     else if (s->type == ZevDropSourceType::LIEZHUAN)
     {
         const Text general = s->id1;

@@ -1,6 +1,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_formation_zev_ui_manager.h"
 
 #include "api/guoguan_api.h"
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
@@ -117,7 +118,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     }
     // The offered skills are those of the formation's records, not of its id list.
     const List<Text> skillIds =
-        ZevHttpWrapper::ZevGetWiseskillIds(formation ? formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New());
+        ZevGetWiseskillIds(formation ? formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New());
     const Handle<Window> self(*this);
     ZevBaZhenTuFormation(
         *facade, formation, condition,

@@ -1,5 +1,6 @@
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 
+#include "api/fight_soul_api.h"
 #include "api/tower_api.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/zev_battle_loading.h"
@@ -212,7 +213,7 @@ bool Window::ZevCheckFightSoulCount(std::function<void()>)
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevVIPLevelInfo> vip = CurrentVip();
     const int32_t limit = vip ? vip->vipFightSoulNum : 0;
-    if (facade && facade->ZevZevFightSoulCount() < limit)
+    if (facade && ZevZevFightSoulCount(*facade) < limit)
         return true;
     CityToast(CityLocFormat("huntsoulfull", FormatArg(limit)));
     return false;

@@ -1,6 +1,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 
 #include "api/pvp_api.h"
+#include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
 #include "core/util/zev_sort.h"
@@ -224,7 +225,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                               [this, onFinished]
                                               {
                                                   LoadValue(formationInfo);
-                                                  ZevInitWiseSkill(ZevHttpWrapper::ZevGetWiseskillIds(
+                                                  ZevInitWiseSkill(ZevGetWiseskillIds(
                                                                        formation ? formation->wiseSkillDatas
                                                                                  : List<Ref<ZevWiseSkillData>>::New()),
                                                                    0, 37);
