@@ -18,7 +18,8 @@ void InitCamera::Start()
         LogError("InitCamera on " + gameObject().name + ": no camera on the object");
         return;
     }
-    camera->orthographicSize = static_cast<float>(Screen::height() / 2);
+    const int32_t halfHeight = Screen::height() / 2; // whole pixels
+    camera->orthographicSize = static_cast<float>(halfHeight);
     camera->transparencySortMode = TransparencySortMode::Orthographic;
 }
 

@@ -791,7 +791,7 @@ std::string DecodeDirectly(lua_State* L, DecodePlans& plans, const gp::Descripto
     {
         const std::string& name = *impl.names[impl.namesInTable];
         lua_pushlstring(L, name.data(), name.size());
-        lua_rawseti(L, -2, static_cast<lua_Integer>(impl.namesInTable + 1));
+        lua_rawseti(L, -2, static_cast<lua_Integer>(impl.namesInTable) + 1);
     }
     const int names = lua_gettop(L);
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());

@@ -169,9 +169,10 @@ List<int32_t> packageZevUIManager::BatchHorseTypes() const
     auto types = List<int32_t>::New();
     const std::pair<const Handle<ui::Toggle>*, int32_t> grades[] = {
         {&greenHorseToggle, 2}, {&blueHorseToggle, 3}, {&purpleHorseToggle, 4}};
-    for (const auto& [toggle, star] : grades)
+    for (const auto& grade : grades)
     {
-        if (!IsOn(*toggle) || !state->horses)
+        const int32_t star = grade.second;
+        if (!IsOn(*grade.first) || !state->horses)
             continue;
         const auto& horses = *state->horses;
         if (std::any_of(horses.begin(), horses.end(),

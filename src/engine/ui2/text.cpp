@@ -88,7 +88,9 @@ struct Unit
 Vector2 TextAnchorPivot(TextAnchor anchor)
 {
     const auto i = static_cast<int32_t>(anchor);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int32_t column = i % 3;
+    const int32_t row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 std::u16string ToUtf16(std::string_view utf8)

@@ -98,10 +98,10 @@ float Window::ProgressFill(const List<Ref<ZevBoxRewardItem>>& boxes, int32_t cou
     if (k == -1)
         return boxes.Count() > 0 && boxes[0] ? p[1] * ratio(n, need(0)) : 0.f;
     // Fewer boxes than marks: the last box reached rests on its own mark.
-    if (static_cast<size_t>(k + 1) >= boxes.Count() || !boxes[static_cast<size_t>(k + 1)])
-        return p[static_cast<size_t>(k + 1)];
-    return p[static_cast<size_t>(k + 1)] +
-           (p[static_cast<size_t>(k + 2)] - p[static_cast<size_t>(k + 1)]) * ratio(n - need(k), need(k + 1) - need(k));
+    const size_t next = static_cast<size_t>(k) + 1;
+    if (next >= boxes.Count() || !boxes[next])
+        return p[next];
+    return p[next] + (p[next + 1] - p[next]) * ratio(n - need(k), need(k + 1) - need(k));
 }
 
 bool Window::IsFree() const
