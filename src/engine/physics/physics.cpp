@@ -355,9 +355,11 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
         Collider* collider;
         detail::WorldShape shape;
     };
-    std::vector<Candidate> candidates;
+    // Kept between casts: the way checks cast many times a frame, and nothing a cast calls casts again.
+    thread_local std::vector<Candidate> candidates;
+    thread_local std::vector<Collider*> near;
+    candidates.clear();
     int32_t order = 0;
-    std::vector<Collider*> near;
     for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
@@ -365,10 +367,10 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
             continue;
         Candidate candidate{0, order++, c, c->WorldShape()};
         float closes = 0;
-        if (!SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes) ||
-            BesideLevelSweep(candidate.shape, point0, point1, radius, dir))
+        if (BesideLevelSweep(candidate.shape, point0, point1, radius, dir) ||
+            !SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes))
             continue;
-        candidates.push_back(std::move(candidate));
+        candidates.push_back(candidate);
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y)
               { return x.opens < y.opens || (x.opens == y.opens && x.order < y.order); });
