@@ -7,6 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 
+#include <bit>
+#include <cstring>
+#include <string>
+
 namespace zev
 {
 void MyPBFileHelper::SetAssetSource(AssetSource source)
@@ -27,7 +31,30 @@ std::vector<uint8_t> MyPBFileHelper::Encipher(std::span<const uint8_t> record)
 
 Result<std::vector<uint8_t>> MyPBFileHelper::Decipher(std::span<const uint8_t> file)
 {
-    return Xxtea::Decrypt(file, Key());
+    if constexpr (std::endian::native != std::endian::little)
+        return Xxtea::Decrypt(file, Key());
+    else
+    {
+        // The table root is megabytes: its words are copied whole rather than a byte at a time.
+        if (file.empty())
+            return std::vector<uint8_t>{};
+        const std::size_t w = (file.size() + 3) / 4;
+        std::vector<uint32_t> words(w, 0);
+        std::memcpy(words.data(), file.data(), file.size());
+        const auto key = Key();
+        uint32_t k[4];
+        std::memcpy(k, key.data(), sizeof k);
+        Xxtea::DecryptWords(words, k);
+        const auto length = static_cast<int64_t>(static_cast<int32_t>(words[w - 1]));
+        const auto wordCount = static_cast<int64_t>(w);
+        if (length < 0 || length < 4 * wordCount - 7 || length > 4 * wordCount - 4)
+            return MakeError("deciphered length " + std::to_string(length) + " does not fit " + std::to_string(w) +
+                             " words");
+        std::vector<uint8_t> plain(static_cast<std::size_t>(length));
+        if (!plain.empty())
+            std::memcpy(plain.data(), words.data(), plain.size());
+        return plain;
+    }
 }
 
 std::optional<std::vector<uint8_t>> MyPBFileHelper::ReadPb(std::string_view path, bool decode)
