@@ -29,6 +29,137 @@ uint32_t HashKey(std::string_view key)
     return h;
 }
 
+// The root as the table builder writes it, read without the generic reader's look-ups: names and
+// files in the root, items in a file, a key and cells in an item, each one length-delimited. Any
+// other field, wire type or fault gives false, and the generic reader reads the bytes instead (and
+// says where they are wrong).
+namespace fast
+{
+constexpr uint64_t firstDelimited = 1 << 3 | 2;
+constexpr uint64_t secondDelimited = 2 << 3 | 2;
+
+bool Varint(const uint8_t*& p, const uint8_t* end, uint64_t& out)
+{
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7)
+    {
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0)
+        {
+            out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One field of the two known ones: its key and its bytes.
+bool Field(const uint8_t*& p, const uint8_t* end, uint64_t& key, std::span<const uint8_t>& data)
+{
+    uint64_t len = 0;
+    if (!Varint(p, end, key) || (key != firstDelimited && key != secondDelimited) || !Varint(p, end, len) ||
+        len > static_cast<uint64_t>(end - p))
+        return false;
+    data = std::span(p, static_cast<std::size_t>(len));
+    p += len;
+    return true;
+}
+
+// How many times each of the two fields occurs, so that the lists are sized once.
+bool Count(std::span<const uint8_t> bytes, std::size_t& first, std::size_t& second)
+{
+    first = second = 0;
+    const uint8_t* p = bytes.data();
+    const uint8_t* const end = p + bytes.size();
+    uint64_t key = 0;
+    std::span<const uint8_t> data;
+    while (p < end)
+    {
+        if (!Field(p, end, key, data))
+            return false;
+        ++(key == firstDelimited ? first : second);
+    }
+    return true;
+}
+
+std::string_view Chars(std::span<const uint8_t> data)
+{
+    return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+// Calls each(key, data) for every field; Count has checked them.
+template <class Each> bool Fields(std::span<const uint8_t> bytes, Each&& each)
+{
+    const uint8_t* p = bytes.data();
+    const uint8_t* const end = p + bytes.size();
+    uint64_t key = 0;
+    std::span<const uint8_t> data;
+    while (p < end)
+        if (!Field(p, end, key, data) || !each(key, data))
+            return false;
+    return true;
+}
+
+bool Item(std::span<const uint8_t> bytes, ResTableContainer::ResItem& item)
+{
+    std::size_t keys = 0;
+    std::size_t cells = 0;
+    if (!Count(bytes, keys, cells))
+        return false;
+    item.value->reserve(cells);
+    return Fields(bytes,
+                  [&item](uint64_t key, std::span<const uint8_t> data)
+                  {
+                      if (key == firstDelimited)
+                          item.key = Text(Chars(data));
+                      else
+                          item.value->emplace_back(Chars(data));
+                      return true;
+                  });
+}
+
+bool File(std::span<const uint8_t> bytes, ResTableContainer::ResFile& file)
+{
+    std::size_t items = 0;
+    std::size_t other = 0;
+    if (!Count(bytes, items, other) || other != 0)
+        return false;
+    file.items->reserve(items);
+    return Fields(bytes,
+                  [&file](uint64_t, std::span<const uint8_t> data)
+                  {
+                      auto item = MakeRef<ResTableContainer::ResItem>();
+                      file.items.Add(item);
+                      return Item(data, *item);
+                  });
+}
+
+Ref<ResTableContainer::ResRoot> Root(std::span<const uint8_t> bytes)
+{
+    std::size_t names = 0;
+    std::size_t files = 0;
+    if (!Count(bytes, names, files))
+        return nullptr;
+    auto root = MakeRef<ResTableContainer::ResRoot>();
+    root->fileNames->reserve(names);
+    root->files->reserve(files);
+    const bool read = Fields(bytes,
+                             [&root](uint64_t key, std::span<const uint8_t> data)
+                             {
+                                 if (key == firstDelimited)
+                                 {
+                                     root->fileNames->emplace_back(Chars(data));
+                                     return true;
+                                 }
+                                 auto file = MakeRef<ResTableContainer::ResFile>();
+                                 root->files.Add(file);
+                                 return File(data, *file);
+                             });
+    return read ? root : nullptr;
+}
+} // namespace fast
+
 bool StartsWith(const Text& text, std::string_view prefix)
 {
     return text.view().starts_with(prefix);
@@ -93,6 +224,8 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<co
         plain = std::move(deciphered.value());
         record = plain;
     }
+    if (auto read = fast::Root(record))
+        return read;
     auto parsed = Parse<ResRoot>(record);
     if (!parsed)
         return MakeError("table root: " + parsed.error().message);
