@@ -29,6 +29,137 @@ uint32_t HashKey(std::string_view key)
     return h;
 }
 
+// The root as the table builder writes it, read without the generic reader's look-ups: names and
+// files in the root, items in a file, a key and cells in an item, each one length-delimited. Any
+// other field, wire type or fault gives false, and the generic reader reads the bytes instead (and
+// says where they are wrong).
+namespace fast
+{
+constexpr uint64_t firstDelimited = 1 << 3 | 2;
+constexpr uint64_t secondDelimited = 2 << 3 | 2;
+
+bool Varint(const uint8_t*& p, const uint8_t* end, uint64_t& out)
+{
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7)
+    {
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0)
+        {
+            out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One field of the two known ones: its key and its bytes.
+bool Field(const uint8_t*& p, const uint8_t* end, uint64_t& key, std::span<const uint8_t>& data)
+{
+    uint64_t len = 0;
+    if (!Varint(p, end, key) || (key != firstDelimited && key != secondDelimited) || !Varint(p, end, len) ||
+        len > static_cast<uint64_t>(end - p))
+        return false;
+    data = std::span(p, static_cast<std::size_t>(len));
+    p += len;
+    return true;
+}
+
+// How many times each of the two fields occurs, so that the lists are sized once.
+bool Count(std::span<const uint8_t> bytes, std::size_t& first, std::size_t& second)
+{
+    first = second = 0;
+    const uint8_t* p = bytes.data();
+    const uint8_t* const end = p + bytes.size();
+    uint64_t key = 0;
+    std::span<const uint8_t> data;
+    while (p < end)
+    {
+        if (!Field(p, end, key, data))
+            return false;
+        ++(key == firstDelimited ? first : second);
+    }
+    return true;
+}
+
+std::string_view Chars(std::span<const uint8_t> data)
+{
+    return std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+// Calls each(key, data) for every field; Count has checked them.
+template <class Each> bool Fields(std::span<const uint8_t> bytes, Each&& each)
+{
+    const uint8_t* p = bytes.data();
+    const uint8_t* const end = p + bytes.size();
+    uint64_t key = 0;
+    std::span<const uint8_t> data;
+    while (p < end)
+        if (!Field(p, end, key, data) || !each(key, data))
+            return false;
+    return true;
+}
+
+bool Item(std::span<const uint8_t> bytes, ResTableContainer::ResItem& item)
+{
+    std::size_t keys = 0;
+    std::size_t cells = 0;
+    if (!Count(bytes, keys, cells))
+        return false;
+    item.value->reserve(cells);
+    return Fields(bytes,
+                  [&item](uint64_t key, std::span<const uint8_t> data)
+                  {
+                      if (key == firstDelimited)
+                          item.key = Text(Chars(data));
+                      else
+                          item.value->emplace_back(Chars(data));
+                      return true;
+                  });
+}
+
+bool File(std::span<const uint8_t> bytes, ResTableContainer::ResFile& file)
+{
+    std::size_t items = 0;
+    std::size_t other = 0;
+    if (!Count(bytes, items, other) || other != 0)
+        return false;
+    file.items->reserve(items);
+    return Fields(bytes,
+                  [&file](uint64_t, std::span<const uint8_t> data)
+                  {
+                      auto item = MakeRef<ResTableContainer::ResItem>();
+                      file.items.Add(item);
+                      return Item(data, *item);
+                  });
+}
+
+Ref<ResTableContainer::ResRoot> Root(std::span<const uint8_t> bytes)
+{
+    std::size_t names = 0;
+    std::size_t files = 0;
+    if (!Count(bytes, names, files))
+        return nullptr;
+    auto root = MakeRef<ResTableContainer::ResRoot>();
+    root->fileNames->reserve(names);
+    root->files->reserve(files);
+    const bool read = Fields(bytes,
+                             [&root](uint64_t key, std::span<const uint8_t> data)
+                             {
+                                 if (key == firstDelimited)
+                                 {
+                                     root->fileNames->emplace_back(Chars(data));
+                                     return true;
+                                 }
+                                 auto file = MakeRef<ResTableContainer::ResFile>();
+                                 root->files.Add(file);
+                                 return File(data, *file);
+                             });
+    return read ? root : nullptr;
+}
+} // namespace fast
+
 bool StartsWith(const Text& text, std::string_view prefix)
 {
     return text.view().starts_with(prefix);
@@ -93,6 +224,8 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<co
         plain = std::move(deciphered.value());
         record = plain;
     }
+    if (auto read = fast::Root(record))
+        return read;
     auto parsed = Parse<ResRoot>(record);
     if (!parsed)
         return MakeError("table root: " + parsed.error().message);
@@ -131,12 +264,12 @@ void ResTableContainer::LoadRoot()
     if (root)
         return;
     const auto& loader = Loader();
-    root = loader ? loader(resRootName, true) : LoadRootAsset(resRootName, true);
-    if (!root)
+    const Ref<ResRoot> read = loader ? loader(resRootName, true) : LoadRootAsset(resRootName, true);
+    if (!read)
         return;
 
-    const auto& names = *root->fileNames;
-    const auto& files = *root->files;
+    const auto& names = *read->fileNames;
+    const auto& files = *read->files;
     if (names.size() != files.size())
         LogError("table root: " + std::to_string(names.size()) + " table names but " + std::to_string(files.size()) +
                  " tables; the unmatched ones are left out");
@@ -154,6 +287,12 @@ void ResTableContainer::LoadRoot()
         }
         else
         {
+            std::size_t chars = 0;
+            for (const Ref<ResItem>& item : file->items)
+                if (item)
+                    for (const Text& cell : item->value)
+                        chars += cell.size();
+            rec->ReserveCells(chars);
             for (const Ref<ResItem>& item : file->items)
                 if (item)
                     rec->AssignCol(item->key, item->value);
@@ -166,6 +305,10 @@ void ResTableContainer::LoadRoot()
             tables[name.str()] = std::move(rec);
         }
     }
+
+    // The cells now live in the tables; what stays of the root is its table names.
+    root = MakeRef<ResRoot>();
+    root->fileNames = read->fileNames;
 }
 
 Ref<IResTable> ResTableContainer::GetTable(const Text& tableName)
@@ -207,39 +350,55 @@ ResTableContainer::TableRec::TableRec(Text name) : tblName(std::move(name))
     isLocalizeTbl = LocalizationHelper::isLocalizationTbl(tblName);
 }
 
+void ResTableContainer::TableRec::ReserveCells(std::size_t count)
+{
+    chars.reserve(chars.size() + count);
+}
+
 void ResTableContainer::TableRec::AssignCol(const Text& colName, List<Text> items)
 {
-    if (items.IsNull())
-        items = List<Text>::New();
     if (isLocalizeTbl && colName == LocalizationHelper::getLanguage())
         for (const Text& cell : items)
             isLocalMap.try_emplace(cell.str(), StartsWith(cell, localizeKeyPrefix));
-    for (auto& [name, cells] : col)
-        if (name == colName.view())
+
+    Column column{colName.str(), static_cast<uint32_t>(chars.size()), {}};
+    column.ends.reserve(items.Count());
+    for (const Text& cell : items)
+    {
+        chars += cell.view();
+        column.ends.push_back(static_cast<uint32_t>(chars.size()) | (cell.IsNull() ? nullCell : 0u));
+    }
+    // A replaced column's characters stay unused in the block: a file repeats a column name rarely.
+    for (Column& c : col)
+        if (c.name == column.name)
         {
-            cells = std::move(items);
+            c = std::move(column);
             return;
         }
-    col.emplace_back(colName.str(), std::move(items));
+    col.push_back(std::move(column));
 }
 
 void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
 {
-    List<Text> keys = List<Text>::New();
-    if (const List<Text>* found = FindCol(colName.view()))
-        keys = *found;
+    Column keys;
+    const auto it = std::find_if(col.begin(), col.end(), [&](const Column& c) { return c.name == colName.view(); });
+    if (it != col.end())
+    {
+        keys = std::move(*it);
+        col.erase(it);
+    }
 
-    const std::size_t rows = keys.Count();
+    const std::size_t rows = keys.ends.size();
     fastRow.assign(std::bit_ceil(std::max<std::size_t>(rows * 2, 8)), 0);
     const std::size_t mask = fastRow.size() - 1;
     for (std::size_t r = 0; r < rows; ++r)
     {
-        const std::string_view key = keys[r].view();
+        const std::string_view key = CellView(keys, r);
         std::size_t slot = HashKey(key) & mask;
         bool duplicate = false;
         while (fastRow[slot] != 0)
         {
-            if (keys[fastRow[slot] - 1].view() == key)
+            if (CellView(keys, fastRow[slot] - 1) == key)
             {
                 duplicate = true;
                 break;
@@ -251,6 +410,7 @@ void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
             LogError("table " + tblName.str() + ": the row key \"" + std::string(key) +
                      "\" appears twice; the table has no row index");
             fastRow.clear();
+            fastRow.shrink_to_fit();
             break;
         }
         fastRow[slot] = static_cast<uint32_t>(r + 1);
@@ -259,17 +419,15 @@ void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
     if (!indexName.IsNull())
         LogError("assert failed.");
     indexName = colName;
-    indexCol = keys;
-    const auto it = std::find_if(col.begin(), col.end(), [&](const auto& c) { return c.first == colName.view(); });
-    if (it != col.end())
-        col.erase(it);
+    indexCol = std::move(keys);
 }
 
 void ResTableContainer::TableRec::Clear()
 {
     col.clear();
+    chars.clear();
     fastRow.clear();
-    indexCol = List<Text>::New();
+    indexCol = Column();
     isLocalMap.clear();
     indexName = Text();
     isLocalizeTbl = false;
@@ -280,24 +438,29 @@ int32_t ResTableContainer::TableRec::FindRow(std::string_view key) const
     if (fastRow.empty())
         return -1;
     const std::size_t mask = fastRow.size() - 1;
-    const auto& keys = *indexCol;
     for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask)
     {
         const uint32_t entry = fastRow[slot];
         if (entry == 0)
             return -1;
-        // The key list is the root's own and could have been shortened since it was indexed.
-        if (entry <= keys.size() && keys[entry - 1].view() == key)
+        if (CellView(indexCol, entry - 1) == key)
             return static_cast<int32_t>(entry - 1);
     }
 }
 
-const List<Text>* ResTableContainer::TableRec::FindCol(std::string_view name) const
+const ResTableContainer::TableRec::Column* ResTableContainer::TableRec::FindCol(std::string_view name) const
 {
-    for (const auto& [colName, cells] : col)
-        if (colName == name)
-            return &cells;
+    for (const Column& c : col)
+        if (c.name == name)
+            return &c;
     return nullptr;
+}
+
+std::string_view ResTableContainer::TableRec::CellView(const Column& column, std::size_t row) const
+{
+    const uint32_t begin = row == 0 ? column.begin : column.ends[row - 1] & ~nullCell;
+    const uint32_t end = column.ends[row] & ~nullCell;
+    return std::string_view(chars).substr(begin, end - begin);
 }
 
 Text ResTableContainer::TableRec::Localized(const Text& cell) const
@@ -307,17 +470,18 @@ Text ResTableContainer::TableRec::Localized(const Text& cell) const
     return LocalizationHelper::instance()->getTblStr(cell);
 }
 
-Text ResTableContainer::TableRec::CellAt(const List<Text>& column, int32_t row)
+Text ResTableContainer::TableRec::CellAt(const Column& column, int32_t row) const
 {
     // A column shorter than the index column has no cell for its last rows.
-    if (row < 0 || static_cast<std::size_t>(row) >= column.Count())
+    if (row < 0 || static_cast<std::size_t>(row) >= column.ends.size() ||
+        (column.ends[static_cast<std::size_t>(row)] & nullCell) != 0)
         return Text();
-    return column[static_cast<std::size_t>(row)];
+    return Text(CellView(column, static_cast<std::size_t>(row)));
 }
 
 List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
 {
-    const List<Text>* cells = nullptr;
+    const Column* cells = nullptr;
     if (!indexName.IsNull() && columnName == indexName)
         cells = &indexCol;
     else
@@ -325,10 +489,10 @@ List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
     if (!cells || columnName.IsNull())
         return {};
     auto out = List<Text>::New();
-    out->reserve(cells->Count());
-    for (const Text& cell : *cells)
-        if (!cell.IsNullOrEmpty())
-            out.Add(Localized(cell));
+    out->reserve(cells->ends.size());
+    for (std::size_t r = 0; r < cells->ends.size(); ++r)
+        if (const std::string_view cell = CellView(*cells, r); !cell.empty())
+            out.Add(Localized(Text(cell)));
     return out;
 }
 
@@ -339,7 +503,7 @@ Text ResTableContainer::TableRec::Get(const Text& key, const Text& columnName) c
     const int32_t row = FindRow(key.view());
     if (row < 0)
         return Text();
-    const List<Text>* cells = FindCol(columnName.view());
+    const Column* cells = FindCol(columnName.view());
     if (!cells)
         return Text();
     Text cell = CellAt(*cells, row);
@@ -357,7 +521,7 @@ List<Text> ResTableContainer::TableRec::GetRow(const Text& key, std::span<const 
     out->reserve(columnName.size());
     for (const Text& name : columnName)
     {
-        const List<Text>* cells = name.IsNull() ? nullptr : FindCol(name.view());
+        const Column* cells = name.IsNull() ? nullptr : FindCol(name.view());
         if (!cells)
         {
             LogError("columnName " + name.str() + " is not existed.");
@@ -390,13 +554,13 @@ bool ResTableContainer::TableRec::GetRowAll(const Text& key, List<Text>& row, Li
     colNameOfRow = colNameOfRow.IsNull() ? List<Text>::New() : colNameOfRow;
     row->clear();
     colNameOfRow->clear();
-    for (const auto& [name, cells] : col)
+    for (const Column& column : col)
     {
-        if (name == key.view())
+        if (column.name == key.view())
             continue;
-        Text cell = CellAt(cells, r);
+        Text cell = CellAt(column, r);
         row.Add(cell.IsNull() ? cell : Localized(cell));
-        colNameOfRow.Add(Text(name));
+        colNameOfRow.Add(Text(column.name));
     }
     return true;
 }
