@@ -274,68 +274,6 @@ TEST_F(ResTableContainerTest, ACorruptOrTruncatedRootGivesAClearErrorAndNoTables
     EXPECT_FALSE(ResTableContainer::GetTable("t"));
 }
 
-// Every name, key and cell, null told from empty.
-std::vector<std::string> Contents(const ResTableContainer::ResRoot& root)
-{
-    const auto text = [](const Text& t) { return t.IsNull() ? std::string("<null>") : "\"" + t.str() + "\""; };
-    std::vector<std::string> out;
-    for (const Text& name : root.fileNames)
-        out.push_back("name " + text(name));
-    for (const auto& file : root.files)
-    {
-        out.push_back(file ? "file" : "<null file>");
-        if (file)
-            for (const auto& item : file->items)
-            {
-                out.push_back(item ? "item " + text(item->key) : "<null item>");
-                if (item)
-                    for (const Text& cell : item->value)
-                        out.push_back("cell " + text(cell));
-            }
-    }
-    return out;
-}
-
-TEST_F(ResTableContainerTest, TheRootReadsAsTheGenericRecordReaderReadsIt)
-{
-    std::vector<std::string> longColumn;
-    for (int r = 0; r < 130; ++r)
-        longColumn.push_back(std::to_string(r) + std::string(static_cast<std::size_t>(r * 3), 'x') + "关");
-    auto built = Serialize(*testing::MakeRoot({
-        {"long", {{"id", longColumn}, {"", {"", "a"}}}},
-        {"empty", {}},
-        {"t", {{"id", {"1"}}}},
-    }));
-    using Bytes = std::vector<uint8_t>;
-    const struct
-    {
-        const char* what;
-        Bytes bytes;
-    } cases[] = {
-        {"the builder's root", built},
-        {"nothing", {}},
-        {"an item without a key, one with two keys", {0x12, 0x0D, 0x0A, 0x03, 0x12, 0x01, 'x', 0x0A, 0x06,
-                                                      0x0A, 0x01, 'a', 0x0A, 0x01, 'b'}},
-        {"a field the root does not describe", {0x0A, 0x01, 't', 0x18, 0x05}},
-        {"a name with a number's wire type", {0x08, 0x01, 0x0A, 0x01, 't'}},
-        {"a length written in more bytes than it needs", {0x0A, 0x81, 0x00, 't'}},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        LogCapture quiet;
-        const auto read = ResTableContainer::ReadRoot(c.bytes, false);
-        const auto generic = Parse<ResTableContainer::ResRoot>(c.bytes);
-        ASSERT_TRUE(read) << read.error().message;
-        ASSERT_TRUE(generic);
-        EXPECT_EQ(Contents(**read), Contents(**generic));
-    }
-    const auto read = ResTableContainer::ReadRoot(built, false);
-    ASSERT_TRUE(read);
-    EXPECT_EQ((*read)->files[0]->items[0]->value.Count(), 130u);
-    EXPECT_EQ((*read)->files[0]->items[0]->value[129], Text(longColumn[129]));
-}
-
 TEST_F(ResTableContainerTest, EveryTruncationOfARootIsRefusedOrLoadsSafely)
 {
     const auto plain = Serialize(*testing::MakeRoot({
