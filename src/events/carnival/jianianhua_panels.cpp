@@ -1,5 +1,6 @@
 #include "events/carnival/jianianhua_panels.h"
 
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/reward_order.h"
 #include "api/tasks_api.h"
@@ -38,7 +39,7 @@ template <class R> void FoldReply(const R& reply)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevUpdateWuJiangs(reply.infos);
+    ZevUpdateWuJiangs(*facade, reply.infos);
     facade->ZevUpdatePackageItems(reply.packageItems);
     if (reply.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(reply.playerInfo);
