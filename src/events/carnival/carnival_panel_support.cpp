@@ -1,5 +1,6 @@
 #include "events/carnival/carnival_panel_support.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "protocol/messages/player_info.h"
@@ -12,7 +13,7 @@ void FoldGrants(const List<Ref<WuJiangBase>>& generals, const List<Ref<ZevPackag
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevUpdateWuJiangs(generals);
+    ZevUpdateWuJiangs(*facade, generals);
     facade->ZevUpdatePackageItems(items);
     if (player && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(player);
