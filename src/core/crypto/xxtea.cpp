@@ -1,5 +1,7 @@
 #include "core/crypto/xxtea.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace zev
@@ -23,9 +25,18 @@ void KeyWords(std::span<const uint8_t> key, uint32_t (&k)[4])
                uint32_t{bytes[4 * i + 3]} << 24;
 }
 
+// The data files are megabytes: on a little-endian machine the words are the bytes as they lie.
+constexpr bool wordsAreBytes = std::endian::native == std::endian::little;
+
 std::vector<uint32_t> ToWords(std::span<const uint8_t> bytes, size_t wordCount)
 {
     std::vector<uint32_t> words(wordCount, 0);
+    if constexpr (wordsAreBytes)
+    {
+        if (!bytes.empty())
+            std::memcpy(words.data(), bytes.data(), bytes.size());
+        return words;
+    }
     for (size_t i = 0; i < bytes.size(); ++i)
         words[i / 4] |= uint32_t{bytes[i]} << (8 * (i % 4));
     return words;
@@ -34,6 +45,12 @@ std::vector<uint32_t> ToWords(std::span<const uint8_t> bytes, size_t wordCount)
 std::vector<uint8_t> ToBytes(std::span<const uint32_t> words, size_t byteCount)
 {
     std::vector<uint8_t> bytes(byteCount);
+    if constexpr (wordsAreBytes)
+    {
+        if (byteCount != 0)
+            std::memcpy(bytes.data(), words.data(), byteCount);
+        return bytes;
+    }
     for (size_t i = 0; i < byteCount; ++i)
         bytes[i] = static_cast<uint8_t>(words[i / 4] >> (8 * (i % 4)));
     return bytes;
@@ -60,11 +77,10 @@ void EncryptWords(std::span<uint32_t> v, const uint32_t (&k)[4])
     {
         sum += Delta;
         const uint32_t e = (sum >> 2) & 3;
-        for (size_t p = 0; p < n; ++p)
-        {
-            const uint32_t y = v[(p + 1) % n];
-            z = v[p] += Mx(sum, y, z, static_cast<uint32_t>(p), e, k);
-        }
+        // The wrap-around word outside the loop: no division per word.
+        for (size_t p = 0; p + 1 < n; ++p)
+            z = v[p] += Mx(sum, v[p + 1], z, static_cast<uint32_t>(p), e, k);
+        z = v[n - 1] += Mx(sum, v[0], z, static_cast<uint32_t>(n - 1), e, k);
     }
 }
 
@@ -79,11 +95,9 @@ void DecryptWords(std::span<uint32_t> v, const uint32_t (&k)[4])
     while (rounds-- > 0)
     {
         const uint32_t e = (sum >> 2) & 3;
-        for (size_t p = n; p-- > 0;)
-        {
-            const uint32_t z = v[(p + n - 1) % n];
-            y = v[p] -= Mx(sum, y, z, static_cast<uint32_t>(p), e, k);
-        }
+        for (size_t p = n - 1; p > 0; --p)
+            y = v[p] -= Mx(sum, y, v[p - 1], static_cast<uint32_t>(p), e, k);
+        y = v[0] -= Mx(sum, y, v[n - 1], 0, e, k);
         sum -= Delta;
     }
 }
