@@ -327,23 +327,23 @@ std::string_view ResTableContainer::TableRec::CellView(const Column& column, std
 {
     const uint32_t begin = row == 0 ? column.begin : column.ends[row - 1] & ~nullCell;
     const uint32_t end = column.ends[row] & ~nullCell;
-    return std::string_view(chars).substr(begin, end - begin);
+    return std::string_view(chars.data() + begin, end - begin);
 }
 
-Text ResTableContainer::TableRec::Localized(const Text& cell) const
+Text ResTableContainer::TableRec::Localized(std::string_view cell) const
 {
-    if (isLocalizeTbl || !StartsWith(cell, localizeKeyPrefix))
-        return cell;
-    return LocalizationHelper::instance()->getTblStr(cell);
+    if (isLocalizeTbl || !cell.starts_with(localizeKeyPrefix))
+        return Text(cell);
+    return LocalizationHelper::instance()->getTblStr(Text(cell));
 }
 
-Text ResTableContainer::TableRec::CellAt(const Column& column, int32_t row) const
+Text ResTableContainer::TableRec::LocalizedCell(const Column& column, int32_t row) const
 {
     // A column shorter than the index column has no cell for its last rows.
     if (row < 0 || static_cast<std::size_t>(row) >= column.ends.size() ||
         (column.ends[static_cast<std::size_t>(row)] & nullCell) != 0)
         return Text();
-    return Text(CellView(column, static_cast<std::size_t>(row)));
+    return Localized(CellView(column, static_cast<std::size_t>(row)));
 }
 
 List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
@@ -359,7 +359,7 @@ List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
     out->reserve(cells->ends.size());
     for (std::size_t r = 0; r < cells->ends.size(); ++r)
         if (const std::string_view cell = CellView(*cells, r); !cell.empty())
-            out.Add(Localized(Text(cell)));
+            out.Add(Localized(cell));
     return out;
 }
 
@@ -373,8 +373,7 @@ Text ResTableContainer::TableRec::Get(const Text& key, const Text& columnName) c
     const Column* cells = FindCol(columnName.view());
     if (!cells)
         return Text();
-    Text cell = CellAt(*cells, row);
-    return cell.IsNull() ? cell : Localized(cell);
+    return LocalizedCell(*cells, row);
 }
 
 List<Text> ResTableContainer::TableRec::GetRow(const Text& key, std::span<const Text> columnName) const
@@ -395,8 +394,7 @@ List<Text> ResTableContainer::TableRec::GetRow(const Text& key, std::span<const 
             out.Add(Text(""));
             continue;
         }
-        Text cell = CellAt(*cells, row);
-        out.Add(cell.IsNull() ? cell : Localized(cell));
+        out.Add(LocalizedCell(*cells, row));
     }
     return out;
 }
@@ -425,8 +423,7 @@ bool ResTableContainer::TableRec::GetRowAll(const Text& key, List<Text>& row, Li
     {
         if (column.name == key.view())
             continue;
-        Text cell = CellAt(column, r);
-        row.Add(cell.IsNull() ? cell : Localized(cell));
+        row.Add(LocalizedCell(column, r));
         colNameOfRow.Add(Text(column.name));
     }
     return true;

@@ -134,9 +134,10 @@ private:
     static constexpr uint32_t nullCell = 0x8000'0000u;
 
     [[nodiscard]] const Column* FindCol(std::string_view name) const;
-    [[nodiscard]] Text Localized(const Text& cell) const;
+    [[nodiscard]] Text Localized(std::string_view cell) const;
     [[nodiscard]] std::string_view CellView(const Column& column, std::size_t row) const;
-    [[nodiscard]] Text CellAt(const Column& column, int32_t row) const;
+    /// None for a null cell or a row the column lacks.
+    [[nodiscard]] Text LocalizedCell(const Column& column, int32_t row) const;
 
     Text indexName;
     Column indexCol;
