@@ -1,6 +1,5 @@
 #include "boot/start/zev_right_zone_prop.h"
 
-#include "boot/start/zone_cell_widgets.h"
 #include "boot/start/zone_groups.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"

@@ -1,10 +1,8 @@
 #include "chat/windows/zev_chat_block_player_item.h"
 
-#include "chat/windows/chat_row_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"

@@ -8,7 +8,6 @@
 #include "engine/base/log.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"

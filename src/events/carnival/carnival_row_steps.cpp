@@ -2,7 +2,6 @@
 
 #include "core/format.h"
 #include "engine/ui/scroll_view.h"
-#include "protocol/messages/carnival.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 
 namespace zev::events

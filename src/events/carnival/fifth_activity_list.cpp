@@ -1,7 +1,6 @@
 #include "events/carnival/fifth_activity_list.h"
 
 #include "engine/type_registry.h"
-#include "events/carnival/carnival_row_steps.h"
 #include "events/carnival/fifth_activity_item_prop.h"
 
 namespace zev

@@ -4,7 +4,6 @@
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
-#include "events/rows/zev_huo_dong_gift_list.h"
 #include "protocol/messages/recharge.h"
 
 #include <string>

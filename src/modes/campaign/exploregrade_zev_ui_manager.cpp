@@ -1,6 +1,5 @@
 #include "modes/campaign/exploregrade_zev_ui_manager.h"
 
-#include "api/formation_records.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -10,11 +9,8 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "modes/close_on_shade_click.h"
-#include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "ui/items/zev_button_helper.h"

@@ -4,7 +4,6 @@
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "core/text.h"
-#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/transform.h"

@@ -1,6 +1,5 @@
 #include "battle/view/end/hurtinfo_detail_zev_ui_manager.h"
 
-#include "battle/view/end/end_row_widgets.h"
 #include "battle/view/end/hurtinfo_window_parts.h"
 #include "battle/view/end/zev_hurt_detai_info_list.h"
 #include "engine/base/weak.h"

@@ -4,7 +4,6 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "protocol/messages/battle.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"

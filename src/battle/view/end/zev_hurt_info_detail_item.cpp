@@ -6,7 +6,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/battle.h"
 #include "ui/template_containers.h"

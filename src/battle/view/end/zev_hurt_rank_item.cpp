@@ -3,10 +3,8 @@
 #include "battle/view/end/end_row_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
-#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "protocol/messages/arena.h"
-#include "protocol/messages/shared_records.h"
 #include "ui/template_containers.h"
 
 #include <string>

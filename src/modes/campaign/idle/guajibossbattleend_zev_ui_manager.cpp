@@ -2,7 +2,6 @@
 
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
@@ -14,13 +13,9 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
-#include "gamedata/prefs/local_player_data.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/page_widgets.h"
 #include "protocol/messages/campaign.h"
 #include "resources/object_cache.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 
 #include <cmath>
