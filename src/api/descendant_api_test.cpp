@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/descendant_api.h"
 #include "api/sworn_api.h"
 #include "core/msg_center.h"
@@ -6,9 +6,9 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/campaign.h"
-#include "protocol/messages/inventory.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 
 namespace zev::testing

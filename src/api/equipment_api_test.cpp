@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/horses.h"
 

@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"

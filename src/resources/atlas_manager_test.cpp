@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/ui/ui_system.h"
 #include "resources/atlas_manager.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 
 namespace zev
 {

@@ -4,7 +4,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "resources/audio_manager.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
-#include "engine/base/log.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/template.h"
@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 #include "resources/template_object.h"
 
 #include <gtest/gtest.h>

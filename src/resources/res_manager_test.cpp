@@ -6,7 +6,7 @@
 #include "engine/platform/paths.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 #include "testing/fake_http_client.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "engine/platform/paths.h"
 #include "resources/resource_manager.h"
 #include "resources/resource_settings.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 
 #include <gtest/gtest.h>
 #include <string>

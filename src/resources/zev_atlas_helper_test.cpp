@@ -1,4 +1,4 @@
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "resources/zev_atlas_helper.h"
 
 namespace zev

@@ -13,7 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/wise_skills.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 #include "ui/ui_manager.h"
 

@@ -6,7 +6,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/tower.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 namespace zev
 {

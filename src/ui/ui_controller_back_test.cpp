@@ -6,7 +6,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"

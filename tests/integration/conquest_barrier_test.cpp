@@ -18,7 +18,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"

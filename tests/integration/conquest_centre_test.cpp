@@ -16,7 +16,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_states_manager_item.h"

@@ -17,7 +17,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_look_for_answer_item.h"

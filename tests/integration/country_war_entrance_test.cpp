@@ -14,7 +14,7 @@
 #include "engine/platform/paths.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"

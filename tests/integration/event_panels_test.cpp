@@ -23,7 +23,7 @@
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"

@@ -14,7 +14,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/campaign/explore_zev_ui_manager.h"
 #include "modes/campaign/exploreformation_zev_ui_manager.h"
 #include "modes/campaign/exploregrade_zev_ui_manager.h"

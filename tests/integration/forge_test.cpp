@@ -3,7 +3,7 @@
 // cached forge state, the inventory and the player record.
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"

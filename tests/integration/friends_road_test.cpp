@@ -15,7 +15,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social.h"
 #include "resources/atlas_manager.h"

@@ -23,7 +23,7 @@
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "legion/legionpacket_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
@@ -32,9 +32,9 @@
 #include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
-#include "ui/name_map_helper.h"
 
 #include <filesystem>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"

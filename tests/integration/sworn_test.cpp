@@ -16,7 +16,7 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

@@ -13,7 +13,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "legion/add_legion_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/rank/rank_zev_ui_manager.h"
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"

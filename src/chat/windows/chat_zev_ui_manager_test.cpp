@@ -4,7 +4,7 @@
 
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "chat/windows/zev_chat_row_prop.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

@@ -3,7 +3,7 @@
 
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"

@@ -1,4 +1,4 @@
-#include "city/inventory/inventory_test_fixture.h"
+#include "city/inventory/inventory_testing.h"
 #include "city/inventory/zev_package_bottom_view.h"
 #include "ui/controls/button_list.h"
 

@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "protocol/messages/shared_records.h"
 
 namespace zev::testing

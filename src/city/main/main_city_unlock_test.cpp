@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/sys_info.h"

@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"

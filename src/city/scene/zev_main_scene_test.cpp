@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"

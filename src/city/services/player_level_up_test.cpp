@@ -1,7 +1,7 @@
 #include "city/services/playerlevelup_zev_ui_manager.h"
 #include "city/services/playerlevelupunlock_zev_ui_manager.h"
+#include "city/services/services_testing.h"
 #include "city/services/zev_player_level_up_behaviour.h"
-#include "city/services/services_test_fixture.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/ui/label.h"

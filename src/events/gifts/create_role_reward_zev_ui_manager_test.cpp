@@ -3,7 +3,7 @@
 // ranking rewards asked every time.
 
 #include "api/zev_http_wrapper.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/create_role_reward_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/arena.h"

@@ -8,7 +8,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 #include "events/gifts/dailyconsumejl_zev_ui_manager.h"
 #include "events/gifts/spendgold_zev_ui_manager.h"

@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "gamedata/state/zev_pay_cache.h"

@@ -1,5 +1,5 @@
 #include "engine/transform.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"

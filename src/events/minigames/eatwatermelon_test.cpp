@@ -3,7 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/transform.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/eatwatermelon_zev_ui_manager.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/signin.h"

@@ -1,5 +1,5 @@
 #include "engine/base/random.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_ani.h"

@@ -1,7 +1,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
 #include "events/minigames/zev_roulette_item_prop.h"
 #include "gamedata/state/event_caches.h"

@@ -3,7 +3,7 @@
 // failed load discarded by the opening time-out.
 
 #include "engine/ui/slider.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/tasks/goaltask_zev_ui_manager.h"
 #include "events/tasks/zev_goal_list.h"
 #include "events/tasks/zev_goal_task_item_prop.h"

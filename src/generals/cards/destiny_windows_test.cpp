@@ -4,7 +4,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/destiny_up_grade_pro.h"
 #include "generals/cards/destinyunlock_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/zev_destiny_item.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/sys_info.h"

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"

@@ -1,5 +1,5 @@
 #include "battle/units/soldier.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/msg_def.h"
 #include "core/skill_show_hooks.h"
 #include "engine/transform.h"

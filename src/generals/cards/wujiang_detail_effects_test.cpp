@@ -5,7 +5,7 @@
 #include "engine/time.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
 #include "ui/effects/ui3d_fx.h"

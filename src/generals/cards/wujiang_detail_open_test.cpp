@@ -4,7 +4,7 @@
 #include "generals/cards/destinyunlock_zev_ui_manager.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/wujiangkill_zev_ui_manager.h"
 #include "generals/cards/zev_destiny_list.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"

@@ -6,7 +6,7 @@
 #include "generals/cards/zev_recommend_wu_jiang_item.h"
 #include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

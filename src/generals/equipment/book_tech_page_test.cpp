@@ -9,7 +9,7 @@
 #include "engine/ui/panel.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_book_list.h"
 #include "generals/equipment/zev_book_reserch_item.h"
 #include "generals/equipment/zev_book_tech_item.h"

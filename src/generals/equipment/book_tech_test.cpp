@@ -1,7 +1,7 @@
 #include "engine/ui/input.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"

@@ -3,7 +3,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_equip_item.h"
 #include "generals/equipment/zev_equip_item_prop.h"
 #include "protocol/messages/equipment.h"

@@ -1,4 +1,4 @@
-#include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_attribute_item.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/inventory.h"

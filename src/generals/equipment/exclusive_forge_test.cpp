@@ -7,7 +7,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_mat_prop.h"
 #include "generals/equipment/zev_exclusive_weapon_item.h"
 #include "protocol/messages/equipment.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 #include "generals/equipment/zev_drop_guide_list.h"
 #include "generals/equipment/zevdrop_guide_item.h"

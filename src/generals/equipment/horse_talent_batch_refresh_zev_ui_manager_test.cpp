@@ -6,7 +6,7 @@
 #include "generals/equipment/horse_talent_refresh_item.h"
 #include "generals/equipment/horse_talent_refresh_result_item.h"
 #include "generals/equipment/horse_talent_refresh_result_list.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"

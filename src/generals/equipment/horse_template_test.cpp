@@ -1,6 +1,6 @@
 // The horse page and the quick-refine window from their packed templates.
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "generals/equipment/zev_horse_item.h"
 #include "generals/equipment/zev_horse_list.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/toggle.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 

@@ -3,7 +3,7 @@
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_horse_package_prop.h"
 #include "engine/ui/sprite.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horsepackage_zev_ui_manager.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"

@@ -1,7 +1,7 @@
 #include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "protocol/messages/general_detail.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/slider.h"
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
-#include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/tongtianformation_zev_ui_manager.h"
 #include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"

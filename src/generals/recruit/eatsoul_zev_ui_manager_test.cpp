@@ -2,7 +2,7 @@
 #include "gamedata/state/arena_caches.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/recruit.h"

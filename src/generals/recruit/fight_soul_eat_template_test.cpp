@@ -1,7 +1,7 @@
 // The fight-soul page, the devour screen and the bag row from their packed templates.
 #include "gamedata/state/arena_caches.h"
 #include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"

@@ -1,5 +1,5 @@
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/transform.h"

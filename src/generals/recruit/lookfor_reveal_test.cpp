@@ -1,5 +1,5 @@
 #include "engine/type_registry.h"
-#include "generals/recruit/lookfor_window_test_fixture.h"
+#include "generals/recruit/lookfor_window_testing.h"
 #include "ui/effects/ui3d_fx.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The limited-general event and the tavern opened from their packed templates.
 
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"

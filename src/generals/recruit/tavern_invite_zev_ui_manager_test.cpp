@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/sys_delegate.h"
 #include "engine/transform.h"

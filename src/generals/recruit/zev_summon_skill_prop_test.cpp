@@ -5,7 +5,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/recruit/zev_summon_skill_prop.h"
 #include "ui/template_containers.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
 #include "legion/legion_activity_zev_ui_manager.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/zev_legion_activity.h"
 #include "legion/zev_legion_activity_item.h"
 #include "protocol/messages/arena.h"

@@ -6,7 +6,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/cards/zevgetexpresult_prop.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/tech/legion_tech_panel.h"
 #include "legion/tech/legion_tech_rules.h"
 #include "legion/tech/zev_legion_tech_item.h"

@@ -17,7 +17,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pve_chapter_reward_prop.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 #include "modes/campaign/pve_reward_ids.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_pve_da_guan_item.h"
 #include "modes/campaign/zev_pve_da_guan_list.h"

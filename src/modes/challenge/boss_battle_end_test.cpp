@@ -6,9 +6,9 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/mowangbattleend_zev_ui_manager.h"
 #include "modes/challenge/xianrenbattleend_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_detail_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_formation_zev_ui_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_item.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/xian_ren_xiao_guan_prop.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"

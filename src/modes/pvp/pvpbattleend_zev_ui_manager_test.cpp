@@ -7,7 +7,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

@@ -3,7 +3,7 @@
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "ui/controls/button_list.h"

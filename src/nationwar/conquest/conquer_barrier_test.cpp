@@ -12,7 +12,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_barrier_list_item.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/wujiang.h"

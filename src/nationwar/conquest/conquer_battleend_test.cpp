@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_results_test_fixture.h"
+#include "nationwar/conquest/conquest_results_testing.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/effects/ui3d_fx.h"
 

@@ -10,7 +10,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_city_wujiang_item.h"
 #include "nationwar/conquest/zev_city_wujiang_scroll_list.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"

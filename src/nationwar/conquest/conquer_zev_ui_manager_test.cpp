@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "nationwar/nation_war_hooks.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
-#include "nationwar/countrywar/country_war_map_test_fixture.h"
+#include "nationwar/countrywar/country_war_map_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "protocol/messages/nation_war_map.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <string>
 #include <vector>

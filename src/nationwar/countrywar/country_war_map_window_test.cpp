@@ -14,7 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_event_item.h"
-#include "nationwar/countrywar/country_war_map_test_fixture.h"
+#include "nationwar/countrywar/country_war_map_testing.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_world_event_item.h"
 #include "nationwar/countrywar/country_war_world_event_list.h"

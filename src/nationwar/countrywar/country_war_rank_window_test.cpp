@@ -9,7 +9,7 @@
 #include "nationwar/countrywar/country_war_rank_item.h"
 #include "nationwar/countrywar/country_war_rank_list.h"
 #include "nationwar/countrywar/country_war_rank_zev_ui_manager.h"
-#include "nationwar/countrywar/situation_test_fixture.h"
+#include "nationwar/countrywar/situation_testing.h"
 #include "ui/controls/ui_page_table.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "nationwar/countrywar/country_war_occupy_city_item.h"
 #include "nationwar/countrywar/country_war_occupy_city_list.h"
 #include "nationwar/countrywar/country_war_summaries.h"
-#include "nationwar/countrywar/situation_test_fixture.h"
+#include "nationwar/countrywar/situation_testing.h"
 #include "ui/popups/zev_rule_view.h"
 
 #include <gtest/gtest.h>

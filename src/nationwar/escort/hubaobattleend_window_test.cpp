@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
-#include "nationwar/escort/robbery_test_fixture.h"
+#include "nationwar/escort/robbery_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 

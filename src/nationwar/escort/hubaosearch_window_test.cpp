@@ -12,7 +12,7 @@
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"
 #include "nationwar/escort/hubaosearch_zev_ui_manager.h"
-#include "nationwar/escort/robbery_test_fixture.h"
+#include "nationwar/escort/robbery_testing.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>

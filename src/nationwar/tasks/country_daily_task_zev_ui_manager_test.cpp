@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
-#include "nationwar/tasks/tasks_test_fixture.h"
+#include "nationwar/tasks/tasks_testing.h"
 #include "nationwar/tasks/zev_country_daily_task_item.h"
 #include "nationwar/tasks/zev_country_daily_task_list.h"
 

@@ -8,7 +8,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
 #include "shop/quick/buygift_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
-#include "shop/shop_test_fixture.h"
+#include "shop/shop_testing.h"
 #include "shop/store/store_zev_ui_manager.h"
 #include "shop/store/zev_store_detail_prop.h"
 #include "shop/store/zev_store_item_list.h"

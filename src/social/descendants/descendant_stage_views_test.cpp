@@ -2,7 +2,7 @@
 // completes the child, and the marriage view's refusals and copied id.
 
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"

@@ -2,7 +2,7 @@
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
 #include "battle/view/hud/zev_say_dialoghud_text.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -2,7 +2,7 @@
 // and its celebration, the fight change, biographies, prestige, the sleep that brings a descendant, and a
 // refused opening.
 
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/game_object.h"

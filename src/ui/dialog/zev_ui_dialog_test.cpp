@@ -11,7 +11,7 @@
 #include "engine/ui/panel.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/player_info.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "ui/dialog/dialog_manager.h"
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_event.h"

@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/ui/ui_font.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/font_helper.h"
 
 namespace zev

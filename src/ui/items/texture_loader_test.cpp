@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/platform/application.h"
 #include "engine/ui/sprite.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/texture_loader.h"
 
 namespace zev

@@ -1,5 +1,5 @@
 #include "engine/transform.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/zev_star_helper.h"
 
 #include <climits>

@@ -14,7 +14,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/effects/fx_player_stand_in.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/picking/couple_back_fx_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
 #include "protocol/messages/player_info.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/scale_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_event.h"
 

@@ -6,7 +6,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
 

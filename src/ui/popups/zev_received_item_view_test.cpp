@@ -9,7 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/effects/fx_player_stand_in.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
@@ -20,7 +20,7 @@
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <string>
 #include <vector>

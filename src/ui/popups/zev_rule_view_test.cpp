@@ -4,7 +4,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"

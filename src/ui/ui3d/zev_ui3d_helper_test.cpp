@@ -4,7 +4,7 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/renderer.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_camera_base.h"

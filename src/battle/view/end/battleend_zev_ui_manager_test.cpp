@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -24,7 +24,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/sys_info.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "api/api_hooks.h"
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
@@ -29,7 +29,7 @@
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <array>
 #include <gtest/gtest.h>

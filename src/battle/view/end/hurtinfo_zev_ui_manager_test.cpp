@@ -22,7 +22,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

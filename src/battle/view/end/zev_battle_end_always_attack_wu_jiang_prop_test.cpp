@@ -10,7 +10,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

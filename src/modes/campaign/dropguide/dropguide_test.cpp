@@ -5,7 +5,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/equipment/zev_drop_guide_list.h"
 #include "generals/equipment/zevdrop_guide_item.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 #include "modes/campaign/idle/idle_test_mapping.h"
 #include "modes/campaign/zev_drop_item_list.h"

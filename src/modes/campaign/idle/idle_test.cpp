@@ -4,7 +4,7 @@
 #include "battle/flock/flock.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/idle/add_wujiang_item.h"
 #include "modes/campaign/idle/guaji_rank_item.h"
 #include "modes/campaign/idle/guaji_settings.h"

@@ -15,7 +15,7 @@
 #include "modes/challenge/activitypve/activity_guan_qia_item.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"

@@ -16,7 +16,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "ui/popups/zev_show_wujiang_item.h"

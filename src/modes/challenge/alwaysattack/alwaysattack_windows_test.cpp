@@ -21,7 +21,7 @@
 #include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"

@@ -11,7 +11,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_prop.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/shared_records.h"

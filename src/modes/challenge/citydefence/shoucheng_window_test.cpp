@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/challenge/citydefence/citydefence_test_fixture.h"
+#include "modes/challenge/citydefence/citydefence_testing.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_item.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_list.h"
 #include "modes/challenge/citydefence/shoucheng_rank_item.h"

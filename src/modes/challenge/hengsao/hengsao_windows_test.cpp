@@ -19,7 +19,7 @@
 #include "modes/challenge/hengsao/hengsaobattleend_zev_ui_manager.h"
 #include "modes/challenge/hengsao/hengsaoxiaoguan_zev_ui_manager.h"
 #include "modes/challenge/hengsao/hengsaoxiaoguandetail_zev_ui_manager.h"
-#include "modes/challenge/hengsao/stage_modes_test_fixture.h"
+#include "modes/challenge/hengsao/stage_modes_testing.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_list.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
 #include "protocol/messages/arena.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_reward_item_prop.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/limitboss/limitbossbattleend_zev_ui_manager.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"

@@ -10,7 +10,7 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
 #include "modes/pvp/arena/pvphostilitydetail_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"

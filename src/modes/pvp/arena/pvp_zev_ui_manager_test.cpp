@@ -10,7 +10,7 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_item.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/rewards.h"

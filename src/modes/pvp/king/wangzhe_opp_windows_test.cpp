@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"

@@ -7,7 +7,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"

@@ -15,7 +15,7 @@
 #include "modes/pvp/melee/meleedec_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_pvp_rank_item.h"
 #include "modes/pvp/melee/zev_melee_pvp_rank_reward_prop.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "modes/pvp/zev_rank_reward_list.h"

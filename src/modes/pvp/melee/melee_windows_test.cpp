@@ -16,7 +16,7 @@
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"

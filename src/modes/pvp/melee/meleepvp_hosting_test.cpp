@@ -10,7 +10,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/series_stand_ins_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"

@@ -15,7 +15,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_daily_reward_prop.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/rank/rank_zev_ui_manager.h"
 #include "modes/pvp/rank/singlerank_zev_ui_manager.h"
 #include "modes/pvp/rank/zev_single_rank_item.h"
