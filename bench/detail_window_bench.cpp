@@ -2,6 +2,7 @@
 // - opening from the caches: the window's data (formation first, then by fight and star), the strip
 //   filled, the checked general loaded with its panel, breakdown and red dots; target under 5 ms;
 // - paging to the next general whose full record is cached; target under 1 ms.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
@@ -175,8 +176,8 @@ struct Setup
     /// The open from the caches: the window's data, the strip, and the first general with its panel.
     void Open()
     {
-        facade->ZevLoadInitWuJiangDetail(
-            Text(""), [this](const Ref<ZevWuJiangInitResp>& resp) { window->initResp = resp; }, nullptr);
+        ZevLoadInitWuJiangDetail(
+            *facade, Text(""), [this](const Ref<ZevWuJiangInitResp>& resp) { window->initResp = resp; }, nullptr);
         window->ZevLoadWuJiangs(window->initResp->wujiangs, window->initResp->detail->name);
         window->ZevDoShowUI();
     }

@@ -1,6 +1,7 @@
 #include "api/descendant_api.h"
 
 #include "api/fold_steps.h"
+#include "api/generals_api.h"
 #include "api/mode_request.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/bonds.h"
@@ -71,7 +72,7 @@ void ZevUpdateDescendant(ZevHttpWrapper& facade, const Ref<Descendant>& descenda
         record.descendants.Add(descendant);
     if (descendant->master.IsNullOrEmpty())
         return;
-    if (const Ref<WuJiangBase> master = facade.ZevGetWuJiang(descendant->master))
+    if (const Ref<WuJiangBase> master = ZevGetWuJiang(facade, descendant->master))
     {
         if (!master->mentor)
             master->mentor = MakeRef<Mentor>();
@@ -195,7 +196,7 @@ void ZevBuyApprenticePosCount(ZevHttpWrapper& facade, Ref<BuyApprenticePosCountR
         {
             if (reply)
             {
-                if (const Ref<WuJiangBase> general = f.ZevGetWuJiang(master))
+                if (const Ref<WuJiangBase> general = ZevGetWuJiang(f, master))
                 {
                     if (!general->mentor)
                         general->mentor = MakeRef<Mentor>();

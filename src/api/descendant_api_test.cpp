@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -44,7 +45,7 @@ protected:
         generals.Add(General("zhaoyun"));
         wrapper->state.wuJCache->ZevUpdateWuJiangs(generals);
     }
-    [[nodiscard]] Ref<Mentor> ZhaoYun() const { return wrapper->ZevGetWuJiang(Text("zhaoyun"))->mentor; }
+    [[nodiscard]] Ref<Mentor> ZhaoYun() const { return ZevGetWuJiang(*wrapper, Text("zhaoyun"))->mentor; }
     [[nodiscard]] std::vector<std::string> Ids(const List<Ref<Descendant>>& list) const
     {
         std::vector<std::string> ids;
@@ -186,7 +187,7 @@ TEST_F(DescendantApiTest, GraduationFoldsOnlyOnStatusZeroAndAlwaysCallsBack)
         server->Reply("MentoringDisciple", reply);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(wrapper->initDescendant->descendants[0]->isLeaveMaster, status == 0);
-        EXPECT_EQ(wrapper->ZevGetWuJiang(Text("zhaoyun"))->level, status == 0 ? 70 : 0);
+        EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("zhaoyun"))->level, status == 0 ? 70 : 0);
     }
 }
 

@@ -1,4 +1,7 @@
 #include "api/develop_testing.h"
+#include "api/equipment_api.h"
+#include "api/forge_api.h"
+#include "api/generals_api.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/horses.h"
 
@@ -30,12 +33,12 @@ Ref<ExclusiveWeapon> Weapon(const char* wuJiang, int32_t state, int32_t exp = 0)
 // liubei's detail level and summary star, the stacks, gold, and the cached weapons (general:state:exp).
 std::string Describe(ZevHttpWrapper& w)
 {
-    std::string s = "liubei L" + std::to_string(w.ZevGetWuJiangDetail(Text("liubei"))->detail->level) + " S" +
-                    std::to_string(w.ZevGetWuJiang(Text("liubei"))->star) + " |";
+    std::string s = "liubei L" + std::to_string(ZevGetWuJiangDetail(w, Text("liubei"))->detail->level) + " S" +
+                    std::to_string(ZevGetWuJiang(w, Text("liubei"))->star) + " |";
     for (const auto& item : w.state.wuJCache->packageItems)
         s += " " + item->itemId.str() + ":" + std::to_string(item->count);
     s += " | gold " + std::to_string(w.state.playerInfo->gold) + " |";
-    for (const auto& weapon : w.ZevGetExclusiveForgeInfo()->exclusiveWeapons)
+    for (const auto& weapon : ZevGetExclusiveForgeInfo(w)->exclusiveWeapons)
         s += " " + weapon->wuJiangName.str() + ":" + std::to_string(weapon->weaponState) + ":" +
              std::to_string(weapon->currentQuenchingExp);
     return s;
@@ -89,7 +92,7 @@ Ref<ZevEquipBreakupResp> BreakupReply()
 
 const RequestRow Rows[] = {
     {"LevelupEquip",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevLevelupEquip(Text("liubei"), 7, 2, Status(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevLevelupEquip(w, Text("liubei"), 7, 2, Status(a), nullptr); },
      {"LevelupEquip", "1110", "f1: \"liubei\" f2: 2 f3: 7"},
      [](ScriptedServer& s)
      {
@@ -102,31 +105,31 @@ const RequestRow Rows[] = {
      "3",
      "liubei L11 S2 | stone:5 | gold 60 | liubei:0:0"},
     {"AutoLevelupEquip",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevAutoLevelupEquip(Text("liubei"), 7, 2, AutoResult(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevAutoLevelupEquip(w, Text("liubei"), 7, 2, AutoResult(a), nullptr); },
      {"AutoLevelupEquip", "1110", "f1: \"liubei\" f2: 2 f3: 7"},
      [](ScriptedServer& s) { s.Reply("AutoLevelupEquip", AutoReply(12, 50)); },
      "cost 40",
      "liubei L12 S2 | stone:5 | gold 50 | liubei:0:0"},
     {"LevelUpAllEquip",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevAllLevelupEquip(Text("liubei"), AutoResult(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevAllLevelupEquip(w, Text("liubei"), AutoResult(a), nullptr); },
      {"LevelUpAllEquip", "1110", "f1: \"liubei\" f2: 0 f3: 0"},
      [](ScriptedServer& s) { s.Reply("LevelUpAllEquip", AutoReply(13, 40)); },
      "cost 40",
      "liubei L13 S2 | stone:5 | gold 40 | liubei:0:0"},
     {"AutoLevelupAllEquip",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevAutoLevelupAllEquip(Text("liubei"), AutoResult(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevAutoLevelupAllEquip(w, Text("liubei"), AutoResult(a), nullptr); },
      {"AutoLevelupAllEquip", "1110", "f1: \"liubei\" f2: 0 f3: 0"},
      [](ScriptedServer& s) { s.Reply("AutoLevelupAllEquip", AutoReply(14, 30)); },
      "cost 40",
      "liubei L14 S2 | stone:5 | gold 30 | liubei:0:0"},
     {"EquipBreakup",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevEquipBreakup(Text("liubei"), 1, 4, Status(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevEquipBreakup(w, Text("liubei"), 1, 4, Status(a), nullptr); },
      {"EquipBreakup", "1111", "f1: \"liubei\" f2: 1 f3: 4"},
      [](ScriptedServer& s) { s.Reply("EquipBreakup", BreakupReply()); },
      "1",
      "liubei L12 S2 | | gold 100 | liubei:1:0"},
     {"BreakUpAllEquip",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevAllEquipBreakup(Text("liubei"), Status(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevAllEquipBreakup(w, Text("liubei"), Status(a), nullptr); },
      {"BreakUpAllEquip", "1111", "f1: \"liubei\" f2: 0 f3: 0"},
      [](ScriptedServer& s) { s.Reply("BreakUpAllEquip", BreakupReply()); },
      "1",
@@ -134,8 +137,8 @@ const RequestRow Rows[] = {
     {"BookTechResearch",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevBookTechResearch(
-             Text("liubei"), Text("szbf"), 1,
+         ZevBookTechResearch(
+             w, Text("liubei"), Text("szbf"), 1,
              [&a](const Ref<ZevBookTechResearchResp>& r) { a = "x" + std::to_string(r->multiple); }, nullptr);
      },
      {"BookTechResearch", "1111", "f1: 1 f2: \"szbf\" f3: \"liubei\""},
@@ -152,8 +155,8 @@ const RequestRow Rows[] = {
     {"BookTechResearchTen",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevBookTechResearchTen(
-             Text("liubei"), Text("tpys"), 0, 10,
+         ZevBookTechResearchTen(
+             w, Text("liubei"), Text("tpys"), 0, 10,
              [&a](const List<Ref<ZevBookTechResearchResult>>& r) { a = std::to_string(r.Count()) + " results"; },
              nullptr);
      },
@@ -173,8 +176,8 @@ const RequestRow Rows[] = {
     {"BookTechIntensify",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevBookBreakUp(
-             Text("liubei"), Text("qns"), 3,
+         ZevBookBreakUp(
+             w, Text("liubei"), Text("qns"), 3,
              [&a](const Ref<ZevBookTechIntensifyResp>& r) { a = std::to_string(r->status); }, nullptr);
      },
      {"BookTechIntensify", "1111", "f1: 3 f2: \"qns\" f3: \"liubei\""},
@@ -192,8 +195,8 @@ const RequestRow Rows[] = {
     {"RefreshHorseTalent",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevRefreshHorseTalent(
-             Text("liubei"), List<int32_t>{4, 6}, 2,
+         ZevRefreshHorseTalent(
+             w, Text("liubei"), List<int32_t>{4, 6}, 2,
              [&a](const Ref<ZevHorseTalentRefreshResp>& r) { a = std::to_string(r->status); }, nullptr);
      },
      {"refreshHorseTalent", "1111", "f1: \"liubei\" f2: 4 f2: 6 f3: 2"},
@@ -210,9 +213,9 @@ const RequestRow Rows[] = {
     {"SureTalent",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevSureGetHorseTalent(
-             8, Text("liubei"), [&a](const Ref<ZevHorseTalentRefreshSureResp>& r) { a = std::to_string(r->success); },
-             nullptr);
+         ZevSureGetHorseTalent(
+             w, 8, Text("liubei"),
+             [&a](const Ref<ZevHorseTalentRefreshSureResp>& r) { a = std::to_string(r->success); }, nullptr);
      },
      {"sureTalent", "1111", "f1: 8 f2: \"liubei\""},
      [](ScriptedServer& s)
@@ -227,8 +230,8 @@ const RequestRow Rows[] = {
     {"SureGiftHorse",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevGetCustomHorseTalent(
-             Text("box_7"), [&a](const Ref<ZevHorseTalentCustomGetResp>& r) { a = std::to_string(r->success); },
+         ZevGetCustomHorseTalent(
+             w, Text("box_7"), [&a](const Ref<ZevHorseTalentCustomGetResp>& r) { a = std::to_string(r->success); },
              nullptr);
      },
      {"sureGiftHorse", "1111", "f1: \"box_7\""},
@@ -244,7 +247,10 @@ const RequestRow Rows[] = {
      "liubei L10 S2 | stone:5 | gold 10 | liubei:0:0"},
     {"UpdateHorses",
      [](ZevHttpWrapper& w, std::string& a)
-     { w.ZevUpdateHorses([&a](const Ref<ZevInitHorseResp>& r) { a = r ? "horses" : "-"; }, nullptr); },
+     {
+         ZevUpdateHorses(
+             w, [&a](const Ref<ZevInitHorseResp>& r) { a = r ? "horses" : "-"; }, nullptr);
+     },
      {"UpdateHorses", "1111", "f1: \"\""},
      [](ScriptedServer& s)
      {
@@ -260,7 +266,7 @@ const RequestRow Rows[] = {
          auto req = MakeRef<QuenchingReq>();
          req->wuJiangName = Text("liubei");
          req->item = Item("stone", 1);
-         w.ZevSendQuenchingReq(req, Tips(a));
+         ZevSendQuenchingReq(w, req, Tips(a));
      },
      {"Quenching", "1111", "f1: \"liubei\" f2 { f1: \"stone\" f2: 0 f3: 1 f4: 0 }"},
      [](ScriptedServer& s)
@@ -277,7 +283,7 @@ const RequestRow Rows[] = {
      "quenched",
      "liubei L19 S3 | stone:4 | gold 95 | liubei:0:5"},
     {"Forge",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevSendForgeReq(Text("liubei"), Tips(a)); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevSendForgeReq(w, Text("liubei"), Tips(a)); },
      {"Forge", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
      {
@@ -291,7 +297,7 @@ const RequestRow Rows[] = {
      "forging",
      "liubei L10 S2 | stone:1 | gold 100 | liubei:2:0"},
     {"FastForge",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevSendFastForgeReq(Text("liubei"), Tips(a)); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevSendFastForgeReq(w, Text("liubei"), Tips(a)); },
      {"FastForge", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
      {
@@ -305,7 +311,7 @@ const RequestRow Rows[] = {
      "done",
      "liubei L10 S4 | stone:5 | gold 5 | liubei:3:0"},
     {"ForgeComplete",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevSendForgeCompleteReq(Text("liubei"), Tips(a)); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevSendForgeCompleteReq(w, Text("liubei"), Tips(a)); },
      {"ForgeComplete", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
      {
@@ -319,7 +325,7 @@ const RequestRow Rows[] = {
      "complete",
      "liubei L20 S5 | stone:5 | gold 100 | liubei:4:0"},
     {"ForgeOfAnotherGeneralsWeaponIsDropped",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevSendForgeReq(Text("zhaoyun"), Tips(a)); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevSendForgeReq(w, Text("zhaoyun"), Tips(a)); },
      {"Forge", "1111", "f1: \"zhaoyun\""},
      [](ScriptedServer& s)
      {
@@ -369,7 +375,7 @@ TEST(ExclusiveWeaponOrderTest, OrdersByStateWithQuenchingExpDecidingAmongTheUnfo
             w->weaponName = Text(std::string(1, static_cast<char>('a' + k)));
             list.Add(w);
         }
-        ZevHttpWrapper::ZevSortExclusiveWeapon(list);
+        ZevSortExclusiveWeapon(list);
         std::string got;
         for (const auto& w : list)
             got += w->weaponName.str();
@@ -385,7 +391,7 @@ TEST_F(ForgeLookupsTest, ACachedForgeStateAnswersInsideTheCallInWeaponOrder)
     weapons.Add(Weapon("a", -1));
     weapons.Add(Weapon("b", 3));
     Ref<ExclusiveForgeResp> answered;
-    wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>& r) { answered = r; });
+    ZevSendExclusiveForgeReq(*wrapper, [&](const Ref<ExclusiveForgeResp>& r) { answered = r; });
     EXPECT_EQ(answered, Cache().exclusiveForgeInfo);
     EXPECT_EQ(weapons[0]->wuJiangName, Text("b"));
     Ref<zev::ExclusiveWeaponsAttributeResp> attributes;
@@ -445,19 +451,19 @@ TEST_F(ForgeLookupsTest, LookupsReadTheCachedForgeState)
         std::string want;
     };
     const Case cases[] = {
-        {[&] { return std::to_string(wrapper->ZevGetForgeTotalTime()); }, "3600"},
-        {[&] { return std::to_string(wrapper->ZevGetQequireQuenchingExp()); }, "50"},
-        {[&] { return std::to_string(wrapper->ZevGetMaxForgeLevel()); }, "9"},
-        {[&] { return std::to_string(wrapper->GetForgeRestTime(Text("liubei"))); }, "1"},
-        {[&] { return std::to_string(wrapper->GetForgeRestTime(Text("zhaoyun"))); }, "0"}, // rest time 0
-        {[&] { return std::to_string(wrapper->GetForgeRestTime(Text("guanyu"))); }, "0"},  // not forging
-        {[&] { return std::to_string(wrapper->GetForgeRestTime(Text("nobody"))); }, "0"},
-        {[&] { return std::to_string(wrapper->ZevGetFastForgeCost(2)); }, "70"}, // the first of the level
-        {[&] { return std::to_string(wrapper->ZevGetFastForgeCost(5)); }, "0"},
-        {[&] { return wrapper->ZevGetForgeMaterialItemInfos(forging)[0]->itemId.str(); }, "ore_l"},
-        {[&] { return std::to_string(wrapper->ZevGetForgeMaterialItemInfos(waiting).Count()); }, "0"},
-        {[&] { return wrapper->ZevGetExclusiveWeapon(Text("guanyu"))->weaponName.str(); }, "w_guanyu"},
-        {[&] { return std::to_string(!wrapper->ZevGetExclusiveWeapon(Text("nobody"))); }, "1"},
+        {[&] { return std::to_string(ZevGetForgeTotalTime(*wrapper)); }, "3600"},
+        {[&] { return std::to_string(ZevGetQequireQuenchingExp(*wrapper)); }, "50"},
+        {[&] { return std::to_string(ZevGetMaxForgeLevel(*wrapper)); }, "9"},
+        {[&] { return std::to_string(GetForgeRestTime(*wrapper, Text("liubei"))); }, "1"},
+        {[&] { return std::to_string(GetForgeRestTime(*wrapper, Text("zhaoyun"))); }, "0"}, // rest time 0
+        {[&] { return std::to_string(GetForgeRestTime(*wrapper, Text("guanyu"))); }, "0"},  // not forging
+        {[&] { return std::to_string(GetForgeRestTime(*wrapper, Text("nobody"))); }, "0"},
+        {[&] { return std::to_string(ZevGetFastForgeCost(*wrapper, 2)); }, "70"}, // the first of the level
+        {[&] { return std::to_string(ZevGetFastForgeCost(*wrapper, 5)); }, "0"},
+        {[&] { return ZevGetForgeMaterialItemInfos(*wrapper, forging)[0]->itemId.str(); }, "ore_l"},
+        {[&] { return std::to_string(ZevGetForgeMaterialItemInfos(*wrapper, waiting).Count()); }, "0"},
+        {[&] { return ZevGetExclusiveWeapon(*wrapper, Text("guanyu"))->weaponName.str(); }, "w_guanyu"},
+        {[&] { return std::to_string(!ZevGetExclusiveWeapon(*wrapper, Text("nobody"))); }, "1"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].read(), cases[i].want) << "case " << i;
@@ -468,7 +474,7 @@ TEST_F(ForgeLookupsTest, WeaponRefreshCopiesOverTwinsAndSkipsTheRest)
     auto cached = Weapon("liubei", 0);
     Cache().exclusiveForgeInfo->exclusiveWeapons.Add(cached);
     auto refreshed = Weapon("liubei", 3, 7);
-    wrapper->UpdateExclusiveWeaponsAttribute(List<Ref<ExclusiveWeapon>>{Weapon("zhaoyun", 4), refreshed});
+    UpdateExclusiveWeaponsAttribute(*wrapper, List<Ref<ExclusiveWeapon>>{Weapon("zhaoyun", 4), refreshed});
     ASSERT_EQ(Cache().exclusiveForgeInfo->exclusiveWeapons.Count(), 1u);
     EXPECT_EQ(Cache().exclusiveForgeInfo->exclusiveWeapons[0], cached); // the cached object stays
     EXPECT_EQ(cached->weaponState, 3);

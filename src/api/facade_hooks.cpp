@@ -1,5 +1,6 @@
 #include "api/facade_hooks.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 
@@ -15,12 +16,12 @@ void InstallFacadeHooks()
     SysDelegate::getJiangLingCount = [](const Text& wujiangName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        return facade ? facade->ZevGetJiangLingCount(wujiangName) : 0;
+        return facade ? ZevGetJiangLingCount(*facade, wujiangName) : 0;
     };
     SysDelegate::getJiangHunCount = [](const Text& wujiangName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        return facade ? facade->ZevGetJiangHunCount(wujiangName) : 0;
+        return facade ? ZevGetJiangHunCount(*facade, wujiangName) : 0;
     };
     SysDelegate::getPackageItemNum = [](const Text& itemName)
     {

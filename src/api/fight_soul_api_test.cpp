@@ -1,5 +1,6 @@
 #include "api/develop_testing.h"
 #include "api/fight_soul_api.h"
+#include "api/generals_api.h"
 #include "protocol/messages/recruit.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ using testing::Soul;
 // liubei's detail level, then the cached souls as id:level in cache order.
 std::string Describe(ZevHttpWrapper& w)
 {
-    std::string s = "liubei L" + std::to_string(w.ZevGetWuJiangDetail(Text("liubei"))->detail->level) + " |";
+    std::string s = "liubei L" + std::to_string(ZevGetWuJiangDetail(w, Text("liubei"))->detail->level) + " |";
     for (const auto& soul : w.state.fightSoulCache->soulItems)
         s += " " + std::to_string(soul->id) + ":" + std::to_string(soul->level);
     return s;

@@ -1,7 +1,10 @@
 // The exclusive forge's state: answered from the cache when it holds weapons, otherwise fetched once and cached;
 // the forge's requests, whose weapons are merged into that state, and its lookups.
 
+#include "api/forge_api.h"
+
 #include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -19,9 +22,9 @@ namespace
 constexpr int32_t ForgingState = 2; // WeaponState Forging
 } // namespace
 
-void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished)
+void ZevSendExclusiveForgeReq(ZevHttpWrapper& facade, std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished)
 {
-    const Ref<ExclusiveForgeResp>& cached = state.wuJCache->exclusiveForgeInfo;
+    const Ref<ExclusiveForgeResp>& cached = facade.state.wuJCache->exclusiveForgeInfo;
     if (cached && !cached->exclusiveWeapons.IsNullOrEmpty())
     {
         ZevSortExclusiveWeapon(cached->exclusiveWeapons);
@@ -30,7 +33,7 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
         return;
     }
     std::function<void(const Ref<ExclusiveForgeResp>&)> handler = FoldWhileAlive<ExclusiveForgeResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ExclusiveForgeResp>& reply)
         {
             w.state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
@@ -38,8 +41,8 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
             if (onFinished)
                 onFinished(w.state.wuJCache->exclusiveForgeInfo);
         });
-    ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(), std::move(handler),
-                                                     nullptr);
+    facade.ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(),
+                                                            std::move(handler), nullptr);
 }
 
 void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
@@ -61,12 +64,12 @@ void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
                                                                      std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
+void ZevSendQuenchingReq(ZevHttpWrapper& facade, Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
 {
     if (!req)
         req = MakeRef<QuenchingReq>();
     auto handler = FoldWhileAlive<QuenchingResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
         {
             FoldDetail(w.state, reply->wujiangdetial, "Quenching");
@@ -76,30 +79,30 @@ void ZevHttpWrapper::ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<vo
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevSendForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
+void ZevSendForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
 {
     auto req = MakeRef<ForgeReq>();
     req->wuJiangName = name;
     auto handler =
-        FoldWhileAlive<ForgeResp>(*this,
+        FoldWhileAlive<ForgeResp>(facade,
                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
                                   {
                                       FoldItems(w.state, reply->packageItemInfo);
                                       w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
                                       Answer(onFinished, reply->tips);
                                   });
-    ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevSendFastForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
+void ZevSendFastForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
 {
     auto req = MakeRef<FastForgeReq>();
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<FastForgeResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -107,15 +110,15 @@ void ZevHttpWrapper::ZevSendFastForgeReq(const Text& name, std::function<void(co
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevSendForgeCompleteReq(const Text& name, std::function<void(const Text&)> onFinished)
+void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
 {
     auto req = MakeRef<ForgeCompleteReq>();
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<ForgeCompleteResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
         {
             FoldDetail(w.state, reply->wujiangdetial, "ForgeComplete");
@@ -123,80 +126,77 @@ void ZevHttpWrapper::ZevSendForgeCompleteReq(const Text& name, std::function<voi
             FoldGeneral(w.state, reply->wuJ);
             Answer(onFinished, reply->tips);
         });
-    ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler), nullptr);
+    facade.ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler),
+                                                               nullptr);
 }
 
-const Ref<ExclusiveForgeResp>& ZevHttpWrapper::ZevGetExclusiveForgeInfo() const
+const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo(const ZevHttpWrapper& facade)
 {
-    return state.wuJCache->exclusiveForgeInfo;
+    return facade.state.wuJCache->exclusiveForgeInfo;
 }
 
-int32_t ZevHttpWrapper::ZevGetForgeTotalTime() const
+int32_t ZevGetForgeTotalTime(const ZevHttpWrapper& facade)
 {
-    return ZevGetExclusiveForgeInfo()->forgeTotalTime;
+    return ZevGetExclusiveForgeInfo(facade)->forgeTotalTime;
 }
 
-int32_t ZevHttpWrapper::ZevGetQequireQuenchingExp() const
+int32_t ZevGetQequireQuenchingExp(const ZevHttpWrapper& facade)
 {
-    return ZevGetExclusiveForgeInfo()->requireQuenchingExp;
+    return ZevGetExclusiveForgeInfo(facade)->requireQuenchingExp;
 }
 
-int32_t ZevHttpWrapper::ZevGetMaxForgeLevel() const
+int32_t ZevGetMaxForgeLevel(const ZevHttpWrapper& facade)
 {
-    return ZevGetExclusiveForgeInfo()->maxForgeLevel;
+    return ZevGetExclusiveForgeInfo(facade)->maxForgeLevel;
 }
 
-const List<Ref<QuenchingMaterialItem>>& ZevHttpWrapper::ZevGetQuenchingMaterialItemList() const
+const List<Ref<QuenchingMaterialItem>>& ZevGetQuenchingMaterialItemList(const ZevHttpWrapper& facade)
 {
-    return ZevGetExclusiveForgeInfo()->quenchingMaterials;
+    return ZevGetExclusiveForgeInfo(facade)->quenchingMaterials;
 }
 
-const List<Ref<ExclusiveWeapon>>& ZevHttpWrapper::ZevGetExclusiveWeaponList()
+const List<Ref<ExclusiveWeapon>>& ZevGetExclusiveWeaponList(ZevHttpWrapper& facade)
 {
-    List<Ref<ExclusiveWeapon>>& weapons = state.wuJCache->exclusiveForgeInfo->exclusiveWeapons;
+    List<Ref<ExclusiveWeapon>>& weapons = facade.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons;
     ZevSortExclusiveWeapon(weapons);
     return weapons;
 }
 
-void ZevHttpWrapper::ZevSortExclusiveWeapon(List<Ref<ExclusiveWeapon>>& weapons)
+Ref<ExclusiveWeapon> ZevGetExclusiveWeapon(const ZevHttpWrapper& facade, const Text& name)
 {
-    zev::ZevSortExclusiveWeapon(weapons);
-}
-
-Ref<ExclusiveWeapon> ZevHttpWrapper::ZevGetExclusiveWeapon(const Text& name) const
-{
-    for (const auto& weapon : ZevGetExclusiveForgeInfo()->exclusiveWeapons)
+    for (const auto& weapon : ZevGetExclusiveForgeInfo(facade)->exclusiveWeapons)
         if (weapon && weapon->wuJiangName == name)
             return weapon;
     return nullptr;
 }
 
-bool ZevHttpWrapper::GetForgeRestTime(const Text& name) const
+bool GetForgeRestTime(const ZevHttpWrapper& facade, const Text& name)
 {
-    const Ref<ExclusiveWeapon> weapon = ZevGetExclusiveWeapon(name);
+    const Ref<ExclusiveWeapon> weapon = ZevGetExclusiveWeapon(facade, name);
     return weapon && weapon->forgeRestTime > 0 && weapon->weaponState == ForgingState;
 }
 
-int32_t ZevHttpWrapper::ZevGetFastForgeCost(int32_t forgeLevel) const
+int32_t ZevGetFastForgeCost(const ZevHttpWrapper& facade, int32_t forgeLevel)
 {
-    for (const auto& material : ZevGetExclusiveForgeInfo()->forgeMaterials)
+    for (const auto& material : ZevGetExclusiveForgeInfo(facade)->forgeMaterials)
         if (material && material->forgeLevel == forgeLevel)
             return material->goldConsume;
     return 0;
 }
 
-List<Ref<ForgeMaterialItemInfo>> ZevHttpWrapper::ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const
+List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const ZevHttpWrapper& facade,
+                                                              const Ref<ExclusiveWeapon>& weapon)
 {
     if (weapon)
-        for (const auto& material : ZevGetExclusiveForgeInfo()->forgeMaterials)
+        for (const auto& material : ZevGetExclusiveForgeInfo(facade)->forgeMaterials)
             if (material && material->wujiangName == weapon->wuJiangName && material->forgeLevel == weapon->forgeLevel)
                 return material->itemsInfo;
     return List<Ref<ForgeMaterialItemInfo>>::New();
 }
 
-void ZevHttpWrapper::UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons)
+void UpdateExclusiveWeaponsAttribute(ZevHttpWrapper& facade, const List<Ref<ExclusiveWeapon>>& weapons)
 {
     for (const auto& weapon : weapons)
-        state.wuJCache->ZevUpdateExclusiveWeapon(weapon);
+        facade.state.wuJCache->ZevUpdateExclusiveWeapon(weapon);
 }
 } // namespace zev

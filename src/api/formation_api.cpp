@@ -3,6 +3,7 @@
 
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "engine/base/log.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -89,7 +90,7 @@ void ZevHttpWrapper::ZevLoadFormation(const Ref<ZevFormation>& formation,
     (void)onError; // built from the caches
     state.wuJCache->ZevSort(false);
     const List<Ref<WuJiangBase>> candidates =
-        condition ? state.wuJCache->ZevFindWuJiangs(condition) : ZevGetAllWuJiangs();
+        condition ? state.wuJCache->ZevFindWuJiangs(condition) : zev::ZevGetAllWuJiangs(*this);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
     for (const auto& wuJiang : candidates)
     {
@@ -124,7 +125,7 @@ int64_t ZevHttpWrapper::ZevGetFormationFight(const Ref<ZevFormation>& formation)
     if (!formation)
         return sum;
     for (const auto& name : formation->wuJiangs)
-        if (const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(name))
+        if (const Ref<WuJiangBase> wuJiang = zev::ZevGetWuJiang(*this, name))
             sum += wuJiang->Fight(WuJiangSource());
     return sum;
 }

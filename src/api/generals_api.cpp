@@ -2,7 +2,11 @@
 // reward general, each reply folded into the general cache before the caller sees it; and the local lookups
 // that the general windows use instead of a request.
 
+#include "api/generals_api.h"
+
 #include "api/fold_steps.h"
+#include "api/forge_api.h"
+#include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -24,8 +28,8 @@ using api::Answer;
 
 namespace
 {
-using Status = ZevHttpWrapper::StatusAction;
-using Action = ZevHttpWrapper::Action;
+using Status = std::function<void(int32_t)>;
+using Action = std::function<void()>;
 
 // The detail screen's data over the cached detail; the cache is put in screen order first.
 Ref<ZevWuJiangInitResp> DetailScreen(ZevHttpWrapper& facade, const Ref<ZevWuJiang>& detail)
@@ -34,7 +38,7 @@ Ref<ZevWuJiangInitResp> DetailScreen(ZevHttpWrapper& facade, const Ref<ZevWuJian
     resp->detail = detail;
     resp->yaoshuis = facade.state.wuJCache->yaoshuis;
     facade.state.wuJCache->ZevSort(true);
-    resp->wujiangs = facade.ZevGetAllWuJiangs();
+    resp->wujiangs = ZevGetAllWuJiangs(facade);
     return resp;
 }
 
@@ -82,14 +86,13 @@ Ref<ServerAccept> Accept(const Text& accStr)
 }
 } // namespace
 
-void ZevHttpWrapper::ZevLoadInitWuJiangDetail(const Text& name,
-                                              std::function<void(const Ref<ZevWuJiangInitResp>&)> onFinished,
-                                              Action onError)
+void ZevLoadInitWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
+                              std::function<void(const Ref<ZevWuJiangInitResp>&)> onFinished, Action onError)
 {
     Text wuJiangName = name;
     if (wuJiangName.IsNullOrEmpty())
     {
-        const Ref<ZevFormation>& formation = state.wuJCache->formation;
+        const Ref<ZevFormation>& formation = facade.state.wuJCache->formation;
         if (!formation || formation->wuJiangs.IsNullOrEmpty())
         {
             // Nothing to look up: the main sync fills the formation before any window opens.
@@ -99,27 +102,28 @@ void ZevHttpWrapper::ZevLoadInitWuJiangDetail(const Text& name,
         }
         wuJiangName = formation->wuJiangs[0];
     }
-    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(wuJiangName))
+    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(facade, wuJiangName))
     {
-        Answer(onFinished, DetailScreen(*this, cached));
+        Answer(onFinished, DetailScreen(facade, cached));
         return;
     }
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = wuJiangName;
     auto handler =
-        FoldWhileAlive<ZevWuJiang>(*this,
+        FoldWhileAlive<ZevWuJiang>(facade,
                                    [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
                                    {
                                        const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
                                        Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
                                    });
-    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+                                                     std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLoadWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiang>&)> onFinished,
-                                          Action onError)
+void ZevLoadWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
+                          std::function<void(const Ref<ZevWuJiang>&)> onFinished, Action onError)
 {
-    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(name))
+    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(facade, name))
     {
         Answer(onFinished, cached);
         return;
@@ -127,94 +131,94 @@ void ZevHttpWrapper::ZevLoadWuJiangDetail(const Text& name, std::function<void(c
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<ZevWuJiang>(
-        *this, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
         { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
-    ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+                                                     std::move(onError));
 }
 
-void ZevHttpWrapper::ZevWuJiangLevelup(const Text& name, int32_t level, int32_t yaoshuiId, StatusAction onFinished,
-                                       Action onError)
+void ZevWuJiangLevelup(ZevHttpWrapper& facade, const Text& name, int32_t level, int32_t yaoshuiId, Status onFinished,
+                       Action onError)
 {
     auto req = MakeRef<ZevWuJiangLevelupReq>();
     req->wuJiangName = name;
     req->yaoshuiID = yaoshuiId;
     req->level = level;
     auto handler = FoldWhileAlive<ZevWuJiangLevelupResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangLevelupResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "WuJiangLevelup");
             FoldItem(w.state, reply->yaoshui);
             Answer(onFinished, reply->status);
         });
-    ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>("WuJiangLevelup", std::move(req), std::move(handler),
-                                                                std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>(
+        "WuJiangLevelup", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevWuJiangLevelupOnce(const Text& name, StatusAction onFinished, Action onError)
+void ZevWuJiangLevelupOnce(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendAutoLevelup(*this, "WuJiangAutoLevelOnce", name, std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, "WuJiangAutoLevelOnce", name, std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevWuJiangAutoLevelup(const Text& name, StatusAction onFinished, Action onError)
+void ZevWuJiangAutoLevelup(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendAutoLevelup(*this, "WuJiangAutoLevelup", name, std::move(onFinished), std::move(onError));
+    SendAutoLevelup(facade, "WuJiangAutoLevelup", name, std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevWuJiangStarup(const Text& name, int32_t star, StatusAction onFinished, Action onError)
+void ZevWuJiangStarup(ZevHttpWrapper& facade, const Text& name, int32_t star, Status onFinished, Action onError)
 {
-    SendBreakup(*this, "WuJiangBreakup", name, star, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, "WuJiangBreakup", name, star, std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevWuJiangAwakeUp(const Text& name, StatusAction onFinished, Action onError)
+void ZevWuJiangAwakeUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendBreakup(*this, "WuJiangAwakeup", name, 0, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, "WuJiangAwakeup", name, 0, std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevWuJiangActiveUp(const Text& name, StatusAction onFinished, Action onError)
+void ZevWuJiangActiveUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
 {
-    SendBreakup(*this, "wuJiangActive", name, 0, std::move(onFinished), std::move(onError));
+    SendBreakup(facade, "wuJiangActive", name, 0, std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevUpgradeWuJiangKillLevel(const Text& name,
-                                                std::function<void(const Ref<ZevUpgradeWuJiangKillResp>&)> onFinished,
-                                                Action onError)
+void ZevUpgradeWuJiangKillLevel(ZevHttpWrapper& facade, const Text& name,
+                                std::function<void(const Ref<ZevUpgradeWuJiangKillResp>&)> onFinished, Action onError)
 {
     auto req = MakeRef<ZevUpgradeWuJiangKillReq>();
     req->name = name;
     auto handler = FoldWhileAlive<ZevUpgradeWuJiangKillResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUpgradeWuJiangKillResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "UpgradeWuJiangKillLevel");
             FoldItems(w.state, reply->items);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>("UpgradeWuJiangKillLevel", std::move(req),
-                                                                        std::move(handler), std::move(onError),
-                                                                        RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>(
+        "UpgradeWuJiangKillLevel", std::move(req), std::move(handler), std::move(onError),
+        RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevUseWuJiangKillItem(const Text& name, int32_t killItemId, StatusAction onFinished,
-                                           Action onError)
+void ZevUseWuJiangKillItem(ZevHttpWrapper& facade, const Text& name, int32_t killItemId, Status onFinished,
+                           Action onError)
 {
     auto req = MakeRef<ZevUseWuJiangKillItemReq>();
     req->wuJiangName = name;
     req->killItemID = killItemId;
     auto handler = FoldWhileAlive<ZevUseWuJiangKillItemResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUseWuJiangKillItemResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "UseWuJiangKillItem");
             FoldItem(w.state, reply->item);
             Answer(onFinished, reply->status);
         });
-    ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
+    facade.ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
         "UseWuJiangKillItem", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevSkillLevelup(bool levelAll, const Text& owner, int32_t level, int32_t skillType,
-                                     StatusAction onFinished, Action onError)
+void ZevSkillLevelup(ZevHttpWrapper& facade, bool levelAll, const Text& owner, int32_t level, int32_t skillType,
+                     Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevSkillLevelupReq>();
     req->owner = owner;
@@ -222,57 +226,56 @@ void ZevHttpWrapper::ZevSkillLevelup(bool levelAll, const Text& owner, int32_t l
     req->level = level;
     req->islevelAll = levelAll;
     auto handler = FoldWhileAlive<ZevSkillLevelupResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillLevelupResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "SkillLevelup");
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->status);
         });
-    ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>("SkillLevelup", std::move(req), std::move(handler),
-                                                            std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>("SkillLevelup", std::move(req), std::move(handler),
+                                                                   std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevSkillBreakup(const Text& owner, int32_t breakLevel, int32_t skillType, StatusAction onFinished,
-                                     Action onError)
+void ZevSkillBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t breakLevel, int32_t skillType,
+                     Status onFinished, Action onError)
 {
     auto req = MakeRef<ZevSkillBreakupReq>();
     req->owner = owner;
     req->type = skillType;
     req->breakLevel = breakLevel;
     auto handler = FoldWhileAlive<ZevSkillBreakupResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillBreakupResp>& reply)
         {
             FoldDetail(w.state, reply->wuJiang, "SkillBreakup");
             FoldItem(w.state, reply->mat);
             Answer(onFinished, reply->status);
         });
-    ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>("SkillBreakup", std::move(req), std::move(handler),
-                                                            std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>("SkillBreakup", std::move(req), std::move(handler),
+                                                                   std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevResetSkillNum(SuccessAction onFinished, Action onError)
+void ZevResetSkillNum(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
 {
     auto handler = FoldWhileAlive<ZevResetSkillNumResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevResetSkillNumResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>("ResetSkillNum", Accept(Text("")), std::move(handler),
-                                                       std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>("ResetSkillNum", Accept(Text("")), std::move(handler),
+                                                              std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevWuJiangTalentSkillLevelUp(const Text& name,
-                                                  std::function<void(const Ref<WuJiangTalentLevelUpResp>&)> onFinished,
-                                                  Action onError)
+void ZevWuJiangTalentSkillLevelUp(ZevHttpWrapper& facade, const Text& name,
+                                  std::function<void(const Ref<WuJiangTalentLevelUpResp>&)> onFinished, Action onError)
 {
     auto req = MakeRef<WuJiangTalentLevelUpReq>();
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<WuJiangTalentLevelUpResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangTalentLevelUpResp>& reply)
         {
             if (reply->status == 0)
@@ -282,56 +285,56 @@ void ZevHttpWrapper::ZevWuJiangTalentSkillLevelUp(const Text& name,
             }
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>("levelUpFactionSkill", std::move(req),
-                                                                      std::move(handler), std::move(onError));
+    facade.ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>("levelUpFactionSkill", std::move(req),
+                                                                             std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::GetWujiangAttrInfo(std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished)
+void GetWujiangAttrInfo(ZevHttpWrapper& facade, std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished)
 {
     auto handler = FoldWhileAlive<WuJiangDetailAddAttribute>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangDetailAddAttribute>& reply)
         {
             w.state.wuJCache->prestigeInfo = reply->prestigeInfo;
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
-        "WuJiangDetailAddAttribute", Accept(state.playerInfo->playerId), std::move(handler), nullptr);
+    facade.ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
+        "WuJiangDetailAddAttribute", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevGetWujiangTeamInfo(std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
+void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
 {
     auto handler = FoldWhileAlive<ZevWujiangTeamInfoResp>(
-        *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
         { Answer(onFinished, reply); });
-    ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>("reqWujiangTeamInfo", Accept(state.playerInfo->playerId),
-                                                         std::move(handler), nullptr);
+    facade.ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>(
+        "reqWujiangTeamInfo", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
 }
 
-void ZevHttpWrapper::ZevLockWuJiang(const Text& name, std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished,
-                                    Action onError)
+void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
+                    std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished, Action onError)
 {
     auto req = MakeRef<ZevWuJiangReq>();
     req->wuJiangName = name;
     auto handler = FoldWhileAlive<ZevLockWuJiangResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLockWuJiangResp>& reply)
         {
             FoldGeneral(w.state, reply->wuJiang);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>("lockoptimize", std::move(req), std::move(handler),
-                                                      std::move(onError));
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>("lockoptimize", std::move(req), std::move(handler),
+                                                             std::move(onError));
 }
 
-void ZevHttpWrapper::SendInheritReq(const Text& left, const Text& right,
-                                    std::function<void(const Ref<WuJiangInheritResp>&)> onFinished)
+void SendInheritReq(ZevHttpWrapper& facade, const Text& left, const Text& right,
+                    std::function<void(const Ref<WuJiangInheritResp>&)> onFinished)
 {
     auto req = MakeRef<WuJiangInheritReq>();
     req->leftWuJiangName = left;
     req->rightWuJiangName = right;
     auto handler = FoldWhileAlive<WuJiangInheritResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangInheritResp>& reply)
         {
             if (reply->success)
@@ -339,90 +342,90 @@ void ZevHttpWrapper::SendInheritReq(const Text& left, const Text& right,
                 FoldItem(w.state, reply->itemInfo);
                 FoldDetail(w.state, reply->leftWuJiang, "WuJiangInherit");
                 FoldDetail(w.state, reply->rightWuJiang, "WuJiangInherit");
-                w.UpdateExclusiveWeaponsAttribute(reply->exclusiveWeaponsInfo);
+                UpdateExclusiveWeaponsAttribute(w, reply->exclusiveWeaponsInfo);
             }
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler),
-                                                          nullptr);
+    facade.ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler),
+                                                                 nullptr);
 }
 
-void ZevHttpWrapper::ZevRewardWuJiang(SuccessAction onFinished, Action onError)
+void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
 {
     auto handler = FoldWhileAlive<ZevRewardWuJiangResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWuJiangResp>& reply)
         {
             w.rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
             FoldGeneral(w.state, reply->info);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>("RewardWuJiang", Accept(Text("")), std::move(handler),
-                                                       std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>("RewardWuJiang", Accept(Text("")), std::move(handler),
+                                                              std::move(onError));
 }
 
-Ref<WuJiangBase> ZevHttpWrapper::ZevGetWuJiang(const Text& name) const
+Ref<WuJiangBase> ZevGetWuJiang(const ZevHttpWrapper& facade, const Text& name)
 {
-    return state.wuJCache->ZevFindWuJiangInfo(name);
+    return facade.state.wuJCache->ZevFindWuJiangInfo(name);
 }
 
-Ref<ZevWuJiang> ZevHttpWrapper::ZevGetWuJiangDetail(const Text& name) const
+Ref<ZevWuJiang> ZevGetWuJiangDetail(const ZevHttpWrapper& facade, const Text& name)
 {
-    return state.wuJCache->ZevFindWuJiangDetail(name);
+    return facade.state.wuJCache->ZevFindWuJiangDetail(name);
 }
 
-void ZevHttpWrapper::ZevupdateWuJiang(const Ref<ZevWuJiang>& detail)
+void ZevupdateWuJiang(ZevHttpWrapper& facade, const Ref<ZevWuJiang>& detail)
 {
-    state.wuJCache->ZevUpdateWuJiangDetail(detail);
+    facade.state.wuJCache->ZevUpdateWuJiangDetail(detail);
 }
 
-void ZevHttpWrapper::ZevUpdateWuJiangs(const List<Ref<WuJiangBase>>& infos)
+void ZevUpdateWuJiangs(ZevHttpWrapper& facade, const List<Ref<WuJiangBase>>& infos)
 {
-    state.wuJCache->ZevUpdateWuJiangs(infos);
+    facade.state.wuJCache->ZevUpdateWuJiangs(infos);
 }
 
-List<Ref<WuJiangBase>> ZevHttpWrapper::ZevGetAllWuJiangs() const
+List<Ref<WuJiangBase>> ZevGetAllWuJiangs(const ZevHttpWrapper& facade)
 {
     auto owned = List<Ref<WuJiangBase>>::New();
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             owned.Add(wuJiang);
     return owned;
 }
 
-bool ZevHttpWrapper::ZevIsWuJiang(const Text& name) const
+bool ZevIsWuJiang(const ZevHttpWrapper& facade, const Text& name)
 {
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->name == name)
             return wuJiang->isWuJiang;
     return false;
 }
 
-int32_t ZevHttpWrapper::ZevGetJiangHunCount(const Text& name) const
+int32_t ZevGetJiangHunCount(const ZevHttpWrapper& facade, const Text& name)
 {
-    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(name);
+    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(facade, name);
     return wuJiang ? wuJiang->soulCount : 0;
 }
 
-int32_t ZevHttpWrapper::ZevGetJiangLingCount(const Text& name) const
+int32_t ZevGetJiangLingCount(const ZevHttpWrapper& facade, const Text& name)
 {
-    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(name);
+    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(facade, name);
     return wuJiang ? wuJiang->jianglingCount : 0;
 }
 
-const List<Ref<ZevYaoShuiItem>>& ZevHttpWrapper::ZevGetYaoShuis() const
+const List<Ref<ZevYaoShuiItem>>& ZevGetYaoShuis(const ZevHttpWrapper& facade)
 {
-    return state.wuJCache->yaoshuis;
+    return facade.state.wuJCache->yaoshuis;
 }
 
-const List<Ref<ZevYaoShuiItem>>& ZevHttpWrapper::ZevgetWuJiangKillYaoShuiItems() const
+const List<Ref<ZevYaoShuiItem>>& ZevgetWuJiangKillYaoShuiItems(const ZevHttpWrapper& facade)
 {
-    return state.wuJCache->wuJiangKillItems;
+    return facade.state.wuJCache->wuJiangKillItems;
 }
 
-List<Ref<WuJiangBase>> ZevHttpWrapper::ZevGetFreePowerWuJiangs() const
+List<Ref<WuJiangBase>> ZevGetFreePowerWuJiangs(const ZevHttpWrapper& facade)
 {
-    List<Ref<WuJiangBase>> owned = ZevGetAllWuJiangs();
+    List<Ref<WuJiangBase>> owned = ZevGetAllWuJiangs(facade);
     // Each count is computed once, so the order is a strict weak one.
     SortByKey(owned,
               [](const WuJiangBase& w) {

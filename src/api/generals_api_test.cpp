@@ -1,4 +1,5 @@
 #include "api/develop_testing.h"
+#include "api/generals_api.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -62,8 +63,8 @@ const RequestRow Rows[] = {
     {"Levelup",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangLevelup(
-             Text("liubei"), 11, 7, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangLevelup(
+             w, Text("liubei"), 11, 7, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"WuJiangLevelup", "1110", "f1: \"liubei\" f2: 7 f3: 11"},
      [](ScriptedServer& s)
@@ -79,8 +80,8 @@ const RequestRow Rows[] = {
     {"LevelupOnce",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangLevelupOnce(
-             Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangLevelupOnce(
+             w, Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"WuJiangAutoLevelOnce", "1110", "f1: \"liubei\""},
      [](ScriptedServer& s)
@@ -95,8 +96,8 @@ const RequestRow Rows[] = {
     {"AutoLevelup",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangAutoLevelup(
-             Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangAutoLevelup(
+             w, Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"WuJiangAutoLevelup", "1110", "f1: \"liubei\""},
      [](ScriptedServer& s)
@@ -111,8 +112,8 @@ const RequestRow Rows[] = {
     {"Starup",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangStarup(
-             Text("liubei"), 3, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangStarup(
+             w, Text("liubei"), 3, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"WuJiangBreakup", "1110", "f1: \"liubei\" f2: 3"},
      [](ScriptedServer& s)
@@ -128,8 +129,8 @@ const RequestRow Rows[] = {
     {"AwakeUpWithoutSummary",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangAwakeUp(
-             Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangAwakeUp(
+             w, Text("liubei"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"WuJiangAwakeup", "1110", "f1: \"liubei\" f2: 0"},
      [](ScriptedServer& s)
@@ -143,8 +144,8 @@ const RequestRow Rows[] = {
     {"ActiveUpOfANewGeneral",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangActiveUp(
-             Text("zhaoyun"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevWuJiangActiveUp(
+             w, Text("zhaoyun"), [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"wuJiangActive", "1110", "f1: \"zhaoyun\" f2: 0"},
      [](ScriptedServer& s)
@@ -158,8 +159,8 @@ const RequestRow Rows[] = {
     {"UpgradeKillLevel",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevUpgradeWuJiangKillLevel(
-             Text("liubei"),
+         ZevUpgradeWuJiangKillLevel(
+             w, Text("liubei"),
              [&a](const Ref<ZevUpgradeWuJiangKillResp>& r)
              { a = std::to_string(r->success) + " life " + std::to_string(r->life); },
              nullptr);
@@ -179,8 +180,8 @@ const RequestRow Rows[] = {
     {"UseKillItem",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevUseWuJiangKillItem(
-             Text("liubei"), 9, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevUseWuJiangKillItem(
+             w, Text("liubei"), 9, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"UseWuJiangKillItem", "1110", "f1: \"liubei\" f2: 9"},
      [](ScriptedServer& s)
@@ -196,8 +197,8 @@ const RequestRow Rows[] = {
     {"SkillLevelup",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevSkillLevelup(
-             true, Text("liubei"), 3, 2, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevSkillLevelup(
+             w, true, Text("liubei"), 3, 2, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"SkillLevelup", "1110", "f1: \"liubei\" f2: 2 f3: 3 f4: true"},
      [](ScriptedServer& s)
@@ -212,8 +213,8 @@ const RequestRow Rows[] = {
     {"SkillBreakup",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevSkillBreakup(
-             Text("liubei"), 4, 1, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
+         ZevSkillBreakup(
+             w, Text("liubei"), 4, 1, [&a](int32_t s) { a = std::to_string(s); }, nullptr);
      },
      {"SkillBreakup", "1110", "f1: \"liubei\" f2: 1 f3: 4"},
      [](ScriptedServer& s)
@@ -227,7 +228,11 @@ const RequestRow Rows[] = {
      "1",
      "liubei L10 S2; | liubei L10 | yao_1:5 book_1:6 | gold 100 reward 0"},
     {"ResetSkillNum",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevResetSkillNum([&a](bool ok) { a = std::to_string(ok); }, nullptr); },
+     [](ZevHttpWrapper& w, std::string& a)
+     {
+         ZevResetSkillNum(
+             w, [&a](bool ok) { a = std::to_string(ok); }, nullptr);
+     },
      {"ResetSkillNum", "1110", "f1: \"\""},
      [](ScriptedServer& s)
      {
@@ -241,8 +246,9 @@ const RequestRow Rows[] = {
     {"TalentLevelUp",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangTalentSkillLevelUp(
-             Text("liubei"), [&a](const Ref<WuJiangTalentLevelUpResp>& r) { a = std::to_string(r->status); }, nullptr);
+         ZevWuJiangTalentSkillLevelUp(
+             w, Text("liubei"), [&a](const Ref<WuJiangTalentLevelUpResp>& r) { a = std::to_string(r->status); },
+             nullptr);
      },
      {"levelUpFactionSkill", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
@@ -257,8 +263,9 @@ const RequestRow Rows[] = {
     {"TalentLevelUpRefused",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevWuJiangTalentSkillLevelUp(
-             Text("liubei"), [&a](const Ref<WuJiangTalentLevelUpResp>& r) { a = std::to_string(r->status); }, nullptr);
+         ZevWuJiangTalentSkillLevelUp(
+             w, Text("liubei"), [&a](const Ref<WuJiangTalentLevelUpResp>& r) { a = std::to_string(r->status); },
+             nullptr);
      },
      {"levelUpFactionSkill", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
@@ -273,8 +280,8 @@ const RequestRow Rows[] = {
      "liubei L10 S2; | liubei L10 | yao_1:5 | gold 100 reward 0"},
     {"AttributeBonuses",
      [](ZevHttpWrapper& w, std::string& a) {
-         w.GetWujiangAttrInfo([&a](const Ref<WuJiangDetailAddAttribute>& r)
-                              { a = r->prestigeInfo ? "prestige" : "-"; });
+         GetWujiangAttrInfo(w,
+                            [&a](const Ref<WuJiangDetailAddAttribute>& r) { a = r->prestigeInfo ? "prestige" : "-"; });
      },
      {"WuJiangDetailAddAttribute", "1111", "f1: \"p1\""},
      [](ScriptedServer& s)
@@ -287,7 +294,7 @@ const RequestRow Rows[] = {
      "liubei L10 S2; | liubei L10 | yao_1:5 | gold 100 reward 0 prestige"},
     {"TeamInfo",
      [](ZevHttpWrapper& w, std::string& a)
-     { w.ZevGetWujiangTeamInfo([&a](const Ref<ZevWujiangTeamInfoResp>& r) { a = r ? "team" : "-"; }); },
+     { ZevGetWujiangTeamInfo(w, [&a](const Ref<ZevWujiangTeamInfoResp>& r) { a = r ? "team" : "-"; }); },
      {"reqWujiangTeamInfo", "1111", "f1: \"p1\""},
      [](ScriptedServer& s) { s.Reply("reqWujiangTeamInfo", MakeRef<ZevWujiangTeamInfoResp>()); },
      "team",
@@ -295,8 +302,8 @@ const RequestRow Rows[] = {
     {"Lock",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevLockWuJiang(
-             Text("liubei"), [&a](const Ref<ZevLockWuJiangResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevLockWuJiang(
+             w, Text("liubei"), [&a](const Ref<ZevLockWuJiangResp>& r) { a = std::to_string(r->success); }, nullptr);
      },
      {"lockoptimize", "1111", "f1: \"liubei\""},
      [](ScriptedServer& s)
@@ -312,8 +319,8 @@ const RequestRow Rows[] = {
     {"InheritRefused",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.SendInheritReq(Text("liubei"), Text("zhaoyun"),
-                          [&a](const Ref<WuJiangInheritResp>& r) { a = std::to_string(r->success); });
+         SendInheritReq(w, Text("liubei"), Text("zhaoyun"),
+                        [&a](const Ref<WuJiangInheritResp>& r) { a = std::to_string(r->success); });
      },
      {"WuJiangInherit", "1111", "f1: \"liubei\" f2: \"zhaoyun\""},
      [](ScriptedServer& s)
@@ -328,8 +335,8 @@ const RequestRow Rows[] = {
     {"InheritMergesLeftThenRight",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.SendInheritReq(Text("liubei"), Text("liubei"),
-                          [&a](const Ref<WuJiangInheritResp>& r) { a = std::to_string(r->success); });
+         SendInheritReq(w, Text("liubei"), Text("liubei"),
+                        [&a](const Ref<WuJiangInheritResp>& r) { a = std::to_string(r->success); });
      },
      {"WuJiangInherit", "1111", "f1: \"liubei\" f2: \"liubei\""},
      [](ScriptedServer& s)
@@ -344,7 +351,11 @@ const RequestRow Rows[] = {
      "1",
      "liubei L31 S2; | liubei L31 | yao_1:1 | gold 100 reward 0"},
     {"RewardGeneral",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevRewardWuJiang([&a](bool ok) { a = std::to_string(ok); }, nullptr); },
+     [](ZevHttpWrapper& w, std::string& a)
+     {
+         ZevRewardWuJiang(
+             w, [&a](bool ok) { a = std::to_string(ok); }, nullptr);
+     },
      {"RewardWuJiang", "1111", "f1: \"\""},
      [](ScriptedServer& s)
      {
@@ -359,8 +370,8 @@ const RequestRow Rows[] = {
     {"DetailOfAGeneralWithoutSummary",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevLoadWuJiangDetail(
-             Text("guanyu"), [&a](const Ref<ZevWuJiang>& d) { a = d->name.str(); }, nullptr);
+         ZevLoadWuJiangDetail(
+             w, Text("guanyu"), [&a](const Ref<ZevWuJiang>& d) { a = d->name.str(); }, nullptr);
      },
      {"WuJiangDetail", "1111", "f1: \"guanyu\""},
      [](ScriptedServer& s) { s.Reply("WuJiangDetail", Detail("guanyu", 5, 1)); },
@@ -369,8 +380,8 @@ const RequestRow Rows[] = {
     {"DetailScreenOfAnUncachedGeneral",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevLoadInitWuJiangDetail(
-             Text("guanyu"),
+         ZevLoadInitWuJiangDetail(
+             w, Text("guanyu"),
              [&a](const Ref<ZevWuJiangInitResp>& r)
              {
                  a = r->detail->name.str() + ":";
@@ -398,17 +409,17 @@ using GeneralLookupsTest = DevelopTest;
 TEST_F(GeneralLookupsTest, ACachedDetailAnswersInsideTheCallWithTheCachedObject)
 {
     Ref<ZevWuJiang> first;
-    wrapper->ZevLoadWuJiangDetail(
-        Text("guanyu"), [&](const Ref<ZevWuJiang>& d) { first = d; }, nullptr);
+    ZevLoadWuJiangDetail(
+        *wrapper, Text("guanyu"), [&](const Ref<ZevWuJiang>& d) { first = d; }, nullptr);
     Frame();
     server->Reply("WuJiangDetail", Detail("guanyu", 5));
     ASSERT_TRUE(first);
     Ref<ZevWuJiang> second;
-    wrapper->ZevLoadWuJiangDetail(
-        Text("guanyu"), [&](const Ref<ZevWuJiang>& d) { second = d; }, nullptr);
+    ZevLoadWuJiangDetail(
+        *wrapper, Text("guanyu"), [&](const Ref<ZevWuJiang>& d) { second = d; }, nullptr);
     EXPECT_EQ(second, first);
     EXPECT_EQ(server->Count("WuJiangDetail"), 1);
-    EXPECT_TRUE(wrapper->ZevGetWuJiang(Text("guanyu"))->isWuJiang);
+    EXPECT_TRUE(ZevGetWuJiang(*wrapper, Text("guanyu"))->isWuJiang);
 }
 
 TEST_F(GeneralLookupsTest, TheDetailScreenOfTheFirstFormationGeneralComesFromTheCache)
@@ -417,8 +428,8 @@ TEST_F(GeneralLookupsTest, TheDetailScreenOfTheFirstFormationGeneralComesFromThe
     Cache().ZevUpdateWuJiangDetail(Detail("liubei", 9, 5));
     Cache().formation->wuJiangs.Add(Text("zhaoyun"));
     Ref<ZevWuJiangInitResp> screen;
-    wrapper->ZevLoadInitWuJiangDetail(
-        Text(""), [&](const Ref<ZevWuJiangInitResp>& r) { screen = r; }, nullptr);
+    ZevLoadInitWuJiangDetail(
+        *wrapper, Text(""), [&](const Ref<ZevWuJiangInitResp>& r) { screen = r; }, nullptr);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->detail, Cache().ZevFindWuJiangDetail(Text("zhaoyun")));
     EXPECT_TRUE(screen->yaoshuis.SameAs(Cache().yaoshuis));
@@ -432,8 +443,8 @@ TEST_F(GeneralLookupsTest, WithoutAFormationOrANameTheDetailScreenAnswersNone)
 {
     LogCapture log;
     bool called = false;
-    wrapper->ZevLoadInitWuJiangDetail(
-        Text(""), [&](const Ref<ZevWuJiangInitResp>& r) { called = !r; }, nullptr);
+    ZevLoadInitWuJiangDetail(
+        *wrapper, Text(""), [&](const Ref<ZevWuJiangInitResp>& r) { called = !r; }, nullptr);
     EXPECT_TRUE(called);
     EXPECT_TRUE(log.Contains("main formation is empty"));
     Frame();
@@ -445,8 +456,8 @@ TEST_F(GeneralLookupsTest, AReplyWithoutItsGeneralMergesTheRestAndStillCallsBack
     Cache().ZevUpdateWuJiangDetail(Detail("liubei", 10));
     LogCapture log;
     int32_t status = -1;
-    wrapper->ZevWuJiangLevelup(
-        Text("liubei"), 11, 7, [&](int32_t s) { status = s; }, nullptr);
+    ZevWuJiangLevelup(
+        *wrapper, Text("liubei"), 11, 7, [&](int32_t s) { status = s; }, nullptr);
     Frame();
     auto reply = MakeRef<ZevWuJiangLevelupResp>();
     reply->status = 5;
@@ -462,8 +473,8 @@ TEST_F(GeneralLookupsTest, AnErrorMergesNothingAndReachesTheCallersErrorCallback
 {
     bool finished = false;
     bool failed = false;
-    wrapper->ZevWuJiangStarup(
-        Text("liubei"), 3, [&](int32_t) { finished = true; }, [&] { failed = true; });
+    ZevWuJiangStarup(
+        *wrapper, Text("liubei"), 3, [&](int32_t) { finished = true; }, [&] { failed = true; });
     Frame();
     server->Fail("WuJiangBreakup", "950");
     EXPECT_FALSE(finished);
@@ -484,15 +495,15 @@ TEST_F(GeneralLookupsTest, LookupsOfGeneralsAnswerFromTheCache)
         std::string want;
     };
     const Case cases[] = {
-        {[&] { return std::to_string(wrapper->ZevGetAllWuJiangs().Count()); }, "2"},
-        {[&] { return std::to_string(wrapper->ZevIsWuJiang(Text("zhaoyun"))); }, "0"},
-        {[&] { return std::to_string(wrapper->ZevIsWuJiang(Text("Liubei"))); }, "0"}, // exact case
-        {[&] { return std::to_string(wrapper->ZevIsWuJiang(Text("liubei"))); }, "1"},
-        {[&] { return std::to_string(wrapper->ZevGetJiangHunCount(Text("zhaoyun"))); }, "12"},
-        {[&] { return std::to_string(wrapper->ZevGetJiangLingCount(Text("zhaoyun"))); }, "3"},
-        {[&] { return std::to_string(wrapper->ZevGetJiangHunCount(Text("nobody"))); }, "0"},
-        {[&] { return std::to_string(!wrapper->ZevGetWuJiang(Text("nobody"))); }, "1"},
-        {[&] { return std::to_string(!wrapper->ZevGetWuJiangDetail(Text("liubei"))); }, "1"},
+        {[&] { return std::to_string(ZevGetAllWuJiangs(*wrapper).Count()); }, "2"},
+        {[&] { return std::to_string(ZevIsWuJiang(*wrapper, Text("zhaoyun"))); }, "0"},
+        {[&] { return std::to_string(ZevIsWuJiang(*wrapper, Text("Liubei"))); }, "0"}, // exact case
+        {[&] { return std::to_string(ZevIsWuJiang(*wrapper, Text("liubei"))); }, "1"},
+        {[&] { return std::to_string(ZevGetJiangHunCount(*wrapper, Text("zhaoyun"))); }, "12"},
+        {[&] { return std::to_string(ZevGetJiangLingCount(*wrapper, Text("zhaoyun"))); }, "3"},
+        {[&] { return std::to_string(ZevGetJiangHunCount(*wrapper, Text("nobody"))); }, "0"},
+        {[&] { return std::to_string(!ZevGetWuJiang(*wrapper, Text("nobody"))); }, "1"},
+        {[&] { return std::to_string(!ZevGetWuJiangDetail(*wrapper, Text("liubei"))); }, "1"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].read(), cases[i].want) << "case " << i;
@@ -517,7 +528,7 @@ TEST_F(GeneralLookupsTest, FreePowerOrderTakesTheCountThenTheLevel)
     Cache().ZevUpdateWuJiangInfo(Summary("c", 1, 1));
     Cache().ZevUpdateWuJiangInfo(Summary("e", 99, 9, false));
     std::string order;
-    for (const auto& g : wrapper->ZevGetFreePowerWuJiangs())
+    for (const auto& g : ZevGetFreePowerWuJiangs(*wrapper))
         order += g->name.str();
     EXPECT_EQ(order, "cbad");
     EXPECT_EQ(Cache().wuJiangs[0]->name, Text("a")); // the cache keeps its order

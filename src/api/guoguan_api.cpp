@@ -5,6 +5,7 @@
 
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/mode_request.h"
 #include "engine/base/log.h"
 #include "protocol/messages/arena.h"
@@ -171,7 +172,7 @@ void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
         LogWarning("pass-the-gates formation asked before the mode state was loaded; nobody counts as dead");
     auto isDead = [&track](const Text& name) { return track && track->isDead(name.str()); };
     auto resp = MakeRef<FormationResp<TongTianWuJiangEx>>();
-    for (const auto& wuJiang : facade.ZevGetAllWuJiangs())
+    for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
         auto entry = MakeRef<TongTianWuJiangEx>();
         entry->wuJiang = wuJiang;
@@ -301,7 +302,7 @@ void ZevBaZhenTuFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& forma
     ZevWuJiangCache& cache = *facade.state.wuJCache;
     cache.ZevSort(false);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
-    const List<Ref<WuJiangBase>> candidates = condition ? cache.ZevFindWuJiangs(condition) : facade.ZevGetAllWuJiangs();
+    const List<Ref<WuJiangBase>> candidates = condition ? cache.ZevFindWuJiangs(condition) : ZevGetAllWuJiangs(facade);
     for (const auto& wuJiang : candidates)
     {
         auto entry = MakeRef<FormationWuJiangEx>();

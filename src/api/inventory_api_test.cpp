@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/forge_api.h"
 #include "api/hint_checks.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/equipment.h"
@@ -116,13 +117,13 @@ TEST_F(InventoryApiTest, SellPassesTheSuccessFlagAndSellItemsLeavesTheGenerals)
 TEST_F(InventoryApiTest, ForgeStateComesFromTheCacheOnceItHoldsWeapons)
 {
     int answers = 0;
-    wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>&) { ++answers; });
+    ZevSendExclusiveForgeReq(*wrapper, [&](const Ref<ExclusiveForgeResp>&) { ++answers; });
     Frame();
     auto reply = MakeRef<ExclusiveForgeResp>();
     reply->exclusiveWeapons.Add(MakeRef<ExclusiveWeapon>());
     server->Reply("ExclusiveForge", reply);
     EXPECT_EQ(Cache().exclusiveForgeInfo, reply);
-    wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>& r) { answers += r == reply ? 1 : 0; });
+    ZevSendExclusiveForgeReq(*wrapper, [&](const Ref<ExclusiveForgeResp>& r) { answers += r == reply ? 1 : 0; });
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(server->Count("ExclusiveForge"), 1);
 }

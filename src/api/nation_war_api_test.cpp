@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/generals_api.h"
 #include "api/nation_war_api.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/battle.h"
@@ -268,8 +269,8 @@ TEST_F(NationWarApiTest, TaskRewardsFoldPlayerGeneralsAndItemsAndSendTheIdWithou
         c.reply();
         EXPECT_EQ(wrapper->state.playerInfo->Level, level);
         EXPECT_EQ(Held("box"), level);
-        ASSERT_TRUE(wrapper->ZevGetWuJiang(Text("guanyu")));
-        EXPECT_EQ(wrapper->ZevGetWuJiang(Text("guanyu"))->level, level);
+        ASSERT_TRUE(ZevGetWuJiang(*wrapper, Text("guanyu")));
+        EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("guanyu"))->level, level);
         ++level;
     }
     EXPECT_EQ(calls, 4);

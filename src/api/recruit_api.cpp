@@ -3,6 +3,7 @@
 // main sync holds; each draw's reply is folded into the caches before the caller sees it.
 
 #include "api/fold_steps.h"
+#include "api/generals_api.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -319,7 +320,7 @@ void ZevHttpWrapper::ZevLevelUpBaGuaAuto(int32_t id, std::function<void(const Re
 
 List<Ref<WuJiangBase>> ZevHttpWrapper::ZevGetSummonWuJiangs() const
 {
-    return ZevGetAllWuJiangs();
+    return zev::ZevGetAllWuJiangs(*this);
 }
 
 bool ZevHttpWrapper::ZevCanSummonWuJiang() const

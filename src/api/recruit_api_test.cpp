@@ -1,5 +1,6 @@
 #include "api/develop_testing.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "protocol/messages/carnival.h"
@@ -498,7 +499,7 @@ TEST_F(RecruitLookupsTest, InitialisingOperationsAnswerTheCachedRecordsInsideThe
     wrapper->ZevInitHuntHorseResp([&](const Ref<ZevHuntHorseInitResp>& r)
                                   { same.push_back(r == wrapper->state.payCache->huntHorseInitResp); });
     wrapper->ZevInitSummon([&](const List<Ref<WuJiangBase>>& list)
-                           { same.push_back(list.Count() == 1 && list[0] == wrapper->ZevGetWuJiang(Text("liubei"))); },
+                           { same.push_back(list.Count() == 1 && list[0] == ZevGetWuJiang(*wrapper, Text("liubei"))); },
                            nullptr);
     EXPECT_EQ(same, std::vector<bool>(5, true));
     Frame();

@@ -5,6 +5,7 @@
 
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
@@ -113,7 +114,7 @@ void ZevInitLieZhuan(ZevHttpWrapper& facade, const Text& name, SideReply<ZevLieZ
     const Text wanted = name.IsNullOrEmpty() ? FirstOfMainFormation(st) : name;
     st.wuJCache->ZevSort(true);
     auto resp = MakeRef<ZevLieZhuanInitResp>();
-    resp->wuJiangs = facade.ZevGetAllWuJiangs();
+    resp->wuJiangs = ZevGetAllWuJiangs(facade);
     if (Ref<ZevLieZhuanItem> cached = st.wuJCache->ZevFindLieZhuanItem(wanted))
     {
         resp->liezhuanDetail = cached;
@@ -467,7 +468,7 @@ void ZevLoadExploreFormation(ZevHttpWrapper& facade, SideReply<FormationResp<For
     (void)onError; // built locally
     facade.state.wuJCache->ZevSort(false);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
-    for (const auto& wuJiang : facade.ZevGetAllWuJiangs())
+    for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
         auto entry = MakeRef<FormationWuJiangEx>();
         entry->wuJiang = wuJiang;

@@ -4,6 +4,7 @@
 
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/arena_caches.h"
@@ -139,7 +140,7 @@ void ZevTongTianFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<TongTi
     (void)onError; // built locally
     const Ref<ZevTongTianInfo>& info = facade.state.tongTianCache->info;
     auto resp = MakeRef<FormationResp<TongTianWuJiangEx>>();
-    for (const auto& wuJiang : facade.ZevGetAllWuJiangs())
+    for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
         auto entry = MakeRef<TongTianWuJiangEx>();
         entry->wuJiang = wuJiang;
@@ -245,7 +246,7 @@ void ZevAlwaysAttackFormation(ZevHttpWrapper& facade, ModeReply<FormationResp<Al
     (void)onError; // built locally
     const ZevAlwaysAttackCache& mode = *facade.state.alwaysAttackCache;
     auto resp = MakeRef<FormationResp<AlwaysAttackWuJiangEx>>();
-    for (const auto& wuJiang : facade.ZevGetAllWuJiangs())
+    for (const auto& wuJiang : ZevGetAllWuJiangs(facade))
     {
         auto entry = MakeRef<AlwaysAttackWuJiangEx>();
         entry->wuJiang = wuJiang;

@@ -357,8 +357,6 @@ public:
     void ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError);
     [[nodiscard]] List<Text> GetAllWuJiangNames() const;
 
-    // The exclusive forge, from the cache or the server (forge_api.cpp).
-    void ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished);
 
     // Red dots: side-effect free reads of the caches (hint_checks.cpp).
     [[nodiscard]] bool ZevHasPVP() const;
@@ -414,101 +412,13 @@ private:
     std::unordered_map<Text, KeptFields> keptFields;
 
 public:
-    // Developing generals: levels, skills, locking, inheritance and the local lookups (generals_api.cpp).
-    using StatusAction = std::function<void(int32_t)>;
     using SuccessAction = std::function<void(bool)>;
-    void ZevLoadInitWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiangInitResp>&)> onFinished,
-                                  Action onError);
-    void ZevLoadWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiang>&)> onFinished,
-                              Action onError);
-    void ZevWuJiangLevelup(const Text& name, int32_t level, int32_t yaoshuiId, StatusAction onFinished,
-                           Action onError);
-    void ZevWuJiangLevelupOnce(const Text& name, StatusAction onFinished, Action onError);
-    void ZevWuJiangAutoLevelup(const Text& name, StatusAction onFinished, Action onError);
-    void ZevWuJiangStarup(const Text& name, int32_t star, StatusAction onFinished, Action onError);
-    void ZevWuJiangAwakeUp(const Text& name, StatusAction onFinished, Action onError);
-    void ZevWuJiangActiveUp(const Text& name, StatusAction onFinished, Action onError);
-    void ZevUpgradeWuJiangKillLevel(const Text& name,
-                                    std::function<void(const Ref<ZevUpgradeWuJiangKillResp>&)> onFinished,
-                                    Action onError);
-    void ZevUseWuJiangKillItem(const Text& name, int32_t killItemId, StatusAction onFinished, Action onError);
-    void ZevSkillLevelup(bool levelAll, const Text& owner, int32_t level, int32_t skillType, StatusAction onFinished,
-                         Action onError);
-    void ZevSkillBreakup(const Text& owner, int32_t breakLevel, int32_t skillType, StatusAction onFinished,
-                         Action onError);
-    void ZevResetSkillNum(SuccessAction onFinished, Action onError);
-    void ZevWuJiangTalentSkillLevelUp(const Text& name,
-                                      std::function<void(const Ref<WuJiangTalentLevelUpResp>&)> onFinished,
-                                      Action onError);
-    void GetWujiangAttrInfo(std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished);
-    void ZevGetWujiangTeamInfo(std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished);
-    void ZevLockWuJiang(const Text& name, std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished,
-                        Action onError);
-    void SendInheritReq(const Text& left, const Text& right,
-                        std::function<void(const Ref<WuJiangInheritResp>&)> onFinished);
-    void ZevRewardWuJiang(SuccessAction onFinished, Action onError);
-    [[nodiscard]] Ref<WuJiangBase> ZevGetWuJiang(const Text& name) const;
-    [[nodiscard]] Ref<ZevWuJiang> ZevGetWuJiangDetail(const Text& name) const;
-    void ZevupdateWuJiang(const Ref<ZevWuJiang>& detail);
-    void ZevUpdateWuJiangs(const List<Ref<WuJiangBase>>& infos);
-    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetAllWuJiangs() const;
-    [[nodiscard]] bool ZevIsWuJiang(const Text& name) const;
-    [[nodiscard]] int32_t ZevGetJiangHunCount(const Text& name) const;
-    [[nodiscard]] int32_t ZevGetJiangLingCount(const Text& name) const;
-    [[nodiscard]] const List<Ref<ZevYaoShuiItem>>& ZevGetYaoShuis() const;
-    [[nodiscard]] const List<Ref<ZevYaoShuiItem>>& ZevgetWuJiangKillYaoShuiItems() const;
+    /// The reward general's state; the generals' operations and lookups are free functions (generals_api.h).
     [[nodiscard]] const Ref<ZevRewardWuJiangInitResp>& ZevGetRewardWuJiangInit() const { return rewardWuJiangInit; }
-    /// Owned generals, larger free-power count first, then higher level; the cache keeps its order.
-    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetFreePowerWuJiangs() const;
-
-    // Equipment, mounts and book techniques (equipment_api.cpp).
-    void ZevLevelupEquip(const Text& owner, int32_t level, int32_t equipType, StatusAction onFinished,
-                         Action onError);
-    void ZevAutoLevelupEquip(const Text& owner, int32_t level, int32_t equipType,
-                             std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError);
-    void ZevAllLevelupEquip(const Text& owner, std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished,
-                            Action onError);
-    void ZevAutoLevelupAllEquip(const Text& owner,
-                                std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError);
-    void ZevEquipBreakup(const Text& owner, int32_t equipType, int32_t breakLevel, StatusAction onFinished,
-                         Action onError);
-    void ZevAllEquipBreakup(const Text& owner, StatusAction onFinished, Action onError);
-    void ZevBookTechResearch(const Text& name, const Text& techType, int32_t researchType,
-                             std::function<void(const Ref<ZevBookTechResearchResp>&)> onFinished, Action onError);
-    void ZevBookTechResearchTen(const Text& name, const Text& techType, int32_t researchType, int32_t count,
-                                std::function<void(const List<Ref<ZevBookTechResearchResult>>&)> onFinished,
-                                Action onError);
-    void ZevBookBreakUp(const Text& name, const Text& bookType, int32_t level,
-                        std::function<void(const Ref<ZevBookTechIntensifyResp>&)> onFinished, Action onError);
-    void ZevRefreshHorseTalent(const Text& name, const List<int32_t>& lockTalentIds, int32_t refreshCount,
-                               std::function<void(const Ref<ZevHorseTalentRefreshResp>&)> onFinished,
-                               Action onError);
-    void ZevSureGetHorseTalent(int32_t talentResultId, const Text& name,
-                               std::function<void(const Ref<ZevHorseTalentRefreshSureResp>&)> onFinished,
-                               Action onError);
-    void ZevGetCustomHorseTalent(const Text& horseCustomBoxId,
-                                 std::function<void(const Ref<ZevHorseTalentCustomGetResp>&)> onFinished,
-                                 Action onError);
-    void ZevUpdateHorses(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished, Action onError);
-
-    // The exclusive forge's requests and lookups (forge_api.cpp, beside ZevSendExclusiveForgeReq).
+    /// The weapons' attributes for the detail and inheritance screens (forge_api.cpp): the cached forge state's
+    /// weapons when it holds some, else "exclusiveWeapons"; no error callback. A member, as a record of the protocol
+    /// bears its name; the rest of the forge is free functions (forge_api.h).
     void ExclusiveWeaponsAttributeResp(std::function<void(const Ref<zev::ExclusiveWeaponsAttributeResp>&)> onFinished);
-    void ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished);
-    void ZevSendForgeReq(const Text& name, std::function<void(const Text&)> onFinished);
-    void ZevSendFastForgeReq(const Text& name, std::function<void(const Text&)> onFinished);
-    void ZevSendForgeCompleteReq(const Text& name, std::function<void(const Text&)> onFinished);
-    [[nodiscard]] const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo() const;
-    [[nodiscard]] int32_t ZevGetForgeTotalTime() const;
-    [[nodiscard]] int32_t ZevGetQequireQuenchingExp() const;
-    [[nodiscard]] int32_t ZevGetMaxForgeLevel() const;
-    [[nodiscard]] const List<Ref<QuenchingMaterialItem>>& ZevGetQuenchingMaterialItemList() const;
-    const List<Ref<ExclusiveWeapon>>& ZevGetExclusiveWeaponList();
-    static void ZevSortExclusiveWeapon(List<Ref<ExclusiveWeapon>>& weapons);
-    [[nodiscard]] Ref<ExclusiveWeapon> ZevGetExclusiveWeapon(const Text& name) const;
-    [[nodiscard]] bool GetForgeRestTime(const Text& name) const;
-    [[nodiscard]] int32_t ZevGetFastForgeCost(int32_t forgeLevel) const;
-    [[nodiscard]] List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const;
-    void UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons);
 
     // Draws, hunts, summons, the limited general, the tavern and the fostering (recruit_api.cpp).
     void InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError);

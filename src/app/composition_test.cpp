@@ -1,7 +1,7 @@
-#include "app/composition.h"
-
 #include "api/api_hooks.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
+#include "app/composition.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/animation_behaviour.h"
@@ -17,12 +17,12 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "nationwar/countrywar/country_war_statics.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
-#include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/countrywar/country_war_statics.h"
 #include "resources/update/update_ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
     general->jianglingCount = 3;
     auto generals = List<Ref<WuJiangBase>>::New();
     generals.Add(general);
-    facade.ZevUpdateWuJiangs(generals);
+    ZevUpdateWuJiangs(facade, generals);
 
     ASSERT_NE(SysDelegate::getPlayerInfo(), nullptr);
     EXPECT_EQ(SysDelegate::getPlayerInfo()->nickName, "Liu Bei");

@@ -1,6 +1,7 @@
 #include "guide/zev_new_guide_helpler.h"
 
 #include "api/campaign_api.h"
+#include "api/generals_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
@@ -32,7 +33,7 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
     case XianRenGuide:
         return facade->ZevHasXianRen();
     case GeneralLevelGuide:
-        for (const Ref<WuJiangBase>& general : facade->ZevGetAllWuJiangs())
+        for (const Ref<WuJiangBase>& general : ZevGetAllWuJiangs(*facade))
             if (general && general->level >= GeneralLevelNeeded)
                 return true;
         return false;

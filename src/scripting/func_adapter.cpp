@@ -1,5 +1,6 @@
 #include "scripting/func_adapter.h"
 
+#include "api/generals_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -143,7 +144,7 @@ void SetHeroShow(const std::vector<GameObject*>& wuJiangs, const Ref<ZevFormatio
         WuJiangItem& item = cell->AddComponent<WuJiangItem>();
         Ref<WuJiangBase> general;
         if (i < team && facade)
-            general = facade->ZevGetWuJiang(formation->wuJiangs[i]);
+            general = ZevGetWuJiang(*facade, formation->wuJiangs[i]);
         if (general)
             item.BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
                            10, 15);
@@ -269,7 +270,7 @@ Ref<ZevBattleEndWuJiang> CreatBattleEndWuJiang(const Text& name)
 {
     auto record = MakeRef<ZevBattleEndWuJiang>();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(name) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, name) : nullptr;
     if (!general)
         return record;
     record->name = general->name;

@@ -3,6 +3,7 @@
 // copied here, and records cross as the facade's own objects.
 #include "api/campaign_api.h"
 #include "api/events_api.h"
+#include "api/generals_api.h"
 #include "api/gift_hints_api.h"
 #include "api/mail_chat_api.h"
 #include "api/pvp_api.h"
@@ -230,9 +231,9 @@ void BindLookups(AdapterClass& cls)
     Ask<&W::ZevGetPackageItem>(cls, "GetPackageItem");
     Ask<&W::ZevGetPackageItemNum>(cls, "GetPackageItemNum");
     Ask<&W::ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
-    Ask<&W::ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
-    Ask<&W::ZevGetWuJiang>(cls, "GetWuJiang");
-    Ask<&W::ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
+    Ask<&ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
+    Ask<&ZevGetWuJiang>(cls, "GetWuJiang");
+    Ask<&ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
     Ask<&ZevFindLieZhuanXiaoGuan>(cls, "findLieZhuanXiaoGuan");
     Ask<&ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
     Ask<&ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");

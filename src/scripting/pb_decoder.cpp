@@ -20,19 +20,20 @@ constexpr int MaxDepth = 100;
 // The readers follow the library's: a varint has at most ten bytes (bits past 64 are dropped), a
 // tag at most five (bits past 32 dropped), a length at most five and under 2 GiB; nothing may run
 // past the end of its message.
-inline const uint8_t* ReadVarint(const uint8_t* p, const uint8_t* end, uint64_t& out)
+template <typename T, int MaxBytes>
+inline const uint8_t* ReadVarintOf(const uint8_t* p, const uint8_t* end, T& out)
 {
     if (p != end && *p < 0x80)
     {
         out = *p;
         return p + 1;
     }
-    uint64_t value = 0;
-    for (int i = 0; i < 10; ++i)
+    T value = 0;
+    for (int i = 0; i < MaxBytes; ++i)
     {
         if (p == end)
             return nullptr;
-        const uint64_t byte = *p++;
+        const T byte = *p++;
         value |= (byte & 0x7f) << (7 * i);
         if (byte < 0x80)
         {
@@ -43,27 +44,14 @@ inline const uint8_t* ReadVarint(const uint8_t* p, const uint8_t* end, uint64_t&
     return nullptr;
 }
 
+inline const uint8_t* ReadVarint(const uint8_t* p, const uint8_t* end, uint64_t& out)
+{
+    return ReadVarintOf<uint64_t, 10>(p, end, out);
+}
+
 inline const uint8_t* ReadTag(const uint8_t* p, const uint8_t* end, uint32_t& out)
 {
-    if (p != end && *p < 0x80)
-    {
-        out = *p;
-        return p + 1;
-    }
-    uint32_t value = 0;
-    for (int i = 0; i < 5; ++i)
-    {
-        if (p == end)
-            return nullptr;
-        const uint32_t byte = *p++;
-        value |= (byte & 0x7f) << (7 * i);
-        if (byte < 0x80)
-        {
-            out = value;
-            return p;
-        }
-    }
-    return nullptr;
+    return ReadVarintOf<uint32_t, 5>(p, end, out);
 }
 
 // A length, checked against what is left.

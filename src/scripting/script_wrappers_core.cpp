@@ -1,6 +1,8 @@
 #include "api/boss_modes_api.h"
 #include "api/campaign_api.h"
 #include "api/conquest_escort_api.h"
+#include "api/equipment_api.h"
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
@@ -35,26 +37,26 @@ constexpr ScriptWrapper Core[] = {
     // Main data.
     {"loadMain", &Wrap<&W::ZevLoadMain>},
     // General details and growth.
-    {"loadInitWuJiangDetail", &Wrap<&W::ZevLoadInitWuJiangDetail>},
-    {"loadWuJiangDetail", &Wrap<&W::ZevLoadWuJiangDetail>},
+    {"loadInitWuJiangDetail", &Wrap<&ZevLoadInitWuJiangDetail>},
+    {"loadWuJiangDetail", &Wrap<&ZevLoadWuJiangDetail>},
     {"initSworn", &Wrap<&ZevInitSworn>},
-    {"wuJiangStarup", &Wrap<&W::ZevWuJiangStarup>},
-    {"wuJiangAwakeUp", &Wrap<&W::ZevWuJiangAwakeUp>},
-    {"wuJiangActiveUp", &Wrap<&W::ZevWuJiangActiveUp>},
-    {"wuJiangLevelup", &Wrap<&W::ZevWuJiangLevelup>},
-    {"wuJiangLevelupOnce", &Wrap<&W::ZevWuJiangLevelupOnce>},
-    {"wuJiangAutoLevelup", &Wrap<&W::ZevWuJiangAutoLevelup>},
-    {"upgradeWuJiangKillLevel", &Wrap<&W::ZevUpgradeWuJiangKillLevel>},
-    {"useWuJiangKillItem", &Wrap<&W::ZevUseWuJiangKillItem>},
+    {"wuJiangStarup", &Wrap<&ZevWuJiangStarup>},
+    {"wuJiangAwakeUp", &Wrap<&ZevWuJiangAwakeUp>},
+    {"wuJiangActiveUp", &Wrap<&ZevWuJiangActiveUp>},
+    {"wuJiangLevelup", &Wrap<&ZevWuJiangLevelup>},
+    {"wuJiangLevelupOnce", &Wrap<&ZevWuJiangLevelupOnce>},
+    {"wuJiangAutoLevelup", &Wrap<&ZevWuJiangAutoLevelup>},
+    {"upgradeWuJiangKillLevel", &Wrap<&ZevUpgradeWuJiangKillLevel>},
+    {"useWuJiangKillItem", &Wrap<&ZevUseWuJiangKillItem>},
     // Equipment.
-    {"equipBreakup", &Wrap<&W::ZevEquipBreakup>},
-    {"levelupEquip", &Wrap<&W::ZevLevelupEquip>},
-    {"autoLevelupEquip", &Wrap<&W::ZevAutoLevelupEquip>},
-    {"autoLevelupAllEquip", &Wrap<&W::ZevAutoLevelupAllEquip>},
+    {"equipBreakup", &Wrap<&ZevEquipBreakup>},
+    {"levelupEquip", &Wrap<&ZevLevelupEquip>},
+    {"autoLevelupEquip", &Wrap<&ZevAutoLevelupEquip>},
+    {"autoLevelupAllEquip", &Wrap<&ZevAutoLevelupAllEquip>},
     // Skills.
-    {"skillBreakup", &Wrap<&W::ZevSkillBreakup>},
-    {"skillLevelup", &Wrap<&W::ZevSkillLevelup>},
-    {"resetSkillNum", &Wrap<&W::ZevResetSkillNum>},
+    {"skillBreakup", &Wrap<&ZevSkillBreakup>},
+    {"skillLevelup", &Wrap<&ZevSkillLevelup>},
+    {"resetSkillNum", &Wrap<&ZevResetSkillNum>},
     // Campaign, biographies, activity PVE, challenge sweeps and conquest.
     {"initPVE", &Wrap<&ZevInitPVE>},
     {"loadPVEDaGuanDetail", &Wrap<&ZevLoadPVEDaGuanDetail>},

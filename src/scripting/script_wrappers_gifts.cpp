@@ -1,6 +1,7 @@
 #include "api/campaign_api.h"
 #include "api/events_api.h"
 #include "api/fight_reward_api.h"
+#include "api/generals_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/pvp_api.h"
 #include "api/store_api.h"
@@ -84,7 +85,7 @@ constexpr ScriptWrapper Gifts[] = {
     {"GetPassReward", &Wrap<&ZevGetPassReward>},
     {"GetPvePassReward", &Wrap<&GetPvePassReward>},
     {"GetRewardWuJiangInit", &Lookup<&W::ZevGetRewardWuJiangInit>},
-    {"rewardWuJiang", &Wrap<&W::ZevRewardWuJiang>},
+    {"rewardWuJiang", &Wrap<&ZevRewardWuJiang>},
     {"rewardGiftCode", &Wrap<&ZevRewardGiftCode>},
     // Growth fund, level and login gifts, goal tasks.
     {"initGrowthFund", &Wrap<&ZevInitGrowthFund, Shape::NeverFails>},

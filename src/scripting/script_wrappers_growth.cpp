@@ -1,5 +1,7 @@
 #include "api/conquest_escort_api.h"
 #include "api/fight_soul_api.h"
+#include "api/forge_api.h"
+#include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/store_api.h"
 #include "api/wise_skill_api.h"
@@ -53,7 +55,7 @@ void SendQuenchingReq(W& facade, const Text& wuJiangName, const Ref<ZevPackageIt
     auto req = MakeRef<QuenchingReq>();
     req->wuJiangName = wuJiangName;
     req->item = itemInfo;
-    facade.ZevSendQuenchingReq(std::move(req), std::move(onFinished));
+    ZevSendQuenchingReq(facade, std::move(req), std::move(onFinished));
 }
 
 // Answered at once.
@@ -109,23 +111,23 @@ constexpr ScriptWrapper Growth[] = {
     {"startExplore", &Wrap<&ZevStartExplore>},
     {"GetExploreReward", &Wrap<&ZevGetExploreReward>},
     {"exploreVisit", &Wrap<&ZevExploreVisit>},
-    {"ZevGetYaoShuis", &Lookup<&W::ZevGetYaoShuis>},
+    {"ZevGetYaoShuis", &Lookup<&ZevGetYaoShuis>},
 
     // Exclusive forge and quenching.
-    {"GetExclusiveForgeInfo", &Lookup<&W::ZevGetExclusiveForgeInfo>},
-    {"GetForgeTotalTime", &Lookup<&W::ZevGetForgeTotalTime>},
-    {"GetQequireQuenchingExp", &Lookup<&W::ZevGetQequireQuenchingExp>},
+    {"GetExclusiveForgeInfo", &Lookup<&ZevGetExclusiveForgeInfo>},
+    {"GetForgeTotalTime", &Lookup<&ZevGetForgeTotalTime>},
+    {"GetQequireQuenchingExp", &Lookup<&ZevGetQequireQuenchingExp>},
     {"GetLimitNum", &Lookup<&ZevGetLimitNum>},
-    {"GetMaxForgeLevel", &Lookup<&W::ZevGetMaxForgeLevel>},
-    {"GetExclusiveWeaponList", &Lookup<&W::ZevGetExclusiveWeaponList>},
-    {"GetExclusiveWeapon", &Lookup<&W::ZevGetExclusiveWeapon>},
-    {"GetQuenchingMaterialItemList", &Lookup<&W::ZevGetQuenchingMaterialItemList>},
-    {"GetFastForgeCost", &Lookup<&W::ZevGetFastForgeCost>},
-    {"GetForgeMaterialItemInfos", &Lookup<&W::ZevGetForgeMaterialItemInfos>},
-    {"sendExclusiveForgeReq", &Wrap<&W::ZevSendExclusiveForgeReq, Shape::SuccessOnly>},
+    {"GetMaxForgeLevel", &Lookup<&ZevGetMaxForgeLevel>},
+    {"GetExclusiveWeaponList", &Lookup<&ZevGetExclusiveWeaponList>},
+    {"GetExclusiveWeapon", &Lookup<&ZevGetExclusiveWeapon>},
+    {"GetQuenchingMaterialItemList", &Lookup<&ZevGetQuenchingMaterialItemList>},
+    {"GetFastForgeCost", &Lookup<&ZevGetFastForgeCost>},
+    {"GetForgeMaterialItemInfos", &Lookup<&ZevGetForgeMaterialItemInfos>},
+    {"sendExclusiveForgeReq", &Wrap<&ZevSendExclusiveForgeReq, Shape::SuccessOnly>},
     {"sendQuenchingReq", &Wrap<&SendQuenchingReq, Shape::SuccessOnly>},
-    {"sendForgeReq", &Wrap<&W::ZevSendForgeReq, Shape::SuccessOnly>},
-    {"sendForgeCompleteReq", &Wrap<&W::ZevSendForgeCompleteReq, Shape::SuccessOnly>},
+    {"sendForgeReq", &Wrap<&ZevSendForgeReq, Shape::SuccessOnly>},
+    {"sendForgeCompleteReq", &Wrap<&ZevSendForgeCompleteReq, Shape::SuccessOnly>},
     // Strategist skills.
     {"checkWiseSkillResp", &Lookup<&CheckWiseSkillHint>},
     {"checkWiseSkillResp", &Wrap<WiseSkillState, Shape::SuccessOnly>},
@@ -142,11 +144,11 @@ constexpr ScriptWrapper Growth[] = {
     {"sendIntensifyWiseSkillReq", &Wrap<&ZevSendIntensifyWiseSkillReq, Shape::SuccessOnly>},
     {"sendAdvanceWiseSkillReq", &Wrap<&ZevSendAdvanceWiseSkillReq, Shape::SuccessOnly>},
     // Generals.
-    {"isWuJiang", &Lookup<&W::ZevIsWuJiang>},
+    {"isWuJiang", &Lookup<&ZevIsWuJiang>},
     // Conquest.
     {"GetConquerConfigInfo", &Wrap<&ZevGetConquerConfigInfo, Shape::SuccessOnly>},
     {"GetZlzyAttribute", &Wrap<&ZevGetZlzyAttribute, Shape::SuccessOnly>},
-    {"GetWujiangTeamInfo", &Wrap<&W::ZevGetWujiangTeamInfo, Shape::SuccessOnly>},
+    {"GetWujiangTeamInfo", &Wrap<&ZevGetWujiangTeamInfo, Shape::SuccessOnly>},
     {"conquerGoldLookFor", &Wrap<&ZevConquerGoldLookFor>},
     {"GetSilverLookForReward", &Wrap<&ZevGetSilverLookForReward>},
     {"GetRandomEventQuestionReward", &Wrap<&ZevGetRandomEventQuestionReward>},

@@ -1,6 +1,8 @@
 #include "api/boss_modes_api.h"
 #include "api/campaign_api.h"
+#include "api/equipment_api.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/guoguan_api.h"
 #include "api/king_api.h"
 #include "api/mail_chat_api.h"
@@ -241,7 +243,7 @@ constexpr ScriptWrapper Modes[] = {
     // Exploration and the general cache.
     {"loadExploreFormation", &Wrap<&ZevLoadExploreFormation>},
     {"changeExploreLevelId", &Wrap<&ZevChangeExploreLevelId>},
-    {"GetWuJiangKillYaoShuiItems", &Lookup<&W::ZevgetWuJiangKillYaoShuiItems>},
+    {"GetWuJiangKillYaoShuiItems", &Lookup<&ZevgetWuJiangKillYaoShuiItems>},
     {"GetPVEDaGuans", &Lookup<&ZevgetPVEDaGuans>},
     // Blocking players.
     {"blockPlayer", &Wrap<&ZevBlockPlayer>},
@@ -267,9 +269,9 @@ constexpr ScriptWrapper Modes[] = {
     {"legionResearch", &Wrap<&W::ZevLegionResearch>},
     {"legionResearchten", &Wrap<&ZevLegionResearchten>},
     // Book techniques.
-    {"bookTechResearch", &Wrap<&W::ZevBookTechResearch>},
-    {"bookBreakUp", &Wrap<&W::ZevBookBreakUp>},
-    {"bookTechResearchTen", &Wrap<&W::ZevBookTechResearchTen>},
+    {"bookTechResearch", &Wrap<&ZevBookTechResearch>},
+    {"bookBreakUp", &Wrap<&ZevBookBreakUp>},
+    {"bookTechResearchTen", &Wrap<&ZevBookTechResearchTen>},
     // Bagua.
     {"initBaGuaYinYang", &Wrap<&W::ZevInitBaGuaYinYang>},
     {"levelUpBaGua", &Wrap<&W::ZevLevelUpBaGua>},

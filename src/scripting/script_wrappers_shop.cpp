@@ -3,6 +3,7 @@
 #include "api/campaign_api.h"
 #include "api/events_api.h"
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/gift_hints_api.h"
 #include "api/mail_chat_api.h"
 #include "api/pay_gifts_api.h"
@@ -265,8 +266,8 @@ constexpr ScriptWrapper Shop[] = {
     {"listPackageItems", &Wrap<&W::ZevlistPackageItems>},
     {"transSoulToPackageItem", &Lookup<&TransSoulToPackageItem>},
     {"transJianglingToPackageItem", &Lookup<&TransJianglingToPackageItem>},
-    {"GetJiangHunCount", &Lookup<&W::ZevGetJiangHunCount>},
-    {"GetJiangLingCount", &Lookup<&W::ZevGetJiangLingCount>},
+    {"GetJiangHunCount", &Lookup<&ZevGetJiangHunCount>},
+    {"GetJiangLingCount", &Lookup<&ZevGetJiangLingCount>},
     {"useItem", &WrapCallbacksAt<UseItem, 2>},
     {"useItem", &Wrap<&UseItemOnce>},
     {"sellItem", &Wrap<&W::ZevsellItem>},
@@ -304,7 +305,7 @@ constexpr ScriptWrapper Shop[] = {
     {"GetPlayerLevelUp", &Wrap<&GetPlayerLevelUp>},
     {"initSummon", &Wrap<&W::ZevInitSummon>},
     {"summonWuJiang", &Wrap<&W::ZevSummonWuJiang>},
-    {"GetFreePowerWuJiangs", &Lookup<&W::ZevGetFreePowerWuJiangs>},
+    {"GetFreePowerWuJiangs", &Lookup<&ZevGetFreePowerWuJiangs>},
     {"initFreePower", &Wrap<&ZevInitFreePower>},
     {"GetFreePower", &Wrap<&ZevGetFreePower>},
 

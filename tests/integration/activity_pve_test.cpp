@@ -3,6 +3,7 @@
 // generals and the chosen one's stages; a stage's challenge opens its detail, whose fight goes back to the event
 // window and on to "ActivityPveBattle" on the server's level, fought to its end, where the battle screen opens the
 // event's end window.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/engine.h"
@@ -97,7 +98,7 @@ TEST_F(ShippedActivityPveLoopbackTest, TheMainCitysActivityButtonLeadsThroughASt
         if (summon && summon->wujiangName == Text("wujiang_zhaoyun"))
             zhaoyun = summon;
     ASSERT_TRUE(zhaoyun);
-    ASSERT_FALSE(facade->ZevGetWuJiang(Text("wujiang_zhaoyun")));
+    ASSERT_FALSE(ZevGetWuJiang(*facade, Text("wujiang_zhaoyun")));
     main->OnActivityDetail(zhaoyun);
     ASSERT_TRUE(RunUntil([main] { return main->wujiangName && main->wujiangName->wujiangName == Text("wujiang_zhaoyun") &&
                                          main->ActivityResp->detail && main->ActivityResp->detail->xiaoGuans.Count() > 0; },

@@ -5,6 +5,7 @@
 // against each general's full health, and its fight goes back to the mode's window and on to the second battle of
 // the run.
 #include "api/formation_records.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/engine.h"
@@ -121,7 +122,7 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     const Ref<ZevAlwaysAttackWuJiang> guanyu = FindIn(carried, Text("wujiang_guanyu"));
     ASSERT_TRUE(guanyu) << "the answer carries the team's health";
     EXPECT_FALSE(guanyu->isDead);
-    const Ref<WuJiangBase> general = facade->ZevGetWuJiang(Text("wujiang_guanyu"));
+    const Ref<WuJiangBase> general = ZevGetWuJiang(*facade, Text("wujiang_guanyu"));
     ASSERT_TRUE(general);
     EXPECT_EQ(general->life, 10000) << "the server gives each general his full health";
     EXPECT_LT(guanyu->bloodLoss, general->life);

@@ -2,6 +2,7 @@
 // is named in the begin view, grows up on the virtual clock, is placed with a master, trains to stage 3 in the
 // training view, marries another account's offered child in the marriage view and graduates in the master window;
 // each step is checked in the server's database.
+#include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
@@ -194,7 +195,7 @@ TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAno
     ASSERT_TRUE(RunUntil([&] { return child->stageInfo->stage == 1; }));
 
     // A master, which the server grants only to a grown child: the begin view's general, confirmed twice.
-    begin->clickWujiang = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"));
+    begin->clickWujiang = ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"));
     ASSERT_TRUE(begin->clickWujiang && begin->clickWujiang->mentor);
     EXPECT_EQ(begin->clickWujiang->mentor->maxApprentice, 1);
     begin->OnApprenticeBtn();
@@ -264,10 +265,10 @@ TEST_F(DescendantsLoopbackTest, ANewbornIsNamedGrowsTakesAMasterTrainsMarriesAno
     ASSERT_TRUE(RunUntil(
         [&]
         {
-            const Ref<Mentor>& now = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->mentor;
+            const Ref<Mentor>& now = ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->mentor;
             return now && now->apprenticesOut.Count() == 1;
         }));
-    EXPECT_EQ(wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->mentor->apprenticesIn.Count(), 0u);
+    EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->mentor->apprenticesIn.Count(), 0u);
     EXPECT_EQ(Stored("SELECT left_master", id), "1");
     EXPECT_TRUE(toasts.empty()) << toasts.front();
 }

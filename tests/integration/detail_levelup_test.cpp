@@ -1,5 +1,6 @@
 // The general detail window against the development server over loopback: a held potion levels the
 // formation's first general, and the new level reaches the general cache and the attribute panel.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -116,7 +117,7 @@ TEST_F(DetailLevelupLoopbackTest, AHeldPotionLevelsTheFirstGeneralInTheCacheAndT
 
     ASSERT_FALSE(window.initResp->yaoshuis.IsNullOrEmpty());
     window.OnYaoShuiZevClick(window.initResp->yaoshuis[0]);
-    ASSERT_TRUE(RunUntil([&] { return wrapper->ZevGetWuJiangDetail(first)->detail->level == 11; }));
+    ASSERT_TRUE(RunUntil([&] { return ZevGetWuJiangDetail(*wrapper, first)->detail->level == 11; }));
 
     EXPECT_EQ(window.initResp->detail->detail->level, 11);
     EXPECT_EQ(window.detail_level->text(), "Lv.11");
@@ -146,7 +147,7 @@ TEST_F(DetailLevelupLoopbackTest, AQueuedRefusalIsToastedAndThePotionIsKept)
     window.OnYaoShuiZevClick(window.initResp->yaoshuis[0]);
     ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(toasts, std::vector<std::string>{"wuJiangLevelupStatus_3"});
-    EXPECT_EQ(wrapper->ZevGetWuJiangDetail(first)->detail->level, 10);
+    EXPECT_EQ(ZevGetWuJiangDetail(*wrapper, first)->detail->level, 10);
     EXPECT_EQ(window.detail_level->text(), "Lv.10");
 
     // The next one feeds a potion: the stack the server keeps comes back one smaller.

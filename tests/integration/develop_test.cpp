@@ -1,5 +1,6 @@
 // Developing generals against the development server over loopback: a level-up spends the stored silver, a
 // draw the stored gold, and a changed formation comes back with the next main sync.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -55,17 +56,17 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 300);
-    const Ref<WuJiangBase> guanyu = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"));
+    const Ref<WuJiangBase> guanyu = ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"));
     ASSERT_TRUE(guanyu);
 
     // A level-up: 100 silver per level the general has.
     int32_t status = -1;
-    wrapper->ZevWuJiangLevelup(
-        Text("wujiang_guanyu"), 11, 0, [&](int32_t s) { status = s; }, nullptr);
+    ZevWuJiangLevelup(
+        *wrapper, Text("wujiang_guanyu"), 11, 0, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(guanyu->level, 11); // the window's record sees it
-    EXPECT_EQ(wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"))->detail->level, 11);
+    EXPECT_EQ(ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"))->detail->level, 11);
 
     // A gold draw brings the first general of the pool the player lacks.
     Ref<ZevLookForResp> drawn;
@@ -73,8 +74,8 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
         1, false, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     EXPECT_EQ(drawn->type, 1);
-    ASSERT_TRUE(wrapper->ZevGetWuJiang(Text("wujiang_machao")));
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wujiang_machao")));
+    ASSERT_TRUE(ZevGetWuJiang(*wrapper, Text("wujiang_machao")));
+    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text("wujiang_machao")));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 200);
 
     // A formation change, then a fresh main sync: the stored formation and the stored growth come back.
@@ -89,7 +90,7 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
     ASSERT_EQ(formation->wuJiangs.Count(), 2u);
     EXPECT_EQ(formation->wuJiangs[0], Text("wujiang_machao"));
     EXPECT_EQ(formation->wuJiangs[1], Text("wujiang_guanyu"));
-    EXPECT_EQ(wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->level, 11);
+    EXPECT_EQ(ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->level, 11);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 200);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 500);
 }

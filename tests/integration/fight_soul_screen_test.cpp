@@ -2,6 +2,7 @@
 // position is filled from the bag, fed a checked soul and an experience piece, and each change reaches the
 // general cache, the bag cache and the page.
 #include "api/fight_soul_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -127,13 +128,13 @@ protected:
 TEST_F(FightSoulScreenLoopbackTest, AnOpenPositionIsFilledFromTheBagAndFedUntilItLevelsUp)
 {
     ASSERT_TRUE(Enter("pang-tong"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+    Ref<ZevWuJiang> general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
         record->name = Text("wujiang_guanyu");
-        wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+        ZevupdateWuJiang(*wrapper, record);
+        general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     fightsoulZevUIManager& page = Page(general);

@@ -1,6 +1,8 @@
 // The exclusive forge against the development server over loopback: a weapon is quenched past its required
 // experience, forged, finished at once for gold and collected, and the facade folds each reply into the
 // cached forge state, the inventory and the player record.
+#include "api/forge_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "loopback_testing.h"
@@ -36,7 +38,7 @@ protected:
     Ref<ExclusiveForgeResp> OpenForge()
     {
         Ref<ExclusiveForgeResp> forge;
-        wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>& r) { forge = r; });
+        ZevSendExclusiveForgeReq(*wrapper, [&](const Ref<ExclusiveForgeResp>& r) { forge = r; });
         RunUntil([&] { return forge != nullptr; });
         return forge;
     }
@@ -58,7 +60,7 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
 {
     const Ref<ExclusiveForgeResp> forge = OpenForge();
     ASSERT_TRUE(forge);
-    const Ref<ExclusiveWeapon> weapon = wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"));
+    const Ref<ExclusiveWeapon> weapon = ZevGetExclusiveWeapon(*wrapper, Text("wujiang_guanyu"));
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->weaponState, WeaponState::Quenching);
     const auto attributes = weapon->exclusiveAttributes;
@@ -68,8 +70,8 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = Text("item_cuihuo_2");
     req->item->count = 4;
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendQuenchingReq(req, done); }), Text("e_tips_quenchingSuccess"));
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu")), weapon); // the cached weapon itself took it
+    EXPECT_EQ(Tip([&](auto done) { ZevSendQuenchingReq(*wrapper, req, done); }), Text("e_tips_quenchingSuccess"));
+    EXPECT_EQ(ZevGetExclusiveWeapon(*wrapper, Text("wujiang_guanyu")), weapon); // the cached weapon itself took it
     EXPECT_EQ(weapon->weaponState, WeaponState::Forge);
     EXPECT_TRUE(weapon->exclusiveAttributes.SameAs(attributes));
     // The kit of a player new to the forge held five; the reply's stack reaches the inventory.
@@ -77,24 +79,25 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     const int64_t silver = wrapper->state.playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }), Text("e_tips_startForge"));
+    EXPECT_EQ(Tip([&](auto done) { ZevSendForgeReq(*wrapper, Text("wujiang_guanyu"), done); }),
+              Text("e_tips_startForge"));
     EXPECT_EQ(weapon->weaponState, WeaponState::Forging);
     EXPECT_EQ(weapon->forgeRestTime, forge->forgeTotalTime);
 
     clock->fetch_add(forge->forgeTotalTime - 61000); // 61 s left on the server
     const int32_t gold = 500;                        // the kit's
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendFastForgeReq(Text("wujiang_guanyu"), done); }),
+    EXPECT_EQ(Tip([&](auto done) { ZevSendFastForgeReq(*wrapper, Text("wujiang_guanyu"), done); }),
               Text("e_tips_fastForgeSuccess"));
     EXPECT_EQ(weapon->weaponState, WeaponState::ForgeComplete);
-    EXPECT_EQ(wrapper->state.playerInfo->gold, gold - 2 * wrapper->ZevGetFastForgeCost(0));
+    EXPECT_EQ(wrapper->state.playerInfo->gold, gold - 2 * ZevGetFastForgeCost(*wrapper, 0));
     EXPECT_EQ(wrapper->state.playerInfo->silver, silver);
 
-    const int32_t fight = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->fight;
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeCompleteReq(Text("wujiang_guanyu"), done); }),
+    const int32_t fight = ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->fight;
+    EXPECT_EQ(Tip([&](auto done) { ZevSendForgeCompleteReq(*wrapper, Text("wujiang_guanyu"), done); }),
               Text("e_tips_forgeSuccess"));
     EXPECT_EQ(weapon->forgeLevel, 1);
     EXPECT_EQ(weapon->weaponState, WeaponState::Quenching);
-    EXPECT_GT(wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->fight, fight);
+    EXPECT_GT(ZevGetWuJiang(*wrapper, Text("wujiang_guanyu"))->fight, fight);
 }
 
 TEST_F(ForgeLoopbackTest, ARefusedQuenchingAnswersItsKeyAndChangesNothing)
@@ -105,8 +108,8 @@ TEST_F(ForgeLoopbackTest, ARefusedQuenchingAnswersItsKeyAndChangesNothing)
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = Text("item_cuihuo_2");
     req->item->count = 7; // 2100 experience: past the top
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendQuenchingReq(req, done); }), Text("e_tips_expMaxOverTooMuch"));
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"))->alreadyInputNum, 0);
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"))->currentQuenchingExp, 0);
+    EXPECT_EQ(Tip([&](auto done) { ZevSendQuenchingReq(*wrapper, req, done); }), Text("e_tips_expMaxOverTooMuch"));
+    EXPECT_EQ(ZevGetExclusiveWeapon(*wrapper, Text("wujiang_guanyu"))->alreadyInputNum, 0);
+    EXPECT_EQ(ZevGetExclusiveWeapon(*wrapper, Text("wujiang_guanyu"))->currentQuenchingExp, 0);
 }
 } // namespace zev

@@ -1,5 +1,7 @@
 // The growth pages' requests against the development server over loopback: a piece levelled up and broken up,
 // a skill levelled, each folded into the client's caches from the stored player.
+#include "api/equipment_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -36,7 +38,7 @@ protected:
                               });
             });
     }
-    Ref<ZevWuJiang> Detail() const { return wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu")); }
+    Ref<ZevWuJiang> Detail() const { return ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu")); }
 };
 
 TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
@@ -48,8 +50,8 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
     const int32_t materialsBefore = wrapper->ZevGetPackageItem(Text("item_cailiao_1"))->count;
 
     int32_t status = -1;
-    wrapper->ZevLevelupEquip(
-        Text("wujiang_guanyu"), 1, 0, [&](int32_t s) { status = s; }, nullptr);
+    ZevLevelupEquip(
+        *wrapper, Text("wujiang_guanyu"), 1, 0, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 1); // any status outside 0, 6, 7 and 8 is a level gained
     ASSERT_TRUE(Detail());
@@ -58,8 +60,9 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 2400);
 
     status = -1;
-    wrapper->ZevEquipBreakup(
-        Text("wujiang_guanyu"), 0, Detail()->weapon->detail->breakLevel, [&](int32_t s) { status = s; }, nullptr);
+    ZevEquipBreakup(
+        *wrapper, Text("wujiang_guanyu"), 0, Detail()->weapon->detail->breakLevel, [&](int32_t s) { status = s; },
+        nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Detail()->weapon->detail->breakLevel, 1);
@@ -76,8 +79,8 @@ TEST_F(GrowthPagesLoopbackTest, ASkillLevelsUpForSilverAndASkillPoint)
     ASSERT_TRUE(LoadMain());
 
     int32_t status = -1;
-    wrapper->ZevSkillLevelup(
-        false, Text("wujiang_guanyu"), 1, 1, [&](int32_t s) { status = s; }, nullptr);
+    ZevSkillLevelup(
+        *wrapper, false, Text("wujiang_guanyu"), 1, 1, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(Detail());

@@ -1,6 +1,7 @@
 // The horse page against the development server over loopback: a stabled horse is put on a general, fed,
 // refined and the refine saved, and each change reaches the general cache.
 // Its talents are refreshed with gold and kept.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -128,13 +129,13 @@ protected:
 TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
 {
     ASSERT_TRUE(Enter("ma-chao"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+    Ref<ZevWuJiang> general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
         record->name = Text("wujiang_guanyu");
-        wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+        ZevupdateWuJiang(*wrapper, record);
+        general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     HorseZevUIManager& page = Page();
@@ -186,13 +187,13 @@ TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
 TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
 {
     ASSERT_TRUE(Enter("zhao-yun"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+    Ref<ZevWuJiang> general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
         record->name = Text("wujiang_guanyu");
-        wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+        ZevupdateWuJiang(*wrapper, record);
+        general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     std::function<void()> sure;
@@ -232,13 +233,13 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     startGold = 1000;
     ASSERT_TRUE(Enter("huang-zhong"));
     ASSERT_TRUE(OpenWindows());
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+    Ref<ZevWuJiang> general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
         record->name = Text("wujiang_guanyu");
-        wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+        ZevupdateWuJiang(*wrapper, record);
+        general = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     wrapper->ZevPlayerInfo()->VipLevel = 0;

@@ -1,6 +1,7 @@
 // The limited-general event and the tavern against the development server over loopback: a ten-draw pays
 // its gold, brings the featured general into the facade's cache and reaches the first box, which opens
 // once; a tavern talk uses a chat.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/tavern_handlers.h"
@@ -53,7 +54,7 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     ASSERT_TRUE(state);
     EXPECT_EQ(state->limitWuJiangCount, 0);
     ASSERT_EQ(state->rewards.Count(), 6u);
-    EXPECT_FALSE(wrapper->ZevIsWuJiang(Text(R::Featured)));
+    EXPECT_FALSE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
 
     Ref<ZevStartLimitWuJiangResp> drawn;
     wrapper->ZevStartLimitWuJiang(
@@ -62,7 +63,7 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     ASSERT_TRUE(drawn->success);
     EXPECT_EQ(drawn->rewardItems.Count(), 10u);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 3000 - R::TenGold);
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text(R::Featured)));
+    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
     const Ref<ZevLimitWuJiangResp> cached = wrapper->state.limitWuJiangCache->resp;
     EXPECT_EQ(cached->limitWuJiangCount, 10 * R::PointsPerDraw);
     EXPECT_EQ(cached->myRank, 1);

@@ -2,6 +2,7 @@
 // template is paid from the stored gold, the reply's ten items are revealed one after the other into the ten
 // cells, and a tap after the last brings the draw panel back.
 #include "api/api_hooks.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
@@ -103,7 +104,7 @@ TEST_F(LookForScreenTest, AGoldTenDrawIsPaidAndRevealsEveryItemThenThePanelComes
         EXPECT_EQ(window->ten[i]->ZevRespWuJiang(), window->resp->wuJiangs[i]);
     }
     // The drawn generals are in the facade's cache.
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wujiang_machao")));
+    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text("wujiang_machao")));
 
     window->OnbackgroundZevClick(Variant());
     EXPECT_TRUE(window->right->activeSelf());

@@ -1,6 +1,7 @@
 // Summoning and the draw countdowns against the development server over loopback: a summon is refused
 // without the stored souls and otherwise makes the general the player's own in the facade's cache; the
 // countdowns of the free draws come from the server's store.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -66,12 +67,12 @@ TEST_F(SummonLoopbackTest, ASummonNeedsTheStoredSoulsAndMakesTheGeneralOwned)
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(false));
-    EXPECT_FALSE(wrapper->ZevIsWuJiang(Text("wj_lvbu")));
+    EXPECT_FALSE(ZevIsWuJiang(*wrapper, Text("wj_lvbu")));
     EXPECT_EQ(Summon("wujiang_guanyu"), std::optional<bool>(false)); // owned already
 
     ASSERT_TRUE(GiveSouls());
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(true));
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wj_lvbu")));
+    EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text("wj_lvbu")));
     bool listed = false;
     for (const auto& general : wrapper->ZevGetSummonWuJiangs())
         listed = listed || general->name == Text("wj_lvbu");

@@ -3,6 +3,7 @@
 // (the gift is spent, its preference revealed, the relation gains), and a sleep with a wife with the server's
 // birth switch on (the birth panel shows and the descendants list holds the newborn).
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -112,7 +113,7 @@ TEST_F(SwornLoopbackTest, TwoDrinksSpendGoldRaiseTheRelationAndTellThePlayerInfo
     SwornZevUIManager* w = OpenSworn("wujiang_guanyu");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->sex, 0);
-    const Ref<ZevWuJiang> cached = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
+    const Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(*wrapper, Text("wujiang_guanyu"));
     EXPECT_EQ(w->initSwornResp->detail, cached);
     const int32_t gold = Gold();
     const int32_t exp = Exp(*w);

@@ -4,6 +4,7 @@
 #include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
+#include "core/math/range_box_2d.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace zev
 {
@@ -25,6 +27,42 @@ BattleField* Level()
 float Sign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
+}
+
+/// The enemies of camp as BattleField::GetEnemies lists them, last first, without making the list, until visit
+/// returns true.
+template <class Visit> void ForEachEnemyLastFirst(const BattleField& level, CampType camp, Visit&& visit)
+{
+    const std::vector<Handle<Soldier>>& opposing = level.GetUs(BattleField::GetEnemyCamp(camp));
+    const bool hiddenStayOut = level.SpecId() == 5;
+    for (auto it = opposing.rbegin(); it != opposing.rend(); ++it)
+    {
+        Soldier* s = it->Get();
+        if (!s || s->IsTherion())
+            continue;
+        if (hiddenStayOut && !s->gameObject().activeSelf())
+            continue;
+        if (visit(s))
+            return;
+    }
+}
+
+enum class Reach
+{
+    In,
+    Out,
+    Unknown, // not a round range box: the full test decides
+};
+
+/// The test of a round range box placed on the target, as Circle2D works it out, without placing it.
+Reach InCircleReach(const Soldier& target, Vector2 center, float radius)
+{
+    const auto* box = target.inRangeBox.get();
+    if (!box || typeid(*box) != typeid(LocalUtils::AdditionalMath::Circle2D))
+        return Reach::Unknown;
+    const auto& circle = static_cast<const LocalUtils::AdditionalMath::Circle2D&>(*box);
+    const float reach = circle.radius + radius;
+    return (center - target.pos).sqrMagnitude() < reach * reach ? Reach::In : Reach::Out;
 }
 } // namespace
 
@@ -81,39 +119,44 @@ Soldier* Soldier::SearchEnemy()
     }
     const Vector2 fwd = BattleField::GetForward(camp);
     const bool meleeBoss = IsBoss() && !isLongRange;
+    const float offset = startOffsetZ * 100;
     float best = std::numeric_limits<float>::max();
     Soldier* answer = nullptr;
-    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
-    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
-    {
-        Soldier* e = *it;
-        if (!Alive(e) || e->IsTherion())
-            continue;
-        const Vector2 d = e->pos - pos;
-        const float dot = Vector2::Dot(d, fwd);
-        if (!(dot < visionRange))
-            continue;
-        float s = d.sqrMagnitude() * Sign(dot);
-        if (s <= 0)
-            s *= 0.5f;
-        else if (meleeBoss && !e->IsBoss())
-        {
-            const float side = avgX * pos.x < 0 ? -20.0f : (avgX * pos.x > 0 ? 20.0f : 0.0f);
-            s += (side + static_cast<float>(e->lockCnt)) * 15;
-        }
-        else if (e->isLongRange)
-            s += 100;
-        else
-            s += static_cast<float>(e->lockCnt) * 10;
-        if (!e->CanBeLocked())
-            s += 1e10f;
-        s = std::fabs(s + startOffsetZ * 100);
-        if (s < best)
-        {
-            best = s;
-            answer = e;
-        }
-    }
+    // Each enemy's score is worked out from its place before the calls that may rule it out (life, the hide buff):
+    // an enemy that cannot beat the best so far, locked or not, needs neither.
+    ForEachEnemyLastFirst(*level, camp,
+                          [&](Soldier* e)
+                          {
+                              const Vector2 d = e->pos - pos;
+                              const float dot = Vector2::Dot(d, fwd);
+                              if (!(dot < visionRange))
+                                  return false;
+                              float s = d.sqrMagnitude() * Sign(dot);
+                              if (s <= 0)
+                                  s *= 0.5f;
+                              else if (meleeBoss && !e->IsBoss())
+                              {
+                                  const float side = avgX * pos.x < 0 ? -20.0f : (avgX * pos.x > 0 ? 20.0f : 0.0f);
+                                  s += (side + static_cast<float>(e->lockCnt)) * 15;
+                              }
+                              else if (e->isLongRange)
+                                  s += 100;
+                              else
+                                  s += static_cast<float>(e->lockCnt) * 10;
+                              const float lockable = std::fabs(s + offset);
+                              const float hidden = std::fabs((s + 1e10f) + offset);
+                              if (!(lockable < best) && !(hidden < best))
+                                  return false;
+                              if (!Alive(e) || e->IsTherion())
+                                  return false;
+                              s = e->CanBeLocked() ? lockable : hidden;
+                              if (s < best)
+                              {
+                                  best = s;
+                                  answer = e;
+                              }
+                              return false;
+                          });
     return answer;
 }
 
@@ -122,17 +165,30 @@ Soldier* Soldier::InRangeEnemy()
     BattleField* level = Level();
     if (!level)
         return nullptr;
-    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
-    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
-        if (CanLock(*it) && IsInAtkRange(**it))
-            return *it;
-    return nullptr;
+    Soldier* answer = nullptr;
+    ForEachEnemyLastFirst(*level, camp,
+                          [&](Soldier* e)
+                          {
+                              // A unit without its steering yet gets it from the full test, as before.
+                              if (InCircleReach(*e, pos, atkRange) == Reach::Out && e->steer)
+                                  return false;
+                              if (CanLock(e) && IsInAtkRange(*e))
+                                  answer = e;
+                              return answer != nullptr;
+                          });
+    return answer;
 }
 
 bool Soldier::IsInAtkRange(Soldier& target)
 {
     if (!target.inRangeBox)
         return false;
+    // A round range box ignores the heading and keeps nothing from its placing that another test reads.
+    if (const Reach reach = InCircleReach(target, pos, atkRange); reach != Reach::Unknown)
+    {
+        (void)target.Steer();
+        return reach == Reach::In;
+    }
     target.inRangeBox->SetPivot(target.pos, target.SmoothedHead());
     return target.inRangeBox->IsCircleInterBox(pos, atkRange);
 }

@@ -19,6 +19,7 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
         Vector2 at;
         int32_t lockCnt = 0;
         bool ranged = false;
+        bool dead = false;
     };
     struct Case
     {
@@ -34,6 +35,8 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
         {"ranged at 10 scores 110 and loses to melee at 50 locked 5", {{{1, 3}, 0, true}, {{5, 5}, 5}}, 1},
         {"a tie goes to the later entry", {{{1, 2}}, {{-1, 2}}}, 1},
         {"the placing offset enters the score", {{{0, -2}}, {{0, std::sqrt(3.0f)}}}, 1, -0.02f},
+        {"a dead one nearer is passed over", {{{0, 5}}, {{0, 1}, 0, false, true}}, 0},
+        {"dead ones only: none", {{{0, 1}, 0, false, true}, {{0, -1}, 0, false, true}}, -1},
     };
     for (const Case& c : cases)
     {
@@ -47,6 +50,8 @@ TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
             Soldier& e = Walker(CampType::Black, f.at);
             e.lockCnt = f.lockCnt;
             e.isLongRange = f.ranged;
+            if (f.dead)
+                e.fightData->life = 0;
             foes.push_back(&e);
         }
         Soldier* found = me.SearchEnemy();
@@ -79,6 +84,49 @@ TEST_F(SoldierTargetingTest, AnEnemyIsInReachWhenItsShapeOverlapsTheAttackCircle
     close.pos = {0, 1.6f};
     EXPECT_FALSE(me.IsInAtkRange(close));
     EXPECT_EQ(me.InRangeEnemy(), nullptr);
+}
+
+TEST_F(SoldierTargetingTest, TheEnemyInReachIsTheLastListedWhoseRangeBoxOfAnyShapeMeetsTheAttackCircle)
+{
+    using LocalUtils::AdditionalMath::AABB2D;
+    struct Foe
+    {
+        Vector2 at;
+        bool in;             // within reach of the attack circle (radius 1)
+        bool square = false; // a 2 x 2 box instead of the round one of radius 0.5
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Foe> foes;
+        int32_t expected; // index into foes, -1 none
+    };
+    const Case cases[] = {
+        {"round ones just out of reach", {{{0, 1.51f}, false}, {{1.2f, 0.91f}, false}}, -1},
+        {"the later of two round ones in reach", {{{0, 1.4f}, true}, {{-1.0f, 1.0f}, true}, {{0, 3}, false}}, 1},
+        {"a square one reaches where a round one would not",
+         {{{0, 1.4f}, true}, {{0, 1.9f}, true, true}, {{0, 1.6f}, false}},
+         1},
+        {"a square one out of reach leaves the round one", {{{0, 1.4f}, true}, {{0, 2.1f}, false, true}}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        level->player.clear();
+        level->activeEnemy.clear();
+        Soldier& me = Walker(CampType::Red, {0, 0});
+        std::vector<Soldier*> foes;
+        for (const Foe& f : c.foes)
+        {
+            Soldier& e = Walker(CampType::Black, f.at);
+            if (f.square)
+                e.inRangeBox = std::make_unique<AABB2D>(2.0f, 2.0f);
+            foes.push_back(&e);
+        }
+        EXPECT_EQ(me.InRangeEnemy(), c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]);
+        for (std::size_t i = 0; i < foes.size(); ++i)
+            EXPECT_EQ(me.IsInAtkRange(*foes[i]), c.foes[i].in) << i;
+    }
 }
 
 TEST_F(SoldierTargetingTest, RevengeNeedsTheSameIncarnationInSight)

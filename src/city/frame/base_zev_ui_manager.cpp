@@ -1,5 +1,6 @@
 #include "city/frame/base_zev_ui_manager.h"
 
+#include "api/forge_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -303,8 +304,8 @@ void BaseZevUIManager::OnExclusiveForgeZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevSendExclusiveForgeReq(
-        WhileAlive(*this, [this](const Ref<ExclusiveForgeResp>&) { ChangeTo("ui_win_ExclusiveForge", Pars(), true); }));
+    ZevSendExclusiveForgeReq(*facade, WhileAlive(*this, [this](const Ref<ExclusiveForgeResp>&)
+                                                 { ChangeTo("ui_win_ExclusiveForge", Pars(), true); }));
 }
 
 void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)

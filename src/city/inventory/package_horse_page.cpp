@@ -1,5 +1,6 @@
 // The inventory screen's horse page: combining pieces, decomposing horses one by one or by grade, and the
 // custom-talent horse of a gift box.
+#include "api/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_replies.h"
@@ -227,8 +228,8 @@ void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
         return;
     }
     Handle<packageZevUIManager> self(*this);
-    facade->ZevGetCustomHorseTalent(
-        state->currentItem->itemId,
+    ZevGetCustomHorseTalent(
+        *facade, state->currentItem->itemId,
         [self](const Ref<ZevHorseTalentCustomGetResp>& reply)
         {
             packageZevUIManager* window = self.Get();

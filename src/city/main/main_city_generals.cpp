@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/units/animation_behaviour.h"
@@ -155,7 +156,7 @@ void mainZevUIManager::ZevDoLoadWuJiangs()
     std::vector<std::string> assets;
     for (const Text& name : names)
     {
-        const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(name) : nullptr;
+        const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, name) : nullptr;
         if (!general || ZevFindWuJiangObjFromCache(name.view()))
             continue;
         ModelWrapper::PrepareResOfModel(name, assets, false, true);
@@ -210,7 +211,7 @@ void mainZevUIManager::ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rota
                                       bool sayHello, bool ShowHelloDialog)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(wuj) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuj) : nullptr;
     if (!general)
     {
         LogWarning("mainZevUIManager: the formation names " + wuj.str() + ", whom the player does not hold");

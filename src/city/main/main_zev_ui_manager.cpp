@@ -1,5 +1,6 @@
 #include "city/main/main_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -288,7 +289,7 @@ void mainZevUIManager::ZevDoInit(Action onFinished)
     canSelectWuJiang = false;
     const ZevHttpWrapper* facade = Facade();
     const auto entry = Weak(*this, &mainZevUIManager::ZevdoInit);
-    if (facade && facade->ZevGetAllWuJiangs().Count() > 1)
+    if (facade && ZevGetAllWuJiangs(*facade).Count() > 1)
         entry();
     else
     {

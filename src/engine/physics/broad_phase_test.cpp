@@ -14,6 +14,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -595,6 +596,45 @@ TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALon
     }
     EXPECT_EQ(Physics::OverlapSphere({0, 1, 20}, 0.1f), (std::vector<Collider*>{&box}));
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 1, 40}, 0.6f).size(), 1u);
+}
+
+TEST(BroadPhaseTest, ALevelCastPastUprightCapsulesBesideItsWayMeetsWhatSweepingStepByStepMeets)
+{
+    // An upright cast of radius 0.6 along z past a unit's capsule (radius 0.5) to one side: within 1.1 of the way it
+    // is met, beyond it not, near the origin and far along the road alike; a tilted one crossing the way is met.
+    struct Case
+    {
+        float originX;
+        float side;
+        float tiltDegrees;
+    };
+    const Case cases[] = {{0, 1.0f, 0},       {0, 1.0999f, 0}, {0, 1.1001f, 0},   {0, -1.0999f, 0},
+                          {0, 1.102f, 0},     {0, 1.2f, 0},    {500, 1.0999f, 0}, {500, -1.1001f, 0},
+                          {-700, 1.0999f, 0}, {0, 1.5f, 60},   {0, -1.5f, -60},   {0, 2.5f, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.originX) + " " + std::to_string(c.side) + " " + std::to_string(c.tiltDegrees));
+        Engine engine;
+        GameObject& unit = engine.CreateObject("unit");
+        unit.transform().SetPosition({c.originX + c.side, 0, 5.1f});
+        unit.transform().SetRotation(Quaternion::Euler(0, 0, c.tiltDegrees));
+        unit.AddComponent<CharacterController>().center = {0, 1, 0};
+        engine.Step(Engine::DefaultStep);
+        const Vector3 from{c.originX, 0, 0};
+        const Vector3 to = from + Vector3{0, 2, 0};
+        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, 0.6f, Vector3::forward(), 10);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::CapsuleCast(from, to, 0.6f, Vector3::forward(), hit, 10), !expected.empty());
+        if (!expected.empty())
+        {
+            EXPECT_EQ(hit.collider, expected.front().collider);
+            EXPECT_EQ(hit.distance, expected.front().distance);
+        }
+        if (c.tiltDegrees == 0 && c.originX == 0)
+        {
+            EXPECT_EQ(!expected.empty(), std::fabs(c.side) < 1.1f); // the table straddles the border as meant
+        }
+    }
 }
 } // namespace
 } // namespace zev

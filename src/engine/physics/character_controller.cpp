@@ -142,7 +142,9 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     // that keep it within the room leave the list good; one beyond takes the list again around where it is.
     const float room = std::max(0.25f, myReach * 0.5f);
     Vector3 takenAt = t.position();
-    std::vector<Collider*> walk;
+    // Kept between moves (every unit moves every frame); a move starts no other.
+    thread_local std::vector<Collider*> walk;
+    walk.clear();
     const auto take = [&]
     {
         takenAt = t.position();

@@ -245,6 +245,21 @@ bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float ra
     return true;
 }
 
+/// Whether the upright capsule a-b of radius, swept along the level dir, stays out of reach of the capsule shape all
+/// the way: the shape's segment lies on one side of the sweep's line on the ground, farther than both radii with
+/// room for rounding. Then every point of the sweep is that far from it on the ground alone, and no step can touch.
+bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir)
+{
+    if (shape.isBox || dir.y != 0 || a.x != b.x || a.z != b.z)
+        return false;
+    const float side0 = (shape.a.x - a.x) * dir.z - (shape.a.z - a.z) * dir.x;
+    const float side1 = (shape.b.x - a.x) * dir.z - (shape.b.z - a.z) * dir.x;
+    const float scale = std::max({std::fabs(a.x), std::fabs(a.z), std::fabs(shape.a.x), std::fabs(shape.a.z),
+                                  std::fabs(shape.b.x), std::fabs(shape.b.z)});
+    const float clear = (radius + shape.radius) * 1.001f + 1e-3f + 1e-5f * scale;
+    return (side0 > clear && side1 > clear) || (side0 < -clear && side1 < -clear);
+}
+
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
 /// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
 /// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
@@ -340,9 +355,11 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
         Collider* collider;
         detail::WorldShape shape;
     };
-    std::vector<Candidate> candidates;
+    // Kept between casts: the way checks cast many times a frame, and nothing a cast calls casts again.
+    thread_local std::vector<Candidate> candidates;
+    thread_local std::vector<Collider*> near;
+    candidates.clear();
     int32_t order = 0;
-    std::vector<Collider*> near;
     for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
     {
         if (!Seen(*c, layerMask, triggers) ||
@@ -350,9 +367,10 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
             continue;
         Candidate candidate{0, order++, c, c->WorldShape()};
         float closes = 0;
-        if (!SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes))
+        if (BesideLevelSweep(candidate.shape, point0, point1, radius, dir) ||
+            !SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes))
             continue;
-        candidates.push_back(std::move(candidate));
+        candidates.push_back(candidate);
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y)
               { return x.opens < y.opens || (x.opens == y.opens && x.order < y.order); });

@@ -3,7 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_steps.h"
-#include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/carnival_panel_support.h"
 
 namespace zev
 {

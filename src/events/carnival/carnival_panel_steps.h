@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text.h"
-#include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/carnival_panel_support.h"
 #include "events/rows/row_widgets.h"
 
 #include <utility>

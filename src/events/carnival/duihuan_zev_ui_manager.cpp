@@ -1,5 +1,6 @@
 #include "events/carnival/duihuan_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
@@ -24,7 +25,7 @@ void FoldExchange(const DuiHuanGiftResp& reply)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevUpdateWuJiangs(reply.infos);
+    ZevUpdateWuJiangs(*facade, reply.infos);
     facade->ZevUpdatePackageItems(reply.packageItems);
     if (reply.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(reply.playerInfo);

@@ -3,7 +3,8 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "events/carnival/carnival_panel_steps.h"
-#include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/carnival_panel_support.h"
+#include "events/carnival/third_activity_list.h"
 
 namespace zev
 {

@@ -13,9 +13,13 @@
 #include "events/carnival/bulletin_board_ui_manager.h"
 #include "events/carnival/duihuan_zev_ui_manager.h"
 #include "events/carnival/jia_nia_hua_list.h"
+#include "events/carnival/jia_nian_hua_accumulation.h"
+#include "events/carnival/jia_nian_hua_purchase.h"
+#include "events/carnival/jia_nian_hua_ranking.h"
 #include "events/carnival/jianianhua_lua_ui.h"
-#include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/leijiduihuan_zev_ui_manager.h"
 #include "events/carnival/qianggou_zev_ui_manager.h"
+#include "events/carnival/task_activity_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/carnival.h"
@@ -57,20 +61,20 @@ RightData* Right()
     return JiaNianHuaState::Total().rightdata.get();
 }
 
-template <class P> void OpenFirst(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c,
-                                  const LeftSingledata& val)
+template <class P>
+void OpenFirst(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindFirstActivity(val.activityID) : nullptr);
 }
 
-template <class P> void OpenSecond(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c,
-                                   const LeftSingledata& val)
+template <class P>
+void OpenSecond(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindSecondActivity(val.activityID) : nullptr);
 }
 
-template <class P> void OpenFourth(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c,
-                                   const LeftSingledata& val)
+template <class P>
+void OpenFourth(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
 {
     P::Show(parent, obj, std::move(u), std::move(c), Right() ? Right()->FindFourthActivity(val.activityID) : nullptr);
 }
@@ -90,10 +94,9 @@ void OpenDuiHuan(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache 
 void OpenBulletin(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata&)
 {
     const RightData* right = Right();
-    BulletinBoardUIManager::Show(parent, obj, std::move(u), std::move(c),
-                                 right && right->sixthActivity && right->sixthActivity.Count() > 0
-                                     ? right->sixthActivity[0]
-                                     : nullptr);
+    BulletinBoardUIManager::Show(
+        parent, obj, std::move(u), std::move(c),
+        right && right->sixthActivity && right->sixthActivity.Count() > 0 ? right->sixthActivity[0] : nullptr);
 }
 
 void OpenTask(GameObject* parent, GameObject* obj, PanelUpdate u, PanelCache c, const LeftSingledata& val)
@@ -164,11 +167,13 @@ void jianianhuaZevUIManager::addJiaNianHuaList(const Ref<TotalDataResp>& reply)
     {
         for (const Ref<FirstActivity>& activity : reply->rightdata->firstactivitylist)
             if (activity)
-                if (Ref<LeftSingledata> left = LeftDataFind::FindLeftSingledataId(reply->leftdata, activity->activityID))
+                if (Ref<LeftSingledata> left =
+                        LeftDataFind::FindLeftSingledataId(reply->leftdata, activity->activityID))
                     left->IsGet = activity->IsGet();
         for (const Ref<FifthActivity>& activity : reply->rightdata->fifthSingleActivity)
             if (activity)
-                if (Ref<LeftSingledata> left = LeftDataFind::FindLeftSingledataId(reply->leftdata, activity->activityID))
+                if (Ref<LeftSingledata> left =
+                        LeftDataFind::FindLeftSingledataId(reply->leftdata, activity->activityID))
                 {
                     bool flag = false;
                     for (const Ref<FifthSingleActivity>& task : activity->fifthSinglelist)
@@ -479,8 +484,8 @@ Routine jianianhuaZevUIManager::ShowTime(Handle<jianianhuaZevUIManager> self)
         const int64_t minutes = totalSeconds % 3600 / 60;
         const int64_t seconds = totalSeconds % 60;
         SetText(hub->dayLabel, std::to_string(days));
-        SetText(hub->time, JiaNianHuaUIBase::CompleteZero(hours) + ":" + JiaNianHuaUIBase::CompleteZero(minutes) +
-                               ":" + JiaNianHuaUIBase::CompleteZero(seconds));
+        SetText(hub->time, JiaNianHuaUIBase::CompleteZero(hours) + ":" + JiaNianHuaUIBase::CompleteZero(minutes) + ":" +
+                               JiaNianHuaUIBase::CompleteZero(seconds));
         co_await WaitSeconds(1.0F);
     }
 }

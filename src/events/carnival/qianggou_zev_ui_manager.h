@@ -2,7 +2,7 @@
 
 #include "core/ref.h"
 #include "engine/base/handle.h"
-#include "events/carnival/jianianhua_panels.h"
+#include "events/carnival/jia_nian_hua_purchase.h"
 
 namespace zev
 {

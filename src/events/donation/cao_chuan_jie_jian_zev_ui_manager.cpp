@@ -1,5 +1,6 @@
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -315,7 +316,7 @@ void Window::TakeCommon(const Ref<ZevPlayerInfo>& player, const List<Ref<ZevPack
         if (player && facade->ZevPlayerInfo())
             facade->ZevPlayerInfo()->CopyFrom(player);
         facade->ZevUpdatePackageItems(items);
-        facade->ZevUpdateWuJiangs(generals);
+        ZevUpdateWuJiangs(*facade, generals);
     }
     RefreshTopBar();
     LoadValue();

@@ -2,6 +2,7 @@
 
 // The members of DonationWindow; included only by the event windows' sources, which instantiate them.
 
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -332,7 +333,7 @@ void DonationWindow<Traits>::TakeCommon(const Ref<ZevPlayerInfo>& player, const 
         if (player && facade->ZevPlayerInfo())
             facade->ZevPlayerInfo()->CopyFrom(player);
         facade->ZevUpdatePackageItems(items);
-        facade->ZevUpdateWuJiangs(generals);
+        ZevUpdateWuJiangs(*facade, generals);
     }
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();

@@ -6,7 +6,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "events/gifts/pay_gift_steps.h"
-#include "events/jiangli/timed_gift_panels.h"
+#include "events/jiangli/dailypay_zev_ui_manager.h"
 #include "events/rows/row_widgets.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"

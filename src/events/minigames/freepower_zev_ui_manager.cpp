@@ -1,6 +1,7 @@
 #include "events/minigames/freepower_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/generals_api.h"
 #include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -116,7 +117,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     myResp = FacadeState();
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        wujiangs = facade->ZevGetFreePowerWuJiangs();
+        wujiangs = ZevGetFreePowerWuJiangs(*facade);
     std::vector<std::string> assets{"ui_item_liezhuanwujiang", "ui_item_freepowerdialog"};
     ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Night);
     Handle<Window> self(*this);

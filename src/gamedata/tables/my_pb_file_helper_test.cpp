@@ -1,3 +1,4 @@
+#include "core/crypto/xxtea.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
@@ -81,6 +82,50 @@ TEST_F(MyPBFileHelperTest, TheEncipheredFileIsTheWordsAndTheLengthWord)
     const auto empty = MyPBFileHelper::ReadPb<std::vector<uint8_t>>("five", true, ParseRecord);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
+}
+
+TEST_F(MyPBFileHelperTest, DecipheringAgreesWithTheCipherForEveryLengthAndRejection)
+{
+    const auto key = MyPBFileHelper::Key();
+    std::vector<std::vector<uint8_t>> files;
+    for (std::size_t n = 0; n <= 13; ++n)
+    {
+        std::vector<uint8_t> plain(n);
+        for (std::size_t i = 0; i < n; ++i)
+            plain[i] = static_cast<uint8_t>(0xA5 ^ (i * 37));
+        const auto file = MyPBFileHelper::Encipher(plain);
+        files.push_back(file);
+        auto cut = file;
+        if (!cut.empty())
+            cut.pop_back(); // a short last word, and a length word that no longer fits
+        files.push_back(cut);
+        auto flipped = file;
+        if (!flipped.empty())
+            flipped.back() ^= 0x40;
+        files.push_back(flipped);
+    }
+    files.push_back({1, 2, 3}); // fewer than two words: only the length is checked
+    int refused = 0;
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.size());
+        const auto fast = MyPBFileHelper::Decipher(file);
+        const auto plain = Xxtea::Decrypt(file, key);
+        ASSERT_EQ(fast.ok(), plain.ok());
+        if (plain)
+            EXPECT_EQ(fast.value(), plain.value());
+        else
+        {
+            EXPECT_EQ(fast.error().message, plain.error().message);
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 10);
+    for (std::size_t n = 0; n <= 13; ++n)
+    {
+        std::vector<uint8_t> plain(n, static_cast<uint8_t>(n));
+        EXPECT_EQ(MyPBFileHelper::Decipher(MyPBFileHelper::Encipher(plain)).value(), plain);
+    }
 }
 
 TEST_F(MyPBFileHelperTest, MissingRejectedOrUnparsableFilesGiveNoneAndAnError)

@@ -131,12 +131,12 @@ void ResTableContainer::LoadRoot()
     if (root)
         return;
     const auto& loader = Loader();
-    root = loader ? loader(resRootName, true) : LoadRootAsset(resRootName, true);
-    if (!root)
+    const Ref<ResRoot> read = loader ? loader(resRootName, true) : LoadRootAsset(resRootName, true);
+    if (!read)
         return;
 
-    const auto& names = *root->fileNames;
-    const auto& files = *root->files;
+    const auto& names = *read->fileNames;
+    const auto& files = *read->files;
     if (names.size() != files.size())
         LogError("table root: " + std::to_string(names.size()) + " table names but " + std::to_string(files.size()) +
                  " tables; the unmatched ones are left out");
@@ -154,6 +154,12 @@ void ResTableContainer::LoadRoot()
         }
         else
         {
+            std::size_t chars = 0;
+            for (const Ref<ResItem>& item : file->items)
+                if (item)
+                    for (const Text& cell : item->value)
+                        chars += cell.size();
+            rec->ReserveCells(chars);
             for (const Ref<ResItem>& item : file->items)
                 if (item)
                     rec->AssignCol(item->key, item->value);
@@ -166,6 +172,10 @@ void ResTableContainer::LoadRoot()
             tables[name.str()] = std::move(rec);
         }
     }
+
+    // The cells now live in the tables; what stays of the root is its table names.
+    root = MakeRef<ResRoot>();
+    root->fileNames = read->fileNames;
 }
 
 Ref<IResTable> ResTableContainer::GetTable(const Text& tableName)
@@ -207,39 +217,55 @@ ResTableContainer::TableRec::TableRec(Text name) : tblName(std::move(name))
     isLocalizeTbl = LocalizationHelper::isLocalizationTbl(tblName);
 }
 
+void ResTableContainer::TableRec::ReserveCells(std::size_t count)
+{
+    chars.reserve(chars.size() + count);
+}
+
 void ResTableContainer::TableRec::AssignCol(const Text& colName, List<Text> items)
 {
-    if (items.IsNull())
-        items = List<Text>::New();
     if (isLocalizeTbl && colName == LocalizationHelper::getLanguage())
         for (const Text& cell : items)
             isLocalMap.try_emplace(cell.str(), StartsWith(cell, localizeKeyPrefix));
-    for (auto& [name, cells] : col)
-        if (name == colName.view())
+
+    Column column{colName.str(), static_cast<uint32_t>(chars.size()), {}};
+    column.ends.reserve(items.Count());
+    for (const Text& cell : items)
+    {
+        chars += cell.view();
+        column.ends.push_back(static_cast<uint32_t>(chars.size()) | (cell.IsNull() ? nullCell : 0u));
+    }
+    // A replaced column's characters stay unused in the block: a file repeats a column name rarely.
+    for (Column& c : col)
+        if (c.name == column.name)
         {
-            cells = std::move(items);
+            c = std::move(column);
             return;
         }
-    col.emplace_back(colName.str(), std::move(items));
+    col.push_back(std::move(column));
 }
 
 void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
 {
-    List<Text> keys = List<Text>::New();
-    if (const List<Text>* found = FindCol(colName.view()))
-        keys = *found;
+    Column keys;
+    const auto it = std::find_if(col.begin(), col.end(), [&](const Column& c) { return c.name == colName.view(); });
+    if (it != col.end())
+    {
+        keys = std::move(*it);
+        col.erase(it);
+    }
 
-    const std::size_t rows = keys.Count();
+    const std::size_t rows = keys.ends.size();
     fastRow.assign(std::bit_ceil(std::max<std::size_t>(rows * 2, 8)), 0);
     const std::size_t mask = fastRow.size() - 1;
     for (std::size_t r = 0; r < rows; ++r)
     {
-        const std::string_view key = keys[r].view();
+        const std::string_view key = CellView(keys, r);
         std::size_t slot = HashKey(key) & mask;
         bool duplicate = false;
         while (fastRow[slot] != 0)
         {
-            if (keys[fastRow[slot] - 1].view() == key)
+            if (CellView(keys, fastRow[slot] - 1) == key)
             {
                 duplicate = true;
                 break;
@@ -251,6 +277,7 @@ void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
             LogError("table " + tblName.str() + ": the row key \"" + std::string(key) +
                      "\" appears twice; the table has no row index");
             fastRow.clear();
+            fastRow.shrink_to_fit();
             break;
         }
         fastRow[slot] = static_cast<uint32_t>(r + 1);
@@ -259,17 +286,15 @@ void ResTableContainer::TableRec::SetIndexCol(const Text& colName)
     if (!indexName.IsNull())
         LogError("assert failed.");
     indexName = colName;
-    indexCol = keys;
-    const auto it = std::find_if(col.begin(), col.end(), [&](const auto& c) { return c.first == colName.view(); });
-    if (it != col.end())
-        col.erase(it);
+    indexCol = std::move(keys);
 }
 
 void ResTableContainer::TableRec::Clear()
 {
     col.clear();
+    chars.clear();
     fastRow.clear();
-    indexCol = List<Text>::New();
+    indexCol = Column();
     isLocalMap.clear();
     indexName = Text();
     isLocalizeTbl = false;
@@ -280,24 +305,29 @@ int32_t ResTableContainer::TableRec::FindRow(std::string_view key) const
     if (fastRow.empty())
         return -1;
     const std::size_t mask = fastRow.size() - 1;
-    const auto& keys = *indexCol;
     for (std::size_t slot = HashKey(key) & mask;; slot = (slot + 1) & mask)
     {
         const uint32_t entry = fastRow[slot];
         if (entry == 0)
             return -1;
-        // The key list is the root's own and could have been shortened since it was indexed.
-        if (entry <= keys.size() && keys[entry - 1].view() == key)
+        if (CellView(indexCol, entry - 1) == key)
             return static_cast<int32_t>(entry - 1);
     }
 }
 
-const List<Text>* ResTableContainer::TableRec::FindCol(std::string_view name) const
+const ResTableContainer::TableRec::Column* ResTableContainer::TableRec::FindCol(std::string_view name) const
 {
-    for (const auto& [colName, cells] : col)
-        if (colName == name)
-            return &cells;
+    for (const Column& c : col)
+        if (c.name == name)
+            return &c;
     return nullptr;
+}
+
+std::string_view ResTableContainer::TableRec::CellView(const Column& column, std::size_t row) const
+{
+    const uint32_t begin = row == 0 ? column.begin : column.ends[row - 1] & ~nullCell;
+    const uint32_t end = column.ends[row] & ~nullCell;
+    return std::string_view(chars).substr(begin, end - begin);
 }
 
 Text ResTableContainer::TableRec::Localized(const Text& cell) const
@@ -307,17 +337,18 @@ Text ResTableContainer::TableRec::Localized(const Text& cell) const
     return LocalizationHelper::instance()->getTblStr(cell);
 }
 
-Text ResTableContainer::TableRec::CellAt(const List<Text>& column, int32_t row)
+Text ResTableContainer::TableRec::CellAt(const Column& column, int32_t row) const
 {
     // A column shorter than the index column has no cell for its last rows.
-    if (row < 0 || static_cast<std::size_t>(row) >= column.Count())
+    if (row < 0 || static_cast<std::size_t>(row) >= column.ends.size() ||
+        (column.ends[static_cast<std::size_t>(row)] & nullCell) != 0)
         return Text();
-    return column[static_cast<std::size_t>(row)];
+    return Text(CellView(column, static_cast<std::size_t>(row)));
 }
 
 List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
 {
-    const List<Text>* cells = nullptr;
+    const Column* cells = nullptr;
     if (!indexName.IsNull() && columnName == indexName)
         cells = &indexCol;
     else
@@ -325,10 +356,10 @@ List<Text> ResTableContainer::TableRec::GetCol(const Text& columnName) const
     if (!cells || columnName.IsNull())
         return {};
     auto out = List<Text>::New();
-    out->reserve(cells->Count());
-    for (const Text& cell : *cells)
-        if (!cell.IsNullOrEmpty())
-            out.Add(Localized(cell));
+    out->reserve(cells->ends.size());
+    for (std::size_t r = 0; r < cells->ends.size(); ++r)
+        if (const std::string_view cell = CellView(*cells, r); !cell.empty())
+            out.Add(Localized(Text(cell)));
     return out;
 }
 
@@ -339,7 +370,7 @@ Text ResTableContainer::TableRec::Get(const Text& key, const Text& columnName) c
     const int32_t row = FindRow(key.view());
     if (row < 0)
         return Text();
-    const List<Text>* cells = FindCol(columnName.view());
+    const Column* cells = FindCol(columnName.view());
     if (!cells)
         return Text();
     Text cell = CellAt(*cells, row);
@@ -357,7 +388,7 @@ List<Text> ResTableContainer::TableRec::GetRow(const Text& key, std::span<const 
     out->reserve(columnName.size());
     for (const Text& name : columnName)
     {
-        const List<Text>* cells = name.IsNull() ? nullptr : FindCol(name.view());
+        const Column* cells = name.IsNull() ? nullptr : FindCol(name.view());
         if (!cells)
         {
             LogError("columnName " + name.str() + " is not existed.");
@@ -390,13 +421,13 @@ bool ResTableContainer::TableRec::GetRowAll(const Text& key, List<Text>& row, Li
     colNameOfRow = colNameOfRow.IsNull() ? List<Text>::New() : colNameOfRow;
     row->clear();
     colNameOfRow->clear();
-    for (const auto& [name, cells] : col)
+    for (const Column& column : col)
     {
-        if (name == key.view())
+        if (column.name == key.view())
             continue;
-        Text cell = CellAt(cells, r);
+        Text cell = CellAt(column, r);
         row.Add(cell.IsNull() ? cell : Localized(cell));
-        colNameOfRow.Add(Text(name));
+        colNameOfRow.Add(Text(column.name));
     }
     return true;
 }

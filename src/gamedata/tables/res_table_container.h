@@ -75,6 +75,7 @@ public:
     static void UnloadAll();
 
     [[nodiscard]] static bool loaded() { return isLoaded; }
+    /// The root of the tables loaded: its table names, without their cells (the tables hold those).
     [[nodiscard]] static const Ref<ResRoot>& resRoot() { return root; }
 
 private:
@@ -87,7 +88,8 @@ private:
     static std::unordered_map<std::string, Ref<TableRec>>& table();
 };
 
-/// One loaded table. Its columns share the cell lists of the root record: nothing is copied.
+/// One loaded table. It keeps its cells itself, in one block of characters per table, so that the
+/// root's cell lists need not stay: a load keeps of the root only its table names.
 class ResTableContainer::TableRec final : public IResTable
 {
 public:
@@ -103,7 +105,9 @@ public:
 
     [[nodiscard]] const Text& TblName() const { return tblName; }
     [[nodiscard]] bool IsLocalizeTbl() const { return isLocalizeTbl; }
-    /// Takes the cell list itself; a second column of the same name replaces the first in its place.
+    /// Makes room for that many characters of cells, so that the columns assigned next take no spare room.
+    void ReserveCells(std::size_t chars);
+    /// Copies the cells in; a second column of the same name replaces the first in its place.
     void AssignCol(const Text& colName, List<Text> items);
     /// Makes that column the row keys. A repeated key leaves the table without a row index: every
     /// row query answers as for a missing key, column queries still work (the key is logged).
@@ -119,13 +123,25 @@ public:
     static constexpr const char* localizeKeyPrefix = "local_";
 
 private:
-    [[nodiscard]] const List<Text>* FindCol(std::string_view name) const;
+    // A column's cells lie one after another in `chars`, from `begin`; each entry is where its cell
+    // ends, with nullCell set for a null cell. A table holds under 2 GiB of characters.
+    struct Column
+    {
+        std::string name;
+        uint32_t begin = 0;
+        std::vector<uint32_t> ends;
+    };
+    static constexpr uint32_t nullCell = 0x8000'0000u;
+
+    [[nodiscard]] const Column* FindCol(std::string_view name) const;
     [[nodiscard]] Text Localized(const Text& cell) const;
-    [[nodiscard]] static Text CellAt(const List<Text>& column, int32_t row);
+    [[nodiscard]] std::string_view CellView(const Column& column, std::size_t row) const;
+    [[nodiscard]] Text CellAt(const Column& column, int32_t row) const;
 
     Text indexName;
-    List<Text> indexCol = List<Text>::New();
-    std::vector<std::pair<std::string, List<Text>>> col; // file order, the index column removed
+    Column indexCol;
+    std::vector<Column> col; // file order, the index column removed
+    std::string chars;
     // Open addressing over row numbers + 1 (0 = free); keys are compared against indexCol.
     std::vector<uint32_t> fastRow;
     std::unordered_map<std::string, bool> isLocalMap;

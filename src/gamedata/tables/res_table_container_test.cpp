@@ -193,12 +193,38 @@ TEST_F(ResTableContainerTest, TablesLoadedUnderAnEngineEndWithIt)
     EXPECT_EQ(LocalizationHelper::getLanguage(), "zh-hans");
 }
 
-TEST_F(ResTableContainerTest, TheTablesShareTheCellListsOfTheRoot)
+TEST_F(ResTableContainerTest, TheTablesHoldTheirCellsAndTheKeptRootItsTableNames)
 {
-    const auto root = testing::MakeRoot({{"t", {{"id", {"1"}}, {"a", {"x"}}}}});
+    const auto root = testing::MakeRoot({{"t", {{"id", {"1", "2"}}, {"a", {"x", "y"}}}}, {"u", {{"k", {"9"}}}}});
     UseRoot(root);
+    root->files[0]->items[0]->value[1] = Text("3");
     root->files[0]->items[1]->value[0] = Text("changed");
-    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "a"), "changed");
+    root->files->clear();
+    const auto t = ResTableContainer::GetTable("t");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Get("1", "a"), "x");
+    EXPECT_EQ(t->Get("2", "a"), "y");
+    EXPECT_FALSE(t->HasKey("3"));
+    EXPECT_EQ(Items(t->GetCol("id")), Texts({"1", "2"}));
+    ASSERT_TRUE(ResTableContainer::resRoot());
+    EXPECT_EQ(Items(ResTableContainer::resRoot()->fileNames), Texts({"t", "u"}));
+}
+
+TEST_F(ResTableContainerTest, ANullCellStaysNullAndAnEmptyOneEmpty)
+{
+    ResTableContainer::TableRec t(Text("t"));
+    t.ReserveCells(4);
+    t.AssignCol("id", List<Text>{Text("1"), Text("2"), Text("3")});
+    t.AssignCol("a", List<Text>{Text(), Text(""), Text("甲")});
+    t.SetIndexCol("id");
+    EXPECT_TRUE(t.Get("1", "a").IsNull());
+    EXPECT_EQ(t.Get("2", "a"), "");
+    EXPECT_EQ(t.Get("3", "a"), "甲");
+    const auto row = t.GetRow("1", Texts({"a"}));
+    ASSERT_EQ(row.Count(), 1u);
+    EXPECT_TRUE(row[0].IsNull());
+    EXPECT_EQ(Items(t.GetCol("a")), Texts({"甲"}));
+    EXPECT_EQ(t.FindRow("3"), 2);
 }
 
 TEST_F(ResTableContainerTest, ANullKeyIsLogged)

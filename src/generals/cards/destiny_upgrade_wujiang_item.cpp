@@ -1,5 +1,6 @@
 #include "generals/cards/destiny_upgrade_wujiang_item.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -45,7 +46,7 @@ void DestinyUpgradeWujiangItem::ZevBindValue(const Text& wuJiangName, int32_t ne
         if (ui::Sprite* star = stars[i].Get())
             star->gameObject().SetActive(static_cast<int32_t>(i) < needStar);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(wuJiangName) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuJiangName) : nullptr;
     const bool enough = general && general->isWuJiang && general->star >= needStar;
     if (ui::Sprite* picture = head.Get())
         picture->color = enough ? ui::Color::White() : ui::Color(0.5f, 0.5f, 0.5f, 1);

@@ -1,5 +1,6 @@
 #include "generals/cards/rewardwujiang_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "core/format.h"
@@ -289,15 +290,16 @@ void Window::OnRewardBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevRewardWuJiang(WhileAlive(*this,
-                                        [this](bool success)
-                                        {
-                                            if (!success)
-                                                return;
-                                            SetActive(stretch, true);
-                                            StartRoutine("ShowResult", this->ShowResult());
-                                        }),
-                             nullptr);
+    ZevRewardWuJiang(*facade,
+                     WhileAlive(*this,
+                                [this](bool success)
+                                {
+                                    if (!success)
+                                        return;
+                                    SetActive(stretch, true);
+                                    StartRoutine("ShowResult", this->ShowResult());
+                                }),
+                     nullptr);
 }
 
 Routine Window::ShowResult()

@@ -1,5 +1,6 @@
 #include "generals/cards/show_wujiang_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -297,7 +298,7 @@ void Window::ZevLoadValue(const ZevShowWuJiangItem& item)
         s->spriteName = Cell("actor", name, "qualityIcon");
     SetText(qualityLv, Cell("actor", name, "quality"));
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (facade && facade->ZevIsWuJiang(name) && !item.isNew)
+    if (facade && ZevIsWuJiang(*facade, name) && !item.isNew)
     {
         MoveLocal(newDes, 20);
         MoveLocal(des, -20);

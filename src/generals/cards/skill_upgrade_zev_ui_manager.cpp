@@ -1,5 +1,6 @@
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -369,8 +370,8 @@ void Page::LevelUp(bool levelAll)
     {
         oldWuJiang->CopyFrom(wuJiang);
         StopFX();
-        facade->ZevSkillLevelup(
-            levelAll, wuJiang->name, slot.Level(), type,
+        ZevSkillLevelup(
+            *facade, levelAll, wuJiang->name, slot.Level(), type,
             WhileAlive(
                 *this,
                 [this](int32_t status) { // A refusal looks like a success that changed nothing unless it says why.
@@ -399,16 +400,17 @@ void Page::ResetSkillNum()
         return;
     if (consumeReport)
         consumeReport(player.resetSkillNumMoney, Text("ResetSkillNum"), player.gold);
-    facade->ZevResetSkillNum(WhileAlive(*this,
-                                        [this](bool success)
-                                        {
-                                            if (!success)
-                                                return;
-                                            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                                                top->UpdateValue();
-                                            ZevLoadValue();
-                                        }),
-                             nullptr);
+    ZevResetSkillNum(*facade,
+                     WhileAlive(*this,
+                                [this](bool success)
+                                {
+                                    if (!success)
+                                        return;
+                                    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                        top->UpdateValue();
+                                    ZevLoadValue();
+                                }),
+                     nullptr);
 }
 
 void Page::OnBreakupZevClick()
@@ -420,8 +422,8 @@ void Page::OnBreakupZevClick()
     oldWuJiang->CopyFrom(wuJiang);
     StopFX();
     Handle<Page> self(*this);
-    facade->ZevSkillBreakup(
-        wuJiang->name, slot.BreakLevel(), type,
+    ZevSkillBreakup(
+        *facade, wuJiang->name, slot.BreakLevel(), type,
         [self](int32_t status)
         {
             Page* page = self.Get();

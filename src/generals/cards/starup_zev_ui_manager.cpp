@@ -1,5 +1,6 @@
 #include "generals/cards/starup_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -152,7 +153,7 @@ int32_t Page::Souls() const
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !wuJiang)
         return 0;
-    const Ref<WuJiangBase> summary = facade->ZevGetWuJiang(wuJiang->name);
+    const Ref<WuJiangBase> summary = ZevGetWuJiang(*facade, wuJiang->name);
     return summary ? summary->soulCount : 0;
 }
 
@@ -406,21 +407,21 @@ void Page::ReportSoulUse(int32_t amount) const
 
 void Page::SendAwakeup()
 {
-    Facade()->ZevWuJiangAwakeUp(wuJiang->name,
-                                WhileAlive(*this,
-                                           [this](int32_t status)
-                                           {
-                                               if (status != 0)
-                                                   return;
-                                               // a refused awakening shows nothing
-                                               Toast("wuJiangAwakeupStatus_0");
-                                               ZevLoadValue();
-                                               if (onPanelActive)
-                                                   onPanelActive(true);
-                                               if (onPropUpdate)
-                                                   onPropUpdate();
-                                           }),
-                                nullptr);
+    ZevWuJiangAwakeUp(*Facade(), wuJiang->name,
+                      WhileAlive(*this,
+                                 [this](int32_t status)
+                                 {
+                                     if (status != 0)
+                                         return;
+                                     // a refused awakening shows nothing
+                                     Toast("wuJiangAwakeupStatus_0");
+                                     ZevLoadValue();
+                                     if (onPanelActive)
+                                         onPanelActive(true);
+                                     if (onPropUpdate)
+                                         onPropUpdate();
+                                 }),
+                      nullptr);
 }
 
 void Page::OnStarupZevClick()
@@ -438,8 +439,8 @@ void Page::OnStarupZevClick()
         return;
     ReportSoulUse(wuJiang->nextStarupSoul);
     Handle<Page> self(*this);
-    facade->ZevWuJiangStarup(
-        wuJiang->name, Star(),
+    ZevWuJiangStarup(
+        *facade, wuJiang->name, Star(),
         [self](int32_t status)
         {
             Page* page = self.Get();
@@ -469,18 +470,18 @@ void Page::OnWujiangAwakeZevClick()
     // Without the server's material there is no count to report; the activation still goes out.
     if (wuJiang->wujiangAwakeInfo && wuJiang->wujiangAwakeInfo->needMat)
         ReportSoulUse(wuJiang->wujiangAwakeInfo->needMat->needCount);
-    facade->ZevWuJiangActiveUp(wuJiang->name,
-                               WhileAlive(*this,
-                                          [this](int32_t status)
-                                          {
-                                              if (status != 0)
-                                                  return;
-                                              Toast("wuJiangActiceupStatus_0");
-                                              ZevLoadValue();
-                                              if (onPanelActive)
-                                                  onPanelActive(true);
-                                          }),
-                               nullptr);
+    ZevWuJiangActiveUp(*facade, wuJiang->name,
+                       WhileAlive(*this,
+                                  [this](int32_t status)
+                                  {
+                                      if (status != 0)
+                                          return;
+                                      Toast("wuJiangActiceupStatus_0");
+                                      ZevLoadValue();
+                                      if (onPanelActive)
+                                          onPanelActive(true);
+                                  }),
+                       nullptr);
 }
 
 void Page::OnAddZevClick()

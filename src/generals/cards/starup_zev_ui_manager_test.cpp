@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -81,7 +82,7 @@ protected:
         auto general = General("wujiang_a", 40, star);
         general->nextStarupSoul = nextSouls;
         general->nextStarAttr->star = star + 1;
-        facade->ZevGetWuJiang(Text("wujiang_a"))->soulCount = souls;
+        ZevGetWuJiang(*facade, Text("wujiang_a"))->soulCount = souls;
         return general;
     }
     void Slots(const Ref<ZevWuJiang>& general, const std::vector<std::pair<int32_t, bool>>& slots, int32_t need,

@@ -1,5 +1,6 @@
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -216,7 +217,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                            ZevHttpWrapper* facade = Facade();
                            if (!self || !facade)
                                return;
-                           facade->GetWujiangAttrInfo(
+                           GetWujiangAttrInfo(
+                               *facade,
                                [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
                                {
                                    Window* w = self.Get();
@@ -300,7 +302,7 @@ void Window::OpenSelection(int32_t from)
     const ZevHttpWrapper* facade = Facade();
     if (WuJiangInheritList* list = _wuJiangList.Get(); list && facade)
     {
-        list->UpdateList(facade->ZevGetAllWuJiangs(), 0, false);
+        list->UpdateList(ZevGetAllWuJiangs(*facade), 0, false);
         list->Reposition();
     }
 }
@@ -403,20 +405,20 @@ void Window::OnWuJiangItemClick(const Ref<WuJiangBase>& wuJ)
         return;
     Handle<WuJiangInheritListItem> chosen(*item);
     const int32_t from = _from;
-    facade->ZevLoadWuJiangDetail(wuJ->name,
-                                 WhileAlive(*this,
-                                            [this, chosen, from, wuJ](const Ref<ZevWuJiang>& detail)
-                                            {
-                                                if (!detail)
-                                                    return;
-                                                if (WuJiangInheritListItem* row = chosen.Get())
-                                                {
-                                                    row->_selectedState = from == 2 ? 1 : 0;
-                                                    row->ShowSelectedObj();
-                                                }
-                                                FillSlot(from == 2 ? right : left, wuJ, detail, true);
-                                            }),
-                                 nullptr);
+    ZevLoadWuJiangDetail(*facade, wuJ->name,
+                         WhileAlive(*this,
+                                    [this, chosen, from, wuJ](const Ref<ZevWuJiang>& detail)
+                                    {
+                                        if (!detail)
+                                            return;
+                                        if (WuJiangInheritListItem* row = chosen.Get())
+                                        {
+                                            row->_selectedState = from == 2 ? 1 : 0;
+                                            row->ShowSelectedObj();
+                                        }
+                                        FillSlot(from == 2 ? right : left, wuJ, detail, true);
+                                    }),
+                         nullptr);
 }
 
 void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
@@ -424,14 +426,14 @@ void Window::InitWuJiang(const Ref<WuJiangBase>& wuJ)
     ZevHttpWrapper* facade = Facade();
     if (!wuJ || !facade)
         return;
-    facade->ZevLoadWuJiangDetail(wuJ->name,
-                                 WhileAlive(*this,
-                                            [this, wuJ](const Ref<ZevWuJiang>& detail)
-                                            {
-                                                if (detail)
-                                                    FillSlot(left, wuJ, detail, false);
-                                            }),
-                                 nullptr);
+    ZevLoadWuJiangDetail(*facade, wuJ->name,
+                         WhileAlive(*this,
+                                    [this, wuJ](const Ref<ZevWuJiang>& detail)
+                                    {
+                                        if (detail)
+                                            FillSlot(left, wuJ, detail, false);
+                                    }),
+                         nullptr);
 }
 
 WuJiangAttribute Window::Attributes(const Ref<ZevWuJiang>& detail) const
@@ -448,7 +450,7 @@ void Window::FillSlot(Side& side, const Ref<WuJiangBase>& wuJ, const Ref<ZevWuJi
     SetActive(side.wuJiangBtn, true);
     side.general = wuJ;
     const ZevHttpWrapper* facade = Facade();
-    side.before = Attributes(facade ? facade->ZevGetWuJiangDetail(wuJ->name) : detail);
+    side.before = Attributes(facade ? ZevGetWuJiangDetail(*facade, wuJ->name) : detail);
     Load3D(detail, &side == &left ? LEFT_POS : RIGHT_POS);
     Write(side.name, GetWuJiangName(*wuJ).str());
     LoadInfo(side, side.before);
@@ -594,7 +596,7 @@ void Window::OnConfirmBtnClick()
     ZevHttpWrapper* facade = Facade();
     if (!facade || !left.general || !right.general)
         return;
-    facade->SendInheritReq(left.general->name, right.general->name, Weak(*this, &Window::OnInheritReply));
+    SendInheritReq(*facade, left.general->name, right.general->name, Weak(*this, &Window::OnInheritReply));
 }
 
 void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
@@ -611,9 +613,9 @@ void Window::OnInheritReply(const Ref<WuJiangInheritResp>& resp)
     for (Side* side : {&left, &right})
     {
         const Text name = side->general->name;
-        if (const Ref<WuJiangBase> summary = facade->ZevGetWuJiang(name))
+        if (const Ref<WuJiangBase> summary = ZevGetWuJiang(*facade, name))
             side->general = summary;
-        side->later = Attributes(facade->ZevGetWuJiangDetail(name));
+        side->later = Attributes(ZevGetWuJiangDetail(*facade, name));
         if (WuJiangDetailHooks::refreshMainWuJiang)
             WuJiangDetailHooks::refreshMainWuJiang(name);
     }
@@ -680,8 +682,8 @@ Routine Window::StartChangeAttributes(Handle<Window> self, bool isShow)
             if (side->general)
             {
                 const Vector3 pos = side == &self->left ? LEFT_POS : RIGHT_POS;
-                facade->ZevLoadWuJiangDetail(
-                    side->general->name,
+                ZevLoadWuJiangDetail(
+                    *facade, side->general->name,
                     [self, pos](const Ref<ZevWuJiang>& detail)
                     {
                         if (Window* w = self.Get())

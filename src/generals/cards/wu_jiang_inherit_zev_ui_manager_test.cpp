@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_inherit_list_item.h"
@@ -28,7 +29,7 @@ protected:
         a->detail->life = 1000;
         b->detail->life = 200;
     }
-    Ref<WuJiangBase> Summary(const std::string& name) { return facade->ZevGetWuJiang(zev::Text(name)); }
+    Ref<WuJiangBase> Summary(const std::string& name) { return ZevGetWuJiang(*facade, zev::Text(name)); }
 
     WuJiangInheritZevUIManager& MakeInherit()
     {

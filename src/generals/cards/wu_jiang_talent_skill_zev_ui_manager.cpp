@@ -1,5 +1,6 @@
 #include "generals/cards/wu_jiang_talent_skill_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -165,8 +166,8 @@ void Window::OnLevelUpZevClick(const Variant&)
         top && !top->CheckSilver(_wuJiang->factionSkill->lvUpConsumeYinBi))
         return;
     Handle<Window> self(*this);
-    facade->ZevWuJiangTalentSkillLevelUp(
-        _wuJiang->name,
+    ZevWuJiangTalentSkillLevelUp(
+        *facade, _wuJiang->name,
         [self, oldLevel](const Ref<WuJiangTalentLevelUpResp>& reply)
         {
             Window* w = self.Get();

@@ -2,6 +2,7 @@
 // their unlock gates.
 #include "generals/cards/wujiang_detail_actions.h"
 
+#include "api/forge_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"
@@ -241,14 +242,14 @@ void Window::OnExclusiveForgeBtnZevClick(const Variant& sender)
         return;
     const Handle<GameObject> from = SenderOf(sender, gameObject());
     const std::string name = Current()->name.str();
-    facade->ZevSendExclusiveForgeReq(WhileAlive(*this,
-                                                [this, from, name](const Ref<ExclusiveForgeResp>&)
-                                                {
-                                                    Pars pars = Pars::New();
-                                                    pars.Add(Variant(name));
-                                                    ZevTransTo(from, Text("ui_win_ExclusiveForge"), pars, true,
-                                                               nullptr);
-                                                }));
+    ZevSendExclusiveForgeReq(*facade, WhileAlive(*this,
+                                                 [this, from, name](const Ref<ExclusiveForgeResp>&)
+                                                 {
+                                                     Pars pars = Pars::New();
+                                                     pars.Add(Variant(name));
+                                                     ZevTransTo(from, Text("ui_win_ExclusiveForge"), pars, true,
+                                                                nullptr);
+                                                 }));
 }
 
 void Window::OnMagicWeaponBtnZevClick(const Variant& sender)

@@ -1,5 +1,6 @@
 // The growth side of the general detail window: red dots and locks, button looks, levelling with potions,
 // the star-up entry and the refresh after a change, with its count-up and success display.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
@@ -113,7 +114,7 @@ void Window::ZevLoadHint(const Ref<ZevWuJiang>& detail)
     SetActive(ExclusiveForgeHit, checks.CanExclusiveWeapon(w, exclusiveWeaponsResp.get()));
     SetActive(levelupHit, canLevelup);
     SetActive(startupHit, checks.CanStarupWuJiang(w) || checks.CanAwakeWuJiang(w));
-    SetActive(killHit, checks.CanKillLevelUp(w, facade->ZevgetWuJiangKillYaoShuiItems()));
+    SetActive(killHit, checks.CanKillLevelUp(w, ZevgetWuJiangKillYaoShuiItems(*facade)));
     SetActive(destinyHit, false); // destiny windows are not built here
     SetActive(magicWeaponHit, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
     SetActive(starUpLockObj, !checks.Unlocked(rules->starupLevel, rules->starupLevelId));
@@ -197,9 +198,9 @@ void Window::ZevLevelUp(int32_t yaoshuiID)
         Toast(refusal);
         return;
     }
-    facade->ZevWuJiangLevelup(
-        wuJiang->name, wuJiang->detail->level, yaoshuiID,
-        WhileAlive(*this, [this, yaoshuiID](int32_t status) { OnLevelupReply(status, true, yaoshuiID); }), nullptr);
+    ZevWuJiangLevelup(*facade, wuJiang->name, wuJiang->detail->level, yaoshuiID,
+                      WhileAlive(*this, [this, yaoshuiID](int32_t status) { OnLevelupReply(status, true, yaoshuiID); }),
+                      nullptr);
 }
 
 void Window::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
@@ -314,9 +315,9 @@ void Window::ZevWujiangLevelUP(bool isAuto)
     }
     auto onStatus = Weak(*this, &Window::OnLevelupManyReply);
     if (isAuto)
-        facade->ZevWuJiangAutoLevelup(wuJiang->name, onStatus, nullptr);
+        ZevWuJiangAutoLevelup(*facade, wuJiang->name, onStatus, nullptr);
     else
-        facade->ZevWuJiangLevelupOnce(wuJiang->name, onStatus, nullptr);
+        ZevWuJiangLevelupOnce(*facade, wuJiang->name, onStatus, nullptr);
 }
 
 void Window::OnLevelupManyReply(int32_t status)

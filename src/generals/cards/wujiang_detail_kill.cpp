@@ -1,4 +1,5 @@
 // The detail window's battle-spirit level-up and its result panel, and the loading of the battle-spirit page.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -72,7 +73,7 @@ bool Window::ZevHasKillItem() const
     if (!facade)
         return false;
     const WuJiangDetailChecks checks(facade->WuJiangSource());
-    for (const auto& potion : facade->ZevgetWuJiangKillYaoShuiItems())
+    for (const auto& potion : ZevgetWuJiangKillYaoShuiItems(*facade))
         if (potion && checks.IsHeld(potion->name))
             return true;
     return false;
@@ -109,8 +110,8 @@ void Window::OnKillUpBtnZevClick(const Variant&)
     oldFightVal = wuJiang->GetFight(facade->WuJiangSource());
     const int64_t oldKillFightVal = oldFightVal;
     Handle<Window> self(*this);
-    facade->ZevUpgradeWuJiangKillLevel(
-        wuJiang->name,
+    ZevUpgradeWuJiangKillLevel(
+        *facade, wuJiang->name,
         [self, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
         {
             Window* w = self.Get();

@@ -1,4 +1,6 @@
 // The detail window's formation change, favourability and gifts, swearing brotherhood and the lock.
+#include "api/equipment_api.h"
+#include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -112,8 +114,8 @@ void Window::ZevChangeFormation(const std::vector<Variant>& names)
                                               ZevHttpWrapper* f = Facade();
                                               if (!f)
                                                   return;
-                                              f->ZevLoadInitWuJiangDetail(
-                                                  name,
+                                              ZevLoadInitWuJiangDetail(
+                                                  *f, name,
                                                   WhileAlive(*this,
                                                              [this](const Ref<ZevWuJiangInitResp>& resp)
                                                              {
@@ -133,7 +135,8 @@ void Window::OptimizeFormationFinished()
     if (!facade)
         return;
     Handle<Window> self(*this);
-    facade->ZevUpdateHorses(
+    ZevUpdateHorses(
+        *facade,
         [self](const Ref<ZevInitHorseResp>&)
         {
             Window* w = self.Get();
@@ -143,8 +146,8 @@ void Window::OptimizeFormationFinished()
             if (w->horseObj)
                 HorseZevUIManager::SetNeedUpdateHorse(true);
             const Ref<WuJiangBase> checked = w->CheckedWuJiang();
-            f->ZevLoadInitWuJiangDetail(
-                checked ? checked->name : Text(""),
+            ZevLoadInitWuJiangDetail(
+                *f, checked ? checked->name : Text(""),
                 [self](const Ref<ZevWuJiangInitResp>& resp)
                 {
                     Window* win = self.Get();
@@ -270,8 +273,8 @@ void Window::OnLockWuJiangZevClick(const Variant&)
             ZevHttpWrapper* facade = Facade();
             if (!facade || !self)
                 return;
-            facade->ZevLockWuJiang(
-                name,
+            ZevLockWuJiang(
+                *facade, name,
                 [self](const Ref<ZevLockWuJiangResp>& resp)
                 {
                     if (Window* w = self.Get())

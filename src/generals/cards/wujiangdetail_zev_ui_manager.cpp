@@ -1,5 +1,6 @@
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/sys_delegate.h"
@@ -125,11 +126,11 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     Text name =
         pars && pars.Count() > 0 && pars[0].kind() == Variant::Kind::String ? Text(pars[0].AsString()) : Text("");
     // A general the player does not own opens the formation's first general.
-    if (!name.IsNullOrEmpty() && !facade->ZevIsWuJiang(name))
+    if (!name.IsNullOrEmpty() && !ZevIsWuJiang(*facade, name))
         name = Text("");
     Handle<Window> self(*this);
-    facade->ZevLoadInitWuJiangDetail(
-        name,
+    ZevLoadInitWuJiangDetail(
+        *facade, name,
         [self, onFinished](const Ref<ZevWuJiangInitResp>& resp)
         {
             Window* w = self.Get();
@@ -143,7 +144,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             SetActive(w->Favorability_panel, false);
             SetActive(w->success, false);
             w->ZevLoadBtns(resp->detail);
-            f->GetWujiangAttrInfo(
+            GetWujiangAttrInfo(
+                *f,
                 [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
                 {
                     Window* w = self.Get();
@@ -307,25 +309,25 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
     if (!facade || !info)
         return;
     const bool locked = info->isLocked;
-    facade->ZevLoadWuJiangDetail(info->name,
-                                 WhileAlive(*this,
-                                            [this, locked](const Ref<ZevWuJiang>& detail)
-                                            {
-                                                if (!detail || !initResp)
-                                                    return;
-                                                initResp->detail = detail;
-                                                if (ui::Sprite* sprite = lockSprite.Get())
-                                                    sprite->spriteName =
-                                                        locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
-                                                ZevLoad3D(detail);
-                                                ZevLoadDetailValue(detail);
-                                                checkIndex = ZevFindIndex(detail->name);
-                                                if (pageIndex == 4)
-                                                    ZevLoadDestinyList();
-                                                if (pageIndex == 3 && wujiangkillUIManager)
-                                                    ZevLoadKillPage();
-                                            }),
-                                 nullptr);
+    ZevLoadWuJiangDetail(*facade, info->name,
+                         WhileAlive(*this,
+                                    [this, locked](const Ref<ZevWuJiang>& detail)
+                                    {
+                                        if (!detail || !initResp)
+                                            return;
+                                        initResp->detail = detail;
+                                        if (ui::Sprite* sprite = lockSprite.Get())
+                                            sprite->spriteName =
+                                                locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
+                                        ZevLoad3D(detail);
+                                        ZevLoadDetailValue(detail);
+                                        checkIndex = ZevFindIndex(detail->name);
+                                        if (pageIndex == 4)
+                                            ZevLoadDestinyList();
+                                        if (pageIndex == 3 && wujiangkillUIManager)
+                                            ZevLoadKillPage();
+                                    }),
+                         nullptr);
 }
 
 void Window::MoveNext()

@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/main_city_hooks.h"
 #include "engine/bridge/java_bridge.h"
@@ -310,7 +311,7 @@ TEST_F(DetailWindowTest, TheFoldedLevelReachesTheCacheAndThePanel)
     risen->detail->life = 777;
     server->Reply("WuJiangLevelup", LevelReply(1, risen));
 
-    EXPECT_EQ(facade->ZevGetWuJiangDetail(general->name)->detail->level, 11);
+    EXPECT_EQ(ZevGetWuJiangDetail(*facade, general->name)->detail->level, 11);
     EXPECT_EQ(window->initResp->detail->detail->level, 11);
     EXPECT_EQ(Text(window->detail_life), "777");
 }
@@ -477,7 +478,7 @@ TEST_F(DetailWindowTest, HeldBattleSpiritPotionsCountAtTheirPoints)
     potion->exp = 20;
     Cache().wuJiangKillItems.Add(potion);
     const WuJiangDetailChecks checks(facade->WuJiangSource());
-    const auto& killItems = facade->ZevgetWuJiangKillYaoShuiItems();
+    const auto& killItems = ZevgetWuJiangKillYaoShuiItems(*facade);
 
     EXPECT_FALSE(checks.CanKillLevelUp(*general, killItems));
     auto stack = MakeRef<ZevPackageItemInfo>();
@@ -495,7 +496,7 @@ TEST_F(DetailWindowTest, PagingStopsAtBothEndsAndAnUnknownNameFindsTheFirst)
     for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
         General(name, 10);
     MakeWindow();
-    Load(facade->ZevGetWuJiangDetail(zev::Text("wujiang_a")));
+    Load(ZevGetWuJiangDetail(*facade, zev::Text("wujiang_a")));
 
     EXPECT_EQ(window->ZevFindIndex(zev::Text("wujiang_c")), 2);
     EXPECT_EQ(window->ZevFindIndex(zev::Text("nobody")), 0);

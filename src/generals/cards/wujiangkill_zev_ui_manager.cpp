@@ -1,5 +1,6 @@
 #include "generals/cards/wujiangkill_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -132,7 +133,7 @@ void wujiangkillZevUIManager::BindPotions()
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const List<Ref<ZevYaoShuiItem>>& potions = facade->ZevgetWuJiangKillYaoShuiItems();
+    const List<Ref<ZevYaoShuiItem>>& potions = ZevgetWuJiangKillYaoShuiItems(*facade);
     const std::size_t count = potions ? potions->size() : 0;
     const KillPotionAction use = Weak(*this, &wujiangkillZevUIManager::OnYaoShuiItemZevClick);
     for (std::size_t i = 0; i < PotionSlots; ++i)
@@ -187,8 +188,8 @@ void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& p
     if (!facade || !potion || !wuJiang)
         return;
     const int32_t id = potion->id;
-    facade->ZevUseWuJiangKillItem(
-        wuJiang->name, id, WhileAlive(*this, [this, id](int32_t status) { OnPotionStatus(status, id); }), nullptr);
+    ZevUseWuJiangKillItem(*facade, wuJiang->name, id,
+                          WhileAlive(*this, [this, id](int32_t status) { OnPotionStatus(status, id); }), nullptr);
 }
 
 void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)

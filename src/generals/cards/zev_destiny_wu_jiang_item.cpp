@@ -1,5 +1,6 @@
 #include "generals/cards/zev_destiny_wu_jiang_item.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
@@ -34,7 +35,7 @@ void Show(const Handle<GameObject>& object, bool active)
 bool DestinyOwns(const Text& wuJiangName)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(wuJiangName) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, wuJiangName) : nullptr;
     return general && general->isWuJiang;
 }
 
@@ -45,7 +46,7 @@ bool DestinyMeets(const ZevDestiny& destiny, int32_t stars)
         return false;
     for (const Text& name : destiny.wuJiangs)
     {
-        const Ref<WuJiangBase> general = facade->ZevGetWuJiang(name);
+        const Ref<WuJiangBase> general = ZevGetWuJiang(*facade, name);
         if (!general || !general->isWuJiang || general->star < stars)
             return false;
     }
@@ -78,7 +79,7 @@ void ZevDestinyWuJiangItem::ZevBindValue(const Text& name, bool normalSize)
     gameObject().SetActive(true);
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, normalSize);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(name) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, name) : nullptr;
     const bool owned = general && general->isWuJiang;
     Show(hei, !owned);
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), owned ? general->breakLevel : 0, false);

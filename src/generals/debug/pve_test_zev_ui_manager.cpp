@@ -1,5 +1,6 @@
 #include "generals/debug/pve_test_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
@@ -94,7 +95,7 @@ void ShowFormation(const ZevFormation& formation, const std::vector<Handle<WuJia
         WuJiangItem* icon = static_cast<size_t>(slot) < icons.size() ? icons[slot].Get() : nullptr;
         const Text name = formation.wuJiangs && static_cast<size_t>(slot) < formation.wuJiangs.Count() ? formation.wuJiangs[slot] : Text();
         const Ref<WuJiangBase> general =
-            facade && !name.IsNullOrEmpty() ? facade->ZevGetWuJiang(name) : Ref<WuJiangBase>();
+            facade && !name.IsNullOrEmpty() ? ZevGetWuJiang(*facade, name) : Ref<WuJiangBase>();
         if (general)
             fight += general->Fight(facade->WuJiangSource());
         if (!icon)

@@ -1,5 +1,6 @@
 // The book technique page's requests: research batches, activation and break-up, with their replies.
 
+#include "api/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -65,8 +66,8 @@ void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
     oldBonus = BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false);
     const Handle<BookTechZevUIManager> self(*this);
     const int64_t goldBefore = player.gold;
-    facade->ZevBookTechResearchTen(
-        wuJiang->name, tech.techType, kind, count,
+    ZevBookTechResearchTen(
+        *facade, wuJiang->name, tech.techType, kind, count,
         [self, kind, goldBefore](const List<Ref<ZevBookTechResearchResult>>& results)
         {
             // Gold is reported once the server says what the batch really spent.
@@ -174,8 +175,8 @@ void BookTechZevUIManager::OnbookBreakupBtnZevClick()
     if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
         return CityToast(CityLoc("booktech_breakup_2"));
     const Handle<BookTechZevUIManager> self(*this);
-    ZevHttpWrapper::instance()->ZevBookBreakUp(
-        wuJiang->name, currentBookTech->techType, currentBookTech->level,
+    ZevBookBreakUp(
+        *ZevHttpWrapper::instance(), wuJiang->name, currentBookTech->techType, currentBookTech->level,
         [self](const Ref<ZevBookTechIntensifyResp>& resp)
         {
             if (resp && resp->status)

@@ -1,5 +1,6 @@
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 
+#include "api/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -311,8 +312,8 @@ void Page::OnLevelupZevClick()
     ReportEquipSilver(piece.equip->nextLevelMoney);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Handle<Page> self(*this);
-    facade->ZevLevelupEquip(
-        wuJiang->name, piece.equip->detail->level, equipType,
+    ZevLevelupEquip(
+        *facade, wuJiang->name, piece.equip->detail->level, equipType,
         [self](int32_t status)
         {
             if (Page* page = self.Get())
@@ -341,8 +342,8 @@ void Page::OnAutoLevelupZevClick()
         return;
     ZevStopFX();
     const Handle<Page> self(*this);
-    ZevHttpWrapper::instance()->ZevAutoLevelupEquip(
-        wuJiang->name, piece.equip->detail->level, equipType,
+    ZevAutoLevelupEquip(
+        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
         [self](const Ref<ZevEquipAutoLevelupResp>& resp)
         {
             if (!resp)
@@ -369,8 +370,8 @@ void Page::OnAutoLevelupAllEquipZevClick()
     if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
     const Handle<Page> self(*this);
-    ZevHttpWrapper::instance()->ZevAutoLevelupAllEquip(
-        wuJiang->name,
+    ZevAutoLevelupAllEquip(
+        *ZevHttpWrapper::instance(), wuJiang->name,
         [self](const Ref<ZevEquipAutoLevelupResp>& resp)
         {
             if (!resp)

@@ -1,5 +1,6 @@
 // The forge window's quenching panel, its material window and the attribute rows.
 
+#include "api/forge_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -203,7 +204,7 @@ void Window::SetCurrentQuenchingMaterial()
     const ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Ref<QuenchingMaterialItem>>& all = facade->ZevGetQuenchingMaterialItemList();
+    const List<Ref<QuenchingMaterialItem>>& all = ZevGetQuenchingMaterialItemList(*facade);
     if (all.Count() == 0)
         LogWarning("错误的配表数据！！！！！！！");
     auto choice = List<Ref<QuenchingMaterialItem>>::New();
@@ -357,7 +358,7 @@ void Window::OnConfirmQuenchingBtnZevClick(const Variant&)
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = material->itemId;
     req->item->count = n;
-    facade->ZevSendQuenchingReq(req, Weak(*this, &Window::AfterQuenching));
+    ZevSendQuenchingReq(*facade, req, Weak(*this, &Window::AfterQuenching));
 }
 
 void Window::AfterQuenching(const Text& tip)

@@ -1,5 +1,7 @@
 #include "generals/equipment/exclusive_forge_zev_ui_manager.h"
 
+#include "api/forge_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -255,7 +257,7 @@ void Window::ZevDoShowUI()
         return;
     if (initWujiangName.IsNullOrEmpty())
     {
-        const List<Ref<ExclusiveWeapon>>& weapons = facade->ZevGetExclusiveWeaponList();
+        const List<Ref<ExclusiveWeapon>>& weapons = ZevGetExclusiveWeaponList(*facade);
         if (weapons.Count() > 0 && weapons[0])
             SetCurrentWeapon(weapons[0]->wuJiangName);
         else
@@ -263,7 +265,7 @@ void Window::ZevDoShowUI()
     }
     else if (!_currentWeapon)
         SetCurrentWeapon(initWujiangName);
-    const Ref<ExclusiveForgeResp>& forge = facade->ZevGetExclusiveForgeInfo();
+    const Ref<ExclusiveForgeResp>& forge = ZevGetExclusiveForgeInfo(*facade);
     _limitNum = forge->limitNum;
     _maxQuenchingExp = forge->requireQuenchingExp;
     _maxForgeLevel = forge->maxForgeLevel;
@@ -275,7 +277,7 @@ void Window::ZevDoShowUI()
         list->SetOnDetailZevClick(Weak(*this, &Window::OnQuenchingMaterialItemBtnZevClick));
 
     bool anyOpen = false;
-    for (const auto& weapon : facade->ZevGetExclusiveWeaponList())
+    for (const auto& weapon : ZevGetExclusiveWeaponList(*facade))
         anyOpen = anyOpen || (weapon && weapon->weaponState >= 0);
     const Ref<ZevPlayerInfo>& player = facade->state.playerInfo;
     const Ref<ZevSysInfo>& rules = facade->state.sysInfo;
@@ -288,10 +290,10 @@ void Window::SetCurrentWeapon(const Text& wuJiangName)
     const ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    _currentWeapon = facade->ZevGetExclusiveWeapon(wuJiangName);
+    _currentWeapon = ZevGetExclusiveWeapon(*facade, wuJiangName);
     if (!_currentWeapon)
         return;
-    if (const Ref<WuJiangBase> general = facade->ZevGetWuJiang(wuJiangName))
+    if (const Ref<WuJiangBase> general = ZevGetWuJiang(*facade, wuJiangName))
         _oldFightVal = general->fight;
 }
 
@@ -300,7 +302,7 @@ void Window::LoadExclusiveWeaponListInfo()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Ref<ExclusiveWeapon>>& weapons = facade->ZevGetExclusiveWeaponList();
+    const List<Ref<ExclusiveWeapon>>& weapons = ZevGetExclusiveWeaponList(*facade);
     int32_t start = 0;
     if (_currentWeapon)
         for (size_t i = 0; i < weapons.Count(); ++i)
@@ -394,7 +396,7 @@ void Window::FillForgeMaterials()
     const ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
         return;
-    const List<Ref<ForgeMaterialItemInfo>> materials = facade->ZevGetForgeMaterialItemInfos(_currentWeapon);
+    const List<Ref<ForgeMaterialItemInfo>> materials = ZevGetForgeMaterialItemInfos(*facade, _currentWeapon);
     auto getItem = Weak(*this, &Window::GotoGetItem);
     for (size_t i = 0; i < _exclusiveForgeMaterials.size(); ++i)
     {
@@ -439,7 +441,7 @@ int64_t Window::GetTotalCost() const
     if (!facade || !_currentWeapon)
         return 0;
     return ForgeRules::FastForgeCost(_currentWeapon->forgeRestTime,
-                                     facade->ZevGetFastForgeCost(_currentWeapon->forgeLevel));
+                                     ZevGetFastForgeCost(*facade, _currentWeapon->forgeLevel));
 }
 
 void Window::OnForgeBtnZevClick(const Variant&)
@@ -447,18 +449,19 @@ void Window::OnForgeBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
         return;
-    for (const auto& material : facade->ZevGetForgeMaterialItemInfos(_currentWeapon))
+    for (const auto& material : ZevGetForgeMaterialItemInfos(*facade, _currentWeapon))
         if (material && facade->ZevGetPackageItemNum(material->itemId) < material->requireNum)
             return Toast(Text("e_tips_materialLack"));
-    facade->ZevSendForgeReq(_currentWeapon->wuJiangName, WhileAlive(*this,
-                                                                    [this](const Text& tip)
-                                                                    {
-                                                                        if (tip == Text("e_tips_startForge"))
-                                                                            ShowSuccessAnimation(tip);
-                                                                        else
-                                                                            Toast(tip);
-                                                                        LoadExclusiveWeaponListInfo();
-                                                                    }));
+    ZevSendForgeReq(*facade, _currentWeapon->wuJiangName,
+                    WhileAlive(*this,
+                               [this](const Text& tip)
+                               {
+                                   if (tip == Text("e_tips_startForge"))
+                                       ShowSuccessAnimation(tip);
+                                   else
+                                       Toast(tip);
+                                   LoadExclusiveWeaponListInfo();
+                               }));
 }
 
 void Window::OnFastForgeBtnZevClick(const Variant&)
@@ -480,15 +483,15 @@ void Window::OnTipsPanelSureBtnZevClick()
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     if (top && !top->CheckGold(static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()))))
         return;
-    facade->ZevSendFastForgeReq(_currentWeapon->wuJiangName,
-                                WhileAlive(*this,
-                                           [this](const Text& tip)
-                                           {
-                                               if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                                                   bar->UpdateValue();
-                                               Toast(tip);
-                                               LoadExclusiveWeaponListInfo();
-                                           }));
+    ZevSendFastForgeReq(*facade, _currentWeapon->wuJiangName,
+                        WhileAlive(*this,
+                                   [this](const Text& tip)
+                                   {
+                                       if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                           bar->UpdateValue();
+                                       Toast(tip);
+                                       LoadExclusiveWeaponListInfo();
+                                   }));
 }
 
 void Window::OnForgeCompleteBtnZevClick(const Variant&)
@@ -496,15 +499,16 @@ void Window::OnForgeCompleteBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade || !_currentWeapon)
         return;
-    facade->ZevSendForgeCompleteReq(_currentWeapon->wuJiangName, WhileAlive(*this,
-                                                                            [this](const Text& tip)
-                                                                            {
-                                                                                if (tip == Text("e_tips_forgeSuccess"))
-                                                                                    ShowSuccessAnimation(tip);
-                                                                                else
-                                                                                    Toast(tip);
-                                                                                LoadExclusiveWeaponListInfo();
-                                                                            }));
+    ZevSendForgeCompleteReq(*facade, _currentWeapon->wuJiangName,
+                            WhileAlive(*this,
+                                       [this](const Text& tip)
+                                       {
+                                           if (tip == Text("e_tips_forgeSuccess"))
+                                               ShowSuccessAnimation(tip);
+                                           else
+                                               Toast(tip);
+                                           LoadExclusiveWeaponListInfo();
+                                       }));
 }
 
 void Window::ShowSuccessAnimation(const Text& tip)
@@ -543,7 +547,7 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
     if (showGain)
     {
         const ZevHttpWrapper* facade = Facade();
-        const Ref<WuJiangBase> general = facade && weapon ? facade->ZevGetWuJiang(weapon->wuJiangName) : nullptr;
+        const Ref<WuJiangBase> general = facade && weapon ? ZevGetWuJiang(*facade, weapon->wuJiangName) : nullptr;
         gain = int64_t{general ? general->fight : 0} - self->_oldFightVal;
     }
     SetShown(self->_fightForceAdditionObj, showGain);

@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -50,7 +51,7 @@ void UpdateStone(const Ref<ZevPackageItemInfo>& item)
 void UpdateGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevupdateWuJiang(general);
+        ZevupdateWuJiang(*facade, general);
 }
 
 void Broadcast134()

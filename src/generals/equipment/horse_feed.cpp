@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"
@@ -25,7 +26,7 @@ namespace
 void UpdateGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevupdateWuJiang(general);
+        ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
@@ -43,7 +44,7 @@ void CopyIntoOverview(const Ref<ZevInitHorseResp>& resp, const Ref<ZevHorseBase>
 void UpdateGeneral(const Ref<ZevWuJiang>& general)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevupdateWuJiang(general);
+        ZevupdateWuJiang(*facade, general);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "generals/equipment/horse_talent_batch_refresh_zev_ui_manager.h"
 
+#include "api/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -167,8 +168,8 @@ void Window::OnRefreshBtnZevClick(const Variant&)
     List<int32_t> locks = List<int32_t>::New();
     for (const int32_t pos : *selectedTalentIds)
         locks.Add(pos);
-    facade->ZevRefreshHorseTalent(
-        wuJiang->name, locks, BatchRefreshCount,
+    ZevRefreshHorseTalent(
+        *facade, wuJiang->name, locks, BatchRefreshCount,
         WhileAlive(*this,
                    [this](const Ref<ZevHorseTalentRefreshResp>& resp)
                    {
@@ -232,23 +233,23 @@ void Window::KeepChecked()
     const HorseTalentRefreshResultList* list = refreshResultList.Get();
     if (!facade || !list || !list->ZevCheckedValue() || !wuJiang)
         return;
-    facade->ZevSureGetHorseTalent(list->ZevCheckedValue()->talentResultId, wuJiang->name,
-                                  WhileAlive(*this,
-                                             [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
-                                             {
-                                                 if (!resp || !resp->success)
-                                                     return;
-                                                 if (resp->wuJiang && wuJiang && wuJiang != resp->wuJiang)
-                                                     wuJiang->CopyFrom(resp->wuJiang);
-                                                 ZevShowFightAdd();
-                                                 ZevLoadValue();
-                                                 ClearResults();
-                                                 if (updateTalentAction)
-                                                     updateTalentAction();
-                                                 if (UI3DFX* fx = refreshFx.Get())
-                                                     fx->Play();
-                                             }),
-                                  nullptr);
+    ZevSureGetHorseTalent(*facade, list->ZevCheckedValue()->talentResultId, wuJiang->name,
+                          WhileAlive(*this,
+                                     [this](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+                                     {
+                                         if (!resp || !resp->success)
+                                             return;
+                                         if (resp->wuJiang && wuJiang && wuJiang != resp->wuJiang)
+                                             wuJiang->CopyFrom(resp->wuJiang);
+                                         ZevShowFightAdd();
+                                         ZevLoadValue();
+                                         ClearResults();
+                                         if (updateTalentAction)
+                                             updateTalentAction();
+                                         if (UI3DFX* fx = refreshFx.Get())
+                                             fx->Play();
+                                     }),
+                          nullptr);
 }
 
 void Window::ClearResults()

@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
@@ -294,7 +295,7 @@ void Page::KeepRefresh()
                        if (!resp || !resp->success || !resp->wuJiang)
                            return;
                        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-                           facade->ZevupdateWuJiang(resp->wuJiang);
+                           ZevupdateWuJiang(*facade, resp->wuJiang);
                        if (wuJiang && wuJiang != resp->wuJiang)
                            wuJiang->CopyFrom(resp->wuJiang);
                        ZevUpdateValue();

@@ -1,5 +1,6 @@
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
 
+#include "api/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -312,9 +313,8 @@ void Page::OnBreakupZevClick()
         return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
     const EquipPiece piece = ZevPiece(*wuJiang, equipType);
-    ZevHttpWrapper::instance()->ZevEquipBreakup(
-        wuJiang->name, equipType, piece.equip->detail->breakLevel,
-        WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, false); }), nullptr);
+    ZevEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name, equipType, piece.equip->detail->breakLevel,
+                    WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, false); }), nullptr);
 }
 
 void Page::OnAllBreakUpZevClick()
@@ -325,8 +325,8 @@ void Page::OnAllBreakUpZevClick()
     if (!refusal.empty())
         return Toast(refusal);
     oldFightVal = FightOf(*wuJiang);
-    ZevHttpWrapper::instance()->ZevAllEquipBreakup(
-        wuJiang->name, WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
+    ZevAllEquipBreakup(*ZevHttpWrapper::instance(), wuJiang->name,
+                       WhileAlive(*this, [this](int32_t status) { OnBreakupReply(status, true); }), nullptr);
 }
 
 void Page::OnBreakupReply(int32_t status, bool isAll)
@@ -372,8 +372,8 @@ void Page::OnLevelupZevClick()
         return;
     ReportEquipSilver(piece.equip->nextLevelMoney);
     const Handle<Page> self(*this);
-    ZevHttpWrapper::instance()->ZevLevelupEquip(
-        wuJiang->name, piece.equip->detail->level, equipType,
+    ZevLevelupEquip(
+        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
         [self](int32_t status)
         {
             if (Page* page = self.Get())
@@ -394,8 +394,8 @@ void Page::OnAutoLevelupZevClick()
     if (!EquipCheckSilver(piece.equip->nextLevelMoney))
         return;
     const Handle<Page> self(*this);
-    ZevHttpWrapper::instance()->ZevAutoLevelupEquip(
-        wuJiang->name, piece.equip->detail->level, equipType,
+    ZevAutoLevelupEquip(
+        *ZevHttpWrapper::instance(), wuJiang->name, piece.equip->detail->level, equipType,
         [self](const Ref<ZevEquipAutoLevelupResp>& resp)
         {
             if (!resp)
@@ -416,14 +416,14 @@ void Page::OnAllLevelUpZevClick()
         return Toast(refusal);
     if (!EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
         return;
-    ZevHttpWrapper::instance()->ZevAllLevelupEquip(wuJiang->name,
-                                                   WhileAlive(*this,
-                                                              [this](const Ref<ZevEquipAutoLevelupResp>& resp)
-                                                              {
-                                                                  if (resp)
-                                                                      OnLevelupReply(resp->status);
-                                                              }),
-                                                   nullptr);
+    ZevAllLevelupEquip(*ZevHttpWrapper::instance(), wuJiang->name,
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevEquipAutoLevelupResp>& resp)
+                                  {
+                                      if (resp)
+                                          OnLevelupReply(resp->status);
+                                  }),
+                       nullptr);
 }
 
 void Page::OnLevelupReply(int32_t status)

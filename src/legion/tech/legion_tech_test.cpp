@@ -1,3 +1,4 @@
+#include "api/generals_api.h"
 #include "engine/template.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -516,7 +517,7 @@ TEST_F(LegionTechTest, TheFightGainShowsOnlyWhenTheTopFightRose)
     general->fight = 1000;
     List<Ref<WuJiangBase>> generals = List<Ref<WuJiangBase>>::New();
     generals.Add(general);
-    facade->ZevUpdateWuJiangs(generals);
+    ZevUpdateWuJiangs(*facade, generals);
     legiontechZevUIManager* w = OpenTech();
     ASSERT_NE(w, nullptr);
     const int64_t before = facade->ZevTopFight();

@@ -1,6 +1,7 @@
 // The guild war's preparation: the team model and the record split, the round panels and the top bar, the war
 // window's steps and clocks, the lane assignment and the lane team window, opened from their packed templates.
 
+#include "api/generals_api.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -24,7 +25,6 @@
 #include "protocol/messages/wise_skills.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -129,7 +129,7 @@ protected:
             g->breakLevel = 2;
             generals.Add(g);
         }
-        facade->ZevUpdateWuJiangs(generals);
+        ZevUpdateWuJiangs(*facade, generals);
     }
 
     static std::vector<const char*> Names()

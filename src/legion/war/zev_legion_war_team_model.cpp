@@ -1,5 +1,6 @@
 #include "legion/war/zev_legion_war_team_model.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "generals/recruit/wise_skill_rules.h"
@@ -18,7 +19,7 @@ namespace
 Ref<WuJiangBase> Cached(const Text& key)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? facade->ZevGetWuJiang(key) : nullptr;
+    Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? ZevGetWuJiang(*facade, key) : nullptr;
     if (!general)
         LogWarning("legion war: general " + key.str() + " of an own team is not in the cache; skipped");
     return general;

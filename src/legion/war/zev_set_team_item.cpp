@@ -1,5 +1,6 @@
 #include "legion/war/zev_set_team_item.h"
 
+#include "api/generals_api.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
@@ -53,7 +54,7 @@ void ZevSetTeamItem::ZevDoBindValue(const Ref<ZevLegionWarFormation>& f)
         for (size_t i = 0; i < cells.size(); ++i)
         {
             const Text key = f->formation && i < f->formation->wuJiangs.Count() ? f->formation->wuJiangs[i] : Text("");
-            const Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? facade->ZevGetWuJiang(key) : nullptr;
+            const Ref<WuJiangBase> general = facade && !key.IsNullOrEmpty() ? ZevGetWuJiang(*facade, key) : nullptr;
             if (ZevLegionWarTeamProp* cell = cells[i].Get())
             {
                 cell->gameObject().SetActive(general != nullptr);

@@ -1,5 +1,6 @@
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -401,7 +402,7 @@ void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
 void Window::ShowName(const Ref<ZevLieZhuanItem>& detail)
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<WuJiangBase> general = facade && detail ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    const Ref<WuJiangBase> general = facade && detail ? ZevGetWuJiang(*facade, detail->wuJiang) : nullptr;
     ui::Label* label = wuJiangName.Get();
     if (!label || !general)
         return;
@@ -417,7 +418,7 @@ void Window::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
     if (!detail)
         return;
     const ZevHttpWrapper* facade = Facade();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, detail->wuJiang) : nullptr;
     ShowName(detail);
     for (size_t i = 0; i < stars.size(); ++i)
         SetActive(stars[i], general && static_cast<int32_t>(i) < general->star);
@@ -488,7 +489,7 @@ void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
     ShowName(detail);
     ZevUI3DHelper* helper = ZevUI3DHelper::instance();
     const ZevHttpWrapper* facade = Facade();
-    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, detail->wuJiang) : nullptr;
     if (!helper || !general)
         return;
     const Text name = general->name;

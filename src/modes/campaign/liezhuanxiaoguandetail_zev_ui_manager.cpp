@@ -1,5 +1,6 @@
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -257,7 +258,7 @@ void Window::LoadValue()
         WuJiangItem* item = wuJiangs[i].Get();
         if (!item)
             continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

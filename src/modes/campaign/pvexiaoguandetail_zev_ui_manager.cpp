@@ -1,6 +1,7 @@
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -265,7 +266,7 @@ void Window::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>
         WuJiangItem* item = wuJiangs[i].Get();
         if (!item)
             continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

@@ -2,6 +2,7 @@
 
 #include "api/boss_modes_api.h"
 #include "api/campaign_api.h"
+#include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
@@ -364,7 +365,7 @@ void Window::InitWujiangList(const List<Text>& names)
     if (names)
         for (const Text& name : *names)
         {
-            const Ref<WuJiangBase> w = facade && !name.IsNullOrEmpty() ? facade->ZevGetWuJiang(name) : nullptr;
+            const Ref<WuJiangBase> w = facade && !name.IsNullOrEmpty() ? ZevGetWuJiang(*facade, name) : nullptr;
             if (!w)
                 continue;
             auto row = MakeRef<ZevBattleEndWuJiang>();

@@ -1,6 +1,7 @@
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/generals_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -138,7 +139,7 @@ void Window::ZevLoadValue()
         WuJiangItem* item = wuJiangs[i].Get();
         if (!item)
             continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -230,7 +231,7 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
         WuJiangItem* item = wuJiangs[i].Get();
         if (!item)
             continue;
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

@@ -1,5 +1,6 @@
 // The centre's generals page: the titled generals by country, a general's title and bonuses, and the title
 // level-up with its success panel and fight gain. Methods of ConquerCenterDetailZevUIManager.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -351,12 +352,12 @@ void Window::OnlevelUpZevClick(const Variant&)
                        ZevHttpWrapper* f = ZevHttpWrapper::instance();
                        if (!f || !reply || !reply->success || !reply->wujiangTeamInfo)
                            return;
-                       f->ZevUpdateWuJiangs(reply->wujiangs);
+                       ZevUpdateWuJiangs(*f, reply->wujiangs);
                        if (!reply->wujiangdetial.IsNull())
                            for (const Ref<ZevWuJiang>& detail : reply->wujiangdetial)
                                if (detail && detail->name == asked)
                                {
-                                   f->ZevupdateWuJiang(detail);
+                                   ZevupdateWuJiang(*f, detail);
                                    break;
                                }
                        // Read after storing the reply's generals, so a rise that they carry shows.

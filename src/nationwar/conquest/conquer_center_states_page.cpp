@@ -1,5 +1,6 @@
 // The centre's states page: the passed states with their bonuses in force and still locked, the four cities
 // with their governors, and appointing one city or all of them. Methods of ConquerCenterDetailZevUIManager.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -252,22 +253,22 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevGetWujiangTeamInfo(
-        WhileAlive(*this,
-                   [this, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
-                   {
-                       if (!reply)
-                           return;
-                       wujiangTeamInfos = reply;
-                       Pars pars = Pars::New();
-                       pars.Add(Variant(currentStateID));
-                       pars.Add(Variant(cityID));
-                       pars.Add(Variant(banned));
-                       pars.Add(Variant::Shared(reply));
-                       pars.Add(ConquerZevUIManager::RefreshPar(Weak(*this, &Window::ZevrefreshAppointInfo)));
-                       pars.Add(Variant(isExitWujiang));
-                       ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
-                   }));
+    ZevGetWujiangTeamInfo(
+        *facade, WhileAlive(*this,
+                            [this, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                wujiangTeamInfos = reply;
+                                Pars pars = Pars::New();
+                                pars.Add(Variant(currentStateID));
+                                pars.Add(Variant(cityID));
+                                pars.Add(Variant(banned));
+                                pars.Add(Variant::Shared(reply));
+                                pars.Add(ConquerZevUIManager::RefreshPar(Weak(*this, &Window::ZevrefreshAppointInfo)));
+                                pars.Add(Variant(isExitWujiang));
+                                ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, nullptr);
+                            }));
 }
 
 void Window::OnQuickAppointTipBtnZevClick(const Variant&)

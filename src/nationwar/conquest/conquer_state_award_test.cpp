@@ -2,6 +2,7 @@
 // state button's refusals and claim, the city rows' claim, way to the map's city and toast, the claim's merge,
 // popup and redraw, a difficulty without an entry, and the reward cells and city rows of the lists.
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"
@@ -214,7 +215,7 @@ TEST_F(ConquerStateAwardTest, AClaimMergesTheReplyShowsTheCitysItemsWithTheNewGe
     EXPECT_NE(call.find(",ConquerStateAward,777,"), std::string::npos) << call;
     ASSERT_TRUE(facade->ZevGetPackageItem(Text("item_cailiao_1")));
     EXPECT_EQ(facade->ZevGetPackageItem(Text("item_cailiao_1"))->count, 9);
-    EXPECT_TRUE(facade->ZevGetWuJiang(Text("wujiang_zhaoyun")));
+    EXPECT_TRUE(ZevGetWuJiang(*facade, Text("wujiang_zhaoyun")));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].items,
               (std::vector<std::pair<std::string, int32_t>>{{"item_cailiao_1", 5}, {"wujiang_zhaoyun", 1}}));

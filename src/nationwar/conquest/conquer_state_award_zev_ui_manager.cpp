@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -300,7 +301,7 @@ void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const R
         if (!reply->itemsInfo.IsNull())
             facade->ZevUpdatePackageItems(reply->itemsInfo);
         if (!reply->wujiangs.IsNull())
-            facade->ZevUpdateWuJiangs(reply->wujiangs);
+            ZevUpdateWuJiangs(*facade, reply->wujiangs);
     }
     statePassAwardInfo->difficultyStateAwards = reply->difficultyStateAwards.IsNull()
                                                     ? List<Ref<ZevDifficultyStateAward>>::New()

@@ -1,5 +1,6 @@
 // The conquered state's detail panel of the conquest map: boom, level, revenue and award, the level-up and the
 // claims, the pass awards and celebration, and the governor slots with their appoint window.
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -417,20 +418,21 @@ void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)
         return;
     const int32_t stateSid = currentStateID;
     const int32_t banned = state->banCountry;
-    facade->ZevGetWujiangTeamInfo(WhileAlive(
-        *this,
-        [this, stateSid, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
-        {
-            if (!reply)
-                return;
-            Pars pars = Pars::New();
-            pars.Add(Variant(stateSid));
-            pars.Add(Variant(cityID));
-            pars.Add(Variant(banned));
-            pars.Add(Variant::Shared(reply));
-            pars.Add(RefreshPar(Refresh()));
-            pars.Add(Variant(isExitWujiang));
-            ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true, [] { SetEnabelMapMove(false); });
-        }));
+    ZevGetWujiangTeamInfo(
+        *facade, WhileAlive(*this,
+                            [this, stateSid, cityID, banned, isExitWujiang](const Ref<ZevWujiangTeamInfoResp>& reply)
+                            {
+                                if (!reply)
+                                    return;
+                                Pars pars = Pars::New();
+                                pars.Add(Variant(stateSid));
+                                pars.Add(Variant(cityID));
+                                pars.Add(Variant(banned));
+                                pars.Add(Variant::Shared(reply));
+                                pars.Add(RefreshPar(Refresh()));
+                                pars.Add(Variant(isExitWujiang));
+                                ZevShowWindow(Self(), Text("ui_win_ConquerAppointTitle"), pars, true,
+                                              [] { SetEnabelMapMove(false); });
+                            }));
 }
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -512,7 +513,8 @@ void Window::OnManagerCenterZevClick(const Variant&)
     if (!facade)
         return;
     const Handle<Window> self(*this);
-    facade->ZevGetWujiangTeamInfo(
+    ZevGetWujiangTeamInfo(
+        *facade,
         [self](const Ref<ZevWujiangTeamInfoResp>& reply)
         {
             Window* w = self.Get();

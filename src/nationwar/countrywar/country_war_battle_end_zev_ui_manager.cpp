@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/battle_end_manager.h"
@@ -91,7 +92,7 @@ void CountryWarBattleEndZevUIManager::ZevLoadValue(const Ref<CountryWarBattleEnd
     {
         // An empty slot or a general the cache does not hold has no row.
         const Ref<WuJiangBase> general =
-            facade && !name.IsNullOrEmpty() ? facade->ZevGetWuJiang(name) : Ref<WuJiangBase>();
+            facade && !name.IsNullOrEmpty() ? ZevGetWuJiang(*facade, name) : Ref<WuJiangBase>();
         if (!general)
             continue;
         auto row = MakeRef<ZevBattleEndWuJiang>();

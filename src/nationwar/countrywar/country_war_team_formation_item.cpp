@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_team_formation_item.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -70,7 +71,7 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
             continue;
         // A general the cache does not hold shows as an empty slot.
         const Ref<WuJiangBase> general =
-            i < names.Count() && facade && !names[i].IsNullOrEmpty() ? facade->ZevGetWuJiang(names[i]) : nullptr;
+            i < names.Count() && facade && !names[i].IsNullOrEmpty() ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (general)
             slot->BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
                             10, 15);

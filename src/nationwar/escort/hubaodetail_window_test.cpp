@@ -2,6 +2,7 @@
 // their grade arrows and highlight, the guard choice through the formation window with its filter, the start
 // and the way back, and the running convoy's goods, guards and countdown.
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -12,10 +13,9 @@
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
 #include "nationwar/escort/zev_hu_song_item_prop.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace zev::testing
 {
@@ -191,7 +191,7 @@ TEST_F(HuBaoDetailTest, TheGuardsLeaveOutGeneralsOfConvoysUnderWayAndTheirSkills
     ASSERT_NE(filter, nullptr);
     for (const auto& [name, offered] :
          std::vector<std::pair<const char*, bool>>{{"wujiang_a", false}, {"wujiang_b", false}, {"wujiang_c", true}})
-        EXPECT_EQ((*filter)(facade->ZevGetWuJiang(Text(name))), offered) << name;
+        EXPECT_EQ((*filter)(ZevGetWuJiang(*facade, Text(name))), offered) << name;
     const List<Text>& others = pveformationZevUIManager::OtherFormationWiseSkillId();
     ASSERT_TRUE(others);
     ASSERT_EQ(others.Count(), 1u);

@@ -1,6 +1,7 @@
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -138,7 +139,8 @@ void Window::ZevLoadValue()
         WuJiangItem* slot = wuJiangs[i].Get();
         if (!slot)
             continue;
-        const Ref<WuJiangBase> general = facade && names && i < names.Count() ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> general =
+            facade && names && i < names.Count() ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (general)
             slot->BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
                             10, 15);

@@ -1,6 +1,7 @@
 #include "shop/store/zev_store_detail_prop.h"
 
 #include "api/fight_soul_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -89,7 +90,7 @@ void ZevStoreDetailProp::BindGeneralGood(const Text& id)
     {
         ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
         Show(view.fragmentMark, true);
-        const Ref<WuJiangBase> held = facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(5)))) : nullptr;
+        const Ref<WuJiangBase> held = facade ? ZevGetWuJiang(*facade, Text(std::string(id.view().substr(5)))) : nullptr;
         ShowHeld(held ? held->soulCount : 0);
     }
     else
@@ -177,7 +178,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
             Show(view.fragmentMark, false);
             Show(view.spiritMark, true);
             const Ref<WuJiangBase> held =
-                facade ? facade->ZevGetWuJiang(Text(std::string(id.view().substr(10)))) : nullptr;
+                facade ? ZevGetWuJiang(*facade, Text(std::string(id.view().substr(10)))) : nullptr;
             ShowHeld(held ? held->jianglingCount : 0);
         }
         else if (Starts(id, "chip_"))

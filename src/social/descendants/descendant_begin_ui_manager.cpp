@@ -1,6 +1,7 @@
 #include "social/descendants/descendant_begin_ui_manager.h"
 
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/nick_names.h"
 #include "core/anim/time_source.h"
@@ -316,7 +317,7 @@ void DescendantBeginUIManager::LoadApprenticeValue()
     }
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> master = facade ? facade->ZevGetWuJiang(d.master) : nullptr;
+    const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
 }
 
@@ -327,7 +328,7 @@ void DescendantBeginUIManager::OnCountryClick(int32_t index)
     if (!facade || !list)
         return;
     List<Ref<WuJiangBase>> shown = List<Ref<WuJiangBase>>::New();
-    for (const Ref<WuJiangBase>& g : facade->ZevGetAllWuJiangs())
+    for (const Ref<WuJiangBase>& g : ZevGetAllWuJiangs(*facade))
         if (g && (index == AllCountries || g->county == index))
             shown.Add(g);
     list->UpdateList(shown, 0, false);

@@ -1,6 +1,7 @@
 #include "social/descendants/descendant_train_ui_manager.h"
 
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
@@ -115,7 +116,7 @@ int32_t DescendantTrainUIManager::MasterFight() const
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !descendant)
         return 0;
-    const Ref<WuJiangBase> master = facade->ZevGetWuJiang(descendant->master);
+    const Ref<WuJiangBase> master = ZevGetWuJiang(*facade, descendant->master);
     return master ? master->Fight(facade->WuJiangSource()) : 0;
 }
 
@@ -174,7 +175,7 @@ void DescendantTrainUIManager::BindValue()
     ZevStarHelper::ZevBindHeadFrame(childFrame.Get(), GetColorID(d, false), false);
     ZevAtlasHelper::ZevBindDropSprite(masterIcon.Get(), d.master, true);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<WuJiangBase> master = facade ? facade->ZevGetWuJiang(d.master) : nullptr;
+    const Ref<WuJiangBase> master = facade ? ZevGetWuJiang(*facade, d.master) : nullptr;
     ZevStarHelper::ZevBindHeadFrame(masterFrame.Get(), master ? master->breakLevel : 0, true);
     if (!trainBookInfo)
         return;

@@ -1,6 +1,7 @@
 #include "social/descendants/descendant_zev_ui_manager.h"
 
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -626,7 +627,7 @@ void DescendantZevUIManager::OnMasterApprenticesBtnZevClick(const Variant& sende
     const ZevHttpWrapper* facade = Facade();
     bool anyApprentice = false;
     if (facade)
-        for (const Ref<WuJiangBase>& g : facade->ZevGetAllWuJiangs())
+        for (const Ref<WuJiangBase>& g : ZevGetAllWuJiangs(*facade))
             if (g && g->mentor && (g->mentor->apprenticesIn.Count() > 0 || g->mentor->apprenticesOut.Count() > 0))
                 anyApprentice = true;
     if (!anyApprentice)

@@ -1,6 +1,7 @@
 #include "social/descendants/master_apprentices_zev_ui_manager.h"
 
 #include "api/descendant_api.h"
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/layer_manager.h"
@@ -104,7 +105,7 @@ void MasterApprenticesZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
     allWujiang = List<Ref<WuJiangBase>>::New();
     if (const ZevHttpWrapper* facade = Facade())
     {
-        for (const Ref<WuJiangBase>& g : facade->ZevGetAllWuJiangs())
+        for (const Ref<WuJiangBase>& g : ZevGetAllWuJiangs(*facade))
             if (g && HasApprentices(*g))
                 allWujiang.Add(g);
         const WuJiangStateSource& source = facade->WuJiangSource();
@@ -173,7 +174,7 @@ void MasterApprenticesZevUIManager::OnMasterClick(const Ref<WuJiangBase>& genera
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevLoadWuJiangDetail(general->name, Weak(*this, &MasterApprenticesZevUIManager::ZevLoad3D), nullptr);
+    ZevLoadWuJiangDetail(*facade, general->name, Weak(*this, &MasterApprenticesZevUIManager::ZevLoad3D), nullptr);
 }
 
 void MasterApprenticesZevUIManager::OnApprenticePageChanged(int32_t i)

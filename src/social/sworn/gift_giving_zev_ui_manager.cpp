@@ -1,5 +1,6 @@
 #include "social/sworn/gift_giving_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
@@ -147,20 +148,20 @@ void GiftGivingZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    currentWuj = facade->ZevGetWuJiangDetail(currentWujName);
+    currentWuj = ZevGetWuJiangDetail(*facade, currentWujName);
     if (!currentWuj)
     {
         // Opened before the general's detail was loaded: the gifts need its favour, so it comes first.
-        facade->ZevLoadWuJiangDetail(currentWujName,
-                                     WhileAlive(*this,
-                                                [this, pars, onFinished](const Ref<ZevWuJiang>& detail)
-                                                {
-                                                    if (!detail)
-                                                        return;
-                                                    currentWuj = detail;
-                                                    ZevDoInitShow(pars, onFinished);
-                                                }),
-                                     nullptr);
+        ZevLoadWuJiangDetail(*facade, currentWujName,
+                             WhileAlive(*this,
+                                        [this, pars, onFinished](const Ref<ZevWuJiang>& detail)
+                                        {
+                                            if (!detail)
+                                                return;
+                                            currentWuj = detail;
+                                            ZevDoInitShow(pars, onFinished);
+                                        }),
+                             nullptr);
         return;
     }
     InitGift(*facade, currentWujName,

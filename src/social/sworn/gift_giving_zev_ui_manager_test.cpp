@@ -1,6 +1,7 @@
 // The gift window from its shipped template: the gifts sorted by preference with fillers, the count limits and
 // the keypad, the expected gain, a gift given, a gift without its table row, and a refused opening.
 
+#include "api/generals_api.h"
 #include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -18,7 +19,6 @@
 #include "social/sworn/gift_giving_zev_ui_manager.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -302,7 +302,7 @@ TEST_F(GiftWindowTest, OpenedBeforeTheGeneralIsCachedItLoadsTheDetailFirst)
     Settle();
     GiftGivingZevUIManager* w = Window<GiftGivingZevUIManager>("ui_win_GiftGiving");
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->currentWuj, facade->ZevGetWuJiangDetail(Text("guanyu")));
+    EXPECT_EQ(w->currentWuj, ZevGetWuJiangDetail(*facade, Text("guanyu")));
     ASSERT_TRUE(w->currentWuj);
     EXPECT_EQ(Text_(w->dailyCount), "5/5 today");
 }

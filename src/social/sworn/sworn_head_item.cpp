@@ -1,5 +1,6 @@
 #include "social/sworn/sworn_head_item.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -35,7 +36,7 @@ Text ActorCell(const Text& name, const char* column)
 Ref<WuJiangBase> CachedGeneral(const Text& name)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->ZevGetWuJiang(name) : nullptr;
+    return facade ? ZevGetWuJiang(*facade, name) : nullptr;
 }
 } // namespace
 

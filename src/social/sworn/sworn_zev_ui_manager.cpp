@@ -1,5 +1,6 @@
 #include "social/sworn/sworn_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -335,7 +336,7 @@ void SwornZevUIManager::InitValue()
 {
     ZevHttpWrapper* facade = Facade();
     const Ref<ZevWuJiang> detail = initSwornResp->detail;
-    allWwujiangs = facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New();
+    allWwujiangs = facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New();
     wujiangname = Title(detail->name);
     const Ref<AfterSwornInfo> sworn = SwornOf(detail);
     curLevel = sworn ? sworn->curSwornLevel : 0;
@@ -1059,26 +1060,26 @@ void SwornZevUIManager::ZevOnDetail(const Ref<WuJiangBase>& info)
     ZevHttpWrapper* facade = Facade();
     if (!info || !facade || !initSwornResp)
         return;
-    facade->ZevLoadWuJiangDetail(info->name,
-                                 WhileAlive(*this,
-                                            [this](const Ref<ZevWuJiang>& detail)
-                                            {
-                                                if (!detail)
-                                                    return;
-                                                initSwornResp->detail = detail;
-                                                if (HUDTextManager* hud = HUDTextManager::instance())
-                                                    if (GameObject* m = model.Get())
-                                                        hud->ZevClearText(m);
-                                                ZevLoad3D(detail);
-                                                const Ref<AfterSwornInfo> s = SwornOf(detail);
-                                                curLevel = s ? s->curSwornLevel : 0;
-                                                isChangeDetail = true;
-                                                // The sleeps of a day are one count for every wife.
-                                                if (sex != 0 && s)
-                                                    s->curDailyDrinkOrSleepCount = currentSleepCount;
-                                                LoadValue(detail);
-                                            }),
-                                 nullptr);
+    ZevLoadWuJiangDetail(*facade, info->name,
+                         WhileAlive(*this,
+                                    [this](const Ref<ZevWuJiang>& detail)
+                                    {
+                                        if (!detail)
+                                            return;
+                                        initSwornResp->detail = detail;
+                                        if (HUDTextManager* hud = HUDTextManager::instance())
+                                            if (GameObject* m = model.Get())
+                                                hud->ZevClearText(m);
+                                        ZevLoad3D(detail);
+                                        const Ref<AfterSwornInfo> s = SwornOf(detail);
+                                        curLevel = s ? s->curSwornLevel : 0;
+                                        isChangeDetail = true;
+                                        // The sleeps of a day are one count for every wife.
+                                        if (sex != 0 && s)
+                                            s->curDailyDrinkOrSleepCount = currentSleepCount;
+                                        LoadValue(detail);
+                                    }),
+                         nullptr);
 }
 
 void SwornZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)

@@ -1,5 +1,6 @@
 #include "battle/view/end/battle_end_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"
@@ -233,7 +234,7 @@ Ref<ZevBattleEndResp> BattleEndManager::GetBattleEndResp(bool isWin, const List<
     {
         if (name.IsNullOrEmpty())
             continue;
-        const Ref<WuJiangBase> owned = facade->ZevGetWuJiang(name);
+        const Ref<WuJiangBase> owned = ZevGetWuJiang(*facade, name);
         if (!owned)
             continue;
         auto line = MakeRef<ZevBattleEndWuJiang>();

@@ -1,5 +1,6 @@
 #include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/game_object.h"
@@ -75,7 +76,7 @@ void ZevBattleEndAlwaysAttackWuJiangProp::ZevDoBindValue(const Ref<ZevAlwaysAtta
         mark->SetActive(false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     // A general missing from the cache still shows his head, name and kills; frame, level and life need his record.
-    const Ref<WuJiangBase> record = facade ? facade->ZevGetWuJiang(w->name) : nullptr;
+    const Ref<WuJiangBase> record = facade ? ZevGetWuJiang(*facade, w->name) : nullptr;
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), w->name, true);
     ZevStarHelper::ZevBindHeadFrame(spHeadFrame.Get(), record ? record->breakLevel : 0, true);
     SetText(wujiangName, ZevDropHelper::ZevGetWuJiangName(w->name, w->isAwake));

@@ -1,5 +1,6 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/anim/my_tween.h"
@@ -113,7 +114,7 @@ void ZevBattleendLoseWindow::ZevSetWuJiangs(const List<Ref<ZevHurtRecord>>& hurt
                             [&item](const Ref<WuJiangBase>& w) { return w && w->name == item->wuJiangName; });
             if (known)
                 continue;
-            if (Ref<WuJiangBase> owned = facade->ZevGetWuJiang(item->wuJiangName))
+            if (Ref<WuJiangBase> owned = ZevGetWuJiang(*facade, item->wuJiangName))
                 wuJiangs.Add(owned);
         }
     }

@@ -1,5 +1,6 @@
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -106,7 +107,7 @@ void Window::LoadValue(const Text& name, const Ref<ActivityXiaoGuan>& xiaoguan, 
         if (!item)
             continue;
         const bool placed = names && i < names.Count() && !names[i].IsNullOrEmpty();
-        const Ref<WuJiangBase> w = placed && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = placed && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

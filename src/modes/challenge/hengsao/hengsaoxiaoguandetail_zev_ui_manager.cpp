@@ -1,6 +1,7 @@
 #include "modes/challenge/hengsao/hengsaoxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/generals_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -140,7 +141,7 @@ void Window::ZevLoadValue()
         if (!item)
             continue;
         // A name no longer owned has no record to show: its slot stays empty.
-        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> w = names && i < names.Count() && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (w)
             item->BindValue(w->name, w->star, w->level, w->breakLevel, w->isAwake, true, 10, 15);
         else

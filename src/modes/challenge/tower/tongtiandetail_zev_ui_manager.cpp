@@ -1,5 +1,6 @@
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/tower_api.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -138,7 +139,7 @@ void Window::ZevBindWuJiangs(const Ref<ZevTongTianInfo>& run)
         if (!cell)
             continue;
         const bool placed = names && i < names.Count() && !names[i].view().empty() && !run->isDead(names[i].view());
-        const Ref<WuJiangBase> general = placed && facade ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        const Ref<WuJiangBase> general = placed && facade ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (general)
             cell->BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
                             10, 15);

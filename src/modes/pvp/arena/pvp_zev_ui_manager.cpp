@@ -1,5 +1,6 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -228,7 +229,7 @@ void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
         if (!cell)
             continue;
         const Ref<WuJiangBase> general =
-            facade && i < names.Count() && !names[i].IsNullOrEmpty() ? facade->ZevGetWuJiang(names[i]) : nullptr;
+            facade && i < names.Count() && !names[i].IsNullOrEmpty() ? ZevGetWuJiang(*facade, names[i]) : nullptr;
         if (general)
             cell->ZevBindValue(general->name, general->star, general->level, general->breakLevel);
         else

@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
@@ -530,8 +531,8 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
     pars.Add(Variant(opp->zoneNum.str() + "." + opp->nickName.str()));
     pars.Add(Variant(opp->headTexture.str()));
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
-    pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
-        facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+    pars.Add(Variant::Shared(
+        std::make_shared<List<Ref<WuJiangBase>>>(facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New())));
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
     pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
     pars.Add(Variant(opp->hideCount));
@@ -562,8 +563,8 @@ void Window::OnFormationBtnZevClick(const Variant&)
     const Handle<Window> self(*this);
     Pars pars = Pars::New();
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
-    pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
-        facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+    pars.Add(Variant::Shared(
+        std::make_shared<List<Ref<WuJiangBase>>>(facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New())));
     pars.Add(Variant::Shared(std::make_shared<FormationCheck>(
         [self](List<Ref<ZevFormation>> formations)
         {
@@ -679,7 +680,7 @@ void Window::FightRecordDetail(const Ref<ZevFightRecord>& record)
                        pars.Add(Variant(opp->headTexture.str()));
                        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(crossPvpInfo->formations)));
                        pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(
-                           f ? f->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New())));
+                           f ? ZevGetAllWuJiangs(*f) : List<Ref<WuJiangBase>>::New())));
                        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
                        pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
                        pars.Add(Variant(opp->hideCount));

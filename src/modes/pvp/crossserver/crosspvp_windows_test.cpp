@@ -3,6 +3,7 @@
 // plates, the opponent's hidden teams and the revenge launch, saving and closing the team editor, purchases and
 // the reward tiers.
 
+#include "api/generals_api.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -58,7 +59,7 @@ protected:
         pars.Add(Variant(opp->nickName.str()));
         pars.Add(Variant(opp->headTexture.str()));
         pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(main.crossPvpInfo->formations)));
-        pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(facade->ZevGetAllWuJiangs())));
+        pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(ZevGetAllWuJiangs(*facade))));
         pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevFormation>>>(opp->formations)));
         pars.Add(Variant::Shared(std::make_shared<List<Ref<WuJiangBase>>>(opp->wuJiangs)));
         pars.Add(Variant(opp->hideCount));

@@ -1,5 +1,6 @@
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/king_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -187,7 +188,7 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
                                     {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
     const ZevHttpWrapper* facade = Facade();
     if (ZevWangZheBaseWindow* board = baseWindow.Get())
-        board->ZevBindValue(value->formations, facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New(),
+        board->ZevBindValue(value->formations, facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New(),
                             Weak(*this, &Window::ZevRefresh), -1, false);
     const Ref<ZevFormation> first =
         value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;

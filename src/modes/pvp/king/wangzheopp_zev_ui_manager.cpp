@@ -1,5 +1,6 @@
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
@@ -51,7 +52,7 @@ void SortByName(const List<Ref<ZevFormation>>& formations)
 List<Ref<WuJiangBase>> OwnGenerals()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New();
+    return facade ? ZevGetAllWuJiangs(*facade) : List<Ref<WuJiangBase>>::New();
 }
 
 std::vector<Handle<UI3DFX>> Effects(const GameObject& root)

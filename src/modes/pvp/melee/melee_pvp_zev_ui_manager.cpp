@@ -1,5 +1,6 @@
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 
+#include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "boot/zev_battle_loading.h"
@@ -530,7 +531,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                                                        if (f->ZevPlayerInfo() && reply->playerInfo)
                                                            f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
                                                        f->ZevUpdatePackageItems(reply->packageItems);
-                                                       f->ZevUpdateWuJiangs(reply->infos);
+                                                       ZevUpdateWuJiangs(*f, reply->infos);
                                                        win->ZevLoadMeleePvpInfo(win->currentMeleePvpInfo);
                                                    },
                                                    false);

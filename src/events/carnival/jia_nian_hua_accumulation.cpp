@@ -1,0 +1,117 @@
+#include "events/carnival/jia_nian_hua_accumulation.h"
+
+#include "api/tasks_api.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "events/carnival/carnival_panel_steps.h"
+#include "events/carnival/jianianhua_zev_ui_manager.h"
+#include "events/jiangli/panel_steps.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/recharge.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+template <class D>
+void JiaNianHuaAccumulation<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
+                                     const Ref<FirstActivity>& data)
+{
+    if (data)
+        carnival::FitShortList(data->firstsinglelist, 2);
+    D::Record() = data;
+    events::ShowPanelClass<D>(parent, obj, std::move(update), std::move(cacheObj), D::WindowTemplate,
+                              {"ui_item_daychongzhi"});
+}
+
+template <class D> void JiaNianHuaAccumulation<D>::Awake()
+{
+    JiaNianHuaUIBase::Awake();
+    itemList = carnival::ListOn<firstActivityList>(gameObject(), 0);
+    if (firstActivityList* list = itemList.Get())
+    {
+        list->SetOnBtnZevClick(Weak(*this, &JiaNianHuaAccumulation::OnGetBtnClick));
+    }
+}
+
+template <class D> void JiaNianHuaAccumulation<D>::LoadValue()
+{
+    JiaNianHuaUIBase::LoadValue();
+    BindGift();
+}
+
+template <class D> void JiaNianHuaAccumulation<D>::BindGift()
+{
+    const Ref<FirstActivity>& record = D::Record();
+    firstActivityList* list = itemList.Get();
+    if (!list)
+        return;
+    const auto rows =
+        record && record->firstsinglelist ? record->firstsinglelist : List<Ref<FirstSingleActivity>>::New();
+    ZevGetJiaNianHuaGiftItems(rows);
+    list->UpdateList(rows, 0, false);
+    list->Reposition();
+}
+
+template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<FirstSingleActivity>& row)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<FirstActivity> record = D::Record();
+    if (!facade || !row || !record)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    auto request = MakeRef<rightActivityClickReq>();
+    request->giftID = row->giftID;
+    request->activityID = record->activityID;
+    const Handle<JiaNianHuaAccumulation> self(*this);
+    facade->ZevHttpRequest<rightActivityClickReq, ZevGetHuoDongGiftResp>(
+        Text(D::ClaimRequest), request,
+        [self, row, record, names](const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            if (!reply)
+                return;
+            carnival::FoldReply(*reply);
+            jianianhuaZevUIManager::updateplayerdata();
+            // A reply without its gift changes no row.
+            if (reply->gift)
+                if (const Ref<FirstSingleActivity> stored = record->FindFirstSingleActivity(row->giftID))
+                    stored->ReceivedStatus = reply->gift->ReceivedStatus;
+            jianianhuaZevUIManager::addJiaNianHuaList(JiaNianHuaState::totaldataresp);
+            JiaNianHuaAccumulation* panel = self.Get();
+            if (firstActivityList* list = panel ? panel->itemList.Get() : nullptr)
+                for (const Ref<FirstSingleActivity>& value : list->ZevData())
+                    list->ZevUpdateValue(value);
+            JiaNianHuaState::isSocket = true;
+            carnival::TopBarFigures();
+            if (!(panel = self.Get()))
+                return;
+            panel->BindGift();
+            if (panel->onUpdate)
+                panel->onUpdate();
+            if (!(panel = self.Get()))
+                return;
+            if (carnival::Received(reply))
+                jiangli::ShowReceived(panel->gameObject(), panel->viewObj, row->rewardItemList, names, false);
+            else
+                jiangli::Toast("jianianhua_notget");
+        },
+        nullptr);
+}
+
+template class JiaNianHuaAccumulation<daychongzhiZevUIManager>;
+template class JiaNianHuaAccumulation<dayxiaofeiZevUIManager>;
+template class JiaNianHuaAccumulation<leijixiaofeiZevUIManager>;
+template class JiaNianHuaAccumulation<leijichongzhiZevUIManager>;
+template class JiaNianHuaAccumulation<leijidengluZevUIManager>;
+template class JiaNianHuaAccumulation<lianxuchongzhiZevUIManager>;
+
+ZEV_REGISTER_TYPE(daychongzhiZevUIManager);
+ZEV_REGISTER_TYPE(dayxiaofeiZevUIManager);
+ZEV_REGISTER_TYPE(leijixiaofeiZevUIManager);
+ZEV_REGISTER_TYPE(leijichongzhiZevUIManager);
+ZEV_REGISTER_TYPE(leijidengluZevUIManager);
+ZEV_REGISTER_TYPE(lianxuchongzhiZevUIManager);
+} // namespace zev

@@ -1,0 +1,119 @@
+#include "events/carnival/jia_nian_hua_ranking.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/services/services_widgets.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "events/carnival/carnival_panel_steps.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+template <class D>
+void JiaNianHuaRanking<D>::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
+                                const Ref<SecondActivity>& data)
+{
+    // Without its ranking the panel does not open; the hub keeps what it showed.
+    if (!data)
+        return;
+    carnival::FitShortList(data->secondsinglelist, 2);
+    D::Record() = data;
+    events::ShowPanelClass<D>(parent, obj, std::move(update), std::move(cacheObj), D::WindowTemplate,
+                              {"ui_item_xiaofeirank"});
+}
+
+template <class D> void JiaNianHuaRanking<D>::Awake()
+{
+    JiaNianHuaUIBase::Awake();
+    GameObject& root = gameObject();
+    itemList = carnival::ListOn<secondActivityList>(root, 0);
+    unRank = services::ObjectAt(root, 1);
+    figure = services::LabelAt(root, 0);
+    myRank = services::LabelAt(root, 1);
+    if (secondActivityList* list = itemList.Get())
+    {
+        list->SetOnDetailZevClick(Weak(*this, &JiaNianHuaRanking::OnDetailZevClick));
+    }
+}
+
+template <class D> void JiaNianHuaRanking<D>::LoadValue()
+{
+    JiaNianHuaUIBase::LoadValue();
+    BindRank();
+}
+
+template <class D> void JiaNianHuaRanking<D>::BindRank()
+{
+    const Ref<SecondActivity>& record = D::Record();
+    if (!record)
+        return;
+    if (!record->consume.IsNull() && !record->consume.str().empty())
+        SetText(figure, record->consume);
+    if (record->myRank <= 0)
+    {
+        SetText(myRank, "");
+        events::Show(unRank, true);
+    }
+    else
+    {
+        SetText(myRank, std::to_string(record->myRank));
+        events::Show(unRank, false);
+    }
+    if (secondActivityList* list = itemList.Get())
+    {
+        list->UpdateList(record->secondsinglelist ? record->secondsinglelist : List<Ref<SecondSingleActivity>>::New(),
+                         0, false);
+        list->UpdatePosition(0);
+        list->Reposition();
+    }
+}
+
+template <class D> void JiaNianHuaRanking<D>::OnDetailZevClick(const Ref<SecondSingleActivity>& val)
+{
+    if (!val || !val->playerBaseInfo)
+        return;
+    if (val->playerBaseInfo->wuJiangs && val->playerBaseInfo->wuJiangs.Count() > 0)
+        return OpenDetail(val);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<JiaNianHuaRanking> self(*this);
+    ZevRankPlayerDetail(
+        *facade, 6, val->playerBaseInfo->playerID,
+        [self, val](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            if (!detail || !val->playerBaseInfo)
+                return;
+            val->playerBaseInfo->UpdatePlayerInfo(detail);
+            if (JiaNianHuaRanking* panel = self.Get())
+                panel->OpenDetail(val);
+        },
+        nullptr);
+}
+
+template <class D> void JiaNianHuaRanking<D>::OpenDetail(const Ref<SecondSingleActivity>& val)
+{
+    UIController* controller = UIController::instance();
+    if (!controller)
+        return;
+    auto pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(val->playerBaseInfo));
+    controller->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                         WhileAlive(*this, [this] { gameObject().SetActive(false); }));
+}
+
+template class JiaNianHuaRanking<xiaofeirankZevUIManager>;
+template class JiaNianHuaRanking<zhanlirankZevUIManager>;
+
+ZEV_REGISTER_TYPE(xiaofeirankZevUIManager);
+ZEV_REGISTER_TYPE(zhanlirankZevUIManager);
+} // namespace zev

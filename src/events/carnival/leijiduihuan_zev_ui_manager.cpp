@@ -1,0 +1,109 @@
+#include "events/carnival/leijiduihuan_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
+#include "engine/type_registry.h"
+#include "events/carnival/carnival_panel_steps.h"
+#include "events/carnival/dui_huan_item_reward_prop.h"
+#include "events/carnival/jianianhua_zev_ui_manager.h"
+#include "events/jiangli/panel_steps.h"
+#include "protocol/messages/carnival.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace events;
+
+void leijiduihuanZevUIManager::Show(GameObject* parent, GameObject* obj, PanelUpdate update, PanelCache cacheObj,
+                                    const Ref<ThirdActivity>& data)
+{
+    if (data)
+        carnival::FitShortList(data->thirdsinglelist, 2);
+    JiaNianHuaState::leijiduihuanItems = data;
+    events::ShowPanelClass<leijiduihuanZevUIManager>(parent, obj, std::move(update), std::move(cacheObj),
+                                                     "ui_win_leijiduihuan", {"ui_item_duihuan"});
+}
+
+void leijiduihuanZevUIManager::Awake()
+{
+    JiaNianHuaUIBase::Awake();
+    leijiduihuanItemList = carnival::ListOn<thirdActivityList>(gameObject(), 0);
+    if (thirdActivityList* list = leijiduihuanItemList.Get())
+    {
+        list->SetOnBtnZevClick(Weak(*this, &leijiduihuanZevUIManager::OnGetBtnClick));
+    }
+}
+
+void leijiduihuanZevUIManager::LoadValue()
+{
+    JiaNianHuaUIBase::LoadValue();
+    BindLeiJiDuiHuanGift();
+}
+
+void leijiduihuanZevUIManager::BindLeiJiDuiHuanGift()
+{
+    const Ref<ThirdActivity>& record = JiaNianHuaState::leijiduihuanItems;
+    if (thirdActivityList* list = leijiduihuanItemList.Get())
+    {
+        list->UpdateList(record && record->thirdsinglelist ? record->thirdsinglelist
+                                                           : List<Ref<ThirdSingleActivity>>::New(),
+                         0, false);
+        list->Reposition();
+    }
+}
+
+void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ThirdActivity> record = JiaNianHuaState::leijiduihuanItems;
+    if (!facade || !row || !record)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    auto request = MakeRef<rightActivityClickReq>();
+    request->giftID = row->giftID;
+    request->activityID = record->activityID;
+    const Handle<leijiduihuanZevUIManager> self(*this);
+    facade->ZevHttpRequest<rightActivityClickReq, DuiHuanGiftResp>(
+        Text(RequestName::GetAccDuiHuanGift), request,
+        [self, row, record, names](const Ref<DuiHuanGiftResp>& reply)
+        {
+            if (!reply)
+                return;
+            carnival::FoldReply(*reply);
+            if (const Ref<RightData>& right = JiaNianHuaState::Total().rightdata)
+            {
+                right->horses = reply->horses;
+                right->horsesFood = reply->horsesFood;
+                JiaNianHuaData::current = right;
+            }
+            if (reply->gift)
+                if (const Ref<ThirdSingleActivity> stored = record->FindThirdSingleActivity(row->giftID))
+                {
+                    stored->isCan = reply->gift->status;
+                    stored->itemWord = reply->gift->itemWord;
+                }
+            leijiduihuanZevUIManager* panel = self.Get();
+            if (thirdActivityList* list = panel ? panel->leijiduihuanItemList.Get() : nullptr)
+                list->ZevRefresh();
+            carnival::TopBarFigures();
+            if (panel && panel->onUpdate)
+                panel->onUpdate();
+            if ((panel = self.Get()))
+            {
+                if (carnival::Received(reply) && row->rewardItemList && row->rewardItemList.Count() > 0)
+                {
+                    auto product = List<Ref<ZevRewardItem>>::New();
+                    product.Add(row->rewardItemList[row->rewardItemList.Count() - 1]);
+                    jiangli::ShowReceived(panel->gameObject(), panel->viewObj, product, names, false);
+                }
+                else if (!carnival::Received(reply))
+                    jiangli::Toast("jianianhua_notget");
+            }
+            jianianhuaZevUIManager::updateplayerdata();
+        },
+        nullptr);
+}
+
+ZEV_REGISTER_TYPE(leijiduihuanZevUIManager);
+} // namespace zev
