@@ -125,13 +125,14 @@ private:
     }
 };
 
-class FacadeTest : public ::testing::Test
+/// A facade on an engine the fixture owns, its requests held by a scripted server: Start in SetUp, Stop in
+/// TearDown.
+struct FacadePart
 {
-protected:
-    void SetUp() override
+    explicit FacadePart(Engine& e) : engine(e) {}
+
+    void Start()
     {
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        MakeLoading();
         GameObject& host = engine.CreateObject("httpWrapper");
         wrapper = &host.AddComponent<ZevHttpWrapper>();
         auto scripted = std::make_unique<ScriptedServer>();
@@ -139,7 +140,23 @@ protected:
         wrapper->SetTransport(std::move(scripted));
         wrapper->RegisterHooks();
     }
-    void TearDown() override { ApiHooks::Clear(); }
+    void Stop() { ApiHooks::Clear(); }
+
+    Engine& engine;
+    ZevHttpWrapper* wrapper = nullptr;
+    ScriptedServer* server = nullptr;
+};
+
+class FacadeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        MakeLoading();
+        api.Start();
+    }
+    void TearDown() override { api.Stop(); }
 
     void MakeLoading()
     {
@@ -184,7 +201,8 @@ protected:
 
     Engine engine;
     ZevLoading* loading = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
-    ScriptedServer* server = nullptr;
+    FacadePart api{engine};
+    ZevHttpWrapper*& wrapper = api.wrapper;
+    ScriptedServer*& server = api.server;
 };
 } // namespace zev::testing

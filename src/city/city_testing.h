@@ -26,18 +26,25 @@ struct ReceivedCall
     std::vector<std::string> names;
 };
 
-class CityTest : public WindowsTest
+/// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
+inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
+{
+    facade.state.playerInfo->Level = level;
+    facade.state.pveCache->currentDaGuanIndex = (stage + 11) / 10;
+    facade.state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
+}
+
+/// The window part, the facade part and the city's recorders; the fixtures of the city and of the features above
+/// it derive from this one and hold their own parts as members.
+class CityTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        WindowsTest::SetUp();
-        GameObject& host = engine.CreateObject("httpWrapper");
-        facade = &host.AddComponent<ZevHttpWrapper>();
-        auto scripted = std::make_unique<ScriptedServer>();
-        server = scripted.get();
-        facade->SetTransport(std::move(scripted));
-        facade->RegisterHooks();
+        windows.Start();
+        if (HasFatalFailure())
+            return;
+        api.Start();
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
 
         StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
@@ -75,21 +82,46 @@ protected:
         StateHooks::Clear();
         CityHooks::Clear();
         HintHooks::Clear();
-        WindowsTest::TearDown();
+        api.Stop();
+        windows.Stop();
     }
 
-    /// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
-    void SetPlayer(int32_t level, int32_t stage)
+    /// Price dialogs join the alerts as "title/content/cost"; their sure button waits in lastSure.
+    void RecordBuyCountAlerts()
     {
-        facade->state.playerInfo->Level = level;
-        facade->state.pveCache->currentDaGuanIndex = (stage + 11) / 10;
-        facade->state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
+        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
+                                                    std::function<void()>, const Text&, std::function<void()> onSure,
+                                                    bool, const Text&, const Text&)
+        {
+            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
+            lastSure = std::move(onSure);
+        };
     }
+    void SetPlayer(int32_t level, int32_t stage) { testing::SetPlayer(*facade, level, stage); }
     ZevSysInfo& Rules() { return *facade->state.sysInfo; }
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
 
-    ZevHttpWrapper* facade = nullptr;
-    ScriptedServer* server = nullptr;
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
+    bool Settle() { return windows.Settle(); }
+    Handle<GameObject> Current() const { return windows.Current(); }
+    std::vector<std::string> Stack() const { return windows.Stack(); }
+    std::vector<std::string> Alive() const { return windows.Alive(); }
+    template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
+
+    ScopedDataRoot dataRoot{"zev-ui"};
+    Engine engine;
+    WindowsPart windows{engine};
+    ResManager*& manager = windows.manager;
+    ObjectCache*& cache = windows.cache;
+    GameObject*& root = windows.root;
+    UIController*& controller = windows.controller;
+    int32_t& loadingUp = windows.loadingUp;
+    int32_t& hideAlls = windows.hideAlls;
+    bool& colliderUp = windows.colliderUp;
+    int32_t& shadowDepth = windows.shadowDepth;
+    FacadePart api{engine};
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
     GameObject* popup = nullptr;
     std::vector<std::string> toasts;
     std::vector<std::string> alerts;

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/shared_records.h"
 
 #include <fstream>
@@ -42,8 +43,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

@@ -36,9 +36,7 @@ protected:
               {"activityStatus", {"1", "0"}},
               {"Texture", {"ui_legion_activity_war", "ui_legion_activity_boss"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
@@ -85,8 +83,7 @@ protected:
     {
         BridgeRecorder::Clear();
         LegionHooks::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

@@ -12,13 +12,15 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "testing/step_until.h"
 
 #include <filesystem>
 #include <functional>
@@ -166,13 +168,11 @@ protected:
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         atlases = &engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, DefaultFrameBound));
         manager->LoadAssetMapping(ItemDisplayMapping);
 
         const auto root = MakeRowRoot(ItemDisplayTables());
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -186,14 +186,8 @@ protected:
     {
         SysDelegate::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         Settings::Reload();
-    }
-
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
-    {
-        return engine.RunUntil(condition, maxFrames);
     }
 
     void StepFrames(int32_t n)
@@ -208,7 +202,7 @@ protected:
         size_t done = 0;
         for (const auto& name : names)
             atlases->LoadAtlas(Text(name), [&done](auto) { ++done; });
-        return StepUntil([&] { return done == names.size(); });
+        return engine.RunUntil([&] { return done == names.size(); }, DefaultFrameBound);
     }
 
     ui::Sprite& NewSprite(std::string name = "icon")

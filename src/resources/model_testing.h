@@ -15,6 +15,7 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/item_display_testing.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
@@ -158,7 +159,7 @@ protected:
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, DefaultFrameBound));
         WritePack();
         UseTables(ModelTables());
         FillStandIns();
@@ -166,17 +167,14 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         Settings::Reload();
     }
 
     void UseTables(const std::vector<RowTable>& tables)
     {
         const auto root = MakeRowRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     void AddTemplate(ResourcePackWriter& writer, std::string& mapping, const nlohmann::json& node)
@@ -297,17 +295,13 @@ protected:
         };
     }
 
-    bool StepUntil(const std::function<bool()>& condition)
-    {
-        return engine.RunUntil(condition, testing::DefaultFrameBound);
-    }
     void StepFrames(int32_t n) { engine.RunFrames(n); }
     bool Cache(std::vector<std::string> names, std::string group = "test")
     {
         bool finished = false;
         cache->CacheAssets(
             false, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
-        return StepUntil([&finished] { return finished; });
+        return engine.RunUntil([&finished] { return finished; }, DefaultFrameBound);
     }
 
     ScopedDataRoot dataRoot{"zev-models"};

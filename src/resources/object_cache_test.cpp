@@ -75,7 +75,7 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
         false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
         {"ui_win_sample", "bg", "notice", "nothing_mapped", ""});
     EXPECT_TRUE(cache->bLoading);
-    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return finished; }, testing::DefaultFrameBound));
     // Three bundles: windows, common and text; unmapped and empty names are skipped.
     ASSERT_EQ(progress.size(), 4u);
     EXPECT_FLOAT_EQ(progress[0], 1.0f / 3.0f * 0.8f + 0.2f);

@@ -28,18 +28,12 @@ protected:
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
     }
 
-    /// Steps frames until the condition holds; false when it did not within the bound.
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
-    {
-        return engine.RunUntil(condition, maxFrames);
-    }
-
     void StepFrames(int32_t n) { engine.RunFrames(n); }
 
     bool InitManager()
     {
         manager->StartRoutine(manager->Init());
-        return StepUntil([this] { return manager->IsInitialized(); });
+        return engine.RunUntil([this] { return manager->IsInitialized(); }, DefaultFrameBound);
     }
 
     /// Caches the names under the group and steps until the request finished.
@@ -48,7 +42,7 @@ protected:
         bool finished = false;
         cache->CacheAssets(
             permanent, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
-        return StepUntil([&finished] { return finished; });
+        return engine.RunUntil([&finished] { return finished; }, DefaultFrameBound);
     }
 
     ScopedDataRoot root{"zev-resources"};

@@ -10,6 +10,7 @@
 #include "engine/platform/fs.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/shop.h"
 
 #include <string>
@@ -82,8 +83,7 @@ protected:
     {
         BridgeRecorder::Clear();
         ApiHooks::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

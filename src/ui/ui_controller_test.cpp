@@ -52,7 +52,7 @@ protected:
             controller->ShowWindowWithOthersHide(sender, Text(name), pars, false, onFinished);
             break;
         }
-        const bool ok = StepUntil([&] { return done; });
+        const bool ok = engine.RunUntil([&] { return done; }, DefaultFrameBound);
         StepFrames(2);
         if (finished)
             *finished = done;

@@ -91,10 +91,12 @@ public:
     void OnFastBtnZevClick(const Variant&) { handled.push_back("OnFastBtnZevClick"); }
 };
 
-class WindowsTest : public ::testing::Test
+/// The window manager with its test windows, on an engine the fixture owns: Start in SetUp, Stop in TearDown.
+struct WindowsPart
 {
-protected:
-    void SetUp() override
+    explicit WindowsPart(Engine& e) : engine(e) {}
+
+    void Start()
     {
         Steps().clear();
         RecordingWindow::holdInit = false;
@@ -103,7 +105,7 @@ protected:
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, DefaultFrameBound));
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
@@ -126,10 +128,10 @@ protected:
         controller = &root->AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_home");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
     }
 
-    void TearDown() override
+    void Stop()
     {
         SysDelegate::Clear();
         UIDelegate::Clear();
@@ -139,18 +141,11 @@ protected:
         RecordingWindow::onInitOther = {};
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
-    {
-        return engine.RunUntil(condition, maxFrames);
-    }
-
-    void StepFrames(int32_t n) { engine.RunFrames(n); }
-
     /// Steps until the manager is idle again, then two frames more for the deferred destroys.
     bool Settle()
     {
-        const bool idle = StepUntil([this] { return !controller->isShowingWindow; });
-        StepFrames(2);
+        const bool idle = engine.RunUntil([this] { return !controller->isShowingWindow; }, DefaultFrameBound);
+        engine.RunFrames(2);
         return idle;
     }
 
@@ -187,8 +182,7 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    ScopedDataRoot dataRoot{"zev-ui"};
-    Engine engine;
+    Engine& engine;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
     GameObject* root = nullptr;
@@ -197,5 +191,32 @@ protected:
     int32_t hideAlls = 0;
     bool colliderUp = false;
     int32_t shadowDepth = -1;
+};
+
+/// The window part under the names that window tests use; a fixture holding it declares these beside it.
+class WindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { windows.Start(); }
+    void TearDown() override { windows.Stop(); }
+
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
+    bool Settle() { return windows.Settle(); }
+    Handle<GameObject> Current() const { return windows.Current(); }
+    std::vector<std::string> Stack() const { return windows.Stack(); }
+    std::vector<std::string> Alive() const { return windows.Alive(); }
+    template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
+
+    ScopedDataRoot dataRoot{"zev-ui"};
+    Engine engine;
+    WindowsPart windows{engine};
+    ResManager*& manager = windows.manager;
+    ObjectCache*& cache = windows.cache;
+    GameObject*& root = windows.root;
+    UIController*& controller = windows.controller;
+    int32_t& loadingUp = windows.loadingUp;
+    int32_t& hideAlls = windows.hideAlls;
+    bool& colliderUp = windows.colliderUp;
+    int32_t& shadowDepth = windows.shadowDepth;
 };
 } // namespace zev::testing

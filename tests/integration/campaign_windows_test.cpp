@@ -364,16 +364,10 @@ TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTh
 {
     // The chapter names the server's three chapter rewards as its own.
     const auto tables = testing::MakeRoot({{"pve_daguan", {{"daguanID", {"PVE_01"}}, {"chapterRewardIds", {"1,2,3"}}}}});
-    ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(tables);
     struct Unload
     {
-        ~Unload()
-        {
-            ResTableContainer::SetRootLoader({});
-            ResTableContainer::UnloadAll();
-        }
+        ~Unload() { testing::DropTables(); }
     } unload;
     ASSERT_TRUE(ConnectAndLogin("xu-shu"));
     ASSERT_TRUE(PassStages("testPassChapter"));

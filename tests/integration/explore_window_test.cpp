@@ -83,9 +83,7 @@ protected:
               {"wujiangY", {"20", "140", "-140"}}}},
             {"explorewujiangcount", {{"wuJiangCount", {"1", "2", "3"}}, {"unlockVipLevel", {"0", "0", "5"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
         CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>, const List<Ref<ZevRewardItem>>& items,
                                               const List<Text>&, CityHooks::ViewAction, bool)
         {
@@ -107,8 +105,7 @@ protected:
     {
         CityHooks::Clear();
         SysDelegate::showBuyCountAlertView = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         UIController::checkWindowHook = {};
         LoopbackTest::TearDown();
         UIDelegate::Clear();

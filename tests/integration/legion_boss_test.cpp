@@ -27,6 +27,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/boss/legionboss_zev_ui_manager.h"
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
 #include "loopback_testing.h"
@@ -151,8 +152,7 @@ protected:
     {
         GlobalDelegate::debate = {};
         SysDelegate::showWarning = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

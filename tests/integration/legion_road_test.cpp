@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
 #include "legion/donate_zev_ui_manager.h"
@@ -120,8 +121,7 @@ protected:
     {
         NameMapHelper::instance()->Load("{}");
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

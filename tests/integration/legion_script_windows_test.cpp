@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
@@ -73,8 +74,7 @@ protected:
     void TearDown() override
     {
         scripts.reset();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -15,6 +15,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
@@ -100,8 +101,7 @@ protected:
         NameMapHelper::instance()->Load("{}");
         SysDelegate::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -81,11 +81,7 @@ class LevelSetupTest : public LevelTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
-                                     R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})"));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+        ASSERT_NO_FATAL_FAILURE(WriteBattleSettings(2, 2));
         UseTables(LevelTables());
         LevelTest::SetUp();
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();

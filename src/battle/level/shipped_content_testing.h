@@ -12,6 +12,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
@@ -30,11 +31,7 @@ class ShippedContentTest : public LevelTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
-                                     R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})"));
-        Settings::Reload();
-        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+        ASSERT_NO_FATAL_FAILURE(WriteBattleSettings(2, 2));
         LevelTest::SetUp();
         std::filesystem::copy(ZEV_BATTLE_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -55,8 +52,7 @@ protected:
                 const auto text = cache->SharedTextAsset(name);
                 return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
             });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ResTableContainer::LoadTables();
         FirstLoadOfThisTest();
     }

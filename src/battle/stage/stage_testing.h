@@ -4,6 +4,7 @@
 // buff effects, a weapon model and a looping chain; the tables the stage reads ("spec_fx_res", "skill_buff_res",
 // "equip_mod", "graphicMatrix") and the graphics configuration; a unit stand-in with its anchors.
 
+#include "battle/level/level_testing.h"
 #include "battle/stage/stage_unit.h"
 #include "battle/units/battle_testing.h"
 #include "core/settings.h"
@@ -67,10 +68,7 @@ class StageTest : public BattleStageTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
-                                     R"({"maxGraphicLevel": 1, "waitSec": 3, "countSec": 5, "targetFPS": 30})"));
-        Settings::Reload();
+        ASSERT_NO_FATAL_FAILURE(WriteBattleSettings(1));
         UseTables(StageTables());
         BattleStageTest::SetUp();
         WriteStageBundle();
@@ -83,17 +81,14 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         Settings::Reload();
     }
 
     static void UseTables(const std::vector<TableDef>& tables)
     {
         const auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     /// Buffs: 40, 35 and 30 at the head (rows read downwards, so 40 comes first), 20 at the hands, 10 at the chest;

@@ -61,7 +61,7 @@ protected:
     chatZevUIManager* Open(UIManager::Pars pars)
     {
         controller->ShowWindow(Current(), Text("ui_win_chat"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("FriendDetail") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("FriendDetail") != nullptr; }, DefaultFrameBound));
         auto me = MakeRef<ZevPlayerBaseInfo>();
         me->playerID = Text("me");
         server->Reply<ZevPlayerBaseInfo>("FriendDetail", me);

@@ -32,7 +32,7 @@ protected:
         chat = &engine.CreateObject("chatManager").AddComponent<ChatManager>();
         bool cached = false;
         cache->CacheAssets(false, "chat", {}, [&cached] { cached = true; }, {"chatwindow", "ui_item_ChatMessage"});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         GameObject* overlay = cache->CreateObject("chatwindow");
         ASSERT_NE(overlay, nullptr);
         window = &overlay->AddComponent<ZevChatWindow>();

@@ -26,14 +26,11 @@ protected:
               {"desc1", {"fast"}},
               {"color", {"4"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

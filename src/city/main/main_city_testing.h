@@ -57,9 +57,7 @@ protected:
         };
         tables.insert(tables.end(), moreTables.begin(), moreTables.end());
         const auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         facade->state.isInited = true; // the main data answer from the caches unless a test says otherwise
         facade->ZevserverDbName = Text("s3");
@@ -79,8 +77,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         GlobalDelegate::debate = {};
         mainZevUIManager::ResetStatics();
         ButtonList::Clear();

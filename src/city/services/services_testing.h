@@ -71,8 +71,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -91,9 +90,7 @@ protected:
         for (auto& t : extra)
             tables.push_back(std::move(t));
         const auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     AtlasManager* atlases = nullptr;

@@ -119,7 +119,7 @@ TEST_F(OnlineGiftTest, TheFacadeClockBringsTheGiftDueAndAnEarlyTapOnlyToasts)
     w->OnLingquBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"onlinegifttime"}));
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return w->time->text().empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return w->time->text().empty(); }, DefaultFrameBound));
     EXPECT_TRUE(Clickable(*w));
     EXPECT_TRUE(server->sent.empty());
 }

@@ -130,7 +130,7 @@ TEST_F(TomorrowGiftTest, TheClaimOpensWhenTheDelayRunsOutOnTheFacadeClock)
                                        FormatArg(ZevDropHelper::ZevDropTitle(Text("caocao")).str())}));
     EXPECT_EQ(w->btnDesp->text(), jiangli::Loc("TomorrowGift_receive").str());
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return ClaimOpen(*w); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return ClaimOpen(*w); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(&w->desp->gameObject()));
 }
 

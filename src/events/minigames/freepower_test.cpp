@@ -90,7 +90,7 @@ protected:
         window.ZevInitOther();
         bool shown = false;
         window.ZevDoInitShow(UIManager::Pars::New(), [&shown] { shown = true; });
-        StepUntil([&] { return shown; });
+        (void)engine.RunUntil([&] { return shown; }, DefaultFrameBound);
         EXPECT_TRUE(shown);
         window.ZevDoShowUI();
         return window;

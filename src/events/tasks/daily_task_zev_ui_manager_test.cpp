@@ -278,7 +278,7 @@ TEST_F(DailyTaskWindowTest, TheGuideHintTurnsTrueOneSecondAfterTheFirstBind)
     const Variant arg;
     auto ask = [&] { return hint->call(*w, std::span<const Variant>(&arg, 1)).AsBool(); };
     EXPECT_FALSE(ask());
-    ASSERT_TRUE(StepUntil(ask));
+    ASSERT_TRUE(engine.RunUntil(ask, DefaultFrameBound));
     EXPECT_TRUE(w->showHint);
 }
 } // namespace

@@ -26,16 +26,13 @@ inline void PrintTo(const Text& text, std::ostream* os)
 
 namespace zev::testing
 {
-/// Binds the container to a root built in code (or to the data-file layer when none) and leaves
-/// every class-wide state of the tables as a fresh process has it.
-class TablesTest : public ::testing::Test
+/// The tables part: binds the container to a root built in code (or to the data-file layer when none) and, on
+/// Stop in TearDown, leaves every class-wide state of the tables as a fresh process has it.
+struct TablesPart
 {
-protected:
-    void UseRoot(Ref<ResTableContainer::ResRoot> root)
+    void UseRoot(const Ref<ResTableContainer::ResRoot>& root)
     {
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         FirstLoadOfThisTest();
     }
     void UseTables(const std::vector<TableDef>& tables) { UseRoot(MakeRoot(tables)); }
@@ -63,7 +60,7 @@ protected:
         loadedInThisTest = true;
         LocalizationHelper::instance()->loadTbl();
     }
-    void TearDown() override
+    void Stop()
     {
         ResTableContainer::SetRootLoader({});
         MyPBFileHelper::SetAssetSource({});
@@ -72,5 +69,18 @@ protected:
     }
 
     bool loadedInThisTest = false;
+};
+
+/// The tables part under the names that table tests use.
+class TablesTest : public ::testing::Test
+{
+protected:
+    void UseRoot(Ref<ResTableContainer::ResRoot> root) { tableRoot.UseRoot(root); }
+    void UseTables(const std::vector<TableDef>& tables) { tableRoot.UseTables(tables); }
+    void UseSampleRoot() { tableRoot.UseSampleRoot(); }
+    void FirstLoadOfThisTest() { tableRoot.FirstLoadOfThisTest(); }
+    void TearDown() override { tableRoot.Stop(); }
+
+    TablesPart tableRoot;
 };
 } // namespace zev::testing

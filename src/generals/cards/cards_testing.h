@@ -32,17 +32,14 @@ protected:
     void TearDown() override
     {
         ZevDestinyHelper::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         FacadeTest::TearDown();
     }
 
     void UseTables(const std::vector<Table>& tables)
     {
         auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     ZevWuJiangCache& Cache() const { return *wrapper->state.wuJCache; }

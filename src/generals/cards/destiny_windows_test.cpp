@@ -109,7 +109,7 @@ protected:
     bool StepSeconds(float seconds)
     {
         const float until = Time::realTime() + seconds;
-        return StepUntil([until] { return Time::realTime() >= until; });
+        return engine.RunUntil([until] { return Time::realTime() >= until; }, DefaultFrameBound);
     }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
 

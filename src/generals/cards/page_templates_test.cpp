@@ -62,7 +62,7 @@ protected:
     /// Steps until the page handed its object back, then the page on it.
     template <class T> T* Opened(const Handle<GameObject>& kept)
     {
-        EXPECT_TRUE(StepUntil([&] { return bool(kept); }));
+        EXPECT_TRUE(engine.RunUntil([&] { return bool(kept); }, DefaultFrameBound));
         return kept ? kept->GetComponent<T>() : nullptr;
     }
 

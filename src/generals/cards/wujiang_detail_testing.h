@@ -23,30 +23,20 @@
 
 namespace zev::testing
 {
-class DetailTest : public CityTest
+/// Generals, potions and the detail window built in code, on the city fixture's engine and facade: Start in
+/// SetUp (after the city's), Stop in TearDown.
+struct DetailPart
 {
-protected:
-    void SetUp() override
+    DetailPart(Engine& e, ZevHttpWrapper*& f, ScriptedServer*& s) : engine(e), facade(f), server(s) {}
+
+    void Start()
     {
-        CityTest::SetUp();
         UseTables({{"actor", {{"key", {"wujiang_a"}}, {"title", {"Guan"}}, {"quality", {"S"}}}}});
-        Rules().maxWuJiangLevel = 100;
-        Rules().maxWuJiangStar = 7;
-        SetPlayer(30, 50);
+        facade->state.sysInfo->maxWuJiangLevel = 100;
+        facade->state.sysInfo->maxWuJiangStar = 7;
+        SetPlayer(*facade, 30, 50);
     }
-    void TearDown() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-        CityTest::TearDown();
-    }
-    void UseTables(const std::vector<TableDef>& tables)
-    {
-        const auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
-    }
+    void Stop() { DropTables(); }
 
     ZevWuJiangCache& Cache() { return *facade->state.wuJCache; }
 
@@ -128,6 +118,39 @@ protected:
         return child;
     }
 
+    Engine& engine;
+    ZevHttpWrapper*& facade;
+    ScriptedServer*& server;
     wujiangdetailZevUIManager* window = nullptr;
+};
+
+class DetailTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        if (!HasFatalFailure())
+            detail.Start();
+    }
+    void TearDown() override
+    {
+        detail.Stop();
+        CityTest::TearDown();
+    }
+    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
+    ZevWuJiangCache& Cache() { return detail.Cache(); }
+    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
+    {
+        return detail.General(name, level, star);
+    }
+    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
+    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
+    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
+    int Sent(const std::string& url) const { return detail.Sent(url); }
+    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
+
+    DetailPart detail{engine, facade, server};
+    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

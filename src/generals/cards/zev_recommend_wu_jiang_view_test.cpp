@@ -33,14 +33,11 @@ protected:
              {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d", "wujiang_e", "wujiang_f"}},
               {"title", {"A", "B", "C", "D", "E", "F"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         WindowsTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const std::string& name)

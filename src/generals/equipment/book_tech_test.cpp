@@ -136,7 +136,7 @@ TEST_F(BookTechTest, TenResearchesFailingAtTheSeventhFloatSixResultsAndToastTheR
     server->Reply("BookTechResearchTen", reply);
     EXPECT_EQ(toasts, std::vector<std::string>{"booktech_researchFailTip_5"});
     const auto shownExp = [&page](int i) { return LabelText(page.expList[i].Get()->Addexp); };
-    ASSERT_TRUE(StepUntil([&] { return shownExp(5) == "15"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return shownExp(5) == "15"; }, DefaultFrameBound));
     EXPECT_EQ(shownExp(0), "10");
     StepFrames(200);
     EXPECT_EQ(shownExp(6), "");

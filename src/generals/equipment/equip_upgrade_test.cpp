@@ -194,9 +194,9 @@ TEST_F(EquipUpgradeTest, TheSuccessShowRunsOnTheVirtualClockAndRefreshesTheDetai
     page.OnLevelupZevClick();
     const int beforeReply = refreshed;
     ReplyLevelup(3);
-    ASSERT_TRUE(StepUntil([&] { return Shown(page.success); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown(page.success); }, DefaultFrameBound));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "music_succeed"), sounds.end());
-    ASSERT_TRUE(StepUntil([&] { return !Shown(page.stretch); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(page.stretch); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(page.success));
     EXPECT_GT(refreshed, beforeReply);
 }

@@ -32,7 +32,7 @@ protected:
     }
     bool Opened(const std::string& url)
     {
-        return StepUntil([&] { return server->Open(url) != nullptr; });
+        return engine.RunUntil([&] { return server->Open(url) != nullptr; }, DefaultFrameBound);
     }
 };
 } // namespace
@@ -68,7 +68,7 @@ TEST_F(ExclusiveForgeTest, AForgeAtNoTimeLeftReadsZeroOnceThenTheClockCompletesI
     EXPECT_EQ(Panels(), "10010");
     engine.Step(1.0f);
     facade->ClockTick(1);
-    ASSERT_TRUE(StepUntil([&] { return Panels() == "10001"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Panels() == "10001"; }, DefaultFrameBound));
     EXPECT_EQ(weapon->weaponState, WeaponState::ForgeComplete);
 }
 

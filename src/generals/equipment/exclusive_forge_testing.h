@@ -19,12 +19,15 @@
 
 namespace zev::testing
 {
-class ForgeWindowTest : public DetailTest
+class ForgeWindowTest : public CityTest
 {
 protected:
     void SetUp() override
     {
-        DetailTest::SetUp();
+        CityTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        detail.Start();
         UseTables({
             {"actor", {{"key", {"guanyu", "zhangfei"}}, {"title", {"Guan", "Zhang"}}}},
             {"equip", {{"key", {"equip_blade", "equip_spear"}}, {"title", {"Blade", "Spear"}}}},
@@ -46,6 +49,23 @@ protected:
         ZevExclusiveForgeInfo().requireQuenchingExp = 1000;
         ZevExclusiveForgeInfo().forgeTotalTime = 3600000;
     }
+
+    void TearDown() override
+    {
+        detail.Stop();
+        CityTest::TearDown();
+    }
+    void UseTables(const std::vector<TableDef>& tables) { testing::UseTables(tables); }
+    ZevWuJiangCache& Cache() { return detail.Cache(); }
+    Ref<ZevWuJiang> General(const std::string& name, int32_t level, int32_t star = 1)
+    {
+        return detail.General(name, level, star);
+    }
+    Ref<ZevYaoShuiItem> Potion(int32_t id, int32_t held) { return detail.Potion(id, held); }
+    wujiangdetailZevUIManager& MakeWindow() { return detail.MakeWindow(); }
+    void Load(const Ref<ZevWuJiang>& general) { detail.Load(general); }
+    int Sent(const std::string& url) const { return detail.Sent(url); }
+    GameObject& Child(GameObject& parent, const std::string& name) { return detail.Child(parent, name); }
 
     ExclusiveForgeResp& ZevExclusiveForgeInfo() { return *Cache().exclusiveForgeInfo; }
 
@@ -157,7 +177,7 @@ protected:
             pars.Add(Variant(general));
         bool loaded = false;
         forge->ZevDoInitShow(pars, [&loaded] { loaded = true; });
-        ASSERT_TRUE(StepUntil([&loaded] { return loaded; }));
+        ASSERT_TRUE(engine.RunUntil([&loaded] { return loaded; }, DefaultFrameBound));
         forge->ZevDoEnable();
         forge->ZevDoShowUI();
     }
@@ -180,5 +200,7 @@ protected:
     }
 
     ExclusiveForgeZevUIManager* forge = nullptr;
+    DetailPart detail{engine, facade, server};
+    wujiangdetailZevUIManager*& window = detail.window;
 };
 } // namespace zev::testing

@@ -127,7 +127,7 @@ protected:
     }
     void AnswerPlaces(std::vector<Ref<ZevDropSourceItem>> places)
     {
-        ASSERT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevDropGuideResp>();
         for (auto& p : places)
             reply->dropSourceItems.Add(p);
@@ -148,7 +148,7 @@ TEST_F(HorseDropTest, OpeningSelectsTheTablesFirstHorseAndShowsItsPlaces)
 {
     Guide* guide = Open();
     ASSERT_NE(guide, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(Asked(), "horse_grey");
     AnswerPlaces({Place(1, "1", "3"), Place(9, "", "")});
     EXPECT_EQ(LabelText(guide->title), "Grey");

@@ -99,7 +99,7 @@ protected:
         pars.Add(ActionPar([this] { ++updates; }));
         bool shown = false;
         window->ZevDoInitShow(pars, [&shown] { shown = true; });
-        EXPECT_TRUE(StepUntil([&shown] { return shown; }));
+        EXPECT_TRUE(engine.RunUntil([&shown] { return shown; }, DefaultFrameBound));
         return *window;
     }
     eatsoulZevUIManager::Row RowOf(int32_t id) const
@@ -428,7 +428,7 @@ TEST_F(EatSoulWindowTest, AnEquipThatRaisesTheFightShowsTheRiseForOneSecond)
     StepFrames(10);
     EXPECT_TRUE(Shown(window->fightAddPanel));
     EXPECT_GT(window->fightAddPanel->transform().localPosition().y, 0.f);
-    ASSERT_TRUE(StepUntil([this] { return !Shown(window->fightAddPanel); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !Shown(window->fightAddPanel); }, DefaultFrameBound));
     EXPECT_EQ(window->oldFightVal, general->detail->fight);
 }
 } // namespace

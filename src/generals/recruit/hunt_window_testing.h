@@ -69,9 +69,7 @@ protected:
               {"atlasName", {"atlas_fightsoul", "atlas_fightsoul"}},
               {"iconSprite", {"soul_claw", "soul_tiger"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -128,8 +126,7 @@ protected:
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -192,7 +189,7 @@ protected:
     /// Steps until the chest's "play" has ended (and what it gates has run).
     bool FinishChest(const HuntWindowBase& window)
     {
-        return StepUntil([&window] { return !window.chestOpening; });
+        return engine.RunUntil([&window] { return !window.chestOpening; }, DefaultFrameBound);
     }
 
     /// The spend reports sent, each as consume(args), or "none".

@@ -43,9 +43,7 @@ protected:
              {{"actorName", {"wujiang_a", "wujiang_b"}}, {"title", {"Guan", "Zhang"}}, {"qualitycolor", {"4", "3"}}}},
             {"item", {{"itemName", {"item_gem", "item_stone"}}, {"name", {"Gem", "Stone"}}, {"color", {"4", "2"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -85,8 +83,7 @@ protected:
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

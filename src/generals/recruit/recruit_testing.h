@@ -94,16 +94,13 @@ protected:
     void TearDownStrategist()
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
     }
 
     void UseTables(const std::vector<TableDef>& tables)
     {
         auto root = MakeRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     ZevInitWiseSkillResp& Resp() const { return *Facade().wiseSkillResp; }

@@ -68,9 +68,7 @@ protected:
     {
         CityTest::SetUp();
         const auto root = testing::MakeRoot(SummonTables());
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -111,8 +109,7 @@ protected:
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
 

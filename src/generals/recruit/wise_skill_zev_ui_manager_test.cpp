@@ -211,7 +211,7 @@ TEST_F(WiseSkillWindowOpenTest, ActivationCopiesThePassiveBonusesAndShowsTheRisi
     EXPECT_EQ(LabelText(window->fightAdd), "+" + std::to_string(gain));
     StepFrames(10);
     EXPECT_GT(window->fightAddPanel->transform().localPosition().y, 0);
-    ASSERT_TRUE(StepUntil([&] { return !Shown(window->fightAddPanel); }, 120));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(window->fightAddPanel); }, 120));
 
     window->OnConfirmBtnZevClick(Variant());
     EXPECT_FALSE(Shown(window->_activeSuccessPanel));

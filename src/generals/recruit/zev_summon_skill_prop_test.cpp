@@ -26,14 +26,11 @@ protected:
                                                   {"Short", "A much longer description that wraps "
                                                             "over several lines of the narrow label"}},
                                                  {"effect", {"e0", "e1"}}}}});
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         WindowsTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const char* name)

@@ -54,9 +54,7 @@ protected:
               {"icon", {"on_1", "on_2", "on_3", "on_101", "on_102"}},
               {"disableicon", {"off_1", "off_2", "off_3", "off_101", "off_102"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
@@ -95,13 +93,7 @@ protected:
                 return Text(FormationStandIn);
             return Text("");
         };
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-            lastSure = std::move(onSure);
-        };
+        RecordBuyCountAlerts();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
@@ -125,8 +117,7 @@ protected:
     void TearDown() override
     {
         BridgeRecorder::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/explore_zev_ui_manager.h"
 #include "modes/campaign/exploreformation_zev_ui_manager.h"
@@ -72,9 +73,7 @@ protected:
               {"qualitycolor", {"4", "3", "2", "5"}}}},
             {"item", {{"id", {"item_x", "item_y", "item_z"}}, {"name", {"X", "Y", "Z"}}, {"color", {"2", "2", "4"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         if (!Localization::instance())
             engine.CreateObject("Localization").AddComponent<Localization>();

@@ -222,10 +222,10 @@ TEST_F(PveMapTest, AFailedFirstLoadLeavesThePlayerWhereHeWas)
     facade->state.pveCache->daGuanDetails->clear();
     controller->initShowTimeout = 0.5f;
     controller->ShowWindow(Current(), Text("ui_win_pve"), {}, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("LoadPVEDaGuanDetail") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadPVEDaGuanDetail") != nullptr; }, DefaultFrameBound));
     server->Fail("LoadPVEDaGuanDetail", "refused");
     Settle();
-    StepUntil([this] { return !controller->isShowingWindow; }, 200);
+    (void)engine.RunUntil([this] { return !controller->isShowingWindow; }, 200);
     Settle();
     EXPECT_EQ(CurrentName(), "ui_win_home");
     EXPECT_EQ(Window<Map>("ui_win_pve"), nullptr);

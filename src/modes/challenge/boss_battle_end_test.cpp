@@ -87,7 +87,7 @@ protected:
     {
         auto shared = std::make_shared<BattleEndInfo>(std::move(record));
         controller->ShowWindow(Current(), Text(name), {Variant::Shared(shared), Variant()}, false, nullptr);
-        StepUntil([this, url] { return server->Open(url) != nullptr; });
+        (void)engine.RunUntil([this, url] { return server->Open(url) != nullptr; }, DefaultFrameBound);
     }
     bool Opened() { return !controller->isShowingWindow; }
     /// Enough frames for the 2 s count-up.

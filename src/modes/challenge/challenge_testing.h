@@ -110,13 +110,7 @@ protected:
                 return Text(RankStandIn);
             return Text("");
         };
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-            lastSure = std::move(onSure);
-        };
+        RecordBuyCountAlerts();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();

@@ -98,9 +98,7 @@ protected:
         }
         const auto root = MakeRoot(
             {{"guoguanzhanjiang", {{"id", ids}, {"title", titles}, {"enableicon", on}, {"disableicon", off}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         auto state = MakeRef<ZevGuoGuanInitInfo>();
         state->normal = Track(1, 3);
@@ -122,8 +120,7 @@ protected:
     void TearDown() override
     {
         SysDelegate::showWarning = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
     ZevGuoGuanInitInfo& State() const { return *facade->info; }

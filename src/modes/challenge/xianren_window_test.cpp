@@ -154,7 +154,7 @@ TEST_F(XianRenWindowTest, TheTabBarsLeastFormCompletesTheOpeningAndBuildsTheBarW
     GameObject& parent = engine.CreateObject("parent");
     bool finished = false;
     ZevHuoDongBottomView::ZevShow(&parent, ZevEHuoDongType::XianRen, [&finished] { finished = true; });
-    ASSERT_TRUE(StepUntil([&finished] { return finished; }));
+    ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, DefaultFrameBound));
     ASSERT_EQ(parent.transform().childCount(), 1);
     auto* bar = parent.transform().GetChild(0)->gameObject().GetComponent<ZevHuoDongBottomView>();
     ASSERT_NE(bar, nullptr);

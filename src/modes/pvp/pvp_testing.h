@@ -91,13 +91,7 @@ protected:
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-            lastSure = std::move(onSure);
-        };
+        RecordBuyCountAlerts();
         // Windows opened past the name check (with the others hidden) that this pack does not ship are
         // recorded when the window manager misses their template.
         missingSink = AddLogSink(

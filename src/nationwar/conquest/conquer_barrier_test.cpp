@@ -265,13 +265,7 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
     std::vector<std::string> warnings;
     SysDelegate::showWarning = [&warnings](const Text& title, const Text& content, const Text&, std::function<void()>,
                                            bool) { warnings.push_back(title.str() + "/" + content.str()); };
-    SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                std::function<void()>, const Text&, std::function<void()> onSure, bool,
-                                                const Text&, const Text&)
-    {
-        alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-        lastSure = std::move(onSure);
-    };
+    RecordBuyCountAlerts();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);

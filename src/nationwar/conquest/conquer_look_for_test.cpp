@@ -152,7 +152,7 @@ protected:
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(state));
         controller->ShowWindow(Current(), Text("ui_win_ConquerLookFor"), pars, false, nullptr);
-        StepUntil([this] { return server->Open("ZlzyRandomEvent") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("ZlzyRandomEvent") != nullptr; }, DefaultFrameBound);
         if (events)
             server->Reply("ZlzyRandomEvent", events);
         Settle();

@@ -296,7 +296,7 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
         map->OnClick(Handle<GameObject>(map->gameObject()), Text(c.button));
         if (*c.request)
         {
-            StepUntil([&] { return server->Open(c.request) != nullptr; });
+            (void)engine.RunUntil([&] { return server->Open(c.request) != nullptr; }, DefaultFrameBound);
             ASSERT_NE(server->Open(c.request), nullptr);
             if (std::string(c.request) != "ZlzyPatrolAreaConfig")
             {
@@ -342,7 +342,7 @@ TEST_F(ConquerMapTest, TheRulesStopTheMapShowTheConquestRuleAndTheirHideMovesItA
     ASSERT_NE(map, nullptr);
     map->OnRuleBtnZevClick(Variant());
     EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
-    ASSERT_TRUE(StepUntil([&] { return map->ruleView.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return map->ruleView.Get() != nullptr; }, DefaultFrameBound));
     auto* view = map->ruleView->GetComponent<ZevRuleView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->title->text(), "逐鹿规则") << "rule 23 of the shipped table";

@@ -7,6 +7,7 @@
 #include "city/city_testing.h"
 #include "engine/platform/fs.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -122,8 +123,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -131,11 +131,12 @@ protected:
     ConquerZevUIManager* OpenMap(const Ref<ZevConquerSummaryInfo>& summary, const Ref<ZevConquerConfigInfo>& config)
     {
         controller->ShowWindow(Current(), Text("ui_win_conquer"), UIManager::Pars(), false, nullptr);
-        StepUntil([this] { return server->Open("reqZlzyConfig") || server->Open("reqZlzySummaryInfo"); });
+        (void)engine.RunUntil([this] { return server->Open("reqZlzyConfig") || server->Open("reqZlzySummaryInfo"); },
+                              DefaultFrameBound);
         if (server->Open("reqZlzyConfig"))
         {
             server->Reply("reqZlzyConfig", config);
-            StepUntil([this] { return server->Open("reqZlzySummaryInfo") != nullptr; });
+            (void)engine.RunUntil([this] { return server->Open("reqZlzySummaryInfo") != nullptr; }, DefaultFrameBound);
         }
         server->Reply("reqZlzySummaryInfo", summary);
         Settle();
@@ -146,7 +147,7 @@ protected:
     /// Steps until the map follows touches again (the fly-to and its rest are over).
     void FinishFlight()
     {
-        StepUntil([] { return ConquerZevUIManager::isEnabelMapMove; });
+        (void)engine.RunUntil([] { return ConquerZevUIManager::isEnabelMapMove; }, DefaultFrameBound);
     }
 
     GameObject* fxInstance = nullptr;

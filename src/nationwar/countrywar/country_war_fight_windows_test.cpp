@@ -39,7 +39,7 @@ protected:
     {
         CountryWarHelper::ShowWindow(Current(), Text("ui_win_CountryWarFightRecord"), UIManager::Pars::New(), false,
                                      nullptr);
-        if (!StepUntil([this] { return server->Open("CountryWarFightRecord") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarFightRecord") != nullptr; }, DefaultFrameBound))
             return nullptr;
         auto resp = MakeRef<CountryWarFightRecordResp>();
         resp->fightRecords = records;

@@ -108,9 +108,7 @@ protected:
                                 {"locationY", {"0", "40", "100", "0"}},
                                 {"cityName", {"Luoyang", "Xuchang", "Changan", "Ye"}},
                                 {"cityIcon", {"ui_city_big", "ui_city_small", "ui_city_big", "ui_city_small"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         CountryWarCityTableHelper::InitTable();
         tickNotices = 0;
         MsgCenter::instance()->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(&OnTick));
@@ -119,8 +117,7 @@ protected:
     void TearDown() override
     {
         CountryWarCityTableHelper::ClearAll();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -143,7 +140,7 @@ protected:
     MapWindow* OpenMap(const Ref<InitCountryWarResp>& init)
     {
         controller->ShowWindow(Current(), Text("ui_win_CountryWar"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("InitCountryWar") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("InitCountryWar") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<InitCountryWarResp>("InitCountryWar", init);
         Settle();

@@ -28,7 +28,7 @@ protected:
         if (!situation)
             return nullptr;
         situation->OnRankBtnZevClick({});
-        if (!StepUntil([this] { return server->Open("CountryWarRank") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarRank") != nullptr; }, DefaultFrameBound))
             return nullptr;
         return Window<CountryWarRankZevUIManager>("ui_win_CountryWarRank");
     }

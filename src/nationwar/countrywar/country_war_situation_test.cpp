@@ -352,14 +352,14 @@ TEST_F(CountryWarSituationTest, TwoCountriesWithoutThePlayersHideTheThirdPanelAn
     EXPECT_EQ(CountryWarSituationZevUIManager::m_MyCountryInfo, nullptr);
     EXPECT_EQ(RankRow(*w, 0)->m_PraiseSprite->spriteName, "ui_gz_cai");
     w->OnRankBtnZevClick({});
-    ASSERT_TRUE(StepUntil([this] { return server->Open("CountryWarRank") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("CountryWarRank") != nullptr; }, DefaultFrameBound));
 }
 TEST_F(CountryWarSituationTest, TheRulesAreBuiltOnceAndClosingGoesBackAndClearsTheCityTable)
 {
     auto* w = OpenSituation(Reply());
     ASSERT_TRUE(w);
     w->OnRuleBtnZevClick({});
-    ASSERT_TRUE(StepUntil([w] { return w->m_RuleObj.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([w] { return w->m_RuleObj.Get() != nullptr; }, DefaultFrameBound));
     GameObject* rules = w->m_RuleObj.Get();
     const auto* view = rules->GetComponent<ZevRuleView>();
     ASSERT_TRUE(view);

@@ -60,9 +60,7 @@ protected:
             {"skill", {{"skillName", {"sunjian0"}}, {"atlasName", {"atlas_skill"}}}},
             {"Rule", {{"type", {"52"}}, {"title", {"war rules"}}, {"content", {"three countries"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(tables);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -108,8 +106,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -178,7 +175,7 @@ protected:
     CountryWarSituationWindow* OpenSituation(const Ref<CountryWarSituation>& reply)
     {
         controller->ShowWindow(Current(), Text("ui_win_CountryWarSituation"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("CountryWarSituation") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarSituation") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply("CountryWarSituation", reply);
         Settle();

@@ -52,9 +52,7 @@ protected:
                                 {"desp", {"d02", "d10", "d21"}},
                                 {"icon", {"hubao_0_2", "hubao_1_0", "hubao_2_1"}},
                                 {"rewardIcon", {"r0", "r1", "r2"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
@@ -120,8 +118,7 @@ protected:
     void TearDown() override
     {
         BridgeRecorder::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         Localization::SetLanguageSource({});
         CityTest::TearDown();
     }

@@ -44,7 +44,7 @@ protected:
     Records* OpenRecords(const std::vector<Ref<ZevRobRecord>>& records)
     {
         controller->ShowWindow(Current(), Text("ui_win_hubaorobrecord"), UIManager::Pars::New(), false, nullptr);
-        StepUntil([this] { return server->Open("GetRobRecords") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("GetRobRecords") != nullptr; }, DefaultFrameBound);
         const auto* ask = Request<ZevRobRecordReq>("GetRobRecords");
         if (!ask)
             return nullptr;

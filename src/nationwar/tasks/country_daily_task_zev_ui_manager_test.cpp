@@ -55,7 +55,7 @@ protected:
     {
         CountryWarHelper::ShowWindow(Current(), Text("ui_win_CountryDailyTask"), UIManager::Pars::New(), false,
                                      nullptr);
-        if (!StepUntil([this] { return server->Open("initCWDailyTask") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("initCWDailyTask") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply("initCWDailyTask", reply);
         Settle();

@@ -50,7 +50,7 @@ protected:
     std::string NextLabel(CountryTaskZevUIManager& w)
     {
         const std::string before = TextOf(w.leaveTime);
-        StepUntil([&] { return TextOf(w.leaveTime) != before; }, 45);
+        (void)engine.RunUntil([&] { return TextOf(w.leaveTime) != before; }, 45);
         return TextOf(w.leaveTime);
     }
 };

@@ -8,6 +8,7 @@
 #include "engine/platform/fs.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/shared_records.h"
@@ -89,8 +90,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 

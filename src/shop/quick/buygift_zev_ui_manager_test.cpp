@@ -65,7 +65,7 @@ protected:
     buygiftZevUIManager* OpenWith(Ref<ZevCheckBuyGiftResp> first)
     {
         controller->ShowWindow(Current(), Text("ui_win_buygift"), {}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("checkBuyGift") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("checkBuyGift") != nullptr; }, DefaultFrameBound));
         QuickBuyTest::Answer<ZevCheckBuyGiftResp>("checkBuyGift", std::move(first));
         Settle();
         return Window<buygiftZevUIManager>("ui_win_buygift");

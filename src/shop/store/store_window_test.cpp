@@ -387,7 +387,7 @@ TEST_F(StoreWindowTest, TheKingStoreListBuildsItsOwnCellsAndLeavesAShortLastRowS
         SCOPED_TRACE(c.cellTemplate);
         bool cached = false;
         cache->CacheAssets(false, "test", nullptr, [&cached] { cached = true; }, {c.cellTemplate});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         GameObject& host = engine.CreateObject("goods");
         host.AddComponent<ui::Panel>().clipSize = {880, 400};
         host.AddComponent<ui::ScrollView>();

@@ -9,13 +9,14 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "testing/step_until.h"
 #include "ui/lists/zev_checked_list_base.h"
 #include "ui/lists/zev_list_base.h"
 #include "ui/lists/zev_select_list_base.h"
@@ -170,7 +171,7 @@ protected:
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, DefaultFrameBound));
         std::string mapping;
         std::vector<std::string> names;
         for (const char* name : Templates)
@@ -182,7 +183,7 @@ protected:
         bool cached = false;
         cache->CacheAssets(
             false, "lists", nullptr, [&cached] { cached = true; }, names);
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         UIDelegate::UseMarkChangedHelper();
     }
 
@@ -190,11 +191,6 @@ protected:
     {
         UIDelegate::Clear();
         UIController::checkWindowHook = {};
-    }
-
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
-    {
-        return engine.RunUntil(condition, maxFrames);
     }
 
     /// An instance of a list template with the list component L on its root.

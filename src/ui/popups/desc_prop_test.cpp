@@ -21,7 +21,7 @@ protected:
         ItemDisplayTest::SetUp();
         bool cached = false;
         cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {"descWindow"});
-        ASSERT_TRUE(StepUntil([&] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
         GameObject* object = cache->CreateObject("descWindow");
         ASSERT_NE(object, nullptr);
         popup = object->GetComponent<DescProp>();

@@ -21,7 +21,7 @@ protected:
         ItemDisplayTest::SetUp();
         bool cached = false;
         cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {"alertview"});
-        ASSERT_TRUE(StepUntil([&] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
         GameObject* object = cache->CreateObject("alertview");
         ASSERT_NE(object, nullptr);
         alert = object->GetComponent<ZevAlertView>();

@@ -151,7 +151,7 @@ TEST_F(PackedFloatViewTest, ThePackedTemplateGivesTheToastItsPanelAndLabel)
 {
     bool cached = false;
     cache->CacheAssets(false, "first", nullptr, [&] { cached = true; }, {"floatView"});
-    ASSERT_TRUE(StepUntil([&] { return cached; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
     GameObject* object = cache->CreateObject("floatView");
     ASSERT_NE(object, nullptr);
     auto* view = object->GetComponent<ZevFloatView>();

@@ -110,7 +110,7 @@ protected:
                                 beforeShow();
                             shown->ShowUI();
                         });
-        ASSERT_TRUE(StepUntil([&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
         screen.AfterEnable();
     }
 

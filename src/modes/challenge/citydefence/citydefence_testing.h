@@ -60,7 +60,7 @@ protected:
                 return w;
             return Window<T>(name);
         };
-        StepUntil([&found] { return found() != nullptr; });
+        (void)engine.RunUntil([&found] { return found() != nullptr; }, DefaultFrameBound);
         StepFrames(2);
         return found();
     }

@@ -47,14 +47,11 @@ protected:
                                       {"attributeName", {"defence", "all"}},
                                       {"icon", {"icon_dui", "icon_yinyang"}}}},
                                     {"actor", {{"key", {"wujiang_a", "wujiang_b"}}, {"title", {"Guan Yu", "Zhang Fei"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityDefenceTest::TearDown();
     }
 

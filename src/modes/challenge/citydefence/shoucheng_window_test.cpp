@@ -354,7 +354,7 @@ TEST_F(ShouchengWindowTest, TheChallengeHandsThePlayersIdToTheLauncherBehindTheL
     Defence* w = OpenDefence();
     ASSERT_NE(w, nullptr);
     w->OnShouchengtiaozhanBtnClick(Variant());
-    StepUntil([this] { return Showing(LauncherStandIn) != nullptr; });
+    (void)engine.RunUntil([this] { return Showing(LauncherStandIn) != nullptr; }, DefaultFrameBound);
     RecordingWindow* launcher = Showing(LauncherStandIn);
     ASSERT_NE(launcher, nullptr);
     ASSERT_EQ(launcher->receivedPars.Count(), 2u);

@@ -61,8 +61,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
 
@@ -112,9 +111,7 @@ protected:
               {"icon", qIcons},
               {"disableicon", qOff}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     /// Stages unlocked at levels 1, 35 (the player's) and 40, dropping A and a "[" id each.

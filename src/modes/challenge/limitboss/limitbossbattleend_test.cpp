@@ -80,7 +80,7 @@ protected:
         auto shared = std::make_shared<BattleEndInfo>(std::move(record));
         controller->ShowWindow(Current(), Text("ui_win_limitbossbattleend"), {Variant::Shared(shared), Variant()}, false,
                                nullptr);
-        StepUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; }, DefaultFrameBound);
     }
     End* Screen() { return Window<End>("ui_win_limitbossbattleend"); }
 };

@@ -148,7 +148,7 @@ TEST_F(QunXiongWindowTest, TheRuleViewIsMadeOnceAndShownAgainAndHidesTheHintWhil
     Chapters* chapters = OpenChapters();
     ASSERT_NE(chapters, nullptr);
     chapters->OnRuleZevClick(Variant());
-    ASSERT_TRUE(StepUntil([chapters] { return chapters->ruleObj.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([chapters] { return chapters->ruleObj.Get() != nullptr; }, DefaultFrameBound));
     GameObject* view = chapters->ruleObj.Get();
     chapters->OnRuleCloseZevClick(Variant());
     EXPECT_FALSE(view->activeSelf());

@@ -58,7 +58,7 @@ protected:
     {
         controller->ShowWindow(Current(), Text("ui_win_pvpdetail"),
                                {Variant(), Variant::Shared(facade->state.pvpCache->pvpInfo)}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("CheckOpponent") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("CheckOpponent") != nullptr; }, DefaultFrameBound));
         server->Reply<ZevPVPOppResp>("CheckOpponent", resp);
         Settle();
         return Window<pvpdetailZevUIManager>("ui_win_pvpdetail");

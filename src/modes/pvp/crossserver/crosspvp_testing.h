@@ -134,7 +134,7 @@ protected:
     CrossPvpZevUIManager* OpenMain(const Ref<ZevInitCrossPvpInfo>& reply)
     {
         controller->ShowWindow(Current(), Text("ui_win_crosspvp"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("initCrossPvp") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("initCrossPvp") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<ZevInitCrossPvpInfo>("initCrossPvp", reply);
         Settle();

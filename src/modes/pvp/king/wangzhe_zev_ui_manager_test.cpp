@@ -130,7 +130,7 @@ TEST_F(KingMainTest, ASwapExchangesTwoFormationsAndSavesOnlyWithTheMainWindowOnT
     pars.Add(Variant::Shared(king->info));
     pars.Add(Variant(false));
     controller->ShowWindow(Current(), Text("ui_win_wangzheopp"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }, DefaultFrameBound));
     auto opps = MakeRef<ZevSelectWangZheOppResp>();
     opps->opps.Add(Opponent("o1", 90));
     opps->opps.Add(Opponent("o2", 80));

@@ -67,9 +67,7 @@ protected:
         const auto root = MakeRoot({{"dirtyWords", {{"index", {"traitor"}}, {"note", {"0"}}}},
                                     {"pvp_melee", {{"grade", {"1", "2", "3"}}, {"icon", {"g1", "g2", "g3"}}}},
                                     {"actor", {{"actorName", {"wj_a"}}, {"headFullName", {"head_a"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         ZevWordFilter::ResetStatics();
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
@@ -78,8 +76,7 @@ protected:
     {
         SysDelegate::showWarning = {};
         ZevWordFilter::ResetStatics();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         PvpTest::TearDown();
     }
 

@@ -116,7 +116,7 @@ protected:
         reply->sliverCostList.Add(100);
         reply->sliverCostList.Add(200);
         controller->ShowWindow(Current(), Text("ui_win_meleepvp"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("InitMeleePvp") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("InitMeleePvp") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reply);
         Settle();
