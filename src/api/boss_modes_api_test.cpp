@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/boss_modes_api.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"

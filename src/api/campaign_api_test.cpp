@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/campaign_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"

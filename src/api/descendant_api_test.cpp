@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/descendant_api.h"
 #include "api/generals_api.h"
 #include "api/sworn_api.h"

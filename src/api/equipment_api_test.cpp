@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "api/equipment_api.h"
 #include "api/forge_api.h"
 #include "api/generals_api.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/events_api.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"

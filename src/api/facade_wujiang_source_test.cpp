@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/facade_wujiang_source.h"
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/tables/res_table_container.h"

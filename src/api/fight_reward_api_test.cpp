@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/fight_reward_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/generals.h"

@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "api/fight_soul_api.h"
 #include "api/generals_api.h"
 #include "protocol/messages/recruit.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/fold_steps.h"
 #include "protocol/messages/requests.h"
 

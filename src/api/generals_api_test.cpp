@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "api/generals_api.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"

@@ -1,5 +1,5 @@
 #include "api/api_hooks.h"
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/gift_hints_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/gift_hints_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/recharge.h"

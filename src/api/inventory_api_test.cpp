@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/forge_api.h"
 #include "api/hint_checks.h"
 #include "protocol/messages/arena.h"

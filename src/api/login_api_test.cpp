@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/text_fixture_testing.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/bonds.h"

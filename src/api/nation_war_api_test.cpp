@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/generals_api.h"
 #include "api/nation_war_api.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"

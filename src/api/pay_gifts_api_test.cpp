@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/pay_gifts_api.h"
 #include "api/reward_order.h"
 #include "protocol/messages/player_info.h"

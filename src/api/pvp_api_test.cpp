@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/formation_records.h"
 #include "api/king_api.h"
 #include "api/pvp_api.h"

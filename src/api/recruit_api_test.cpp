@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "api/formation_records.h"
 #include "api/generals_api.h"
 #include "core/msg_def.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "protocol/messages/nation_war.h"

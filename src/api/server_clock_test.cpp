@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/text_fixture_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/carnival.h"

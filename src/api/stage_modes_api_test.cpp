@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/stage_modes_api.h"
 #include "gamedata/state/challenge_caches.h"
 #include "protocol/messages/arena.h"

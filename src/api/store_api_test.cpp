@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/store_api.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/tasks_api.h"
 #include "core/msg_def.h"
 #include "gamedata/tables/res_table_container.h"

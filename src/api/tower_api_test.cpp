@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/formation_records.h"
 #include "api/tower_api.h"
 #include "gamedata/state/cache_merge.h"

@@ -1,4 +1,4 @@
-#include "api/develop_test_fixture.h"
+#include "api/develop_testing.h"
 #include "api/wise_skill_api.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "testing/scoped_data_root.h"
 
 #include <cstdio>
@@ -25,8 +26,7 @@ class TableBootTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         Paths::ResetRoots();
         Settings::Reload();
     }

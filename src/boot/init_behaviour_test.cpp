@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/quality_manager.h"
 #include "testing/scoped_data_root.h"
 
@@ -68,8 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         Settings::Reload();
     }
     static void UseConfiguration(const std::string& json)

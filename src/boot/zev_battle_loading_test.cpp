@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/update/resource_update_manager.h"
@@ -84,7 +85,7 @@ protected:
         auto& manager = engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager.StartRoutine(manager.Init());
-        ASSERT_TRUE(StepUntil([&] { return manager.IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([&] { return manager.IsInitialized(); }, testing::DefaultFrameBound));
         UseTables(ThreePictures, ThreeTips);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
@@ -98,7 +99,7 @@ protected:
 
         bool cached = false;
         cache->CacheAssets(false, "first", nullptr, [&] { cached = true; }, {"BattleLoading"});
-        ASSERT_TRUE(StepUntil([&] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
         GameObject* object = cache->CreateObject("BattleLoading", false);
         ASSERT_NE(object, nullptr);
         object->SetActive(true);
@@ -111,8 +112,7 @@ protected:
         SysDelegate::Clear();
         UIDelegate::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         Settings::Reload();
     }
     static void UseTables(const Rows& pictures, const Rows& tips)
@@ -121,7 +121,6 @@ protected:
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
     }
-    bool StepUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, 600); }
     ResourceUpdateManager& BackgroundDownload(int64_t bytes)
     {
         auto& update = engine.CreateObject("updateObj").AddComponent<ResourceUpdateManager>();
@@ -134,7 +133,7 @@ protected:
     {
         bool shown = false;
         screen->ZevResetShow([&] { shown = true; });
-        ASSERT_TRUE(StepUntil([&] { return shown; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return shown; }, testing::DefaultFrameBound));
     }
 
     ScopedDataRoot root{"zev-battle-loading"};

@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "guide/guide_test_tables.h"
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"

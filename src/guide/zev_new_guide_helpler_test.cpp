@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/campaign_api.h"
 #include "api/fold_steps.h"
 #include "guide/zev_new_guide_helpler.h"

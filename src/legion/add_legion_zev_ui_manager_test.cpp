@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/zev_legion_list.h"
 
 #include <string>

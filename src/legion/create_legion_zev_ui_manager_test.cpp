@@ -2,7 +2,7 @@
 #include "core/msg_def.h"
 #include "engine/ui/input.h"
 #include "legion/create_legion_zev_ui_manager.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/zev_legion_flag.h"
 #include "protocol/messages/player_info.h"
 

@@ -5,7 +5,7 @@
 #include "gamedata/tables/localization.h"
 #include "legion/donate_zev_ui_manager.h"
 #include "legion/legion_common.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/legionpacket_zev_ui_manager.h"
 #include "legion/zevlegionpacketlog_item.h"
 #include "legion/zevlegionpacketlog_list.h"

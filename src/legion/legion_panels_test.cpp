@@ -3,7 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "legion/legion_common.h"
 #include "legion/legion_mail_detail_ui_manager.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legiondec_zev_ui_manager.h"
 #include "legion/legionset_zev_ui_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/zev_legion_apply_list.h"
 #include "protocol/messages/shared_records.h"

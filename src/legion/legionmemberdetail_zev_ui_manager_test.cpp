@@ -1,7 +1,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "legion/legion_common.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 
 #include <string>

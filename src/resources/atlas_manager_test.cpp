@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/ui/ui_system.h"
 #include "resources/atlas_manager.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 
 namespace zev
 {
@@ -16,7 +16,7 @@ TEST_F(AtlasManagerTest, AFirstLoadArrivesLaterAndASecondOneInsideTheCall)
     std::shared_ptr<const Atlas> first;
     atlases->LoadAtlas(Text("atlas_head"), [&](auto atlas) { first = atlas; });
     EXPECT_EQ(first, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return first != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return first != nullptr; }, testing::DefaultFrameBound));
     EXPECT_EQ(first->name, "atlas_head");
     EXPECT_NE(first->FindSprite("head_guanyu"), nullptr);
     EXPECT_EQ(ui::UiSystem::For(engine).FindAtlas("atlas_head"), first);
@@ -32,7 +32,7 @@ TEST_F(AtlasManagerTest, TwoOverlappingFirstLoadsBothCallBackAndTheMapKeepsTheFi
     std::vector<std::shared_ptr<const Atlas>> got;
     atlases->LoadAtlas(Text("atlas_general"), [&](auto atlas) { got.push_back(atlas); });
     atlases->LoadAtlas(Text("atlas_general"), [&](auto atlas) { got.push_back(atlas); });
-    ASSERT_TRUE(StepUntil([&] { return got.size() == 2; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return got.size() == 2; }, testing::DefaultFrameBound));
     ASSERT_NE(got[0], nullptr);
     EXPECT_NE(got[1], nullptr);
     EXPECT_EQ(atlases->atlasMap.at("atlas_general"), got[0]);
@@ -49,7 +49,7 @@ TEST_F(AtlasManagerTest, EmptyNamesAndAssetsThatAreNoAtlasGiveNone)
     bool done = false;
     std::shared_ptr<const Atlas> got = std::make_shared<Atlas>();
     atlases->LoadAtlas(Text("bg_castle"), [&](auto atlas) { done = true, got = atlas; });
-    ASSERT_TRUE(StepUntil([&] { return done; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return done; }, testing::DefaultFrameBound));
     EXPECT_EQ(got, nullptr);
     EXPECT_TRUE(atlases->atlasMap.empty());
 }

@@ -4,7 +4,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "resources/audio_manager.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +20,13 @@ protected:
         ResourcesTest::SetUp();
         ASSERT_TRUE(InitManager());
         const auto root = testing::MakeRoot({{"sound", {{"sound", {"hit", "music_main", "music_login"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
         audio = &engine.CreateObject("Audio").AddComponent<AudioManager>();
         bool ready = false;
         audio->InitAudios([&ready] { ready = true; });
-        ASSERT_TRUE(StepUntil([&ready] { return ready; }));
+        ASSERT_TRUE(engine.RunUntil([&ready] { return ready; }, testing::DefaultFrameBound));
     }
-    void TearDown() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    void TearDown() override { testing::DropTables(); }
 
     AudioSource& Music(int32_t index) const { return *audio->channel(AudioManager::bgChannel)->source(index); }
     [[nodiscard]] std::string MusicClip(int32_t index) const

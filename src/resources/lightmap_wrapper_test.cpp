@@ -6,7 +6,7 @@
 #include "protocol/codec.h"
 #include "resources/lightmap_info.h"
 #include "resources/lightmap_wrapper.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "resources/resource_manager.h"
 

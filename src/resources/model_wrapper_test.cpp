@@ -4,7 +4,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/battle_units.h"
 #include "resources/mat_binder.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "resources/model_wrapper.h"
 #include "resources/quality_manager.h"
 #include "resources/zev_decorated_cache.h"

@@ -1,7 +1,7 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
-#include "engine/base/log.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/template.h"
@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 #include "resources/template_object.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
         false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
         {"ui_win_sample", "bg", "notice", "nothing_mapped", ""});
     EXPECT_TRUE(cache->bLoading);
-    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return finished; }, testing::DefaultFrameBound));
     // Three bundles: windows, common and text; unmapped and empty names are skipped.
     ASSERT_EQ(progress.size(), 4u);
     EXPECT_FLOAT_EQ(progress[0], 1.0f / 3.0f * 0.8f + 0.2f);

@@ -5,7 +5,7 @@
 #include "engine/time.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/generals.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "resources/zev_asset_helper.h"
 

@@ -6,7 +6,7 @@
 #include "engine/platform/paths.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 #include "testing/fake_http_client.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
     EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
     EXPECT_EQ(manager->AssetMappingArray().size(), ShippedMappingLines());
     auto load = StartLoad("Sources/Product/UI/Windows", "w");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     EXPECT_NE(load->bundle, nullptr);
     EXPECT_EQ(manager->LoadedBundle("sources/product/ui/common"), nullptr);
 }
@@ -232,7 +232,7 @@ TEST_F(ResManagerTest, LoadsDependenciesFirstAndHandsOutTheBundle)
     // The dependency is opened first; the window bundle waits for it.
     EXPECT_TRUE(manager->IsLoading("sources/product/ui/common"));
     EXPECT_FALSE(manager->IsLoading("sources/product/ui/windows"));
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     ASSERT_NE(load->bundle, nullptr);
     EXPECT_EQ(load->bundle->name(), "sources/product/ui/windows");
     ASSERT_NE(manager->LoadedBundle("sources/product/ui/common"), nullptr);
@@ -244,7 +244,7 @@ TEST_F(ResManagerTest, TwoRequestsInOneFrameOpenTheFileOnceAndShareTheBundle)
     ASSERT_TRUE(InitManager());
     auto first = StartLoad("Sources/Product/Text", "A");
     auto second = StartLoad("sources/product/text", "B");
-    ASSERT_TRUE(StepUntil([&] { return first->called && second->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return first->called && second->called; }, testing::DefaultFrameBound));
     ASSERT_NE(first->bundle, nullptr);
     EXPECT_EQ(first->bundle, second->bundle); // one open: one pack object
     auto record = manager->LoadedBundle("sources/product/text");
@@ -257,7 +257,7 @@ TEST_F(ResManagerTest, AMissingBundleWithoutADownloadAddressFailsToTheCaller)
     ASSERT_TRUE(InitManager());
     LogCapture log;
     auto load = StartLoad("Sources/Product/Gone", "g");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     EXPECT_EQ(load->bundle, nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "bundle下载地址有误,请检查"));
     EXPECT_TRUE(
@@ -274,12 +274,12 @@ TEST_F(ResManagerTest, AMissingBundleIsDownloadedUsedAndSaved)
     manager->SetDownBundlePath("http://cdn.example/packs");
 
     auto load = StartLoad("Sources/Product/Gone", "g");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     ASSERT_NE(load->bundle, nullptr);
     EXPECT_EQ(load->bundle->name(), "Sources/Product/Gone");
     ASSERT_EQ(http->sent().size(), 1u);
     EXPECT_EQ(http->sent()[0].url, "http://cdn.example/packs/sources/product/gone");
-    StepUntil([&] { return manager->RunningRoutineCount() == 0; });
+    (void)engine.RunUntil([&] { return manager->RunningRoutineCount() == 0; }, testing::DefaultFrameBound);
     // Saved whole under its lower-case name, nothing left beside it.
     const auto saved = Fs::ReadAllBytes(Paths::Persistent() / "sources/product/gone");
     ASSERT_TRUE(saved.has_value());
@@ -287,7 +287,7 @@ TEST_F(ResManagerTest, AMissingBundleIsDownloadedUsedAndSaved)
     // The next run finds it on disk and asks for nothing.
     manager->doClearBundles({"sources/product/gone"});
     auto again = StartLoad("Sources/Product/Gone", "g");
-    ASSERT_TRUE(StepUntil([&] { return again->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return again->called; }, testing::DefaultFrameBound));
     EXPECT_NE(again->bundle, nullptr);
     EXPECT_EQ(http->sent().size(), 1u);
     for (const auto& file : Fs::ListFiles(Paths::Persistent() / "sources/product"))
@@ -303,7 +303,7 @@ TEST_F(ResManagerTest, DownloadsRetryABoundedNumberOfTimesThenFail)
     manager->downloadAttempts = 3;
 
     auto load = StartLoad("Sources/Product/Gone", "g");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }, 30 * 120));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, 30 * 120));
     EXPECT_EQ(load->bundle, nullptr);
     EXPECT_EQ(http->sent().size(), 3u);
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "sources/product/gone"));
@@ -323,7 +323,7 @@ TEST_F(ResManagerTest, ADownloadThatFailsOnceSucceedsOnTheNextAttempt)
         });
     manager->SetDownBundlePath("http://cdn.example/packs");
     auto load = StartLoad("Sources/Product/Gone", "g");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }, 30 * 20));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, 30 * 20));
     ASSERT_NE(load->bundle, nullptr);
     EXPECT_EQ(calls, 2);
 }
@@ -337,7 +337,7 @@ TEST_F(ResManagerTest, RefusesHostileBundleNamesBeforeAnyPathOrAddress)
     {
         SCOPED_TRACE(name);
         auto load = StartLoad(name, "g");
-        ASSERT_TRUE(StepUntil([&] { return load->called; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
         EXPECT_EQ(load->bundle, nullptr);
     }
     EXPECT_TRUE(http->sent().empty());
@@ -348,7 +348,7 @@ TEST_F(ResManagerTest, APermanentBundleStaysPermanentAndLoaded)
     ASSERT_TRUE(InitManager());
     auto first = StartLoad("Sources/Product/Text", "A", true);
     auto second = StartLoad("Sources/Product/Text", "B", false);
-    ASSERT_TRUE(StepUntil([&] { return first->called && second->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return first->called && second->called; }, testing::DefaultFrameBound));
     manager->UnloadBundleInModule("A", true);
     manager->UnloadBundleInModule("B", true);
     auto record = manager->LoadedBundle("sources/product/text");
@@ -362,7 +362,7 @@ TEST_F(ResManagerTest, UnloadBundleInModuleReleasesOnlyWhenForcedAndOnlyLastUses
     ASSERT_TRUE(InitManager());
     auto a = StartLoad("Sources/Product/UI/Windows", "m");
     auto b = StartLoad("Sources/Product/UI/Common", "other");
-    ASSERT_TRUE(StepUntil([&] { return a->called && b->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return a->called && b->called; }, testing::DefaultFrameBound));
 
     manager->UnloadBundleInModule("m", false);
     EXPECT_TRUE(manager->LoadedBundle("sources/product/ui/windows")->belongModule("m"));
@@ -379,7 +379,7 @@ TEST_F(ResManagerTest, ClearUselessBundlesWaitsForTheIdleTime)
 {
     ASSERT_TRUE(InitManager());
     auto load = StartLoad("Sources/Product/Text", "m");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     manager->LoadedBundle("sources/product/text")->removeModule("m");
 
     engine.clock().AdvanceRealOnly(179);
@@ -396,7 +396,7 @@ TEST_F(ResManagerTest, RefreshFailsWhenADependencyWasUnloaded)
 {
     ASSERT_TRUE(InitManager());
     auto load = StartLoad("Sources/Product/UI/Windows", "m");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     EXPECT_TRUE(manager->refreshBundleModule("Sources/Product/UI/Windows", "n", false));
     EXPECT_TRUE(manager->LoadedBundle("sources/product/ui/common")->belongModule("n"));
 
@@ -412,7 +412,7 @@ TEST_F(ResManagerTest, ClearUselessBundleUnloadsEveryReleasableBundle)
 {
     ASSERT_TRUE(InitManager());
     auto load = StartLoad("Sources/Product/Text", "m");
-    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return load->called; }, testing::DefaultFrameBound));
     manager->LoadedBundle("sources/product/text")->removeModule("m");
     manager->LoadedBundle("Sources/Product/GlobalConfig")->removeModule(ResManager::GlobalResModule);
     manager->clearUselessBundle();

@@ -7,7 +7,7 @@
 #include "engine/platform/paths.h"
 #include "resources/resource_manager.h"
 #include "resources/resource_settings.h"
-#include "resources/resources_test_fixture.h"
+#include "resources/resources_testing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -43,7 +43,7 @@ protected:
     {
         bool finished = false;
         resources->StartRoutine(resources->LoadLocalConf([&finished] { finished = true; }));
-        return StepUntil([&finished] { return finished; });
+        return engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound);
     }
 
     /// "localconfig" brought into the object cache from a hot-update bundle.
@@ -140,7 +140,7 @@ TEST_F(ResourceManagerTest, TheBootCachesTheDataFilesTheGameReadsByName)
             co_await r.LoadLocalResource();
             done = true;
         }(*resources, cached));
-    ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+    ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
     // The special levels, the skill preview's stage and the generals it previews, each deciphered.
     for (const char* name : {"spec1", "spec2", "spec3", "spec4", "spec5", "showSkill", "allWarrior"})
     {

@@ -1,4 +1,4 @@
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "resources/zev_atlas_helper.h"
 
 namespace zev
@@ -48,7 +48,7 @@ TEST_F(ZevAtlasHelperTest, BindingSetsTheAtlasAndNameWhenTheAtlasArrives)
     ui::Sprite& sprite = NewSprite();
     ZevAtlasHelper::ZevBindDropSprite(&sprite, Text("soul_wujiang_guanyu"), true);
     EXPECT_EQ(sprite.spriteName, "before"); // the atlas is still loading
-    ASSERT_TRUE(StepUntil([&] { return sprite.spriteName == "head_guanyu"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return sprite.spriteName == "head_guanyu"; }, testing::DefaultFrameBound));
     EXPECT_EQ(sprite.atlas, "atlas_head");
     EXPECT_EQ(sprite.width(), 80); // natural size
     EXPECT_EQ(sprite.height(), 80);
@@ -82,7 +82,7 @@ TEST_F(ZevAtlasHelperTest, AnAtlasThatCannotBeHadSetsOnlyTheSpriteName)
 {
     ui::Sprite& sprite = NewSprite();
     ZevAtlasHelper::ZevBindSkillSprite(&sprite, Text("skill_slash"), false); // "atlas_skill" is not packed
-    ASSERT_TRUE(StepUntil([&] { return sprite.spriteName == "icon_slash"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return sprite.spriteName == "icon_slash"; }, testing::DefaultFrameBound));
     EXPECT_EQ(sprite.atlas, "");
 }
 

@@ -3,7 +3,7 @@
 #include "protocol/messages/generals.h"
 #include "scripting/app_data.h"
 #include "scripting/lua_binding.h"
-#include "scripting/script_widgets_fixture.h"
+#include "scripting/script_widgets_testing.h"
 
 namespace zev
 {

@@ -3,7 +3,7 @@
 #include "battle/view/end/battle_end_lua_ui.h"
 #include "protocol/messages/battle.h"
 #include "scripting/lua_binding.h"
-#include "scripting/script_widgets_fixture.h"
+#include "scripting/script_widgets_testing.h"
 
 #include <lua.hpp>
 

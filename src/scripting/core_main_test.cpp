@@ -7,7 +7,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 
 namespace zev
 {

@@ -13,7 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/wise_skills.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 #include "ui/ui_manager.h"
 
@@ -28,11 +28,7 @@ class StageWindow final : public UIManager
 class FuncAdapterTest : public testing::FacadeScriptTest
 {
 protected:
-    ~FuncAdapterTest() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    ~FuncAdapterTest() override { testing::DropTables(); }
 
     /// Runs code with `f` bound to a new FuncAdapter.
     std::string Call(const std::string& code) { return Eval("local f = FuncAdapter.new()\n" + code); }
@@ -56,9 +52,7 @@ TEST_F(FuncAdapterTest, AStageTitleComesFromTheRowOfItsTwoDigitKey)
     auto root = testing::MakeRoot({{"pve_xiaoguan",
                                     {{"key", {"PVE_01_05", "PVE_12_10", "PVE_03_12", "PVE_105_01"}},
                                      {"title", {"one-five", "twelve-ten", "three-twelve", "far"}}}}});
-    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(root);
     const std::pair<const char*, const char*> cases[] = {
         {"1, 5", "one-five"},
         {"12, 10", "twelve-ten"},

@@ -8,7 +8,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 #include "ui/script_values.h"
 

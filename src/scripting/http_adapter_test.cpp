@@ -13,7 +13,7 @@
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/www_adapter.h"
 #include "scripting/http_adapter.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 #include "testing/fake_http_client.h"
 
 namespace zev

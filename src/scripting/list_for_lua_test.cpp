@@ -2,7 +2,7 @@
 #include "engine/transform.h"
 #include "scripting/list_for_lua.h"
 #include "scripting/lua_objects.h"
-#include "scripting/script_widgets_fixture.h"
+#include "scripting/script_widgets_testing.h"
 
 namespace zev
 {

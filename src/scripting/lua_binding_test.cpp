@@ -3,7 +3,7 @@
 #include "scripting/coroutine_mediator.h"
 #include "scripting/lua_binding.h"
 #include "scripting/script_value_host.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 #include "ui/script_values.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/settings.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 
 namespace zev
 {

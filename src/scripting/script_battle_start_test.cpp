@@ -3,7 +3,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/social.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 namespace zev
 {

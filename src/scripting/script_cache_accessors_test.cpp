@@ -10,7 +10,7 @@
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
 #include "protocol/messages/zone.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 #include <utility>
 

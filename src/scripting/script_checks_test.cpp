@@ -6,7 +6,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/tower.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 namespace zev
 {
@@ -15,11 +15,7 @@ namespace
 class ScriptChecksTest : public testing::FacadeScriptTest
 {
 protected:
-    ~ScriptChecksTest() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    ~ScriptChecksTest() override { testing::DropTables(); }
 };
 
 TEST_F(ScriptChecksTest, BuildFlagsAreFixed)
@@ -62,9 +58,7 @@ TEST_F(ScriptChecksTest, AStagesRunningNumberSplitsIntoChapterAndStage)
                                     {{"key", {"PVE_01_01", "PVE_01_10", "PVE_02_01", "PVE_11_05"}},
                                      {"ID", {"1", "10", "1", "5"}},
                                      {"title", {"first", "tenth", "next", "far"}}}}});
-    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(root);
     const std::pair<int, const char*> cases[] = {
         {1, "1-1  first"},
         {10, "1-10  tenth"},

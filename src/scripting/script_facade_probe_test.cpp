@@ -7,7 +7,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 #include <filesystem>
 

@@ -8,7 +8,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "engine/world.h"
 #include "scripting/lua_objects.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 #include "ui/script_values.h"
 
 namespace zev

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "scripting/list_for_lua.h"
 #include "scripting/lua_objects.h"
-#include "scripting/script_widgets_fixture.h"
+#include "scripting/script_widgets_testing.h"
 #include "scripting/ui_event_for_lua.h"
 #include "scripting/ui_lua_behaviour.h"
 #include "ui/template_containers.h"

@@ -11,7 +11,7 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/strategist.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 
 namespace zev

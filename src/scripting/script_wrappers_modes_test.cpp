@@ -10,7 +10,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/tower.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 
 #include <functional>

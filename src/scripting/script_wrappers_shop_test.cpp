@@ -12,7 +12,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/social.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 #include "scripting/lua_binding.h"
 
 #include <optional>

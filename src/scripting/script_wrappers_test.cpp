@@ -6,7 +6,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
-#include "scripting/facade_script_fixture.h"
+#include "scripting/facade_script_testing.h"
 
 namespace zev
 {

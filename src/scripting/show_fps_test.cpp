@@ -1,5 +1,5 @@
 #include "engine/ui/ui_system.h"
-#include "scripting/scripting_test_fixture.h"
+#include "scripting/scripting_testing.h"
 #include "scripting/show_fps.h"
 
 namespace zev

@@ -2,7 +2,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "shop/shop_install.h"
-#include "shop/shop_test_fixture.h"
+#include "shop/shop_testing.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The window classes of the tests, registered as the window manager finds them by name.
 
 #include "engine/type_registry.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 namespace zev::testing
 {

@@ -6,7 +6,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,9 @@ TEST_F(GoingBackTest, OpenAndBackAnimationsRunOnRealTime)
 {
     engine.clock().SetTimeScale(0); // real time runs on
     controller->ShowWindow(Current(), Text("ui_win_popup"), {}, false, nullptr);
-    ASSERT_TRUE(StepUntil(
-        [this] { return controller->changeWindow && controller->changeWindow->gameObject().transform().parent(); }));
+    ASSERT_TRUE(engine.RunUntil(
+        [this] { return controller->changeWindow && controller->changeWindow->gameObject().transform().parent(); },
+        DefaultFrameBound));
     const Handle<GameObject> popup(controller->changeWindow->gameObject());
     std::vector<float> scales{popup->transform().localScale().x};
     while (controller->isShowingWindow && scales.size() < 20)

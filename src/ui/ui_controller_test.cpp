@@ -1,16 +1,16 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "testing/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/fake_http_client.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ protected:
             controller->ShowWindowWithOthersHide(sender, Text(name), pars, false, onFinished);
             break;
         }
-        const bool ok = StepUntil([&] { return done; });
+        const bool ok = engine.RunUntil([&] { return done; }, DefaultFrameBound);
         StepFrames(2);
         if (finished)
             *finished = done;

@@ -2,7 +2,7 @@
 #include "engine/ui/ui_system.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 #include "modes/modes_install.h"

@@ -15,7 +15,7 @@
 #include "gamedata/state/challenge_caches.h"
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
 #include "generals/formation/zev_always_attack_formation_wu_jiang.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 #include "modes/modes_install.h"

@@ -26,7 +26,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/arena_caches.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/arena_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"

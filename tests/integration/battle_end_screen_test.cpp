@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"

@@ -11,12 +11,12 @@
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "loopback_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
-#include "loopback_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

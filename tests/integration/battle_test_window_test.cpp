@@ -27,7 +27,7 @@
 #include "generals/debug/pve_test_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"

@@ -17,7 +17,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/mowang_zev_ui_manager.h"
 #include "modes/challenge/mowangbattleend_zev_ui_manager.h"

@@ -28,7 +28,7 @@
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
@@ -364,16 +364,10 @@ TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTh
 {
     // The chapter names the server's three chapter rewards as its own.
     const auto tables = testing::MakeRoot({{"pve_daguan", {{"daguanID", {"PVE_01"}}, {"chapterRewardIds", {"1,2,3"}}}}});
-    ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(tables);
     struct Unload
     {
-        ~Unload()
-        {
-            ResTableContainer::SetRootLoader({});
-            ResTableContainer::UnloadAll();
-        }
+        ~Unload() { testing::DropTables(); }
     } unload;
     ASSERT_TRUE(ConnectAndLogin("xu-shu"));
     ASSERT_TRUE(PassStages("testPassChapter"));

@@ -9,7 +9,7 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/paid_chat_handlers.h"
 #include "engine/game_object.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/chat.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/state_hooks.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"

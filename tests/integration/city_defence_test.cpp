@@ -13,7 +13,7 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/bagua/ba_gua_yin_yang_zev_ui_manager.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_item.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_list.h"

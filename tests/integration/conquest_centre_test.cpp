@@ -16,7 +16,8 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_states_manager_item.h"
@@ -96,8 +97,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

@@ -15,7 +15,8 @@
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
@@ -104,8 +105,7 @@ protected:
     {
         UIController::checkWindowHook = {};
         NameMapHelper::instance()->Load("{}");
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

@@ -14,8 +14,9 @@
 #include "engine/platform/paths.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_map_window.h"
@@ -80,8 +81,7 @@ protected:
     void TearDown() override
     {
         CountryWarCityTableHelper::ClearAll();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

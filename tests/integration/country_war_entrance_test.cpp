@@ -14,7 +14,8 @@
 #include "engine/platform/paths.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"
@@ -100,8 +101,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

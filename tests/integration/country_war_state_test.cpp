@@ -3,7 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "protocol/messages/nation_war_map.h"
 

@@ -17,7 +17,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"

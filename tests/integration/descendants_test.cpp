@@ -16,7 +16,8 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"
@@ -82,8 +83,7 @@ protected:
                     return std::nullopt;
                 return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
             });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         ResTableContainer::LoadTables();
         std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
         std::stringstream mapping;

@@ -13,7 +13,7 @@
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiangdetail_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"

@@ -17,7 +17,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"

@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/zev_hu_bao_item_prop.h"

@@ -23,7 +23,8 @@
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -108,8 +109,7 @@ protected:
     {
         StateHooks::Clear();
         SysDelegate::showAlertView = nullptr;
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         JiaNianHuaState::Clear();
         ModeLoopbackTest::TearDown();
     }

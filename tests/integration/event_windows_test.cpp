@@ -15,7 +15,8 @@
 #include "events/minigames/roulette_zev_ui_manager.h"
 #include "events/minigames/zev_roulette_item_prop.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -79,8 +80,7 @@ protected:
     void TearDown() override
     {
         SysDelegate::showAlertView = nullptr;
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         ModeLoopbackTest::TearDown();
     }
 

@@ -5,7 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "gamedata/state/event_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"

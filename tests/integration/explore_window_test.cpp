@@ -14,7 +14,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/campaign/explore_zev_ui_manager.h"
 #include "modes/campaign/exploreformation_zev_ui_manager.h"
 #include "modes/campaign/exploregrade_zev_ui_manager.h"
@@ -83,9 +83,7 @@ protected:
               {"wujiangY", {"20", "140", "-140"}}}},
             {"explorewujiangcount", {{"wuJiangCount", {"1", "2", "3"}}, {"unlockVipLevel", {"0", "0", "5"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
         CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>, const List<Ref<ZevRewardItem>>& items,
                                               const List<Text>&, CityHooks::ViewAction, bool)
         {
@@ -107,8 +105,7 @@ protected:
     {
         CityHooks::Clear();
         SysDelegate::showBuyCountAlertView = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         UIController::checkWindowHook = {};
         LoopbackTest::TearDown();
         UIDelegate::Clear();

@@ -9,13 +9,13 @@
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "loopback_testing.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
-#include "loopback_fixture.h"
 
 #include <fstream>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "gamedata/state/zev_pay_cache.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 

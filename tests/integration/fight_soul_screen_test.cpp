@@ -19,7 +19,7 @@
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "generals/recruit/zev_fight_soul_script_item.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/strategist.h"

@@ -5,7 +5,7 @@
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/paths.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"

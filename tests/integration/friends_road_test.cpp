@@ -15,7 +15,8 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/social.h"
 #include "resources/atlas_manager.h"
@@ -75,8 +76,7 @@ protected:
     {
         UIController::checkWindowHook = {};
         StateHooks::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

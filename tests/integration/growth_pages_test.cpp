@@ -5,7 +5,7 @@
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

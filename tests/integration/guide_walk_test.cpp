@@ -21,7 +21,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "guide/guide_test_tables.h"
 #include "guide/zev_new_guide_controller.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/object_cache.h"

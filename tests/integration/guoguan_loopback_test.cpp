@@ -16,7 +16,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_detail_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_zev_ui_manager.h"

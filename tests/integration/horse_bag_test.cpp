@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/equipment/horsepackage_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"
 #include "ui/template_containers.h"

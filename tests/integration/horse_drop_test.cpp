@@ -4,7 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
 

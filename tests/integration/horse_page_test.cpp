@@ -20,7 +20,7 @@
 #include "generals/equipment/horse_talent_refresh_result_item.h"
 #include "generals/equipment/horse_talent_refresh_result_list.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"

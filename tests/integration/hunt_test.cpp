@@ -11,7 +11,7 @@
 #include "engine/platform/paths.h"
 #include "gamedata/state/player_state.h"
 #include "generals/recruit/huntsoul_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/recruit.h"

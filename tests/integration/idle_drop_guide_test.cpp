@@ -18,7 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 #include "modes/campaign/idle/add_wujiang_item.h"
 #include "modes/campaign/idle/guaji_zev_ui_manager.h"

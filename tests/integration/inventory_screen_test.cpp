@@ -17,7 +17,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"

@@ -19,7 +19,8 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
@@ -82,8 +83,7 @@ protected:
     void TearDown() override
     {
         StateHooks::Clear();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         BridgeRecorder::Clear();
         ModeLoopbackTest::TearDown();
     }

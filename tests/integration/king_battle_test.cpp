@@ -19,7 +19,7 @@
 #include "engine/platform/paths.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/state/arena_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"

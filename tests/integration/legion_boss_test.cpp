@@ -25,11 +25,12 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "gamedata/tables/res_table_container.h"
 #include "engine/type_registry.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/boss/legionboss_zev_ui_manager.h"
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion.h"
@@ -151,8 +152,7 @@ protected:
     {
         GlobalDelegate::debate = {};
         SysDelegate::showWarning = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -17,13 +17,14 @@
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
 #include "legion/donate_zev_ui_manager.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "legion/legionpacket_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
 #include "resources/atlas_manager.h"
@@ -32,9 +33,9 @@
 #include "sample_tables.h"
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
-#include "ui/name_map_helper.h"
 
 #include <filesystem>
 #include <functional>
@@ -120,8 +121,7 @@ protected:
     {
         NameMapHelper::instance()->Load("{}");
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

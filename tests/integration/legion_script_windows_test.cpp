@@ -10,7 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"
@@ -73,8 +74,7 @@ protected:
     void TearDown() override
     {
         scripts.reset();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -16,10 +16,11 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/social_tables.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "legion/legion_zev_ui_manager.h"
 #include "legion/tech/legion_tech_panel.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/player_info.h"
@@ -82,8 +83,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

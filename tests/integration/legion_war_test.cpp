@@ -21,7 +21,7 @@
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
 #include "legion/war/zev_legion_war_team_model.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/requests.h"

@@ -8,7 +8,7 @@
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "gamedata/state/event_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"

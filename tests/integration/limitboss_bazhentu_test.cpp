@@ -22,7 +22,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_battle_end_zev_ui_manager.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
 #include "modes/challenge/limitboss/limitboss_zev_ui_manager.h"

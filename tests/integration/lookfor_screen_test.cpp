@@ -12,7 +12,7 @@
 #include "engine/platform/paths.h"
 #include "generals/recruit/lookfor_zev_ui_manager.h"
 #include "generals/recruit/zev_title_script.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "resources/object_cache.h"

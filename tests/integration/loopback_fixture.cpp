@@ -1,4 +1,4 @@
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 
 #include "core/crypto/request_sign.h"
 #include "core/msg_center.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/state_hooks.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/startup.h"

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/player_state.h"
+#include "loopback_testing.h"
 #include "protocol/codec.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
@@ -19,7 +20,6 @@
 #include "protocol/transport/www_adapter.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
-#include "loopback_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

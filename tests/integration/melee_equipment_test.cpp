@@ -14,7 +14,7 @@
 #include "generals/equipment/zev_horse_list.h"
 #include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "protocol/messages/general_detail.h"

@@ -15,7 +15,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/melee/melee_pvp_rank_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"

@@ -14,7 +14,7 @@
 #include "events/donation/snowman_zev_ui_manager.h"
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"

@@ -1,4 +1,4 @@
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"

@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/event_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/paths.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "resources/object_cache.h"

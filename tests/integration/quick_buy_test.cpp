@@ -12,7 +12,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"

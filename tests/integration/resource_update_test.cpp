@@ -11,12 +11,12 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/prefs/prefs_store.h"
+#include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/file_infos.h"
 #include "resources/update/resource_update_manager.h"
 #include "testing/scoped_data_root.h"
-#include "loopback_fixture.h"
 
 #include <csignal>
 #include <functional>

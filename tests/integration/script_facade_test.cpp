@@ -7,7 +7,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/type_binders.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
 #include "script_host.h"

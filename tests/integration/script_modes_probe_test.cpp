@@ -3,7 +3,7 @@
 // escort started, each seen in the facade's caches.
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/event_caches.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/tower.h"
 #include "script_host.h"

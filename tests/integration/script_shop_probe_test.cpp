@@ -2,7 +2,7 @@
 // loopback: the mail listed, the month's next day signed and silver bought, each seen in the facade's caches.
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/object_cache.h"
@@ -30,7 +31,6 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
-#include "loopback_fixture.h"
 
 #include <filesystem>
 #include <fstream>

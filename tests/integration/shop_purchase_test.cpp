@@ -13,7 +13,7 @@
 #include "engine/game_object.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/zev_orders.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "shop/pay/zev_pay_start.h"

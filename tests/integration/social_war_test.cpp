@@ -8,7 +8,7 @@
 #include "devserver/social/mail_chat_handlers.h"
 #include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"

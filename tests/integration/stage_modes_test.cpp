@@ -16,7 +16,7 @@
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/hengsao_zev_ui_manager.h"
 #include "modes/challenge/hengsao/hengsaobattleend_zev_ui_manager.h"

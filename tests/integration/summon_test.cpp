@@ -8,7 +8,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"

@@ -17,7 +17,8 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
-#include "mode_loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -62,8 +63,7 @@ protected:
                     return std::nullopt;
                 return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
             });
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         ResTableContainer::LoadTables();
         manager->LoadAssetMapping(
             "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"

@@ -12,8 +12,9 @@
 #include "events/tasks/task_go_to_helper.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/add_legion_zev_ui_manager.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/pvp/rank/rank_zev_ui_manager.h"
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
@@ -65,8 +66,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
         mainZevUIManager::ResetStatics();

@@ -20,7 +20,7 @@
 #include "events/tasks/goaltask_zev_ui_manager.h"
 #include "gamedata/state/event_caches.h"
 #include "guide/zev_new_guide_controller.h"
-#include "mode_loopback_fixture.h"
+#include "mode_loopback_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"

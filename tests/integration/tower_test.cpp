@@ -19,7 +19,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"

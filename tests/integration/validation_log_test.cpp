@@ -3,7 +3,7 @@
 #include "battle/level/validation_log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>

@@ -15,15 +15,16 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_enemy_member_team_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"
-#include "nationwar/countrywar/country_war_enemy_member_team_zev_ui_manager.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_map.h"
@@ -100,8 +101,7 @@ protected:
         NameMapHelper::instance()->Load("{}");
         SysDelegate::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -14,7 +14,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_detail_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"
@@ -79,8 +80,7 @@ protected:
     {
         SysDelegate::showWarning = {};
         CountryWarCityTableHelper::ClearAll();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -18,7 +18,8 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
-#include "loopback_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "loopback_testing.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/nation_war_map.h"
@@ -244,8 +245,7 @@ protected:
     void TearDown() override
     {
         UIController::checkWindowHook = nullptr;
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }

@@ -7,7 +7,7 @@
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"

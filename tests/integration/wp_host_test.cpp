@@ -6,7 +6,7 @@
 #include "boot/wp/zev_wp_wrapper.h"
 #include "engine/bridge/native_host.h"
 #include "engine/game_object.h"
-#include "loopback_fixture.h"
+#include "loopback_testing.h"
 #include "protocol/messages/login.h"
 
 #include <atomic>

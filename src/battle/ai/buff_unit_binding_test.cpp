@@ -1,4 +1,4 @@
-#include "battle/ai/ai_test_support.h"
+#include "battle/ai/ai_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/units/routine_ids.h"
 #include "engine/physics/collider.h"

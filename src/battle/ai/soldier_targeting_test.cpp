@@ -1,4 +1,4 @@
-#include "battle/ai/ai_test_support.h"
+#include "battle/ai/ai_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "battle/buffs/buff_test_fixture.h"
+#include "battle/buffs/buff_testing.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/control_buffs.h"
 #include "core/animation_edit.h"

@@ -1,4 +1,4 @@
-#include "battle/ai/ai_test_support.h"
+#include "battle/ai/ai_testing.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/flock/flock.h"
 #include "core/global_delegate.h"

@@ -2,7 +2,7 @@
 #include "battle/stage/fx_manager.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/anim/animation.h"
 #include "engine/physics/character_controller.h"

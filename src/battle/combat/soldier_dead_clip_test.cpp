@@ -1,5 +1,5 @@
 #include "battle/units/routine_ids.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/transform.h"

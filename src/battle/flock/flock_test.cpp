@@ -1,5 +1,5 @@
 #include "battle/flock/flock.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "protocol/messages/battle.h"

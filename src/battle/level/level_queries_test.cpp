@@ -1,5 +1,5 @@
 #include "battle/level/level_behaviour.h"
-#include "battle/level/level_test_support.h"
+#include "battle/level/level_testing.h"
 #include "battle/level/scene_index.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
-#include "battle/level/level_setup_fixture.h"
-#include "battle/stage/i_water.h"
 #include "api/api_hooks.h"
+#include "battle/level/level_setup_testing.h"
+#include "battle/stage/i_water.h"
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
 #include "core/type_binders.h"

@@ -1,6 +1,6 @@
-#include "battle/level/level_setup_fixture.h"
+#include "battle/level/level_setup_testing.h"
 #include "battle/stage/battle_camera.h"
-#include "battle/stage/battle_camera_test_support.h"
+#include "battle/stage/battle_camera_testing.h"
 #include "boot/start/prologue_hooks.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"

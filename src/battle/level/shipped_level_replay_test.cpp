@@ -3,7 +3,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/battle_simulation.h"
-#include "battle/level/shipped_content_fixture.h"
+#include "battle/level/shipped_content_testing.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/dub_manager.h"
 #include "core/util/utils.h"

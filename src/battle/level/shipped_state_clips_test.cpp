@@ -1,6 +1,6 @@
 // The spear job's state table names a second attack of three clips drawn at random and a run of two clips in
 // turn: the set-up caches each clip, and the unit plays them, drawn by its battle or one after the other.
-#include "battle/level/shipped_content_fixture.h"
+#include "battle/level/shipped_content_testing.h"
 #include "core/math/xs_random.h"
 #include "core/msg_def.h"
 #include "engine/anim/animation.h"

@@ -1,4 +1,4 @@
-#include "battle/level/level_test_support.h"
+#include "battle/level/level_testing.h"
 #include "core/skill_show_hooks.h"
 #include "core/type_binders.h"
 #include "engine/base/log.h"

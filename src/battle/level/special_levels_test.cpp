@@ -1,4 +1,4 @@
-#include "battle/level/level_test_support.h"
+#include "battle/level/level_testing.h"
 #include "core/global_delegate.h"
 #include "engine/platform/fs.h"
 #include "engine/time.h"

@@ -1,5 +1,5 @@
 #include "battle/skills/scope_hint.h"
-#include "battle/skills/skill_fx_fixture.h"
+#include "battle/skills/skill_fx_testing.h"
 #include "battle/units/skill_collider_new.h"
 #include "core/math/param_box_data.h"
 #include "engine/base/log.h"

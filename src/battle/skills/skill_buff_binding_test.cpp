@@ -1,6 +1,6 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/skills/skill_buff_binding.h"
-#include "battle/skills/skill_test_fixture.h"
+#include "battle/skills/skill_testing.h"
 #include "battle/units/routine_ids.h"
 #include "engine/engine.h"
 #include "engine/physics/character_controller.h"

@@ -1,5 +1,5 @@
 #include "battle/ai/soldier_steer.h"
-#include "battle/skills/skill_fx_fixture.h"
+#include "battle/skills/skill_fx_testing.h"
 #include "battle/units/fly_binder.h"
 #include "engine/base/log.h"
 

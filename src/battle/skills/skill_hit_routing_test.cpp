@@ -2,7 +2,7 @@
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/skills/skill_test_fixture.h"
+#include "battle/skills/skill_testing.h"
 
 #include <gtest/gtest.h>
 

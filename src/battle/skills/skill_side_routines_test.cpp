@@ -1,4 +1,4 @@
-#include "battle/skills/skill_fx_fixture.h"
+#include "battle/skills/skill_fx_testing.h"
 #include "core/msg_def.h"
 #include "engine/audio/audio.h"
 #include "resources/audio_manager.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/weapon_binder.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 

@@ -1,5 +1,5 @@
 #include "battle/combat/soldier_damage.h"
-#include "battle/skills/skill_test_fixture.h"
+#include "battle/skills/skill_testing.h"
 #include "battle/units/routine_ids.h"
 #include "engine/base/log.h"
 

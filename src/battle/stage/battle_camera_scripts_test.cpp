@@ -1,5 +1,5 @@
 #include "battle/stage/battle_camera.h"
-#include "battle/stage/battle_camera_test_support.h"
+#include "battle/stage/battle_camera_testing.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"

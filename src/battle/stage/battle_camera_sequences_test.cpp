@@ -1,5 +1,5 @@
 #include "battle/stage/battle_camera_sequences.h"
-#include "battle/stage/battle_camera_test_support.h"
+#include "battle/stage/battle_camera_testing.h"
 #include "core/anim/time_source.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "battle/stage/buff_fx_player.h"
-#include "battle/stage/stage_test_fixture.h"
+#include "battle/stage/stage_testing.h"
 #include "engine/base/log.h"
 #include "engine/transform.h"
 

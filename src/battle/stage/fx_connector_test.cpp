@@ -1,6 +1,6 @@
 #include "battle/stage/fx_connector.h"
 #include "battle/stage/special_fx.h"
-#include "battle/stage/stage_test_fixture.h"
+#include "battle/stage/stage_testing.h"
 #include "engine/base/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"

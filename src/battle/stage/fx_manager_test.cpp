@@ -1,5 +1,5 @@
 #include "battle/stage/fx_manager.h"
-#include "battle/units/battle_test_fixture.h"
+#include "battle/units/battle_testing.h"
 #include "core/list.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"

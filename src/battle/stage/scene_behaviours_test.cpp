@@ -1,6 +1,6 @@
 #include "battle/stage/scene_behaviours.h"
 #include "battle/stage/stage_hooks.h"
-#include "battle/stage/stage_test_fixture.h"
+#include "battle/stage/stage_testing.h"
 #include "core/unit_delegate.h"
 #include "engine/anim/animation.h"
 #include "engine/template.h"

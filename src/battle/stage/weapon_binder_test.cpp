@@ -1,4 +1,4 @@
-#include "battle/stage/stage_test_fixture.h"
+#include "battle/stage/stage_testing.h"
 #include "battle/stage/weapon_binder.h"
 #include "core/layer_manager.h"
 #include "engine/base/log.h"

@@ -1,5 +1,5 @@
 #include "battle/units/animation_behaviour.h"
-#include "battle/units/battle_test_fixture.h"
+#include "battle/units/battle_testing.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"

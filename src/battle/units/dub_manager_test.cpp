@@ -1,6 +1,6 @@
 #include "battle/units/dub_manager.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_looks_fixture.h"
+#include "battle/units/unit_looks_testing.h"
 #include "engine/assets/asset.h"
 #include "engine/audio/audio.h"
 

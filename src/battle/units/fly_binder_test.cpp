@@ -1,7 +1,7 @@
 #include "battle/units/fly_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_looks_fixture.h"
+#include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"

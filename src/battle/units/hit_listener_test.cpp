@@ -1,7 +1,7 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_binding_fixture.h"
+#include "battle/units/unit_binding_testing.h"
 #include "core/layer_manager.h"
 #include "engine/base/log.h"
 #include "engine/physics/character_controller.h"

@@ -1,5 +1,5 @@
 #include "battle/units/level_highlight.h"
-#include "battle/level/level_test_support.h"
+#include "battle/level/level_testing.h"
 #include "battle/stage/render_switches.h"
 #include "engine/render/shader.h"
 

@@ -2,7 +2,7 @@
 #include "battle/units/hit_listener.h"
 #include "battle/units/skill_collider_new.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_looks_fixture.h"
+#include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"

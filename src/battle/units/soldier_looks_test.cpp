@@ -1,6 +1,6 @@
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
-#include "battle/units/unit_looks_fixture.h"
+#include "battle/units/unit_looks_testing.h"
 #include "core/layer_manager.h"
 #include "engine/assets/asset.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "battle/level/level_test_support.h"
+#include "battle/level/level_testing.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"

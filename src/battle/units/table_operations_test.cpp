@@ -2,7 +2,7 @@
 #include "battle/units/warrior_data_cache.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/codec.h"
 
 #include <gtest/gtest.h>

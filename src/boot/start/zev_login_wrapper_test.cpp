@@ -85,8 +85,7 @@ TEST(ZevAccountValidatorTest, FormChecksRunInOrderAndTheFirstFailureWins)
     EXPECT_FALSE(ZevWordFilter::IsValid("a,b"));
     EXPECT_FALSE(ZevWordFilter::IsValid("traitor1"));
     EXPECT_TRUE(ZevWordFilter::IsValid("ab"));
-    ResTableContainer::SetRootLoader({});
-    ResTableContainer::UnloadAll();
+    testing::DropTables();
     ZevWordFilter::ResetStatics();
 }
 

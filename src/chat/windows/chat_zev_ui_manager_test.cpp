@@ -4,7 +4,7 @@
 
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "chat/windows/zev_chat_row_prop.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -61,7 +61,7 @@ protected:
     chatZevUIManager* Open(UIManager::Pars pars)
     {
         controller->ShowWindow(Current(), Text("ui_win_chat"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("FriendDetail") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("FriendDetail") != nullptr; }, DefaultFrameBound));
         auto me = MakeRef<ZevPlayerBaseInfo>();
         me->playerID = Text("me");
         server->Reply<ZevPlayerBaseInfo>("FriendDetail", me);

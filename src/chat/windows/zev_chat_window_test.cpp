@@ -3,7 +3,7 @@
 
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
@@ -32,7 +32,7 @@ protected:
         chat = &engine.CreateObject("chatManager").AddComponent<ChatManager>();
         bool cached = false;
         cache->CacheAssets(false, "chat", {}, [&cached] { cached = true; }, {"chatwindow", "ui_item_ChatMessage"});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         GameObject* overlay = cache->CreateObject("chatwindow");
         ASSERT_NE(overlay, nullptr);
         window = &overlay->AddComponent<ZevChatWindow>();

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/base_zev_ui_manager.h"
 #include "engine/type_registry.h"
 #include "protocol/messages/arena.h"

@@ -1,5 +1,5 @@
 #include "battle/view/end/battle_end_hooks.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"

@@ -1,7 +1,7 @@
 // The inventory and notice screens opened by the window manager from their packed templates.
 #include "city/inventory/horse_talent_custom_item.h"
 #include "city/inventory/horse_talent_custom_window.h"
-#include "city/inventory/inventory_test_fixture.h"
+#include "city/inventory/inventory_testing.h"
 #include "city/inventory/package_choose_reward_list.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_window_state.h"

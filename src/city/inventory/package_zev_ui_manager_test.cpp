@@ -1,4 +1,4 @@
-#include "city/inventory/inventory_test_fixture.h"
+#include "city/inventory/inventory_testing.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"

@@ -1,4 +1,4 @@
-#include "city/inventory/inventory_test_fixture.h"
+#include "city/inventory/inventory_testing.h"
 #include "city/inventory/zev_package_bottom_view.h"
 #include "ui/controls/button_list.h"
 
@@ -36,7 +36,7 @@ protected:
             view = window.GetComponentInChildren<ZevPackageBottomView>(true);
             return view != nullptr;
         };
-        EXPECT_TRUE(StepUntil(made));
+        EXPECT_TRUE(engine.RunUntil(made, DefaultFrameBound));
         if (!view)
             view = &Child("packagebottom").AddComponent<ZevPackageBottomView>();
         return *view;
@@ -98,7 +98,8 @@ TEST_F(BottomViewTest, EnableHighlightsThePageAndShowsTheBoxDot)
     SetPlayer(20, 30);
     view.DoEnable(ZevEPackageType::Package);
     // The bar's enable animates the buttons it shows, then highlights the page.
-    EXPECT_TRUE(StepUntil([&] { return view.packageBtn->transform().GetChild(0)->gameObject().activeSelf(); }));
+    EXPECT_TRUE(engine.RunUntil([&] { return view.packageBtn->transform().GetChild(0)->gameObject().activeSelf(); },
+                                DefaultFrameBound));
     EXPECT_TRUE(view.horseBtn->activeSelf());
 }
 } // namespace zev::testing

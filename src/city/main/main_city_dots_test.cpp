@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"

@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"

@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "protocol/messages/shared_records.h"
 
 namespace zev::testing
@@ -14,7 +14,7 @@ protected:
         facade->state.isInited = false; // a reload asks the server
         const VariantList names{Variant(VariantList{Variant("zhaoyun"), Variant("liubei")})};
         main->ZevChangeFormation(names);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("ChangeFormation") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("ChangeFormation") != nullptr; }, DefaultFrameBound));
     }
 
     mainZevUIManager* main = nullptr;
@@ -26,7 +26,7 @@ TEST_F(MainCityFormationTest, ASavedFormationReturnsAndReloadsTheMainData)
     auto formation = MakeRef<ZevFormation>();
     formation->wuJiangs = List<Text>{Text("zhaoyun"), Text("liubei")};
     server->Reply("ChangeFormation", formation);
-    EXPECT_TRUE(StepUntil([this] { return server->Open("syncMainInfo") != nullptr; }));
+    EXPECT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
 }
 
 TEST_F(MainCityFormationTest, TheFormationEntryOpensTheFormationWindowOverTheCity)

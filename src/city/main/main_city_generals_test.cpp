@@ -1,7 +1,7 @@
 #include "battle/units/animation_behaviour.h"
 #include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "city/main/main_city_summary.h"
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "core/anim/time_source.h"
 #include "core/sys_delegate.h"

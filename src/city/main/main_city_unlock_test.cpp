@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/sys_info.h"
@@ -120,7 +120,7 @@ TEST_F(MainCityUnlockTest, APackageButtonSlidesInAtTheNextEnableOnceItsStageIsCl
     SetPlayer(10, 5);
     Main()->ZevDoEnable();
     EXPECT_TRUE(colliderUp); // blocked while it slides in
-    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !colliderUp; }, DefaultFrameBound));
     EXPECT_TRUE(Has(Shown(Main()->bottomList), "Package"));
     EXPECT_TRUE(Main()->bottomEnable);
 }
@@ -176,7 +176,7 @@ TEST_F(MainCityUnlockTest, ABarThatNeverReportsReleasesTheBlockAfterItsBoundAndC
     const float slide = main->bottomList->slideTime + main->bottomList->fadeInSec;
     engine.RunFrames(static_cast<int32_t>((slide + mainZevUIManager::UnlockBlockGrace()) / Engine::DefaultStep) - 5);
     EXPECT_TRUE(colliderUp);
-    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }, 60));
+    ASSERT_TRUE(engine.RunUntil([this] { return !colliderUp; }, 60));
 }
 
 TEST_F(MainCityUnlockTest, ACollapsedBottomBarThatGainsAButtonExpandsAndStaysExpanded)
@@ -186,7 +186,7 @@ TEST_F(MainCityUnlockTest, ACollapsedBottomBarThatGainsAButtonExpandsAndStaysExp
     mainZevUIManager::statics().shrinked = true;
     SetPlayer(10, 5);
     Main()->ZevDoEnable();
-    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !colliderUp; }, DefaultFrameBound));
     EXPECT_FALSE(mainZevUIManager::statics().shrinked);
     EXPECT_TRUE(Has(Shown(Main()->bottomList), "Package"));
 }
@@ -200,7 +200,8 @@ TEST_F(MainCityUnlockTest, TheCollapseButtonEndsExactlyOnItsAngleAndTheFlagFollo
     {
         ASSERT_EQ(mainZevUIManager::statics().shrinked, collapsed);
         main->OnShrinkZevClick(Variant());
-        ASSERT_TRUE(StepUntil([&] { return mainZevUIManager::statics().shrinked != collapsed; }));
+        ASSERT_TRUE(
+            engine.RunUntil([&] { return mainZevUIManager::statics().shrinked != collapsed; }, DefaultFrameBound));
         StepFrames(int32_t(main->bottomList->slideTime / Engine::DefaultStep) + 2);
         const float z = shrink.localEulerAngles().z;
         EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), collapsed ? 90.0f : 0.0f, 1e-3f) << collapsed;

@@ -1,5 +1,5 @@
 #include "city/main/main_city_summary.h"
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/ui/slider.h"

@@ -1,4 +1,4 @@
-#include "city/main/main_city_test_fixture.h"
+#include "city/main/main_city_testing.h"
 #include "engine/transform.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
@@ -227,7 +227,7 @@ TEST_F(MainCityTest, AFailedFirstMainDataOffersARetryAndTheShowCompletesOnlyWith
     facade->state.isInited = false;
     redirect = Text("ui_win_main");
     controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("syncMainInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
     server->Fail("syncMainInfo", "-1");
     StepFrames(3);
     mainZevUIManager* main = Main();
@@ -288,7 +288,7 @@ TEST_F(MainCityTest, ComingBackFromAReplacingPopupShowsTheScreenAnewAndTheChainG
         return name == "ui_win_main" ? name : name == "ui_win_activityJumpPublicity" ? Text("ui_win_a") : Text("");
     };
     controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_a"; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_a"; }, DefaultFrameBound));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(TakeRequested(), (std::vector<std::string>{"ui_win_main", "ui_win_activityJumpPublicity"}));
     const size_t reported = BridgeRecorder::CallsOf("enterGame").size();
@@ -336,7 +336,7 @@ TEST_F(MainCityTest, TheDailyReloadRedrawsFromTheNewReplyOrOnFailureFromTheOneIt
     facade->state.isInited = false; // the reload asks the server
     Player().Level = 36;
     main->ZevAfterReloadValue();
-    ASSERT_TRUE(StepUntil([this] { return server->Open("syncMainInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
     server->Fail("syncMainInfo", "-1");
     StepFrames(2);
     EXPECT_EQ(main->resp, held);

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/notice/notice_zev_ui_manager.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/scene/zev_main_dialog_manager.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
@@ -55,8 +55,7 @@ protected:
     void TearDown() override
     {
         SetGeneralRandom(nullptr);
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
     ZevMainDialogManager& Lines(const std::vector<std::pair<std::string, std::string>>& rows)
@@ -71,9 +70,7 @@ protected:
         }
         const auto root =
             MakeRoot({{"dialog", {{"id", ids}, {"wujiang", speakers}, {"content", contents}, {"dubbing", dubbings}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         manager.AfterCreate();
         return manager;
     }
@@ -172,7 +169,7 @@ TEST_F(MainSceneTest, TwoShowsWhileLoadingMakeOneVisibleCityOnItsCamera)
     ASSERT_TRUE(SysDelegate::showMainScene);
     SysDelegate::showMainScene(true);
     loader.ShowScene(true);
-    ASSERT_TRUE(StepUntil([&loader] { return loader.scene && loader.scene->activeSelf(); }));
+    ASSERT_TRUE(engine.RunUntil([&loader] { return loader.scene && loader.scene->activeSelf(); }, DefaultFrameBound));
     StepFrames(3);
 
     EXPECT_EQ(Instances(), 1);
@@ -192,7 +189,7 @@ TEST_F(MainSceneTest, AHideBeforeTheFirstLoadEndsKeepsTheCityHidden)
     ZevMainSceneLoader& loader = Loader();
     loader.ShowScene(true);
     loader.ShowScene(false);
-    ASSERT_TRUE(StepUntil([&loader] { return static_cast<bool>(loader.scene); }));
+    ASSERT_TRUE(engine.RunUntil([&loader] { return static_cast<bool>(loader.scene); }, DefaultFrameBound));
     StepFrames(2);
     EXPECT_FALSE(loader.scene->activeSelf());
     EXPECT_FALSE(loader.cfwCam->activeSelf());
@@ -202,7 +199,7 @@ TEST_F(MainSceneTest, ABattleOnAMemorySavingDeviceFreesTheCityAndTheNextShowLoad
 {
     ZevMainSceneLoader& loader = Loader();
     loader.ShowScene(true);
-    ASSERT_TRUE(StepUntil([&loader] { return static_cast<bool>(loader.scene); }));
+    ASSERT_TRUE(engine.RunUntil([&loader] { return static_cast<bool>(loader.scene); }, DefaultFrameBound));
 
     loader.clear(); // not saving memory: only hidden
     ASSERT_TRUE(loader.scene);
@@ -219,7 +216,7 @@ TEST_F(MainSceneTest, ABattleOnAMemorySavingDeviceFreesTheCityAndTheNextShowLoad
     EXPECT_TRUE(loader.cfwCam);
 
     loader.ShowScene(true);
-    ASSERT_TRUE(StepUntil([&loader] { return loader.scene && loader.scene->activeSelf(); }));
+    ASSERT_TRUE(engine.RunUntil([&loader] { return loader.scene && loader.scene->activeSelf(); }, DefaultFrameBound));
     EXPECT_EQ(Instances(), 1);
 }
 
@@ -229,7 +226,7 @@ TEST_F(MainSceneTest, TheFlatBackdropShowsAndHidesByLayerAndCamera)
     (*resources.LoadConfig())["is2DMain"] = Variant(true);
     ZevMainSceneLoader& loader = Loader();
     ASSERT_TRUE(loader.isLoad2dMain);
-    ASSERT_TRUE(StepUntil([] { return ZevMainBackground::instance() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([] { return ZevMainBackground::instance() != nullptr; }, DefaultFrameBound));
     ZevMainBackground& backdrop = *ZevMainBackground::instance();
     EXPECT_TRUE(backdrop.loaded);
     ASSERT_TRUE(backdrop.back1 && backdrop.fx2 && backdrop.window);
@@ -250,7 +247,7 @@ TEST_F(MainSceneTest, TheBattleScreensReachTheBackdropThroughTheSharedHooksWhile
     (*resources.LoadConfig())["is2DMain"] = Variant(true);
     ZevMainSceneLoader& loader = Loader();
     ASSERT_TRUE(SysDelegate::clearMainScene && SysDelegate::deactivateMainBackground);
-    ASSERT_TRUE(StepUntil([] { return ZevMainBackground::instance() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([] { return ZevMainBackground::instance() != nullptr; }, DefaultFrameBound));
     ZevMainBackground& backdrop = *ZevMainBackground::instance();
     loader.ShowScene(true);
     ASSERT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("mainBackground"));
@@ -269,7 +266,7 @@ TEST_F(MainSceneTest, TheBattleScreensHookFreesTheCityOnAMemorySavingDevice)
 {
     ZevMainSceneLoader& loader = Loader();
     loader.ShowScene(true);
-    ASSERT_TRUE(StepUntil([&loader] { return static_cast<bool>(loader.scene); }));
+    ASSERT_TRUE(engine.RunUntil([&loader] { return static_cast<bool>(loader.scene); }, DefaultFrameBound));
     saveMem = true;
     ASSERT_TRUE(SysDelegate::clearMainScene);
     SysDelegate::clearMainScene();

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/services/zev_center_view.h"
 #include "city/services/zev_sys_notice_view.h"
 #include "engine/ui/label.h"

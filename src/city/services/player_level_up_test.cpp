@@ -1,7 +1,7 @@
 #include "city/services/playerlevelup_zev_ui_manager.h"
 #include "city/services/playerlevelupunlock_zev_ui_manager.h"
+#include "city/services/services_testing.h"
 #include "city/services/zev_player_level_up_behaviour.h"
-#include "city/services/services_test_fixture.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/ui/label.h"
@@ -33,7 +33,7 @@ protected:
     {
         if (auto* bus = MsgCenter::instance())
             bus->Broadcast(MsgDef::Notify_Player_LevelUp);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("getPlayerLevelUp") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("getPlayerLevelUp") != nullptr; }, DefaultFrameBound));
         auto ext = MakeRef<ZevPlayerLevelupInfoExt>();
         ext->levelupInfo = MakeRef<ZevPlayerLevelUpInfo>();
         ext->levelupInfo->level = 10;
@@ -126,7 +126,7 @@ TEST_F(LevelUpTest, AFailedRequestLeavesNoInputBlocked)
 {
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(MsgDef::Notify_Player_LevelUp);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("getPlayerLevelUp") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("getPlayerLevelUp") != nullptr; }, DefaultFrameBound));
     server->Fail("getPlayerLevelUp", "down");
     StepFrames(30 * 40); // past the window manager's opening time-out
     EXPECT_FALSE(colliderUp);

@@ -4,9 +4,8 @@
 #include "city/services/choosehead_zev_ui_manager.h"
 #include "city/services/main_change_password_zev_ui_manager.h"
 #include "city/services/mainplayerinfo_zev_ui_manager.h"
-#include "city/services/services_test_fixture.h"
+#include "city/services/services_testing.h"
 #include "city/services/updatebug_zev_ui_manager.h"
-#include "resources/zev_music_setting.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
@@ -23,6 +22,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
+#include "resources/zev_music_setting.h"
 
 #include <string>
 #include <vector>

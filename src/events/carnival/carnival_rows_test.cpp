@@ -7,7 +7,7 @@
 #include "events/carnival/fourth_activity_item_prop.h"
 #include "events/carnival/second_activity_item_prop.h"
 #include "events/carnival/third_activity_item_prop.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"

@@ -19,7 +19,7 @@
 #include "events/carnival/qianggou_zev_ui_manager.h"
 #include "events/carnival/task_activity_zev_ui_manager.h"
 #include "events/events_install.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/recharge.h"

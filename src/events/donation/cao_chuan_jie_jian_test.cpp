@@ -1,7 +1,7 @@
 #include "events/donation/cao_chuan_jie_jian_donate_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_reward_prop.h"
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"

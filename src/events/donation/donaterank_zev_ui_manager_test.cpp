@@ -2,7 +2,7 @@
 #include "events/donation/donate_rank_list.h"
 #include "events/donation/donaterank_zev_ui_manager.h"
 #include "events/donation/donation_core.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/player_info.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"

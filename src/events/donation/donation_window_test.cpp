@@ -2,7 +2,7 @@
 #include "engine/transform.h"
 #include "events/donation/da_yan_san_jun_zev_ui_manager.h"
 #include "events/donation/snowman_zev_ui_manager.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"

@@ -3,7 +3,7 @@
 // ranking rewards asked every time.
 
 #include "api/zev_http_wrapper.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/create_role_reward_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/arena.h"
@@ -122,8 +122,8 @@ TEST_F(CreateRoleRewardTest, TheFacadeClockRunsTheCountdownAndEnablesTheButtonWi
     ASSERT_TRUE(w);
     EXPECT_FALSE(ButtonOn(*w));
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return w->time->text() == "00:00:01"; }));
-    ASSERT_TRUE(StepUntil([&] { return ButtonOn(*w); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return w->time->text() == "00:00:01"; }, DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([&] { return ButtonOn(*w); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(w->time.Get()));
     EXPECT_TRUE(server->sent.empty());
 }

@@ -5,7 +5,7 @@
 #include "events/gifts/condition_gift_zev_ui_manager.h"
 #include "events/gifts/day_pay_little_zev_ui_manager.h"
 #include "events/gifts/firstpaygift_zev_ui_manager.h"
-#include "events/jiangli/jiangli_test_fixture.h"
+#include "events/jiangli/jiangli_testing.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"

@@ -1,7 +1,7 @@
 // The accumulated-login gifts from the shipped templates: the opening tab, the row button by the VIP gates and
 // days, the recharge offer of a type-1 gate, the order of the rewards and a granted claim.
 
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/lei_ji_login_gift_list.h"
 #include "events/gifts/lei_ji_login_gift_prop.h"
 #include "events/gifts/lei_ji_login_gift_zev_ui_manager.h"

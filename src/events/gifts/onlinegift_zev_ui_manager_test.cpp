@@ -5,7 +5,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/transform.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/onlinegift_zev_ui_manager.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
@@ -119,7 +119,7 @@ TEST_F(OnlineGiftTest, TheFacadeClockBringsTheGiftDueAndAnEarlyTapOnlyToasts)
     w->OnLingquBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"onlinegifttime"}));
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return w->time->text().empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return w->time->text().empty(); }, DefaultFrameBound));
     EXPECT_TRUE(Clickable(*w));
     EXPECT_TRUE(server->sent.empty());
 }

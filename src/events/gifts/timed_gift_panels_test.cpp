@@ -8,7 +8,7 @@
 #include "engine/bridge/java_bridge.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 #include "events/gifts/dailyconsumejl_zev_ui_manager.h"
 #include "events/gifts/spendgold_zev_ui_manager.h"
@@ -90,7 +90,7 @@ protected:
                 cached = object ? Handle<GameObject>(*object) : Handle<GameObject>();
                 *shown = true;
             });
-        StepUntil([&] { return *shown; });
+        (void)engine.RunUntil([&] { return *shown; }, DefaultFrameBound);
         Settle();
         return cached ? cached->GetComponent<P>() : nullptr;
     }
@@ -187,7 +187,7 @@ TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCache
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
 
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return Shown(panel->endObj.Get()); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown(panel->endObj.Get()); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(panel->timeObj.Get()));
     EXPECT_LE(panel->myResp->endTime, 0);
 }

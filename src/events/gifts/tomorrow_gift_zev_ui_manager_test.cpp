@@ -6,7 +6,7 @@
 #include "core/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 #include "events/jiangli/panel_steps.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -130,7 +130,7 @@ TEST_F(TomorrowGiftTest, TheClaimOpensWhenTheDelayRunsOutOnTheFacadeClock)
                                        FormatArg(ZevDropHelper::ZevDropTitle(Text("caocao")).str())}));
     EXPECT_EQ(w->btnDesp->text(), jiangli::Loc("TomorrowGift_receive").str());
     facade->StartRoutine("clock", FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([&] { return ClaimOpen(*w); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return ClaimOpen(*w); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(&w->desp->gameObject()));
 }
 

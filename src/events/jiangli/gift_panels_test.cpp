@@ -6,7 +6,7 @@
 #include "events/jiangli/caishen_zev_ui_manager.h"
 #include "events/jiangli/draw_steps.h"
 #include "events/jiangli/giftcode_zev_ui_manager.h"
-#include "events/jiangli/jiangli_test_fixture.h"
+#include "events/jiangli/jiangli_testing.h"
 #include "events/jiangli/levelgift_zev_ui_manager.h"
 #include "events/jiangli/logingift_zev_ui_manager.h"
 #include "events/jiangli/lookforgift_zev_ui_manager.h"

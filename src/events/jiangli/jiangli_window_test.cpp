@@ -2,7 +2,7 @@
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 #include "events/gifts/spendgold_zev_ui_manager.h"
 #include "events/jiangli/growthfund_zev_ui_manager.h"
-#include "events/jiangli/jiangli_test_fixture.h"
+#include "events/jiangli/jiangli_testing.h"
 #include "events/jiangli/life_time_card_gift_zev_ui_manager.h"
 #include "events/jiangli/monthcard_zev_ui_manager.h"
 #include "events/jiangli/vipgift_zev_ui_manager.h"

@@ -1,7 +1,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/panel.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"
 #include "gamedata/tables/localization.h"

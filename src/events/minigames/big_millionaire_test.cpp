@@ -1,5 +1,5 @@
 #include "engine/transform.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 #include "events/minigames/throw_result_prop.h"
 #include "events/minigames/zev_big_millionaire_item_prop.h"
@@ -50,7 +50,7 @@ protected:
         window = &object.AddComponent<Dice>();
         window->ZevInitOther();
         window->ZevDoInitShow(UIManager::Pars::New(), nullptr);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("InitDice") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("InitDice") != nullptr; }, DefaultFrameBound));
         server->Reply("InitDice", Board(0, 0));
     }
     void TearDown() override
@@ -109,7 +109,7 @@ protected:
     /// The received-items popup kept in `slot`, once it shows.
     ZevReceivedItemView* Popup(const Handle<GameObject>& slot)
     {
-        StepUntil([&] { return slot && slot->activeInHierarchy(); });
+        (void)engine.RunUntil([&] { return slot && slot->activeInHierarchy(); }, DefaultFrameBound);
         return slot ? slot->GetComponent<ZevReceivedItemView>() : nullptr;
     }
     /// Frames until the piece stands on the cell (a bound past any walk when it never does).

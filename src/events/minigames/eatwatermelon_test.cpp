@@ -3,7 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/transform.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/eatwatermelon_zev_ui_manager.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/signin.h"
@@ -42,7 +42,8 @@ protected:
         window = &object.AddComponent<eatwatermelonZevUIManager>();
         window->ZevInitOther();
         window->ZevDoInitShow(UIManager::Pars::New(), nullptr);
-        ASSERT_TRUE(StepUntil([&] { return !Shown(window->eatBtn.Get()); })) << "the assets cached";
+        ASSERT_TRUE(engine.RunUntil([&] { return !Shown(window->eatBtn.Get()); }, DefaultFrameBound))
+            << "the assets cached";
         EXPECT_TRUE(window->myResp);
     }
     void TearDown() override
@@ -122,10 +123,10 @@ TEST_F(EatWaterMelonTest, AGameOfTapsEatsPausesAndSendsTheCount)
     EXPECT_TRUE(Playing(Status::Eat));
     EXPECT_EQ(window->count->text(), "4");
 
-    ASSERT_TRUE(StepUntil([&] { return window->stopEat; }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return window->stopEat; }, 600));
     Tap();
     EXPECT_EQ(window->clickCount, 4) << "taps after the end are ignored";
-    ASSERT_TRUE(StepUntil([&] { return server->Open("GetFreePower") != nullptr; }, 60));
+    ASSERT_TRUE(engine.RunUntil([&] { return server->Open("GetFreePower") != nullptr; }, 60));
     const auto* request = static_cast<const ZevGetFreePowerReq*>(server->Open("GetFreePower")->message.get());
     EXPECT_EQ(request->clickCount, 4);
     EXPECT_EQ(request->id, 3);
@@ -147,7 +148,7 @@ TEST_F(EatWaterMelonTest, WithoutAModelTheTapsAreStillCountedAndSent)
     for (int i = 0; i < 10; ++i)
         Tap();
     EXPECT_EQ(window->count->text(), "10");
-    ASSERT_TRUE(StepUntil([&] { return server->Open("GetFreePower") != nullptr; }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return server->Open("GetFreePower") != nullptr; }, 600));
     EXPECT_EQ(static_cast<const ZevGetFreePowerReq*>(server->Open("GetFreePower")->message.get())->clickCount, 10);
 }
 

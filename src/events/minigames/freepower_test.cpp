@@ -1,5 +1,5 @@
 #include "engine/base/random.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/freepower_zev_ui_manager.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_ani.h"
@@ -90,7 +90,7 @@ protected:
         window.ZevInitOther();
         bool shown = false;
         window.ZevDoInitShow(UIManager::Pars::New(), [&shown] { shown = true; });
-        StepUntil([&] { return shown; });
+        (void)engine.RunUntil([&] { return shown; }, DefaultFrameBound);
         EXPECT_TRUE(shown);
         window.ZevDoShowUI();
         return window;

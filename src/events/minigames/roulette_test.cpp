@@ -1,7 +1,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/minigames/roulette_zev_ui_manager.h"
 #include "events/minigames/zev_roulette_item_prop.h"
 #include "gamedata/state/event_caches.h"
@@ -177,7 +177,7 @@ TEST_F(RouletteTest, TheRunningLightWalksTwoRoundsToTheResultThenShowsTheWin)
         walkTime += rouletteZevUIManager::StepWait(i, 27);
     StepFrames(static_cast<int32_t>(walkTime * 30) - 3);
     EXPECT_TRUE(received.empty()) << "still walking";
-    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }, 200));
+    ASSERT_TRUE(engine.RunUntil([&] { return !received.empty(); }, 200));
     EXPECT_EQ(Lit(), std::vector<int32_t>{3});
     EXPECT_FALSE(Shown(window->stretch.Get()));
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"gold", 3}}));
@@ -189,7 +189,7 @@ TEST_F(RouletteTest, TenSpinsHighlightEveryWonCellOnce)
     window->ZevLoadValue();
     window->OnRouletteTenBtnZevClick(Variant());
     ReplySpin({5, 7, 5, 1, 7, 7, 9, 1, 5, 12});
-    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }, 900));
+    ASSERT_TRUE(engine.RunUntil([&] { return !received.empty(); }, 900));
     EXPECT_EQ(Lit(), (std::vector<int32_t>{1, 5, 7, 9, 12}));
     EXPECT_EQ(received[0].items.size(), 10u);
 }
@@ -250,7 +250,7 @@ TEST_F(RouletteTest, ARenewalDueDuringASpinWaitsForItsEnd)
     State().autoRefreshTime = 0;
     StepFrames(40);
     EXPECT_EQ(server->Count("RefreshRoulette"), 0);
-    ASSERT_TRUE(StepUntil([&] { return !received.empty(); }, 300));
+    ASSERT_TRUE(engine.RunUntil([&] { return !received.empty(); }, 300));
     EXPECT_EQ(server->Count("RefreshRoulette"), 1);
 }
 

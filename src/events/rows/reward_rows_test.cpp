@@ -1,4 +1,4 @@
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/rows/claim_row_view.h"
 #include "events/rows/zev_free_power_dialog.h"
 #include "events/rows/zev_free_power_dialog_manager.h"

@@ -6,7 +6,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/sign/sign_zev_ui_manager.h"
 #include "events/sign/zev_sign_reward_prop.h"
 #include "events/sign/zev_sign_reward_scroll_list.h"

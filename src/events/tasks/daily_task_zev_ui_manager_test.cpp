@@ -7,7 +7,7 @@
 #include "core/msg_def.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/type_registry.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/tasks/daily_task_zev_ui_manager.h"
 #include "events/tasks/zev_daily_task_content_list.h"
 #include "gamedata/state/event_caches.h"
@@ -278,7 +278,7 @@ TEST_F(DailyTaskWindowTest, TheGuideHintTurnsTrueOneSecondAfterTheFirstBind)
     const Variant arg;
     auto ask = [&] { return hint->call(*w, std::span<const Variant>(&arg, 1)).AsBool(); };
     EXPECT_FALSE(ask());
-    ASSERT_TRUE(StepUntil(ask));
+    ASSERT_TRUE(engine.RunUntil(ask, DefaultFrameBound));
     EXPECT_TRUE(w->showHint);
 }
 } // namespace

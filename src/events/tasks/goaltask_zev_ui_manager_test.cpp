@@ -3,7 +3,7 @@
 // failed load discarded by the opening time-out.
 
 #include "engine/ui/slider.h"
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/tasks/goaltask_zev_ui_manager.h"
 #include "events/tasks/zev_goal_list.h"
 #include "events/tasks/zev_goal_task_item_prop.h"
@@ -74,7 +74,7 @@ protected:
     goaltaskZevUIManager* Open(const Ref<ZevGoalTaskResp>& resp)
     {
         controller->ShowWindow(Current(), Text("ui_win_goaltask"), UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("InitGoalTask") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("InitGoalTask") != nullptr; }, DefaultFrameBound));
         server->Reply<ZevGoalTaskResp>("InitGoalTask", resp);
         Settle();
         return Window<goaltaskZevUIManager>("ui_win_goaltask");
@@ -256,9 +256,9 @@ TEST_F(GoalTaskWindowTest, AFailedLoadLeavesTheOpeningToTheTimeOut)
 {
     controller->initShowTimeout = 1;
     controller->ShowWindow(Current(), Text("ui_win_goaltask"), UIManager::Pars::New(), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("InitGoalTask") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("InitGoalTask") != nullptr; }, DefaultFrameBound));
     server->Fail("InitGoalTask", "server error");
-    ASSERT_TRUE(StepUntil([this] { return !controller->isShowingWindow; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !controller->isShowingWindow; }, DefaultFrameBound));
     StepFrames(2);
     EXPECT_EQ(controller->currentWindow, "ui_win_home");
     EXPECT_FALSE(Window<goaltaskZevUIManager>("ui_win_goaltask"));

@@ -1,7 +1,7 @@
 // The activity entry and the gold guide from their shipped templates and the shipped "huodongguide" table: the
 // entry's buttons by level and flags; the guide's states, order and total, and where each entry leads.
 
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/rows/zev_huo_dong_guide_item_prop.h"
 #include "events/rows/zev_huo_dong_guide_list.h"
 #include "events/tasks/huodong_zev_ui_manager.h"

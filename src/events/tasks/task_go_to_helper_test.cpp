@@ -1,8 +1,8 @@
 #include "boot/gen_sdk_helper.h"
-#include "events/events_test_fixture.h"
+#include "engine/type_registry.h"
+#include "events/events_testing.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "protocol/messages/sys_info.h"
-#include "engine/type_registry.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>

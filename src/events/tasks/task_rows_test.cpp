@@ -1,4 +1,4 @@
-#include "events/events_test_fixture.h"
+#include "events/events_testing.h"
 #include "events/tasks/zev_daily_task_content_prop.h"
 #include "events/tasks/zev_goal_item_prop.h"
 #include "events/tasks/zev_goal_task_item_prop.h"

@@ -538,7 +538,7 @@ TEST_F(CheckStatusTest, WithoutThePlayerAndRuleRecordsEveryCheckThatNeedsThemRef
 }
 } // namespace zev
 
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 
 namespace zev
 {

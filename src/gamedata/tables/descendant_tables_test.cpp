@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 #include "gamedata/tables/descendant_tables.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/social_records.h"

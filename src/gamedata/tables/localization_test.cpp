@@ -5,7 +5,7 @@
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "gamedata/tables/zev_localization_wrapper.h"
 #include "testing/scoped_data_root.h"
 

@@ -1,7 +1,7 @@
 // Proves the table root's records against the Protocol Buffers library: a schema written from the
 // file format (not from our field tables) reads the bytes we write, and what it writes reads back.
 #include "gamedata/tables/res_table_container.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "protocol/codec.h"
 
 #include <google/protobuf/descriptor.h>

@@ -1,7 +1,7 @@
 #include "core/wrapping.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 
 #include <functional>
 #include <gtest/gtest.h>

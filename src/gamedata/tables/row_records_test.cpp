@@ -4,7 +4,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/social_tables.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/table_readers.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,10 +1,11 @@
 #pragma once
 
-// Test-only: table roots built in code.
+// Test-only: table roots built in code, and the tables part that fixtures load them through.
 
 #include "gamedata/tables/res_table_container.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev::testing
@@ -38,5 +39,25 @@ inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableDef>& tab
         root->files.Add(file);
     }
     return root;
+}
+
+/// The container reads the tables of this root from now on (every table reloads at once).
+inline void UseTableRoot(const Ref<ResTableContainer::ResRoot>& root)
+{
+    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+}
+
+inline void UseTables(const std::vector<TableDef>& tables)
+{
+    UseTableRoot(MakeRoot(tables));
+}
+
+/// Undoes UseTables: no root loader, no table loaded; a fixture's TearDown calls it.
+inline void DropTables()
+{
+    ResTableContainer::SetRootLoader({});
+    ResTableContainer::UnloadAll();
 }
 } // namespace zev::testing

@@ -1,4 +1,4 @@
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "gamedata/tables/zev_horse_talent_tab.h"
 
 #include <gtest/gtest.h>

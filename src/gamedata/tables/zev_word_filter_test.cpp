@@ -1,5 +1,5 @@
 #include "engine/base/log.h"
-#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/table_testing.h"
 #include "gamedata/tables/zev_word_filter.h"
 
 #include <gtest/gtest.h>

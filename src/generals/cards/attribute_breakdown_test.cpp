@@ -1,6 +1,6 @@
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/bonus_records.h"
-#include "generals/cards/cards_test_fixture.h"
+#include "generals/cards/cards_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"

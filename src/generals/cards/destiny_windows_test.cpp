@@ -4,7 +4,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/destiny_up_grade_pro.h"
 #include "generals/cards/destinyunlock_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/zev_destiny_item.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/sys_info.h"
@@ -109,7 +109,7 @@ protected:
     bool StepSeconds(float seconds)
     {
         const float until = Time::realTime() + seconds;
-        return StepUntil([until] { return Time::realTime() >= until; });
+        return engine.RunUntil([until] { return Time::realTime() >= until; }, DefaultFrameBound);
     }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
 

@@ -10,7 +10,7 @@
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
 #include "generals/cards/starup_zev_ui_manager.h"
 #include "generals/cards/wu_jiang_talent_skill_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
@@ -62,7 +62,7 @@ protected:
     /// Steps until the page handed its object back, then the page on it.
     template <class T> T* Opened(const Handle<GameObject>& kept)
     {
-        EXPECT_TRUE(StepUntil([&] { return bool(kept); }));
+        EXPECT_TRUE(engine.RunUntil([&] { return bool(kept); }, DefaultFrameBound));
         return kept ? kept->GetComponent<T>() : nullptr;
     }
 

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -48,9 +48,7 @@ protected:
               {"desp1", {"d0", "d1", "d2"}},
               {"effect", {"e0", "e1", "e2"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -68,8 +66,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
 
@@ -106,7 +103,7 @@ protected:
         window = &object.AddComponent<rewardwujiangZevUIManager>();
         window->ZevInitOther();
         window->ZevDoInitShow(UIManager::Pars::New(), [this] { ready = true; });
-        EXPECT_TRUE(StepUntil([this] { return ready; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return ready; }, testing::DefaultFrameBound));
         return *window;
     }
     static bool Active(const Handle<GameObject>& object) { return object && object->activeSelf(); }
@@ -200,14 +197,14 @@ TEST_F(RewardGeneralTest, AClaimGrowsTheResultThenJumpsToFullSizeAndTheBackgroun
     ReplyClaim(true);
     EXPECT_TRUE(Active(w.stretch));
     EXPECT_TRUE(Active(w.goContinue));
-    ASSERT_TRUE(StepUntil([&] { return Active(w.result); }, 30));
+    ASSERT_TRUE(engine.RunUntil([&] { return Active(w.result); }, 30));
     EXPECT_EQ(w.count->text(), "x5");
     EXPECT_FLOAT_EQ(ResultScale(), 0.0001f);
     engine.RunFrames(1);
     EXPECT_NEAR(ResultScale(), (1.0f / 30) / 0.3f, 1e-4f);
     engine.RunFrames(2);
     EXPECT_NEAR(ResultScale(), (3.0f / 30) / 0.3f, 1e-4f);
-    ASSERT_TRUE(StepUntil([&] { return Active(w.goContinueHint); }, 30));
+    ASSERT_TRUE(engine.RunUntil([&] { return Active(w.goContinueHint); }, 30));
     EXPECT_FLOAT_EQ(ResultScale(), 1.0f);
     EXPECT_FALSE(Active(w.stretch));
 

@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -56,9 +56,7 @@ protected:
     {
         CityTest::SetUp();
         const auto tables = testing::MakeRoot(RevealTables());
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -80,8 +78,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
 
@@ -256,7 +253,7 @@ TEST_F(RevealTest, TheContinueHintAppearsTwoSecondsAfterOpeningAndTheCameraLives
     ASSERT_TRUE(w->stretch && w->continueObj);
     EXPECT_TRUE(w->stretch->activeSelf());
     EXPECT_FALSE(w->continueObj->activeSelf());
-    ASSERT_TRUE(StepUntil([&] { return w->continueObj->activeSelf(); }, 90));
+    ASSERT_TRUE(engine.RunUntil([&] { return w->continueObj->activeSelf(); }, 90));
     EXPECT_FALSE(w->stretch->activeSelf());
     EXPECT_GE(Time::time(), 2.0f - 1e-4f);
     w->OnCloseBtnZevClick(Variant());

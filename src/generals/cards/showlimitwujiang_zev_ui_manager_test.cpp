@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -47,8 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
     /// The "showwujiang" row of wujiang_zhao with gain x, gain y, skill 1 x and skill 1 y.
@@ -72,9 +71,7 @@ protected:
               {"desp1", {"d0", "d1", "d2"}},
               {"effect", {"e0", "e1", "e2"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
     }
     GameObject& Child(GameObject& parent, const std::string& name)
     {

@@ -1,5 +1,5 @@
 #include "battle/units/soldier.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/msg_def.h"
 #include "core/skill_show_hooks.h"
 #include "engine/transform.h"
@@ -33,9 +33,7 @@ protected:
               {"desp1", {"d0", "d1", "d2"}},
               {"effect", {"e0", "e1", "e2"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -58,8 +56,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const std::string& name)

@@ -1,5 +1,5 @@
 #include "engine/base/log.h"
-#include "generals/cards/cards_test_fixture.h"
+#include "generals/cards/cards_testing.h"
 #include "generals/cards/skill_desc_values.h"
 
 #include <clocale>

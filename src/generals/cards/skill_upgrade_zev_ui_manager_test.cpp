@@ -2,7 +2,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/inventory.h"
 #include "testing/step_until.h"
 #include "ui/template_containers.h"
@@ -41,13 +41,7 @@ protected:
         Player().maxSkillNum = 10;
         Player().silver = 100000;
         Player().resetSkillNumMoney = 50;
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    auto, const Text&, std::function<void()> onSure, bool, const Text&,
-                                                    const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-            lastSure = std::move(onSure);
-        };
+        RecordBuyCountAlerts();
     }
 
     Ref<ZevWuJiang> Skilled(int32_t skillLevel, int32_t skillBreak)

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/starup_zev_ui_manager.h"
 #include "generals/cards/wujiang_detail_hooks.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/zev_wu_jiang_awake_item.h"
 #include "testing/step_until.h"
 #include "ui/template_containers.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_inherit_list_item.h"
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_talent_skill_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 

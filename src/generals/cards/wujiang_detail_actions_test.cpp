@@ -3,7 +3,7 @@
 #include "gamedata/tables/localization.h"
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
 #include "generals/cards/starup_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"

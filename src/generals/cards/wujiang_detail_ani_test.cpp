@@ -28,15 +28,9 @@ protected:
                {"win1", {"dao_win", "", ""}},
                {"win2", {"dao_win2", "qiang_win2", ""}},
                {"startShow", {"dao_show", "qiang_show", ""}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
     }
-    void TearDown() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    void TearDown() override { testing::DropTables(); }
 };
 
 TEST_F(StartAniRowTest, TheRowIsReadAfterItsKeyHandTypePartsAndTheThreeActions)

@@ -1,6 +1,6 @@
 #include "battle/view/end/battle_end_hooks.h"
 #include "generals/cards/wujiang_detail_battle_links.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 
 #include <gtest/gtest.h>

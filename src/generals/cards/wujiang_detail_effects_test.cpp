@@ -5,7 +5,7 @@
 #include "engine/time.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
 #include "ui/effects/ui3d_fx.h"
@@ -76,7 +76,7 @@ protected:
     bool StepSeconds(float seconds)
     {
         const float until = Time::realTime() + seconds;
-        return StepUntil([until] { return Time::realTime() >= until; });
+        return engine.RunUntil([until] { return Time::realTime() >= until; }, DefaultFrameBound);
     }
     Ref<ZevWuJiang> general;
 };
@@ -105,12 +105,12 @@ TEST_F(DetailEffectsTest, TheWeaponUpPlaysOnTheHandsOfItsHandTypeAndEndsAfterAll
         if (!c.playsLeft && !c.playsRight)
         {
             // Nothing to play: the new weapons are attached at once.
-            EXPECT_TRUE(StepUntil([&] { return routine.IsDone(); }, 2));
+            EXPECT_TRUE(engine.RunUntil([&] { return routine.IsDone(); }, 2));
             EXPECT_EQ(HoldsWeapon(right), !c.right.empty());
             engine.world().DestroyImmediate(model);
             continue;
         }
-        ASSERT_TRUE(StepUntil([&] { return Effect(left) || Effect(right); }));
+        ASSERT_TRUE(engine.RunUntil([&] { return Effect(left) || Effect(right); }, DefaultFrameBound));
         StepFrames(1);
 
         // The effect takes the old weapon's shape while the old weapon is still there.
@@ -132,7 +132,7 @@ TEST_F(DetailEffectsTest, TheWeaponUpPlaysOnTheHandsOfItsHandTypeAndEndsAfterAll
         EXPECT_EQ(HoldsWeapon(right), !c.right.empty() && !c.playsRight);
         // The new weapons wait for every hand's effect to finish.
         EXPECT_FALSE(routine.IsDone());
-        EXPECT_TRUE(StepUntil([&] { return routine.IsDone(); }, 40));
+        EXPECT_TRUE(engine.RunUntil([&] { return routine.IsDone(); }, 40));
         EXPECT_TRUE(StepSeconds(0.6f));
         EXPECT_EQ(Effect(left), nullptr);
         EXPECT_EQ(Effect(right), nullptr);
@@ -192,7 +192,7 @@ TEST_F(DetailEffectsTest, TheSwornResultTypesItsTextThenOpensTheSwornWindow)
         LogCapture log;
         StepSeconds(2.5f);
         EXPECT_FALSE(log.Contains("ui_win_Sworn"));
-        EXPECT_TRUE(StepUntil([&] { return log.Contains("ui_win_Sworn"); }, 60));
+        EXPECT_TRUE(engine.RunUntil([&] { return log.Contains("ui_win_Sworn"); }, 60));
         EXPECT_FALSE(window->swornResult->activeSelf());
         ASSERT_TRUE(Settle());
     }

@@ -4,7 +4,7 @@
 #include "generals/cards/destinyunlock_zev_ui_manager.h"
 #include "generals/cards/wu_jiang_detail_wu_jiang_list.h"
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/wujiangkill_zev_ui_manager.h"
 #include "generals/cards/zev_destiny_list.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
@@ -49,11 +49,13 @@ protected:
     wujiangdetailZevUIManager* Open(UIManager::Pars pars)
     {
         controller->ChangeWindow(Handle<GameObject>(), zev::Text("ui_win_wujiangdetail"), pars, true, nullptr);
-        const bool asked = StepUntil([this] { return server->Open("WuJiangDetailAddAttribute") != nullptr; });
+        const bool asked =
+            engine.RunUntil([this] { return server->Open("WuJiangDetailAddAttribute") != nullptr; }, DefaultFrameBound);
         EXPECT_TRUE(asked);
         if (!asked)
             return nullptr;
-        EXPECT_TRUE(StepUntil([this] { return cache->IsCached("ui_item_wujiangdetailwujiang"); }));
+        EXPECT_TRUE(
+            engine.RunUntil([this] { return cache->IsCached("ui_item_wujiangdetailwujiang"); }, DefaultFrameBound));
         server->Reply("WuJiangDetailAddAttribute", MakeRef<WuJiangDetailAddAttribute>());
         if (server->Open("exclusiveWeapons"))
             server->Reply("exclusiveWeapons", MakeRef<ExclusiveWeaponsAttributeResp>());
@@ -148,9 +150,9 @@ TEST_F(DetailOpenTest, TheGrowthWindowsOpenFromTheirPackedTemplates)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant::Shared(list));
     controller->ShowWindow(Handle<GameObject>(), zev::Text("ui_win_destinyunlock"), pars, true, nullptr);
-    ASSERT_TRUE(StepUntil(
-        [this]
-        { return controller->uiManager && controller->uiManager->gameObject().name == "ui_win_destinyunlock"; }));
+    ASSERT_TRUE(engine.RunUntil(
+        [this] { return controller->uiManager && controller->uiManager->gameObject().name == "ui_win_destinyunlock"; },
+        DefaultFrameBound));
     auto* popup = dynamic_cast<destinyunlockZevUIManager*>(controller->uiManager.Get());
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->item && popup->item->destinyName);
@@ -161,7 +163,7 @@ TEST_F(DetailOpenTest, TheGrowthWindowsOpenFromTheirPackedTemplates)
     {
         bool cached = false;
         cache->CacheAssets(false, "test", nullptr, [&cached] { cached = true; }, {name});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; })) << name;
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound)) << name;
         GameObject* made = cache->CreateObject(name, true);
         ASSERT_NE(made, nullptr) << name;
         if (std::string(name) == "ui_win_WuJiangInherit")
@@ -195,7 +197,8 @@ TEST_F(DetailOpenTest, ClosingTheEquipmentPageUncoversTheAttributePanelAndItsBut
     ASSERT_TRUE(w->detailObj && w->detailObj->activeInHierarchy());
 
     w->Invoke(Variant(), zev::Text("OnEquipupZevClick"));
-    ASSERT_TRUE(StepUntil([w] { return w->equipUpObj && w->equipUpObj->activeInHierarchy(); }));
+    ASSERT_TRUE(
+        engine.RunUntil([w] { return w->equipUpObj && w->equipUpObj->activeInHierarchy(); }, DefaultFrameBound));
     EXPECT_FALSE(w->detailObj->activeInHierarchy());
 
     auto* page = w->equipUpObj->GetComponent<EquipUpgradeZevUIManager>();

@@ -3,7 +3,7 @@
 #include "generals/cards/wu_jiang_detail_wu_jiang_item.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/cards/wujiang_detail_ani.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/cards/zev_yao_shui_prop_item.h"
 #include "generals/cards/zevgetexpresult_prop.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/horses.h"

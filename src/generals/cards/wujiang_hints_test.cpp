@@ -1,5 +1,5 @@
 #include "api/hint_checks.h"
-#include "generals/cards/cards_test_fixture.h"
+#include "generals/cards/cards_testing.h"
 #include "generals/cards/wujiang_hints.h"
 
 #include <gtest/gtest.h>

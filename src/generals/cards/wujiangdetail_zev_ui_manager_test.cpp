@@ -5,7 +5,7 @@
 #include "generals/cards/wujiang_detail_checks.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_detail_panel.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang_state_source.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_kill_item.h"
 #include "generals/cards/wujiang_detail_hooks.h"
-#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_detail_testing.h"
 #include "generals/cards/wujiangkill_zev_ui_manager.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"

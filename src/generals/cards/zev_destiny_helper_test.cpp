@@ -1,4 +1,4 @@
-#include "generals/cards/cards_test_fixture.h"
+#include "generals/cards/cards_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 

@@ -6,7 +6,7 @@
 #include "generals/cards/zev_recommend_wu_jiang_item.h"
 #include "generals/cards/zev_recommend_wu_jiang_view.h"
 #include "ui/template_containers.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +33,11 @@ protected:
              {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d", "wujiang_e", "wujiang_f"}},
               {"title", {"A", "B", "C", "D", "E", "F"}}}},
         });
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         WindowsTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const std::string& name)

@@ -13,7 +13,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/debug/pve_test_zev_ui_manager.h"
-#include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "protocol/messages/battle.h"

@@ -1,4 +1,4 @@
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_book_reserch_item.h"
 #include "generals/equipment/zev_book_tech_item.h"
 #include "protocol/messages/equipment.h"

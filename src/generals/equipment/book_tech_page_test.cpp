@@ -9,7 +9,7 @@
 #include "engine/ui/panel.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_book_list.h"
 #include "generals/equipment/zev_book_reserch_item.h"
 #include "generals/equipment/zev_book_tech_item.h"
@@ -75,10 +75,10 @@ protected:
         BookTechZevUIManager::Show(
             Handle<GameObject>(parent), {}, general, [this] { ++propUpdates; },
             [this](Handle<GameObject> o) { kept = o; });
-        EXPECT_TRUE(StepUntil([this] { return bool(kept); }));
+        EXPECT_TRUE(engine.RunUntil([this] { return bool(kept); }, DefaultFrameBound));
         page = kept ? kept->GetComponent<BookTechZevUIManager>() : nullptr;
         // The rows come once their template is cached.
-        EXPECT_TRUE(StepUntil([this] { return page && !page->bookList->items.empty(); }));
+        EXPECT_TRUE(engine.RunUntil([this] { return page && !page->bookList->items.empty(); }, DefaultFrameBound));
         return *page;
     }
     /// The techniques of the list's rows, in order; "" for a row without one.
@@ -239,7 +239,7 @@ TEST_F(BookTechPageTest, AResearchCrossingALevelRunsTheBarShowsTheLevelUpPanelAn
     EXPECT_FLOAT_EQ(p.bookExpIcon->fillAmount(), 0.25f);
     EXPECT_EQ(LabelText(p.bookLevel), "4");
     EXPECT_EQ(LabelText(p.bookExp), "5/20");
-    ASSERT_TRUE(StepUntil([&] { return !Shown(p.bookupSuccessPanel); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(p.bookupSuccessPanel); }, DefaultFrameBound));
 
     // The page closing hides the floating results.
     p.gameObject().SetActive(false);

@@ -1,7 +1,7 @@
 #include "engine/ui/input.h"
 #include "generals/cards/zevgetexpresult_prop.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
@@ -136,7 +136,7 @@ TEST_F(BookTechTest, TenResearchesFailingAtTheSeventhFloatSixResultsAndToastTheR
     server->Reply("BookTechResearchTen", reply);
     EXPECT_EQ(toasts, std::vector<std::string>{"booktech_researchFailTip_5"});
     const auto shownExp = [&page](int i) { return LabelText(page.expList[i].Get()->Addexp); };
-    ASSERT_TRUE(StepUntil([&] { return shownExp(5) == "15"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return shownExp(5) == "15"; }, DefaultFrameBound));
     EXPECT_EQ(shownExp(0), "10");
     StepFrames(200);
     EXPECT_EQ(shownExp(6), "");

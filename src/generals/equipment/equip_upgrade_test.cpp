@@ -3,7 +3,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_equip_item.h"
 #include "generals/equipment/zev_equip_item_prop.h"
 #include "protocol/messages/equipment.h"
@@ -194,9 +194,9 @@ TEST_F(EquipUpgradeTest, TheSuccessShowRunsOnTheVirtualClockAndRefreshesTheDetai
     page.OnLevelupZevClick();
     const int beforeReply = refreshed;
     ReplyLevelup(3);
-    ASSERT_TRUE(StepUntil([&] { return Shown(page.success); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown(page.success); }, DefaultFrameBound));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "music_succeed"), sounds.end());
-    ASSERT_TRUE(StepUntil([&] { return !Shown(page.stretch); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(page.stretch); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(page.success));
     EXPECT_GT(refreshed, beforeReply);
 }

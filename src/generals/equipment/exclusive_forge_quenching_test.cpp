@@ -1,4 +1,4 @@
-#include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_attribute_item.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/inventory.h"
@@ -74,7 +74,7 @@ TEST_F(ForgeQuenchingTest, TheDragCapGivesTheLargestAmountTheConfirmAccepts)
     forge->OnAddBtnZevClick(Variant());
     EXPECT_EQ(forge->InputNum(), 3); // the plus button stops at the cap
     Confirm();
-    ASSERT_TRUE(StepUntil([&] { return server->Open("Quenching") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return server->Open("Quenching") != nullptr; }, DefaultFrameBound));
     const auto* req = static_cast<const QuenchingReq*>(server->Open("Quenching")->message.get());
     EXPECT_EQ(req->wuJiangName, Text("guanyu"));
     EXPECT_EQ(req->item->itemId, Text("item_stone"));
@@ -144,7 +144,7 @@ TEST_F(ForgeQuenchingTest, UsingUpTheChosenMaterialMovesToTheNextOwnedOne)
     const auto weapon = OpenQuenching(0);
     EXPECT_EQ(forge->_currentQuenchingMaterial->itemId, Text("item_stone"));
     Confirm();
-    ASSERT_TRUE(StepUntil([&] { return server->Open("Quenching") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return server->Open("Quenching") != nullptr; }, DefaultFrameBound));
     auto next = MakeRef<ExclusiveWeapon>();
     next->CopyFrom(weapon);
     next->currentQuenchingExp = 100;
@@ -162,7 +162,7 @@ TEST_F(ForgeQuenchingTest, AReplyMovingTheWeaponToForgeForgetsTheChoice)
     Hold("item_stone", 8);
     const auto weapon = OpenQuenching(0);
     Confirm();
-    ASSERT_TRUE(StepUntil([&] { return server->Open("Quenching") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return server->Open("Quenching") != nullptr; }, DefaultFrameBound));
     auto next = MakeRef<ExclusiveWeapon>();
     next->CopyFrom(weapon);
     next->weaponState = WeaponState::Forge;

@@ -7,7 +7,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_mat_prop.h"
 #include "generals/equipment/zev_exclusive_weapon_item.h"
 #include "protocol/messages/equipment.h"
@@ -32,7 +32,7 @@ protected:
     }
     bool Opened(const std::string& url)
     {
-        return StepUntil([&] { return server->Open(url) != nullptr; });
+        return engine.RunUntil([&] { return server->Open(url) != nullptr; }, DefaultFrameBound);
     }
 };
 } // namespace
@@ -68,7 +68,7 @@ TEST_F(ExclusiveForgeTest, AForgeAtNoTimeLeftReadsZeroOnceThenTheClockCompletesI
     EXPECT_EQ(Panels(), "10010");
     engine.Step(1.0f);
     facade->ClockTick(1);
-    ASSERT_TRUE(StepUntil([&] { return Panels() == "10001"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Panels() == "10001"; }, DefaultFrameBound));
     EXPECT_EQ(weapon->weaponState, WeaponState::ForgeComplete);
 }
 

@@ -1,7 +1,7 @@
 // The forge window opened through the window manager from its packed templates: the weapon rows, the checked
 // row, the material rows and the attribute rows come from their own templates.
 #include "engine/ui/label.h"
-#include "generals/equipment/exclusive_forge_test_fixture.h"
+#include "generals/equipment/exclusive_forge_testing.h"
 #include "generals/equipment/zev_exclusive_forge_attribute_item.h"
 #include "generals/equipment/zev_exclusive_forge_attribute_list.h"
 #include "generals/equipment/zev_exclusive_quenching_material_item.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 #include "generals/equipment/zev_drop_guide_list.h"
 #include "generals/equipment/zevdrop_guide_item.h"
@@ -127,7 +127,7 @@ protected:
     }
     void AnswerPlaces(std::vector<Ref<ZevDropSourceItem>> places)
     {
-        ASSERT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevDropGuideResp>();
         for (auto& p : places)
             reply->dropSourceItems.Add(p);
@@ -148,7 +148,7 @@ TEST_F(HorseDropTest, OpeningSelectsTheTablesFirstHorseAndShowsItsPlaces)
 {
     Guide* guide = Open();
     ASSERT_NE(guide, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(Asked(), "horse_grey");
     AnswerPlaces({Place(1, "1", "3"), Place(9, "", "")});
     EXPECT_EQ(LabelText(guide->title), "Grey");

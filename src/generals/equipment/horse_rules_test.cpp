@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 #include "generals/equipment/horse_rules.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "generals/equipment/horse_talent_refresh_item.h"
 #include "generals/equipment/horse_talent_refresh_result_item.h"
 #include "generals/equipment/horse_talent_refresh_result_list.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
@@ -81,7 +81,8 @@ protected:
         pars.Add(Variant::Shared(std::make_shared<std::function<void()>>([this] { ++locksChanged; })));
         pars.Add(Variant::Shared(locks));
         controller->ShowWindow(Current(), Text(BatchWindow::WindowName), pars, true, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return controller->currentWindow == BatchWindow::WindowName; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return controller->currentWindow == BatchWindow::WindowName; },
+                                    DefaultFrameBound));
         batch = dynamic_cast<BatchWindow*>(controller->uiManager.Get());
         EXPECT_NE(batch, nullptr);
         return *batch;
@@ -146,7 +147,7 @@ TEST_F(HorseTalentBatchTest, ThePricesCountScrollsFirstAndTenLockPrices)
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(Own(i).isSelected, std::find(c.locked.begin(), c.locked.end(), i) != c.locked.end());
         batch->OnCloseBtnZevClick(Variant());
-        ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
     }
 }
 
@@ -303,7 +304,7 @@ TEST_F(HorseTalentBatchTest, ClosingWhileComparingIsRefusedAndDroppingSendsNothi
     EXPECT_TRUE(batch->btn1->activeSelf());
     EXPECT_EQ(Sent("sureTalent"), 0);
     batch->OnCloseBtnZevClick(Variant());
-    EXPECT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+    EXPECT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
 }
 } // namespace
 } // namespace zev::testing

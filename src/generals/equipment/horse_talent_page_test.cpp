@@ -1,6 +1,6 @@
 #include "generals/equipment/horse_talent_init_prop.h"
 #include "generals/equipment/horse_talent_refresh_item.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"

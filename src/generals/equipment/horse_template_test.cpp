@@ -1,6 +1,6 @@
 // The horse page and the quick-refine window from their packed templates.
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "generals/equipment/zev_horse_item.h"
 #include "generals/equipment/zev_horse_list.h"
@@ -38,7 +38,7 @@ TEST_F(HorseTemplateTest, ThePackedPageBindsItsWidgetsAndListsTheStall)
     auto general = Rider(Horse("horse_red", 20));
     HorseZevUIManager::Show(Handle<GameObject>(parent), Handle<GameObject>(), general, nullptr,
                             [&kept](const Handle<GameObject>& object) { kept = object; });
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(kept); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return static_cast<bool>(kept); }, DefaultFrameBound));
     page = kept->GetComponent<HorseZevUIManager>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(server->Open("initHorse"));
@@ -50,8 +50,8 @@ TEST_F(HorseTemplateTest, ThePackedPageBindsItsWidgetsAndListsTheStall)
         EXPECT_TRUE(page->clicks[i]) << "relay " << i;
 
     page->OnhorseHeadBtnZevClick();
-    ASSERT_TRUE(StepUntil([&] { return page->horseStall->activeSelf(); }));
-    ASSERT_TRUE(StepUntil([&] { return !page->horseList->ZevItems().empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return page->horseStall->activeSelf(); }, DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([&] { return !page->horseList->ZevItems().empty(); }, DefaultFrameBound));
     const auto* first = page->horseList->ZevItems().front()->GetComponent<ZevHorseItem>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LabelText(first->ownerLb), "Zhang"); // the level-5 horse of another general comes first
@@ -115,7 +115,8 @@ TEST_F(HorseTemplateTest, ThePackedSettingsWindowOpensWithItsTargets)
     pars.Add(Variant::Shared(Overview()));
     pars.Add(Variant());
     controller->ShowWindow(Current(), Text(horseconciseZevUIManager::WindowName), pars, true, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == horseconciseZevUIManager::WindowName; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == horseconciseZevUIManager::WindowName; },
+                                DefaultFrameBound));
     auto* window = dynamic_cast<horseconciseZevUIManager*>(controller->uiManager.Get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->quality[0], 700);

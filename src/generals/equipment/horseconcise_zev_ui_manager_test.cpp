@@ -2,7 +2,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/toggle.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/equipment/horse_test_fixture.h"
+#include "generals/equipment/horse_testing.h"
 #include "generals/equipment/horseconcise_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 
@@ -74,7 +74,7 @@ protected:
     {
         redirect = Text("ui_win_a");
         controller->ShowWindow(Current(), Text("ui_win_a"), {}, false, nullptr);
-        ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_a"; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_a"; }, DefaultFrameBound));
         redirect = Text();
     }
     ui::Input& Count() { return *window->countInput.Get(); }
@@ -164,7 +164,7 @@ TEST_F(HorseConciseWindowTest, ClosingStoresTheTargetsAndStartsNothing)
     OpenWindow(Horse("horse_red", 20));
     window->OnAddZevClick(0);
     window->OncloseBtnZevClick();
-    ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
     EXPECT_EQ(LocalPrefs::GetInt("lifequality", -1), 1);
     EXPECT_TRUE(started.empty());
 }
@@ -181,7 +181,7 @@ TEST_F(HorseConciseWindowTest, ConfirmingHandsTheSixValuesBackAfterTheWindowClos
     EXPECT_EQ(LocalPrefs::GetInt("magquality", -1), 1);
     EXPECT_TRUE(started.empty());
     lastSure();
-    ASSERT_TRUE(StepUntil([this] { return !started.empty(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !started.empty(); }, DefaultFrameBound));
     EXPECT_EQ(windowAtStart, "ui_win_home"); // the window had gone
     // An unreadable count is 0: the page then sends nothing.
     EXPECT_EQ(started, (std::vector<std::string>{"0", "0", "0", "1", "0", "true"}));

@@ -3,7 +3,7 @@
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_horse_package_prop.h"
 #include "engine/ui/sprite.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/horsepackage_zev_ui_manager.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"
@@ -83,7 +83,7 @@ protected:
     Bag* Open(std::vector<Ref<ZevHorseBase>> horses)
     {
         controller->ShowWindow(Current(), Text(Bag::WindowName), List<Variant>::New(), true, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("checkHorse") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("checkHorse") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevCheckHorseResp>();
         for (auto& h : horses)
             reply->horses.Add(h);
@@ -99,7 +99,7 @@ protected:
     void ToSouls(std::vector<Ref<ZevHorseSoul>> souls)
     {
         bag->ZevOnPageChanged(2);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("checkHorseSoul") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("checkHorseSoul") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevCheckHorseSoulResp>();
         for (auto& s : souls)
             reply->horseSouls.Add(s);
@@ -109,7 +109,7 @@ protected:
 
     template <class Reply> void Answer(const std::string& url, Ref<Reply> reply)
     {
-        ASSERT_TRUE(StepUntil([&] { return server->Open(url) != nullptr; })) << url;
+        ASSERT_TRUE(engine.RunUntil([&] { return server->Open(url) != nullptr; }, DefaultFrameBound)) << url;
         server->Reply(url, reply);
         StepFrames(2);
     }
@@ -238,7 +238,7 @@ TEST_F(HorseBagTest, CompoundingTheLastSetRemovesTheStackAndListsTheHorse)
     ToSouls({Soul("horse_red", 10, 10), Soul("horse_blue", 3, 10)});
     ASSERT_EQ(bag->currentItem->horseName.view(), "horse_red");
     bag->OncompoundZevClick(Variant());
-    ASSERT_TRUE(StepUntil([this] { return server->Open("horseCompound") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("horseCompound") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(static_cast<const ZevHorseCompoundReq*>(server->Open("horseCompound")->message.get())->horseName.view(),
               "horse_red");
     auto reply = MakeRef<ZevHorseCompoundResp>();
@@ -275,7 +275,7 @@ TEST_F(HorseBagTest, DecomposingPreviewsTheYieldThenReplacesTheHorseWithTheOneGi
     ASSERT_TRUE(Open({Horse(4, "horse_blue", 3, 9), Horse(5, "horse_grey", 2, 2)}));
     bag->OndecomposeZevClick(Variant());
     EXPECT_TRUE(Active(bag->sureDecompose));
-    ASSERT_TRUE(StepUntil([this] { return server->Open("horseDecomposeReward") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("horseDecomposeReward") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(static_cast<const ZevHorseDecomposeReq*>(server->Open("horseDecomposeReward")->message.get())->horseId,
               4);
     auto preview = MakeRef<ZevHorseDecomposeResp>();

@@ -1,4 +1,4 @@
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/zev_use_book_mat_item.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "protocol/messages/equipment.h"

@@ -1,4 +1,4 @@
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/weapon_upgrade_rules.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"

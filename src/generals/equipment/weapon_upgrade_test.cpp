@@ -1,7 +1,7 @@
 #include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
-#include "generals/equipment/equipment_test_fixture.h"
+#include "generals/equipment/equipment_testing.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
 #include "generals/equipment/zev_use_mat_prop_item.h"
 #include "protocol/messages/general_detail.h"
@@ -125,8 +125,8 @@ TEST_F(WeaponUpgradeTest, ARisenGeneralGetsItsBreakUpShowUntilThePlayerClosesIt)
     EXPECT_FALSE(WeaponUpgradeZevUIManager::ShowHint());
     page.OnAllBreakUpZevClick();
     ReplyBreakup("BreakUpAllEquip", 3);
-    ASSERT_TRUE(StepUntil([&] { return Shown(page.success); }));
-    ASSERT_TRUE(StepUntil([&] { return page.hintable; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown(page.success); }, DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([&] { return page.hintable; }, DefaultFrameBound));
     EXPECT_TRUE(Shown(page.shadow));
     EXPECT_FALSE(page.ZevisShow()); // the success panel is in front
     page.OnSuccessCloseZevClick();
@@ -142,11 +142,11 @@ TEST_F(WeaponUpgradeTest, TheShadeTakesNoClickUntilTheGeneralsBreakEffectHasPlay
     page.Show(Armed(), nullptr, 1);
     page.OnAllBreakUpZevClick();
     ReplyBreakup("BreakUpAllEquip", 3);
-    ASSERT_TRUE(StepUntil([&] { return Shown(page.success); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown(page.success); }, DefaultFrameBound));
     EXPECT_FALSE(box.enabled());
-    ASSERT_TRUE(StepUntil([&] { return page.hintable; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return page.hintable; }, DefaultFrameBound));
     EXPECT_FALSE(box.enabled()); // the effect runs 1.4 s after the panel has grown
-    ASSERT_TRUE(StepUntil([&] { return box.enabled(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return box.enabled(); }, DefaultFrameBound));
     EXPECT_TRUE(Shown(page.success));
 }
 
@@ -158,11 +158,12 @@ TEST_F(WeaponUpgradeTest, ThePieceShowWithoutARiseEndsByItselfAndEqualBreakLevel
     page.OnBreakupZevClick();
     ReplyBreakup("EquipBreakup", 0);
     EXPECT_TRUE(Shown(page.stretch));
-    ASSERT_TRUE(StepUntil([&] { return !Shown(page.stretch); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(page.stretch); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(page.success));
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "music_succeed"), sounds.end());
-    ASSERT_TRUE(
-        StepUntil([&] { return std::find(sounds.begin(), sounds.end(), "sound_gongxi_shengjie") != sounds.end(); }));
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return std::find(sounds.begin(), sounds.end(), "sound_gongxi_shengjie") != sounds.end(); },
+        DefaultFrameBound));
 }
 
 TEST_F(WeaponUpgradeTest, APieceAtTheTopBreakLevelShowsTheNoticeAndRefuses)
@@ -220,9 +221,10 @@ TEST_F(WeaponUpgradeTest, LevelUpStatusesAndTheCountUpOfTheNewValues)
         EXPECT_EQ(sounds, std::vector<std::string>{"sound_forge"}) << c.status;
         if (c.status == 0)
             continue;
-        ASSERT_TRUE(StepUntil([&] { return LabelText(page.after_life) == "+700"; })) << c.status;
+        ASSERT_TRUE(engine.RunUntil([&] { return LabelText(page.after_life) == "+700"; }, DefaultFrameBound))
+            << c.status;
         EXPECT_EQ(LabelText(page.before_life), "900");
-        ASSERT_TRUE(StepUntil([&] { return LabelText(page.after_life).empty(); }));
+        ASSERT_TRUE(engine.RunUntil([&] { return LabelText(page.after_life).empty(); }, DefaultFrameBound));
     }
 }
 

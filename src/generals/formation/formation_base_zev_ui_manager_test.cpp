@@ -1,5 +1,5 @@
 #include "generals/formation/formation_base_zev_ui_manager.h"
-#include "generals/formation/formation_test_fixture.h"
+#include "generals/formation/formation_testing.h"
 
 #include <gtest/gtest.h>
 #include <string>

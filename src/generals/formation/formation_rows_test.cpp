@@ -1,4 +1,4 @@
-#include "generals/formation/formation_test_fixture.h"
+#include "generals/formation/formation_testing.h"
 #include "generals/formation/zev_explore_formation_wu_jiang.h"
 #include "generals/formation/zev_formation_wu_jiang_list.h"
 #include "generals/formation/zev_melee_pvp_formation_wu_jiang_item.h"

@@ -1,5 +1,5 @@
 #include "engine/ui/sprite.h"
-#include "generals/formation/formation_test_fixture.h"
+#include "generals/formation/formation_testing.h"
 #include "generals/formation/formation_therion_item.h"
 #include "generals/formation/formation_wise_skill_item.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"

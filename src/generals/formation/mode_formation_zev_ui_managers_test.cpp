@@ -1,6 +1,6 @@
 #include "engine/ui/slider.h"
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
-#include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/tongtianformation_zev_ui_manager.h"
 #include "generals/formation/zev_always_attack_formation_wu_jiang_item.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
@@ -179,11 +179,11 @@ TEST_F(ModeFormationTest, TheTowersUpdateActionRunsAfterASuccessfulOptimise)
     screen->OnOptimizeBtnZevClick(Variant());
     ASSERT_TRUE(lastSure);
     lastSure();
-    ASSERT_TRUE(StepUntil([this] { return server->Open("optimize") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("optimize") != nullptr; }, DefaultFrameBound));
     auto reply = MakeRef<ZevOptimizeFormationResp>();
     reply->success = true;
     server->Reply("optimize", reply);
-    ASSERT_TRUE(StepUntil([&updates] { return updates == 1; }));
+    ASSERT_TRUE(engine.RunUntil([&updates] { return updates == 1; }, DefaultFrameBound));
 }
 
 TEST_F(ModeFormationTest, WithoutAFightActionTheFightButtonDoesNothing)

@@ -1,4 +1,4 @@
-#include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"
 #include "protocol/messages/generals_detail.h"
@@ -77,10 +77,10 @@ TEST_F(PveFormationScreenTest, TheMainCityEntryOpensTheScreenAndItsSavedLineUpCo
 
     facade->state.isInited = false; // the reload asks the server
     Click(*screen, "Window/FightBtn");
-    ASSERT_TRUE(StepUntil([this] { return SentChange() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return SentChange() != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(TextsOf(SentChange()->wuJiangs), (Names{"zhaoyun", "liubei"}));
     server->Reply("ChangeFormation", Stored({"zhaoyun", "liubei"}));
-    ASSERT_TRUE(StepUntil([this] { return server->Open("syncMainInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(TextsOf(facade->BattleFormation()->wuJiangs), (Names{"zhaoyun", "liubei"}));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Window<pveformationZevUIManager>("ui_win_pveformation"), nullptr);
@@ -277,7 +277,7 @@ TEST_F(PveFormationScreenTest, WithoutACallbackTheScreenSavesAndStepsBackAlsoWhe
 
     TapRow(*screen, "liubei");
     screen->OnFightBtnZevClick(Variant());
-    ASSERT_TRUE(StepUntil([this] { return SentChange() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return SentChange() != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(TextsOf(SentChange()->wuJiangs), Names{"liubei"});
     EXPECT_EQ(TextsOf(SentChange()->wiseSkillIds), Names{"s1"});
     server->Fail("ChangeFormation", "-1");
@@ -293,7 +293,7 @@ TEST_F(PveFormationScreenTest, AnEmptyLineUpIsSavedWhenItMayBeConfirmed)
     ASSERT_NE(screen, nullptr);
     TapRow(*screen, "zhaoyun");
     screen->OnFightBtnZevClick(Variant());
-    ASSERT_TRUE(StepUntil([this] { return SentChange() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return SentChange() != nullptr; }, DefaultFrameBound));
     EXPECT_TRUE(SentChange()->wuJiangs->empty());
 }
 

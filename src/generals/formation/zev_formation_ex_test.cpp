@@ -1,4 +1,4 @@
-#include "generals/formation/formation_test_fixture.h"
+#include "generals/formation/formation_testing.h"
 #include "generals/formation/zev_formation_ex.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wise_skills.h"

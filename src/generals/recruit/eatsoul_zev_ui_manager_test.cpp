@@ -2,7 +2,7 @@
 #include "gamedata/state/arena_caches.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/recruit.h"
@@ -99,7 +99,7 @@ protected:
         pars.Add(ActionPar([this] { ++updates; }));
         bool shown = false;
         window->ZevDoInitShow(pars, [&shown] { shown = true; });
-        EXPECT_TRUE(StepUntil([&shown] { return shown; }));
+        EXPECT_TRUE(engine.RunUntil([&shown] { return shown; }, DefaultFrameBound));
         return *window;
     }
     eatsoulZevUIManager::Row RowOf(int32_t id) const
@@ -428,7 +428,7 @@ TEST_F(EatSoulWindowTest, AnEquipThatRaisesTheFightShowsTheRiseForOneSecond)
     StepFrames(10);
     EXPECT_TRUE(Shown(window->fightAddPanel));
     EXPECT_GT(window->fightAddPanel->transform().localPosition().y, 0.f);
-    ASSERT_TRUE(StepUntil([this] { return !Shown(window->fightAddPanel); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !Shown(window->fightAddPanel); }, DefaultFrameBound));
     EXPECT_EQ(window->oldFightVal, general->detail->fight);
 }
 } // namespace

@@ -1,4 +1,4 @@
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "protocol/messages/general_detail.h"
 #include "ui/items/zev_star_helper.h"

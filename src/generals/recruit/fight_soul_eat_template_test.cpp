@@ -1,7 +1,7 @@
 // The fight-soul page, the devour screen and the bag row from their packed templates.
 #include "gamedata/state/arena_caches.h"
 #include "generals/recruit/eatsoul_zev_ui_manager.h"
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "generals/recruit/zev_fight_soul_list.h"
 #include "generals/recruit/zev_fight_soul_list_item.h"
@@ -44,7 +44,7 @@ TEST_F(FightSoulTemplateTest, ThePackedPageBindsItsFivePositions)
     Handle<GameObject> kept;
     fightsoulZevUIManager::Show(Handle<GameObject>(parent), Handle<GameObject>(), general, nullptr,
                                 [&kept](const Handle<GameObject>& object) { kept = object; });
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(kept); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return static_cast<bool>(kept); }, DefaultFrameBound));
     auto* page = kept->GetComponent<fightsoulZevUIManager>();
     ASSERT_NE(page, nullptr);
     for (const auto& cell : page->fightSoulItems)
@@ -64,13 +64,14 @@ TEST_F(FightSoulTemplateTest, ThePackedScreenListsTheBagInItsRows)
     pars.Add(Variant(0));
     pars.Add(Variant());
     controller->ShowWindow(Current(), Text(eatsoulZevUIManager::WindowName), pars, true, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == eatsoulZevUIManager::WindowName; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == eatsoulZevUIManager::WindowName; },
+                                DefaultFrameBound));
     auto* window = dynamic_cast<eatsoulZevUIManager*>(controller->uiManager.Get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(LabelText(window->title), "Metal");
     EXPECT_EQ(LabelText(window->expValue), "20/100");
     ASSERT_TRUE(window->list && window->pageTable && window->successPanel && window->levelUpAnim);
-    ASSERT_TRUE(StepUntil([&] { return !window->list->ZevItems().empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !window->list->ZevItems().empty(); }, DefaultFrameBound));
     auto* first = window->list->ZevItems().front()->GetComponent<ZevFightSoulListItem>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LabelText(first->level), "x7"); // the experience stack comes first

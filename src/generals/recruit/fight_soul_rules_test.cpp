@@ -1,5 +1,5 @@
 #include "generals/recruit/fight_soul_rules.h"
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "generals/recruit/fight_soul_test_fixture.h"
+#include "generals/recruit/fight_soul_testing.h"
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/recruit.h"

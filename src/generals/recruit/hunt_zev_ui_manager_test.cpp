@@ -1,4 +1,4 @@
-#include "generals/recruit/hunt_window_test_fixture.h"
+#include "generals/recruit/hunt_window_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/time.h"
-#include "generals/recruit/hunt_window_test_fixture.h"
+#include "generals/recruit/hunt_window_testing.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -79,8 +79,7 @@ protected:
     void TearDown() override
     {
         SetGeneralRandom(nullptr);
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
     }
     void Frames(RecordingModel& model, int32_t n)
     {
@@ -163,9 +162,7 @@ TEST_F(LimitShowcaseTest, ActionsAreTheNonEmptyCellsFourToSix)
                                            {"act1", {"stand", ""}},
                                            {"act2", {"", ""}},
                                            {"act3", {"show", ""}}}}});
-    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(root);
     const List<Text> actions = LimitShowcase::Actions(Text("wujiang_lvbu"));
     ASSERT_EQ(actions.Count(), 2u);
     EXPECT_EQ(actions[0], Text("stand"));

@@ -1,5 +1,5 @@
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/transform.h"
@@ -39,9 +39,7 @@ protected:
               {"qualityIcon", {"ui_q_s", "ui_q_a"}},
               {"orientation", {"Warrior", "Guard"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -100,8 +98,7 @@ protected:
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -198,7 +195,7 @@ TEST_F(LimitWuJiangWindowTest, TheCountdownReplacesTheFreeMarkAndRunsInWholeHour
     EXPECT_EQ(LabelText(window->nextFreeTime), "25:01:01");
 
     State().nextFreeTime = 0;
-    StepUntil([&] { return Active(window->freeObj); }, 200);
+    (void)engine.RunUntil([&] { return Active(window->freeObj); }, 200);
     EXPECT_TRUE(Active(window->freeObj));
     EXPECT_FALSE(Active(window->nextFreeTimeObj));
 }
@@ -280,7 +277,7 @@ TEST_F(LimitWuJiangWindowTest, TenDrawPopsInWhatArrivedAndRevealsNewGeneralsOnce
     redirect = Text("ui_win_a");
     ReplyDraw({"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhaoyun"});
     EXPECT_TRUE(Active(window->resultPanel));
-    StepUntil([&] { return Active(window->continueObj); }, 400);
+    (void)engine.RunUntil([&] { return Active(window->continueObj); }, 400);
     ASSERT_TRUE(Active(window->continueObj));
 
     std::vector<int> shown;
@@ -302,7 +299,7 @@ TEST_F(LimitWuJiangWindowTest, ADrawWithoutGeneralsOpensNoReveal)
     State().nextFreeTime = 0;
     window->OnLimitWuJiangBtnZevClick(Variant());
     ReplyDraw({"gold"});
-    StepUntil([&] { return Active(window->continueObj); }, 400);
+    (void)engine.RunUntil([&] { return Active(window->continueObj); }, 400);
     EXPECT_TRUE(Active(window->oneProp));
     EXPECT_EQ(std::find(requested.begin(), requested.end(), "ui_win_showwujiang"), requested.end());
 }

@@ -1,5 +1,5 @@
 #include "engine/type_registry.h"
-#include "generals/recruit/lookfor_window_test_fixture.h"
+#include "generals/recruit/lookfor_window_testing.h"
 #include "ui/effects/ui3d_fx.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ TEST_F(LookForRevealTest, SoulsAboveSixShowTheirGeneralAsOwnedAndFewerPopIn)
             CloseShow();
         else
         {
-            EXPECT_TRUE(StepUntil([this] { return Active(window->continueObj); }));
+            EXPECT_TRUE(engine.RunUntil([this] { return Active(window->continueObj); }, testing::DefaultFrameBound));
             EXPECT_TRUE(window->one->gameObject().activeSelf());
             EXPECT_EQ(LabelText(window->one->count), "6");
             EXPECT_TRUE(Active(window->one->soul));
@@ -98,26 +98,26 @@ TEST_F(LookForRevealTest, ATenDrawRevealsEachItemInTurnKeepingEarlierCellsAndFol
               Item("chip_x", 2), Item("item_stone", 1), Item("wujiang_b", 1, 4), Item("item_stone", 2),
               Item("soul_wujiang_a", 30, 1), Item("item_gem", 5)});
     // Item 0 pops in and the reveal goes on by itself to the general at index 1.
-    ASSERT_TRUE(StepUntil([this] { return ShowOpen(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return ShowOpen(); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 1);
     EXPECT_EQ(Shown(), "wujiang_a 3 new");
     CloseShow();
-    ASSERT_TRUE(StepUntil([this] { return ShowOpen(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return ShowOpen(); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 3);
     // Item 2 popped in; the soul of seven shows its general.
     EXPECT_EQ(Shown(), "wujiang_b 2 old");
     EXPECT_EQ(ShownTen(*window), (std::vector<int32_t>{0, 1, 2, 3}));
     CloseShow();
-    ASSERT_TRUE(StepUntil([this] { return ShowOpen(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return ShowOpen(); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 6);
     EXPECT_EQ(Shown(), "wujiang_b 4 new");
     CloseShow();
     // Item 7 pops in; thirty souls show their general too.
-    ASSERT_TRUE(StepUntil([this] { return ShowOpen(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return ShowOpen(); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 8);
     EXPECT_EQ(Shown(), "wujiang_a 1 old");
     CloseShow();
-    ASSERT_TRUE(StepUntil([this] { return Active(window->continueObj); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return Active(window->continueObj); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 9);
     EXPECT_EQ(ShownTen(*window), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int32_t i = 0; i < 10; ++i)
@@ -148,7 +148,7 @@ TEST_F(LookForRevealTest, PlainItemsPopInAQuarterSecondApartAndAnEleventhIsNotSh
     }
     EXPECT_NEAR(frames, 8, 1);
     EXPECT_FLOAT_EQ(window->ten[0]->transform().localScale().x, 1.0f);
-    ASSERT_TRUE(StepUntil([this] { return Active(window->continueObj); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return Active(window->continueObj); }, testing::DefaultFrameBound));
     EXPECT_EQ(window->index, 9);
     EXPECT_EQ(LabelText(window->ten[9]->count), "10");
     StepFrames(30);

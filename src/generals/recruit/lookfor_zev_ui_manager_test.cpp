@@ -1,6 +1,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
-#include "generals/recruit/lookfor_window_test_fixture.h"
+#include "generals/recruit/lookfor_window_testing.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The limited-general event and the tavern opened from their packed templates.
 
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/sys_delegate.h"
 #include "engine/anim/skeleton_player.h"
@@ -85,9 +85,7 @@ protected:
               {"content", {"{0} joins for {1}", "Zhao Yun", "Guan Yu"}},
               {"headFullName", {"", "head_zhaoyun", "head_guanyu"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -131,8 +129,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -140,7 +137,7 @@ protected:
     {
         controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_limitwujiang"), UIManager::Pars::New(), true,
                                  nullptr);
-        EXPECT_TRUE(StepUntil([&] { return server->Open("InitLimitWuJiang") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([&] { return server->Open("InitLimitWuJiang") != nullptr; }, DefaultFrameBound));
         auto state = MakeRef<ZevLimitWuJiangResp>();
         state->limitWuJiang = Text("wujiang_lvbu");
         state->limitWuJiangCount = 50;
@@ -163,7 +160,7 @@ protected:
     {
         controller->ChangeWindow(Handle<GameObject>(), Text("ui_win_tavernInvite"), UIManager::Pars::New(), true,
                                  nullptr);
-        EXPECT_TRUE(StepUntil([&] { return server->Open("initJiuGuanInfo") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([&] { return server->Open("initJiuGuanInfo") != nullptr; }, DefaultFrameBound));
         server->Reply("initJiuGuanInfo", state);
         EXPECT_TRUE(Settle());
         return Window<TavernInviteZevUIManager>("ui_win_tavernInvite");
@@ -232,7 +229,7 @@ TEST_F(RecruitEventTemplatesTest, TheEventPageGoesBackWhenTheActivityCloses)
     facade->weekActivities = List<bool>::New();
     facade->weekActivities.Add(false);
     facade->weekActivities.Add(false);
-    EXPECT_TRUE(StepUntil([&] { return controller->currentWindow == "ui_win_home"; }));
+    EXPECT_TRUE(engine.RunUntil([&] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
 }
 
 TEST_F(RecruitEventTemplatesTest, ASuccessfulDrawPlaysTheSuccessAnimationOnceAndBindsTheCells)
@@ -256,7 +253,7 @@ TEST_F(RecruitEventTemplatesTest, ASuccessfulDrawPlaysTheSuccessAnimationOnceAnd
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->animationName, "animation");
     EXPECT_FALSE(entry->loop);
-    EXPECT_TRUE(StepUntil([&] { return Active(w->continueObj); }));
+    EXPECT_TRUE(engine.RunUntil([&] { return Active(w->continueObj); }, DefaultFrameBound));
     auto* cell = w->oneProp->GetComponent<ZevRewardItemProp>();
     ASSERT_TRUE(cell && cell->lbCount);
     EXPECT_NE(cell->lbCount->text().find("75"), std::string::npos) << cell->lbCount->text();

@@ -76,8 +76,7 @@ protected:
     void TearDown() override
     {
         SetGeneralRandom(nullptr);
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
     }
     /// Steps frames; a pending play-once finishes at the end of the frame it was asked in.
     void Frames(RecordingModel& model, int32_t n)
@@ -115,9 +114,7 @@ TEST_F(SummonStageTest, ActionsAreTheStartAniCellsFourToSixThenTheKneel)
           {"act3", {"wave", ""}}}},
         {"mainAni", {{"actorName", {"wujiang_a"}}, {"kneel", {"kneel_a"}}}},
     });
-    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+    testing::UseTableRoot(root);
     auto text = [](const List<Text>& list)
     {
         std::string s;

@@ -1,5 +1,5 @@
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
@@ -8,7 +8,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "generals/recruit/lookfor_window_test_fixture.h"
+#include "generals/recruit/lookfor_window_testing.h"
 #include "generals/recruit/summon_wu_jiang_item.h"
 #include "generals/recruit/summon_wu_jiang_list.h"
 #include "generals/recruit/summon_zev_ui_manager.h"
@@ -68,9 +68,7 @@ protected:
     {
         CityTest::SetUp();
         const auto root = testing::MakeRoot(SummonTables());
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -111,8 +109,7 @@ protected:
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         CityTest::TearDown();
     }
 

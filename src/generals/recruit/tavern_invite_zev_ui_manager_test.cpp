@@ -1,4 +1,4 @@
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/sys_delegate.h"
 #include "engine/transform.h"
@@ -31,9 +31,7 @@ protected:
              {{"key", {"7", "8", "wujiang_zhaoyun"}}, {"content", {"{0} brings {1}", "{0} for {1}", "Zhao Yun"}}}},
             {"giftItem", {{"itemName", {"gift_tea"}}, {"name", {"Tea"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -78,8 +76,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const char* name)

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "generals/recruit/recruit_test_fixture.h"
+#include "generals/recruit/recruit_testing.h"
 #include "generals/recruit/wise_skill_display_zev_ui_manager.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_slots.h"

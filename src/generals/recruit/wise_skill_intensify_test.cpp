@@ -1,7 +1,7 @@
 #include "api/wise_skill_api.h"
 #include "engine/base/log.h"
 #include "generals/recruit/wise_skill_intensify_success_panel.h"
-#include "generals/recruit/wise_skill_window_test_fixture.h"
+#include "generals/recruit/wise_skill_window_testing.h"
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
 #include "generals/recruit/zev_wise_skill_advance_item.h"

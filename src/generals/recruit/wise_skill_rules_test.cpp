@@ -2,7 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
-#include "generals/recruit/recruit_test_fixture.h"
+#include "generals/recruit/recruit_testing.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
 #include "generals/recruit/wiseskill_item_press_helper.h"

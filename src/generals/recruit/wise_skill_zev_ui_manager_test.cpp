@@ -1,7 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/wise_skill_list.h"
-#include "generals/recruit/wise_skill_window_test_fixture.h"
+#include "generals/recruit/wise_skill_window_testing.h"
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
 #include "generals/recruit/zev_wise_skill_description_panel.h"
@@ -211,7 +211,7 @@ TEST_F(WiseSkillWindowOpenTest, ActivationCopiesThePassiveBonusesAndShowsTheRisi
     EXPECT_EQ(LabelText(window->fightAdd), "+" + std::to_string(gain));
     StepFrames(10);
     EXPECT_GT(window->fightAddPanel->transform().localPosition().y, 0);
-    ASSERT_TRUE(StepUntil([&] { return !Shown(window->fightAddPanel); }, 120));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Shown(window->fightAddPanel); }, 120));
 
     window->OnConfirmBtnZevClick(Variant());
     EXPECT_FALSE(Shown(window->_activeSuccessPanel));

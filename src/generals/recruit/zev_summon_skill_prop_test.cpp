@@ -5,7 +5,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/recruit/zev_summon_skill_prop.h"
 #include "ui/template_containers.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,11 @@ protected:
                                                   {"Short", "A much longer description that wraps "
                                                             "over several lines of the narrow label"}},
                                                  {"effect", {"e0", "e1"}}}}});
-        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        testing::UseTableRoot(tables);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        testing::DropTables();
         WindowsTest::TearDown();
     }
     GameObject& Child(GameObject& parent, const char* name)

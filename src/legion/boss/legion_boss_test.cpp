@@ -11,10 +11,11 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "legion/boss/legionboss_zev_ui_manager.h"
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
 #include "legion/legion_activity_zev_ui_manager.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/zev_legion_activity.h"
 #include "legion/zev_legion_activity_item.h"
 #include "protocol/messages/arena.h"
@@ -23,7 +24,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,9 +102,7 @@ protected:
               {"breakLevel", {"2", "3"}},
               {"size", {"1.2", "1.3"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     static Ref<ZevLegionBossItem> Item(const char* id, bool active, int64_t leaveTime = 0)
@@ -413,7 +411,7 @@ TEST_F(LegionBossTest, TheFightGoesThroughTheFormationToTheLauncher)
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
     // The launcher opens over the boss window with the start request.
-    ASSERT_TRUE(StepUntil([&] { return controller->currentWindow == "ui_win_BattleTemp"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return controller->currentWindow == "ui_win_BattleTemp"; }, DefaultFrameBound));
     auto* launcher = Current()->GetComponent<BattleTempZevUIManager>();
     ASSERT_NE(launcher, nullptr);
     const auto start = launcher->req.AsShared<ZevStartLegionBossReq>();
@@ -444,7 +442,7 @@ protected:
         pars.Add(Variant::Shared(record));
         pars.Add(Variant());
         controller->ShowWindow(Current(), Text("ui_win_legionbossbattleend"), pars, false, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return server->Open("LegionBossBattleEnd") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return server->Open("LegionBossBattleEnd") != nullptr; }, DefaultFrameBound));
     }
     End* Showing() const
     {

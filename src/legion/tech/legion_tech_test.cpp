@@ -5,9 +5,10 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/cards/zevgetexpresult_prop.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/tech/legion_tech_panel.h"
 #include "legion/tech/legion_tech_rules.h"
 #include "legion/tech/zev_legion_tech_item.h"
@@ -87,9 +88,7 @@ protected:
                                 {"desc", {"+{0}", "+{0}", "+{0}"}},
                                 {"showpercent", {"1", "0", "1"}},
                                 {"fightPerLevel", {"2.5", "1", "3"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Player().gold = 500;
         Player().jt = 300;
         legion = MakeRef<ZevLegionInfo>();

@@ -2,20 +2,20 @@
 // battle end; the fight records and their detail; the ranking and the situation, opened from their packed
 // templates.
 
-#include "core/msg_center.h"
-#include "core/msg_def.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/world.h"
-#include "engine/ui/box_collider.h"
-#include "engine/ui/label.h"
-#include "engine/ui/sprite.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
 #include "boot/zev_battle_loading.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
 #include "gamedata/tables/localization.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/war/legion_war_battle_record_zev_ui_manager.h"
 #include "legion/war/legion_war_install.h"
 #include "legion/war/legion_war_situation_zev_ui_manager.h"
@@ -330,14 +330,15 @@ TEST_F(LegionWarFightTest, AnAcceptedStartOpensTheLauncherWithTheLevelAndAFreshR
     Answer("StartLegionWar", reply);
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     BattleTempZevUIManager* launcher = nullptr;
-    ASSERT_TRUE(StepUntil(
+    ASSERT_TRUE(engine.RunUntil(
         [&]
         {
             // Without a battle level the launcher steps back again: it is caught as it opens.
             Transform* window = root->transform().Find("ui_win_BattleTemp");
             launcher = window ? window->gameObject().GetComponent<BattleTempZevUIManager>() : nullptr;
             return launcher && launcher->count > 0;
-        }));
+        },
+        DefaultFrameBound));
     ASSERT_EQ(launcher->count, 5);
     EXPECT_EQ(launcher->req.AsShared<LevelInfo>(), reply->levelInfo);
     EXPECT_EQ(launcher->ext1.AsString(), "e");
@@ -452,7 +453,7 @@ TEST_F(LegionWarFightTest, TheLockCountsDownInWholeSecondsAndFreesTheAttack)
     EXPECT_EQ(Button(w->tiaoZhanBtn), std::make_pair(false, true));
     StepFrames(33); // a little over a second of real time
     EXPECT_EQ(TextOf(w->timeLbl), "Zhang 01:34");
-    ASSERT_TRUE(StepUntil([&] { return locked->leaveFightTime <= 0; }, 100 * 30));
+    ASSERT_TRUE(engine.RunUntil([&] { return locked->leaveFightTime <= 0; }, 100 * 30));
     StepFrames(35);
     EXPECT_EQ(TextOf(w->timeLbl), "");
     EXPECT_EQ(Button(w->tiaoZhanBtn), std::make_pair(true, true));
@@ -658,7 +659,8 @@ TEST_F(LegionWarFightTest, TheRankingBadgesTheTopThreeAndMarksOnlyTheOwnLegionOf
 TEST_F(LegionWarFightTest, TheSituationOpensWithTheFightersOrEmptyWhenTheRequestFails)
 {
     controller->ShowWindow(Current(), Text("ui_win_legionWarSituation"), {Variant::Shared(legion)}, false, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Request<ZevLegionWarReq>("LegionWarReward") != nullptr; }));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return Request<ZevLegionWarReq>("LegionWarReward") != nullptr; }, DefaultFrameBound));
     const auto* asked = Request<ZevLegionWarReq>("LegionWarReward");
     ASSERT_NE(asked, nullptr);
     EXPECT_EQ(asked->legionId, 7);
@@ -689,7 +691,8 @@ TEST_F(LegionWarFightTest, TheSituationOpensWithTheFightersOrEmptyWhenTheRequest
     Settle();
 
     controller->ShowWindow(Current(), Text("ui_win_legionWarSituation"), {Variant::Shared(legion)}, false, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Request<ZevLegionWarReq>("LegionWarReward") != nullptr; }));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return Request<ZevLegionWarReq>("LegionWarReward") != nullptr; }, DefaultFrameBound));
     server->Fail("LegionWarReward", "down");
     Settle();
     EXPECT_EQ(controller->currentWindow, "ui_win_legionWarSituation");

@@ -10,7 +10,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "generals/formation/zev_formation_wu_jiang.h"
 #include "legion/legion_common.h"
-#include "legion/legion_test_fixture.h"
+#include "legion/legion_testing.h"
 #include "legion/war/legion_war_install.h"
 #include "legion/war/legionwar_memberteam_zev_ui_manager.h"
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"

@@ -2,7 +2,7 @@
 // launcher and the formation window are recording windows here.
 
 #include "engine/type_registry.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 namespace zev::testing
 {

@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/campaign/explore_test_fixture.h"
+#include "modes/campaign/explore_testing.h"
 #include "protocol/messages/generals_detail.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/campaign/explore_test_fixture.h"
+#include "modes/campaign/explore_testing.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/rewards.h"
 #include "ui/effects/ui3d_fx.h"

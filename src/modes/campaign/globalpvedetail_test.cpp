@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/global_pve_detail_zev_ui_manager.h"
 #include "modes/campaign/idle/idle_test_mapping.h"
 #include "modes/campaign/zev_drop_item_list.h"

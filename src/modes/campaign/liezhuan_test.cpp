@@ -14,10 +14,11 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_lie_zhuan_guan_qia_item.h"
@@ -72,9 +73,7 @@ protected:
             {"pve_liezhuan", {{"liezhuanID", keys}, {"logo", logos}, {"name", names}}},
             {"actor", {{"id", {"wujiang_a", "wujiang_b", "wujiang_c"}}, {"title", {"Guan", "Zhang", "Zhao"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {

@@ -4,7 +4,7 @@
 #include "battle/view/end/battle_end_hooks.h"
 #include "boot/scene_hooks.h"
 #include "engine/engine.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,8 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pve_chapter_reward_prop.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 #include "modes/campaign/pve_reward_ids.h"
@@ -113,9 +114,7 @@ protected:
             {"actor", {{"actorName", {"wujiang_guanyu", "wujiang_zhaoyun"}}, {"initialstar", {"3", "4"}}}},
             {"item", {{"itemName", {"item_a"}}, {"color", {"3"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
 
     static Ref<ZevDaGuanReward> Chest(int32_t chapter, int32_t star, const char* item, int32_t count)
@@ -461,7 +460,7 @@ TEST_F(PveMapRewardsTest, TheRewardCellShowsCountMarkAndStarsByTheItemsKind)
     size_t loaded = 0;
     for (const char* name : {"atlas_general", "atlas_head"})
         atlases->LoadAtlas(Text(name), [&loaded](auto) { ++loaded; });
-    ASSERT_TRUE(StepUntil([&] { return loaded == 2; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return loaded == 2; }, DefaultFrameBound));
     auto entries = std::make_shared<List<Ref<ZevPveChapterRewardResp>>>(List<Ref<ZevPveChapterRewardResp>>::New());
     entries->Add(Entry(1, 0));
     auto* window = Open<Reward>("ui_win_pveChapterReward", {Variant::Shared(entries), Variant(1), Variant(0.f)});
@@ -470,7 +469,7 @@ TEST_F(PveMapRewardsTest, TheRewardCellShowsCountMarkAndStarsByTheItemsKind)
     ASSERT_NE(cell, nullptr);
     // The star row's master star loads once; every row after it is drawn at once.
     cell->ZevBindValue(Item("wujiang_zhaoyun", 1), true);
-    ASSERT_TRUE(StepUntil([cell] { return cell->starRoot->transform().childCount() == 4; }));
+    ASSERT_TRUE(engine.RunUntil([cell] { return cell->starRoot->transform().childCount() == 4; }, DefaultFrameBound));
     struct Case
     {
         const char* name;

@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_pve_da_guan_item.h"
 #include "modes/campaign/zev_pve_da_guan_list.h"
@@ -222,10 +222,10 @@ TEST_F(PveMapTest, AFailedFirstLoadLeavesThePlayerWhereHeWas)
     facade->state.pveCache->daGuanDetails->clear();
     controller->initShowTimeout = 0.5f;
     controller->ShowWindow(Current(), Text("ui_win_pve"), {}, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("LoadPVEDaGuanDetail") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadPVEDaGuanDetail") != nullptr; }, DefaultFrameBound));
     server->Fail("LoadPVEDaGuanDetail", "refused");
     Settle();
-    StepUntil([this] { return !controller->isShowingWindow; }, 200);
+    (void)engine.RunUntil([this] { return !controller->isShowingWindow; }, 200);
     Settle();
     EXPECT_EQ(CurrentName(), "ui_win_home");
     EXPECT_EQ(Window<Map>("ui_win_pve"), nullptr);

@@ -10,7 +10,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"

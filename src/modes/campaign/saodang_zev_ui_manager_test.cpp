@@ -10,7 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"

@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"

@@ -6,9 +6,9 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/mowangbattleend_zev_ui_manager.h"
 #include "modes/challenge/xianrenbattleend_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ protected:
     {
         auto shared = std::make_shared<BattleEndInfo>(std::move(record));
         controller->ShowWindow(Current(), Text(name), {Variant::Shared(shared), Variant()}, false, nullptr);
-        StepUntil([this, url] { return server->Open(url) != nullptr; });
+        (void)engine.RunUntil([this, url] { return server->Open(url) != nullptr; }, DefaultFrameBound);
     }
     bool Opened() { return !controller->isShowingWindow; }
     /// Enough frames for the 2 s count-up.

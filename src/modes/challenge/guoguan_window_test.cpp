@@ -11,7 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_detail_zev_ui_manager.h"
 #include "modes/challenge/guo_guan_formation_zev_ui_manager.h"
@@ -98,9 +98,7 @@ protected:
         }
         const auto root = MakeRoot(
             {{"guoguanzhanjiang", {{"id", ids}, {"title", titles}, {"enableicon", on}, {"disableicon", off}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         auto state = MakeRef<ZevGuoGuanInitInfo>();
         state->normal = Track(1, 3);
@@ -122,8 +120,7 @@ protected:
     void TearDown() override
     {
         SysDelegate::showWarning = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
     ZevGuoGuanInitInfo& State() const { return *facade->info; }

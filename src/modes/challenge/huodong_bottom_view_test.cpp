@@ -1,7 +1,7 @@
 // The challenge tab bar from its packed template: which entries show by level and campaign stage, the red dots,
 // the click's refusals with their toasts, the host's own entry doing nothing, and one bar per parent.
 
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/mowang_zev_ui_manager.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_item.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/xian_ren_xiao_guan_prop.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
@@ -154,7 +154,7 @@ TEST_F(XianRenWindowTest, TheTabBarsLeastFormCompletesTheOpeningAndBuildsTheBarW
     GameObject& parent = engine.CreateObject("parent");
     bool finished = false;
     ZevHuoDongBottomView::ZevShow(&parent, ZevEHuoDongType::XianRen, [&finished] { finished = true; });
-    ASSERT_TRUE(StepUntil([&finished] { return finished; }));
+    ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, DefaultFrameBound));
     ASSERT_EQ(parent.transform().childCount(), 1);
     auto* bar = parent.transform().GetChild(0)->gameObject().GetComponent<ZevHuoDongBottomView>();
     ASSERT_NE(bar, nullptr);

@@ -7,7 +7,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -55,12 +55,13 @@ protected:
     {
         controller->ShowWindow(Current(), Text("ui_win_pvpbattleend"), pars, false, nullptr);
         pvpbattleendZevUIManager* end = nullptr;
-        StepUntil(
+        (void)engine.RunUntil(
             [&]
             {
                 end = Window<pvpbattleendZevUIManager>("ui_win_pvpbattleend");
                 return server->Open("PVPBattleEnd") || (end && end->battleEndRespInfo);
-            });
+            },
+            DefaultFrameBound);
         return end;
     }
 
@@ -167,7 +168,8 @@ TEST_F(PvpBattleEndTest, ScoreChangesAndOtherBattles)
         EXPECT_EQ(Shown(end->scoreObj), c.shown);
         if (c.shown)
         {
-            StepUntil([&] { return !end->arrow->GetComponent<ui::Sprite>()->spriteName.empty(); });
+            (void)engine.RunUntil([&] { return !end->arrow->GetComponent<ui::Sprite>()->spriteName.empty(); },
+                                  DefaultFrameBound);
             EXPECT_EQ(end->arrow->GetComponent<ui::Sprite>()->spriteName, c.sprite);
             EXPECT_EQ(end->scoreChange->text(), c.text);
             EXPECT_FLOAT_EQ(end->scoreObj->transform().localPosition().y, c.y);

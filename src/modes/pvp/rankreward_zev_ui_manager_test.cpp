@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/rankreward_zev_ui_manager.h"
 #include "modes/pvp/zev_rank_reward_item.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"

@@ -3,7 +3,7 @@
 
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/zev_pvp_bottom_view.h"
 #include "protocol/messages/arena.h"
 #include "ui/controls/button_list.h"
@@ -34,12 +34,13 @@ protected:
         GameObject& parent = *Current().Get();
         ZevPVPBottomView::ZevShow(&parent, type);
         ZevPVPBottomView* view = nullptr;
-        StepUntil(
+        (void)engine.RunUntil(
             [&]
             {
                 view = parent.GetComponentInChildren<ZevPVPBottomView>(true);
                 return view != nullptr;
-            });
+            },
+            DefaultFrameBound);
         Settle();
         return view;
     }
@@ -74,7 +75,8 @@ TEST_F(PvpBottomTest, TabsShowByLevelAndStage)
     SetPlayer(20, 12);
     ZevPVPBottomView* view = Show(EPVPType::PVP);
     ASSERT_TRUE(view && view->pvpObj && view->melee);
-    StepUntil([&] { return view->wangZheObj->activeSelf() && !view->huangChengObj->activeSelf(); });
+    (void)engine.RunUntil([&] { return view->wangZheObj->activeSelf() && !view->huangChengObj->activeSelf(); },
+                          DefaultFrameBound);
     EXPECT_TRUE(view->pvpObj->activeSelf());
     EXPECT_TRUE(view->wangZheObj->activeSelf());
     EXPECT_FALSE(view->huangChengObj->activeSelf());
@@ -158,14 +160,14 @@ TEST_F(PvpBottomTest, OneBarPerParentAndTheRedDots)
     EXPECT_EQ(bars, 1);
 
     // The arena's and the cross-server's dots follow the arena's condition; the king's has no state here.
-    EXPECT_TRUE(StepUntil([&] { return Dot(first->pvpObj)->activeSelf() && first->fx; }));
+    EXPECT_TRUE(engine.RunUntil([&] { return Dot(first->pvpObj)->activeSelf() && first->fx; }, DefaultFrameBound));
     EXPECT_TRUE(Dot(first->huangChengObj)->activeSelf());
     EXPECT_FALSE(Dot(first->wangZheObj)->activeSelf());
     EXPECT_TRUE(first->fx); // the arena tab carries an effect
 
     info->nextFightTime = 90000; // a cooldown takes both dots away on the next enable
     first->ZevShow(EPVPType::Melee);
-    EXPECT_TRUE(StepUntil([&] { return !Dot(first->pvpObj)->activeSelf(); }));
+    EXPECT_TRUE(engine.RunUntil([&] { return !Dot(first->pvpObj)->activeSelf(); }, DefaultFrameBound));
     EXPECT_FALSE(Dot(first->pvpObj)->activeSelf());
     EXPECT_FALSE(Dot(first->huangChengObj)->activeSelf());
     EXPECT_FALSE(first->fx); // the melee tab has none, and the enable goes on without it

@@ -7,7 +7,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_city_manager_scroll_list.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/items/zev_drop_helper.h"

@@ -12,7 +12,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_barrier_list_item.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/wujiang.h"
@@ -265,13 +265,7 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
     std::vector<std::string> warnings;
     SysDelegate::showWarning = [&warnings](const Text& title, const Text& content, const Text&, std::function<void()>,
                                            bool) { warnings.push_back(title.str() + "/" + content.str()); };
-    SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                std::function<void()>, const Text&, std::function<void()> onSure, bool,
-                                                const Text&, const Text&)
-    {
-        alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-        lastSure = std::move(onSure);
-    };
+    RecordBuyCountAlerts();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -13,7 +13,7 @@
 #include "engine/ui/label.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_results_test_fixture.h"
+#include "nationwar/conquest/conquest_results_testing.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/effects/ui3d_fx.h"
 
@@ -77,7 +77,7 @@ protected:
         controller->ShowWindow(Current(), Text("ui_win_ConquerBattleend"),
                                BattleEndManager::EndPars(record, duration, List<Ref<ZevHurtRecord>>::New()), false,
                                nullptr);
-        StepUntil([this] { return server->Open("reqZlzyBattleEnd") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("reqZlzyBattleEnd") != nullptr; }, DefaultFrameBound);
         // Its show step waits for the answer: the window is not placed yet.
         const auto ends = engine.world().FindAllOfType<End>(true);
         return ends.empty() ? nullptr : ends.back();
@@ -255,12 +255,12 @@ TEST_F(ConquerBattleEndTest, TheKillSequenceRunsOnRealTimeAndADisabledWindowCuts
         Ready(end->smokeFx);
         Ready(end->killFx);
         server->Reply("reqZlzyBattleEnd", Won(10, 10, 2, {}, 2));
-        ASSERT_TRUE(StepUntil([] { return BattleScreenStatics::star == 2; }));
+        ASSERT_TRUE(engine.RunUntil([] { return BattleScreenStatics::star == 2; }, DefaultFrameBound));
         const float start = Time::realTime();
         if (disable)
             end->SetEnabled(false);
         float smokeAt = -1, killAt = -1;
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(engine.RunUntil(
             [&]
             {
                 if (smokeAt < 0 && Played(end->smokeFx))
@@ -268,7 +268,8 @@ TEST_F(ConquerBattleEndTest, TheKillSequenceRunsOnRealTimeAndADisabledWindowCuts
                 if (killAt < 0 && Played(end->killFx))
                     killAt = Time::realTime() - start;
                 return Shown(end->sureBtn);
-            }));
+            },
+            DefaultFrameBound));
         const float buttonsAt = Time::realTime() - start;
         EXPECT_TRUE(Shown(end->hurtInfoBtn));
         ASSERT_EQ(zhanAt.size(), 1u) << "the kill's sound";

@@ -10,7 +10,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_city_wujiang_item.h"
 #include "nationwar/conquest/zev_city_wujiang_scroll_list.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
@@ -106,7 +106,7 @@ protected:
         pars.Add(Variant());
         pars.Add(Variant::Shared(reply));
         controller->ShowWindow(Current(), Text("ui_win_ConquerCenterDetail"), pars, false, nullptr);
-        StepUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; }, DefaultFrameBound);
         if (first)
             server->Reply("reqZlzyAttribute", first);
         Settle();
@@ -161,7 +161,7 @@ TEST_F(ConquerCenterDetailTest, TheFirstReplyShowsPlainValuesLaterOnesSetArrowsA
 
     // Physical: flat fell, percent rose; magic: flat rose, percent kept; health: percent only.
     c->ZevBindTeamAtrribute();
-    StepUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; }, DefaultFrameBound);
     server->Reply("reqZlzyAttribute", Attribute(90, 2, 60, 3, 200, 5, 20));
     EXPECT_TRUE(ArrowShown(*c, 7));
     EXPECT_EQ(ArrowSprite(*c, 7), "ui_zlzy_shangsheng") << "a fallen value with a risen percent still rises";
@@ -180,7 +180,7 @@ TEST_F(ConquerCenterDetailTest, TheFirstReplyShowsPlainValuesLaterOnesSetArrowsA
 
     // The same record again: every arrow hides; a fall without a percent rise points down.
     c->ZevBindTeamAtrribute();
-    StepUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; }, DefaultFrameBound);
     server->Reply("reqZlzyAttribute", Attribute(80, 2, 60, 3, 200, 5, 20));
     EXPECT_EQ(ArrowSprite(*c, 7), "ui_zlzy_xiajiang");
     EXPECT_FALSE(ArrowShown(*c, 8));
@@ -192,7 +192,7 @@ TEST_F(ConquerCenterDetailTest, ADisabledWindowStopsTheAnimationWithoutWriting)
     Centre* c = Open({General("wujiang_a", 0, 1, 0, 5)}, SummaryOf({}));
     ASSERT_NE(c, nullptr);
     c->ZevBindTeamAtrribute();
-    StepUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; }, DefaultFrameBound);
     server->Reply("reqZlzyAttribute", Attribute(200, 1, 50, 3, 200, 0));
     engine.Step(0.1f);
     const std::string during = LabelText(*c, 7);
@@ -322,7 +322,7 @@ TEST_F(ConquerCenterDetailTest, ALevelUpBelowFullOnlyToastsARefusalChangesNothin
 
     c->OnWujiangZevClick(ready);
     c->OnlevelUpZevClick(Variant());
-    StepUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; }, DefaultFrameBound);
     ASSERT_NE(server->Open("reqWuJiangUpTitle"), nullptr);
     EXPECT_EQ(static_cast<const ZevReqWujiangUpTitle*>(server->Open("reqWuJiangUpTitle")->message.get())->wujiangName,
               "wujiang_ready");
@@ -332,7 +332,7 @@ TEST_F(ConquerCenterDetailTest, ALevelUpBelowFullOnlyToastsARefusalChangesNothin
     EXPECT_EQ(server->Open("reqZlzySummaryInfo"), nullptr);
 
     c->OnlevelUpZevClick(Variant());
-    StepUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; }, DefaultFrameBound);
     auto grown = General("wujiang_ready", 0, 2, 0, 8);
     for (int32_t ZevWuJiangTeamAttribute::*m :
          {&ZevWuJiangTeamAttribute::teamPhyAtk, &ZevWuJiangTeamAttribute::teamHp, &ZevWuJiangTeamAttribute::teamCrit,
@@ -356,7 +356,7 @@ TEST_F(ConquerCenterDetailTest, ALevelUpBelowFullOnlyToastsARefusalChangesNothin
 
     ASSERT_NE(server->Open("reqZlzySummaryInfo"), nullptr);
     server->Reply("reqZlzySummaryInfo", SummaryOf({}));
-    StepUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqZlzyAttribute") != nullptr; }, DefaultFrameBound);
     EXPECT_NE(server->Open("reqZlzyAttribute"), nullptr) << "the attribute panel reloads";
     EXPECT_EQ(ready->wuJiangTeamAttribute->titleSid, 2) << "the list's record took the grown title";
     EXPECT_EQ(c->currentCountyIndex, 3);
@@ -463,7 +463,7 @@ TEST_F(ConquerCenterDetailTest, TheQuickActionAppointsWithoutAGovernorRemovesWit
         ASSERT_NE(c, nullptr);
         StatesPage(*c);
         c->OnQuickAppointTipBtnZevClick(Variant());
-        StepUntil([this] { return server->Open("oneKeyAppointOrRemove") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("oneKeyAppointOrRemove") != nullptr; }, DefaultFrameBound);
         ASSERT_NE(server->Open("oneKeyAppointOrRemove"), nullptr);
         const auto* sent = static_cast<const ZevQuickAppointReq*>(server->Open("oneKeyAppointOrRemove")->message.get());
         EXPECT_EQ(sent->isAppoint, k.isAppoint);
@@ -486,7 +486,7 @@ TEST_F(ConquerCenterDetailTest, AQuickAppointmentReloadsTheSummaryAndKeepsTheSta
     c->OnStateZevClick(c->stateItems[1]);
     ASSERT_EQ(c->currentStateID, 2);
     c->OnQuickAppointTipBtnZevClick(Variant());
-    StepUntil([this] { return server->Open("oneKeyAppointOrRemove") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("oneKeyAppointOrRemove") != nullptr; }, DefaultFrameBound);
     auto after = Passed(2, 2);
     after->stateDeo->cityInfos[0]->wuJiangName = Text("wujiang_a");
     auto reply = MakeRef<ZevRespAppointedManager>();
@@ -513,7 +513,7 @@ TEST_F(ConquerCenterDetailTest, AppointingOneCityAsksForTheGeneralsThenOpensTheA
     StatesPage(*c);
     requested.clear();
     c->ZevOnCityManager(12, false);
-    StepUntil([this] { return server->Open("reqWujiangTeamInfo") != nullptr; });
+    (void)engine.RunUntil([this] { return server->Open("reqWujiangTeamInfo") != nullptr; }, DefaultFrameBound);
     ASSERT_NE(server->Open("reqWujiangTeamInfo"), nullptr);
     auto reply = MakeRef<ZevWujiangTeamInfoResp>();
     reply->WujiangTeamInfos.Add(General("wujiang_b", 1, 1, 0, 5));

@@ -11,7 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_look_for_answer_item.h"
 #include "nationwar/conquest/zev_random_event_manager.h"
 #include "nationwar/conquest/zevrandom_event_item_pro.h"
@@ -152,7 +152,7 @@ protected:
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(state));
         controller->ShowWindow(Current(), Text("ui_win_ConquerLookFor"), pars, false, nullptr);
-        StepUntil([this] { return server->Open("ZlzyRandomEvent") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("ZlzyRandomEvent") != nullptr; }, DefaultFrameBound);
         if (events)
             server->Reply("ZlzyRandomEvent", events);
         Settle();

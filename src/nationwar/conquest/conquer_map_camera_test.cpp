@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_rank_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_results_test_fixture.h"
+#include "nationwar/conquest/conquest_results_testing.h"
 #include "nationwar/conquest/zev_conquer_rank_item.h"
 #include "nationwar/conquest/zev_conquer_rank_list.h"
 #include "ui/items/zev_drop_helper.h"

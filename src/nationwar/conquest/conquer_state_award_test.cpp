@@ -11,7 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_results_test_fixture.h"
+#include "nationwar/conquest/conquest_results_testing.h"
 #include "nationwar/conquest/zev_conquer_state_award_item.h"
 #include "nationwar/conquest/zev_conquer_state_award_list.h"
 #include "nationwar/conquest/zev_conquer_state_award_prop.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "gamedata/tables/localization.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 #include "ui/ui_event.h"
 

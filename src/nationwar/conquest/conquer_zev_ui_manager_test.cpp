@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_city_list_item.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "nationwar/nation_war_hooks.h"
@@ -296,7 +296,7 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
         map->OnClick(Handle<GameObject>(map->gameObject()), Text(c.button));
         if (*c.request)
         {
-            StepUntil([&] { return server->Open(c.request) != nullptr; });
+            (void)engine.RunUntil([&] { return server->Open(c.request) != nullptr; }, DefaultFrameBound);
             ASSERT_NE(server->Open(c.request), nullptr);
             if (std::string(c.request) != "ZlzyPatrolAreaConfig")
             {
@@ -342,7 +342,7 @@ TEST_F(ConquerMapTest, TheRulesStopTheMapShowTheConquestRuleAndTheirHideMovesItA
     ASSERT_NE(map, nullptr);
     map->OnRuleBtnZevClick(Variant());
     EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
-    ASSERT_TRUE(StepUntil([&] { return map->ruleView.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return map->ruleView.Get() != nullptr; }, DefaultFrameBound));
     auto* view = map->ruleView->GetComponent<ZevRuleView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->title->text(), "逐鹿规则") << "rule 23 of the shipped table";

@@ -4,11 +4,11 @@
 #include "battle/view/end/zev_battle_end_item_list.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "nationwar/countrywar/country_war_fight_test_fixture.h"
+#include "nationwar/countrywar/country_war_fight_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

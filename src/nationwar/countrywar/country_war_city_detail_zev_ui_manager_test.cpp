@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
-#include "nationwar/countrywar/country_war_map_test_fixture.h"
+#include "nationwar/countrywar/country_war_map_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         pars.Add(Variant::Shared(target));
         pars.Add(Variant::Shared(team));
         CountryWarHelper::ShowWindow(Current(), Text("ui_win_CountryWarCityDetail"), pars, false, nullptr);
-        if (!StepUntil([this] { return server->Open("CountryWarCityDetail") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarCityDetail") != nullptr; }, DefaultFrameBound))
             return nullptr;
         EXPECT_NE(controller->currentWindow, "ui_win_CountryWarCityDetail") << "opens only with the first reply";
         server->Reply<CountryWarCityDetail>("CountryWarCityDetail", first);

@@ -1,9 +1,9 @@
 // The encounter and event detail windows from their packed templates: the fight's two outcomes, the give-up
 // whatever its status, the event's countdown without whole days and the go-to on the last time shown.
 
-#include "nationwar/countrywar/country_war_fight_test_fixture.h"
+#include "nationwar/countrywar/country_war_fight_testing.h"
 #include "protocol/messages/battle.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "nationwar/countrywar/country_war_fight_record_list.h"
 #include "nationwar/countrywar/country_war_fight_record_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
-#include "nationwar/tasks/tasks_test_fixture.h"
+#include "nationwar/tasks/tasks_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "ui/popups/zev_received_item_prop.h"
@@ -39,7 +39,7 @@ protected:
     {
         CountryWarHelper::ShowWindow(Current(), Text("ui_win_CountryWarFightRecord"), UIManager::Pars::New(), false,
                                      nullptr);
-        if (!StepUntil([this] { return server->Open("CountryWarFightRecord") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarFightRecord") != nullptr; }, DefaultFrameBound))
             return nullptr;
         auto resp = MakeRef<CountryWarFightRecordResp>();
         resp->fightRecords = records;

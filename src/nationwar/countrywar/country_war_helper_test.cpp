@@ -7,7 +7,7 @@
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "protocol/messages/nation_war_map.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <string>
 #include <vector>
@@ -303,7 +303,7 @@ TEST_F(CountryWarHelperTest, AWindowOpensOnlyWhileTheWarRunsAndTheMapFollowsTouc
 
     CountryWarHelper::SetCountryWarStatus(0);
     CountryWarHelper::ShowWindow(Current(), Text("ui_win_a"), {}, false, [&finished] { finished = true; });
-    ASSERT_TRUE(StepUntil([&finished] { return finished; }));
+    ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, DefaultFrameBound));
     EXPECT_EQ(controller->currentWindow, "ui_win_a");
     EXPECT_FALSE(CountryWarZevUIManager::m_IsEnabelMapMove) << "the map stops following touches";
 
@@ -318,7 +318,7 @@ TEST_F(CountryWarHelperTest, TheWarOverWarningLeavesTheCurrentWindow)
 {
     bool opened = false;
     CountryWarHelper::ShowWindow(Current(), Text("ui_win_a"), {}, false, [&opened] { opened = true; });
-    ASSERT_TRUE(StepUntil([&opened] { return opened; }));
+    ASSERT_TRUE(engine.RunUntil([&opened] { return opened; }, DefaultFrameBound));
     CountryWarHelper::SetCountryWarStatus(2);
     EXPECT_FALSE(CountryWarHelper::CheckCountryWarStatus());
     ASSERT_TRUE(lastSure);
@@ -339,14 +339,11 @@ protected:
                                 {"locationY", {"2", "30.25", "9", "4", "1"}},
                                 {"cityName", {"Luoyang", "Xuchang", "Other", "Bad", "Worse"}},
                                 {"cityIcon", {"ui_city_big", "ui_city_small", "ui_city_other", "i", "j"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         WindowsTest::TearDown();
     }
 };

@@ -32,16 +32,10 @@ protected:
                                 {"locationY", {"20"}},
                                 {"cityName", {"Changan"}},
                                 {"cityIcon", {"ui_city_big"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         CountryWarCityTableHelper::InitTable();
     }
-    void TearDown() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    void TearDown() override { DropTables(); }
 
     /// An object with the template's widget lists: labels, sprites and one click target.
     GameObject& Widgets(int labels, int sprites)

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_event_item.h"
-#include "nationwar/countrywar/country_war_map_test_fixture.h"
+#include "nationwar/countrywar/country_war_map_testing.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_world_event_item.h"
 #include "nationwar/countrywar/country_war_world_event_list.h"
@@ -96,7 +96,7 @@ TEST_F(CountryWarMapWindowTest, TheOpeningFillsTheWarStatePlacesTheCitiesAndSele
     EXPECT_EQ(map->m_LastLocationCityId, 2);
     // The first team's city is the camera's target; the move eases there on real time.
     EXPECT_FALSE(CountryWarZevUIManager::m_IsEnabelMapMove) << "input waits for the camera";
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     EXPECT_TRUE(CountryWarZevUIManager::m_IsEnabelMapMove);
     const Vector3 cam = map->m_CfwCam->transform().position();
     EXPECT_FLOAT_EQ(cam.x, std::clamp(100.0f, map->m_LeftLimit, map->m_RightLimit));
@@ -113,7 +113,7 @@ TEST_F(CountryWarMapWindowTest, TheClockStepsAtMostOnceASecondAndAsksAboutWhatRa
     auto slow = WarCity(3, 3, 5'000);
     MapWindow* map = OpenMap(Init(Teams({marching, standing, fallen}), Cities({exact, late, slow})));
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     const int ticks = tickNotices;
     map->m_RefreshStartTime = Time::realTimeAsDouble();
 
@@ -154,7 +154,7 @@ TEST_F(CountryWarMapWindowTest, AFullRefreshRunsEveryRefreshSecondsAndSuppresses
     auto team = WarTeam("0", 1, 1, 19'500, 2);
     MapWindow* map = OpenMap(Init(Teams({team}), Cities({WarCity(1, 1), WarCity(2, 2)}), 20));
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_RefreshStartTime = Time::realTimeAsDouble();
     for (int i = 0; i < 19; ++i)
         Step(1.0f);
@@ -194,7 +194,7 @@ TEST_F(CountryWarMapWindowTest, AWorldEventReplyMarksItsCityAndTheTeamsStandingT
     init->worldEvents.Add(WorldEvent(1, 0, 1)); // ran out: asked at the first step
     MapWindow* map = OpenMap(init);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_RefreshStartTime = Time::realTimeAsDouble();
     Step(1.0f);
     ASSERT_EQ(server->Count("CountryWarRefreshWorldEvent"), 1);
@@ -221,7 +221,7 @@ TEST_F(CountryWarMapWindowTest, ATeamIsAskedAgainAfterAnErrorButNotAfterAnEndWit
     auto team = WarTeam("0", 1, 1, 0, 2);
     MapWindow* map = OpenMap(Init(Teams({team}), Cities({WarCity(1, 1), WarCity(2, 2)}), 5));
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_RefreshStartTime = Time::realTimeAsDouble();
     Step(1.0f);
     ASSERT_EQ(server->Count("CountryWarRefreshFormation"), 1);
@@ -256,7 +256,7 @@ TEST_F(CountryWarMapWindowTest, RepliesAfterTheMapClosedClearTheirMarksAndApplyN
     init->personEvent->leaveTime = 0;
     MapWindow* map = OpenMap(init);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_RefreshStartTime = Time::realTimeAsDouble();
     Step(1.0f);
     ASSERT_EQ(server->Count("CountryWarRefreshFormation"), 1);
@@ -290,7 +290,7 @@ TEST_F(CountryWarMapWindowTest, TheWorldEventRowsCountDownWithTheClockAndATapAsk
     init->worldEvents.Add(WorldEvent(12, 90'000'000, 2));
     MapWindow* map = OpenMap(init);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     CountryWarWorldEventList* list = map->m_WorldEvetnList.Get();
     ASSERT_NE(list, nullptr);
     std::vector<CountryWarWorldEventItem*> rows;
@@ -318,7 +318,7 @@ TEST_F(CountryWarMapWindowTest, AnEmptyPersonalEventAndFullTokensAskNothingAndAS
     init->nextArmyTokenRecoverTime = 0;
     MapWindow* map = OpenMap(init);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_RefreshStartTime = Time::realTimeAsDouble();
     Step(1.0f);
     Step(1.0f);
@@ -340,7 +340,7 @@ TEST_F(CountryWarMapWindowTest, TheButtonsAskForTheirWindowsByNameAndTheCountryT
 {
     MapWindow* map = OpenMap(Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1)})));
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     const std::pair<void (MapWindow::*)(const Variant&), const char*> buttons[] = {
         {&MapWindow::OnFightRecordBtnZevClick, "ui_win_CountryWarFightRecord"},
         {&MapWindow::OnFightRewardBtnZevClick, "ui_win_CountryWarFightReward"},
@@ -359,7 +359,7 @@ TEST_F(CountryWarMapWindowTest, TheButtonsAskForTheirWindowsByNameAndTheCountryT
     {
         requested.clear();
         map->OnCountryTaskZevClick(Variant());
-        ASSERT_TRUE(StepUntil([this] { return server->Open("initCountryTask") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("initCountryTask") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevInitCountryTaskVitalityBox>();
         reply->status = status;
         server->Reply<ZevInitCountryTaskVitalityBox>("initCountryTask", reply);
@@ -513,7 +513,7 @@ protected:
     MapWindow* OpenStill()
     {
         MapWindow* map = OpenMap(Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1)})));
-        if (!map || !StepUntil([map] { return !map->CameraMoving(); }))
+        if (!map || !engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound))
             return nullptr;
         return map;
     }
@@ -692,10 +692,10 @@ TEST_F(CountryWarMapWindowTest, ATappedCityOpensTheCityDetailWithTheCityAndTheSe
 {
     MapWindow* map = OpenMap(Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1), WarCity(2, 2)})));
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    ASSERT_TRUE(engine.RunUntil([map] { return !map->CameraMoving(); }, DefaultFrameBound));
     map->m_CityItems[2]->OnCityClick({});
     ASSERT_TRUE(server->Open("CountryWarCityDetail") != nullptr ||
-                StepUntil([this] { return server->Open("CountryWarCityDetail") != nullptr; }));
+                engine.RunUntil([this] { return server->Open("CountryWarCityDetail") != nullptr; }, DefaultFrameBound));
     const auto asks = SentOf<CountryWarCityReq>("CountryWarCityDetail");
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(asks[0]->startCityId, 1);

@@ -3,10 +3,10 @@
 
 #include "boot/zev_battle_loading.h"
 #include "engine/engine.h"
-#include "nationwar/countrywar/country_war_fight_test_fixture.h"
+#include "nationwar/countrywar/country_war_fight_testing.h"
 #include "nationwar/countrywar/country_war_member_team_item.h"
 #include "protocol/messages/battle.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "nationwar/countrywar/country_war_rank_item.h"
 #include "nationwar/countrywar/country_war_rank_list.h"
 #include "nationwar/countrywar/country_war_rank_zev_ui_manager.h"
-#include "nationwar/countrywar/situation_test_fixture.h"
+#include "nationwar/countrywar/situation_testing.h"
 #include "ui/controls/ui_page_table.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
         if (!situation)
             return nullptr;
         situation->OnRankBtnZevClick({});
-        if (!StepUntil([this] { return server->Open("CountryWarRank") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("CountryWarRank") != nullptr; }, DefaultFrameBound))
             return nullptr;
         return Window<CountryWarRankZevUIManager>("ui_win_CountryWarRank");
     }

@@ -7,7 +7,7 @@
 #include "nationwar/countrywar/country_war_occupy_city_item.h"
 #include "nationwar/countrywar/country_war_occupy_city_list.h"
 #include "nationwar/countrywar/country_war_summaries.h"
-#include "nationwar/countrywar/situation_test_fixture.h"
+#include "nationwar/countrywar/situation_testing.h"
 #include "ui/popups/zev_rule_view.h"
 
 #include <gtest/gtest.h>
@@ -352,14 +352,14 @@ TEST_F(CountryWarSituationTest, TwoCountriesWithoutThePlayersHideTheThirdPanelAn
     EXPECT_EQ(CountryWarSituationZevUIManager::m_MyCountryInfo, nullptr);
     EXPECT_EQ(RankRow(*w, 0)->m_PraiseSprite->spriteName, "ui_gz_cai");
     w->OnRankBtnZevClick({});
-    ASSERT_TRUE(StepUntil([this] { return server->Open("CountryWarRank") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("CountryWarRank") != nullptr; }, DefaultFrameBound));
 }
 TEST_F(CountryWarSituationTest, TheRulesAreBuiltOnceAndClosingGoesBackAndClearsTheCityTable)
 {
     auto* w = OpenSituation(Reply());
     ASSERT_TRUE(w);
     w->OnRuleBtnZevClick({});
-    ASSERT_TRUE(StepUntil([w] { return w->m_RuleObj.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([w] { return w->m_RuleObj.Get() != nullptr; }, DefaultFrameBound));
     GameObject* rules = w->m_RuleObj.Get();
     const auto* view = rules->GetComponent<ZevRuleView>();
     ASSERT_TRUE(view);

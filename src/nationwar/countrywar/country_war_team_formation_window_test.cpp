@@ -2,11 +2,11 @@
 // edited team's request after the formation window, the fast revive and the optimise refusals.
 
 #include "gamedata/state/zev_wu_jiang_cache.h"
-#include "nationwar/countrywar/country_war_fight_test_fixture.h"
+#include "nationwar/countrywar/country_war_fight_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/sys_info.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 

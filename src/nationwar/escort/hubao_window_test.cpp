@@ -8,7 +8,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "nationwar/escort/escort_test_fixture.h"
+#include "nationwar/escort/escort_testing.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
-#include "nationwar/escort/robbery_test_fixture.h"
+#include "nationwar/escort/robbery_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 
@@ -42,7 +42,9 @@ protected:
         record->info = Variant::Shared(start);
         controller->ShowWindow(Current(), Text("ui_win_hubaobattleend"), {Variant::Shared(record), Variant()}, false,
                                nullptr);
-        StepUntil([this] { return server->Open("HuBaoBattleEnd") != nullptr || !controller->isShowingWindow; });
+        (void)engine.RunUntil([this]
+                              { return server->Open("HuBaoBattleEnd") != nullptr || !controller->isShowingWindow; },
+                              DefaultFrameBound);
     }
 
     /// Answers with the state as it stands, the player's gold at `goldAfter`.
@@ -81,7 +83,7 @@ TEST_F(HuBaoBattleEndTest, AWonRobberyReportsTheWinAndShowsTheLootAndTheKnownGen
     End* end = Screen();
     ASSERT_NE(end, nullptr);
     // The convoy's icon comes with its atlas.
-    EXPECT_TRUE(StepUntil([&] { return SpriteOf(end->icon) != ""; }));
+    EXPECT_TRUE(engine.RunUntil([&] { return SpriteOf(end->icon) != ""; }, DefaultFrameBound));
     EXPECT_EQ(TextOf(end->val), "x120");
     EXPECT_EQ(TextOf(end->gold), "x300");
     EXPECT_EQ(SpriteOf(end->icon), "ui_com_jingyanyaoshui1");

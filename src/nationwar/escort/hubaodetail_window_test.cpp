@@ -8,7 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "nationwar/escort/escort_test_fixture.h"
+#include "nationwar/escort/escort_testing.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
 #include "nationwar/escort/zev_hu_song_item_prop.h"

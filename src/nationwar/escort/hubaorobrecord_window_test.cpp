@@ -9,7 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"
 #include "nationwar/escort/hubaosearch_zev_ui_manager.h"
-#include "nationwar/escort/robbery_test_fixture.h"
+#include "nationwar/escort/robbery_testing.h"
 #include "nationwar/escort/zev_hu_bao_rob_record_item.h"
 #include "nationwar/escort/zev_hu_bao_rob_record_list.h"
 
@@ -44,7 +44,7 @@ protected:
     Records* OpenRecords(const std::vector<Ref<ZevRobRecord>>& records)
     {
         controller->ShowWindow(Current(), Text("ui_win_hubaorobrecord"), UIManager::Pars::New(), false, nullptr);
-        StepUntil([this] { return server->Open("GetRobRecords") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("GetRobRecords") != nullptr; }, DefaultFrameBound);
         const auto* ask = Request<ZevRobRecordReq>("GetRobRecords");
         if (!ask)
             return nullptr;

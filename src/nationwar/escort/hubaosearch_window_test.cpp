@@ -12,7 +12,7 @@
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"
 #include "nationwar/escort/hubaosearch_zev_ui_manager.h"
-#include "nationwar/escort/robbery_test_fixture.h"
+#include "nationwar/escort/robbery_testing.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
         for (int32_t i = 0; i < n; ++i)
         {
             const int32_t before = w.endTime;
-            if (!StepUntil([&] { return w.endTime != before; }, 45))
+            if (!engine.RunUntil([&] { return w.endTime != before; }, 45))
                 return false;
         }
         return true;
@@ -248,7 +248,7 @@ TEST_F(HuBaoSearchWindowTest, AWindowGoneWhileTheLoadingScreenRisesHidesItAndSta
     Fight({"wujiang_a"}, {});
     EXPECT_TRUE(loading.ZevisShowing());
     engine.world().DestroyImmediate(w->gameObject());
-    EXPECT_TRUE(StepUntil([&] { return !loading.ZevisShowing(); }));
+    EXPECT_TRUE(engine.RunUntil([&] { return !loading.ZevisShowing(); }, DefaultFrameBound));
     Settle();
     EXPECT_EQ(Showing(LauncherStandIn), nullptr);
 }

@@ -2,7 +2,7 @@
 // manager finds them by name.
 
 #include "engine/type_registry.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 namespace zev::testing
 {

@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
-#include "nationwar/tasks/tasks_test_fixture.h"
+#include "nationwar/tasks/tasks_testing.h"
 #include "nationwar/tasks/zev_country_daily_task_item.h"
 #include "nationwar/tasks/zev_country_daily_task_list.h"
 
@@ -55,7 +55,7 @@ protected:
     {
         CountryWarHelper::ShowWindow(Current(), Text("ui_win_CountryDailyTask"), UIManager::Pars::New(), false,
                                      nullptr);
-        if (!StepUntil([this] { return server->Open("initCWDailyTask") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("initCWDailyTask") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply("initCWDailyTask", reply);
         Settle();

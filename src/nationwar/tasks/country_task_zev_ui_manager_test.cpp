@@ -6,7 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "nationwar/tasks/country_task_zev_ui_manager.h"
-#include "nationwar/tasks/tasks_test_fixture.h"
+#include "nationwar/tasks/tasks_testing.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 
@@ -50,7 +50,7 @@ protected:
     std::string NextLabel(CountryTaskZevUIManager& w)
     {
         const std::string before = TextOf(w.leaveTime);
-        StepUntil([&] { return TextOf(w.leaveTime) != before; }, 45);
+        (void)engine.RunUntil([&] { return TextOf(w.leaveTime) != before; }, 45);
         return TextOf(w.leaveTime);
     }
 };

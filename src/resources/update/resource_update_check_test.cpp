@@ -1,7 +1,7 @@
 #include "engine/base/log.h"
 #include "resources/res_manager.h"
 #include "resources/update/unzip.h"
-#include "resources/update/update_flow_fixture.h"
+#include "resources/update/update_flow_testing.h"
 
 #include <algorithm>
 #include <cerrno>

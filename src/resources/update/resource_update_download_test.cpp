@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 #include "resources/update/pack_download.h"
-#include "resources/update/update_flow_fixture.h"
+#include "resources/update/update_flow_testing.h"
 
 #include <cmath>
 

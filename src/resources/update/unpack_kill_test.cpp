@@ -1,5 +1,5 @@
 #include "resources/update/unzip.h"
-#include "resources/update/update_flow_fixture.h"
+#include "resources/update/update_flow_testing.h"
 
 #include <csignal>
 #include <set>

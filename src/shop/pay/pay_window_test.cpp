@@ -11,7 +11,7 @@
 #include "shop/pay/zev_pay_item_prop.h"
 #include "shop/pay/zev_pay_start.h"
 #include "shop/pay/zev_vip_right_prop.h"
-#include "shop/shop_test_fixture.h"
+#include "shop/shop_testing.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "shop/quick/buy_consume_good_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 #include "ui/script_values.h"
 #include "ui/ui_event.h"
 

@@ -8,7 +8,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shop.h"
 #include "shop/quick/buygift_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 
 #include <string>
 #include <vector>
@@ -65,7 +65,7 @@ protected:
     buygiftZevUIManager* OpenWith(Ref<ZevCheckBuyGiftResp> first)
     {
         controller->ShowWindow(Current(), Text("ui_win_buygift"), {}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("checkBuyGift") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("checkBuyGift") != nullptr; }, DefaultFrameBound));
         QuickBuyTest::Answer<ZevCheckBuyGiftResp>("checkBuyGift", std::move(first));
         Settle();
         return Window<buygiftZevUIManager>("ui_win_buygift");

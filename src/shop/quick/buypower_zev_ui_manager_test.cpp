@@ -5,7 +5,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "shop/quick/buypower_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
 #include "shop/quick/buysilver_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 #include "shop/quick/zev_buy_silver_result_item.h"
 #include "shop/quick/zev_buy_silver_result_list.h"
 

@@ -1,5 +1,5 @@
 #include "shop/quick/choose_pay_way_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 
 #include <memory>
 #include <string>

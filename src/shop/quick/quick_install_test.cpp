@@ -1,7 +1,7 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "shop/quick/buy_consume_good_zev_ui_manager.h"
-#include "shop/quick/quick_test_fixture.h"
+#include "shop/quick/quick_testing.h"
 #include "shop/shop_install.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/sys_info.h"
-#include "shop/shop_test_fixture.h"
+#include "shop/shop_testing.h"
 #include "shop/store/store_zev_ui_manager.h"
 #include "shop/store/zev_store_detail_prop.h"
 #include "shop/store/zev_store_item_list.h"
@@ -387,7 +387,7 @@ TEST_F(StoreWindowTest, TheKingStoreListBuildsItsOwnCellsAndLeavesAShortLastRowS
         SCOPED_TRACE(c.cellTemplate);
         bool cached = false;
         cache->CacheAssets(false, "test", nullptr, [&cached] { cached = true; }, {c.cellTemplate});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         GameObject& host = engine.CreateObject("goods");
         host.AddComponent<ui::Panel>().clipSize = {880, 400};
         host.AddComponent<ui::ScrollView>();

@@ -77,8 +77,7 @@ TEST(DescendantRulesTest, NamesAreWeighedAndCheckedInOrder)
         EXPECT_EQ(ChildNameFailure(Text(c.name)), c.failure ? Text(c.failure) : Text());
     }
     ZevWordFilter::ResetStatics();
-    ResTableContainer::SetRootLoader({});
-    ResTableContainer::UnloadAll();
+    DropTables();
 }
 
 TEST(DescendantRulesTest, GrowingAndProgressGuardTheirZeroes)

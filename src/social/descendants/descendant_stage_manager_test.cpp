@@ -34,9 +34,7 @@ protected:
                                 {"headPos_y", {"", "20"}},
                                 {"bodyPos_x", {"3", ""}},
                                 {"bodyPos_y", {"-40", "-50"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         GameObject& object = engine.CreateObject("ui_win_DescendantMarried");
         auto& panels = object.AddComponent<UIPanelContainer>();
@@ -47,11 +45,7 @@ protected:
             textures.textures.emplace_back(Child(object, name).AddComponent<ui::TextureWidget>());
         view = &object.AddComponent<DescendantMarriedUIManager>();
     }
-    void TearDown() override
-    {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
-    }
+    void TearDown() override { DropTables(); }
 
     GameObject& Child(GameObject& parent, const char* name)
     {

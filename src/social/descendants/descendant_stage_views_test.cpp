@@ -2,7 +2,7 @@
 // completes the child, and the marriage view's refusals and copied id.
 
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "core/sys_delegate.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
@@ -61,9 +61,7 @@ protected:
                                 {"colorid", {"1", "2", "3", "4"}},
                                 {"name", {"Plain", "Fine", "Rare", "Prime"}}}},
                               {"dirtyWords", {{"key", {"1"}}, {"index", {"bad"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         Player().gold = 1000;
@@ -71,8 +69,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -95,7 +92,7 @@ protected:
     DescendantZevUIManager* Open(const Ref<InitDescendant>& reply)
     {
         controller->ShowWindow(Current(), Text("ui_win_Descendant"), UIManager::Pars::New(), false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("initChildInfo") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("initChildInfo") != nullptr; }, DefaultFrameBound));
         server->Reply<InitDescendant>("initChildInfo", reply);
         Settle();
         StepFrames(10);

@@ -2,7 +2,7 @@
 // and position purchases, the talk on the virtual clock, and a marriage moving a child between the pages.
 
 #include "battle/view/hud/zev_say_dialoghud_text.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -66,9 +66,7 @@ protected:
                         {"height", {"180", "200", "200", "250", "260"}},
                         {"dialog", {"Waa", "Teach me", "Marry me", "Hello", ""}}}},
                       {"descendant_quality", {{"key", {"0", "1", "2", "3"}}, {"colorid", {"1", "2", "3", "4"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         hud = &engine.CreateObject("HudText").AddComponent<HUDTextManager>();
         Random::Global().InitState(11);
         Player().gold = 1000;
@@ -76,8 +74,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -109,7 +106,7 @@ protected:
         if (id)
             pars.Add(Variant(std::string(id)));
         controller->ShowWindow(Current(), Text("ui_win_Descendant"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("initChildInfo") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("initChildInfo") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<InitDescendant>();
         for (const Ref<Descendant>& d : children)
             reply->descendants.Add(d);

@@ -3,7 +3,7 @@
 // Test-only: the friend windows from their shipped templates, with their texts and the chat manager.
 
 #include "chat/net/chat_manager.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/chat_bus.h"

@@ -259,7 +259,7 @@ TEST_F(FriendWindowsTest, TheServerSendWaitsFiveSecondsAfterASuccessAndAFailureR
     w->ZevSendChatRequestServer(Text("again"), nullptr);
     EXPECT_EQ(server->Count("DoNewChat"), 1);
     ASSERT_FALSE(toasts.empty());
-    ASSERT_TRUE(StepUntil([w] { return !w->IsSendingMsg; }, 60 * 6));
+    ASSERT_TRUE(engine.RunUntil([w] { return !w->IsSendingMsg; }, 60 * 6));
     EXPECT_FALSE(w->_isFrequently);
 
     w->ZevSendChatRequestServer(Text("third"), nullptr);

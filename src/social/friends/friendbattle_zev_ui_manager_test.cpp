@@ -1,7 +1,7 @@
 // The friend duel preview from its shipped template: both teams' icons, the duel count of the guild's form,
 // the start handing both profiles on, and parameters of another type refused.
 
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"

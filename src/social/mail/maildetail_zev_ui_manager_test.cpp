@@ -2,7 +2,7 @@
 // shows what came and reports a gold gain, an expired collect that shows nothing, and a delete that closes.
 
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"

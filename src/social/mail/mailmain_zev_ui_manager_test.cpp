@@ -2,7 +2,7 @@
 // per item and leaving an expired mail out, delete-all sending only the rewarded mails, and the two toasts.
 
 #include "boot/gen_sdk_helper.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"

@@ -2,7 +2,7 @@
 // the keypad, the expected gain, a gift given, a gift without its table row, and a refused opening.
 
 #include "api/generals_api.h"
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -52,9 +52,7 @@ protected:
               {"addNum", {"10", "10", "10", "10"}}}},
             {"actor", {{"actorName", {"guanyu"}}, {"title", {"Guan Yu"}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -68,8 +66,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -102,7 +99,7 @@ protected:
         pars.Add(Variant(std::string("guanyu")));
         pars.Add(GiftGivingZevUIManager::GiftCallbackPar([this](const Ref<UseGiftResp>& r) { closed.push_back(r); }));
         controller->ShowWindow(Current(), Text("ui_win_GiftGiving"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("initPackageInfo") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("initPackageInfo") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<InitGiftResp>();
         reply->success = true;
         for (auto& g : gifts)
@@ -287,14 +284,14 @@ TEST_F(GiftWindowTest, OpenedBeforeTheGeneralIsCachedItLoadsTheDetailFirst)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(std::string("guanyu")));
     controller->ShowWindow(Current(), Text("ui_win_GiftGiving"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("WuJiangDetail") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("WuJiangDetail") != nullptr; }, DefaultFrameBound));
     EXPECT_EQ(server->Count("initPackageInfo"), 0);
     auto detail = MakeRef<ZevWuJiang>();
     detail->name = Text("guanyu");
     detail->favorInfo->maxGiftCount = 5;
     detail->favorInfo->maxDegree = 100;
     server->Reply<ZevWuJiang>("WuJiangDetail", detail);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("initPackageInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("initPackageInfo") != nullptr; }, DefaultFrameBound));
     auto reply = MakeRef<InitGiftResp>();
     reply->success = true;
     reply->gifts.Add(Gift("gift_wine", 2, "1"));
@@ -314,11 +311,11 @@ TEST_F(GiftWindowTest, ARefusedOpeningLeavesNothingBlocked)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(std::string("guanyu")));
     controller->ShowWindow(Current(), Text("ui_win_GiftGiving"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("initPackageInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("initPackageInfo") != nullptr; }, DefaultFrameBound));
     auto refused = MakeRef<InitGiftResp>();
     refused->success = false;
     server->Reply<InitGiftResp>("initPackageInfo", refused);
-    EXPECT_TRUE(StepUntil([this] { return !controller->isShowingWindow; }, 120));
+    EXPECT_TRUE(engine.RunUntil([this] { return !controller->isShowingWindow; }, 120));
     Settle();
     EXPECT_EQ(controller->currentWindow, "ui_win_home");
     EXPECT_FALSE(Window<GiftGivingZevUIManager>("ui_win_GiftGiving"));

@@ -32,9 +32,7 @@ protected:
     void SetUp() override
     {
         auto root = MakeRoot({{"giftItem", {{"itemId", {"gift_wine"}}, {"name", {"Wine"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -50,8 +48,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
     }
 
     // A row object whose label list holds `n` labels.

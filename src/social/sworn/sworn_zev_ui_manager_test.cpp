@@ -2,7 +2,7 @@
 // and its celebration, the fight change, biographies, prestige, the sleep that brings a descendant, and a
 // refused opening.
 
-#include "city/city_test_fixture.h"
+#include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/game_object.h"
@@ -57,9 +57,7 @@ protected:
               {"type", {"1", "0"}},
               {"content", {"A toast!", "Well met."}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -76,8 +74,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityTest::TearDown();
     }
 
@@ -125,7 +122,8 @@ protected:
         pars.Add(Variant(general->name.str()));
         pars.Add(prestige ? Variant::Shared(prestige) : Variant());
         controller->ShowWindow(Current(), Text("ui_win_Sworn"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("enterHongYanJieYi") != nullptr; }));
+        EXPECT_TRUE(
+            engine.RunUntil([this] { return server->Open("enterHongYanJieYi") != nullptr; }, DefaultFrameBound));
         server->Reply<InitSwornResp>("enterHongYanJieYi", Reply(general));
         Settle();
         return Window<SwornZevUIManager>("ui_win_Sworn");
@@ -316,7 +314,7 @@ TEST_F(SwornWindowTest, TheFightChangeShowsItsSignAndNothingWhenUnchanged)
         {
             EXPECT_EQ(Text_(w->LabelAt(17)), c.shown);
         }
-        StepUntil([w] { return !Shown(w->PanelAt(5)); }, 200);
+        (void)engine.RunUntil([w] { return !Shown(w->PanelAt(5)); }, 200);
     }
 }
 
@@ -418,11 +416,11 @@ TEST_F(SwornWindowTest, ARefusedOpeningLeavesNothingBlocked)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(std::string("guanyu")));
     controller->ShowWindow(Current(), Text("ui_win_Sworn"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("enterHongYanJieYi") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("enterHongYanJieYi") != nullptr; }, DefaultFrameBound));
     auto refused = MakeRef<InitSwornResp>();
     refused->success = false;
     server->Reply<InitSwornResp>("enterHongYanJieYi", refused);
-    EXPECT_TRUE(StepUntil([this] { return !controller->isShowingWindow; }, 120));
+    EXPECT_TRUE(engine.RunUntil([this] { return !controller->isShowingWindow; }, 120));
     Settle();
     EXPECT_EQ(controller->currentWindow, "ui_win_home");
     EXPECT_FALSE(Window<SwornZevUIManager>("ui_win_Sworn"));

@@ -11,7 +11,7 @@
 #include "engine/ui/panel.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/player_info.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "ui/dialog/dialog_manager.h"
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_event.h"
@@ -81,7 +81,7 @@ protected:
 
         bool cached = false;
         cache->CacheAssets(false, "first", {}, [&cached] { cached = true; }, {"Dialog"});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
         GameObject* instance = cache->CreateObject("Dialog");
         ASSERT_NE(instance, nullptr);
         dialog = dynamic_cast<ZevUIDialog*>(instance->AddComponent("ZevUIDialog"));
@@ -172,13 +172,13 @@ TEST_F(DialogTest, ASkipOnTheFirstLineEndsOneFrameLaterAndStoresTheFlag)
 {
     bool done = false;
     dialog->Debate(Text("REPEAT"), {}, [&done] { done = true; });
-    ASSERT_TRUE(StepUntil([this] { return dialog->lastIndex == 0; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return dialog->lastIndex == 0; }, testing::DefaultFrameBound));
     EXPECT_EQ(Showing(), "self Guan Yu: one");
     dialog->selfSkipClick->OnClick();
     EXPECT_TRUE(dialog->isDialoging());
     engine.Step(Engine::DefaultStep); // the finishing frame
     EXPECT_FALSE(dialog->isDialoging());
-    ASSERT_TRUE(StepUntil([&done] { return done; }));
+    ASSERT_TRUE(engine.RunUntil([&done] { return done; }, testing::DefaultFrameBound));
     EXPECT_TRUE(LocalPlayerData::GetBool("REPEAT", false));
     EXPECT_EQ(dialog->lastIndex, 0);
 }
@@ -226,7 +226,7 @@ TEST_F(DialogTest, TalkersPlayAtOneOverTheTimeScaleWithTheirIntensity)
         intensities.clear();
         Time::SetTimeScale(c.timeScale);
         dialog->Debate(Text("REPEAT"), {}, {}, Text(""), true);
-        ASSERT_TRUE(StepUntil([this] { return !plays.empty(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return !plays.empty(); }, testing::DefaultFrameBound));
         EXPECT_EQ(plays.front(), c.play);
         ASSERT_FALSE(intensities.empty());
         EXPECT_FLOAT_EQ(intensities.front(), 10.0f / 3.0f);
@@ -240,9 +240,10 @@ TEST_F(DialogTest, TalkersPlayAtOneOverTheTimeScaleWithTheirIntensity)
         // The same talker again: its animation restarts.
         dialog->screenClick->OnClick();
         engine.clock().AdvanceRealOnly(0.2);
-        ASSERT_TRUE(StepUntil([this] { return plays.size() == 2; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return plays.size() == 2; }, testing::DefaultFrameBound));
         dialog->selfSkipClick->OnClick();
-        ASSERT_TRUE(StepUntil([this] { return !dialog->isDialoging() && dialog->gameObjs.empty(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return !dialog->isDialoging() && dialog->gameObjs.empty(); },
+                                    testing::DefaultFrameBound));
         Time::SetTimeScale(1);
     }
 }
@@ -250,11 +251,11 @@ TEST_F(DialogTest, TalkersPlayAtOneOverTheTimeScaleWithTheirIntensity)
 TEST_F(DialogTest, ATalkWhileADialogueRunsIsAnsweredAtOnceAndStoresNothing)
 {
     dialog->Debate(Text("REPEAT"), {}, {});
-    ASSERT_TRUE(StepUntil([this] { return dialog->lastIndex == 0; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return dialog->lastIndex == 0; }, testing::DefaultFrameBound));
     LogCapture log;
     bool second = false;
     dialog->Debate(Text("TALK_ME"), {}, [&second] { second = true; });
-    ASSERT_TRUE(StepUntil([&second] { return second; }));
+    ASSERT_TRUE(engine.RunUntil([&second] { return second; }, testing::DefaultFrameBound));
     EXPECT_TRUE(log.Contains(LogType::Warning, "a dialogue is running"));
     EXPECT_FALSE(LocalPlayerData::GetBool("TALK_ME", false));
     EXPECT_EQ(Showing(), "self Guan Yu: one"); // the running one goes on
@@ -269,7 +270,7 @@ TEST_F(DialogTest, ATalkWhileADialogueRunsIsAnsweredAtOnceAndStoresNothing)
 TEST_F(DialogTest, LinesStandAboveTheCurrentWindowOnTheDialogueCamera)
 {
     dialog->Debate(Text("REPEAT"), {}, {});
-    ASSERT_TRUE(StepUntil([this] { return dialog->lastIndex == 0; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return dialog->lastIndex == 0; }, testing::DefaultFrameBound));
     for (const ui::Panel* panel : dialog->gameObject().GetComponentsInChildren<ui::Panel>(true))
         EXPECT_EQ(panel->depth, 22); // no window manager: offset 0
     GameObject* cam = engine.world().Find("DialogCam");

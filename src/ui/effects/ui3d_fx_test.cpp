@@ -5,7 +5,7 @@
 #include "engine/transform.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/effects/fx_player_stand_in.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/scale_manager.h"
@@ -74,9 +74,10 @@ TEST_F(UI3DFXTest, ASecondPlayInTheSameFrameIsDroppedWithItsCallback)
     int32_t second = 0;
     fx->Play([&] { ++first; });
     fx->Play([&] { ++second; });
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
     EXPECT_TRUE(fx->IsPlaying());
-    ASSERT_TRUE(StepUntil([&] { return !fx->IsPlaying(); })); // a one-shot ends by itself
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return !fx->IsPlaying(); }, testing::DefaultFrameBound)); // a one-shot ends by itself
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(player->asked, std::vector<std::string>{"fx_once"});
@@ -88,7 +89,7 @@ TEST_F(UI3DFXTest, StopEndsARunningEffectOneFrameLaterAndCallsBack)
 {
     int32_t called = 0;
     fx->Play("fx_loop", [&] { ++called; });
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
     Step(40); // a looping effect runs on
     ASSERT_NE(Instance(*fx), nullptr);
     EXPECT_EQ(called, 0);
@@ -105,7 +106,7 @@ TEST_F(UI3DFXTest, StopAndPlayInOneFrameLeaveTheRunningInstanceOn)
     int32_t old = 0;
     int32_t fresh = 0;
     fx->Play("fx_loop", [&] { ++old; });
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
     GameObject* running = Instance(*fx);
     fx->Stop();
     fx->Play([&] { ++fresh; });
@@ -121,17 +122,18 @@ TEST_F(UI3DFXTest, StopAndPlayInOneFrameLeaveTheRunningInstanceOn)
 
 TEST_F(UI3DFXTest, PlayingByNameCachesOnlyANewName)
 {
-    ASSERT_TRUE(StepUntil([&] { return fx->isInitialized; })); // cached when it was enabled
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return fx->isInitialized; }, testing::DefaultFrameBound)); // cached when it was enabled
     fx->Play("fx_once");
     EXPECT_TRUE(fx->toPlay); // no caching on the way
-    ASSERT_TRUE(StepUntil([&] { return !fx->isPlayed; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !fx->isPlayed; }, testing::DefaultFrameBound));
 
     fx->Play(""); // nothing
     EXPECT_FALSE(fx->isPlayed);
     fx->Play("fx_loop");
     EXPECT_FALSE(fx->isInitialized); // it waits for the new template
     EXPECT_FALSE(cache->IsCached("fx_loop"));
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
     EXPECT_TRUE(cache->IsCached("fx_loop"));
     EXPECT_EQ(player->asked, (std::vector<std::string>{"fx_once", "fx_loop"}));
 }
@@ -143,7 +145,7 @@ TEST_F(UI3DFXTest, DeactivatingTheWindowOrDisablingTheEffectEndsItAndCallsBack)
         SCOPED_TRACE(deactivate ? "window deactivated" : "effect disabled");
         int32_t called = 0;
         fx->Play("fx_loop", [&] { ++called; });
-        ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
         if (deactivate)
             window->SetActive(false);
         else
@@ -161,13 +163,13 @@ TEST_F(UI3DFXTest, AMissingTemplateCallsBackAndTheNextPlayWorks)
     int32_t called = 0;
     LogCapture log;
     fx->Play("fx_gone", [&] { ++called; });
-    ASSERT_TRUE(StepUntil([&] { return called == 1; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return called == 1; }, testing::DefaultFrameBound));
     EXPECT_TRUE(log.Contains(LogType::Error, "no fx with name fx_gone"));
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_FALSE(fx->isPlayed);
     fx->Play("fx_once", [&] { ++called; });
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
-    ASSERT_TRUE(StepUntil([&] { return called == 2; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([&] { return called == 2; }, testing::DefaultFrameBound));
 }
 
 TEST_F(UI3DFXTest, TheInstanceSortsAboveItsPanelTakesTheLayerAndScalesItsParticles)
@@ -177,7 +179,7 @@ TEST_F(UI3DFXTest, TheInstanceSortsAboveItsPanelTakesTheLayerAndScalesItsParticl
     UI3DFX& loose = MakeEffect(engine.CreateObject("no panel"), "fx_loop");
     fx->Play("fx_loop");
     loose.Play();
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) && Instance(loose); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) && Instance(loose); }, testing::DefaultFrameBound));
     struct Case
     {
         const UI3DFX* effect;
@@ -212,8 +214,8 @@ TEST_F(UI3DFXTest, APlayOnAnInactiveObjectShowsWhenItBecomesActive)
     Step(20);
     EXPECT_TRUE(player->asked.empty());
     fx->gameObject().SetActive(true);
-    ASSERT_TRUE(StepUntil([&] { return Instance(*fx) != nullptr; }));
-    ASSERT_TRUE(StepUntil([&] { return called == 1; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return Instance(*fx) != nullptr; }, testing::DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([&] { return called == 1; }, testing::DefaultFrameBound));
 }
 
 TEST_F(UI3DFXTest, EachComponentOwnsTheNextGroupAndReleasesItWhenDestroyed)
@@ -241,8 +243,8 @@ TEST_F(UI3DFXTest, TheBattleEndKillEffectsArePackedOneShots)
         UI3DFX& effect = MakeEffect(*window, name);
         int32_t ended = 0;
         effect.Play([&] { ++ended; });
-        ASSERT_TRUE(StepUntil([&] { return Instance(effect) != nullptr; }));
-        ASSERT_TRUE(StepUntil([&] { return !effect.IsPlaying(); }));
+        ASSERT_TRUE(engine.RunUntil([&] { return Instance(effect) != nullptr; }, testing::DefaultFrameBound));
+        ASSERT_TRUE(engine.RunUntil([&] { return !effect.IsPlaying(); }, testing::DefaultFrameBound));
         EXPECT_EQ(ended, 1);
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "ui/hud/hud_test_fixture.h"
+#include "ui/hud/hud_testing.h"
 #include "ui/hud/hud_title.h"
 #include "ui/hud/hud_title_manager.h"
 #include "ui/hud/hud_wujiang_title.h"

@@ -4,7 +4,7 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "ui/hud/hud_delegate.h"
-#include "ui/hud/hud_test_fixture.h"
+#include "ui/hud/hud_testing.h"
 #include "ui/hud/hud_text_manager.h"
 #include "ui/hud/zev_hud_text.h"
 #include "ui/hud/zev_hud_text_item_base.h"

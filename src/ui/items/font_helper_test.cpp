@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/ui/ui_font.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/font_helper.h"
 
 namespace zev
@@ -21,7 +21,7 @@ protected:
         auto& helper = host.AddComponent<FontHelper>();
         helper.fonts = {Handle<ui::UiFont>(plain), Handle<ui::UiFont>(art)};
         host.SetActive(true);
-        EXPECT_TRUE(StepUntil([&] { return plain.dynamicFont && art.dynamicFont; }));
+        EXPECT_TRUE(engine.RunUntil([&] { return plain.dynamicFont && art.dynamicFont; }, testing::DefaultFrameBound));
         return {plain.dynamicFont ? plain.dynamicFont->name : "", art.dynamicFont ? art.dynamicFont->name : ""};
     }
 };
@@ -41,9 +41,9 @@ TEST_F(FontHelperTest, AFontThatCannotBeLoadedGetsNone)
 {
     ui::UiFont& font = engine.CreateObject("ttf_font").AddComponent<ui::UiFont>();
     ReloadFont(font, Text("ttf-en"));
-    ASSERT_TRUE(StepUntil([&] { return font.dynamicFont != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return font.dynamicFont != nullptr; }, testing::DefaultFrameBound));
     ReloadFont(font, Text("ttf-xx")); // not in the mapping
-    ASSERT_TRUE(StepUntil([&] { return font.dynamicFont == nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return font.dynamicFont == nullptr; }, testing::DefaultFrameBound));
 }
 } // namespace
 } // namespace zev

@@ -1,7 +1,7 @@
 #include "engine/assets/asset.h"
 #include "engine/platform/application.h"
 #include "engine/ui/sprite.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/texture_loader.h"
 
 namespace zev
@@ -44,7 +44,7 @@ TEST_F(TextureLoaderTest, AnUncachedPictureHidesTheWidgetUntilItIsShown)
     loader.reload(Text("bg_castle"), Count());
     EXPECT_FALSE(loader.gameObject().activeSelf());
     EXPECT_EQ(finished, 0);
-    ASSERT_TRUE(StepUntil([&] { return finished == 1; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return finished == 1; }, testing::DefaultFrameBound));
     EXPECT_TRUE(loader.gameObject().activeSelf());
     EXPECT_EQ(Shown(), "bg_castle");
     EXPECT_EQ(loader.groupName, "bg_castle");
@@ -86,14 +86,14 @@ TEST_F(TextureLoaderTest, ALateLoadNeverReplacesTheNewerPicture)
 {
     TextureLoader& warm = NewTexture();
     warm.reload(Text("bg_field"), {});
-    ASSERT_TRUE(StepUntil([&] { return cache->IsCached("bg_field"); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return cache->IsCached("bg_field"); }, testing::DefaultFrameBound));
 
     TextureLoader& loader = NewTexture();
     loader.reload(Text("bg_castle"), Count()); // uncached: lands later
     loader.reload(Text("bg_field"), Count());  // cached: shown at once
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Shown(), "bg_field");
-    ASSERT_TRUE(StepUntil([&] { return cache->IsCached("bg_castle"); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return cache->IsCached("bg_castle"); }, testing::DefaultFrameBound));
     StepFrames(2);
     EXPECT_EQ(Shown(), "bg_field");
     EXPECT_EQ(finished, 1);
@@ -109,7 +109,7 @@ TEST_F(TextureLoaderTest, ASupersededLoadWithoutBreLoadDeliversNone)
         Text("bg_castle"), [&](auto tex) { got.push_back(tex != nullptr); }, false);
     loader.LoadTexture(
         Text("bg_castle"), [&](auto tex) { got.push_back(tex != nullptr); }, true);
-    ASSERT_TRUE(StepUntil([&] { return got.size() == 2; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return got.size() == 2; }, testing::DefaultFrameBound));
     EXPECT_EQ(got, (std::vector<bool>{false, true}));
 }
 
@@ -123,7 +123,8 @@ TEST_F(TextureLoaderTest, DestructionReleasesTheLatestGroupOnly)
     TextureLoader& loader = NewTexture();
     loader.reload(Text("bg_castle"), {});
     loader.reload(Text("bg_field"), {});
-    ASSERT_TRUE(StepUntil([&] { return cache->IsCached("bg_field") && cache->IsCached("bg_castle"); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return cache->IsCached("bg_field") && cache->IsCached("bg_castle"); },
+                                testing::DefaultFrameBound));
     engine.world().Destroy(loader.gameObject());
     StepFrames(2);
     EXPECT_EQ(cache->WaitClearGroups(), std::vector<std::string>{"bg_field"});

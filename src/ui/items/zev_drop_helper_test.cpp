@@ -1,6 +1,6 @@
 #include "core/sys_delegate.h"
 #include "gamedata/tables/mode_tables.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/item_display_hooks.h"
 #include "ui/items/zev_drop_helper.h"
 

@@ -1,5 +1,5 @@
 #include "engine/ui/sprite.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 

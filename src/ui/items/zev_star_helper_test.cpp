@@ -1,5 +1,5 @@
 #include "engine/transform.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/items/zev_star_helper.h"
 
 #include <climits>
@@ -26,7 +26,8 @@ protected:
     {
         GameObject& parent = Parent();
         ZevStarHelper::ZevShowStar(&parent, 1, 3, Vector3{}, Vector3{12, 0, 0}, 40);
-        EXPECT_TRUE(StepUntil([] { return ZevStarHelper::smallStarTemplate() != nullptr; }));
+        EXPECT_TRUE(
+            engine.RunUntil([] { return ZevStarHelper::smallStarTemplate() != nullptr; }, testing::DefaultFrameBound));
         return *ZevStarHelper::smallStarTemplate();
     }
 };
@@ -82,11 +83,11 @@ TEST_F(ZevStarHelperTest, HeadAndStrategistFramesFollowTheirLevels)
     ui::Sprite& head = NewSprite();
     ZevStarHelper::ZevBindHeadFrame(&head, 8, false);
     EXPECT_EQ(head.spriteName, "before"); // only once the atlas is there
-    ASSERT_TRUE(StepUntil([&] { return head.spriteName == "ui_com_touxiangnew9"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return head.spriteName == "ui_com_touxiangnew9"; }, testing::DefaultFrameBound));
     EXPECT_EQ(head.atlas, "atlas_head");
     ui::Sprite& frame = NewSprite();
     ZevStarHelper::ZevBindWiseSkillFrame(&frame, 0);
-    ASSERT_TRUE(StepUntil([&] { return frame.spriteName == "ui_com_duobian1"; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return frame.spriteName == "ui_com_duobian1"; }, testing::DefaultFrameBound));
     EXPECT_EQ(frame.atlas, "atlas_wiseskill");
     EXPECT_EQ(frame.width(), 88);
 }
@@ -126,7 +127,7 @@ TEST_F(ZevStarHelperTest, AFirstRowWaitsForItsMasterStarThenIsCentred)
     GameObject& parent = Parent();
     ZevStarHelper::ZevShowStar(&parent, 3, 7, Vector3{}, Vector3{12, 0, 0}, 40, true, false);
     EXPECT_EQ(parent.transform().childCount(), 0);
-    ASSERT_TRUE(StepUntil([] { return ZevStarHelper::starTemplate() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([] { return ZevStarHelper::starTemplate() != nullptr; }, testing::DefaultFrameBound));
     GameObject& master = *ZevStarHelper::starTemplate();
     EXPECT_EQ(master.name, "ui_item_star");
     EXPECT_FALSE(master.activeSelf());

@@ -1,5 +1,5 @@
 #include "gamedata/tables/localization.h"
-#include "ui/lists/lists_test_fixture.h"
+#include "ui/lists/lists_testing.h"
 #include "ui/lists/zev_list_base.h"
 
 namespace zev::testing

@@ -1,4 +1,4 @@
-#include "ui/lists/lists_test_fixture.h"
+#include "ui/lists/lists_testing.h"
 #include "ui/lists/zev_select_list_base.h"
 
 namespace zev::testing

@@ -14,7 +14,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/effects/fx_player_stand_in.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/picking/couple_back_fx_manager.h"
@@ -220,7 +220,7 @@ TEST_F(PickingTest, TouchFeedbackPlaysAboveTheCurrentWindowForTheFirstTouchOnly)
     UIDelegate::CalcDepthOffset = [](const Handle<GameObject>&) { return 40; };
     bool cached = false;
     cache->CacheAssets(false, "first", {}, [&cached] { cached = true; }, {"couplebackfx", "GoToSingleEffect"});
-    ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+    ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
     GameObject* instance = cache->CreateObject("couplebackfx");
     ASSERT_NE(instance, nullptr);
     auto* feedback = dynamic_cast<CoupleBackFxManager*>(instance->AddComponent("CoupleBackFxManager"));
@@ -235,7 +235,7 @@ TEST_F(PickingTest, TouchFeedbackPlaysAboveTheCurrentWindowForTheFirstTouchOnly)
     EXPECT_EQ(feedback->window1->depth, 126);
     const Vector3 at = before->ScreenToWorldPoint({700, 400});
     EXPECT_TRUE(feedback->coupleBackFx->transform().position() == at);
-    ASSERT_TRUE(StepUntil([&] { return feedback->coupleBackFx1->IsPlaying(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return feedback->coupleBackFx1->IsPlaying(); }, testing::DefaultFrameBound));
 
     // A second finger while the first is held changes nothing.
     feedback->window->depth = 0;
@@ -251,7 +251,7 @@ TEST_F(PickingTest, ThePointerMarksAWidgetOfTheCurrentWindowUntilAClick)
     UIDelegate::CalcDepthOffset = [](const Handle<GameObject>&) { return 40; };
     bool cached = false;
     cache->CacheAssets(false, "first", {}, [&cached] { cached = true; }, {"GoToSingleEffect"});
-    ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+    ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
     GameObject* instance = cache->CreateObject("GoToSingleEffect");
     ASSERT_NE(instance, nullptr);
     auto* pointer = dynamic_cast<GoToSingleEffect*>(instance->AddComponent("GoToSingleEffect"));
@@ -285,12 +285,12 @@ TEST_F(PickingTest, ThePointerMarksAWidgetOfTheCurrentWindowUntilAClick)
         EXPECT_FALSE(pointer->_fx->IsPlaying());
     }
     pointer->Show("ui_win_main", "btn/go");
-    ASSERT_TRUE(StepUntil([&] { return pointer->_fx->IsPlaying(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return pointer->_fx->IsPlaying(); }, testing::DefaultFrameBound));
     EXPECT_EQ(pointer->_panel->depth, 124);
     EXPECT_EQ(pointer->_panel->gameObject().layer(), beforeLayer);
     EXPECT_TRUE(pointer->_fx->transform().position() == Vector3(30, -40, 0));
     ASSERT_TRUE(SysDelegate::HideGoToEffect);
     SysDelegate::HideGoToEffect(); // what every click does
-    ASSERT_TRUE(StepUntil([&] { return !pointer->_fx->IsPlaying(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !pointer->_fx->IsPlaying(); }, testing::DefaultFrameBound));
 }
 } // namespace zev

@@ -5,7 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
 #include "protocol/messages/player_info.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/scale_manager.h"
 
@@ -21,7 +21,7 @@ protected:
         ItemDisplayTest::SetUp();
         bool cached = false;
         cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {"descWindow"});
-        ASSERT_TRUE(StepUntil([&] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
         GameObject* object = cache->CreateObject("descWindow");
         ASSERT_NE(object, nullptr);
         popup = object->GetComponent<DescProp>();

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_event.h"
 
@@ -21,7 +21,7 @@ protected:
         ItemDisplayTest::SetUp();
         bool cached = false;
         cache->CacheAssets(true, "first", nullptr, [&] { cached = true; }, {"alertview"});
-        ASSERT_TRUE(StepUntil([&] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
         GameObject* object = cache->CreateObject("alertview");
         ASSERT_NE(object, nullptr);
         alert = object->GetComponent<ZevAlertView>();

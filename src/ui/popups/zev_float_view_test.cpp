@@ -6,7 +6,7 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
 
@@ -151,7 +151,7 @@ TEST_F(PackedFloatViewTest, ThePackedTemplateGivesTheToastItsPanelAndLabel)
 {
     bool cached = false;
     cache->CacheAssets(false, "first", nullptr, [&] { cached = true; }, {"floatView"});
-    ASSERT_TRUE(StepUntil([&] { return cached; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return cached; }, testing::DefaultFrameBound));
     GameObject* object = cache->CreateObject("floatView");
     ASSERT_NE(object, nullptr);
     auto* view = object->GetComponent<ZevFloatView>();

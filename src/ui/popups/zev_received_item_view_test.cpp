@@ -9,7 +9,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
-#include "resources/item_display_test_fixture.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "resources/item_display_testing.h"
 #include "ui/effects/fx_player_stand_in.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
@@ -20,7 +21,7 @@
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <string>
 #include <vector>
@@ -77,9 +78,7 @@ protected:
         tables[0].rows.push_back({"wujiang_zhangfei", "Zhang Fei", "Serpent spear", "2", "4", "atlas_head", "head_zf"});
         tables.push_back({"fightsoul", {"id", "atlasName", "iconSprite"}, {{"1_3_2", "atlas_general", "icon_iron"}}});
         const auto root = MakeRowRoot(tables);
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         auto pack = ResourcePack::Open(Paths::Persistent() / "sources/product/ui/popups");
         ASSERT_TRUE(pack.ok()) << pack.error().message;
@@ -92,7 +91,7 @@ protected:
         controller = &engine.CreateObject("root").AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_home");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, DefaultFrameBound));
         ASSERT_TRUE(LoadAtlases({"atlas_general", "atlas_head"}));
         FxPlayerStandIn::Install(engine);
         SysDelegate::logUnlockedAchievementItem = [this](const Text& name) { achievements.push_back(name.str()); };
@@ -111,7 +110,7 @@ protected:
         GameObject* shown = nullptr;
         ZevReceivedItemView::ShowReceivedItemView(
             &Home(), nullptr, items, owned, [&](GameObject* object) { shown = object; }, [this] { ++closes; });
-        StepUntil([&] { return shown != nullptr; });
+        (void)engine.RunUntil([&] { return shown != nullptr; }, DefaultFrameBound);
         return shown;
     }
 
@@ -221,7 +220,7 @@ TEST_F(ZevReceivedItemViewTest, OnlyAGeneralNotOwnedAndNotEarlierInTheListIsNew)
     List<Text> owned{Text("wujiang_zhangfei")};
     ASSERT_NE(Open(Make({{"wujiang_guanyu", 1}, {"iron", 1}, {"wujiang_guanyu", 1}, {"wujiang_zhangfei", 1}}), owned),
               nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !Revealed().empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Revealed().empty(); }, DefaultFrameBound));
     const auto generals = Revealed();
     ASSERT_EQ(generals.size(), 3u);
     const std::pair<const char*, bool> expected[] = {
@@ -300,11 +299,12 @@ TEST_F(ZevReceivedItemViewTest, ClosingStopsTheEffectsRunsOtherShowAndReleasesTh
     ZevReceivedItemView::ShowReceivedItemView(
         &Home(), nullptr, Make({{"iron", 1}}), List<Text>::New(), [&](GameObject* object) { shown = object; }, false,
         [&] { ++otherShows; });
-    ASSERT_TRUE(StepUntil([&] { return shown != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return shown != nullptr; }, DefaultFrameBound));
     auto& view = ViewOf(shown);
     int32_t effectDone = 0;
     view.leftFX->Play([&] { ++effectDone; });
-    ASSERT_TRUE(StepUntil([&] { return view.leftFX->IsPlaying() && view.leftFX->transform().childCount() > 0; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return view.leftFX->IsPlaying() && view.leftFX->transform().childCount() > 0; },
+                                DefaultFrameBound));
     view.sureBtnZevClick->OnClick();
     EXPECT_EQ(otherShows, 1);
     EXPECT_FALSE(shown->activeSelf());
@@ -339,7 +339,7 @@ TEST_F(ZevReceivedItemViewTest, EmptyAndFightSoulCellsIgnorePressesAndGeneralsSh
 
     EXPECT_EQ(general->lbCount->text(), "");
     EXPECT_EQ(general->itemFrame->spriteName, "ui_com_touxiangnew1");
-    ASSERT_TRUE(StepUntil([&] { return general->starRoot->transform().childCount() == 3; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return general->starRoot->transform().childCount() == 3; }, DefaultFrameBound));
 }
 
 TEST_F(ZevReceivedItemViewTest, TheStoreButtonGoesToTheStorePageFromHomeAndFromAFeatureWindow)
@@ -350,27 +350,30 @@ TEST_F(ZevReceivedItemViewTest, TheStoreButtonGoesToTheStorePageFromHomeAndFromA
         if (fromFeature)
         {
             controller->uiManager->ZevShowWindow(Handle<GameObject>(Home()), Text("ui_win_a"), nullptr, false, nullptr);
-            ASSERT_TRUE(
-                StepUntil([&] { return controller->currentWindow == "ui_win_a" && !controller->IsShowingWindow(); }));
+            ASSERT_TRUE(engine.RunUntil(
+                [&] { return controller->currentWindow == "ui_win_a" && !controller->IsShowingWindow(); },
+                DefaultFrameBound));
         }
         int32_t stores = 0;
         GameObject* shown = nullptr;
         ZevReceivedItemView::ShowRecivedItemViewAndSetBtnEvent(
             &Home(), nullptr, Make({{"money_gcbz", 10}}), List<Text>::New(), [&](GameObject* o) { shown = o; }, {},
             [&] { ++stores; });
-        ASSERT_TRUE(StepUntil([&] { return shown != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return shown != nullptr; }, DefaultFrameBound));
         ViewOf(shown).storeBtnZevClick->OnClick();
         EXPECT_EQ(stores, 1);
         EXPECT_TRUE(shown->activeSelf()); // the store button does not hide the popup
-        ASSERT_TRUE(
-            StepUntil([&] { return controller->currentWindow == "ui_win_store" && !controller->IsShowingWindow(); }));
+        ASSERT_TRUE(engine.RunUntil(
+            [&] { return controller->currentWindow == "ui_win_store" && !controller->IsShowingWindow(); },
+            DefaultFrameBound));
         auto* store = dynamic_cast<RecordingWindow*>(controller->uiManager.Get());
         ASSERT_NE(store, nullptr);
         ASSERT_EQ(store->receivedPars.Count(), 1u);
         EXPECT_EQ(store->receivedPars[0].AsString(), "gcbz");
         controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), nullptr);
-        ASSERT_TRUE(
-            StepUntil([&] { return controller->currentWindow == "ui_win_home" && !controller->IsShowingWindow(); }));
+        ASSERT_TRUE(engine.RunUntil(
+            [&] { return controller->currentWindow == "ui_win_home" && !controller->IsShowingWindow(); },
+            DefaultFrameBound));
     }
 }
 

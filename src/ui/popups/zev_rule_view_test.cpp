@@ -4,7 +4,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "resources/item_display_test_fixture.h"
+#include "resources/item_display_testing.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
@@ -53,7 +53,7 @@ protected:
                                       called = true;
                                       shown = object;
                                   });
-        StepUntil([&] { return called; });
+        (void)engine.RunUntil([&] { return called; }, testing::DefaultFrameBound);
         return shown;
     }
 
@@ -137,7 +137,7 @@ TEST_F(ZevRuleViewTest, AFirstVisitDialogIsBuiltOncePerPlayerAndZone)
             [&] { calls.push_back("init"); });
     };
     show();
-    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !calls.empty(); }, testing::DefaultFrameBound));
     EXPECT_EQ(calls, std::vector<std::string>{"init"});
     EXPECT_FALSE(LocalPlayerData::GetBool("RuleDialog_6", true)); // stored when built
     GameObject* dialog = window->transform().Find("ui_win_ruledialog")
@@ -161,13 +161,13 @@ TEST_F(ZevRuleViewTest, AFirstVisitDialogIsBuiltOncePerPlayerAndZone)
     calls.clear();
     LocalPlayerData::SetCurrentZoneName(Text("s2"));
     show();
-    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !calls.empty(); }, testing::DefaultFrameBound));
     EXPECT_EQ(calls, std::vector<std::string>{"init"});
     calls.clear();
     LocalPlayerData::SetCurrentUser("bob");
     LocalPlayerData::SetCurrentZoneName(Text("s1"));
     show();
-    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !calls.empty(); }, testing::DefaultFrameBound));
     EXPECT_EQ(calls, std::vector<std::string>{"init"});
 }
 
@@ -175,7 +175,7 @@ TEST_F(ZevRuleViewTest, ADialogWithoutAnActionIsOnlyHidden)
 {
     bool built = false;
     ZevRuleDialogView::ShowRuleDialogView(window, ZevERuleDialogType::GGZJ, {}, [&] { built = true; });
-    ASSERT_TRUE(StepUntil([&] { return built; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return built; }, testing::DefaultFrameBound));
     Transform* dialog = window->transform().Find("ui_win_ruledialog");
     ASSERT_NE(dialog, nullptr);
     Click(dialog->gameObject(), 0);

@@ -4,7 +4,7 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/renderer.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "resources/model_test_fixture.h"
+#include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_camera_base.h"
@@ -83,7 +83,7 @@ protected:
                     parkedAt = model->transform().position();
             },
             true, delay);
-        EXPECT_TRUE(StepUntil([&] { return done; }));
+        EXPECT_TRUE(engine.RunUntil([&] { return done; }, testing::DefaultFrameBound));
         return loaded;
     }
 
@@ -208,7 +208,7 @@ TEST_F(UI3DTest, HandTypesPutWeaponsInTheirHandsAndClearingTakesThemOut)
     // The sword's effect comes one frame later; the shield has none.
     GameObject& sword = NodeOf(*model, "mod_wep_sword");
     EXPECT_TRUE(Below(sword).empty());
-    ASSERT_TRUE(StepUntil([&] { return !Below(sword).empty(); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return !Below(sword).empty(); }, testing::DefaultFrameBound));
     EXPECT_EQ(Below(sword), Names{"fx_wep_glow"});
     EXPECT_TRUE(Below(NodeOf(*model, "mod_wep_shield")).empty());
 
@@ -243,7 +243,7 @@ TEST_F(UI3DTest, StarEffectsFollowTheBoneTableAndAreReplacedNotDoubled)
     ASSERT_NE(model, nullptr);
     bool done = false;
     helper->LoadWuJiangFx(model, Text("wujiang_guanyu"), 5, Text(""), [&done] { done = true; });
-    ASSERT_TRUE(StepUntil([&] { return done; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return done; }, testing::DefaultFrameBound));
     EXPECT_EQ(Below(NodeOf(*model, "Rig Head")), Names{"fx_person_head"});
     EXPECT_EQ(Below(NodeOf(*model, "Rig Spine1")).back(), "fx_person_chest");
     EXPECT_EQ(Below(NodeOf(*model, "Rig Spine")).back(), "fx_person_waist");
@@ -287,7 +287,7 @@ TEST_F(UI3DTest, AnAnimatedGeneralStartsOffViewAndMovesOnceItPlays)
     GameObject* loaded = nullptr;
     helper->Load3DAniModel(Text("wujiang_guanyu"), 0, Text(""), Text(""), Text("stand"), {2, 0, 5}, {0, 0, 0},
                            {1, 1, 1}, [&loaded](GameObject* model) { loaded = model; });
-    ASSERT_TRUE(StepUntil([&] { return loaded != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return loaded != nullptr; }, testing::DefaultFrameBound));
     EXPECT_EQ(atPlay, (Vector3{-100, 0, 5}));
     EXPECT_EQ(loaded->transform().position(), (Vector3{2, 0, 5}));
     EXPECT_FLOAT_EQ(loaded->GetComponent<StandInShadow>()->height, 0.03f);
@@ -298,7 +298,7 @@ TEST_F(UI3DTest, ALoneWeaponSpinsOnItsHolderOnTheWeaponLayer)
 {
     GameObject& holder = engine.CreateObject("holder");
     helper->Load3DWeapon(&holder, Text("wep_sword"), {0, 0.5f, 0}, {0, 0, 0}, {2, 2, 2}, true);
-    ASSERT_TRUE(StepUntil([&] { return holder.transform().childCount() > 0; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return holder.transform().childCount() > 0; }, testing::DefaultFrameBound));
     GameObject& weapon = holder.transform().GetChild(0)->gameObject();
     EXPECT_EQ(weapon.name, "mod_wep_sword");
     EXPECT_EQ(weapon.transform().localPosition(), (Vector3{0, 0.5f, 0}));
@@ -315,7 +315,7 @@ TEST_F(UI3DTest, ALoneWeaponSpinsOnItsHolderOnTheWeaponLayer)
     GameObject* equip = nullptr;
     helper->StartRoutine(helper->DoLoad3DEquip(Text("wep_shield"), {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, false,
                                                [&equip](GameObject* instance) { equip = instance; }));
-    ASSERT_TRUE(StepUntil([&] { return equip != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return equip != nullptr; }, testing::DefaultFrameBound));
     EXPECT_EQ(equip->layer(), LayerManager::Weapon());
     EXPECT_EQ(equip->transform().parent(), &root->transform());
 }

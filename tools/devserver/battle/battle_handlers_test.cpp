@@ -1,10 +1,8 @@
 #include "devserver/battle/battle_handlers.h"
 #include "devserver/server/handler_table.h"
-#include "devserver/server/session_table.h"
+#include "devserver/server/handler_testing.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
-#include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
 #include "testing/scoped_temp_dir.h"
@@ -16,55 +14,33 @@ namespace zev::devserver
 {
 namespace
 {
-class BattleHandlersTest : public ::testing::Test
+class BattleHandlersTest : public HandlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened) << opened.error().message;
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
-        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
-        ASSERT_TRUE(login);
-        session.accountId = login->account.id;
-    }
+    void SetUp() override { Open("liubei"); }
 
-    template <class Request> HandlerReply Send(HandlerTable& table, std::string_view name, const Request& request)
+    template <class Request> HandlerReply Send(HandlerTable& from, std::string_view name, const Request& request)
     {
-        const std::vector<uint8_t> body = Serialize(request);
-        const HeaderList headers;
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers, nullptr, nullptr,
-                               &stamina};
-        const HandlerTable::Entry* entry = table.Find(name);
-        EXPECT_NE(entry, nullptr);
-        return entry ? entry->handler(context) : HandlerReply{};
+        return Answer(from, name, Serialize(request));
     }
-    HandlerReply Ask(HandlerTable& table, int32_t chapter, int32_t stage)
+    HandlerReply Ask(HandlerTable& from, int32_t chapter, int32_t stage)
     {
         ZevStartPVEPB request;
         request.daguanID = chapter;
         request.xiaoguanID = stage;
-        return Send(table, "PVEBattle", request);
+        return Send(from, "PVEBattle", request);
     }
-    HandlerReply AskBiography(HandlerTable& table, const char* general, int32_t stage)
+    HandlerReply AskBiography(HandlerTable& from, const char* general, int32_t stage)
     {
         ZevStartLieZhuanReq request;
         request.wuJiangName = Text(general);
         request.xiaoguanId = stage;
-        return Send(table, "LieZhuanBattle", request);
+        return Send(from, "LieZhuanBattle", request);
     }
-
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
-    StaminaRule stamina;
 };
 
 TEST_F(BattleHandlersTest, AStageAnswersItsLevelFileAndAnUnknownOneAnError)
 {
-    HandlerTable table;
     RegisterBattleHandlers(table, std::filesystem::path("res") / "levels");
     const HandlerReply known = Ask(table, 1, 1);
     ASSERT_FALSE(known.IsError()) << known.text;
@@ -84,7 +60,6 @@ TEST_F(BattleHandlersTest, ABrokenSourceOrNoFolderAnswersAnError)
 {
     ScopedTempDir dir{"zev-levels"};
     std::ofstream(dir.path() / "level_2_1.json") << R"({"firstLevelInfo":{"mode":"x"}})";
-    HandlerTable table;
     RegisterBattleHandlers(table, dir.path());
     const HandlerReply broken = Ask(table, 2, 1);
     EXPECT_EQ(broken.code, ServerCode::unkownError);
@@ -96,7 +71,6 @@ TEST_F(BattleHandlersTest, ABrokenSourceOrNoFolderAnswersAnError)
 
 TEST_F(BattleHandlersTest, ABiographyStageAnswersTheFirstChaptersLevelOfItsNumber)
 {
-    HandlerTable table;
     RegisterBattleHandlers(table, std::filesystem::path("res") / "levels");
     const HandlerReply known = AskBiography(table, "wujiang_zhaoyun", 2);
     ASSERT_FALSE(known.IsError()) << known.text;
@@ -111,7 +85,6 @@ TEST_F(BattleHandlersTest, ABiographyStageAnswersTheFirstChaptersLevelOfItsNumbe
 
 TEST_F(BattleHandlersTest, AFightIsRefusedWithTheStaminaCodeWhenThePlayerHasLessThanTheStageCosts)
 {
-    HandlerTable table;
     RegisterBattleHandlers(table, std::filesystem::path("res") / "levels");
     struct Case
     {

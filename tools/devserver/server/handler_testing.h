@@ -47,9 +47,15 @@ protected:
 
     HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
     {
+        return Answer(table, name, body, headers);
+    }
+    /// The same, from handlers a test registered in a table of its own.
+    HandlerReply Answer(const HandlerTable& from, std::string_view name, const std::vector<uint8_t>& body,
+                        const HeaderList& headers = {})
+    {
         RequestContext context{name,    body,      session,  *accounts, *database, "127.0.0.1",
                                headers, &starters, &newRole, &stamina,  nullptr,   weaponModels};
-        const auto* entry = table.Find(name);
+        const auto* entry = from.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
     }

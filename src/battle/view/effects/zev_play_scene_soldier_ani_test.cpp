@@ -1,5 +1,5 @@
 #include "battle/units/animation_behaviour.h"
-#include "battle/units/battle_test_fixture.h"
+#include "battle/units/battle_testing.h"
 #include "battle/view/effects/zev_play_scene_soldier_ani.h"
 #include "core/core_delegate.h"
 #include "core/scene_soldier_ani.h"

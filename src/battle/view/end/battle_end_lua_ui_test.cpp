@@ -8,7 +8,7 @@
 #include "protocol/messages/generals.h"
 #include "ui/name_map_helper.h"
 #include "ui/script_view.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 #include <map>

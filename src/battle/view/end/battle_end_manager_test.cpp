@@ -11,7 +11,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "ui/template_containers.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -110,7 +110,7 @@ protected:
                                 beforeShow();
                             shown->ShowUI();
                         });
-        ASSERT_TRUE(StepUntil([&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
         screen.AfterEnable();
     }
 

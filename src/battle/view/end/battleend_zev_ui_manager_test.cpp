@@ -1,4 +1,4 @@
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -24,7 +24,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/sys_info.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -77,9 +77,7 @@ protected:
         Localization::instance()->LoadLanguage(Text("en"));
         const auto root = MakeRoot({{"actor", {{"key", {"wujiang_zhaoyun"}}, {"initialstar", {"4"}}}},
                                     {"wujiangkill", {{"level", {"1"}}, {"needCount", {"30"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
 
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         auto scripted = std::make_unique<ScriptedServer>();
@@ -103,8 +101,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         WindowsTest::TearDown();
     }
 
@@ -146,7 +143,8 @@ protected:
         if (settle)
             EXPECT_TRUE(Settle());
         else
-            EXPECT_TRUE(StepUntil([this, sent] { return server->sent.size() > sent; })); // waits for the answer
+            EXPECT_TRUE(engine.RunUntil([this, sent] { return server->sent.size() > sent; },
+                                        DefaultFrameBound));                             // waits for the answer
         if (!settle)                                                                     // still in its change
             return dynamic_cast<battleendZevUIManager*>(controller->changeWindow.Get());
         GameObject* object = controller->FindChild("ui_win_battleend");
@@ -284,7 +282,7 @@ TEST_F(CampaignEndScreenTest, AVictoryShowsGainsDropsCentredGeneralsTheRevealThe
     battleendZevUIManager* screen = nullptr;
     controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                          BattleEndManager::EndPars(Record(Stage(1, 2)), 42, {}), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
     AnswerStage(Victory(2, {"wujiang_zhaoyun", "soul_x", "wujiang_zhaoyun"}, 3));
     ASSERT_TRUE(Settle());
     screen = Window<battleendZevUIManager>("ui_win_battleend");
@@ -333,7 +331,7 @@ TEST_F(CampaignEndScreenTest, MoreThanThreeStarsShowThreeAndZeroStarsShowNone)
         SCOPED_TRACE(star);
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                              BattleEndManager::EndPars(Record(Stage(1, 2)), 42, {}), false, nullptr);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
         AnswerStage(Victory(star, {}, 1));
         ASSERT_TRUE(Settle());
         battleendZevUIManager* screen = Window<battleendZevUIManager>("ui_win_battleend");
@@ -407,7 +405,7 @@ TEST_F(CampaignEndScreenTest, ADefeatBelowTheRechargeLevelOffersAGift)
         controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                              BattleEndManager::EndPars(Record(Stage(1, 2), false), 42, {}), false,
                                              nullptr);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
         auto lost = MakeRef<ZevBattleEndResp>();
         AnswerStage(lost);
         ASSERT_TRUE(Settle());
@@ -422,7 +420,7 @@ TEST_F(CampaignEndScreenTest, AFailedResultRequestStillOffersConfirmAndStatistic
 {
     controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                          BattleEndManager::EndPars(Record(Stage(1, 2)), 42, {}), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
     server->Fail("PVEBattleEnd", "server down");
     ASSERT_TRUE(Settle());
     battleendZevUIManager* screen = Window<battleendZevUIManager>("ui_win_battleend");
@@ -437,7 +435,7 @@ TEST_F(CampaignEndScreenTest, ReFightChecksPowerAndAttemptsThenRestartsTheStage)
 {
     controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                          BattleEndManager::EndPars(Record(Stage(1, 2)), 42, {}), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
     AnswerStage(Victory(1, {}, 1));
     ASSERT_TRUE(Settle());
     battleendZevUIManager* screen = Window<battleendZevUIManager>("ui_win_battleend");
@@ -479,7 +477,7 @@ TEST_F(CampaignEndScreenTest, TheStatisticsButtonOpensTheStatisticsWithTheBattle
     records.Add(record);
     controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
                                          BattleEndManager::EndPars(Record(Stage(1, 2)), 42, records), false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }, DefaultFrameBound));
     server->Fail("PVEBattleEnd", "server down");
     ASSERT_TRUE(Settle());
     battleendZevUIManager* screen = Window<battleendZevUIManager>("ui_win_battleend");

@@ -1,5 +1,5 @@
 #include "api/api_hooks.h"
-#include "api/api_test_fixture.h"
+#include "api/api_testing.h"
 #include "api/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
@@ -29,7 +29,7 @@
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -219,7 +219,7 @@ public:
                 if (panel)
                     kept = Handle<GameObject>(*panel);
             });
-        EXPECT_TRUE(StepUntil([this] { return static_cast<bool>(kept); }));
+        EXPECT_TRUE(engine.RunUntil([this] { return static_cast<bool>(kept); }, DefaultFrameBound));
         StepFrames(2);
         return kept ? kept->GetComponent<fightrewardZevUIManager>() : nullptr;
     }
@@ -487,7 +487,7 @@ TEST_F(FightRecordWindowsTest, AGrantedClaimReportsGoldGainedRefreshesEverything
 
     ASSERT_TRUE(Claim(*page, 1000));
     Answer(0, 1000, 150);
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(page->viewObj); }));
+    ASSERT_TRUE(engine.RunUntil([&] { return static_cast<bool>(page->viewObj); }, DefaultFrameBound));
     const auto gives = BridgeRecorder::CallsOf("give");
     ASSERT_EQ(gives.size(), 1u);
     ASSERT_EQ(gives[0].args.size(), 8u);

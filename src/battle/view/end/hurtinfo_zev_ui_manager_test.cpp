@@ -22,7 +22,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -60,9 +60,7 @@ protected:
                                         { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
         const auto root = MakeRoot({{"actor", {{"key", {"wujiang_boss1"}}, {"qualitycolor", {"5"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         for (const char* name : {"atlas_head", "atlas_general", "atlas_item"})
         {
@@ -74,8 +72,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         WindowsTest::TearDown();
     }
 
@@ -238,7 +235,7 @@ TEST_F(DamageStatisticsTest, TheDetailWindowSplitsOneSidesDamageAgainstTheBestOf
     const auto* bossRow = detail->list->ZevItems()[0]->GetComponent<ZevHurtInfoDetailItem>();
     ASSERT_TRUE(bossRow->val);
     EXPECT_EQ(bossRow->val->wuJiangName.str(), "wujiang_boss1");
-    ASSERT_TRUE(StepUntil([bossRow] { return bossRow->headFrame->atlas == "atlas_head"; }));
+    ASSERT_TRUE(engine.RunUntil([bossRow] { return bossRow->headFrame->atlas == "atlas_head"; }, DefaultFrameBound));
     EXPECT_EQ(bossRow->headFrame->spriteName, ZevStarHelper::ZevGetHeadFrameName(5).str()); // by its quality
     EXPECT_EQ(bossRow->starRoot->transform().childCount(), 0u);
     EXPECT_EQ(bossRow->level->text(), ""); // a record built from the battle knows no level

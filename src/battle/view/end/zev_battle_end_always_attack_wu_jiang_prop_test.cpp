@@ -10,7 +10,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 #include "ui/effects/ui3d_fx.h"
-#include "ui/ui_test_fixture.h"
+#include "ui/ui_testing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -44,9 +44,7 @@ protected:
                                         { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         facade = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
         facade->state.sysInfo->maxKillLevel = 5;
@@ -67,7 +65,7 @@ protected:
         bool cached = false;
         cache->CacheAssets(false, "BattleEnd", {}, [&cached] { cached = true; },
                            {"ui_win_battleend_alwaysattackwujiang"});
-        ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, DefaultFrameBound));
         GameObject* object = cache->CreateObject("ui_win_battleend_alwaysattackwujiang");
         ASSERT_TRUE(object);
         row = &object->AddComponent<ZevBattleEndAlwaysAttackWuJiangProp>();
@@ -76,8 +74,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         WindowsTest::TearDown();
     }
 
@@ -142,7 +139,7 @@ TEST_F(AlwaysAttackRowTest, TheKillCountUpPlaysItsEffectsAndOffersTheKillLevel)
     EXPECT_EQ(row->addNum->text(), "+6");
     EXPECT_FALSE(row->killUpFx->isPlayed);
     // 40 kills reach the first kill level's 30: its effect plays as the mark shows.
-    ASSERT_TRUE(StepUntil([this] { return row->canKillLevelUpObj->activeSelf(); }, 40));
+    ASSERT_TRUE(engine.RunUntil([this] { return row->canKillLevelUpObj->activeSelf(); }, 40));
     EXPECT_TRUE(row->killUpFx->isPlayed || row->killUpFx->IsPlaying());
     EXPECT_EQ(row->killNum->text(), "kills 40");
     EXPECT_EQ(row->addNum->text(), "+12");

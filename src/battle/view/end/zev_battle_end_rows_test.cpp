@@ -51,9 +51,7 @@ protected:
         facade->state.playerInfo = MakeRef<ZevPlayerInfo>();
         facade->state.playerInfo->Level = 30;
         const auto root = MakeRoot({{"wujiangkill", {{"level", {"1", "2"}}, {"needCount", {"30", "40"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         for (const char* name : {"atlas_head", "atlas_general", "atlas_item"})
         {
@@ -65,8 +63,7 @@ protected:
     void TearDown() override
     {
         Localization::SetLanguageSource({});
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
     }
 
     /// A row as its template lays it out: five sprites, five labels, three marks.

@@ -1,6 +1,6 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/view/hud/battle_wiseskill_zev_ui_manager.h"
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "engine/transform.h"

@@ -1,5 +1,5 @@
 #include "battle/view/hud/fight_hud_info.h"
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "core/global_delegate.h"
 #include "engine/base/log.h"
 #include "ui/hud/zev_hud_text.h"

@@ -1,4 +1,4 @@
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/zev_hud_decrease_blood_text.h"
 #include "battle/view/hud/zev_say_dialoghud_text.h"
 #include "engine/base/log.h"

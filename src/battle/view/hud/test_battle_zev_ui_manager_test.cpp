@@ -1,4 +1,4 @@
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/test_battle_zev_ui_manager.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "core/global_delegate.h"

@@ -1,4 +1,4 @@
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/prologue_hooks.h"

@@ -1,4 +1,4 @@
-#include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/hud_testing.h"
 #include "battle/view/hud/zev_hud_blood_title.h"
 #include "engine/game_object.h"
 #include "engine/ui/slider.h"

@@ -5,7 +5,7 @@
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
-#include "battle/view/screens/screens_test_support.h"
+#include "battle/view/screens/screens_testing.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/global_delegate.h"
 #include "engine/transform.h"

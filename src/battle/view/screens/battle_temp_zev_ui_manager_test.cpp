@@ -1,7 +1,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "battle/view/screens/battle_temp_zev_ui_manager.h"
-#include "battle/view/screens/screens_test_support.h"
+#include "battle/view/screens/screens_testing.h"
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"

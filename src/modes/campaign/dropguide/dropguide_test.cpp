@@ -5,7 +5,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/equipment/zev_drop_guide_list.h"
 #include "generals/equipment/zevdrop_guide_item.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 #include "modes/campaign/idle/idle_test_mapping.h"
 #include "modes/campaign/zev_drop_item_list.h"
@@ -69,9 +69,7 @@ protected:
               {"param2", {"eight", "9z", ""}},
               {"param2Type", {"", "1", ""}}}},
         });
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         manager->LoadAssetMapping(IdleTestMapping({"ui_win_dropguide"}, {"ui_item_dropguide"}));
         const auto base = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, base](const Text& name)
@@ -90,7 +88,7 @@ protected:
     {
         UIManager::Pars pars{Variant(std::string(item)), Variant(need), ActionPar([this] { ++refreshes; })};
         controller->ShowWindow(Current(), Text(Guide::WindowName), pars, true, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
         auto reply = MakeRef<ZevDropGuideResp>();
         reply->itemName = Text(item);
         for (const auto& s : sources)
@@ -252,7 +250,7 @@ TEST_F(DropGuideTest, AnArenaCountArrivingAfterItsRowWasRecycledLeavesTheCampaig
     item.leaveCount = Handle<ui::Label>(label);
     const auto arena = Source(ZevDropSourceType::PVP, "", "", ZevGuanQiaStatus::Unlocked);
     item.SetZevValue(arena);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("GetPVPInfo") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("GetPVPInfo") != nullptr; }, DefaultFrameBound));
     const auto stage = Source(ZevDropSourceType::PVE, "1", "2", ZevGuanQiaStatus::Unlocked);
     item.SetZevValue(stage);
     const std::string campaign = label.text();
@@ -290,10 +288,10 @@ TEST_F(DropGuideTest, AFailedDropGuideLeavesThePlayerWhereHeWas)
     controller->initShowTimeout = 0.5f;
     controller->ShowWindow(Current(), Text(Guide::WindowName), UIManager::Pars{Variant(std::string("item_a"))}, true,
                            nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("DropGuide") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("DropGuide") != nullptr; }, DefaultFrameBound));
     server->Fail("DropGuide", "no such item");
     Settle();
-    StepUntil([this] { return !controller->isShowingWindow; }, 200);
+    (void)engine.RunUntil([this] { return !controller->isShowingWindow; }, 200);
     Settle();
     EXPECT_EQ(controller->currentWindow.str(), before);
     EXPECT_EQ(Window<Guide>(Guide::WindowName), nullptr);

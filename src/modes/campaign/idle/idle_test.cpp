@@ -4,7 +4,7 @@
 #include "battle/flock/flock.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
-#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/idle/add_wujiang_item.h"
 #include "modes/campaign/idle/guaji_rank_item.h"
 #include "modes/campaign/idle/guaji_settings.h"
@@ -138,7 +138,7 @@ protected:
     Idle* OpenIdle(int32_t silver)
     {
         controller->ShowWindow(Current(), Text(Idle::WindowName), {}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("enterGuanQia") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("enterGuanQia") != nullptr; }, DefaultFrameBound));
         const auto* asked = Request<GuajiPlayerInfo>("enterGuanQia");
         if (asked)
         {
@@ -283,7 +283,7 @@ TEST_F(IdleTest, AFailedFightEndStillShowsTheWayBack)
     record->isWin = false;
     controller->ShowWindow(Current(), Text("ui_win_guajibossbattleend"),
                            UIManager::Pars{Variant::Shared(record), Variant()}, true, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("fightEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("fightEnd") != nullptr; }, DefaultFrameBound));
     const auto* sent = Request<GuajiBossBattleEndReq>("fightEnd");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->hurt, 0); // no enemy recorded: nothing read past the list
@@ -303,7 +303,7 @@ TEST_F(IdleTest, TheResultShowsTheDamageAndSilverTheServerAnswered)
     record->enemyInfo.push_back(boss);
     controller->ShowWindow(Current(), Text("ui_win_guajibossbattleend"),
                            UIManager::Pars{Variant::Shared(record), Variant()}, true, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("fightEnd") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("fightEnd") != nullptr; }, DefaultFrameBound));
     EXPECT_TRUE(Request<GuajiBossBattleEndReq>("fightEnd")->isKill);
     auto reply = MakeRef<GuajiBossBattleEndResp>();
     reply->hurt = 6000000000LL;

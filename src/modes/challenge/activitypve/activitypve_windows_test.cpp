@@ -15,7 +15,7 @@
 #include "modes/challenge/activitypve/activity_guan_qia_item.h"
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/inventory.h"
@@ -79,9 +79,7 @@ protected:
         if (Localization* texts = Localization::instance())
             texts->LoadLanguage(Text("en"));
         auto root = MakeRoot({{"actor", {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c"}}, {"title", {"Guan", "Zhang", "Zhao"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, previous](const Text& name)
         {
@@ -130,8 +128,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
 
@@ -139,7 +136,7 @@ protected:
     Main* OpenMain()
     {
         controller->ShowWindow(Current(), Text("ui_win_ActivityPve"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("ActivityPveDetail") != nullptr; }, 200))
+        if (!engine.RunUntil([this] { return server->Open("ActivityPveDetail") != nullptr; }, 200))
         {
             ADD_FAILURE() << "no request; current " << controller->currentWindow.str();
             return nullptr;
@@ -330,10 +327,10 @@ TEST_F(ActivityPveWindowTest, TheTimeLeftRunsDownWithTheFacadesClock)
     ASSERT_NE(main, nullptr);
     ASSERT_EQ(facade->state.wuJCache->activityPveInitResp, main->ActivityResp) << "the window holds the cached reply";
     const RoutineHandle clock = facade->StartRoutine(FacadeClock(facade));
-    ASSERT_TRUE(StepUntil([main] { return main->ActivityResp->leaveTime < 93'784'000; }, 400));
+    ASSERT_TRUE(engine.RunUntil([main] { return main->ActivityResp->leaveTime < 93'784'000; }, 400));
     facade->StopRoutine(clock); // one second off the cached reply
     EXPECT_EQ(main->ActivityResp->leaveTime, 93'783'000);
-    EXPECT_TRUE(StepUntil([main] { return TextOf(main->leaveTime) == "1 day 02:03:03"; }, 100));
+    EXPECT_TRUE(engine.RunUntil([main] { return TextOf(main->leaveTime) == "1 day 02:03:03"; }, 100));
 }
 
 TEST_F(ActivityPveWindowTest, AReplyWithoutStagesShowsTheEmptyState)

@@ -16,7 +16,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "ui/popups/zev_show_wujiang_item.h"
@@ -53,9 +53,7 @@ protected:
         ChallengeTest::SetUp();
         const auto root = MakeRoot({{"actor", {{"key", {"wujiang_new", "wujiang_b"}}, {"initialstar", {"4", "3"}}}},
                                     {"wujiangkill", {{"level", {"1"}}, {"needCount", {"30"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, previous](const Text& name)
         {
@@ -80,8 +78,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
 
@@ -137,7 +134,9 @@ protected:
     {
         controller->ShowWindow(Current(), Text(EndName), BattleEndManager::EndPars(std::move(record), 42, {}), false,
                                nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("ActivityPveBattleEnd") || !controller->isShowingWindow; }));
+        EXPECT_TRUE(engine.RunUntil([this]
+                                    { return server->Open("ActivityPveBattleEnd") || !controller->isShowingWindow; },
+                                    DefaultFrameBound));
     }
 
     void Answer(const Ref<ZevBattleEndResp>& resp)

@@ -21,7 +21,7 @@
 #include "modes/challenge/alwaysattack/alwaysattackdaguandetail_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/alwaysattacksaodang_zev_ui_manager.h"
 #include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -73,9 +73,7 @@ protected:
                                 {"disbleicon", {"aa_1_off", "aa_2_off", "aa_3_off"}},
                                 {"x", {"-600", "-400", "0"}},
                                 {"y", {"10", "20", "30"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [previous](const Text& name)
         {
@@ -112,8 +110,7 @@ protected:
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
 
@@ -420,7 +417,7 @@ TEST_F(AlwaysAttackSweepTest, ANewGeneralsDestiniesAreAnnouncedOneSecondOfGameTi
     ASSERT_NE(sweep, nullptr);
     ASSERT_LT(Time::time() - start, 1.0f) << "the opening itself is quicker than the wait";
     EXPECT_FALSE(Announced()) << "not at once";
-    ASSERT_TRUE(StepUntil([this] { return Announced(); }, 40));
+    ASSERT_TRUE(engine.RunUntil([this] { return Announced(); }, 40));
     EXPECT_GE(Time::time() - start, 1.0f);
 }
 

@@ -8,7 +8,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "modes/challenge/bagua/ba_gua_yin_yang_zev_ui_manager.h"
 #include "modes/challenge/bagua/zev_ba_gua_yao_shui_prop_item.h"
-#include "modes/challenge/citydefence/citydefence_test_fixture.h"
+#include "modes/challenge/citydefence/citydefence_testing.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/inventory.h"
 

@@ -11,7 +11,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_prop.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/shared_records.h"
@@ -89,15 +89,12 @@ protected:
         const auto root = MakeRoot({{"bmjs", {{"id", {"3", "9", "10"}},
                                               {"description", {"life {0} {1}", "{1} strong {0}", "{1} weak {0}"}}}},
                                     {"actor", {{"actorName", {"wj_a", "wj_b"}}, {"title", {"Guan", "Zhang"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
     void TearDown() override
     {
         SysDelegate::showWarning = {};
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         ChallengeTest::TearDown();
     }
     Mode* OpenWith(const Ref<ZevBaZhenTuResp>& reply)

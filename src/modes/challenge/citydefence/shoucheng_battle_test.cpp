@@ -10,7 +10,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "modes/challenge/bagua/battle_ba_gua_buff_prop.h"
-#include "modes/challenge/citydefence/citydefence_test_fixture.h"
+#include "modes/challenge/citydefence/citydefence_testing.h"
 #include "modes/challenge/citydefence/shouchengbattle_zev_ui_manager.h"
 #include "modes/challenge/citydefence/shouchengbattleend_zev_ui_manager.h"
 #include "protocol/messages/battle.h"
@@ -47,14 +47,11 @@ protected:
                                       {"attributeName", {"defence", "all"}},
                                       {"icon", {"icon_dui", "icon_yinyang"}}}},
                                     {"actor", {{"key", {"wujiang_a", "wujiang_b"}}, {"title", {"Guan Yu", "Zhang Fei"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         CityDefenceTest::TearDown();
     }
 

@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/challenge/citydefence/citydefence_test_fixture.h"
+#include "modes/challenge/citydefence/citydefence_testing.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_item.h"
 #include "modes/challenge/citydefence/shoucheng_add_wujiang_list.h"
 #include "modes/challenge/citydefence/shoucheng_rank_item.h"
@@ -354,7 +354,7 @@ TEST_F(ShouchengWindowTest, TheChallengeHandsThePlayersIdToTheLauncherBehindTheL
     Defence* w = OpenDefence();
     ASSERT_NE(w, nullptr);
     w->OnShouchengtiaozhanBtnClick(Variant());
-    StepUntil([this] { return Showing(LauncherStandIn) != nullptr; });
+    (void)engine.RunUntil([this] { return Showing(LauncherStandIn) != nullptr; }, DefaultFrameBound);
     RecordingWindow* launcher = Showing(LauncherStandIn);
     ASSERT_NE(launcher, nullptr);
     ASSERT_EQ(launcher->receivedPars.Count(), 2u);

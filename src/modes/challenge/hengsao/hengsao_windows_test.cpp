@@ -19,7 +19,7 @@
 #include "modes/challenge/hengsao/hengsaobattleend_zev_ui_manager.h"
 #include "modes/challenge/hengsao/hengsaoxiaoguan_zev_ui_manager.h"
 #include "modes/challenge/hengsao/hengsaoxiaoguandetail_zev_ui_manager.h"
-#include "modes/challenge/hengsao/stage_modes_test_fixture.h"
+#include "modes/challenge/hengsao/stage_modes_testing.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_list.h"
 #include "modes/challenge/hengsao/zev_heng_sao_xiao_guan_prop.h"
 #include "protocol/messages/arena.h"
@@ -366,7 +366,7 @@ protected:
     {
         controller->ShowWindow(Current(), Text("ui_win_hengsaobattleend"),
                                {Variant::Shared(std::make_shared<BattleEndInfo>(record))}, false, nullptr);
-        StepUntil([this] { return server->Open("HengSaoBattleEnd") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("HengSaoBattleEnd") != nullptr; }, DefaultFrameBound);
         // Still opening: not yet among the shown windows.
         return engine.world().FindOfType<End>(true);
     }
@@ -418,7 +418,8 @@ TEST_F(HengSaoBattleEndTest, TheCountRunsOnTheClockAndTheRankFollowsIt)
     drop->count = 2;
     reply->battleEnd->items.Add(drop);
     server->Reply<ZevHengSaoBattleEndResp>("HengSaoBattleEnd", reply);
-    ASSERT_TRUE(StepUntil([end] { return end->killLabel->text() == "0"; }, 10)) << "shown once its rows are cached";
+    ASSERT_TRUE(engine.RunUntil([end] { return end->killLabel->text() == "0"; }, 10))
+        << "shown once its rows are cached";
     EXPECT_EQ(end->battleEnd, reply->battleEnd);
     const float cell = end->wujiangList->grid->cellWidth;
     EXPECT_FLOAT_EQ(end->wujiangList->gameObject().transform().localPosition().x, -1.5f * cell);
@@ -426,14 +427,14 @@ TEST_F(HengSaoBattleEndTest, TheCountRunsOnTheClockAndTheRankFollowsIt)
     // 1/30 s a frame: the sure button at about 0.7 s, the rank once the count is done about 2.2 s later.
     StepFrames(15);
     EXPECT_FALSE(Shown(end->sureBtn));
-    EXPECT_TRUE(StepUntil([end] { return Shown(end->sureBtn); }, 10));
+    EXPECT_TRUE(engine.RunUntil([end] { return Shown(end->sureBtn); }, 10));
     EXPECT_FALSE(Shown(end->rankObj));
     StepFrames(30);
     const int32_t midway = std::stoi(end->killLabel->text());
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 8);
     EXPECT_FALSE(Shown(end->rankObj));
-    EXPECT_TRUE(StepUntil([end] { return Shown(end->rankObj); }, 45));
+    EXPECT_TRUE(engine.RunUntil([end] { return Shown(end->rankObj); }, 45));
     EXPECT_EQ(end->killLabel->text(), "8");
     EXPECT_EQ(end->rank->text(), "4");
 }

@@ -2,7 +2,7 @@
 // save without a fight action, which steps back even when the save fails; the ba-zhen-tu team's strategist skills
 // from the formation's records, its filter and its conditions panel folded at every opening.
 
-#include "generals/formation/pve_formation_test_fixture.h"
+#include "generals/formation/pve_formation_testing.h"
 #include "modes/challenge/bazhentu/ba_zhen_tu_formation_zev_ui_manager.h"
 #include "modes/challenge/limitboss/limitbossformation_zev_ui_manager.h"
 #include "protocol/messages/wise_skills.h"

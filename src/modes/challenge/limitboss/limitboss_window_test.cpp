@@ -6,7 +6,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/limitboss/limitboss_zev_ui_manager.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"

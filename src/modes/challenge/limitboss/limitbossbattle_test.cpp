@@ -3,7 +3,7 @@
 // threshold, the automatic-release switch the opener may forbid, and the end by the start request or a skip.
 
 #include "battle/combat/battle_end_info.h"
-#include "battle/view/screens/screens_test_support.h"
+#include "battle/view/screens/screens_testing.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/prefs/local_player_data.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "modes/campaign/zev_explore_reward_item_list.h"
 #include "modes/campaign/zev_explore_reward_item_prop.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/limitboss/limitbossbattleend_zev_ui_manager.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
@@ -80,7 +80,7 @@ protected:
         auto shared = std::make_shared<BattleEndInfo>(std::move(record));
         controller->ShowWindow(Current(), Text("ui_win_limitbossbattleend"), {Variant::Shared(shared), Variant()}, false,
                                nullptr);
-        StepUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("LimitBossBattleEnd") != nullptr; }, DefaultFrameBound);
     }
     End* Screen() { return Window<End>("ui_win_limitbossbattleend"); }
 };

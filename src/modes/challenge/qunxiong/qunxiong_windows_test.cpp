@@ -11,7 +11,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "modes/campaign/zev_drop_item.h"
 #include "modes/campaign/zev_drop_item_list.h"
-#include "modes/challenge/hengsao/stage_modes_test_fixture.h"
+#include "modes/challenge/hengsao/stage_modes_testing.h"
 #include "modes/challenge/hengsao/zev_qun_xiong_da_guan_prop.h"
 #include "modes/challenge/hengsao/zev_qun_xiong_xiao_guan_list.h"
 #include "modes/challenge/hengsao/zev_qun_xiong_xiao_guan_prop.h"
@@ -148,7 +148,7 @@ TEST_F(QunXiongWindowTest, TheRuleViewIsMadeOnceAndShownAgainAndHidesTheHintWhil
     Chapters* chapters = OpenChapters();
     ASSERT_NE(chapters, nullptr);
     chapters->OnRuleZevClick(Variant());
-    ASSERT_TRUE(StepUntil([chapters] { return chapters->ruleObj.Get() != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([chapters] { return chapters->ruleObj.Get() != nullptr; }, DefaultFrameBound));
     GameObject* view = chapters->ruleObj.Get();
     chapters->OnRuleCloseZevClick(Variant());
     EXPECT_FALSE(view->activeSelf());

@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"

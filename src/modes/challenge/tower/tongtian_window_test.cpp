@@ -8,7 +8,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/challenge_testing.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 #include "modes/challenge/tower/zev_tong_tian_drop_item_prop.h"
 #include "modes/challenge/tower/zev_tong_tian_reward_item.h"

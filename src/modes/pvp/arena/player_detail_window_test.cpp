@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "generals/cards/playerdetail_zev_ui_manager.h"
 #include "generals/cards/zev_pvp_opponent_wu_jiang_item.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
 

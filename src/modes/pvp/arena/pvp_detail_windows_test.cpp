@@ -10,7 +10,7 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/pvpdetail_zev_ui_manager.h"
 #include "modes/pvp/arena/pvphostilitydetail_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
@@ -58,7 +58,7 @@ protected:
     {
         controller->ShowWindow(Current(), Text("ui_win_pvpdetail"),
                                {Variant(), Variant::Shared(facade->state.pvpCache->pvpInfo)}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("CheckOpponent") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("CheckOpponent") != nullptr; }, DefaultFrameBound));
         server->Reply<ZevPVPOppResp>("CheckOpponent", resp);
         Settle();
         return Window<pvpdetailZevUIManager>("ui_win_pvpdetail");

@@ -10,7 +10,7 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_item.h"
 #include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/rewards.h"
@@ -60,7 +60,7 @@ protected:
     pvpZevUIManager* OpenArena(const Ref<ZevPVPInfo>& reply)
     {
         controller->ShowWindow(Current(), Text("ui_win_pvp"), {}, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("GetPVPInfo") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("GetPVPInfo") != nullptr; }, DefaultFrameBound));
         server->Reply<ZevPVPInfo>("GetPVPInfo", reply);
         auto ladder = MakeRef<ZevPVPLadderResp>();
         for (int32_t r = 1; r <= 5; ++r)
@@ -71,7 +71,7 @@ protected:
             row->playerBaseInfo->playerName = Text("player" + std::to_string(r));
             ladder->first20.Add(row);
         }
-        if (StepUntil([this] { return server->Open("InitPVPLadder") != nullptr; }))
+        if (engine.RunUntil([this] { return server->Open("InitPVPLadder") != nullptr; }, DefaultFrameBound))
             server->Reply<ZevPVPLadderResp>("InitPVPLadder", ladder);
         Settle();
         return Window<pvpZevUIManager>("ui_win_pvp");
@@ -343,7 +343,7 @@ TEST_F(ArenaTest, TheLadderShowsMedalsForTheTopThreeAndTheRewardsComeFromTheCach
     pvpZevUIManager* arena = OpenArena(Reply(3, 2, 0, 0));
     ASSERT_TRUE(arena && arena->rankList);
     // The medals' atlas loads on first use.
-    StepUntil(
+    (void)engine.RunUntil(
         [&]
         {
             for (const Handle<GameObject>& row : arena->rankList->ZevItems())
@@ -351,7 +351,8 @@ TEST_F(ArenaTest, TheLadderShowsMedalsForTheTopThreeAndTheRewardsComeFromTheCach
                     if (item->ZevValue() && item->ZevValue()->rank == 1)
                         return !item->icon->spriteName.empty();
             return false;
-        });
+        },
+        DefaultFrameBound);
     int checked = 0;
     for (const Handle<GameObject>& row : arena->rankList->ZevItems())
     {

@@ -7,7 +7,7 @@
 #include "core/msg_def.h"
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
-#include "modes/pvp/crossserver/crosspvp_test_fixture.h"
+#include "modes/pvp/crossserver/crosspvp_testing.h"
 #include "modes/pvp/series_stand_ins_testing.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"

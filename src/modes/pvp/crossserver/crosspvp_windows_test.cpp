@@ -11,7 +11,7 @@
 #include "modes/pvp/crossserver/cross_pvp_opp_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_rank_reward_zev_ui_manager.h"
 #include "modes/pvp/crossserver/cross_pvp_rank_zev_ui_manager.h"
-#include "modes/pvp/crossserver/crosspvp_test_fixture.h"
+#include "modes/pvp/crossserver/crosspvp_testing.h"
 #include "modes/pvp/crossserver/zev_cross_pvp_rank_item.h"
 #include "modes/pvp/crossserver/zev_cross_pvp_rank_reward_prop.h"
 #include "modes/pvp/king/zev_wang_zhe_base_window.h"

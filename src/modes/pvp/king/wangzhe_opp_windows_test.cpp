@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
@@ -41,7 +41,7 @@ protected:
         pars.Add(Variant::Shared(king.info));
         pars.Add(Variant(changed));
         controller->ShowWindow(Current(), Text("ui_win_wangzheopp"), pars, false, nullptr);
-        EXPECT_TRUE(StepUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }));
+        EXPECT_TRUE(engine.RunUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }, DefaultFrameBound));
         AnswerOpponents(count);
         Settle();
         return Window<wangzheoppZevUIManager>("ui_win_wangzheopp");
@@ -257,7 +257,7 @@ TEST_F(KingOppTest, BothSidesShowTheirStrategistsAndBossesAndTheOpponentsRankHid
     pars.Add(Variant::Shared(king->info));
     pars.Add(Variant(false));
     controller->ShowWindow(Current(), Text("ui_win_wangzheopp"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }, DefaultFrameBound));
     // Ranks 30 (two hidden), 400 (none); the last card is picked.
     auto reply = MakeRef<ZevSelectWangZheOppResp>();
     for (const int32_t rank : {30, 400})

@@ -7,7 +7,7 @@
 #include "generals/cards/wu_jiang_item.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/king/wangzhe_opp_battle.h"
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
@@ -130,7 +130,7 @@ TEST_F(KingMainTest, ASwapExchangesTwoFormationsAndSavesOnlyWithTheMainWindowOnT
     pars.Add(Variant::Shared(king->info));
     pars.Add(Variant(false));
     controller->ShowWindow(Current(), Text("ui_win_wangzheopp"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("SelectWangZheOpp") != nullptr; }, DefaultFrameBound));
     auto opps = MakeRef<ZevSelectWangZheOppResp>();
     opps->opps.Add(Opponent("o1", 90));
     opps->opps.Add(Opponent("o2", 80));

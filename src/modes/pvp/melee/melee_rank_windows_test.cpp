@@ -15,7 +15,7 @@
 #include "modes/pvp/melee/meleedec_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_pvp_rank_item.h"
 #include "modes/pvp/melee/zev_melee_pvp_rank_reward_prop.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/pvp_widgets.h"
 #include "modes/pvp/zev_rank_reward_item_prop.h"
 #include "modes/pvp/zev_rank_reward_list.h"
@@ -67,9 +67,7 @@ protected:
         const auto root = MakeRoot({{"dirtyWords", {{"index", {"traitor"}}, {"note", {"0"}}}},
                                     {"pvp_melee", {{"grade", {"1", "2", "3"}}, {"icon", {"g1", "g2", "g3"}}}},
                                     {"actor", {{"actorName", {"wj_a"}}, {"headFullName", {"head_a"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         ZevWordFilter::ResetStatics();
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
@@ -78,8 +76,7 @@ protected:
     {
         SysDelegate::showWarning = {};
         ZevWordFilter::ResetStatics();
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         PvpTest::TearDown();
     }
 

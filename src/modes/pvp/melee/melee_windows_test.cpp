@@ -16,7 +16,7 @@
 #include "generals/recruit/zev_fight_soul_list_item.h"
 #include "modes/pvp/melee/melee_pvp_detail_zev_ui_manager.h"
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -113,9 +113,7 @@ protected:
                {"atlas", {"atlas_pvp", "atlas_pvp", "atlas_pvp", "atlas_pvp", "atlas_pvp"}},
                {"icon", {"l1", "l3", "l5", "l9", "l11"}},
                {"decs", {"wei only", "wu only", "magic only", "front only", "{0} barred"}}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         for (const auto& g : {General("wj_a", 0, 0, 0, 300), General("wj_b", 1, 1, 1, 200), General("wj_c", 0, 0, 2, 100)})
             facade->state.wuJCache->ZevUpdateWuJiangInfo(g);
         Rules().maxWuJiangLevel = 100;
@@ -123,8 +121,7 @@ protected:
     }
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         PvpTest::TearDown();
     }
 

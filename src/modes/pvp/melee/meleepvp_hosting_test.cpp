@@ -10,7 +10,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "modes/pvp/series_stand_ins_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
@@ -116,7 +116,7 @@ protected:
         reply->sliverCostList.Add(100);
         reply->sliverCostList.Add(200);
         controller->ShowWindow(Current(), Text("ui_win_meleepvp"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("InitMeleePvp") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("InitMeleePvp") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reply);
         Settle();

@@ -15,7 +15,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 #include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
 #include "modes/pvp/melee/zev_melee_daily_reward_prop.h"
-#include "modes/pvp/pvp_test_fixture.h"
+#include "modes/pvp/pvp_testing.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/melee_pvp.h"
@@ -116,7 +116,7 @@ protected:
         reply->dailyRewardItems.Add(row);
         reply->maxGrade = 5;
         controller->ShowWindow(Current(), Text("ui_win_meleepvp"), {}, false, nullptr);
-        if (!StepUntil([this] { return server->Open("InitMeleePvp") != nullptr; }))
+        if (!engine.RunUntil([this] { return server->Open("InitMeleePvp") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reply);
         Settle();
@@ -601,7 +601,7 @@ protected:
         pars.Add(Variant::Shared(info));
         pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>::New())));
         controller->ShowWindow(Current(), Text("ui_win_meleepvpbattleend"), pars, false, nullptr);
-        StepUntil([this] { return server->Open("MeleePvpBattleEnd") != nullptr; });
+        (void)engine.RunUntil([this] { return server->Open("MeleePvpBattleEnd") != nullptr; }, DefaultFrameBound);
         return Window<End>("ui_win_meleepvpbattleend");
     }
 };

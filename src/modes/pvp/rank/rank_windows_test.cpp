@@ -7,7 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "modes/pvp/king/king_test_fixture.h"
+#include "modes/pvp/king/king_testing.h"
 #include "modes/pvp/rank/rank_zev_ui_manager.h"
 #include "modes/pvp/rank/singlerank_zev_ui_manager.h"
 #include "modes/pvp/rank/zev_single_rank_item.h"
@@ -28,17 +28,14 @@ protected:
         std::vector<std::string> ids{"1", "3", "5", "6", "7", "10", "11"};
         std::vector<std::string> empty(ids.size(), "");
         const auto root = MakeRoot({{"rank", {{"id", ids}, {"title", ids}, {"atlas", empty}, {"icon", empty}}}});
-        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-        ResTableContainer::UnloadAll();
-        ResTableContainer::LoadTables();
+        UseTableRoot(root);
         // Both windows open over this one; the templates of the pack are mapped by PvpTest's extra list.
         dropped = {"ui_win_playerdetail"};
     }
 
     void TearDown() override
     {
-        ResTableContainer::SetRootLoader({});
-        ResTableContainer::UnloadAll();
+        DropTables();
         KingTest::TearDown();
     }
 
@@ -80,7 +77,7 @@ TEST_F(RankWindowsTest, TheKingTabNeedsItsLevelAndTheArmyTabShownRecharge)
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant(6));
         controller->ShowWindow(Current(), Text("ui_win_rank"), pars, false, nullptr);
-        ASSERT_TRUE(StepUntil([this] { return server->Open("LoadLadder") != nullptr; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadLadder") != nullptr; }, DefaultFrameBound));
         auto* w = Window<rankZevUIManager>("ui_win_rank");
         ASSERT_TRUE(w);
         EXPECT_EQ(Tabs(*w), c.tabs);
@@ -99,7 +96,7 @@ TEST_F(RankWindowsTest, AFailedLoadIsAskedAgainFromTheSameTabAndTheOwnLineFollow
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(6));
     controller->ShowWindow(Current(), Text("ui_win_rank"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("LoadLadder") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadLadder") != nullptr; }, DefaultFrameBound));
     auto first = MakeRef<ZevRankResp>();
     first->infos.Add(Row("p1", 1, 900));
     first->infos.Add(Row("p4", 4, 300));
@@ -136,7 +133,7 @@ TEST_F(RankWindowsTest, AKingRowIsFetchedOnceAndAnArmyRowOpensNothing)
     UIManager::Pars pars = UIManager::Pars::New();
     pars.Add(Variant(3));
     controller->ShowWindow(Current(), Text("ui_win_rank"), pars, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return server->Open("LoadLadder") != nullptr; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return server->Open("LoadLadder") != nullptr; }, DefaultFrameBound));
     server->Reply<ZevRankResp>("LoadLadder", MakeRef<ZevRankResp>());
     Settle();
     auto* w = Window<rankZevUIManager>("ui_win_rank");

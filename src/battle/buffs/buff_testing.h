@@ -1,0 +1,98 @@
+#pragma once
+
+// Test-only: a seeded, fighting level and units whose buffs are applied directly.
+
+#include "battle/buffs/buff.h"
+#include "battle/buffs/soldier_buffs.h"
+#include "battle/level/level_testing.h"
+#include "core/fight_hud_info_type.h"
+#include "core/global_delegate.h"
+#include "core/msg_def.h"
+#include "protocol/messages/battle_units.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class BuffTest : public LevelTest
+{
+protected:
+    using B = SkillData::BuffIds;
+
+    struct Popup
+    {
+        Soldier* unit;
+        FightHUDInfoType type;
+        int32_t val;
+    };
+
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        level->SeedGenerators(12345);
+        level->gaming = true;
+        GlobalDelegate::showFightHUDText = [this](Handle<Soldier> unit, bool, FightHUDInfoType type, int32_t val) {
+            popups.push_back({unit.Get(), type, val});
+        };
+        bus->Subscribe(MsgDef::Notify_DecreaseBlood,
+                       MsgAction::Bind(token, &blood, [this](const Variant& v) { blood.push_back(v); }));
+    }
+
+    /// A fighting unit with computed attributes: attack, defence factors and the country bounds of a real record.
+    Soldier& Fighter(CampType camp, int64_t life, float atk = 1000)
+    {
+        Soldier& unit = MakeUnit(camp, life);
+        FightData base;
+        base.life = life;
+        base.totalLife = life;
+        base.DEF_FACTOR = FightData::INI_DEF_FACTOR;
+        base.DODGE_FACTOR = FightData::INI_DODGE_FACTOR;
+        base.minDefPercent = 0;
+        base.maxDefPercent = 10;
+        base.minCountryFactor = FightData::INI_MIN_COUNTRY_FACTOR;
+        base.maxCountryFactor = FightData::INI_MAX_COUNTRY_FACTOR;
+        unit.fightData = FightData::Compute(base);
+        unit.fightData->_atk = atk;
+        unit.oriFightData = FightData::Create(base);
+        return unit;
+    }
+
+    /// Applies a buff as a skill does: val is the definition's whole number, ms the definition's milliseconds.
+    static void Apply(Soldier& target, int32_t id, Soldier* sender, const buffs::BuffSkill* skill, float val, float ms)
+    {
+        target.buff->Enable(id, sender, skill, val, ms / 1000);
+    }
+
+    void Step(int32_t n = 1) { engine.RunFrames(n); }
+
+    /// Tip texts for every buff id ("tip0" ...); no effects.
+    void UseTips()
+    {
+        ColumnDef keys{"key", {}};
+        ColumnDef fx{"fx", {}};
+        ColumnDef pos{"pos", {}};
+        ColumnDef tips{"tip", {}};
+        for (int i = 0; i < SoldierBuffs::totalCnt; ++i)
+        {
+            keys.cells.push_back(std::to_string(i));
+            fx.cells.push_back("");
+            pos.cells.push_back("-1");
+            tips.cells.push_back("tip" + std::to_string(i));
+        }
+        UseTables({{"skill_buff_res", {keys, fx, pos, tips}}});
+    }
+
+    /// The next draw of the battle's generator, without taking it.
+    float PeekDraw() const
+    {
+        auto copy = *level->randGenerator;
+        return copy.Randf();
+    }
+
+    std::shared_ptr<int> token = std::make_shared<int>(0);
+    std::vector<Popup> popups;
+    std::vector<Variant> blood;
+};
+} // namespace zev::testing

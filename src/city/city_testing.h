@@ -1,0 +1,133 @@
+#pragma once
+
+// Test-only: the window manager with its test windows, a facade whose requests go to a scripted server,
+// and recorders for the toasts, the window changes, the alerts and the received-items popup.
+
+#include "api/api_testing.h"
+#include "api/hint_checks.h"
+#include "city/city_hooks.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/ui_testing.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+struct ReceivedCall
+{
+    std::vector<std::pair<std::string, int32_t>> items;
+    bool isPause = false;
+    std::vector<std::string> names;
+};
+
+/// Level and campaign stage (stage s is chapter (s + 11) / 10, stage (s + 11) % 10).
+inline void SetPlayer(ZevHttpWrapper& facade, int32_t level, int32_t stage)
+{
+    facade.state.playerInfo->Level = level;
+    facade.state.pveCache->currentDaGuanIndex = (stage + 11) / 10;
+    facade.state.pveCache->currentXiaoGuanIndex = (stage + 11) % 10;
+}
+
+/// The window part, the facade part and the city's recorders; the fixtures of the city and of the features above
+/// it derive from this one and hold their own parts as members.
+class CityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        windows.Start();
+        if (HasFatalFailure())
+            return;
+        api.Start();
+        facade->state.sysInfo = MakeRef<ZevSysInfo>();
+
+        StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
+        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
+                                            const Text&, std::function<void()> onSure, bool, bool, bool,
+                                            std::function<void()>)
+        {
+            alerts.push_back(title.str() + "/" + content.str());
+            lastSure = std::move(onSure);
+        };
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            requested.push_back(name.str());
+            return redirect.IsNull() ? Text("") : redirect; // dropped unless a test redirects it
+        };
+        CityHooks::showReceivedItems = [this](Handle<GameObject>, Handle<GameObject>,
+                                              const List<Ref<ZevRewardItem>>& items, const List<Text>& names,
+                                              CityHooks::ViewAction onFinished, bool isPause)
+        {
+            ReceivedCall call;
+            for (const auto& item : items)
+                call.items.emplace_back(item->itemName.str(), item->count);
+            for (const auto& name : names)
+                call.names.push_back(name.str());
+            call.isPause = isPause;
+            received.push_back(call);
+            if (onFinished)
+                onFinished(Handle<GameObject>(popup));
+        };
+        popup = &engine.CreateObject("receivedItemView");
+    }
+
+    void TearDown() override
+    {
+        StateHooks::Clear();
+        CityHooks::Clear();
+        HintHooks::Clear();
+        api.Stop();
+        windows.Stop();
+    }
+
+    /// Price dialogs join the alerts as "title/content/cost"; their sure button waits in lastSure.
+    void RecordBuyCountAlerts()
+    {
+        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
+                                                    std::function<void()>, const Text&, std::function<void()> onSure,
+                                                    bool, const Text&, const Text&)
+        {
+            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
+            lastSure = std::move(onSure);
+        };
+    }
+    void SetPlayer(int32_t level, int32_t stage) { testing::SetPlayer(*facade, level, stage); }
+    ZevSysInfo& Rules() { return *facade->state.sysInfo; }
+    ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
+
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
+    bool Settle() { return windows.Settle(); }
+    Handle<GameObject> Current() const { return windows.Current(); }
+    std::vector<std::string> Stack() const { return windows.Stack(); }
+    std::vector<std::string> Alive() const { return windows.Alive(); }
+    template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
+
+    ScopedDataRoot dataRoot{"zev-ui"};
+    Engine engine;
+    WindowsPart windows{engine};
+    ResManager*& manager = windows.manager;
+    ObjectCache*& cache = windows.cache;
+    GameObject*& root = windows.root;
+    UIController*& controller = windows.controller;
+    int32_t& loadingUp = windows.loadingUp;
+    int32_t& hideAlls = windows.hideAlls;
+    bool& colliderUp = windows.colliderUp;
+    int32_t& shadowDepth = windows.shadowDepth;
+    FacadePart api{engine};
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
+    GameObject* popup = nullptr;
+    std::vector<std::string> toasts;
+    std::vector<std::string> alerts;
+    std::function<void()> lastSure;
+    std::vector<std::string> requested;
+    Text redirect; ///< the window a requested change really opens; null drops it
+    std::vector<ReceivedCall> received;
+};
+} // namespace zev::testing

@@ -1,0 +1,130 @@
+#pragma once
+
+// Test-only: the city fixture with the main city template mapped, its tables ("playerCourse",
+// "mainWinBtnInfo", "pve_xiaoguan", "item"), an SDK bridge whose calls are recorded, and helpers that open
+// the screen and return to it.
+
+#include "boot/gen_sdk_helper.h"
+#include "city/city_testing.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/global_delegate.h"
+#include "core/main_city_hooks.h"
+#include "engine/bridge/java_bridge.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
+#include "ui/controls/button_list.h"
+
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class MainCityTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        // The mapping is replaced whole: the test windows again, and the screen's own template.
+        mainMapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mainMapping +=
+                std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mainMapping);
+        LocalPlayerData::SetCurrentUser("main-city-user");
+        ButtonList::Clear();
+        mainZevUIManager::ResetStatics();
+        mainZevUIManager::RegisterHooks();
+        BridgeRecorder::Clear();
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        std::vector<TableDef> tables{
+            {"playerCourse",
+             {{"key", {"15", "20", "30", "-1"}},
+              {"levelId", {"0", "23", "0", "99"}},
+              {"title", {"Arena", "Legion", "Tower", "End"}},
+              {"atlas", {"", "", "", ""}},
+              {"icon", {"icon_arena", "icon_legion", "icon_tower", "icon_end"}},
+              {"level", {"15", "20", "30", "-1"}}}},
+            {"mainWinBtnInfo", {{"key", {"Jiangli"}}, {"fxName", {"fx_jiangli"}}}},
+            {"pve_xiaoguan", {{"key", {"PVE_03_04"}}, {"ID", {"4"}}, {"title", {"Red Cliff"}}}},
+            {"item", {{"key", {"ui_head_npc54"}}, {"atlasName", {""}}, {"logo", {"npc54"}}}},
+        };
+        tables.insert(tables.end(), moreTables.begin(), moreTables.end());
+        const auto root = MakeRoot(tables);
+        UseTableRoot(root);
+
+        facade->state.isInited = true; // the main data answer from the caches unless a test says otherwise
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Luoyang");
+        ZevPlayerInfo& player = Player();
+        player.playerId = Text("p1");
+        player.nickName = Text("Cao");
+        player.Level = 35;
+        player.VipLevel = 3;
+        player.silver = 100;
+        player.gold = 50;
+        player.power = 100;
+        player.maxPower = 120;
+        Rules().maxWuJiangLevel = 80;
+        OwnGenerals(2);
+    }
+
+    void TearDown() override
+    {
+        DropTables();
+        GlobalDelegate::debate = {};
+        mainZevUIManager::ResetStatics();
+        ButtonList::Clear();
+        CityTest::TearDown();
+    }
+
+    void OwnGenerals(int32_t n)
+    {
+        facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
+        for (int32_t i = 0; i < n; ++i)
+        {
+            auto general = MakeRef<WuJiangBase>();
+            general->name = Text("wujiang_" + std::to_string(i));
+            general->isWuJiang = true;
+            facade->state.wuJCache->wuJiangs.Add(general);
+        }
+    }
+
+    /// Opens the main city from the home window and lets it settle (opening animation, cover).
+    void OpenMain()
+    {
+        redirect = Text("ui_win_main");
+        controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
+        ASSERT_TRUE(Settle());
+        redirect = Text();
+        StepFrames(3);
+    }
+
+    /// The screen, also while its show is still pending.
+    mainZevUIManager* Main()
+    {
+        const auto found = engine.world().FindAllOfType<mainZevUIManager>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    static std::string TextOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
+
+    /// The windows asked for since the last call.
+    std::vector<std::string> TakeRequested()
+    {
+        std::vector<std::string> taken;
+        taken.swap(requested);
+        return taken;
+    }
+
+    GenSDKHelper* sdk = nullptr;
+    std::string mainMapping;          ///< the screen's and the test windows' asset mapping
+    std::vector<TableDef> moreTables; ///< tables a derived fixture adds (set before SetUp)
+};
+} // namespace zev::testing

@@ -1,0 +1,92 @@
+#pragma once
+
+// Test-only (the event rows' tests): the city's window fixture with the shipped tables, and rows made from the
+// shipped row templates, so a row's parts are checked against the template's containers.
+
+#include "city/city_testing.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "protocol/messages/shared_records.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace zev::testing
+{
+class EventsTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        ResTableContainer::SetRootLoader(
+            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+            {
+                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
+                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
+                return root ? std::move(root.value()) : nullptr;
+            });
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+    }
+
+    void TearDown() override
+    {
+        DropTables();
+        CityTest::TearDown();
+    }
+
+    /// The shipped row template, instantiated, with the row behaviour on it.
+    template <class Row> Row& RowOf(const std::string& templateName)
+    {
+        std::ifstream file("res/packs/ui_windows/" + templateName + ".json");
+        std::stringstream json;
+        json << file.rdbuf();
+        auto tpl = Template::FromJson(json.str(), templateName);
+        EXPECT_TRUE(tpl) << templateName;
+        GameObject& object = engine.world().Instantiate(**tpl);
+        return object.AddComponent<Row>();
+    }
+
+    /// The shipped asset mapping, so windows cache the row and popup templates they name.
+    static std::string ShippedMapping()
+    {
+        std::ifstream file("res/packs/globalconfig/asset_mapping.txt", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    static Ref<ZevRewardItem> Reward(const char* name, int32_t count)
+    {
+        auto item = MakeRef<ZevRewardItem>();
+        item->itemName = Text(name);
+        item->count = count;
+        return item;
+    }
+};
+
+inline bool Shown(const Component* widget)
+{
+    return widget && widget->gameObject().activeSelf();
+}
+inline bool Shown(const GameObject* object)
+{
+    return object && object->activeSelf();
+}
+inline bool Enabled(const ui::Button* button)
+{
+    return button && button->isEnabled();
+}
+} // namespace zev::testing

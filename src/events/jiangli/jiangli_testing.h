@@ -1,0 +1,142 @@
+#pragma once
+
+// Test-only (the reward centre's tests): the event rows' fixture with the shipped reward-centre templates mapped,
+// the SDK bridge's calls recorded, and short ways to open the centre, choose tabs and answer claims.
+
+#include "boot/gen_sdk_helper.h"
+#include "engine/bridge/java_bridge.h"
+#include "events/events_testing.h"
+#include "events/jiangli/jiangli_zev_ui_manager.h"
+#include "protocol/messages/recharge.h"
+#include "ui/panels/zev_jiangli_ui_base.h"
+
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class JiangLiTest : public EventsTest
+{
+protected:
+    void SetUp() override
+    {
+        EventsTest::SetUp();
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
+                              "ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n"
+                              "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
+        for (const char* name : Own())
+            if (std::string(name) != "ui_item_receiveditem")
+                mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            for (const char* own : Own())
+                if (name.str() == own)
+                    return name;
+            if (name == "ui_win_home" || name == "ui_win_a")
+                return name;
+            requested.push_back(name.str());
+            return Text("");
+        };
+        JiangLiHooks::bindTopBarUpdate = [this](std::function<void()> refresh) { topBarRefresh = std::move(refresh); };
+        JiangLiHooks::updateTopBar = [this] { ++topBarUpdates; };
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        BridgeRecorder::Clear();
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Xuchang");
+        facade->isEnteredGame = true;
+        Player().playerId = Text("p5");
+        Player().nickName = Text("Cao");
+        Player().gold = 500;
+        Player().Level = 30;
+        auto card = MakeRef<ZevMonthCardResp>();
+        card->id = Text("mc1");
+        card->remainDays = -1;
+        facade->state.payCache->monthCard = card;
+        facade->state.payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+        facade->state.payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
+    }
+
+    void TearDown() override
+    {
+        // The panels destroyed with the engine clear the hooks; they must not reach this fixture.
+        JiangLiHooks::bindTopBarUpdate = nullptr;
+        JiangLiHooks::updateTopBar = nullptr;
+        BridgeRecorder::Clear();
+        EventsTest::TearDown();
+    }
+
+    static std::vector<const char*> Own()
+    {
+        return {"ui_win_jiangli",       "ui_item_jiangli",     "ui_win_monthcard",     "ui_item_welfarereward",
+                "ui_win_monthcardgift", "ui_win_vipgift",      "ui_item_vipgift",      "ui_win_viplevelup",
+                "ui_win_growthfund",    "ui_item_growthfund",  "ui_win_lifetimecard",  "ui_win_lifetimecardgift",
+                "ui_win_fightreward",   "ui_item_fightreward", "ui_item_receiveditem", "ui_win_pay",
+                "ui_item_pay",          "ui_item_pay_audit",   "ui_win_levelgift",     "ui_win_logingift",
+                "ui_item_levelgift",    "ui_item_logingift",   "ui_win_giftcode",      "ui_win_lookforgift",
+                "ui_win_huntsoulgift",  "ui_win_dailypay",     "ui_win_paygift",       "ui_win_paydaygift",
+                "ui_item_huodonggift",  "ui_win_caishen",      "ui_win_jubaopen",      "ui_item_juBaoPenReward",
+                "ui_win_firstpaygift",  "ui_win_dayPayLittle", "ui_win_dailypayjl",    "ui_win_conditiongift",
+                "ui_item_conditionGift", "ui_win_spendgold",     "ui_win_calloutgift"};
+    }
+
+    ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
+
+    jiangliZevUIManager* OpenCentre()
+    {
+        controller->ChangeWindow(Current(), Text("ui_win_jiangli"), UIManager::Pars::New(), false, nullptr);
+        Settle();
+        StepFrames(3);
+        AnswerMonthCard();
+        return Window<jiangliZevUIManager>("ui_win_jiangli");
+    }
+
+    /// The month card panel asks the server once; the server answers the cached card as it stands.
+    void AnswerMonthCard()
+    {
+        if (!server->Open("InitMonthCard"))
+            return;
+        auto card = MakeRef<ZevMonthCardResp>();
+        card->CopyFrom(facade->state.payCache->monthCard);
+        Answer("InitMonthCard", card);
+    }
+
+    void Choose(jiangliZevUIManager& centre, int32_t id)
+    {
+        centre.ZevOnJiangLiItemZevClick(id);
+        Settle();
+        StepFrames(3);
+    }
+
+    template <class T> T* PanelOf(const Handle<GameObject>& cached)
+    {
+        return cached ? cached->GetComponent<T>() : nullptr;
+    }
+
+    template <class T> const T* Request(const std::string& url) const
+    {
+        auto s = server->Open(url);
+        return s ? static_cast<const T*>(s->message.get()) : nullptr;
+    }
+
+    template <class T> void Answer(const std::string& url, Ref<T> reply)
+    {
+        server->Reply(url, std::move(reply));
+        StepFrames(3);
+    }
+
+    static Ref<ZevPlayerInfo> PlayerWith(int32_t gold)
+    {
+        auto player = MakeRef<ZevPlayerInfo>();
+        player->playerId = Text("p5");
+        player->nickName = Text("Cao");
+        player->gold = gold;
+        player->Level = 30;
+        return player;
+    }
+
+    GenSDKHelper* sdk = nullptr;
+    std::function<void()> topBarRefresh;
+    int32_t topBarUpdates = 0;
+};
+} // namespace zev::testing

@@ -1,0 +1,218 @@
+#pragma once
+
+// Test-only (the campaign windows' tests): the city's window fixture with the campaign's packed templates,
+// a small chapter table, a campaign cache of two normal chapters (and, on request, hard ones), the battle
+// launcher and the formation window stood in for by recording test windows, and the spend reports.
+
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_testing.h"
+#include "engine/bridge/java_bridge.h"
+#include "gamedata/state/campaign_caches.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "modes/campaign/pve_zev_ui_manager.h"
+#include "modes/modes_install.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/rewards.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class CampaignTest : public CityTest
+{
+protected:
+    /// The windows the launcher and the formation window are stood in for by.
+    static constexpr const char* LauncherStandIn = "ui_win_a";
+    static constexpr const char* FormationStandIn = "ui_win_b";
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        std::vector<std::string> keys, ids, titles, xs, ys;
+        for (int32_t c : {1, 2, 3, 101, 102})
+            for (int32_t s = 1; s <= (c > 100 ? 4 : 10); ++s)
+            {
+                keys.push_back(ZevStageKey(c, s));
+                ids.push_back(std::to_string(s));
+                titles.push_back("stage " + std::to_string(c) + "-" + std::to_string(s));
+                xs.push_back(std::to_string(10 * s));
+                ys.push_back(std::to_string(-s));
+            }
+        auto root = MakeRoot({
+            {"pve_xiaoguan", {{"xiaoguanID", keys}, {"ID", ids}, {"title", titles}, {"x", xs}, {"y", ys}}},
+            {"pve_daguan",
+             {{"daguanID", {"PVE_01", "PVE_02", "PVE_03", "PVE_101", "PVE_102"}},
+              {"title", {"Chapter 1", "Chapter 2", "Chapter 3", "Hard 1", "Hard 2"}},
+              {"logo", {"ui_daguan_logo_1", "ui_daguan_logo_2", "ui_daguan_logo_1", "", ""}},
+              {"name", {"one", "two", "three", "hard one", "hard two"}},
+              {"icon", {"on_1", "on_2", "on_3", "on_101", "on_102"}},
+              {"disableicon", {"off_1", "off_2", "off_3", "off_101", "off_102"}}}},
+        });
+        UseTableRoot(root);
+
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name :
+             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
+              "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+              "ui_win_liezhuanxiaoguandetail"})
+            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_daguan_logo_1", "ui_daguan_logo_2"})
+            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".png\r\n";
+        for (const char* name : {"ui_win_battleend_itemContent", "ui_win_battleend_pvewujiangContent"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        for (const char* name : {"atlas_general", "atlas_head"})
+            mapping += std::string(name) + ",Sources/Product/UI/Atlas/itemdisplay/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_item_star", "ui_item_smallstar"})
+            mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
+        // A launcher opened with the other windows hidden goes by its own name: a recording window's template.
+        mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            static const std::set<std::string> own{"ui_win_home",       "ui_win_a",         "ui_win_b", "ui_win_c",
+                                                   "ui_win_pve",        "ui_item_pvedaguan", "ui_win_pvexiaoguandetail",
+                                                   "ui_item_drop",      "ui_win_saodang",   "ui_win_battleend_itemContent",
+                                                   "ui_win_battleend_pvewujiangContent", "ui_win_pveChapterReward",
+                                                   "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+                                                   "ui_win_liezhuanxiaoguandetail"};
+            const std::string& n = name.str();
+            if (own.contains(n))
+                return name;
+            requested.push_back(n);
+            if (n == "ui_win_BattleTemp")
+                return Text(LauncherStandIn);
+            if (n == "ui_win_pveformation")
+                return Text(FormationStandIn);
+            return Text("");
+        };
+        RecordBuyCountAlerts();
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk->SetUserId(Text("u7"));
+        BridgeRecorder::Clear();
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Xuchang");
+        Player().playerId = Text("p5");
+        Player().nickName = Text("Cao");
+        Player().gold = 500;
+        Player().power = 100;
+        Player().Level = 30;
+        auto vip0 = MakeRef<ZevBuyCount>();
+        vip0->pveGuanQiaCount = 2;
+        vip0->liezhuanGuanQiaCount = 3;
+        Rules().buyCountList.Add(vip0);
+        InstallModes();
+        pveZevUIManager::ZevClearStage();
+        pveZevUIManager::currentModel = 0;
+        MakeCampaign(2, 5, {});
+    }
+
+    void TearDown() override
+    {
+        BridgeRecorder::Clear();
+        DropTables();
+        CityTest::TearDown();
+    }
+
+    static std::string ZevStageKey(int32_t c, int32_t s) { return ZevPVEHelper::GetXiaoGuanKey(c, s).str(); }
+
+    /// Normal chapters 1 to 3 (3 locked), the frontier at `frontierChapter`-`frontierStage`, every chapter's
+    /// detail cached; `hard` lists the hard chapters (101, 102 …) and whether each is unlocked.
+    void MakeCampaign(int32_t frontierChapter, int32_t frontierStage, const std::vector<bool>& hard)
+    {
+        ZevPVECache& cache = *facade->state.pveCache;
+        cache.ZevClear();
+        cache.currentDaGuanIndex = frontierChapter;
+        cache.currentXiaoGuanIndex = frontierStage;
+        const auto add = [&](int32_t id, int32_t difficulty, bool locked, int32_t stages)
+        {
+            auto index = MakeRef<ZevDaGuanIndex>();
+            index->id = id;
+            index->difficulty = difficulty;
+            index->locked = locked;
+            cache.daGuans.Add(index);
+            auto detail = MakeRef<ZevDaGuanDetail>();
+            detail->info = MakeRef<ZevDaGuanInfo>();
+            detail->info->id = id;
+            detail->info->difficulty = difficulty;
+            detail->info->locked = locked;
+            for (int32_t s = 1; s <= stages; ++s)
+            {
+                auto stage = MakeRef<ZevXiaoGuan>();
+                stage->daguanID = id;
+                stage->id = s;
+                const bool reached = id < frontierChapter || (id == frontierChapter && s <= frontierStage);
+                stage->locked = difficulty == 0 ? !reached : locked;
+                stage->pass = difficulty == 0 && (id < frontierChapter || (id == frontierChapter && s < frontierStage));
+                stage->star = stage->pass ? 3 : 0;
+                stage->leaveCount = 5;
+                stage->totalCount = 5;
+                stage->power = 6;
+                stage->gold = 20;
+                stage->level = 1;
+                stage->dropItems.Add(Text("item_a"));
+                detail->xiaoGuans.Add(stage);
+            }
+            cache.daGuanDetails.Add(detail);
+        };
+        for (int32_t c = 1; c <= 3; ++c)
+            add(c, 0, c > frontierChapter, 10);
+        for (size_t i = 0; i < hard.size(); ++i)
+            add(101 + static_cast<int32_t>(i), 1, !hard[i], 4);
+    }
+
+    Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return facade->state.pveCache->ZevGetXiaoGuan(c, s); }
+
+    void GiveTokens(int32_t count)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = Text("item_xiaohao_saodangling");
+        item->count = count;
+        facade->ZevUpdatePackageItem(item);
+    }
+
+    /// The spend reports, each as consume(args).
+    static std::string Reports()
+    {
+        std::string s;
+        for (const auto& call : BridgeRecorder::CallsOf("consume"))
+        {
+            s += std::string(s.empty() ? "" : " ") + "consume(";
+            for (size_t i = 0; i < call.args.size(); ++i)
+                s += (i ? "," : "") + call.args[i].ToString();
+            s += ")";
+        }
+        return s.empty() ? "none" : s;
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
+        Settle();
+        return Window<T>(name);
+    }
+
+    /// The oldest unanswered request of that name, as its message, or null.
+    template <class T> const T* Request(const std::string& url) const
+    {
+        auto s = server->Open(url);
+        return s ? static_cast<const T*>(s->message.get()) : nullptr;
+    }
+
+    /// The battle launcher's stand-in when it is the current window.
+    RecordingWindow* Launcher() const
+    {
+        return controller->currentWindow == LauncherStandIn && Current() ? Current()->GetComponent<RecordingWindow>()
+                                                                             : nullptr;
+    }
+
+    GenSDKHelper* sdk = nullptr;
+};
+} // namespace zev::testing

@@ -1,0 +1,235 @@
+#pragma once
+
+// Test-only (the boss modes' tests): the city's window fixture with the challenge windows' packed templates,
+// a small text dictionary, the cached xianren and demon king records, the battle launcher, the formation
+// window and the ranking windows stood in for by recording test windows, and the spend reports.
+
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_testing.h"
+#include "engine/bridge/java_bridge.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/tower.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class ChallengeTest : public CityTest
+{
+protected:
+    static constexpr const char* LauncherStandIn = "ui_win_a";
+    static constexpr const char* FormationStandIn = "ui_win_b";
+    static constexpr const char* RankStandIn = "ui_win_c";
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        Localization::SetLanguageSource(
+            [](std::string_view) -> std::optional<std::vector<uint8_t>>
+            {
+                const std::string text = "UnLockLevel = level {0}\n"
+                                         "xianren_lockedtitle = not reached\n"
+                                         "xianrenguanqia_0 = stage zero\n"
+                                         "xianrenguanqia_1 = stage one\n"
+                                         "xianrenguanqia_2 = stage two\n"
+                                         "xianrentime = {0}-{1}\n"
+                                         "mowangtime = {0}~{1}\n"
+                                         "currentaddbuff = {1} +{0}\n"
+                                         "addAttack = attack\n"
+                                         "addLife = life\n"
+                                         "addbuff = {0}..{1}\n"
+                                         "buybuff = buy {0} {1}-{2}\n"
+                                         "changebuff = change {0} {1}-{2}\n"
+                                         "BuyTitle = buy\n"
+                                         "xianrenrankformat = damage {0}\n"
+                                         "fastestTimePass = fastest {0} {1}\n"
+                                         "lowestFightPass = lowest {0} {1}\n"
+                                         "nobodyPassLevel = nobody\n"
+                                         "guoguanhardlimit = {0} -{1}%\n"
+                                         "debufftype2 = attack\n";
+                return std::vector<uint8_t>(text.begin(), text.end());
+            });
+        if (Localization* texts = Localization::instance())
+            texts->SetCurrentLanguage(Text("en"));
+
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
+                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend",
+                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd",
+                                 "ui_win_GuoGuanFormation"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
+        for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
+        for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
+            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
+        mapping += "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
+        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        mapping += extraMapping;
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            static const std::set<std::string> own{"ui_win_home",
+                                                   "ui_win_a",
+                                                   "ui_win_b",
+                                                   "ui_win_c",
+                                                   "ui_win_xianren",
+                                                   "ui_item_xianren",
+                                                   "ui_win_xianrenxiaoguandetail",
+                                                   "ui_item_drop",
+                                                   "ui_win_xianrenbattleend",
+                                                   "ui_win_mowang",
+                                                   "ui_win_mowangbattleend",
+                                                   "ui_win_GuoGuan",
+                                                   "ui_win_GuoGuanDetail",
+                                                   "ui_win_GuoGuanBattleEnd",
+                                                   "ui_win_GuoGuanFormation",
+                                                   "ui_item_tongtianformationwujiang",
+                                                   "ui_win_battleend_wujiangContent",
+                                                   "ui_win_battleend_alwaysattackwujiang"};
+            const std::string& n = name.str();
+            if (own.contains(n))
+                return name;
+            requested.push_back(n);
+            if (n == "ui_win_BattleTemp")
+                return Text(LauncherStandIn);
+            if (n == "ui_win_pveformation" || n == "ui_win_pveChapterReward")
+                return Text(FormationStandIn);
+            if (n == "ui_win_singlerank" || n == "ui_win_rankreward")
+                return Text(RankStandIn);
+            return Text("");
+        };
+        RecordBuyCountAlerts();
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk->SetUserId(Text("u7"));
+        BridgeRecorder::Clear();
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Xuchang");
+        Player().playerId = Text("p5");
+        Player().nickName = Text("Cao");
+        Player().gold = 500;
+        Player().Level = 35;
+        Rules().unlockXianRenLevel = 15;
+
+        auto battle = MakeRef<ZevFormation>();
+        battle->bossID = Text("boss_x");
+        facade->state.wuJCache->formation = battle;
+        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
+        {
+            auto general = MakeRef<WuJiangBase>();
+            general->name = Text(name);
+            general->level = 12;
+            general->star = 2;
+            general->isWuJiang = true;
+            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        }
+
+        XianRenResp& x = XianRen();
+        x.timesup = true;
+        x.leaveCount = 3;
+        x.totalCount = 5;
+        x.startTimeStr = Text("20:00");
+        x.endTimeStr = Text("21:00");
+        x.unlockLevelId = 2;
+        for (int32_t level : {1, 10, 20, 30, 40})
+            x.unlockLevels.Add(level);
+        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
+            x.formation->wuJiangs.Add(Text(name));
+        x.formation->wiseSkillIds.Add(Text("ws_1"));
+
+        ZevMoWangResp& m = MoWang();
+        m.timesup = true;
+        m.leaveCount = 2;
+        m.totalCount = 3;
+        m.attackLowerLimit = 5;
+        m.attackHigherLimit = 10;
+        m.attackMoney = 20;
+        m.lifeLowerLimit = 6;
+        m.lifeHigherLimit = 12;
+        m.lifeMoney = 30;
+        m.formation->wuJiangs.Add(Text("wujiang_a"));
+    }
+
+    void TearDown() override
+    {
+        BridgeRecorder::Clear();
+        Localization::SetLanguageSource({});
+        CityTest::TearDown();
+    }
+
+    /// Answers the mode's reload of the show with the cached record as it stands.
+    void AnswerReloads()
+    {
+        if (server->Open("LoadXianRenResp"))
+        {
+            auto copy = MakeRef<XianRenResp>();
+            copy->CopyFrom(facade->state.xianRenCache->resp);
+            server->Reply<XianRenResp>("LoadXianRenResp", copy);
+        }
+        if (server->Open("LoadMoWangResp"))
+        {
+            auto copy = MakeRef<ZevMoWangResp>();
+            copy->CopyFrom(facade->state.moWangCache->resp);
+            server->Reply<ZevMoWangResp>("LoadMoWangResp", copy);
+        }
+        // The strategist-skill display's load is not these windows' concern: let the queue go on.
+        if (server->Open("InitWiseSkill"))
+            server->Drop("InitWiseSkill");
+        Settle();
+    }
+
+    XianRenResp& XianRen() const { return *facade->state.xianRenCache->resp; }
+    ZevMoWangResp& MoWang() const { return *facade->state.moWangCache->resp; }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
+        Settle();
+        return Window<T>(name);
+    }
+
+    /// The oldest unanswered request of that name, as its message, or null.
+    template <class T> const T* Request(const std::string& url) const
+    {
+        auto s = server->Open(url);
+        return s ? static_cast<const T*>(s->message.get()) : nullptr;
+    }
+
+    /// A recording stand-in when it is the current window.
+    RecordingWindow* Showing(const char* standIn) const
+    {
+        return controller->currentWindow == standIn && Current() ? Current()->GetComponent<RecordingWindow>() : nullptr;
+    }
+
+    /// The spend reports, each as consume(args).
+    static std::string Reports()
+    {
+        std::string s;
+        for (const auto& call : BridgeRecorder::CallsOf("consume"))
+        {
+            s += std::string(s.empty() ? "" : " ") + "consume(";
+            for (size_t i = 0; i < call.args.size(); ++i)
+                s += (i ? "," : "") + call.args[i].ToString();
+            s += ")";
+        }
+        return s.empty() ? "none" : s;
+    }
+
+    ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
+    static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
+
+    std::string extraMapping; ///< set before SetUp for further names
+    GenSDKHelper* sdk = nullptr;
+};
+} // namespace zev::testing

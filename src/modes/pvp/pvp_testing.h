@@ -1,0 +1,160 @@
+#pragma once
+
+// Test-only (the PVP windows' tests): the city's window fixture with the PVP pack's templates mapped, a small
+// localization whose texts show their arguments, and the spend reports of the publisher SDK.
+
+#include "boot/gen_sdk_helper.h"
+#include "city/city_testing.h"
+#include "engine/base/log.h"
+#include "engine/bridge/java_bridge.h"
+#include "gamedata/tables/localization.h"
+#include "resources/atlas_manager.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::testing
+{
+class PvpTest : public CityTest
+{
+protected:
+    /// The templates of the PVP pack, by name.
+    static const std::vector<std::string>& PvpTemplates()
+    {
+        static const std::vector<std::string> names{
+            "pvpbottom", "ui_win_pvp", "ui_item_pvpladderrank", "ui_win_rankreward", "ui_item_rankreward", "ui_win_pvpbattleend"};
+        return names;
+    }
+
+    static constexpr std::string_view Texts = "createRole_hours = {0}h\n"
+                                              "createRole_minutes = {0}m\n"
+                                              "createRoleRewardRank = after {0}\n"
+                                              "PVPRank = ranks {0}-{1}\n"
+                                              "ranklabel = rank {0}\n"
+                                              "GuoGuanRank = floors {0}-{1}\n"
+                                              "GuoGuanRankLabel = floor {0}\n"
+                                              "mailmain_jiangli = Rewards\n"
+                                              "pvpnextfighttime = next in {0}\n"
+                                              "leitaiUnlock = arena at level {0}\n"
+                                              "leitaiUnlockLevelId = arena after {0}\n"
+                                              "wangzheClick = opens at level {0}\n"
+                                              "meleeClick = melee at level {0}\n"
+                                              "pvpnexthostilitytime = back in {0}\n"
+                                              "pvphostility = Strike back\n";
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const std::string& name : extraTemplates)
+            mapping += name + "," + extraBundle + name + ".prefab\r\n";
+        for (const std::string& name : standIns)
+            mapping += name + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
+        for (const std::string& name : PvpTemplates())
+            mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
+        mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
+        mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
+        for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
+                                 "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
+                                 "ui_item_loseWuJiang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            const std::string& n = name.str();
+            if (n == "ui_win_home" || n == "ui_win_a" || n == "ui_win_b" || n == "ui_win_c")
+                return name;
+            if (n.starts_with("ui_win_"))
+                requested.push_back(n);
+            if (n.starts_with("ui_win_battleend_") || n == "ui_item_loseWuJiang")
+                return name;
+            if (std::find(extraTemplates.begin(), extraTemplates.end(), n) != extraTemplates.end())
+                return name;
+            if (std::find(standIns.begin(), standIns.end(), n) != standIns.end())
+                return name;
+            if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end() &&
+                !dropped.contains(n))
+                return name;
+            return redirect.IsNull() ? Text("") : redirect;
+        };
+        if (!AtlasManager::instance())
+            engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
+        if (!Localization::instance())
+            engine.CreateObject("Localization").AddComponent<Localization>();
+        Localization::SetLanguageSource(
+            [](std::string_view) -> std::optional<std::vector<uint8_t>>
+            { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
+        Localization::instance()->LoadLanguage(Text("en"));
+        RecordBuyCountAlerts();
+        // Windows opened past the name check (with the others hidden) that this pack does not ship are
+        // recorded when the window manager misses their template.
+        missingSink = AddLogSink(
+            [this](LogType, std::string_view line)
+            {
+                static constexpr std::string_view prefix = "UIController: the window template ";
+                const size_t at = line.find(prefix);
+                if (at == std::string_view::npos)
+                    return;
+                std::string_view rest = line.substr(at + prefix.size());
+                requested.emplace_back(rest.substr(0, rest.find(' ')));
+            });
+        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk->SetUserId(Text("u7"));
+        BridgeRecorder::Clear();
+        facade->ZevserverDbName = Text("s3");
+        facade->ZevserverName = Text("Xuchang");
+        Player().playerId = Text("p5");
+        Player().nickName = Text("Cao");
+        Player().gold = 500;
+        Player().Level = 30;
+    }
+
+    void TearDown() override
+    {
+        RemoveLogSink(missingSink);
+        BridgeRecorder::Clear();
+        Localization::SetLanguageSource({});
+        CityTest::TearDown();
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
+        Settle();
+        return Window<T>(name);
+    }
+
+    /// The spend reports, each as consume(args).
+    static std::string Reports()
+    {
+        std::string s;
+        for (const auto& call : BridgeRecorder::CallsOf("consume"))
+        {
+            s += std::string(s.empty() ? "" : " ") + "consume(";
+            for (size_t i = 0; i < call.args.size(); ++i)
+                s += (i ? "," : "") + call.args[i].ToString();
+            s += ")";
+        }
+        return s.empty() ? "none" : s;
+    }
+
+    GenSDKHelper* sdk = nullptr;
+    int missingSink = 0;
+    /// Further templates of the pack that a test maps (set before this fixture's SetUp).
+    std::vector<std::string> extraTemplates;
+    /// Windows the product builds elsewhere (script windows), opened on their bare panels of the test windows
+    /// pack, whose behaviour the test
+    /// registers under the window's name (set before this fixture's SetUp).
+    std::vector<std::string> standIns;
+    /// The bundle folder of those templates.
+    std::string extraBundle = "Sources/Product/UI/PVP/";
+    /// Windows of the pack that are recorded and dropped instead of opened.
+    std::set<std::string> dropped;
+};
+} // namespace zev::testing

@@ -1,0 +1,147 @@
+#pragma once
+
+// Test-only: the escort fixture with the search, battle end and rob record windows from their packed
+// templates, the battle launcher stood in for by a recording window, the top bar for the silver checks and a
+// few more texts.
+
+#include "boot/zev_battle_loading.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/sys_delegate.h"
+#include "nationwar/escort/escort_testing.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/shared_records.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+class RobberyTest : public EscortTest
+{
+protected:
+    static constexpr const char* LauncherStandIn = "ui_win_a";
+
+    void SetUp() override
+    {
+        EscortTest::SetUp();
+        Localization::SetLanguageSource(
+            [](std::string_view) -> std::optional<std::vector<uint8_t>>
+            {
+                const std::string text = "hubaodone = arrived\n"
+                                         "hubaovip = VIP {0}\n"
+                                         "hubaotitle_0 = silver convoy\n"
+                                         "hubaotitle_2 = goods convoy\n"
+                                         "hubaoshouwei = guard\n"
+                                         "chooseformationwujiang = pick a general\n"
+                                         "hubaorobpowernotenough = no robbing power\n"
+                                         "hubaosearchfail = nobody found\n"
+                                         "hubaosearchtitle_1 = {0}'s grain convoy\n"
+                                         "hubaorobtime = rob within {0}\n"
+                                         "hubaorobdesp = {0}: robbed your {1}\n"
+                                         "hubaorevengesearch = search the robber?\n"
+                                         "PVP_resultBattle = held_lost\n"
+                                         "level = Lv.{0}\n"
+                                         "fight = Fight\n"
+                                         "BuyTitle = buy\n"
+                                         "buy_silver = more silver?\n"
+                                         "tip = tip\n";
+                return std::vector<uint8_t>(text.begin(), text.end());
+            });
+        if (Localization* texts = Localization::instance())
+            texts->LoadLanguage(Text("en"));
+        // The whole mapping again: a load replaces the one before.
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
+            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
+        mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
+        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
+            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        for (const char* name :
+             {"ui_win_hubaosearch", "ui_win_hubaobattleend", "ui_win_hubaorobrecord", "ui_item_hubaorobrecord"})
+            mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            static const std::set<std::string> own{"ui_win_home",          "ui_win_a",
+                                                   "ui_win_b",             "ui_win_c",
+                                                   "ui_win_hubao",         "ui_win_hubaosearch",
+                                                   "ui_win_hubaobattleend", "ui_win_hubaorobrecord",
+                                                   "ui_win_battleend_wujiangContent",
+                                                   "ui_win_battleend_alwaysattackwujiang",
+                                                   "ui_item_hubaorobrecord"};
+            const std::string& n = name.str();
+            if (own.contains(n))
+                return name;
+            requested.push_back(n);
+            if (n == "ui_win_pveformation")
+                return Text(FormationStandIn);
+            if (n == "ui_win_BattleTemp")
+                return Text(LauncherStandIn);
+            return Text("");
+        };
+        top = &engine.CreateObject("topWindow").AddComponent<ZevTopWindowContent>();
+        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
+                                                    std::function<void()>, const Text&, std::function<void()> onSure,
+                                                    bool, const Text& icon, const Text& atlas)
+        {
+            priceAlerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str() +
+                                  "/" + atlas.str());
+            lastSure = std::move(onSure);
+        };
+    }
+
+    void TearDown() override
+    {
+        SysDelegate::showBuyCountAlertView = {};
+        EscortTest::TearDown();
+    }
+
+    static Ref<ZevPlayerBaseInfo> Opponent(const char* id, int32_t generals)
+    {
+        auto opp = MakeRef<ZevPlayerBaseInfo>();
+        opp->playerID = Text(id);
+        opp->playerName = Text(std::string("name_") + id);
+        opp->headTexture = Text(std::string("head_") + id);
+        opp->level = 33;
+        for (int32_t i = 0; i < generals; ++i)
+        {
+            auto g = MakeRef<ZevPlayerWuJiangInfo>();
+            g->wuJiangName = Text("wujiang_" + std::to_string(i));
+            g->star = 3;
+            g->level = 20 + i;
+            g->breakLevel = 1;
+            g->fight = 1000 * (i + 1);
+            opp->wuJiangs.Add(g);
+        }
+        return opp;
+    }
+
+    static Ref<ZevHuBaoSearchResp> Found(const char* id, int32_t generals = 3, int32_t cost = 1000)
+    {
+        auto reply = MakeRef<ZevHuBaoSearchResp>();
+        reply->success = true;
+        reply->searchMoney = cost;
+        reply->type = 1;
+        reply->canRobVal = 240;
+        reply->oppInfo = Opponent(id, generals);
+        return reply;
+    }
+
+    UIManager::Pars SearchPars(const Ref<ZevHuBaoSearchResp>& reply, int32_t back, const char* robber = nullptr)
+    {
+        UIManager::Pars pars{Variant::Shared(reply), Variant::Shared(facade->state.huBaoCache->resp), Variant(back)};
+        if (robber)
+            pars.Add(Variant(std::string(robber)));
+        return pars;
+    }
+
+    ZevTopWindowContent* top = nullptr;
+    std::vector<std::string> priceAlerts;
+};
+} // namespace zev::testing
