@@ -1,6 +1,7 @@
 // Every red dot and mode predicate of the facade asked once over late-game caches (300 generals, 2,000
 // inventory entries, 500 mails, 300 tasks), with nothing to light, so that each scan runs to its end; the
 // general list's dot walks every general's growth checks.
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -24,17 +25,13 @@ namespace
 {
 using namespace zev;
 
-using Ask = bool (ZevHttpWrapper::*)() const;
+using Ask = bool (*)(const ZevHttpWrapper&);
 
 constexpr Ask Predicates[] = {
-    &ZevHttpWrapper::ZevHasMail,         &ZevHttpWrapper::ZevHasTask,        &ZevHttpWrapper::ZevHasLoginReward,
-    &ZevHttpWrapper::ZevHasAlwaysAttack, &ZevHttpWrapper::ZevHasHengSao,     &ZevHttpWrapper::ZevHasQunXiong,
-    &ZevHttpWrapper::ZevHasMoWang,       &ZevHttpWrapper::ZevHasXianRen,     &ZevHttpWrapper::ZevHasHuBao,
-    &ZevHttpWrapper::ZevHasTongTian,     &ZevHttpWrapper::ZevHasWangZhe,     &ZevHttpWrapper::ZevHasExplore,
-    &ZevHttpWrapper::ZevHasPVP,          &ZevHttpWrapper::ZevHasZhaoXiang,   &ZevHttpWrapper::ZevHasLookFor,
-    &ZevHttpWrapper::ZevHasHuoDong,      &ZevHttpWrapper::ZevHasJiangCe,     &ZevHttpWrapper::ZevHasBox,
-    &ZevHttpWrapper::ZevHuntSoulHint,    &ZevHttpWrapper::ZevTherionFeedLow, &ZevHttpWrapper::ZevShowTherionHint,
-    &ZevHttpWrapper::ZevShowVIP,
+    &ZevHasMail,      &ZevHasTask,        &ZevHasLoginReward,  &ZevHasAlwaysAttack, &ZevHasHengSao, &ZevHasQunXiong,
+    &ZevHasMoWang,    &ZevHasXianRen,     &ZevHasHuBao,        &ZevHasTongTian,     &ZevHasWangZhe, &ZevHasExplore,
+    &ZevHasPVP,       &ZevHasZhaoXiang,   &ZevHasLookFor,      &ZevHasHuoDong,      &ZevHasJiangCe, &ZevHasBox,
+    &ZevHuntSoulHint, &ZevTherionFeedLow, &ZevShowTherionHint, &ZevShowVIP,
 };
 
 // "DailyTask" rows of the chapter and biography tasks: each names a chapter or a general the player lacks.
@@ -132,7 +129,7 @@ void BM_EveryPredicateOnceOverLateGameCaches(benchmark::State& state)
     {
         lit = 0;
         for (const Ask ask : Predicates)
-            lit += (wrapper.*ask)() ? 1 : 0;
+            lit += ask(wrapper) ? 1 : 0;
         benchmark::DoNotOptimize(lit);
     }
     state.counters["lit"] = lit;
@@ -154,7 +151,7 @@ void BM_OnePredicate(benchmark::State& state)
     const Ask ask = Predicates[state.range(0)];
     bool lit = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(lit = (wrapper.*ask)());
+        benchmark::DoNotOptimize(lit = ask(wrapper));
     state.counters["lit"] = lit ? 1 : 0;
     ResTableContainer::SetRootLoader({});
 }

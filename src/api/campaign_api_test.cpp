@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/general_detail.h"
@@ -292,7 +293,7 @@ TEST_F(CampaignApiTest, ABattleEndFoldsItsPartsInOrderWonOrLost)
         EXPECT_EQ(wuJ.ZevFindWuJiangInfo(Text("wujiang_a"))->posType, 2);
         EXPECT_EQ(wuJ.ZevFindWuJiangDetail(Text("wujiang_a"))->killNum, 7);
         EXPECT_FALSE(wuJ.ZevFindWuJiangDetail(Text("wujiang_unknown")));
-        EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 4);
+        EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_saodangling")), 4);
         EXPECT_EQ(wuJ.formation->name, "after_battle");
         EXPECT_TRUE(wrapper->isInited());
     }
@@ -349,7 +350,7 @@ TEST_F(CampaignApiTest, OnlyAWonSweepIsFoldedAndEitherCallsBack)
         EXPECT_EQ(result, reply->battleEndResp->resp);
         EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, won ? 77 : 0);
         EXPECT_EQ(Cache().ZevGetXiaoGuan(1, 2)->leaveCount, won ? 1 : 0);
-        EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_drop")), won ? 2 : 0);
+        EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_drop")), won ? 2 : 0);
         // Never the chapter state, the current stage or the main state.
         EXPECT_EQ(Cache().ZevGetDaGuanDetail(1)->info->star, 0);
         EXPECT_EQ(wrapper->ZevCurrentDaGuanIndex(), 1);
@@ -384,7 +385,7 @@ TEST_F(CampaignApiTest, PurchasesFoldTheirRecordsWhateverTheyAnswer)
     tokens->success = true;
     tokens->item = Stack("item_saodangling", 10);
     server->Reply("BuySaodangling", tokens);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 10);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_saodangling")), 10);
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
@@ -405,7 +406,7 @@ TEST_F(CampaignApiTest, ChestAndPassRewardsFoldTheirParts)
     server->Reply("GetDaguanReward", chest);
     EXPECT_EQ(Cache().daGuans[0]->boxStatus, 2);
     EXPECT_EQ(Cache().ZevGetDaGuanDetail(1)->info->boxStatus, 2);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_chest")), 1);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_chest")), 1);
 
     // Two ids: the hell difficulty keeps its own.
     wrapper->SetZevNextHellPassRewardLevelId(301);
@@ -457,7 +458,7 @@ TEST_F(CampaignApiTest, AChapterPassRewardMarksItsEntryOnlyWhenGranted)
         server->Reply("GetPassChapterReward", reply);
         EXPECT_EQ(seen, reply);
         EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, c.mode * 100);
-        EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_pass")), c.mode);
+        EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_pass")), c.mode);
         EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_pass")));
         EXPECT_EQ(campaignEntry->status, c.campaignStatus);
         EXPECT_EQ(gatesEntry->status, c.gatesStatus);

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
@@ -215,7 +216,7 @@ TEST_F(EventsApiTest, TheCallOutGiftFromChatFoldsAtOnceAndQueuesTheRefresh)
     ZevGetCallOutGift(*wrapper, chat, [&] { finished = true; });
     EXPECT_TRUE(finished);
     EXPECT_EQ(wrapper->state.playerInfo->gold, 99);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_horn")), 4);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_horn")), 4);
     EXPECT_EQ(Sent<CallOutGiftRewardsReq>("hanHuaInit").giftId, 0);
     auto state = MakeRef<ZevCallOutGiftResp>();
     state->timesup = true;

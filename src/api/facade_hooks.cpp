@@ -1,6 +1,7 @@
 #include "api/facade_hooks.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 
@@ -26,7 +27,7 @@ void InstallFacadeHooks()
     SysDelegate::getPackageItemNum = [](const Text& itemName)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        return facade ? facade->ZevGetPackageItemNum(itemName) : 0;
+        return facade ? ZevGetPackageItemNum(*facade, itemName) : 0;
     };
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/fight_reward_api.h"
+#include "api/inventory_api.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -86,6 +87,6 @@ TEST_F(FightRewardApiTest, AClaimFoldsTheStepPlayerGeneralsAndItemsThenPassesThe
     EXPECT_TRUE(cached->allReceived);
     EXPECT_EQ(wrapper->state.playerInfo->gold, 77);
     EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_gift")));
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("box_a")), 3);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box_a")), 3);
 }
 } // namespace zev::testing

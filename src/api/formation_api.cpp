@@ -1,6 +1,8 @@
 // The main battle formation: changing and optimising it, the data the formation screens start from, and
 // the fight sums.
 
+#include "api/formation_api.h"
+
 #include "api/fold_steps.h"
 #include "api/formation_records.h"
 #include "api/generals_api.h"
@@ -19,8 +21,8 @@ using api::Answer;
 
 namespace
 {
-void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, ZevHttpWrapper::Action onFinished,
-                ZevHttpWrapper::Action onError)
+void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, std::function<void()> onFinished,
+                std::function<void()> onError)
 {
     // formationName stays unset: the server changes the main formation.
     auto handler = FoldWhileAlive<ZevFormation>(
@@ -40,22 +42,23 @@ List<Text> Names(const List<Text>& names)
 }
 } // namespace
 
-void ZevHttpWrapper::ZevChangeFormation(const List<Text>& wuJiangs, Action onFinished, Action onError)
+void ZevChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, std::function<void()> onFinished,
+                        std::function<void()> onError)
 {
     auto req = MakeRef<ZevChangeFormationReq>();
     req->wuJiangs = Names(wuJiangs);
-    SendChange(*this, std::move(req), std::move(onFinished), std::move(onError));
+    SendChange(facade, std::move(req), std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevChangeFormation(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, Action onFinished,
-                                        Action onError)
+void ZevChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, const List<Text>& wiseSkillIds,
+                        std::function<void()> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevChangeFormationReq>();
     req->wuJiangs = Names(wuJiangs);
     req->wiseSkillIds = Names(wiseSkillIds);
-    if (state.wuJCache->formation)
-        req->bossID = state.wuJCache->formation->bossID;
-    SendChange(*this, std::move(req), std::move(onFinished), std::move(onError));
+    if (facade.state.wuJCache->formation)
+        req->bossID = facade.state.wuJCache->formation->bossID;
+    SendChange(facade, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, Action onFinished, Action onError)
@@ -82,15 +85,15 @@ void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, 
                                                                       std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLoadFormation(const Ref<ZevFormation>& formation,
-                                      const std::function<bool(const Ref<WuJiangBase>&)>& condition,
-                                      std::function<void(const Ref<FormationResp<FormationWuJiangEx>>&)> onFinished,
-                                      Action onError)
+void ZevLoadFormation(ZevHttpWrapper& facade, const Ref<ZevFormation>& formation,
+                      const std::function<bool(const Ref<WuJiangBase>&)>& condition,
+                      std::function<void(const Ref<FormationResp<FormationWuJiangEx>>&)> onFinished,
+                      std::function<void()> onError)
 {
     (void)onError; // built from the caches
-    state.wuJCache->ZevSort(false);
-    const List<Ref<WuJiangBase>> candidates =
-        condition ? state.wuJCache->ZevFindWuJiangs(condition) : zev::ZevGetAllWuJiangs(*this);
+    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    cache.ZevSort(false);
+    const List<Ref<WuJiangBase>> candidates = condition ? cache.ZevFindWuJiangs(condition) : ZevGetAllWuJiangs(facade);
     auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
     for (const auto& wuJiang : candidates)
     {
@@ -109,24 +112,24 @@ void ZevHttpWrapper::ZevLoadFormation(const Ref<ZevFormation>& formation,
     Answer(onFinished, resp);
 }
 
-const Ref<ZevFormation>& ZevHttpWrapper::BattleFormation() const
+const Ref<ZevFormation>& BattleFormation(const ZevHttpWrapper& facade)
 {
-    return state.wuJCache->formation;
+    return facade.state.wuJCache->formation;
 }
 
-int64_t ZevHttpWrapper::FormationFight() const
+int64_t FormationFight(const ZevHttpWrapper& facade)
 {
-    return ZevGetFormationFight(state.wuJCache->formation);
+    return ZevGetFormationFight(facade, facade.state.wuJCache->formation);
 }
 
-int64_t ZevHttpWrapper::ZevGetFormationFight(const Ref<ZevFormation>& formation) const
+int64_t ZevGetFormationFight(const ZevHttpWrapper& facade, const Ref<ZevFormation>& formation)
 {
     int64_t sum = 0;
     if (!formation)
         return sum;
     for (const auto& name : formation->wuJiangs)
-        if (const Ref<WuJiangBase> wuJiang = zev::ZevGetWuJiang(*this, name))
-            sum += wuJiang->Fight(WuJiangSource());
+        if (const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(facade, name))
+            sum += wuJiang->Fight(facade.WuJiangSource());
     return sum;
 }
 } // namespace zev

@@ -1,4 +1,5 @@
 #include "api/develop_testing.h"
+#include "api/formation_api.h"
 #include "api/formation_records.h"
 #include "protocol/messages/shared_records.h"
 
@@ -44,8 +45,9 @@ TEST_F(FormationTest, FormationDataListsCandidatesAndTheFormationsOwnSkillList)
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         Ref<FormationResp<FormationWuJiangEx>> data;
-        wrapper->ZevLoadFormation(
-            formation, cases[i].condition, [&](const Ref<FormationResp<FormationWuJiangEx>>& r) { data = r; }, nullptr);
+        ZevLoadFormation(
+            *wrapper, formation, cases[i].condition, [&](const Ref<FormationResp<FormationWuJiangEx>>& r) { data = r; },
+            nullptr);
         ASSERT_TRUE(data) << "case " << i;
         std::string names;
         for (const auto& e : data->wuJiangs)
@@ -69,10 +71,10 @@ TEST_F(FormationTest, FightSumsCountTheCachedGeneralsOnly)
     Cache().ZevUpdateWuJiangInfo(a);
     Cache().ZevUpdateWuJiangInfo(b);
     Cache().formation->wuJiangs = List<Text>{Text("liubei"), Text("nobody"), Text("")};
-    EXPECT_EQ(wrapper->FormationFight(), 100);
-    EXPECT_EQ(wrapper->BattleFormation(), Cache().formation);
-    EXPECT_EQ(wrapper->ZevGetFormationFight(FormationReply()), 350);
-    EXPECT_EQ(wrapper->ZevGetFormationFight(nullptr), 0);
+    EXPECT_EQ(FormationFight(*wrapper), 100);
+    EXPECT_EQ(BattleFormation(*wrapper), Cache().formation);
+    EXPECT_EQ(ZevGetFormationFight(*wrapper, FormationReply()), 350);
+    EXPECT_EQ(ZevGetFormationFight(*wrapper, nullptr), 0);
 }
 } // namespace
 } // namespace zev

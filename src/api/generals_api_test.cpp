@@ -1,5 +1,6 @@
 #include "api/develop_testing.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -466,7 +467,7 @@ TEST_F(GeneralLookupsTest, AReplyWithoutItsGeneralMergesTheRestAndStillCallsBack
     EXPECT_EQ(status, 5);
     EXPECT_TRUE(log.Contains("\"WuJiangLevelup\": the reply carries no general"));
     EXPECT_EQ(Cache().ZevFindWuJiangDetail(Text("liubei"))->detail->level, 10);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("yao_1")), 2);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("yao_1")), 2);
 }
 
 TEST_F(GeneralLookupsTest, AnErrorMergesNothingAndReachesTheCallersErrorCallback)

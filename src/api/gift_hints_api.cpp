@@ -1,5 +1,6 @@
 #include "api/gift_hints_api.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/player_info.h"
@@ -280,7 +281,7 @@ bool ZevHasFightReward(const ZevHttpWrapper& facade)
             continue;
         if (!known)
         {
-            top = facade.ZevTopFight();
+            top = ZevTopFight(facade);
             known = true;
         }
         if (top >= static_cast<int64_t>(item->needFight))

@@ -3,6 +3,7 @@
 
 #include "api/hint_checks.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/hook_registry.h"
 #include "core/parse.h"
@@ -213,13 +214,14 @@ bool HintHooks::RegisterWithEngine()
     return ResetWithEngine<HintHooks>("HintHooks");
 }
 
-bool ZevHttpWrapper::ZevIsNewActivity(int32_t activityType) const
+bool ZevIsNewActivity(const ZevHttpWrapper& facade, int32_t activityType)
 {
-    return ListFlag(newActivities, activityType);
+    return ListFlag(facade.newActivities, activityType);
 }
 
-bool ZevHttpWrapper::ZevHasMail() const
+bool ZevHasMail(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevPlayerMailInfo>& info = state.mailCache->mailInfo;
     if (!info)
         return false;
@@ -236,8 +238,9 @@ bool ZevHttpWrapper::ZevHasMail() const
     return false;
 }
 
-bool ZevHttpWrapper::ZevHasTask() const
+bool ZevHasTask(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     Ref<IResTable> dailyTask; // looked up once, at the first task that needs it
     TaskRules* rules = nullptr;
     bool looked = false;
@@ -257,16 +260,18 @@ bool ZevHttpWrapper::ZevHasTask() const
     return false;
 }
 
-bool ZevHttpWrapper::ZevisValid(const Ref<ZevTaskContent>& task) const
+bool ZevisValid(const ZevHttpWrapper& facade, const Ref<ZevTaskContent>& task)
 {
+    const PlayerState& state = facade.state;
     if (!task)
         return false;
     const Ref<IResTable> dailyTask = NeedsTaskRow(*task) ? DailyTaskTable() : nullptr;
     return TaskValid(state, *task, dailyTask, dailyTask ? &TaskRules::For(dailyTask) : nullptr);
 }
 
-bool ZevHttpWrapper::ZevHasLoginReward() const
+bool ZevHasLoginReward(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<SignInitResp>& sign = state.signCache->signInitResp;
     if (!sign)
         return false;
@@ -276,8 +281,9 @@ bool ZevHttpWrapper::ZevHasLoginReward() const
     return sign->totalSignReward && sign->totalSignReward->status == CanClaim;
 }
 
-bool ZevHttpWrapper::ZevHasAlwaysAttack() const
+bool ZevHasAlwaysAttack(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevAlwaysAttackInfo>& info = state.alwaysAttackCache->alwaysAttackInfo;
     if (!info || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unlockLilianLevel))
         return false;
@@ -285,8 +291,9 @@ bool ZevHttpWrapper::ZevHasAlwaysAttack() const
     return (vip && info->todayCount < vip->alwaysAttackCount) || info->status != 0;
 }
 
-bool ZevHttpWrapper::ZevHasHengSao() const
+bool ZevHasHengSao(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevHengSaoInitPB>& pb = state.hengsaoCache->initPb;
     if (!pb || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->huodongLevel) ||
         state.CurrentLevelId() < state.sysInfo->huodongLevelId)
@@ -294,8 +301,9 @@ bool ZevHttpWrapper::ZevHasHengSao() const
     return Unlocked(pb->changbanpo) || Unlocked(pb->qixingguan);
 }
 
-bool ZevHttpWrapper::ZevHasQunXiong() const
+bool ZevHasQunXiong(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevQunXiongInitPB>& pb = state.qunxiongCache->initPb;
     if (!pb || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unLockQunXiongLevel))
         return false;
@@ -305,22 +313,25 @@ bool ZevHttpWrapper::ZevHasQunXiong() const
     return false;
 }
 
-bool ZevHttpWrapper::ZevHasMoWang() const
+bool ZevHasMoWang(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevMoWangResp>& resp = state.moWangCache->resp;
     return resp && state.sysInfo && LevelReaches(state.playerInfo, state.sysInfo->unlockMoWangLevel) && resp->timesup &&
            resp->leaveCount > 0;
 }
 
-bool ZevHttpWrapper::ZevHasXianRen() const
+bool ZevHasXianRen(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<XianRenResp>& resp = state.xianRenCache->resp;
     return resp && state.sysInfo && LevelReaches(state.playerInfo, state.sysInfo->unlockXianRenLevel) &&
            resp->timesup && resp->leaveCount > 0;
 }
 
-bool ZevHttpWrapper::ZevHasHuBao() const
+bool ZevHasHuBao(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevHuBaoResp>& resp = state.huBaoCache->resp;
     if (!resp || !state.sysInfo || !LevelReaches(state.playerInfo, state.sysInfo->unLockHuBaoLevel))
         return false;
@@ -330,8 +341,9 @@ bool ZevHttpWrapper::ZevHasHuBao() const
     return false;
 }
 
-bool ZevHttpWrapper::ZevHasTongTian() const
+bool ZevHasTongTian(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevTongTianInfo>& info = state.tongTianCache->info;
     if (!info)
         return false;
@@ -343,8 +355,9 @@ bool ZevHttpWrapper::ZevHasTongTian() const
            LevelReaches(state.playerInfo, state.sysInfo->unlockTongTianLevel);
 }
 
-bool ZevHttpWrapper::ZevHasExplore() const
+bool ZevHasExplore(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevInitExploreResp>& init = state.exploreCache->resp;
     if (!init || !init->resp || !state.sysInfo)
         return false;
@@ -353,8 +366,9 @@ bool ZevHttpWrapper::ZevHasExplore() const
            init->resp->leaveTime <= 0;
 }
 
-bool ZevHttpWrapper::ZevHasPVP() const
+bool ZevHasPVP(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevPVPInfo>& info = state.pvpCache->pvpInfo;
     if (!info || !state.playerInfo || !state.sysInfo)
         return false;
@@ -363,8 +377,9 @@ bool ZevHttpWrapper::ZevHasPVP() const
            state.CurrentLevelId() >= state.sysInfo->unlockPvpLadderLevelId;
 }
 
-bool ZevHttpWrapper::ZevHasWangZhe() const
+bool ZevHasWangZhe(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const Ref<ZevWangZhePB>& pb = state.wangZheCache->wangZheInfo;
     if (!pb || !pb->info || !state.playerInfo || !state.sysInfo)
         return false;
@@ -372,8 +387,9 @@ bool ZevHttpWrapper::ZevHasWangZhe() const
            pb->info->nextFightTime <= 0;
 }
 
-bool ZevHttpWrapper::ZevHasZhaoXiang() const
+bool ZevHasZhaoXiang(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     if (!state.sysInfo)
         return false;
     for (const Text& name : state.sysInfo->showWuJiangs)
@@ -385,74 +401,78 @@ bool ZevHttpWrapper::ZevHasZhaoXiang() const
     return false;
 }
 
-bool ZevHttpWrapper::ZevHasLookFor() const
+bool ZevHasLookFor(const ZevHttpWrapper& facade)
 {
-    if (!lookForInit)
+    if (!facade.lookForInit)
         return false;
     // A countdown of exactly 0 has not run out yet for these two.
-    if (lookForInit->isFree || lookForInit->nextFreeTime < 0)
+    if (facade.lookForInit->isFree || facade.lookForInit->nextFreeTime < 0)
         return true;
-    if (lookForInit->isSilverFree || lookForInit->nextSilverFreeTime < 0)
-        return lookForInit->silverFreeCount > 0;
+    if (facade.lookForInit->isSilverFree || facade.lookForInit->nextSilverFreeTime < 0)
+        return facade.lookForInit->silverFreeCount > 0;
     return false;
 }
 
-bool ZevHttpWrapper::ZevHasHuoDong() const
+bool ZevHasHuoDong(const ZevHttpWrapper& facade)
 {
     // In this order, stopping at the first true answer.
-    return ZevHasHengSao() || ZevHasQunXiong() || ZevHasMoWang() || ZevHasXianRen() || ZevHasAlwaysAttack() ||
-           ZevHasHuBao() || ZevHasTongTian();
+    return ZevHasHengSao(facade) || ZevHasQunXiong(facade) || ZevHasMoWang(facade) || ZevHasXianRen(facade) ||
+           ZevHasAlwaysAttack(facade) || ZevHasHuBao(facade) || ZevHasTongTian(facade);
 }
 
-bool ZevHttpWrapper::ZevHasJiangCe() const
+bool ZevHasJiangCe(const ZevHttpWrapper& /*facade*/)
 {
+    // The generals' layer answers for its own cards.
     return HintHooks::hasJiangCe && HintHooks::hasJiangCe();
 }
 
-bool ZevHttpWrapper::ZevHasBox() const
+bool ZevHasBox(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     for (const auto& item : state.wuJCache->packageItems)
         if (item && item->count > 0 && item->itemId.view().starts_with("box_"))
             return true;
     return false;
 }
 
-bool ZevHttpWrapper::ZevHuntSoulHint() const
+bool ZevHuntSoulHint(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     const ZevPayCache& pay = *state.payCache;
     return (pay.huntHorseInitResp && pay.huntHorseInitResp->nextFreeTime < 0) ||
            (pay.huntSoulInitResp && pay.huntSoulInitResp->nextFreeTime < 0);
 }
 
-bool ZevHttpWrapper::ZevTherionFeedLow() const
+bool ZevTherionFeedLow(const ZevHttpWrapper& facade)
 {
-    return therionBossHintInfo && therionBossHintInfo->feedNum < 1;
+    return facade.therionBossHintInfo && facade.therionBossHintInfo->feedNum < 1;
 }
 
-bool ZevHttpWrapper::ZevShowTherionHint() const
+bool ZevShowTherionHint(const ZevHttpWrapper& facade)
 {
-    if (!therionBossHintInfo)
+    if (!facade.therionBossHintInfo)
         return false;
-    for (const auto& boss : therionBossHintInfo->simpleInfo)
+    for (const auto& boss : facade.therionBossHintInfo->simpleInfo)
     {
         if (!boss)
             continue;
         if (boss->status != 0)
         {
-            if (therionBossHintInfo->feedNum < FedTherionLimit)
+            if (facade.therionBossHintInfo->feedNum < FedTherionLimit)
                 return true;
             continue;
         }
         const Ref<ZevTherionBossActiveTips>& tip = boss->activeTip;
         if (tip && tip->trigger.view().empty() && tip->activeMat &&
-            ZevGetPackageItemNum(tip->activeMat->name) >= tip->activeMat->needCount)
+            ZevGetPackageItemNum(facade, tip->activeMat->name) >= tip->activeMat->needCount)
             return true;
     }
     return false;
 }
 
-bool ZevHttpWrapper::ZevShowVIP() const
+bool ZevShowVIP(const ZevHttpWrapper& facade)
 {
+    const PlayerState& state = facade.state;
     return state.playerInfo && state.playerInfo->VipLevel > 0;
 }
 } // namespace zev

@@ -28,7 +28,7 @@ namespace
 constexpr int32_t Unlock = 10; // every unlock level of the rule record
 
 using Arrange = std::function<void(ZevHttpWrapper&)>;
-using Ask = bool (ZevHttpWrapper::*)() const;
+using Ask = bool (*)(const ZevHttpWrapper&);
 
 struct Case
 {
@@ -110,7 +110,7 @@ protected:
             SCOPED_TRACE(c.name);
             test.Baseline();
             c.arrange(*test.wrapper);
-            EXPECT_EQ(((*test.wrapper).*c.ask)(), c.want);
+            EXPECT_EQ(c.ask(*test.wrapper), c.want);
         }
     }
 };
@@ -209,29 +209,29 @@ TEST_F(HintChecksTest, MailTaskAndSignInDotsFollowTheirConditions)
     };
     Run(*this,
         {
-            {"mail without condition", Mail(0, 0, 0), &ZevHttpWrapper::ZevHasMail, true},
-            {"mail read", Mail(2, 0, 0), &ZevHttpWrapper::ZevHasMail, false},
-            {"mail taken", Mail(3, 0, 0), &ZevHttpWrapper::ZevHasMail, false},
-            {"mail for level 30 at 29", Mail(1, 1, 30, 29), &ZevHttpWrapper::ZevHasMail, false},
-            {"mail for level 30 at 30", Mail(1, 1, 30, 30), &ZevHttpWrapper::ZevHasMail, true},
-            {"mail for VIP 3 at 2", Mail(0, 2, 3, 20, 2), &ZevHttpWrapper::ZevHasMail, false},
-            {"mail for VIP 3 at 3", Mail(0, 2, 3, 20, 3), &ZevHttpWrapper::ZevHasMail, true},
-            {"mail of condition 3", Mail(0, 3, 0), &ZevHttpWrapper::ZevHasMail, false},
-            {"no mail", [](ZevHttpWrapper&) {}, &ZevHttpWrapper::ZevHasMail, false},
-            {"chapter task at chapter 4", Task("chapter_5", 4), &ZevHttpWrapper::ZevHasTask, false},
-            {"chapter task at chapter 5", Task("chapter_5", 5), &ZevHttpWrapper::ZevHasTask, true},
-            {"chapter task of type 2", Task("chapter_any", 1), &ZevHttpWrapper::ZevHasTask, true},
-            {"chapter task of a bad cell", Task("chapter_bad", 1), &ZevHttpWrapper::ZevHasTask, true},
-            {"stage task without a row", Task("completeguanka_9", 1), &ZevHttpWrapper::ZevHasTask, true},
-            {"biography of a listed general not owned", Task("liezhuan_zf", 1, 1), &ZevHttpWrapper::ZevHasTask, false},
-            {"biography of an owned general", Task("liezhuan_zf", 1, 2), &ZevHttpWrapper::ZevHasTask, true},
-            {"biography of an unknown general", Task("liezhuan_gy", 1), &ZevHttpWrapper::ZevHasTask, false},
-            {"daily task", Task("daily_login", 1), &ZevHttpWrapper::ZevHasTask, true},
-            {"unfinished task", Task("daily_login", 1, 0, 4), &ZevHttpWrapper::ZevHasTask, false},
-            {"claimed task", Task("daily_login", 1, 0, 5, true), &ZevHttpWrapper::ZevHasTask, false},
-            {"today signable", signToday, &ZevHttpWrapper::ZevHasLoginReward, true},
-            {"total reward claimable", signTotal, &ZevHttpWrapper::ZevHasLoginReward, true},
-            {"no sign-in state", [](ZevHttpWrapper&) {}, &ZevHttpWrapper::ZevHasLoginReward, false},
+            {"mail without condition", Mail(0, 0, 0), &ZevHasMail, true},
+            {"mail read", Mail(2, 0, 0), &ZevHasMail, false},
+            {"mail taken", Mail(3, 0, 0), &ZevHasMail, false},
+            {"mail for level 30 at 29", Mail(1, 1, 30, 29), &ZevHasMail, false},
+            {"mail for level 30 at 30", Mail(1, 1, 30, 30), &ZevHasMail, true},
+            {"mail for VIP 3 at 2", Mail(0, 2, 3, 20, 2), &ZevHasMail, false},
+            {"mail for VIP 3 at 3", Mail(0, 2, 3, 20, 3), &ZevHasMail, true},
+            {"mail of condition 3", Mail(0, 3, 0), &ZevHasMail, false},
+            {"no mail", [](ZevHttpWrapper&) {}, &ZevHasMail, false},
+            {"chapter task at chapter 4", Task("chapter_5", 4), &ZevHasTask, false},
+            {"chapter task at chapter 5", Task("chapter_5", 5), &ZevHasTask, true},
+            {"chapter task of type 2", Task("chapter_any", 1), &ZevHasTask, true},
+            {"chapter task of a bad cell", Task("chapter_bad", 1), &ZevHasTask, true},
+            {"stage task without a row", Task("completeguanka_9", 1), &ZevHasTask, true},
+            {"biography of a listed general not owned", Task("liezhuan_zf", 1, 1), &ZevHasTask, false},
+            {"biography of an owned general", Task("liezhuan_zf", 1, 2), &ZevHasTask, true},
+            {"biography of an unknown general", Task("liezhuan_gy", 1), &ZevHasTask, false},
+            {"daily task", Task("daily_login", 1), &ZevHasTask, true},
+            {"unfinished task", Task("daily_login", 1, 0, 4), &ZevHasTask, false},
+            {"claimed task", Task("daily_login", 1, 0, 5, true), &ZevHasTask, false},
+            {"today signable", signToday, &ZevHasLoginReward, true},
+            {"total reward claimable", signTotal, &ZevHasLoginReward, true},
+            {"no sign-in state", [](ZevHttpWrapper&) {}, &ZevHasLoginReward, false},
         });
 }
 
@@ -240,13 +240,13 @@ TEST_F(HintChecksTest, ATaskDotReadsTheRowOfTheTablesLoadedNow)
 {
     Baseline();
     Task("chapter_5", 4)(*wrapper);
-    ASSERT_FALSE(wrapper->ZevHasTask());
-    EXPECT_FALSE(wrapper->ZevisValid(wrapper->state.taskCache->taskContents[0]));
+    ASSERT_FALSE(ZevHasTask(*wrapper));
+    EXPECT_FALSE(ZevisValid(*wrapper, wrapper->state.taskCache->taskContents[0]));
     const auto easier = MakeRoot({{"DailyTask", {{"id", {"chapter_5"}}, {"param1Type", {"1"}}, {"param1", {"3"}}}}});
     ResTableContainer::SetRootLoader([easier](std::string_view, bool) { return easier; });
     ResTableContainer::UnloadAll();
-    EXPECT_TRUE(wrapper->ZevHasTask());
-    EXPECT_TRUE(wrapper->ZevisValid(wrapper->state.taskCache->taskContents[0]));
+    EXPECT_TRUE(ZevHasTask(*wrapper));
+    EXPECT_TRUE(ZevisValid(*wrapper, wrapper->state.taskCache->taskContents[0]));
 }
 
 TEST_F(HintChecksTest, ModeDotsNeedTheirUnlockAndSomethingToDo)
@@ -291,46 +291,45 @@ TEST_F(HintChecksTest, ModeDotsNeedTheirUnlockAndSomethingToDo)
     const Arrange noVipRow = [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 4; };
     Run(*this,
         {
-            {"climb under way below the unlock level", Both(climbing, lowLevel), &ZevHttpWrapper::ZevHasTongTian, true},
+            {"climb under way below the unlock level", Both(climbing, lowLevel), &ZevHasTongTian, true},
             {"climb over", Both(climbing, [](ZevHttpWrapper& w) { w.state.tongTianCache->info->isGameOver = true; }),
-             &ZevHttpWrapper::ZevHasTongTian, false},
-            {"climbs left", climbLeft, &ZevHttpWrapper::ZevHasTongTian, true},
-            {"climbs left below the unlock level", Both(climbLeft, lowLevel), &ZevHttpWrapper::ZevHasTongTian, false},
-            {"climbs left without a VIP row", Both(climbLeft, noVipRow), &ZevHttpWrapper::ZevHasTongTian, false},
-            {"no climb left", [](ZevHttpWrapper&) {}, &ZevHttpWrapper::ZevHasTongTian, false},
-            {"always-attack runs left", attackLeft, &ZevHttpWrapper::ZevHasAlwaysAttack, true},
-            {"always-attack run under way", attackRunning, &ZevHttpWrapper::ZevHasAlwaysAttack, true},
-            {"always-attack below the unlock level", Both(attackRunning, lowLevel), &ZevHttpWrapper::ZevHasAlwaysAttack,
-             false},
-            {"hengsao attempts left", hengSao, &ZevHttpWrapper::ZevHasHengSao, true},
-            {"hengsao before its campaign stage", Both(hengSao, unlockedLate), &ZevHttpWrapper::ZevHasHengSao, false},
+             &ZevHasTongTian, false},
+            {"climbs left", climbLeft, &ZevHasTongTian, true},
+            {"climbs left below the unlock level", Both(climbLeft, lowLevel), &ZevHasTongTian, false},
+            {"climbs left without a VIP row", Both(climbLeft, noVipRow), &ZevHasTongTian, false},
+            {"no climb left", [](ZevHttpWrapper&) {}, &ZevHasTongTian, false},
+            {"always-attack runs left", attackLeft, &ZevHasAlwaysAttack, true},
+            {"always-attack run under way", attackRunning, &ZevHasAlwaysAttack, true},
+            {"always-attack below the unlock level", Both(attackRunning, lowLevel), &ZevHasAlwaysAttack, false},
+            {"hengsao attempts left", hengSao, &ZevHasHengSao, true},
+            {"hengsao before its campaign stage", Both(hengSao, unlockedLate), &ZevHasHengSao, false},
             {"hengsao chapter locked",
              Both(hengSao, [](ZevHttpWrapper& w) { w.state.hengsaoCache->initPb->qixingguan->info->islocked = true; }),
-             &ZevHttpWrapper::ZevHasHengSao, false},
-            {"qunxiong attempts left", qunXiong, &ZevHttpWrapper::ZevHasQunXiong, true},
-            {"qunxiong below the unlock level", Both(qunXiong, lowLevel), &ZevHttpWrapper::ZevHasQunXiong, false},
-            {"demon king open", moWang, &ZevHttpWrapper::ZevHasMoWang, true},
-            {"xianren open", xianRen, &ZevHttpWrapper::ZevHasXianRen, true},
+             &ZevHasHengSao, false},
+            {"qunxiong attempts left", qunXiong, &ZevHasQunXiong, true},
+            {"qunxiong below the unlock level", Both(qunXiong, lowLevel), &ZevHasQunXiong, false},
+            {"demon king open", moWang, &ZevHasMoWang, true},
+            {"xianren open", xianRen, &ZevHasXianRen, true},
             {"xianren closed", Both(xianRen, [](ZevHttpWrapper& w) { w.state.xianRenCache->resp->timesup = false; }),
-             &ZevHttpWrapper::ZevHasXianRen, false},
-            {"escort done", huBao, &ZevHttpWrapper::ZevHasHuBao, true},
-            {"exploration done", explore, &ZevHttpWrapper::ZevHasExplore, true},
+             &ZevHasXianRen, false},
+            {"escort done", huBao, &ZevHasHuBao, true},
+            {"exploration done", explore, &ZevHasExplore, true},
             {"exploration still running",
-             Both(explore, [](ZevHttpWrapper& w) { w.state.exploreCache->resp->resp->leaveTime = 1; }),
-             &ZevHttpWrapper::ZevHasExplore, false},
-            {"arena at a countdown of 0", arena, &ZevHttpWrapper::ZevHasPVP, true},
-            {"king at a countdown of 0", king, &ZevHttpWrapper::ZevHasWangZhe, true},
-            {"king waiting", Both(king, kingWaits), &ZevHttpWrapper::ZevHasWangZhe, false},
-            {"nothing for the activity entry", [](ZevHttpWrapper&) {}, &ZevHttpWrapper::ZevHasHuoDong, false},
+             Both(explore, [](ZevHttpWrapper& w) { w.state.exploreCache->resp->resp->leaveTime = 1; }), &ZevHasExplore,
+             false},
+            {"arena at a countdown of 0", arena, &ZevHasPVP, true},
+            {"king at a countdown of 0", king, &ZevHasWangZhe, true},
+            {"king waiting", Both(king, kingWaits), &ZevHasWangZhe, false},
+            {"nothing for the activity entry", [](ZevHttpWrapper&) {}, &ZevHasHuoDong, false},
             // Each of the seven lights the activity entry.
-            {"activity entry by hengsao", hengSao, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by qunxiong", qunXiong, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by demon king", moWang, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by xianren", xianRen, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by always-attack", attackLeft, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by escort", huBao, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"activity entry by tower", climbLeft, &ZevHttpWrapper::ZevHasHuoDong, true},
-            {"exploration is not an activity", explore, &ZevHttpWrapper::ZevHasHuoDong, false},
+            {"activity entry by hengsao", hengSao, &ZevHasHuoDong, true},
+            {"activity entry by qunxiong", qunXiong, &ZevHasHuoDong, true},
+            {"activity entry by demon king", moWang, &ZevHasHuoDong, true},
+            {"activity entry by xianren", xianRen, &ZevHasHuoDong, true},
+            {"activity entry by always-attack", attackLeft, &ZevHasHuoDong, true},
+            {"activity entry by escort", huBao, &ZevHasHuoDong, true},
+            {"activity entry by tower", climbLeft, &ZevHasHuoDong, true},
+            {"exploration is not an activity", explore, &ZevHasHuoDong, false},
         });
 }
 
@@ -357,27 +356,25 @@ TEST_F(HintChecksTest, FreeRecruitsAndHuntsNeedARunOutCountdownAndTheTherionItsF
     };
     Run(*this,
         {
-            {"free recruit", lookFor(true, 5, false, 5, 0), &ZevHttpWrapper::ZevHasLookFor, true},
-            {"recruit at 0", lookFor(false, 0, false, 0, 3), &ZevHttpWrapper::ZevHasLookFor, false},
-            {"recruit at -1", lookFor(false, -1, false, 0, 0), &ZevHttpWrapper::ZevHasLookFor, true},
-            {"silver recruit at -1", lookFor(false, 9, false, -1, 1), &ZevHttpWrapper::ZevHasLookFor, true},
-            {"silver recruit used up", lookFor(false, 9, true, 9, 0), &ZevHttpWrapper::ZevHasLookFor, false},
-            {"hunts at 0", hunt(0, 0), &ZevHttpWrapper::ZevHuntSoulHint, false},
-            {"horse hunt at -1", hunt(-1, 0), &ZevHttpWrapper::ZevHuntSoulHint, true},
-            {"soul hunt at -1", hunt(0, -1), &ZevHttpWrapper::ZevHuntSoulHint, true},
-            {"fed boss at 75", Therion(1, 75), &ZevHttpWrapper::ZevShowTherionHint, false},
-            {"fed boss at 74", Therion(1, 74), &ZevHttpWrapper::ZevShowTherionHint, true},
-            {"boss with its eggs", Therion(0, 75, "", 3), &ZevHttpWrapper::ZevShowTherionHint, true},
-            {"boss short of eggs", Therion(0, 75, "", 2), &ZevHttpWrapper::ZevShowTherionHint, false},
-            {"boss behind a trigger", Therion(0, 75, "legion", 3), &ZevHttpWrapper::ZevShowTherionHint, false},
-            {"fed boss at 75 beside one to wake", Both(Therion(1, 75), Therion(0, 75, "", 3)),
-             &ZevHttpWrapper::ZevShowTherionHint, true},
-            {"no feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 0; },
-             &ZevHttpWrapper::ZevTherionFeedLow, true},
-            {"feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 1; },
-             &ZevHttpWrapper::ZevTherionFeedLow, false},
-            {"VIP", [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 1; }, &ZevHttpWrapper::ZevShowVIP, true},
-            {"no VIP", [](ZevHttpWrapper&) {}, &ZevHttpWrapper::ZevShowVIP, false},
+            {"free recruit", lookFor(true, 5, false, 5, 0), &ZevHasLookFor, true},
+            {"recruit at 0", lookFor(false, 0, false, 0, 3), &ZevHasLookFor, false},
+            {"recruit at -1", lookFor(false, -1, false, 0, 0), &ZevHasLookFor, true},
+            {"silver recruit at -1", lookFor(false, 9, false, -1, 1), &ZevHasLookFor, true},
+            {"silver recruit used up", lookFor(false, 9, true, 9, 0), &ZevHasLookFor, false},
+            {"hunts at 0", hunt(0, 0), &ZevHuntSoulHint, false},
+            {"horse hunt at -1", hunt(-1, 0), &ZevHuntSoulHint, true},
+            {"soul hunt at -1", hunt(0, -1), &ZevHuntSoulHint, true},
+            {"fed boss at 75", Therion(1, 75), &ZevShowTherionHint, false},
+            {"fed boss at 74", Therion(1, 74), &ZevShowTherionHint, true},
+            {"boss with its eggs", Therion(0, 75, "", 3), &ZevShowTherionHint, true},
+            {"boss short of eggs", Therion(0, 75, "", 2), &ZevShowTherionHint, false},
+            {"boss behind a trigger", Therion(0, 75, "legion", 3), &ZevShowTherionHint, false},
+            {"fed boss at 75 beside one to wake", Both(Therion(1, 75), Therion(0, 75, "", 3)), &ZevShowTherionHint,
+             true},
+            {"no feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 0; }, &ZevTherionFeedLow, true},
+            {"feed left", [](ZevHttpWrapper& w) { w.therionBossHintInfo->feedNum = 1; }, &ZevTherionFeedLow, false},
+            {"VIP", [](ZevHttpWrapper& w) { w.state.playerInfo->VipLevel = 1; }, &ZevShowVIP, true},
+            {"no VIP", [](ZevHttpWrapper&) {}, &ZevShowVIP, false},
         });
 }
 
@@ -391,11 +388,11 @@ TEST_F(HintChecksTest, ActivitySwitchesReadTheirListByIndex)
     EXPECT_TRUE(wrapper->ZevShowPVEActivity(2));
     EXPECT_TRUE(wrapper->ZevShowPVEActivity(7));
     EXPECT_FALSE(wrapper->ZevShowWeekActivity(16));
-    EXPECT_FALSE(wrapper->ZevIsNewActivity(0));
+    EXPECT_FALSE(ZevIsNewActivity(*wrapper, 0));
     wrapper->newActivities.Add(false);
     wrapper->newActivities.Add(true);
-    EXPECT_TRUE(wrapper->ZevIsNewActivity(1));
-    EXPECT_FALSE(wrapper->ZevIsNewActivity(2));
-    EXPECT_FALSE(wrapper->ZevIsNewActivity(-1));
+    EXPECT_TRUE(ZevIsNewActivity(*wrapper, 1));
+    EXPECT_FALSE(ZevIsNewActivity(*wrapper, 2));
+    EXPECT_FALSE(ZevIsNewActivity(*wrapper, -1));
 }
 } // namespace zev::testing

@@ -1,6 +1,8 @@
 // The facade's inventory: the cached stacks, the souls and jiangling of the generals presented as stacks, and
 // the use and sell requests whose replies are folded into the caches before the caller sees them.
 
+#include "api/inventory_api.h"
+
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
@@ -63,43 +65,43 @@ std::function<void(const Ref<ZevPackageResp>&)> SaleReply(ZevHttpWrapper& facade
 }
 } // namespace
 
-Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItem(const Text& itemId) const
+Ref<ZevPackageItemInfo> ZevGetPackageItem(const ZevHttpWrapper& facade, const Text& itemId)
 {
-    return state.wuJCache->ZevFindPackageItem(itemId);
+    return facade.state.wuJCache->ZevFindPackageItem(itemId);
 }
 
-int32_t ZevHttpWrapper::ZevGetPackageItemNum(const Text& itemId) const
+int32_t ZevGetPackageItemNum(const ZevHttpWrapper& facade, const Text& itemId)
 {
-    const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(itemId);
+    const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(facade, itemId);
     return item ? item->count : 0;
 }
 
-Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevtransSoulToPackageItem(const Ref<WuJiangBase>& wuJiang)
+Ref<ZevPackageItemInfo> ZevtransSoulToPackageItem(const Ref<WuJiangBase>& wuJiang)
 {
     return GeneralStack(wuJiang, "soul_", SoulKind, wuJiang ? wuJiang->soulCount : 0);
 }
 
-Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevtransJianglingToPackageItem(const Ref<WuJiangBase>& wuJiang)
+Ref<ZevPackageItemInfo> ZevtransJianglingToPackageItem(const Ref<WuJiangBase>& wuJiang)
 {
     return GeneralStack(wuJiang, "jiangling_", JianglingKind, wuJiang ? wuJiang->jianglingCount : 0);
 }
 
-List<Ref<ZevPackageItemInfo>>
-ZevHttpWrapper::GetPackageItems(const std::function<bool(const Ref<ZevPackageItemInfo>&)>& cond) const
+List<Ref<ZevPackageItemInfo>> GetPackageItems(const ZevHttpWrapper& facade,
+                                              const std::function<bool(const Ref<ZevPackageItemInfo>&)>& cond)
 {
     auto found = List<Ref<ZevPackageItemInfo>>::New();
-    for (const auto& item : state.wuJCache->packageItems)
+    for (const auto& item : facade.state.wuJCache->packageItems)
         if (item && item->count > 0 && (!cond || cond(item)))
             found.Add(item);
     return found;
 }
 
-Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItemIncludeSoul(const Text& itemId) const
+Ref<ZevPackageItemInfo> ZevGetPackageItemIncludeSoul(const ZevHttpWrapper& facade, const Text& itemId)
 {
-    if (Ref<ZevPackageItemInfo> item = ZevGetPackageItem(itemId))
+    if (Ref<ZevPackageItemInfo> item = ZevGetPackageItem(facade, itemId))
         return item;
     const std::string_view id = itemId.view();
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
     {
         if (!wuJiang)
             continue;
@@ -114,22 +116,22 @@ Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItemIncludeSoul(const Text&
     return nullptr;
 }
 
-void ZevHttpWrapper::ZevUpdatePackageItem(const Ref<ZevPackageItemInfo>& item)
+void ZevUpdatePackageItem(ZevHttpWrapper& facade, const Ref<ZevPackageItemInfo>& item)
 {
-    state.wuJCache->ZevUpdatePackageItem(item);
+    facade.state.wuJCache->ZevUpdatePackageItem(item);
 }
 
-void ZevHttpWrapper::ZevUpdatePackageItems(const List<Ref<ZevPackageItemInfo>>& items)
+void ZevUpdatePackageItems(ZevHttpWrapper& facade, const List<Ref<ZevPackageItemInfo>>& items)
 {
-    state.wuJCache->ZevUpdatePackageItems(items);
+    facade.state.wuJCache->ZevUpdatePackageItems(items);
 }
 
-int64_t ZevHttpWrapper::ZevTopFight() const
+int64_t ZevTopFight(const ZevHttpWrapper& facade)
 {
     // Each shown fight is computed once: it walks the general's destiny and bonds.
     std::vector<int32_t> fights;
-    const WuJiangStateSource& source = WuJiangSource();
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    const WuJiangStateSource& source = facade.WuJiangSource();
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             fights.push_back(wuJiang->Fight(source));
     const std::size_t top = std::min<std::size_t>(TopFightCount, fights.size());
@@ -141,25 +143,25 @@ int64_t ZevHttpWrapper::ZevTopFight() const
     return sum;
 }
 
-void ZevHttpWrapper::ZevlistPackageItems(std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished,
-                                         Action onError)
+void ZevlistPackageItems(ZevHttpWrapper& facade, std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished,
+                         std::function<void()> onError)
 {
     (void)onError; // answered from the caches: nothing can fail
     auto all = MakeRef<ZevPackagePlayerItems>();
-    all->items = GetPackageItems();
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    all->items = GetPackageItems(facade);
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->soulCount > 0)
             all->items.Add(ZevtransSoulToPackageItem(wuJiang));
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->jianglingCount > 0)
             all->items.Add(ZevtransJianglingToPackageItem(wuJiang));
     if (onFinished)
         onFinished(all);
 }
 
-void ZevHttpWrapper::ZevuseItem(const Text& itemId, bool isBatchUse,
-                                std::function<void(const Ref<ZevPackageResp>&)> onFinished, Action onError,
-                                int32_t useCount, const Text& rewardName)
+void ZevuseItem(ZevHttpWrapper& facade, const Text& itemId, bool isBatchUse,
+                std::function<void(const Ref<ZevPackageResp>&)> onFinished, std::function<void()> onError,
+                int32_t useCount, const Text& rewardName)
 {
     auto req = MakeRef<ZevPackageUseItem>();
     req->itemId = itemId;
@@ -167,40 +169,41 @@ void ZevHttpWrapper::ZevuseItem(const Text& itemId, bool isBatchUse,
     req->useCount = useCount;
     req->rewardName = rewardName;
     std::function<void(const Ref<ZevPackageResp>&)> handler = FoldWhileAlive<ZevPackageResp>(
-        *this, [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply) { FoldPackageReply(w.state, *reply, true); },
+        facade, [](ZevHttpWrapper& w, const Ref<ZevPackageResp>& reply) { FoldPackageReply(w.state, *reply, true); },
         [onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
         {
             if (onFinished)
                 onFinished(reply);
         });
-    ZevHttpRequest<ZevPackageUseItem, ZevPackageResp>("useItem", std::move(req), std::move(handler), std::move(onError),
-                                                      RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ZevPackageUseItem, ZevPackageResp>("useItem", std::move(req), std::move(handler),
+                                                             std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevsellItem(const Text& itemId, int32_t count, std::function<void(bool)> onFinished,
-                                 Action onError)
+void ZevsellItem(ZevHttpWrapper& facade, const Text& itemId, int32_t count, std::function<void(bool)> onFinished,
+                 std::function<void()> onError)
 {
     auto req = MakeRef<ZevPackageSellItem>();
     req->itemId = itemId;
     req->sellCount = count;
-    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(*this, true, std::move(onFinished));
-    ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
-                                                       std::move(onError), RequestFlags{.retry = false});
+    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(facade, true, std::move(onFinished));
+    facade.ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
+                                                              std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError)
+void ZevsellItems(ZevHttpWrapper& facade, Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished,
+                  std::function<void()> onError)
 {
     if (!req)
         req = MakeRef<ZevPackageSellItems>();
-    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(*this, false, std::move(onFinished));
-    ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
-                                                        std::move(onError), RequestFlags{.retry = false});
+    std::function<void(const Ref<ZevPackageResp>&)> handler = SaleReply(facade, false, std::move(onFinished));
+    facade.ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
+                                                               std::move(onError), RequestFlags{.retry = false});
 }
 
-List<Text> ZevHttpWrapper::GetAllWuJiangNames() const
+List<Text> GetAllWuJiangNames(const ZevHttpWrapper& facade)
 {
     auto names = List<Text>::New();
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->isWuJiang)
             names.Add(wuJiang->name);
     return names;

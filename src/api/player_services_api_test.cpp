@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/inventory_api.h"
 #include "api/player_services_api.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/chat.h"
@@ -76,7 +77,7 @@ TEST_F(PlayerServicesTest, ALevelUpFoldsItsReplyAndPassesTheFiguresOnceInTheGame
         EXPECT_EQ(got->level, 10);
         EXPECT_EQ(wrapper->state.playerInfo->power, 50);
         EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_a")));
-        EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("box_a")), 2);
+        EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box_a")), 2);
         EXPECT_EQ(wrapper->ZevHasNewDaGuanUnlock, newChapter);
         EXPECT_EQ(wrapper->state.pveCache->currentDaGuanIndex, newChapter ? 3 : 2);
     }

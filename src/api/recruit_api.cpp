@@ -2,6 +2,8 @@
 // general, the tavern and the yin-yang bagua fostering. The initialising operations answer from what the
 // main sync holds; each draw's reply is folded into the caches before the caller sees it.
 
+#include "api/recruit_api.h"
+
 #include "api/fold_steps.h"
 #include "api/generals_api.h"
 #include "core/msg_center.h"
@@ -35,7 +37,7 @@ Ref<ServerAccept> EmptyAccept()
 
 // The three bagua level-ups share their reply and its fold; the bagua state itself is not kept.
 void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> req, BaGuaResult onFinished,
-               ZevHttpWrapper::Action onError)
+               std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevBaGuaLevelUpResp>(
         facade,
@@ -49,20 +51,21 @@ void SendBaGua(ZevHttpWrapper& facade, const char* url, Ref<ZevBaGuaLevelUpReq> 
 }
 } // namespace
 
-void ZevHttpWrapper::InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError)
+void InitLookFor(ZevHttpWrapper& facade, std::function<void(const Ref<ZevLookForInitResp>&)> onFinished,
+                 std::function<void()> onError)
 {
     (void)onError; // answered from the main sync's state
-    Answer(onFinished, lookForInit);
+    Answer(onFinished, facade.lookForInit);
 }
 
-void ZevHttpWrapper::DoLookFor(int32_t count, bool isSilver, std::function<void(const Ref<ZevLookForResp>&)> onFinished,
-                               Action onError)
+void DoLookFor(ZevHttpWrapper& facade, int32_t count, bool isSilver,
+               std::function<void(const Ref<ZevLookForResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevLookForReq>();
     req->count = count;
     req->isSilverLookFor = isSilver;
     auto handler = FoldWhileAlive<ZevLookForRespExt>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForRespExt>& reply)
         {
             if (reply->initResp)
@@ -73,23 +76,24 @@ void ZevHttpWrapper::DoLookFor(int32_t count, bool isSilver, std::function<void(
             w.state.payCache->ZevUpdateLookForCount(reply->totalGoldLookForCount);
             Answer(onFinished, reply->resp);
         });
-    ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>("DoLookFor", std::move(req), std::move(handler),
-                                                     std::move(onError));
+    facade.ZevHttpRequest<ZevLookForReq, ZevLookForRespExt>("DoLookFor", std::move(req), std::move(handler),
+                                                            std::move(onError));
 }
 
-void ZevHttpWrapper::ZevInitLookForGift(std::function<void(const Ref<ZevLookForGiftResp>&)> onFinished, Action onError)
+void ZevInitLookForGift(ZevHttpWrapper& facade, std::function<void(const Ref<ZevLookForGiftResp>&)> onFinished,
+                        std::function<void()> onError)
 {
     (void)onError;
-    Answer(onFinished, state.payCache->lookForGiftResp);
+    Answer(onFinished, facade.state.payCache->lookForGiftResp);
 }
 
-void ZevHttpWrapper::DoHuntSoul(int32_t count, std::function<void(const Ref<ZevHuntSoulResp>&)> onFinished,
-                                Action onError)
+void DoHuntSoul(ZevHttpWrapper& facade, int32_t count, std::function<void(const Ref<ZevHuntSoulResp>&)> onFinished,
+                std::function<void()> onError)
 {
     auto req = MakeRef<ZevHuntSoulReq>();
     req->count = count;
     auto handler = FoldWhileAlive<ZevHuntSoulResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -98,81 +102,83 @@ void ZevHttpWrapper::DoHuntSoul(int32_t count, std::function<void(const Ref<ZevH
             w.state.payCache->ZevUpdateHuntSoulResp(reply->resp);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>("DoHuntSoul", std::move(req), std::move(handler),
-                                                    std::move(onError));
+    facade.ZevHttpRequest<ZevHuntSoulReq, ZevHuntSoulResp>("DoHuntSoul", std::move(req), std::move(handler),
+                                                           std::move(onError));
 }
 
-void ZevHttpWrapper::DoHuntHorse(int32_t count, std::function<void(const Ref<ZevHuntHorseResp>&)> onFinished,
-                                 Action onError)
+void DoHuntHorse(ZevHttpWrapper& facade, int32_t count, std::function<void(const Ref<ZevHuntHorseResp>&)> onFinished,
+                 std::function<void()> onError)
 {
     auto req = MakeRef<ZevHuntHorseReq>();
     req->count = count;
     auto handler = FoldWhileAlive<ZevHuntHorseResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntHorseResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
             w.state.payCache->ZevUpdateHuntHorseResp(reply->resp);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>("DoHuntHorse", std::move(req), std::move(handler),
-                                                      std::move(onError));
+    facade.ZevHttpRequest<ZevHuntHorseReq, ZevHuntHorseResp>("DoHuntHorse", std::move(req), std::move(handler),
+                                                             std::move(onError));
 }
 
-void ZevHttpWrapper::ZevInitHuntSoulResp(std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished)
+void ZevInitHuntSoulResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished)
 {
-    Answer(onFinished, state.payCache->huntSoulInitResp);
+    Answer(onFinished, facade.state.payCache->huntSoulInitResp);
 }
 
-void ZevHttpWrapper::ZevInitHuntHorseResp(std::function<void(const Ref<ZevHuntHorseInitResp>&)> onFinished)
+void ZevInitHuntHorseResp(ZevHttpWrapper& facade, std::function<void(const Ref<ZevHuntHorseInitResp>&)> onFinished)
 {
-    Answer(onFinished, state.payCache->huntHorseInitResp);
+    Answer(onFinished, facade.state.payCache->huntHorseInitResp);
 }
 
-void ZevHttpWrapper::ZevInitSummon(std::function<void(const List<Ref<WuJiangBase>>&)> onFinished, Action onError)
+void ZevInitSummon(ZevHttpWrapper& facade, std::function<void(const List<Ref<WuJiangBase>>&)> onFinished,
+                   std::function<void()> onError)
 {
     (void)onError;
-    Answer(onFinished, ZevGetSummonWuJiangs());
+    Answer(onFinished, ZevGetSummonWuJiangs(facade));
 }
 
-void ZevHttpWrapper::ZevSummonWuJiang(const Text& name, SuccessAction onFinished, Action onError)
+void ZevSummonWuJiang(ZevHttpWrapper& facade, const Text& name, std::function<void(bool)> onFinished,
+                      std::function<void()> onError)
 {
     auto req = MakeRef<ZevSummonReq>();
     req->name = name;
     auto handler = FoldWhileAlive<ZevSummonResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSummonResp>& reply)
         {
             FoldGeneral(w.state, reply->wuJiangBase);
             Answer(onFinished, reply->success);
         });
-    ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler),
-                                                std::move(onError));
+    facade.ZevHttpRequest<ZevSummonReq, ZevSummonResp>("SummonWuJiang", std::move(req), std::move(handler),
+                                                       std::move(onError));
 }
 
-void ZevHttpWrapper::ZevInitLimitWuJiang(std::function<void(const Ref<ZevLimitWuJiangResp>&)> onFinished,
-                                         Action onError)
+void ZevInitLimitWuJiang(ZevHttpWrapper& facade, std::function<void(const Ref<ZevLimitWuJiangResp>&)> onFinished,
+                         std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevLimitWuJiangResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLimitWuJiangResp>& reply)
         {
             w.state.limitWuJiangCache->ZevUpdateLimitWuJiangResp(reply);
             Answer(onFinished, w.state.limitWuJiangCache->resp);
         });
     // A read, yet not replayed like the draws that follow it: kept as the server expects.
-    ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>("InitLimitWuJiang", EmptyAccept(), std::move(handler),
-                                                      std::move(onError), RequestFlags{.retry = false});
+    facade.ZevHttpRequest<ServerAccept, ZevLimitWuJiangResp>("InitLimitWuJiang", EmptyAccept(), std::move(handler),
+                                                             std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevStartLimitWuJiang(bool isOne,
-                                          std::function<void(const Ref<ZevStartLimitWuJiangResp>&)> onFinished,
-                                          Action onError)
+void ZevStartLimitWuJiang(ZevHttpWrapper& facade, bool isOne,
+                          std::function<void(const Ref<ZevStartLimitWuJiangResp>&)> onFinished,
+                          std::function<void()> onError)
 {
     auto req = MakeRef<ZevStartLimitWuJiangReq>();
     req->isOne = isOne;
     auto handler = FoldWhileAlive<ZevStartLimitWuJiangResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartLimitWuJiangResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -185,18 +191,18 @@ void ZevHttpWrapper::ZevStartLimitWuJiang(bool isOne,
             reply->resp = w.state.limitWuJiangCache->resp;
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
+    facade.ZevHttpRequest<ZevStartLimitWuJiangReq, ZevStartLimitWuJiangResp>(
         "StartLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
-                                           std::function<void(const Ref<ZevRewardLimitWuJiangResp>&)> onFinished,
-                                           Action onError)
+void ZevRewardLimitWuJiang(ZevHttpWrapper& facade, int32_t limitWuJiangCount,
+                           std::function<void(const Ref<ZevRewardLimitWuJiangResp>&)> onFinished,
+                           std::function<void()> onError)
 {
     auto req = MakeRef<ZevRewardLimitWuJiangReq>();
     req->limitWuJiangCount = limitWuJiangCount;
     auto handler = FoldWhileAlive<ZevRewardLimitWuJiangResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardLimitWuJiangResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -205,43 +211,43 @@ void ZevHttpWrapper::ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
             w.state.limitWuJiangCache->ZevUpdateRewardItem(reply->item);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
+    facade.ZevHttpRequest<ZevRewardLimitWuJiangReq, ZevRewardLimitWuJiangResp>(
         "RewardLimitWuJiang", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
 }
 
-void ZevHttpWrapper::ZevInitTavernInvite(std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished,
-                                         Action onError)
+void ZevInitTavernInvite(ZevHttpWrapper& facade, std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished,
+                         std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevTavernInviteResp>(
-        *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevTavernInviteResp>& reply)
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevTavernInviteResp>& reply)
         { Answer(onFinished, reply); });
-    ZevHttpRequest<ServerAccept, ZevTavernInviteResp>("initJiuGuanInfo", EmptyAccept(), std::move(handler),
-                                                      std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevTavernInviteResp>("initJiuGuanInfo", EmptyAccept(), std::move(handler),
+                                                             std::move(onError));
 }
 
-void ZevHttpWrapper::ZevRefreshTavern(const Text& typeId, std::function<void(const Ref<TavernRefreshResp>&)> onFinished,
-                                      Action onError)
+void ZevRefreshTavern(ZevHttpWrapper& facade, const Text& typeId,
+                      std::function<void(const Ref<TavernRefreshResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<TavernRefreshReq>();
     req->typeId = typeId;
     auto handler = FoldWhileAlive<TavernRefreshResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<TavernRefreshResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>("jiuGuanRefreshEvent", std::move(req), std::move(handler),
-                                                        std::move(onError));
+    facade.ZevHttpRequest<TavernRefreshReq, TavernRefreshResp>("jiuGuanRefreshEvent", std::move(req),
+                                                               std::move(handler), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevTavernTalk(const Ref<TavernItem>& item,
-                                   std::function<void(const Ref<ZevRewardTavernResp>&)> onFinished, Action onError)
+void ZevTavernTalk(ZevHttpWrapper& facade, const Ref<TavernItem>& item,
+                   std::function<void(const Ref<ZevRewardTavernResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<TavernReq>();
     req->id = item ? item->uuId : Text("");
     auto handler = FoldWhileAlive<ZevRewardTavernResp>(
-        *this,
+        facade,
         [item, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardTavernResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
@@ -264,68 +270,68 @@ void ZevHttpWrapper::ZevTavernTalk(const Ref<TavernItem>& item,
             }
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<TavernReq, ZevRewardTavernResp>("jiuGuanTalk", std::move(req), std::move(handler),
-                                                   std::move(onError));
+    facade.ZevHttpRequest<TavernReq, ZevRewardTavernResp>("jiuGuanTalk", std::move(req), std::move(handler),
+                                                          std::move(onError));
 }
 
-void ZevHttpWrapper::ZevBuyTavernChatCount(std::function<void(const Ref<ZevBuyTavernCountResp>&)> onFinished,
-                                           Action onError)
+void ZevBuyTavernChatCount(ZevHttpWrapper& facade, std::function<void(const Ref<ZevBuyTavernCountResp>&)> onFinished,
+                           std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevBuyTavernCountResp>(
-        *this,
+        facade,
         [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuyTavernCountResp>& reply)
         {
             FoldPlayer(w.state, reply->playerInfo);
             Answer(onFinished, reply);
         });
-    ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", EmptyAccept(), std::move(handler),
-                                                        std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBuyTavernCountResp>("jiuGuanTalkVipBuy", EmptyAccept(), std::move(handler),
+                                                               std::move(onError));
 }
 
-void ZevHttpWrapper::ZevInitBaGuaYinYang(std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished,
-                                         Action onError)
+void ZevInitBaGuaYinYang(ZevHttpWrapper& facade, std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished,
+                         std::function<void()> onError)
 {
     auto handler = FoldWhileAlive<ZevBaGuaYinYangInitResp>(
-        *this, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaGuaYinYangInitResp>& reply)
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevBaGuaYinYangInitResp>& reply)
         { Answer(onFinished, reply); });
-    ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>("initYybgFoster", EmptyAccept(), std::move(handler),
-                                                          std::move(onError));
+    facade.ZevHttpRequest<ServerAccept, ZevBaGuaYinYangInitResp>("initYybgFoster", EmptyAccept(), std::move(handler),
+                                                                 std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLevelUpBaGua(int32_t id, const Text& yaoshuiName, int32_t level,
-                                     std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, Action onError)
+void ZevLevelUpBaGua(ZevHttpWrapper& facade, int32_t id, const Text& yaoshuiName, int32_t level,
+                     std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
     req->yaoshuiName = yaoshuiName;
     req->level = level;
-    SendBaGua(*this, "yybgLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, "yybgLevelup", std::move(req), std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLevelUpBaGuaOnce(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
-                                         Action onError)
+void ZevLevelUpBaGuaOnce(ZevHttpWrapper& facade, int32_t id,
+                         std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(*this, "yybgAutoLevelOnce", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, "yybgAutoLevelOnce", std::move(req), std::move(onFinished), std::move(onError));
 }
 
-void ZevHttpWrapper::ZevLevelUpBaGuaAuto(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
-                                         Action onError)
+void ZevLevelUpBaGuaAuto(ZevHttpWrapper& facade, int32_t id,
+                         std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, std::function<void()> onError)
 {
     auto req = MakeRef<ZevBaGuaLevelUpReq>();
     req->id = id;
-    SendBaGua(*this, "yybgAutoLevelup", std::move(req), std::move(onFinished), std::move(onError));
+    SendBaGua(facade, "yybgAutoLevelup", std::move(req), std::move(onFinished), std::move(onError));
 }
 
-List<Ref<WuJiangBase>> ZevHttpWrapper::ZevGetSummonWuJiangs() const
+List<Ref<WuJiangBase>> ZevGetSummonWuJiangs(const ZevHttpWrapper& facade)
 {
-    return zev::ZevGetAllWuJiangs(*this);
+    return ZevGetAllWuJiangs(facade);
 }
 
-bool ZevHttpWrapper::ZevCanSummonWuJiang() const
+bool ZevCanSummonWuJiang(const ZevHttpWrapper& facade)
 {
-    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
         if (wuJiang && !wuJiang->isWuJiang && wuJiang->soulCount >= wuJiang->soulRescruit)
             return true;
     return false;

@@ -1,6 +1,8 @@
 #include "api/develop_testing.h"
+#include "api/formation_api.h"
 #include "api/formation_records.h"
 #include "api/generals_api.h"
+#include "api/recruit_api.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "protocol/messages/carnival.h"
@@ -166,8 +168,8 @@ const RequestRow Rows[] = {
     {"DoLookFor",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.DoLookFor(
-             1, false, [&a](const Ref<ZevLookForResp>& r) { a = "type " + std::to_string(r->type); }, nullptr);
+         DoLookFor(
+             w, 1, false, [&a](const Ref<ZevLookForResp>& r) { a = "type " + std::to_string(r->type); }, nullptr);
      },
      {"DoLookFor", "1111", "f1: 1 f2: false"},
      [](ScriptedServer& s)
@@ -189,8 +191,8 @@ const RequestRow Rows[] = {
     {"DoHuntSoul",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.DoHuntSoul(
-             10, [&a](const Ref<ZevHuntSoulResp>& r) { a = "items " + std::to_string(r->items.Count()); }, nullptr);
+         DoHuntSoul(
+             w, 10, [&a](const Ref<ZevHuntSoulResp>& r) { a = "items " + std::to_string(r->items.Count()); }, nullptr);
      },
      {"DoHuntSoul", "1111", "f1: 10"},
      [](ScriptedServer& s)
@@ -211,8 +213,8 @@ const RequestRow Rows[] = {
     {"DoHuntHorseLeavesTheSoulGifts",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.DoHuntHorse(
-             1, [&a](const Ref<ZevHuntHorseResp>& r) { a = "type " + std::to_string(r->type); }, nullptr);
+         DoHuntHorse(
+             w, 1, [&a](const Ref<ZevHuntHorseResp>& r) { a = "type " + std::to_string(r->type); }, nullptr);
      },
      {"DoHuntHorse", "1111", "f1: 1"},
      [](ScriptedServer& s)
@@ -230,8 +232,8 @@ const RequestRow Rows[] = {
     {"SummonWuJiang",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevSummonWuJiang(
-             Text("zhaoyun"), [&a](bool ok) { a = std::to_string(ok); }, nullptr);
+         ZevSummonWuJiang(
+             w, Text("zhaoyun"), [&a](bool ok) { a = std::to_string(ok); }, nullptr);
      },
      {"SummonWuJiang", "1111", "f1: \"zhaoyun\""},
      [](ScriptedServer& s)
@@ -246,9 +248,11 @@ const RequestRow Rows[] = {
     {"InitLimitWuJiangWithEqualRewardLists",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevInitLimitWuJiang([&a, &w](const Ref<ZevLimitWuJiangResp>& r)
-                               { a = r == w.state.limitWuJiangCache->resp ? "cached" : "copy"; },
-                               nullptr);
+         ZevInitLimitWuJiang(
+             w,
+             [&a, &w](const Ref<ZevLimitWuJiangResp>& r)
+             { a = r == w.state.limitWuJiangCache->resp ? "cached" : "copy"; },
+             nullptr);
      },
      {"InitLimitWuJiang", "1110", "f1: \"\""},
      [](ScriptedServer& s)
@@ -263,8 +267,8 @@ const RequestRow Rows[] = {
     {"StartLimitWuJiangWithAnotherRewardLength",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevStartLimitWuJiang(
-             true,
+         ZevStartLimitWuJiang(
+             w, true,
              [&a, &w](const Ref<ZevStartLimitWuJiangResp>& r)
              { a = r->resp == w.state.limitWuJiangCache->resp ? "cached" : "copy"; },
              nullptr);
@@ -287,8 +291,8 @@ const RequestRow Rows[] = {
     {"RewardLimitWuJiang",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevRewardLimitWuJiang(
-             20, [&a](const Ref<ZevRewardLimitWuJiangResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevRewardLimitWuJiang(
+             w, 20, [&a](const Ref<ZevRewardLimitWuJiangResp>& r) { a = std::to_string(r->success); }, nullptr);
      },
      {"RewardLimitWuJiang", "1110", "f1: 20"},
      [](ScriptedServer& s)
@@ -302,9 +306,10 @@ const RequestRow Rows[] = {
      "1",
      Replace(Replace(Start, "gold 100", "gold 50"), "lim 0[ 0 0 ]", "lim 0[ 0 2 ]")},
     {"InitTavern",
-     [](ZevHttpWrapper& w, std::string& a) {
-         w.ZevInitTavernInvite([&a](const Ref<ZevTavernInviteResp>& r) { a = std::to_string(r->talkLeaveCount); },
-                               nullptr);
+     [](ZevHttpWrapper& w, std::string& a)
+     {
+         ZevInitTavernInvite(
+             w, [&a](const Ref<ZevTavernInviteResp>& r) { a = std::to_string(r->talkLeaveCount); }, nullptr);
      },
      {"initJiuGuanInfo", "1111", "f1: \"\""},
      [](ScriptedServer& s)
@@ -318,8 +323,8 @@ const RequestRow Rows[] = {
     {"RefreshTavern",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevRefreshTavern(
-             Text("2"), [&a](const Ref<TavernRefreshResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevRefreshTavern(
+             w, Text("2"), [&a](const Ref<TavernRefreshResp>& r) { a = std::to_string(r->success); }, nullptr);
      },
      {"jiuGuanRefreshEvent", "1111", "f1: \"2\""},
      [](ScriptedServer& s)
@@ -334,8 +339,9 @@ const RequestRow Rows[] = {
     {"TavernTalkOfEventFiveMergesTheListedGeneral",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevTavernTalk(
-             TalkedItem("u1", 5), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevTavernTalk(
+             w, TalkedItem("u1", 5), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); },
+             nullptr);
      },
      {"jiuGuanTalk", "1111", "f1: \"u1\""},
      [](ScriptedServer& s) { s.Reply("jiuGuanTalk", TalkReply("u1")); },
@@ -345,8 +351,9 @@ const RequestRow Rows[] = {
     {"TavernTalkOfEventFiveMissingFromTheReply",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevTavernTalk(
-             TalkedItem("u1", 5), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevTavernTalk(
+             w, TalkedItem("u1", 5), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); },
+             nullptr);
      },
      {"jiuGuanTalk", "1111", "f1: \"u1\""},
      [](ScriptedServer& s) { s.Reply("jiuGuanTalk", TalkReply("u2")); },
@@ -355,8 +362,9 @@ const RequestRow Rows[] = {
     {"TavernTalkOfAnotherEventLeavesTheList",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevTavernTalk(
-             TalkedItem("u1", 2), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); }, nullptr);
+         ZevTavernTalk(
+             w, TalkedItem("u1", 2), [&a](const Ref<ZevRewardTavernResp>& r) { a = std::to_string(r->success); },
+             nullptr);
      },
      {"jiuGuanTalk", "1111", "f1: \"u1\""},
      [](ScriptedServer& s)
@@ -370,9 +378,11 @@ const RequestRow Rows[] = {
     {"BuyTavernCount",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevBuyTavernChatCount([&a](const Ref<ZevBuyTavernCountResp>& r)
-                                 { a = std::to_string(r->leaveCount) + "/" + std::to_string(r->totalCount); },
-                                 nullptr);
+         ZevBuyTavernChatCount(
+             w,
+             [&a](const Ref<ZevBuyTavernCountResp>& r)
+             { a = std::to_string(r->leaveCount) + "/" + std::to_string(r->totalCount); },
+             nullptr);
      },
      {"jiuGuanTalkVipBuy", "1111", "f1: \"\""},
      [](ScriptedServer& s)
@@ -386,9 +396,10 @@ const RequestRow Rows[] = {
      "2/5",
      Replace(Start, "gold 100", "gold 30")},
     {"InitBaGua",
-     [](ZevHttpWrapper& w, std::string& a) {
-         w.ZevInitBaGuaYinYang([&a](const Ref<ZevBaGuaYinYangInitResp>& r) { a = std::to_string(r->maxLevel); },
-                               nullptr);
+     [](ZevHttpWrapper& w, std::string& a)
+     {
+         ZevInitBaGuaYinYang(
+             w, [&a](const Ref<ZevBaGuaYinYangInitResp>& r) { a = std::to_string(r->maxLevel); }, nullptr);
      },
      {"initYybgFoster", "1111", "f1: \"\""},
      [](ScriptedServer& s)
@@ -400,19 +411,19 @@ const RequestRow Rows[] = {
      "8",
      Start},
     {"LevelUpBaGua",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevLevelUpBaGua(3, Text("yao"), 2, BaGuaStatus(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevLevelUpBaGua(w, 3, Text("yao"), 2, BaGuaStatus(a), nullptr); },
      {"yybgLevelup", "1111", "f1: 3 f2: \"yao\" f3: 2"},
      [](ScriptedServer& s) { BaGuaReply(s, "yybgLevelup"); },
      "1",
      Replace(Start, "yao:5", "yao:1")},
     {"LevelUpBaGuaOnce",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevLevelUpBaGuaOnce(3, BaGuaStatus(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevLevelUpBaGuaOnce(w, 3, BaGuaStatus(a), nullptr); },
      {"yybgAutoLevelOnce", "1111", "f1: 3 f3: 0"},
      [](ScriptedServer& s) { BaGuaReply(s, "yybgAutoLevelOnce"); },
      "1",
      Replace(Start, "yao:5", "yao:1")},
     {"LevelUpBaGuaAuto",
-     [](ZevHttpWrapper& w, std::string& a) { w.ZevLevelUpBaGuaAuto(3, BaGuaStatus(a), nullptr); },
+     [](ZevHttpWrapper& w, std::string& a) { ZevLevelUpBaGuaAuto(w, 3, BaGuaStatus(a), nullptr); },
      {"yybgAutoLevelup", "1111", "f1: 3 f3: 0"},
      [](ScriptedServer& s) { BaGuaReply(s, "yybgAutoLevelup"); },
      "1",
@@ -420,8 +431,8 @@ const RequestRow Rows[] = {
     {"ChangeFormationKeepsTheBoss",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevChangeFormation(
-             List<Text>{Text("zhaoyun"), Text("liubei")}, [&a] { a = "done"; }, nullptr);
+         ZevChangeFormation(
+             w, List<Text>{Text("zhaoyun"), Text("liubei")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\""},
      [](ScriptedServer& s) { s.Reply("ChangeFormation", FormationReply()); },
@@ -430,8 +441,8 @@ const RequestRow Rows[] = {
     {"ChangeFormationWithSkillsSendsTheCachedBoss",
      [](ZevHttpWrapper& w, std::string& a)
      {
-         w.ZevChangeFormation(
-             List<Text>{Text("zhaoyun"), Text("liubei")}, List<Text>{Text("s1")}, [&a] { a = "done"; }, nullptr);
+         ZevChangeFormation(
+             w, List<Text>{Text("zhaoyun"), Text("liubei")}, List<Text>{Text("s1")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\" f3: \"s1\" f4: \"b0\""},
      [](ScriptedServer& s) { s.Reply("ChangeFormation", FormationReply()); },
@@ -490,17 +501,21 @@ TEST_F(RecruitLookupsTest, InitialisingOperationsAnswerTheCachedRecordsInsideThe
     Cache().ZevUpdateWuJiangInfo(Summary("liubei", 1, 1));
     Cache().ZevUpdateWuJiangInfo(Summary("zhaoyun", 1, 1, false));
     std::vector<bool> same;
-    wrapper->InitLookFor([&](const Ref<ZevLookForInitResp>& r) { same.push_back(r == wrapper->lookForInit); }, nullptr);
-    wrapper->ZevInitLookForGift([&](const Ref<ZevLookForGiftResp>& r)
-                                { same.push_back(r == wrapper->state.payCache->lookForGiftResp); },
-                                nullptr);
-    wrapper->ZevInitHuntSoulResp([&](const Ref<ZevHuntSoulInitResp>& r)
-                                 { same.push_back(r == wrapper->state.payCache->huntSoulInitResp); });
-    wrapper->ZevInitHuntHorseResp([&](const Ref<ZevHuntHorseInitResp>& r)
-                                  { same.push_back(r == wrapper->state.payCache->huntHorseInitResp); });
-    wrapper->ZevInitSummon([&](const List<Ref<WuJiangBase>>& list)
-                           { same.push_back(list.Count() == 1 && list[0] == ZevGetWuJiang(*wrapper, Text("liubei"))); },
-                           nullptr);
+    InitLookFor(
+        *wrapper, [&](const Ref<ZevLookForInitResp>& r) { same.push_back(r == wrapper->lookForInit); }, nullptr);
+    ZevInitLookForGift(
+        *wrapper,
+        [&](const Ref<ZevLookForGiftResp>& r) { same.push_back(r == wrapper->state.payCache->lookForGiftResp); },
+        nullptr);
+    ZevInitHuntSoulResp(*wrapper, [&](const Ref<ZevHuntSoulInitResp>& r)
+                        { same.push_back(r == wrapper->state.payCache->huntSoulInitResp); });
+    ZevInitHuntHorseResp(*wrapper, [&](const Ref<ZevHuntHorseInitResp>& r)
+                         { same.push_back(r == wrapper->state.payCache->huntHorseInitResp); });
+    ZevInitSummon(
+        *wrapper,
+        [&](const List<Ref<WuJiangBase>>& list)
+        { same.push_back(list.Count() == 1 && list[0] == ZevGetWuJiang(*wrapper, Text("liubei"))); },
+        nullptr);
     EXPECT_EQ(same, std::vector<bool>(5, true));
     Frame();
     EXPECT_TRUE(requests.empty());
@@ -527,7 +542,7 @@ TEST_F(RecruitLookupsTest, SummoningNeedsANotOwnedGeneralWithEnoughSouls)
         w->soulCount = cases[i].souls;
         w->soulRescruit = cases[i].needed;
         Cache().ZevUpdateWuJiangInfo(w);
-        EXPECT_EQ(wrapper->ZevCanSummonWuJiang(), cases[i].want) << "case " << i;
+        EXPECT_EQ(ZevCanSummonWuJiang(*wrapper), cases[i].want) << "case " << i;
     }
 }
 
@@ -543,12 +558,12 @@ TEST_F(RecruitLookupsTest, TheLimitedDrawTellsThePlayerInfoListenersBeforeTheWin
     };
     auto listener = std::make_shared<Listener>(Listener{&order});
     bus->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction(listener, &Listener::On));
-    wrapper->ZevStartLimitWuJiang(
-        false, [&](const Ref<ZevStartLimitWuJiangResp>&) { order.push_back("window"); }, nullptr);
+    ZevStartLimitWuJiang(
+        *wrapper, false, [&](const Ref<ZevStartLimitWuJiangResp>&) { order.push_back("window"); }, nullptr);
     Frame();
     server->Reply("StartLimitWuJiang", MakeRef<ZevStartLimitWuJiangResp>());
-    wrapper->ZevRewardLimitWuJiang(
-        10, [&](const Ref<ZevRewardLimitWuJiangResp>&) { order.push_back("reward"); }, nullptr);
+    ZevRewardLimitWuJiang(
+        *wrapper, 10, [&](const Ref<ZevRewardLimitWuJiangResp>&) { order.push_back("reward"); }, nullptr);
     Frame();
     server->Reply("RewardLimitWuJiang", MakeRef<ZevRewardLimitWuJiangResp>());
     EXPECT_EQ(order, (std::vector<std::string>{"134", "window", "reward"}));
@@ -556,7 +571,7 @@ TEST_F(RecruitLookupsTest, TheLimitedDrawTellsThePlayerInfoListenersBeforeTheWin
 
 TEST_F(RecruitLookupsTest, AnEmptyCachedRewardListTakesTheRepliesList)
 {
-    wrapper->ZevInitLimitWuJiang(nullptr, nullptr);
+    ZevInitLimitWuJiang(*wrapper, nullptr, nullptr);
     Frame();
     auto reply = MakeRef<ZevLimitWuJiangResp>();
     reply->rewards = List<Ref<ZevBoxRewardItem>>{Box(5, 1)};

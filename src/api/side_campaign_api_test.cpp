@@ -1,5 +1,6 @@
 #include "api/api_testing.h"
 #include "api/formation_records.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -121,7 +122,7 @@ protected:
         mark(WuJ().ZevFindWuJiangDetail(Text("wujiang_a")) != nullptr, "details");
         const auto info = WuJ().ZevFindWuJiangInfo(Text("wujiang_a"));
         mark(info && info->posType == 2, "generals");
-        mark(wrapper->ZevGetPackageItemNum(Text("item_drop")) == 4, "items");
+        mark(ZevGetPackageItemNum(*wrapper, Text("item_drop")) == 4, "items");
         mark(WuJ().ZevFindWuJiangDetail(Text("wujiang_b"))->killNum == 7, "kills");
         mark(wrapper->isInited(), "main-current");
         return s;

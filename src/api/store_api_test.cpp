@@ -1,4 +1,5 @@
 #include "api/api_testing.h"
+#include "api/inventory_api.h"
 #include "api/store_api.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -129,7 +130,7 @@ TEST_F(StoreApiTest, AStoreThatChangedMeanwhileStoresOnlyTheStore)
         EXPECT_EQ(passed, status);
         const bool folded = status != 2;
         EXPECT_EQ(wrapper->state.playerInfo->gold, folded ? 100 - status - 1 : 100);
-        EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("box")), folded ? 3 : 0);
+        EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("box")), folded ? 3 : 0);
         EXPECT_EQ(wrapper->state.wuJCache->storeResps.Count(), folded ? 0u : 1u);
         wrapper->state.wuJCache->storeResps = List<Ref<StoreResp>>::New();
         wrapper->state.playerInfo->gold = 100;

@@ -2,6 +2,8 @@
 
 #include "api/claim_requests.h"
 #include "api/fold_steps.h"
+#include "api/hint_checks.h"
+#include "api/inventory_api.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
@@ -104,7 +106,7 @@ void ZevSignToday(ZevHttpWrapper& facade, int32_t day, TaskDone onFinished, Task
                 FoldGenerals(w.state, one);
             }
             if (reply->packageItem)
-                w.ZevUpdatePackageItem(reply->packageItem);
+                ZevUpdatePackageItem(w, reply->packageItem);
             w.state.signCache->ZevUpdateSignInitResp(day, reply);
             Done(onFinished, reply->success);
         },
@@ -294,7 +296,7 @@ void ZevsyncDailyTask(ZevHttpWrapper& facade, int32_t taskType, TaskReply<DailyT
     };
     std::vector<Pick> taken;
     for (const Ref<ZevTaskContent>& task : facade.state.taskCache->taskContents)
-        if (task && KindTakes(taskType, task->taskType) && facade.ZevisValid(task))
+        if (task && KindTakes(taskType, task->taskType) && ZevisValid(facade, task))
             taken.push_back({task, task->curTime >= task->totalTime, SortNumber(table.get(), task->taskId)});
     std::sort(taken.begin(), taken.end(),
               [](const Pick& a, const Pick& b)

@@ -4,6 +4,7 @@
 #include "api/wise_skill_api.h"
 
 #include "api/fold_steps.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -187,7 +188,7 @@ bool ZevCanActiveWiseSkill(const ZevHttpWrapper& facade)
         if (!data)
             continue;
         const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
-        if (skill && facade.ZevGetPackageItemNum(skill->activateItemId) >= skill->activateItemNum)
+        if (skill && ZevGetPackageItemNum(facade, skill->activateItemId) >= skill->activateItemNum)
             return true;
     }
     return false;
@@ -202,7 +203,7 @@ bool ZevCheckIsWiseskillCanActive(const ZevHttpWrapper& facade, const List<Ref<Z
         if (!data || data->state != 0)
             continue;
         const Ref<ZevWiseSkill> skill = FirstOf(facade.wiseSkillResp->wiseSkills, data->skillId);
-        if (skill && facade.ZevGetPackageItemNum(skill->fragmentItemId) >= skill->activateItemNum)
+        if (skill && ZevGetPackageItemNum(facade, skill->fragmentItemId) >= skill->activateItemNum)
             return true;
     }
     return false;
@@ -222,7 +223,7 @@ int32_t ZevGetWiseSkillIntensifyRequiredExp(const ZevHttpWrapper& facade, int32_
 int32_t ZevGetWiseSkillActiveItemNum(const ZevHttpWrapper& facade, const Text& skillId)
 {
     const Ref<ZevWiseSkill> skill = facade.wiseSkillResp ? FirstOf(facade.wiseSkillResp->wiseSkills, skillId) : nullptr;
-    return skill ? facade.ZevGetPackageItemNum(skill->activateItemId) : 0;
+    return skill ? ZevGetPackageItemNum(facade, skill->activateItemId) : 0;
 }
 
 Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const ZevHttpWrapper& facade, const Ref<ZevWiseSkillData>& data)

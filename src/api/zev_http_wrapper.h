@@ -345,28 +345,6 @@ public:
     [[nodiscard]] const Text& ZevUser() const { return user; }
     void SetZevUser(const Text& v) { user = v; }
 
-    // Inventory (inventory_api.cpp).
-    [[nodiscard]] Ref<ZevPackageItemInfo> ZevGetPackageItem(const Text& itemId) const;
-    [[nodiscard]] int32_t ZevGetPackageItemNum(const Text& itemId) const;
-    [[nodiscard]] static Ref<ZevPackageItemInfo> ZevtransSoulToPackageItem(const Ref<WuJiangBase>& wuJiang);
-    [[nodiscard]] static Ref<ZevPackageItemInfo> ZevtransJianglingToPackageItem(const Ref<WuJiangBase>& wuJiang);
-    void ZevlistPackageItems(std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished, Action onError);
-    void ZevuseItem(const Text& itemId, bool isBatchUse, std::function<void(const Ref<ZevPackageResp>&)> onFinished,
-                    Action onError, int32_t useCount = 1, const Text& rewardName = Text());
-    void ZevsellItem(const Text& itemId, int32_t count, std::function<void(bool)> onFinished, Action onError);
-    void ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError);
-    [[nodiscard]] List<Text> GetAllWuJiangNames() const;
-
-
-    // Red dots: side-effect free reads of the caches (hint_checks.cpp).
-    [[nodiscard]] bool ZevHasPVP() const;
-    [[nodiscard]] bool ZevHasWangZhe() const;
-    [[nodiscard]] bool ZevHasZhaoXiang() const;
-    [[nodiscard]] bool ZevHasLookFor() const;
-    [[nodiscard]] bool ZevHasHuoDong() const;
-    [[nodiscard]] bool ZevHasJiangCe() const;
-    [[nodiscard]] bool ZevHasBox() const;
-
 private:
     struct Pending;
 
@@ -420,52 +398,9 @@ public:
     /// bears its name; the rest of the forge is free functions (forge_api.h).
     void ExclusiveWeaponsAttributeResp(std::function<void(const Ref<zev::ExclusiveWeaponsAttributeResp>&)> onFinished);
 
-    // Draws, hunts, summons, the limited general, the tavern and the fostering (recruit_api.cpp).
-    void InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError);
-    void DoLookFor(int32_t count, bool isSilver, std::function<void(const Ref<ZevLookForResp>&)> onFinished,
-                   Action onError);
-    void ZevInitLookForGift(std::function<void(const Ref<ZevLookForGiftResp>&)> onFinished, Action onError);
-    void DoHuntSoul(int32_t count, std::function<void(const Ref<ZevHuntSoulResp>&)> onFinished, Action onError);
-    void DoHuntHorse(int32_t count, std::function<void(const Ref<ZevHuntHorseResp>&)> onFinished, Action onError);
-    void ZevInitHuntSoulResp(std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished);
-    void ZevInitHuntHorseResp(std::function<void(const Ref<ZevHuntHorseInitResp>&)> onFinished);
-    void ZevInitSummon(std::function<void(const List<Ref<WuJiangBase>>&)> onFinished, Action onError);
-    void ZevSummonWuJiang(const Text& name, SuccessAction onFinished, Action onError);
-    void ZevInitLimitWuJiang(std::function<void(const Ref<ZevLimitWuJiangResp>&)> onFinished, Action onError);
-    void ZevStartLimitWuJiang(bool isOne, std::function<void(const Ref<ZevStartLimitWuJiangResp>&)> onFinished,
-                              Action onError);
-    void ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
-                               std::function<void(const Ref<ZevRewardLimitWuJiangResp>&)> onFinished,
-                               Action onError);
-    void ZevInitTavernInvite(std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished, Action onError);
-    void ZevRefreshTavern(const Text& typeId, std::function<void(const Ref<TavernRefreshResp>&)> onFinished,
-                          Action onError);
-    void ZevTavernTalk(const Ref<TavernItem>& item, std::function<void(const Ref<ZevRewardTavernResp>&)> onFinished,
-                       Action onError);
-    void ZevBuyTavernChatCount(std::function<void(const Ref<ZevBuyTavernCountResp>&)> onFinished, Action onError);
-    void ZevInitBaGuaYinYang(std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished, Action onError);
-    void ZevLevelUpBaGua(int32_t id, const Text& yaoshuiName, int32_t level,
-                         std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, Action onError);
-    void ZevLevelUpBaGuaOnce(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
-                             Action onError);
-    void ZevLevelUpBaGuaAuto(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
-                             Action onError);
-    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetSummonWuJiangs() const;
-    [[nodiscard]] bool ZevCanSummonWuJiang() const;
-
-    // The main formation (formation_api.cpp).
-    void ZevChangeFormation(const List<Text>& wuJiangs, Action onFinished, Action onError);
-    void ZevChangeFormation(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, Action onFinished,
-                            Action onError);
+    /// "optimize" (formation_api.cpp): a member, as a record of the protocol bears its name; the other formation
+    /// operations are free functions (formation_api.h).
     void ZevOptimizeFormation(const std::vector<List<Text>>& teams, Action onFinished, Action onError);
-    /// Candidates for `condition` (owned or not), or every owned general without one; answered at once.
-    void ZevLoadFormation(const Ref<ZevFormation>& formation,
-                          const std::function<bool(const Ref<WuJiangBase>&)>& condition,
-                          std::function<void(const Ref<FormationResp<FormationWuJiangEx>>&)> onFinished,
-                          Action onError);
-    [[nodiscard]] const Ref<ZevFormation>& BattleFormation() const;
-    [[nodiscard]] int64_t FormationFight() const;
-    [[nodiscard]] int64_t ZevGetFormationFight(const Ref<ZevFormation>& formation) const;
 
     // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
     [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
@@ -485,37 +420,6 @@ public:
     [[nodiscard]] int32_t ZevNextHellPassRewardLevelId() const { return state.ZevNextHellPassRewardLevelId; }
     void SetZevNextHellPassRewardLevelId(int32_t v) { state.ZevNextHellPassRewardLevelId = v; }
 
-    // The rest of the inventory accessors (inventory_api.cpp).
-    /// The cached stacks above 0 that pass `cond` (all of them without one), in cache order, in a new list.
-    [[nodiscard]] List<Ref<ZevPackageItemInfo>>
-    GetPackageItems(const std::function<bool(const Ref<ZevPackageItemInfo>&)>& cond = {}) const;
-    /// The cached stack; else a general's souls or jiangling presented as a stack, when he has some.
-    [[nodiscard]] Ref<ZevPackageItemInfo> ZevGetPackageItemIncludeSoul(const Text& itemId) const;
-    void ZevUpdatePackageItem(const Ref<ZevPackageItemInfo>& item);
-    void ZevUpdatePackageItems(const List<Ref<ZevPackageItemInfo>>& items);
-    /// The shown fight power of the five strongest owned generals together.
-    [[nodiscard]] int64_t ZevTopFight() const;
-
-    // The rest of the red dots and the mode predicates (hint_checks.cpp).
-    [[nodiscard]] bool ZevIsNewActivity(int32_t activityType) const;
-    [[nodiscard]] bool ZevHasMail() const;
-    [[nodiscard]] bool ZevHasTask() const;
-    /// Whether a finished task may be claimed where the player stands: its "DailyTask" row's chapter or
-    /// biography condition.
-    [[nodiscard]] bool ZevisValid(const Ref<ZevTaskContent>& task) const;
-    [[nodiscard]] bool ZevHasLoginReward() const;
-    [[nodiscard]] bool ZevHasAlwaysAttack() const;
-    [[nodiscard]] bool ZevHasHengSao() const;
-    [[nodiscard]] bool ZevHasQunXiong() const;
-    [[nodiscard]] bool ZevHasMoWang() const;
-    [[nodiscard]] bool ZevHasXianRen() const;
-    [[nodiscard]] bool ZevHasHuBao() const;
-    [[nodiscard]] bool ZevHasTongTian() const;
-    [[nodiscard]] bool ZevHasExplore() const;
-    [[nodiscard]] bool ZevHuntSoulHint() const;
-    [[nodiscard]] bool ZevTherionFeedLow() const;
-    [[nodiscard]] bool ZevShowTherionHint() const;
-    [[nodiscard]] bool ZevShowVIP() const;
     // Account logins and guide progress, sent straight to the transport beside the queue (login_api.cpp).
     using LoginFinished = std::function<void(const Ref<UserLoginResponse>&)>;
     void ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError);

@@ -1,5 +1,6 @@
 #include "api/api_hooks.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
 #include "battle/level/level_behaviour.h"
@@ -55,7 +56,7 @@ TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text("item_saodangling");
     item->count = 4;
-    facade.ZevUpdatePackageItem(item);
+    ZevUpdatePackageItem(facade, item);
     auto general = MakeRef<WuJiangBase>();
     general->name = Text("guanyu");
     general->isWuJiang = true;

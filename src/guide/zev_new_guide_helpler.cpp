@@ -2,6 +2,8 @@
 
 #include "api/campaign_api.h"
 #include "api/generals_api.h"
+#include "api/hint_checks.h"
+#include "api/recruit_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
@@ -31,14 +33,14 @@ bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t
     switch (index)
     {
     case XianRenGuide:
-        return facade->ZevHasXianRen();
+        return ZevHasXianRen(*facade);
     case GeneralLevelGuide:
         for (const Ref<WuJiangBase>& general : ZevGetAllWuJiangs(*facade))
             if (general && general->level >= GeneralLevelNeeded)
                 return true;
         return false;
     case SummonGuide:
-        return facade->ZevCanSummonWuJiang();
+        return ZevCanSummonWuJiang(*facade);
     case WiseSkillGuide:
         return ZevCanActiveWiseSkill(*facade);
     default:

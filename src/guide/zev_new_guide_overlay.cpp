@@ -1,6 +1,7 @@
 // The guide's overlay: a clone of the hinted target above a shade, with the finger, the arrow and the bubble,
 // and the click panel over the clone that alone takes touches while a hint shows.
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/global_delegate.h"
 #include "core/sys_delegate.h"
@@ -75,7 +76,7 @@ int32_t DepthBase()
 Text PlayerWuJiang()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevFormation>& formation = facade ? facade->BattleFormation() : Ref<ZevFormation>();
+    const Ref<ZevFormation>& formation = facade ? BattleFormation(*facade) : Ref<ZevFormation>();
     if (!formation || formation->wuJiangs.Count() == 0)
         return Text("");
     return formation->wuJiangs[0];

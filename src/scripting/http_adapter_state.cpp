@@ -3,10 +3,14 @@
 // copied here, and records cross as the facade's own objects.
 #include "api/campaign_api.h"
 #include "api/events_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/gift_hints_api.h"
+#include "api/hint_checks.h"
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/side_campaign_api.h"
 #include "api/store_api.h"
 #include "boot/zev_battle_loading.h"
@@ -182,7 +186,7 @@ void BindReadOnlyValues(AdapterClass& cls)
     Read<int32_t>(cls, "currentDaGuanIndex", [](const W& w) { return w.ZevCurrentDaGuanIndex(); });
     Read<int32_t>(cls, "currentXiaoGuanIndex", [](const W& w) { return w.ZevCurrentXiaoGuanIndex(); });
     Read<int32_t>(cls, "daGuanCount", [](const W& w) { return ZevDaGuanCount(w); });
-    Read<bool>(cls, "canSummonWuJiang", [](const W& w) { return w.ZevCanSummonWuJiang(); });
+    Read<bool>(cls, "canSummonWuJiang", [](const W& w) { return ZevCanSummonWuJiang(w); });
     // Those whose script name or conversion is not the rule's.
     Read<std::vector<Ref<LegionTechInfo>>>(cls, "checkLegionTechInfoList",
                                            [](const W& w)
@@ -210,12 +214,12 @@ void BindReadOnlyValues(AdapterClass& cls)
                            });
     Read<bool>(cls, "showActivityPveActivity", [](const W& w) { return w.ShowActivityPveActivity(); });
     Read<int32_t>(cls, "currentLevelId", [](const W& w) { return w.CurrentLevelId(); });
-    Read<Ref<ZevFormation>>(cls, "battleFormation", [](const W& w) { return w.BattleFormation(); });
+    Read<Ref<ZevFormation>>(cls, "battleFormation", [](const W& w) { return BattleFormation(w); });
     Read<Ref<ZevFormation>>(cls, "PVPBattleFormation", [](const W& w) { return PVPBattleFormation(w); });
     Read<int64_t>(cls, "nextPowerTime", [](const W& w) { return w.NextPowerTime(); });
     Read<int64_t>(cls, "nextRobPowerTime", [](const W& w) { return w.NextRobPowerTime(); });
     Read<int64_t>(cls, "nextSkillNumTime", [](const W& w) { return w.NextSkillNumTime(); });
-    Read<int64_t>(cls, "formationFight", [](const W& w) { return w.FormationFight(); });
+    Read<int64_t>(cls, "formationFight", [](const W& w) { return FormationFight(w); });
     // The campaign window's class-wide chapter, whether or not a facade exists; 0 without the campaign.
     cls.Getter<int32_t>(
         "currentSelectDaGuan", [](HttpAdapter&)
@@ -226,11 +230,11 @@ void BindLookups(AdapterClass& cls)
 {
     Ask<&W::ZevShowPVEActivity>(cls, "ShowPVEActivity");
     Ask<&W::ZevShowPVEActivity>(cls, "showPVEActivity");
-    Ask<&W::ZevIsNewActivity>(cls, "isNewActivity");
+    Ask<&ZevIsNewActivity>(cls, "isNewActivity");
     Ask<&ZevGetDaGuanDetail>(cls, "getDaGuanDetail");
-    Ask<&W::ZevGetPackageItem>(cls, "GetPackageItem");
-    Ask<&W::ZevGetPackageItemNum>(cls, "GetPackageItemNum");
-    Ask<&W::ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
+    Ask<&ZevGetPackageItem>(cls, "GetPackageItem");
+    Ask<&ZevGetPackageItemNum>(cls, "GetPackageItemNum");
+    Ask<&ZevGetPackageItemIncludeSoul>(cls, "GetPackageItemIncludeSoul");
     Ask<&ZevGetAllWuJiangs>(cls, "GetAllWuJiangs");
     Ask<&ZevGetWuJiang>(cls, "GetWuJiang");
     Ask<&ZevGetWuJiangDetail>(cls, "GetWuJiangDetail");
@@ -238,32 +242,32 @@ void BindLookups(AdapterClass& cls)
     Ask<&ZevGetXiaoGuan>(cls, "ZevGetXiaoGuan");
     Ask<&ZevGetPveChapterRewardResps>(cls, "getPveChapterRewardResps");
     cls.Function("GetPackageItems", std::function<List<Ref<ZevPackageItemInfo>>(HttpAdapter&)>(
-                                        [](HttpAdapter& a) { return a.Facade().GetPackageItems(); }));
-    Ask<&W::GetAllWuJiangNames>(cls, "GetAllWuJiangNames");
+                                        [](HttpAdapter& a) { return GetPackageItems(a.Facade()); }));
+    Ask<&GetAllWuJiangNames>(cls, "GetAllWuJiangNames");
     Ask<&FindLastActivityPveXiaoGuan>(cls, "findLastActivityPveXiaoGuan");
-    Ask<&W::ZevGetSummonWuJiangs>(cls, "GetSummonWuJiangs");
+    Ask<&ZevGetSummonWuJiangs>(cls, "GetSummonWuJiangs");
 }
 
 void BindRedDots(AdapterClass& cls)
 {
-    Ask<&W::ZevHasMail>(cls, "hasMail");
-    Ask<&W::ZevHasTask>(cls, "hasTask");
-    Ask<&W::ZevHasLoginReward>(cls, "hasLoginReward");
-    Ask<&W::ZevHasAlwaysAttack>(cls, "hasAlwaysAttack");
-    Ask<&W::ZevHasHengSao>(cls, "hasHengSao");
-    Ask<&W::ZevHasQunXiong>(cls, "hasQunXiong");
-    Ask<&W::ZevHasMoWang>(cls, "hasMoWang");
-    Ask<&W::ZevHasXianRen>(cls, "hasXianRen");
-    Ask<&W::ZevHasHuBao>(cls, "hasHuBao");
-    Ask<&W::ZevHasTongTian>(cls, "hasTongTian");
-    Ask<&W::ZevHasWangZhe>(cls, "hasWangZhe");
-    Ask<&W::ZevHasExplore>(cls, "hasExplore");
-    Ask<&W::ZevHasPVP>(cls, "hasPVP");
-    Ask<&W::ZevHasZhaoXiang>(cls, "hasZhaoXiang");
-    Ask<&W::ZevHasLookFor>(cls, "hasLookFor");
-    Ask<&W::ZevHasHuoDong>(cls, "hasHuoDong");
-    Ask<&W::ZevHasJiangCe>(cls, "hasJiangCe");
-    Ask<&W::ZevHasBox>(cls, "hasBox");
+    Ask<&ZevHasMail>(cls, "hasMail");
+    Ask<&ZevHasTask>(cls, "hasTask");
+    Ask<&ZevHasLoginReward>(cls, "hasLoginReward");
+    Ask<&ZevHasAlwaysAttack>(cls, "hasAlwaysAttack");
+    Ask<&ZevHasHengSao>(cls, "hasHengSao");
+    Ask<&ZevHasQunXiong>(cls, "hasQunXiong");
+    Ask<&ZevHasMoWang>(cls, "hasMoWang");
+    Ask<&ZevHasXianRen>(cls, "hasXianRen");
+    Ask<&ZevHasHuBao>(cls, "hasHuBao");
+    Ask<&ZevHasTongTian>(cls, "hasTongTian");
+    Ask<&ZevHasWangZhe>(cls, "hasWangZhe");
+    Ask<&ZevHasExplore>(cls, "hasExplore");
+    Ask<&ZevHasPVP>(cls, "hasPVP");
+    Ask<&ZevHasZhaoXiang>(cls, "hasZhaoXiang");
+    Ask<&ZevHasLookFor>(cls, "hasLookFor");
+    Ask<&ZevHasHuoDong>(cls, "hasHuoDong");
+    Ask<&ZevHasJiangCe>(cls, "hasJiangCe");
+    Ask<&ZevHasBox>(cls, "hasBox");
     Ask<&ZevHasJiangLi>(cls, "hasJiangLi");
     Ask<&ZevHasPayGift>(cls, "hasPayGift");
     Ask<&ZevHasLookForGift>(cls, "hasLookForGift");
@@ -297,7 +301,7 @@ void BindRedDots(AdapterClass& cls)
     Ask<&ZevShowJuBaoPen>(cls, "showJuBaoPen");
     Ask<&ZevShowFirstPayGift>(cls, "showFirstPayGift");
     Ask<&ZevShowLeiJiLoginGift>(cls, "showLeiJiLoginGift");
-    Ask<&W::ZevShowVIP>(cls, "showVIP");
+    Ask<&ZevShowVIP>(cls, "showVIP");
     Ask<&ShowLifeTimeCardGift>(cls, "showLifeTimeCardGift");
     Ask<&CanReceiveLifeCardGift>(cls, "canReceiveLifeCardGift");
 }

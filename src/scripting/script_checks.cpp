@@ -1,5 +1,6 @@
 #include "scripting/script_checks.h"
 
+#include "api/formation_api.h"
 #include "api/gift_hints_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -124,7 +125,7 @@ void ReqGlobalPveInfo(W& facade, int32_t activityID)
             if (!reply || !w)
                 return;
             OpenFromCurrent(Text("ui_win_globalpvedetail"),
-                            ParsOf({Variant::Shared(reply), Variant::Shared(w->BattleFormation())}), true, false);
+                            ParsOf({Variant::Shared(reply), Variant::Shared(BattleFormation(*w))}), true, false);
         },
         nullptr, RequestFlags{.retry = false});
 }

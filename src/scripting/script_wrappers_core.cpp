@@ -2,8 +2,10 @@
 #include "api/campaign_api.h"
 #include "api/conquest_escort_api.h"
 #include "api/equipment_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/sworn_api.h"
@@ -29,9 +31,9 @@ using wrappers::Wrap;
 using W = ZevHttpWrapper;
 using Action = W::Action;
 
-constexpr auto ChangeFormation = static_cast<void (W::*)(const List<Text>&, Action, Action)>(&W::ZevChangeFormation);
+constexpr auto ChangeFormation = static_cast<void (*)(W&, const List<Text>&, Action, Action)>(&ZevChangeFormation);
 constexpr auto ChangeFormationWithSkills =
-    static_cast<void (W::*)(const List<Text>&, const List<Text>&, Action, Action)>(&W::ZevChangeFormation);
+    static_cast<void (*)(W&, const List<Text>&, const List<Text>&, Action, Action)>(&ZevChangeFormation);
 
 constexpr ScriptWrapper Core[] = {
     // Main data.
@@ -84,10 +86,10 @@ constexpr ScriptWrapper Core[] = {
     {"initCrossPVPFightRecord", &Wrap<&ZevInitCrossPVPFightRecord>},
     {"GetWorshipReward", &Wrap<&ZevgetWorshipReward>},
     // Look-for and hunts.
-    {"InitLookFor", &Wrap<&W::InitLookFor>},
-    {"DoLookFor", &Wrap<&W::DoLookFor>},
-    {"DoHuntSoul", &Wrap<&W::DoHuntSoul>},
-    {"DoHuntHorse", &Wrap<&W::DoHuntHorse>},
+    {"InitLookFor", &Wrap<&InitLookFor>},
+    {"DoLookFor", &Wrap<&DoLookFor>},
+    {"DoHuntSoul", &Wrap<&DoHuntSoul>},
+    {"DoHuntHorse", &Wrap<&DoHuntHorse>},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "api/generals_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/store_api.h"
 #include "api/tasks_api.h"
 #include "engine/game_object.h"
@@ -102,7 +103,7 @@ constexpr ScriptWrapper Gifts[] = {
     {"rewardGoalTask", &Wrap<&ZevRewardGoalTask>},
     {"rewardGoalTaskTotal", &Wrap<&ZevRewardGoalTaskTotal>},
     // Activity gift lists.
-    {"initLookForGift", &Wrap<&W::ZevInitLookForGift>},
+    {"initLookForGift", &Wrap<&ZevInitLookForGift>},
     {"GetLookForGiftItems", &Lookup<&ZevGetLookForGiftItems>},
     {"GetLookForGiftItem", &Lookup<&ZevGetLookForGiftItem>},
     {"GetLookForGift", &Wrap<&ZevGetLookForGift>},
@@ -145,9 +146,9 @@ constexpr ScriptWrapper Gifts[] = {
     {"rewardRoulette", &Wrap<&ZevRewardRoulette>},
     // Rank rewards and limited generals.
     {"checkRankReward", &Lookup<&CheckRankReward>},
-    {"initLimitWuJiang", &Wrap<&W::ZevInitLimitWuJiang>},
-    {"startLimitWuJiang", &Wrap<&W::ZevStartLimitWuJiang>},
-    {"rewardLimitWuJiang", &Wrap<&W::ZevRewardLimitWuJiang>},
+    {"initLimitWuJiang", &Wrap<&ZevInitLimitWuJiang>},
+    {"startLimitWuJiang", &Wrap<&ZevStartLimitWuJiang>},
+    {"rewardLimitWuJiang", &Wrap<&ZevRewardLimitWuJiang>},
     // The dice game and buy gifts: the facade takes no failure callback.
     {"initBigMillionaire", &Wrap<&ZevInitBigMillionaire, Shape::SuccessOnly>},
     {"boxRewardBigMillionaire", &Wrap<&ZevBoxRewardBigMillionaire, Shape::SuccessOnly>},
@@ -157,8 +158,8 @@ constexpr ScriptWrapper Gifts[] = {
     {"doBuyGift", &Wrap<&ZevdoBuyGift, Shape::SuccessOnly>},
     // Cached event states: a nil callback is skipped like the rest.
     {"initDayPayLittle", &Wrap<&ZevInitDayPayLittle, Shape::SuccessOnly>},
-    {"initHuntHorseResp", &Wrap<&W::ZevInitHuntHorseResp, Shape::SuccessOnly>},
-    {"initHuntSoulResp", &Wrap<&W::ZevInitHuntSoulResp, Shape::SuccessOnly>},
+    {"initHuntHorseResp", &Wrap<&ZevInitHuntHorseResp, Shape::SuccessOnly>},
+    {"initHuntSoulResp", &Wrap<&ZevInitHuntSoulResp, Shape::SuccessOnly>},
     {"initLeiJiLoginGift", &Wrap<&ZevInitLeiJiLoginGift, Shape::SuccessOnly>},
     // Condition gifts.
     {"buyConditionGift", &Wrap<&ZevBuyConditionGift>},

@@ -2,6 +2,7 @@
 #include "api/fight_soul_api.h"
 #include "api/forge_api.h"
 #include "api/generals_api.h"
+#include "api/recruit_api.h"
 #include "api/side_campaign_api.h"
 #include "api/store_api.h"
 #include "api/wise_skill_api.h"
@@ -155,10 +156,10 @@ constexpr ScriptWrapper Growth[] = {
     {"GetConquerLookForResp", &Wrap<&ZevGetConquerLookForResp>},
     {"GetRandomEventReward", &Wrap<&ZevGetRandomEventReward>},
     // Tavern.
-    {"refreshTavern", &Wrap<&W::ZevRefreshTavern>},
-    {"initTavernInvite", &Wrap<&W::ZevInitTavernInvite>},
-    {"tavernTalk", &Wrap<&W::ZevTavernTalk>},
-    {"buyTavernChatCount", &Wrap<&W::ZevBuyTavernChatCount>},
+    {"refreshTavern", &Wrap<&ZevRefreshTavern>},
+    {"initTavernInvite", &Wrap<&ZevInitTavernInvite>},
+    {"tavernTalk", &Wrap<&ZevTavernTalk>},
+    {"buyTavernChatCount", &Wrap<&ZevBuyTavernChatCount>},
 };
 } // namespace
 

@@ -1,12 +1,15 @@
 #include "api/boss_modes_api.h"
 #include "api/campaign_api.h"
 #include "api/equipment_api.h"
+#include "api/formation_api.h"
 #include "api/formation_records.h"
 #include "api/generals_api.h"
 #include "api/guoguan_api.h"
+#include "api/inventory_api.h"
 #include "api/king_api.h"
 #include "api/mail_chat_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/tower_api.h"
@@ -235,8 +238,8 @@ constexpr ScriptWrapper Modes[] = {
     {"wangZheRankPlayerDetail", &Wrap<&ZevWangZheRankPlayerDetail>},
     // Formations, fight power and the ladder.
     {"PVPChangeFormation", &Wrap<&ZevPVPChangeFormation>},
-    {"topFight", &Reading<&W::ZevTopFight>},
-    {"GetFormationFight", &Lookup<&W::ZevGetFormationFight>},
+    {"topFight", &Reading<&ZevTopFight>},
+    {"GetFormationFight", &Lookup<&ZevGetFormationFight>},
     {"loadLadder", &Wrap<&ZevLoadLadder>},
     {"rankPlayerDetail", &Wrap<&ZevRankPlayerDetail>},
 
@@ -273,10 +276,10 @@ constexpr ScriptWrapper Modes[] = {
     {"bookBreakUp", &Wrap<&ZevBookBreakUp>},
     {"bookTechResearchTen", &Wrap<&ZevBookTechResearchTen>},
     // Bagua.
-    {"initBaGuaYinYang", &Wrap<&W::ZevInitBaGuaYinYang>},
-    {"levelUpBaGua", &Wrap<&W::ZevLevelUpBaGua>},
-    {"levelUpBaGuaOnce", &Wrap<&W::ZevLevelUpBaGuaOnce>},
-    {"levelUpBaGuaAuto", &Wrap<&W::ZevLevelUpBaGuaAuto>},
+    {"initBaGuaYinYang", &Wrap<&ZevInitBaGuaYinYang>},
+    {"levelUpBaGua", &Wrap<&ZevLevelUpBaGua>},
+    {"levelUpBaGuaOnce", &Wrap<&ZevLevelUpBaGuaOnce>},
+    {"levelUpBaGuaAuto", &Wrap<&ZevLevelUpBaGuaAuto>},
 };
 } // namespace
 

@@ -5,11 +5,14 @@
 #include "api/formation_records.h"
 #include "api/generals_api.h"
 #include "api/gift_hints_api.h"
+#include "api/hint_checks.h"
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/payment_api.h"
 #include "api/player_services_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/store_api.h"
@@ -60,13 +63,13 @@ void SellItems(W& facade, const List<Text>& itemIds, std::function<void(bool)> o
     auto req = MakeRef<ZevPackageSellItems>();
     for (const Text& id : *itemIds)
         req->itemIds.Add(id);
-    facade.ZevsellItems(std::move(req), std::move(onFinished), std::move(onError));
+    ZevsellItems(facade, std::move(req), std::move(onFinished), std::move(onError));
 }
 
 /// The default count and reward of the facade operation, for scripts that leave them out.
 void UseItemOnce(W& facade, const Text& itemId, bool isBatchUse, Reply<ZevPackageResp> onFinished, Action onError)
 {
-    facade.ZevuseItem(itemId, isBatchUse, std::move(onFinished), std::move(onError));
+    ZevuseItem(facade, itemId, isBatchUse, std::move(onFinished), std::move(onError));
 }
 
 // The heads come from the general cache; the text has no part in them.
@@ -193,12 +196,12 @@ void BuyGiftItem(W&, int32_t, std::function<void()>, Action) {}
 
 Ref<ZevPackageItemInfo> TransSoulToPackageItem(const W&, const Ref<WuJiangBase>& wuJiang)
 {
-    return W::ZevtransSoulToPackageItem(wuJiang);
+    return ZevtransSoulToPackageItem(wuJiang);
 }
 
 Ref<ZevPackageItemInfo> TransJianglingToPackageItem(const W&, const Ref<WuJiangBase>& wuJiang)
 {
-    return W::ZevtransJianglingToPackageItem(wuJiang);
+    return ZevtransJianglingToPackageItem(wuJiang);
 }
 
 Ref<ZevConditionGiftResp> TriggeredConditionGift(W& facade)
@@ -259,18 +262,18 @@ void OnSubmit(W& facade, const std::vector<Text>& pars)
     ApiHooks::OnSubmit(report);
 }
 
-constexpr auto UseItem = &W::ZevuseItem;
+constexpr auto UseItem = &ZevuseItem;
 
 constexpr ScriptWrapper Shop[] = {
     // Inventory.
-    {"listPackageItems", &Wrap<&W::ZevlistPackageItems>},
+    {"listPackageItems", &Wrap<&ZevlistPackageItems>},
     {"transSoulToPackageItem", &Lookup<&TransSoulToPackageItem>},
     {"transJianglingToPackageItem", &Lookup<&TransJianglingToPackageItem>},
     {"GetJiangHunCount", &Lookup<&ZevGetJiangHunCount>},
     {"GetJiangLingCount", &Lookup<&ZevGetJiangLingCount>},
     {"useItem", &WrapCallbacksAt<UseItem, 2>},
     {"useItem", &Wrap<&UseItemOnce>},
-    {"sellItem", &Wrap<&W::ZevsellItem>},
+    {"sellItem", &Wrap<&ZevsellItem>},
     {"sellItems", &Wrap<&SellItems>},
     // Store.
     {"initStore", &Wrap<&ZevInitStore>},
@@ -303,8 +306,8 @@ constexpr ScriptWrapper Shop[] = {
     {"signToday", &Wrap<&ZevSignToday>},
     {"GetTotalSignReward", &Wrap<&ZevGetTotalSignReward>},
     {"GetPlayerLevelUp", &Wrap<&GetPlayerLevelUp>},
-    {"initSummon", &Wrap<&W::ZevInitSummon>},
-    {"summonWuJiang", &Wrap<&W::ZevSummonWuJiang>},
+    {"initSummon", &Wrap<&ZevInitSummon>},
+    {"summonWuJiang", &Wrap<&ZevSummonWuJiang>},
     {"GetFreePowerWuJiangs", &Lookup<&ZevGetFreePowerWuJiangs>},
     {"initFreePower", &Wrap<&ZevInitFreePower>},
     {"GetFreePower", &Wrap<&ZevGetFreePower>},
@@ -349,7 +352,7 @@ constexpr ScriptWrapper Shop[] = {
     {"monthCardHint", &Lookup<&ZevMonthCardHint>},
     {"lifetimeCardHint", &Lookup<&ZevLifetimeCardHint>},
     {"firstPayHint", &Lookup<&ZevFirstPayHint>},
-    {"huntSoulHint", &Lookup<&W::ZevHuntSoulHint>},
+    {"huntSoulHint", &Lookup<&ZevHuntSoulHint>},
     {"leiJiLoginHint", &Lookup<&ZevLeiJiLoginHint>},
     {"hasUnRewardVipLevelGiftItem", &Reading<&hasUnRewardVipLevelGiftItem>},
     {"GetGrowthFundGiftItem", &Lookup<&ZevGetGrowthFundGiftItem>},

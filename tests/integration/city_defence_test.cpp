@@ -4,6 +4,8 @@
 //
 // The battle launcher and battle screen are stood in for by the test windows "ui_win_a" and "ui_win_c" (the boss
 // modes' test registers them); the test runs the level as they do.
+#include "api/inventory_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -143,11 +145,12 @@ TEST_F(CityDefenceLoopbackTest, ABaGuaSlotRisesWithAPotionOfTheStock)
 {
     // A new board comes with its potions; the next main sync brings them into the inventory.
     bool opened = false;
-    wrapper->ZevInitBaGuaYinYang([&opened](const Ref<ZevBaGuaYinYangInitResp>&) { opened = true; }, nullptr);
+    ZevInitBaGuaYinYang(
+        *wrapper, [&opened](const Ref<ZevBaGuaYinYangInitResp>&) { opened = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&opened] { return opened; }));
     wrapper->state.isInited = false; // the next load asks the server again
     ASSERT_TRUE(LoadMain());
-    ASSERT_GT(wrapper->ZevGetPackageItemNum(Text("item_yaoshui_bagua")), 0);
+    ASSERT_GT(ZevGetPackageItemNum(*wrapper, Text("item_yaoshui_bagua")), 0);
 
     ASSERT_TRUE(OpenOver("ui_win_baguayinyang"));
     auto* board = Top<BaGuaYinYangZevUIManager>();
@@ -155,11 +158,11 @@ TEST_F(CityDefenceLoopbackTest, ABaGuaSlotRisesWithAPotionOfTheStock)
     ASSERT_TRUE(RunUntil([board] { return board->curBaGuaItem != nullptr; }));
     ASSERT_EQ(board->curBaGuaItem->type, 0);
     const int32_t before = board->curBaGuaItem->level;
-    const int32_t held = wrapper->ZevGetPackageItemNum(Text("item_yaoshui_bagua"));
+    const int32_t held = ZevGetPackageItemNum(*wrapper, Text("item_yaoshui_bagua"));
     board->OnYaoShuiZevClick(board->myResp->yaoshuis[0]);
     ASSERT_TRUE(RunUntil([board, before] { return board->curBaGuaItem->level > before; }));
     EXPECT_TRUE(board->levelUpSuccess->activeSelf());
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_yaoshui_bagua")), held - 1);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_yaoshui_bagua")), held - 1);
     EXPECT_EQ(board->curLevel->text(), "Lv." + std::to_string(before + 1));
 }
 } // namespace

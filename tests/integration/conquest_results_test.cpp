@@ -1,6 +1,7 @@
 // A conquest barrier fought to its end against the development server over loopback: the barrier window starts
 // the battle, the end window reports the win and shows it, its confirm goes back to the barrier window, which
 // reloads with the barrier passed, and the map's state awards then claim the city's award once.
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/battle_end_manager.h"
@@ -288,10 +289,10 @@ TEST_F(ConquestResultsLoopbackTest, AWonBarrierIsConfirmedBackToTheReloadedBarri
     auto* row = rows[0]->GetComponent<ZevConquerStateAwardProp>();
     ASSERT_TRUE(row && row->ZevValue());
     ASSERT_EQ(row->ZevValue()->status, 2);
-    const int32_t had = wrapper->ZevGetPackageItemNum(Text("item_cailiao_1"));
+    const int32_t had = ZevGetPackageItemNum(*wrapper, Text("item_cailiao_1"));
     awards->OnCityAwardZevClick(row->ZevValue());
     ASSERT_TRUE(RunUntil([&] { return awards->currentDifficultStateAward->cityAwardsCanGet[0] == 3; }, 300));
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_cailiao_1")), had + 5) << "the city's reward in the bag";
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_cailiao_1")), had + 5) << "the city's reward in the bag";
     EXPECT_EQ(rows[1]->GetComponent<ZevConquerStateAwardProp>()->ZevValue()->status, 1);
 
     // The server keeps the claim: the awards asked again show it claimed.

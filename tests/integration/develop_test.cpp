@@ -1,6 +1,8 @@
 // Developing generals against the development server over loopback: a level-up spends the stored silver, a
 // draw the stored gold, and a changed formation comes back with the next main sync.
+#include "api/formation_api.h"
 #include "api/generals_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
@@ -70,8 +72,8 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
 
     // A gold draw brings the first general of the pool the player lacks.
     Ref<ZevLookForResp> drawn;
-    wrapper->DoLookFor(
-        1, false, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
+    DoLookFor(
+        *wrapper, 1, false, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     EXPECT_EQ(drawn->type, 1);
     ASSERT_TRUE(ZevGetWuJiang(*wrapper, Text("wujiang_machao")));
@@ -80,13 +82,13 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
 
     // A formation change, then a fresh main sync: the stored formation and the stored growth come back.
     bool changed = false;
-    wrapper->ZevChangeFormation(
-        List<Text>{Text("wujiang_machao"), Text("wujiang_guanyu")}, [&] { changed = true; }, nullptr);
+    ZevChangeFormation(
+        *wrapper, List<Text>{Text("wujiang_machao"), Text("wujiang_guanyu")}, [&] { changed = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed; }));
-    EXPECT_EQ(wrapper->BattleFormation()->wuJiangs.Count(), 2u);
+    EXPECT_EQ(BattleFormation(*wrapper)->wuJiangs.Count(), 2u);
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
-    const Ref<ZevFormation>& formation = wrapper->BattleFormation();
+    const Ref<ZevFormation>& formation = BattleFormation(*wrapper);
     ASSERT_EQ(formation->wuJiangs.Count(), 2u);
     EXPECT_EQ(formation->wuJiangs[0], Text("wujiang_machao"));
     EXPECT_EQ(formation->wuJiangs[1], Text("wujiang_guanyu"));

@@ -1,6 +1,7 @@
 // The API facade against the development server over loopback: login, main sync, a cached load, the side
 // data of an envelope, a silent error, logout and another account; a campaign stage cleared, swept and its chest.
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
@@ -205,7 +206,7 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     ASSERT_TRUE(RunUntil([&] { return swept != nullptr; }));
     EXPECT_TRUE(swept->isWin);
     EXPECT_EQ(first->leaveCount, 3);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 4);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_xiaohao_saodangling")), 4);
 
     // The first box opens at 10 stars: three stages more.
     for (int32_t stage = 2; stage <= 4; ++stage)
@@ -223,7 +224,7 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     ASSERT_TRUE(RunUntil([&] { return chest.has_value(); }));
     EXPECT_TRUE(*chest);
     EXPECT_EQ(ZevgetPVEDaGuans(*wrapper)[0]->boxStatusList[0], 2);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 6);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_xiaohao_saodangling")), 6);
 }
 } // namespace
 } // namespace zev

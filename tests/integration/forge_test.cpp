@@ -3,6 +3,7 @@
 // cached forge state, the inventory and the player record.
 #include "api/forge_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "loopback_testing.h"
@@ -75,7 +76,7 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     EXPECT_EQ(weapon->weaponState, WeaponState::Forge);
     EXPECT_TRUE(weapon->exclusiveAttributes.SameAs(attributes));
     // The kit of a player new to the forge held five; the reply's stack reaches the inventory.
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_cuihuo_2")), 5 - 4);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("item_cuihuo_2")), 5 - 4);
     const int64_t silver = wrapper->state.playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 

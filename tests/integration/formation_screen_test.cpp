@@ -1,5 +1,6 @@
 // The campaign formation screen against the development server over loopback: opened without a fight
 // action it saves the line-up the player taps together, steps back, and the next main sync brings it back.
+#include "api/formation_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
@@ -89,7 +90,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
     ASSERT_TRUE(OpenHome());
 
     auto pars = UIManager::Pars::New();
-    pars.Add(Variant::Shared(wrapper->BattleFormation()));
+    pars.Add(Variant::Shared(BattleFormation(*wrapper)));
     pars.Add(Variant());
     pars.Add(Variant("sure"));
     controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
@@ -120,7 +121,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
 
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
-    const Ref<ZevFormation>& formation = wrapper->BattleFormation();
+    const Ref<ZevFormation>& formation = BattleFormation(*wrapper);
     ASSERT_TRUE(formation);
     std::vector<std::string> names;
     for (const Text& name : formation->wuJiangs)

@@ -2,6 +2,7 @@
 // a skill levelled, each folded into the client's caches from the stored player.
 #include "api/equipment_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"
@@ -46,8 +47,8 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
     ASSERT_TRUE(ConnectAndLogin("guan-yu"));
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
-    ASSERT_TRUE(wrapper->ZevGetPackageItem(Text("item_cailiao_1")));
-    const int32_t materialsBefore = wrapper->ZevGetPackageItem(Text("item_cailiao_1"))->count;
+    ASSERT_TRUE(ZevGetPackageItem(*wrapper, Text("item_cailiao_1")));
+    const int32_t materialsBefore = ZevGetPackageItem(*wrapper, Text("item_cailiao_1"))->count;
 
     int32_t status = -1;
     ZevLevelupEquip(
@@ -68,7 +69,7 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
     EXPECT_EQ(Detail()->weapon->detail->breakLevel, 1);
     EXPECT_EQ(Detail()->weapon->detail->level, 2);
     EXPECT_EQ(Detail()->CurBreakLevel(), 0); // cloth and accessory have not followed
-    EXPECT_EQ(wrapper->ZevGetPackageItem(Text("item_cailiao_1"))->count, materialsBefore - 1);
+    EXPECT_EQ(ZevGetPackageItem(*wrapper, Text("item_cailiao_1"))->count, materialsBefore - 1);
     EXPECT_EQ(Detail()->weaponMat1->needCount, 2);
 }
 

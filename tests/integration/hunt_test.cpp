@@ -3,6 +3,7 @@
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
 #include "api/fight_soul_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -44,8 +45,8 @@ protected:
     Ref<ZevHuntSoulResp> Hunt(int32_t count)
     {
         Ref<ZevHuntSoulResp> answer;
-        wrapper->DoHuntSoul(
-            count, [&](const Ref<ZevHuntSoulResp>& r) { answer = r; }, nullptr);
+        DoHuntSoul(
+            *wrapper, count, [&](const Ref<ZevHuntSoulResp>& r) { answer = r; }, nullptr);
         if (!RunUntil([&] { return answer != nullptr; }))
             return nullptr;
         return answer;

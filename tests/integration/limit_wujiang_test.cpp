@@ -2,6 +2,7 @@
 // its gold, brings the featured general into the facade's cache and reaches the first box, which opens
 // once; a tavern talk uses a chat.
 #include "api/generals_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/tavern_handlers.h"
@@ -41,7 +42,8 @@ protected:
     Ref<ZevLimitWuJiangResp> Init()
     {
         Ref<ZevLimitWuJiangResp> state;
-        wrapper->ZevInitLimitWuJiang([&](const Ref<ZevLimitWuJiangResp>& s) { state = s; }, nullptr);
+        ZevInitLimitWuJiang(
+            *wrapper, [&](const Ref<ZevLimitWuJiangResp>& s) { state = s; }, nullptr);
         EXPECT_TRUE(RunUntil([&] { return state != nullptr; }));
         return state;
     }
@@ -57,8 +59,8 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
     EXPECT_FALSE(ZevIsWuJiang(*wrapper, Text(R::Featured)));
 
     Ref<ZevStartLimitWuJiangResp> drawn;
-    wrapper->ZevStartLimitWuJiang(
-        false, [&](const Ref<ZevStartLimitWuJiangResp>& r) { drawn = r; }, nullptr);
+    ZevStartLimitWuJiang(
+        *wrapper, false, [&](const Ref<ZevStartLimitWuJiangResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     ASSERT_TRUE(drawn->success);
     EXPECT_EQ(drawn->rewardItems.Count(), 10u);
@@ -73,16 +75,16 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
 
     const int64_t silver = wrapper->ZevPlayerInfo()->silver;
     Ref<ZevRewardLimitWuJiangResp> claimed;
-    wrapper->ZevRewardLimitWuJiang(
-        R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { claimed = r; }, nullptr);
+    ZevRewardLimitWuJiang(
+        *wrapper, R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { claimed = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return claimed != nullptr; }));
     ASSERT_TRUE(claimed->success);
     EXPECT_EQ(cached->rewards[0]->status, 2) << "the cached box is the claimed one";
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{R::Boxes[0]} * R::SilverPerBoxPoint);
 
     Ref<ZevRewardLimitWuJiangResp> again;
-    wrapper->ZevRewardLimitWuJiang(
-        R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { again = r; }, nullptr);
+    ZevRewardLimitWuJiang(
+        *wrapper, R::Boxes[0], [&](const Ref<ZevRewardLimitWuJiangResp>& r) { again = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return again != nullptr; }));
     EXPECT_FALSE(again->success);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver + int64_t{R::Boxes[0]} * R::SilverPerBoxPoint);
@@ -91,15 +93,16 @@ TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFi
 TEST_F(LimitWuJiangLoopbackTest, ATavernTalkWithAnOwnedGeneralUsesAChat)
 {
     Ref<ZevTavernInviteResp> tavern;
-    wrapper->ZevInitTavernInvite([&](const Ref<ZevTavernInviteResp>& s) { tavern = s; }, nullptr);
+    ZevInitTavernInvite(
+        *wrapper, [&](const Ref<ZevTavernInviteResp>& s) { tavern = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return tavern != nullptr; }));
     ASSERT_EQ(tavern->items.Count(), 4u);
     const Ref<TavernItem> visitor = tavern->items[0];
     ASSERT_TRUE(visitor->detail) << "the player has this general";
 
     Ref<ZevRewardTavernResp> talked;
-    wrapper->ZevTavernTalk(
-        visitor, [&](const Ref<ZevRewardTavernResp>& r) { talked = r; }, nullptr);
+    ZevTavernTalk(
+        *wrapper, visitor, [&](const Ref<ZevRewardTavernResp>& r) { talked = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return talked != nullptr; }));
     ASSERT_TRUE(talked->success);
     ASSERT_TRUE(talked->tarvernResp);

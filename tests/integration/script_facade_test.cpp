@@ -2,6 +2,7 @@
 // loopback: main data through loadMain with a red dot and a mirrored value, a campaign stage started from its
 // encoded request and fought on the server's level, whose end reaches the script's BattleEndLuaAction, and a
 // battle outside the typed table that goes out raw and is fought on the level of the raw reply.
+#include "api/hint_checks.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/msg_center.h"
@@ -56,7 +57,7 @@ TEST_F(ScriptFacadeLoopbackTest, TheProbeLoadsMainDataAndFightsATypedAndARawBatt
     ASSERT_EQ(Eval("facadeProbe.loadMain() return #facadeProbe.log"), "0") << "the main data is asked, not read";
     ASSERT_TRUE(RunUntil([this] { return LogLines() >= 3; }));
     ASSERT_TRUE(wrapper->isInited()) << "the script's main sync is the facade's own";
-    const std::string dot = wrapper->ZevHasMail() ? "true" : "false";
+    const std::string dot = ZevHasMail(*wrapper) ? "true" : "false";
     EXPECT_EQ(Log(), "main true|mail dot " + dot + "|server Red Cliff");
 
     ZevStartPVEPB stage;

@@ -2,6 +2,7 @@
 // without the stored souls and otherwise makes the general the player's own in the facade's cache; the
 // countdowns of the free draws come from the server's store.
 #include "api/generals_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -45,8 +46,8 @@ protected:
     std::optional<bool> Summon(const char* name)
     {
         std::optional<bool> answer;
-        wrapper->ZevSummonWuJiang(
-            Text(name), [&](bool success) { answer = success; }, nullptr);
+        ZevSummonWuJiang(
+            *wrapper, Text(name), [&](bool success) { answer = success; }, nullptr);
         if (!RunUntil([&] { return answer.has_value(); }))
             return std::nullopt;
         return answer;
@@ -74,7 +75,7 @@ TEST_F(SummonLoopbackTest, ASummonNeedsTheStoredSoulsAndMakesTheGeneralOwned)
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(true));
     EXPECT_TRUE(ZevIsWuJiang(*wrapper, Text("wj_lvbu")));
     bool listed = false;
-    for (const auto& general : wrapper->ZevGetSummonWuJiangs())
+    for (const auto& general : ZevGetSummonWuJiangs(*wrapper))
         listed = listed || general->name == Text("wj_lvbu");
     EXPECT_TRUE(listed);
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(false));
@@ -95,8 +96,8 @@ TEST_F(SummonLoopbackTest, TheFreeDrawCountdownsComeFromTheServersStore)
 
     // The free silver single: the reply's state puts its countdown at ten minutes.
     Ref<ZevLookForResp> drawn;
-    wrapper->DoLookFor(
-        1, true, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
+    DoLookFor(
+        *wrapper, 1, true, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     EXPECT_EQ(drawn->type, devserver::DrawRules::Success);
     EXPECT_FALSE(wrapper->lookForInit->isSilverFree);

@@ -1,5 +1,6 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
+#include "api/inventory_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
@@ -61,7 +62,7 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
                               [&](const Ref<ZevActivateWiseSkillResp>& r) { activated = r; });
     ASSERT_TRUE(RunUntil([&] { return activated != nullptr; }));
     EXPECT_EQ(fire->state, 1); // the cache's own record took the reply
-    const int32_t fragmentsLeft = wrapper->ZevGetPackageItemNum(Text("wiseskillChip_junshi_huogong"));
+    const int32_t fragmentsLeft = ZevGetPackageItemNum(*wrapper, Text("wiseskillChip_junshi_huogong"));
     EXPECT_EQ(fragmentsLeft, 13 - devserver::WiseSkillRules::ActivateCount);
 
     Ref<ZevIntensifyWiseSkillResp> fed;
@@ -70,7 +71,7 @@ TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTh
     ASSERT_TRUE(RunUntil([&] { return fed != nullptr; }));
     EXPECT_EQ(fed->totalAddExp, devserver::WiseSkillRules::FragmentExp);
     EXPECT_EQ(fire->exp, devserver::WiseSkillRules::FragmentExp);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("wiseskillChip_junshi_huogong")), fragmentsLeft - 1);
+    EXPECT_EQ(ZevGetPackageItemNum(*wrapper, Text("wiseskillChip_junshi_huogong")), fragmentsLeft - 1);
 
     // Activating again is refused: the facade drops the reply and the cache stays.
     bool answered = false;

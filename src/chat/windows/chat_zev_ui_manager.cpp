@@ -1,6 +1,7 @@
 #include "chat/windows/chat_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
@@ -203,7 +204,7 @@ void chatZevUIManager::ZevinitChat()
             Utils::Free(ObjectHandle(row->gameObject()));
     }
     if (const ZevHttpWrapper* facade = Facade())
-        ITEM_XIAOLABA = facade->ZevGetPackageItem(Text(KEY_XIAOLABA));
+        ITEM_XIAOLABA = ZevGetPackageItem(*facade, Text(KEY_XIAOLABA));
 }
 
 // The routine ends with the object's deactivation (the player detail hides this window): a later enable
@@ -464,7 +465,7 @@ void chatZevUIManager::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     ZevHttpWrapper* facade = Facade();
     if (!reply || reply->status != 2 || !facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetCallOutGift(*facade, reply,
                       WhileAlive(*this,
                                  [this, reply, names]

@@ -2,6 +2,7 @@
 // each page sends, the speak checks, the popup on a sender, blocking, and polling again after the screen was
 // hidden behind the player detail.
 
+#include "api/inventory_api.h"
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "chat/windows/zev_chat_row_prop.h"
 #include "city/city_testing.h"
@@ -21,7 +22,6 @@
 #include "ui/controls/ui_page_table.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -55,7 +55,7 @@ protected:
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(chatZevUIManager::KEY_XIAOLABA);
         item->count = count;
-        facade->ZevUpdatePackageItem(item);
+        ZevUpdatePackageItem(*facade, item);
     }
 
     chatZevUIManager* Open(UIManager::Pars pars)

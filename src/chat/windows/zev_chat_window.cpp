@@ -1,5 +1,6 @@
 #include "chat/windows/zev_chat_window.h"
 
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/mode_request.h"
 #include "api/zev_http_wrapper.h"
@@ -8,10 +9,10 @@
 #include "chat/windows/chat_profiles.h"
 #include "chat/windows/zev_chat_message_list.h"
 #include "city/city_hooks.h"
-#include "core/sys_delegate.h"
 #include "city/services/zev_sys_notice_view.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
+#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -665,7 +666,7 @@ void ZevChatWindow::ZevSendMsg(const Text& text)
     if (!ZevCheckClickTime())
         return;
     const ZevHttpWrapper* facade = Facade();
-    auto owns = [facade](const char* item) { return facade && facade->ZevGetPackageItemNum(Text(item)) > 0; };
+    auto owns = [facade](const char* item) { return facade && ZevGetPackageItemNum(*facade, Text(item)) > 0; };
     const int32_t chatType = _currentChatType;
     auto afterCheck = WhileAlive(*this,
                                  [this, chatType, text]
@@ -740,7 +741,7 @@ void ZevChatWindow::ZevSendChatRequestServer(const Text& text, std::function<voi
                                                               : chatType == 2 ? reply->num_dalaba
                                                                               : reply->num_jinlaba;
                                         if (const char* key = TrumpetOf(chatType))
-                                            if (const Ref<ZevPackageItemInfo> item = f->ZevGetPackageItem(Text(key)))
+                                            if (const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(*f, Text(key)))
                                                 item->count = count;
                                     }
                                     ZevCheckCallOutGift(reply);
@@ -763,12 +764,12 @@ void ZevChatWindow::ZevCheckCallOutGift(const Ref<ZevChatInfo>& reply)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     if (reply->playerInfo && facade->state.playerInfo)
         *facade->state.playerInfo = *reply->playerInfo;
     for (const Ref<ZevPackageItemInfo>& item : *reply->packageItems)
         if (item)
-            facade->ZevUpdatePackageItem(item);
+            ZevUpdatePackageItem(*facade, item);
     if (!reply->rewardItems)
         return;
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, reply->rewardItems, names,

@@ -1,6 +1,7 @@
 // The chat overlay from its shipped template: the send path's checks in order, the answers of "DoNewChat",
 // what arrives and what is shown, the action popup on another player, and the hooks its binder fills.
 
+#include "api/inventory_api.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_testing.h"
@@ -56,7 +57,7 @@ protected:
             auto item = MakeRef<ZevPackageItemInfo>();
             item->itemId = Text(key);
             item->count = count;
-            facade->ZevUpdatePackageItem(item);
+            ZevUpdatePackageItem(*facade, item);
         }
     }
 
@@ -246,7 +247,7 @@ TEST_F(ChatWindowTest, TheAnswersOfTheServerCheck)
         const char* key = c.channel == 1 ? ZevChatWindow::KEY_XIAOLABA
                           : c.channel == 2 ? ZevChatWindow::KEY_DALABA
                                            : ZevChatWindow::KEY_JINLABA;
-        EXPECT_EQ(facade->ZevGetPackageItemNum(Text(key)), c.trumpetsAfter);
+        EXPECT_EQ(ZevGetPackageItemNum(*facade, Text(key)), c.trumpetsAfter);
         EXPECT_EQ(busSends.size(), c.busSend ? 1u : 0u);
         if (c.busSend && !busSends.empty())
         {

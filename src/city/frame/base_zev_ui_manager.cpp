@@ -1,6 +1,7 @@
 #include "city/frame/base_zev_ui_manager.h"
 
 #include "api/forge_api.h"
+#include "api/hint_checks.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -173,37 +174,37 @@ void BaseZevUIManager::LoadHintItem(const Handle<GameObject>& hintObj, const std
 bool BaseZevUIManager::PVPHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && (facade->ZevHasPVP() || facade->ZevHasWangZhe());
+    return facade && (ZevHasPVP(*facade) || ZevHasWangZhe(*facade));
 }
 
 bool BaseZevUIManager::ZhaoXiangHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasZhaoXiang();
+    return facade && ZevHasZhaoXiang(*facade);
 }
 
 bool BaseZevUIManager::LookForHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasLookFor();
+    return facade && ZevHasLookFor(*facade);
 }
 
 bool BaseZevUIManager::HuoDongHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasHuoDong();
+    return facade && ZevHasHuoDong(*facade);
 }
 
 bool BaseZevUIManager::JiangCeHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasJiangCe();
+    return facade && ZevHasJiangCe(*facade);
 }
 
 bool BaseZevUIManager::PackageHint()
 {
     ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasBox();
+    return facade && ZevHasBox(*facade);
 }
 
 bool BaseZevUIManager::IsWindow(std::string_view windowName) const

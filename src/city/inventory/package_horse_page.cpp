@@ -1,6 +1,7 @@
 // The inventory screen's horse page: combining pieces, decomposing horses one by one or by grade, and the
 // custom-talent horse of a gift box.
 #include "api/equipment_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_replies.h"
@@ -195,7 +196,7 @@ void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
         return;
     auto req = MakeRef<ZevBatchHorseDecomposeReq>();
     req->horseType = BatchHorseTypes();
-    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    state->allWuJiangNames = GetAllWuJiangNames(*facade);
     if (req->horseType.Count() == 0)
     {
         CityToast(CityLoc("horsepackage_nohorsedecompose"));

@@ -1,3 +1,4 @@
+#include "api/inventory_api.h"
 #include "city/inventory/inventory_testing.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_replies.h"
@@ -45,8 +46,8 @@ protected:
         state->sellDetail->counter.Reset(before);
         state->sellDetail->counter.total = count;
         const Ref<PackageWindowState> s = state;
-        facade->ZevsellItem(
-            state->currentItem->itemId, count,
+        ZevsellItem(
+            *facade, state->currentItem->itemId, count,
             [s, before](bool success) { PackageReplies::OnSell(s, before, success); }, nullptr);
         Frames();
         server->Reply("sellItem", reply);
@@ -56,11 +57,11 @@ protected:
     {
         const int32_t before = state->currentItem->count;
         const Text id = state->currentItem->itemId;
-        state->allWuJiangNames = facade->GetAllWuJiangNames();
+        state->allWuJiangNames = GetAllWuJiangNames(*facade);
         const Ref<PackageWindowState> s = state;
-        facade->ZevuseItem(
-            id, false, [s, before, id](const Ref<ZevPackageResp>& r) { PackageReplies::OnUse(s, before, id, r); },
-            nullptr);
+        ZevuseItem(
+            *facade, id, false,
+            [s, before, id](const Ref<ZevPackageResp>& r) { PackageReplies::OnUse(s, before, id, r); }, nullptr);
         Frames();
         server->Reply("useItem", reply);
     }

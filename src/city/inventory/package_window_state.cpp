@@ -1,5 +1,6 @@
 #include "city/inventory/package_window_state.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/zev_horse_package_list.h"
@@ -181,7 +182,8 @@ void PackageWindowState::ZevinitInfo(bool forceFirst)
 void PackageWindowState::ZevUpdateAllList()
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        facade->ZevlistPackageItems([this](const Ref<ZevPackagePlayerItems>& items) { all = items; }, nullptr);
+        ZevlistPackageItems(
+            *facade, [this](const Ref<ZevPackagePlayerItems>& items) { all = items; }, nullptr);
     ZevinitInfo(false);
     if (refreshHints)
         refreshHints();
@@ -200,13 +202,12 @@ void PackageWindowState::ZevUpdateCurrentItem()
         {
             const Text name(id.view().substr(soul ? 5 : 10));
             const Ref<WuJiangBase> wuJiang = facade->state.wuJCache->ZevFindWuJiangInfo(name);
-            fresh = soul ? ZevHttpWrapper::ZevtransSoulToPackageItem(wuJiang)
-                         : ZevHttpWrapper::ZevtransJianglingToPackageItem(wuJiang);
+            fresh = soul ? ZevtransSoulToPackageItem(wuJiang) : ZevtransJianglingToPackageItem(wuJiang);
             if (fresh && fresh->count <= 0)
                 fresh = nullptr;
         }
         else
-            fresh = facade->ZevGetPackageItem(id);
+            fresh = ZevGetPackageItem(*facade, id);
     }
     if (fresh)
     {

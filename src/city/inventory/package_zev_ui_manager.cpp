@@ -1,6 +1,7 @@
 #include "city/inventory/package_zev_ui_manager.h"
 
 #include "api/fight_soul_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -140,7 +141,8 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             backAction = std::move(action);
     Ref<ZevPackagePlayerItems> items;
     if (ZevHttpWrapper* facade = Facade())
-        facade->ZevlistPackageItems([&items](const Ref<ZevPackagePlayerItems>& listed) { items = listed; }, nullptr);
+        ZevlistPackageItems(
+            *facade, [&items](const Ref<ZevPackagePlayerItems>& listed) { items = listed; }, nullptr);
     Handle<packageZevUIManager> self(*this);
     auto cached = [self, items, onFinished = std::move(onFinished)]
     {
@@ -309,11 +311,11 @@ void packageZevUIManager::OnUseBtnZevClick(const Variant&)
     }
     const int32_t before = item->count;
     const Text id = item->itemId;
-    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const Ref<PackageWindowState> s = state;
-    facade->ZevuseItem(
-        id, false, [s, before, id](const Ref<ZevPackageResp>& reply) { PackageReplies::OnUse(s, before, id, reply); },
-        nullptr);
+    ZevuseItem(
+        *facade, id, false,
+        [s, before, id](const Ref<ZevPackageResp>& reply) { PackageReplies::OnUse(s, before, id, reply); }, nullptr);
 }
 
 void packageZevUIManager::OnBatchUseBtnZevClick(const Variant&)
@@ -355,11 +357,11 @@ void packageZevUIManager::SendBatch(int32_t count)
     const Ref<ZevPackageItemInfo> item = state->currentItem;
     if (!facade || !item)
         return;
-    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const Ref<PackageWindowState> s = state;
     const Text id = item->itemId;
-    facade->ZevuseItem(
-        id, true,
+    ZevuseItem(
+        *facade, id, true,
         [s, id](const Ref<ZevPackageResp>& reply)
         {
             if (!reply || !reply->success)
@@ -438,10 +440,10 @@ void packageZevUIManager::OnSureChooseRewardZevClick(const Variant&)
         return;
     const ZevPackageUseDetailProp* panel = state->useDetail.Get();
     const int32_t useCount = state->isBatchChoose ? (panel ? panel->Total() : 0) : 1;
-    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const Ref<PackageWindowState> s = state;
-    facade->ZevuseItem(
-        state->currentItem->itemId, state->isBatchChoose,
+    ZevuseItem(
+        *facade, state->currentItem->itemId, state->isBatchChoose,
         [s](const Ref<ZevPackageResp>& reply) { PackageReplies::OnChooseReward(s, reply); }, nullptr, useCount,
         chosen->itemName);
 }
@@ -479,11 +481,11 @@ void packageZevUIManager::OnconfirmSellZevClick(const Variant&)
     const int32_t total = panel ? panel->Total() : 0;
     if (!facade || !item || total == 0)
         return;
-    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    state->allWuJiangNames = GetAllWuJiangNames(*facade);
     const int32_t before = item->count;
     const Ref<PackageWindowState> s = state;
-    facade->ZevsellItem(
-        item->itemId, total,
+    ZevsellItem(
+        *facade, item->itemId, total,
         [s, before](bool success)
         {
             // A refused sale leaves the screen as it was.

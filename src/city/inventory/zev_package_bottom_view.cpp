@@ -1,5 +1,6 @@
 #include "city/inventory/zev_package_bottom_view.h"
 
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -139,7 +140,7 @@ void ZevPackageBottomView::Highlight(ZevEPackageType curType)
     if (packageBtn && packageBtn->transform().childCount() > 0)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        packageBtn->transform().GetChild(0)->gameObject().SetActive(facade && facade->ZevHasBox());
+        packageBtn->transform().GetChild(0)->gameObject().SetActive(facade && ZevHasBox(*facade));
     }
     PlayFxOnce(curFx.Get());
 }

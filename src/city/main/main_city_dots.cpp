@@ -1,4 +1,6 @@
 #include "api/gift_hints_api.h"
+#include "api/hint_checks.h"
+#include "api/inventory_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -31,7 +33,7 @@ template <typename Reply> bool DonateEventHint(const Ref<Reply>& reply)
     {
         if (!entry)
             continue;
-        const Ref<ZevPackageItemInfo> held = facade->ZevGetPackageItem(entry->donateItem);
+        const Ref<ZevPackageItemInfo> held = ZevGetPackageItem(*facade, entry->donateItem);
         if (held && held->count != 0)
             return true;
     }
@@ -64,13 +66,13 @@ void mainZevUIManager::LoadHint()
 bool mainZevUIManager::ZevTaskHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasTask();
+    return facade && ZevHasTask(*facade);
 }
 
 bool mainZevUIManager::ZevLoginRewardHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasLoginReward();
+    return facade && ZevHasLoginReward(*facade);
 }
 
 bool mainZevUIManager::ZevJiangLiHint()
@@ -136,19 +138,19 @@ bool mainZevUIManager::DaYanSanJunHint()
 bool mainZevUIManager::ZevMailHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasMail();
+    return facade && ZevHasMail(*facade);
 }
 
 bool mainZevUIManager::ZevHasHunSoulHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHuntSoulHint();
+    return facade && ZevHuntSoulHint(*facade);
 }
 
 bool mainZevUIManager::ZevTherionBossHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevShowTherionHint();
+    return facade && ZevShowTherionHint(*facade);
 }
 
 void mainZevUIManager::ZevLoadWiseskillHintItem()

@@ -1,3 +1,4 @@
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -35,7 +36,7 @@ void mainZevUIManager::OnFormationZevClick(const Variant&)
         return;
     auto save = std::make_shared<FormationSave>(Weak(*this, &mainZevUIManager::ZevChangeFormation));
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(facade->BattleFormation()));
+    pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(save));
     pars.Add(Variant(CityLoc("sure").str()));
     pars.Add(Variant());
@@ -76,8 +77,8 @@ void mainZevUIManager::ZevChangeFormation(const VariantList& names)
                     window->ZevDoInit(nullptr);
             });
     };
-    facade->ZevChangeFormation(
-        wuJiangs,
+    zev::ZevChangeFormation(
+        *facade, wuJiangs,
         [self, reload]
         {
             mainZevUIManager* window = self.Get();

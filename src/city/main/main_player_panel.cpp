@@ -1,3 +1,4 @@
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -68,7 +69,7 @@ void mainZevUIManager::ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player)
         ZevAtlasHelper::ZevBindDropSprite(
             picture, player->headTexture.IsNullOrEmpty() ? Text("ui_head_npc54") : player->headTexture, false);
     ZevBindUnlock(player);
-    Write(fight, std::to_string(facade ? facade->ZevTopFight() : 0));
+    Write(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
 }
 
 void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
@@ -103,7 +104,7 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
         ZevAtlasHelper::ZevBindDropSprite(
             picture, player->headTexture.IsNullOrEmpty() ? Text("ui_head_npc54") : player->headTexture, false);
     ZevBindUnlock(player);
-    Write(fight, std::to_string(facade ? facade->ZevTopFight() : 0));
+    Write(fight, std::to_string(facade ? ZevTopFight(*facade) : 0));
 }
 
 void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t value, const char* color, Action onFinished)

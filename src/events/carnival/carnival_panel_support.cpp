@@ -1,6 +1,7 @@
 #include "events/carnival/carnival_panel_support.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "protocol/messages/player_info.h"
@@ -14,7 +15,7 @@ void FoldGrants(const List<Ref<WuJiangBase>>& generals, const List<Ref<ZevPackag
     if (!facade)
         return;
     ZevUpdateWuJiangs(*facade, generals);
-    facade->ZevUpdatePackageItems(items);
+    ZevUpdatePackageItems(*facade, items);
     if (player && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(player);
 }

@@ -1,5 +1,6 @@
 #include "events/carnival/dui_huan_item_reward_prop.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
@@ -51,7 +52,8 @@ int64_t DuiHuanItemRewardProp::OwnedCount(const Text& itemId)
     if (id.starts_with("money_silver"))
         return facade->ZevPlayerInfo() ? static_cast<int32_t>(facade->ZevPlayerInfo()->silver) : 0;
     int64_t owned = 0;
-    facade->ZevlistPackageItems(
+    ZevlistPackageItems(
+        *facade,
         [&owned, &itemId](const Ref<ZevPackagePlayerItems>& all)
         {
             if (!all)

@@ -1,6 +1,7 @@
 #include "events/carnival/duihuan_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
@@ -26,7 +27,7 @@ void FoldExchange(const DuiHuanGiftResp& reply)
     if (!facade)
         return;
     ZevUpdateWuJiangs(*facade, reply.infos);
-    facade->ZevUpdatePackageItems(reply.packageItems);
+    ZevUpdatePackageItems(*facade, reply.packageItems);
     if (reply.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(reply.playerInfo);
 }
@@ -79,7 +80,7 @@ void duihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row)
     const Ref<ThirdActivity> record = JiaNianHuaState::duihuanItems;
     if (!facade || !row || !record)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<rightActivityClickReq>();
     request->activityID = JiaNianHuaState::duihuanActivityId;
     request->giftID = row->giftID;

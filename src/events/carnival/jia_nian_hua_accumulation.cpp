@@ -1,5 +1,6 @@
 #include "events/carnival/jia_nian_hua_accumulation.h"
 
+#include "api/inventory_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
@@ -62,7 +63,7 @@ template <class D> void JiaNianHuaAccumulation<D>::OnGetBtnClick(const Ref<First
     const Ref<FirstActivity> record = D::Record();
     if (!facade || !row || !record)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<rightActivityClickReq>();
     request->giftID = row->giftID;
     request->activityID = record->activityID;

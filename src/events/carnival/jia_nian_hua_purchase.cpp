@@ -1,5 +1,6 @@
 #include "events/carnival/jia_nian_hua_purchase.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/weak.h"
@@ -77,7 +78,7 @@ template <class D> void JiaNianHuaPurchase<D>::OnGetBtnClick(const Ref<FourthSin
         const Ref<FourthActivity> record = D::Record();
         if (!f || !record)
             return;
-        const List<Text> names = f->GetAllWuJiangNames();
+        const List<Text> names = GetAllWuJiangNames(*f);
         auto request = MakeRef<rightActivityClickReq>();
         request->giftID = row->giftID;
         request->activityID = record->activityID;

@@ -1,5 +1,6 @@
 #include "events/carnival/leijiduihuan_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -59,7 +60,7 @@ void leijiduihuanZevUIManager::OnGetBtnClick(const Ref<ThirdSingleActivity>& row
     const Ref<ThirdActivity> record = JiaNianHuaState::leijiduihuanItems;
     if (!facade || !row || !record)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<rightActivityClickReq>();
     request->giftID = row->giftID;
     request->activityID = record->activityID;

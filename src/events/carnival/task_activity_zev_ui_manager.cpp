@@ -1,5 +1,6 @@
 #include "events/carnival/task_activity_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/reward_order.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
@@ -90,7 +91,7 @@ void TaskActivityZevUIManager::OnGetBtnClick(const Ref<FifthSingleActivity>& ite
     const Ref<FifthActivity> record = JiaNianHuaState::taskItems;
     if (!facade || !record)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     auto request = MakeRef<GetHuoDongTaskGiftReq>();
     request->activityID = record->activityID;
     request->giftID = item->taskType;

@@ -1,6 +1,7 @@
 #include "events/donation/cao_chuan_jie_jian_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -162,7 +163,7 @@ void Window::LoadValue()
     matList = List<Ref<ZevPackageItemInfo>>::New();
     for (const Ref<CaoChuanJieJianDonateReward>& row : caoChuanJieJianInfo->singleReward)
         if (row && facade)
-            if (Ref<ZevPackageItemInfo> held = facade->ZevGetPackageItem(row->donateItem); held && held->count != 0)
+            if (Ref<ZevPackageItemInfo> held = ZevGetPackageItem(*facade, row->donateItem); held && held->count != 0)
                 matList.Add(held);
     ZevButtonHelper::ZevSetButtonEnabledOrange(BuildSonwmanBtn.Get(), matList.Count() > 0, false);
     SetLabel(desLabel, caoChuanJieJianInfo->activityDes.str());
@@ -304,7 +305,7 @@ void Window::ShowItems(const List<Ref<ZevRewardItem>>& items)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items,
-                      facade ? facade->GetAllWuJiangNames() : List<Text>::New(),
+                      facade ? GetAllWuJiangNames(*facade) : List<Text>::New(),
                       WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
 }
 
@@ -315,7 +316,7 @@ void Window::TakeCommon(const Ref<ZevPlayerInfo>& player, const List<Ref<ZevPack
     {
         if (player && facade->ZevPlayerInfo())
             facade->ZevPlayerInfo()->CopyFrom(player);
-        facade->ZevUpdatePackageItems(items);
+        ZevUpdatePackageItems(*facade, items);
         ZevUpdateWuJiangs(*facade, generals);
     }
     RefreshTopBar();

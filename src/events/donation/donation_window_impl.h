@@ -3,6 +3,7 @@
 // The members of DonationWindow; included only by the event windows' sources, which instantiate them.
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -166,7 +167,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
     matList = List<Ref<ZevPackageItemInfo>>::New();
     for (const auto& row : info->singleReward)
         if (row && facade)
-            if (Ref<ZevPackageItemInfo> held = facade->ZevGetPackageItem(row->donateItem); held && held->count != 0)
+            if (Ref<ZevPackageItemInfo> held = ZevGetPackageItem(*facade, row->donateItem); held && held->count != 0)
                 matList.Add(held);
     ZevButtonHelper::ZevSetButtonEnabledOrange(BuildSonwmanBtn.Get(), matList.Count() > 0, false);
     SetLabel(desLabel, info->activityDes.str());
@@ -315,7 +316,7 @@ template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<Ze
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     Handle<DonationWindow> self(*this);
     ShowReceivedItems(
-        Handle<GameObject>(gameObject()), viewObj, items, facade ? facade->GetAllWuJiangNames() : List<Text>::New(),
+        Handle<GameObject>(gameObject()), viewObj, items, facade ? GetAllWuJiangNames(*facade) : List<Text>::New(),
         [self](Handle<GameObject> view)
         {
             if (DonationWindow* w = self.Get())
@@ -332,7 +333,7 @@ void DonationWindow<Traits>::TakeCommon(const Ref<ZevPlayerInfo>& player, const 
     {
         if (player && facade->ZevPlayerInfo())
             facade->ZevPlayerInfo()->CopyFrom(player);
-        facade->ZevUpdatePackageItems(items);
+        ZevUpdatePackageItems(*facade, items);
         ZevUpdateWuJiangs(*facade, generals);
     }
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())

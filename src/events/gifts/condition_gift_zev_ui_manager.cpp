@@ -1,5 +1,6 @@
 #include "events/gifts/condition_gift_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/payment_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -357,7 +358,7 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
     if (!facade || !curTabItem)
         return;
     const Ref<ZevConditionGiftTab> tier = curTabItem;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const Handle<ConditionGiftZevUIManager> self(*this);
     ZevBuyConditionGift(
         *facade, tier,

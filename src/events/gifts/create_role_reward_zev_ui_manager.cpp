@@ -1,6 +1,7 @@
 #include "events/gifts/create_role_reward_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -138,7 +139,7 @@ void Window::OnLingquBtnZevClick(const Variant&)
             copy->CopyFrom(item);
             snapshot.Add(copy);
         }
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     GetCreateRoleGift(*facade,
                       WhileAlive(*this,
                                  [this, snapshot, names](const Ref<GetCreateRoleRewardResp>& reply)

@@ -1,5 +1,6 @@
 #include "events/gifts/day_pay_little_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -129,7 +130,7 @@ void DayPayLittleZevUIManager::OnPayBtnZevClick(const Variant& sender)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<ZevDayPayLittleItem> item = curTabItem;
     const Handle<DayPayLittleZevUIManager> self(*this);
     ZevGetDayPayLittleReward(

@@ -1,5 +1,6 @@
 #include "events/gifts/firstpaygift_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -136,7 +137,7 @@ void firstpaygiftZevUIManager::OnPayBtnZevClick(const Variant& sender)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (status != 1 || !facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const Handle<firstpaygiftZevUIManager> self(*this);
     ZevGetFirstPayGift(
         *facade,

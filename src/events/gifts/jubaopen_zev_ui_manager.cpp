@@ -1,6 +1,7 @@
 #include "events/gifts/jubaopen_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -258,7 +259,7 @@ void jubaopenZevUIManager::OnGetBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevRewardJuBaoPen(*facade,
                       WhileAlive(*this,
                                  [this, names](const Ref<ZevRewardJuBaoPenResp>& reply)

@@ -1,5 +1,6 @@
 #include "events/gifts/lei_ji_login_gift_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/reward_order.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
@@ -164,7 +165,7 @@ void Window::OnGetBtnZevClick(const Ref<ZevLeiJiLoginGiftItem>& item)
     }
     if (vip < curTabItem->vipLevel && item->curDays < item->totalDays)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetLeiJiLoginReward(
         *facade, curTabItem->tabType, item->id,
         WhileAlive(*this,

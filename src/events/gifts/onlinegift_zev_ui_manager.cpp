@@ -1,6 +1,7 @@
 #include "events/gifts/onlinegift_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -173,7 +174,7 @@ void Window::OnLingquBtnZevClick(const Variant&)
     auto rewards = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevRewardItem>& item : myResp->rewarItemList)
         rewards.Add(item);
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetOnlineGiftWithSuccess(
         *facade,
         WhileAlive(*this,

@@ -1,5 +1,6 @@
 #include "events/gifts/tomorrow_gift_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -203,7 +204,7 @@ void Window::OnReceiveZevClick(const Variant&)
         jiangli::Toast("TomorrowGift_received");
         return;
     }
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const int32_t tradeId = items->tradeId;
     ZevBuyConditionGift(*facade, items,
                         WhileAlive(*this,

@@ -1,6 +1,7 @@
 #include "events/jiangli/lookforgift_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -44,13 +45,14 @@ void lookforgiftZevUIManager::Read(bool onLoad)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevInitLookForGift(WhileAlive(*this,
-                                          [this](const Ref<ZevLookForGiftResp>& resp)
-                                          {
-                                              myResp = resp;
-                                              BindPanel();
-                                          }),
-                               nullptr);
+    ZevInitLookForGift(*facade,
+                       WhileAlive(*this,
+                                  [this](const Ref<ZevLookForGiftResp>& resp)
+                                  {
+                                      myResp = resp;
+                                      BindPanel();
+                                  }),
+                       nullptr);
     if (!onLoad || !myResp || !myResp->timesup)
         return;
     ZevRefreshLookForGift(*facade,

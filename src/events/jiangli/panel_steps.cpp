@@ -1,5 +1,6 @@
 #include "events/jiangli/panel_steps.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -98,7 +99,7 @@ ClaimNote NoteClaim()
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
     {
         note.gold = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-        note.names = facade->GetAllWuJiangNames();
+        note.names = GetAllWuJiangNames(*facade);
     }
     return note;
 }

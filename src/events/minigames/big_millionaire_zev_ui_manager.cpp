@@ -1,6 +1,7 @@
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -301,7 +302,7 @@ void Window::Throw(bool ten)
         CityToast(CityLoc("bigmillionaire_NoThrowCount"));
         return;
     }
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     auto onReply = WhileAlive(*this,
                               [this, ten](const Ref<ZevStartDiceResp>& resp)
                               {
@@ -483,7 +484,7 @@ void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
     auto rewards = List<Ref<ZevRewardItem>>::New();
     for (const Ref<ZevRewardItem>& item : val->rewardItems)
         rewards.Add(item);
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     ZevBoxRewardBigMillionaire(*facade, val->count,
                                WhileAlive(*this,
                                           [this, rewards](const Ref<ZevRewardDiceResp>& reply)

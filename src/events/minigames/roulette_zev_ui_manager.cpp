@@ -1,6 +1,7 @@
 #include "events/minigames/roulette_zev_ui_manager.h"
 
 #include "api/events_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -357,7 +358,7 @@ void Window::Spin(bool isOne)
                          player ? player->gold : 0);
     }
     ZevClearItems();
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     Handle<Window> self(*this);
     ZevStartRoulette(
         *facade, isOne,
@@ -506,7 +507,7 @@ void Window::OnRouletteRewardZevClick(const Ref<ZevBoxRewardItem>& box)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!box || box->status != 1 || !facade)
         return;
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     ZevRewardRoulette(*facade, box->needCount,
                       WhileAlive(*this,
                                  [this, box](const Ref<ZevRewardRouletteResp>& reply)

@@ -1,5 +1,6 @@
 #include "events/sign/sign_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -218,7 +219,7 @@ void signZevUIManager::OnTotalSignBtnZevClick(const Variant&)
     if (!facade || !signInitResp || !signInitResp->totalSignReward || signInitResp->totalSignReward->status != 1)
         return;
     const List<Ref<ZevRewardItem>> items = signInitResp->totalSignReward->rewarItemList;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetTotalSignReward(*facade,
                           WhileAlive(*this,
                                      [this, items, names](bool success)

@@ -1,5 +1,6 @@
 #include "events/tasks/daily_task_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -50,7 +51,7 @@ int32_t PlayerGold()
 List<Text> WuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 Ref<ZevInitTaskVitalityBox> BoxCache()

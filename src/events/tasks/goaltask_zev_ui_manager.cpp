@@ -1,5 +1,6 @@
 #include "events/tasks/goaltask_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/store_api.h"
 #include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
@@ -52,7 +53,7 @@ int32_t PlayerGold()
 List<Text> WuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 template <class L> Handle<L> ListOn(const Handle<GameObject>& object)

@@ -1,6 +1,7 @@
 #include "generals/cards/skill_upgrade_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -231,7 +232,7 @@ SkillCheckState Page::CheckState() const
     if (slot.mat && !slot.mat->name.IsNullOrEmpty())
     {
         s.matNeed = slot.mat->needCount;
-        if (const Ref<ZevPackageItemInfo> stack = facade->ZevGetPackageItem(slot.mat->name))
+        if (const Ref<ZevPackageItemInfo> stack = ZevGetPackageItem(*facade, slot.mat->name))
         {
             s.hasMatStack = true;
             s.matHeld = stack->count;

@@ -1,5 +1,6 @@
 #include "generals/cards/wu_jiang_detail_wu_jiang_item.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -36,7 +37,7 @@ void Show(const Handle<GameObject>& object, bool active)
 
 bool InFormation(const ZevHttpWrapper& facade, const Text& name)
 {
-    const Ref<ZevFormation>& formation = facade.BattleFormation();
+    const Ref<ZevFormation>& formation = BattleFormation(facade);
     if (!formation)
         return false;
     for (const Text& member : formation->wuJiangs)

@@ -1,5 +1,6 @@
 #include "generals/cards/wu_jiang_inherit_list_item.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -62,7 +63,7 @@ ZevHttpWrapper* Facade()
 bool InFormation(const Text& name)
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     return formation && formation->IsBattled(name.view());
 }
 } // namespace

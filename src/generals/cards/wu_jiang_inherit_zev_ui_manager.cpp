@@ -1,6 +1,7 @@
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -545,7 +546,7 @@ int32_t Window::GetWuJiangInheritCost() const
 void Window::LoadConfirmPanelInfo()
 {
     const ZevHttpWrapper* facade = Facade();
-    const int32_t owned = facade ? facade->ZevGetPackageItemNum(_inheritItemId) : 0;
+    const int32_t owned = facade ? ZevGetPackageItemNum(*facade, _inheritItemId) : 0;
     Write(_inheritCost, std::to_string(owned) + "/" + std::to_string(GetWuJiangInheritCost()));
 }
 
@@ -581,7 +582,7 @@ void Window::OnInheritBtnZevClick(const Variant&)
     }
     const ZevHttpWrapper* facade = Facade();
     const int32_t cost = GetWuJiangInheritCost();
-    if (facade && facade->ZevGetPackageItemNum(_inheritItemId) >= cost)
+    if (facade && ZevGetPackageItemNum(*facade, _inheritItemId) >= cost)
     {
         ZevShowAlertView(CityLoc("tip"), CityLocFormat("wujiangInhert_tips", cost), CityLoc("cancel"), nullptr,
                          CityLoc("sure"), Weak(*this, &Window::OnConfirmBtnClick), false);

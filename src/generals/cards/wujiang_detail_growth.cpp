@@ -1,5 +1,6 @@
 // The growth side of the general detail window: red dots and locks, button looks, levelling with potions,
 // the star-up entry and the refresh after a change, with its count-up and success display.
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -365,8 +366,8 @@ void Window::ZevPropUpdate()
     const ZevHttpWrapper* facade = Facade();
     if (WuJiangDetailHooks::refreshMainWuJiang && Current())
         WuJiangDetailHooks::refreshMainWuJiang(Current()->name);
-    if (facade && facade->BattleFormation())
-        for (const Text& name : facade->BattleFormation()->wuJiangs)
+    if (facade && BattleFormation(*facade))
+        for (const Text& name : BattleFormation(*facade)->wuJiangs)
             if (!name.IsNullOrEmpty())
                 ZevUpdateWuJiangInfo(name);
 }

@@ -1,5 +1,6 @@
 // The detail window's formation change, favourability and gifts, swearing brotherhood and the lock.
 #include "api/equipment_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
@@ -88,7 +89,7 @@ void Window::OnFormationBtnZevClick(const Variant& sender)
     auto optimised =
         std::make_shared<pveformationZevUIManager::UpdateAction>(Weak(*this, &Window::OptimizeFormationFinished));
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(facade->BattleFormation()));
+    pars.Add(Variant::Shared(BattleFormation(*facade)));
     pars.Add(Variant::Shared(confirm));
     pars.Add(Variant(CityLoc("sure").str()));
     pars.Add(Variant());
@@ -104,29 +105,29 @@ void Window::ZevChangeFormation(const std::vector<Variant>& names)
         return;
     const List<Text> wuJiangs = Names(names.empty() ? Variant() : names[0]);
     const List<Text> skills = Names(names.size() > 1 ? names[1] : Variant());
-    facade->ZevChangeFormation(wuJiangs, skills,
-                               WhileAlive(*this,
-                                          [this]
-                                          {
-                                              const Ref<WuJiangBase> checked = CheckedWuJiang();
-                                              const Text name = checked ? checked->name : Text("");
-                                              ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-                                              ZevHttpWrapper* f = Facade();
-                                              if (!f)
-                                                  return;
-                                              ZevLoadInitWuJiangDetail(
-                                                  *f, name,
-                                                  WhileAlive(*this,
-                                                             [this](const Ref<ZevWuJiangInitResp>& resp)
-                                                             {
-                                                                 if (!resp || !resp->detail)
-                                                                     return;
-                                                                 initResp = resp;
-                                                                 ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
-                                                             }),
-                                                  nullptr);
-                                          }),
-                               WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }));
+    zev::ZevChangeFormation(*facade, wuJiangs, skills,
+                            WhileAlive(*this,
+                                       [this]
+                                       {
+                                           const Ref<WuJiangBase> checked = CheckedWuJiang();
+                                           const Text name = checked ? checked->name : Text("");
+                                           ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+                                           ZevHttpWrapper* f = Facade();
+                                           if (!f)
+                                               return;
+                                           ZevLoadInitWuJiangDetail(
+                                               *f, name,
+                                               WhileAlive(*this,
+                                                          [this](const Ref<ZevWuJiangInitResp>& resp)
+                                                          {
+                                                              if (!resp || !resp->detail)
+                                                                  return;
+                                                              initResp = resp;
+                                                              ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
+                                                          }),
+                                               nullptr);
+                                       }),
+                            WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), nullptr); }));
 }
 
 void Window::OptimizeFormationFinished()

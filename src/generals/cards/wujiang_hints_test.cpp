@@ -25,13 +25,13 @@ TEST_F(WuJiangHintsTest, TheGeneralListsDotFollowsTheOwnedGeneralsHints)
     Rules().starupLevelId = -11; // the stage id of a player without campaign progress
     auto souls = AddGeneral("wujiang_souls", false);
     souls->soulCount = 10; // enough for a star, but not owned
-    EXPECT_FALSE(wrapper->ZevHasJiangCe());
+    EXPECT_FALSE(ZevHasJiangCe(*wrapper));
     auto owned = AddGeneral("wujiang_a", true);
     owned->soulCount = 10;
     owned->nextStarupSoul = 10;
-    EXPECT_TRUE(wrapper->ZevHasJiangCe());
+    EXPECT_TRUE(ZevHasJiangCe(*wrapper));
     owned->star = 5;
-    EXPECT_FALSE(wrapper->ZevHasJiangCe());
+    EXPECT_FALSE(ZevHasJiangCe(*wrapper));
 }
 } // namespace
 } // namespace zev

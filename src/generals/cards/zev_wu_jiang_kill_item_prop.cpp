@@ -1,5 +1,6 @@
 #include "generals/cards/zev_wu_jiang_kill_item_prop.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -38,7 +39,7 @@ void Write(const Handle<ui::Label>& label, const std::string& text)
 int32_t HeldCount(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
 Text PotionIcon(const ZevYaoShuiItem& potion)

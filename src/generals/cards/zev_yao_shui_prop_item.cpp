@@ -1,5 +1,6 @@
 #include "generals/cards/zev_yao_shui_prop_item.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -54,7 +55,7 @@ int32_t ZevYaoShuiPropItem::Held() const
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!val || !facade)
         return 0;
-    const Ref<ZevPackageItemInfo> item = facade->ZevGetPackageItem(val->name);
+    const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(*facade, val->name);
     return item ? item->count : 0;
 }
 

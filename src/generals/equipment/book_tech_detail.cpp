@@ -1,5 +1,6 @@
 // The book technique page's faces: the chosen technique's detail and the research status.
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -37,7 +38,7 @@ void SetLabel(const Handle<ui::Label>& label, const std::string& text)
 bool HasStack(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevGetPackageItem(itemId) != nullptr;
+    return facade && ZevGetPackageItem(*facade, itemId) != nullptr;
 }
 } // namespace
 

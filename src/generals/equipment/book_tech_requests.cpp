@@ -1,6 +1,7 @@
 // The book technique page's requests: research batches, activation and break-up, with their replies.
 
 #include "api/equipment_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -135,7 +136,7 @@ void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& r
     if (resp->status == 0 && facade && resp->bookTech)
     {
         if (resp->bookItem)
-            facade->ZevUpdatePackageItem(resp->bookItem);
+            ZevUpdatePackageItem(*facade, resp->bookItem);
         if (resp->wuJiang)
             facade->state.wuJCache->ZevUpdateWuJiangDetail(resp->wuJiang);
         // The list shows the general's own records, so one copy serves both.
@@ -159,7 +160,7 @@ bool BookTechZevUIManager::ZevBookCanBreakUP() const
         return false;
     for (const auto& mat : currentBookTech->breakUpMats)
     {
-        const auto held = mat ? facade->ZevGetPackageItem(mat->name) : nullptr;
+        const auto held = mat ? ZevGetPackageItem(*facade, mat->name) : nullptr;
         if (!held || held->count < mat->needCount)
             return false;
     }

@@ -1,5 +1,6 @@
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -238,7 +239,7 @@ void BookTechZevUIManager::OnAddResearchBtnZevClick()
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!currentBookTech || !facade)
         return;
-    const auto held = facade->ZevGetPackageItem(currentBookTech->researchMat);
+    const auto held = ZevGetPackageItem(*facade, currentBookTech->researchMat);
     if (!held)
         CurBookReseachCount = 0;
     else if (CurBookReseachCount < held->count)

@@ -1,6 +1,7 @@
 // The forge window's quenching panel, its material window and the attribute rows.
 
 #include "api/forge_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -54,7 +55,7 @@ void SetFill(const Handle<ui::Sprite>& sprite, float fill)
 int32_t Owned(const Text& itemId)
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
 void Toast(const char* key)

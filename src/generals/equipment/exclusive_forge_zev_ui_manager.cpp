@@ -2,6 +2,7 @@
 
 #include "api/forge_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -412,7 +413,7 @@ void Window::FillForgeMaterials()
         auto* prop = slot->GetComponent<ZevExclusiveForgeMatProp>();
         if (!prop)
             prop = &slot->AddComponent<ZevExclusiveForgeMatProp>();
-        prop->ZevBindValue(material->itemId, facade->ZevGetPackageItemNum(material->itemId), material->requireNum,
+        prop->ZevBindValue(material->itemId, ZevGetPackageItemNum(*facade, material->itemId), material->requireNum,
                            getItem);
     }
 }
@@ -450,7 +451,7 @@ void Window::OnForgeBtnZevClick(const Variant&)
     if (!facade || !_currentWeapon)
         return;
     for (const auto& material : ZevGetForgeMaterialItemInfos(*facade, _currentWeapon))
-        if (material && facade->ZevGetPackageItemNum(material->itemId) < material->requireNum)
+        if (material && ZevGetPackageItemNum(*facade, material->itemId) < material->requireNum)
             return Toast(Text("e_tips_materialLack"));
     ZevSendForgeReq(*facade, _currentWeapon->wuJiangName,
                     WhileAlive(*this,

@@ -1,4 +1,5 @@
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -45,7 +46,7 @@ void CopyPlayer(const Ref<ZevPlayerInfo>& info)
 void UpdateStone(const Ref<ZevPackageItemInfo>& item)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && item)
-        facade->ZevUpdatePackageItem(item);
+        ZevUpdatePackageItem(*facade, item);
 }
 
 void UpdateGeneral(const Ref<ZevWuJiang>& general)
@@ -64,7 +65,7 @@ void Broadcast134()
 Ref<ZevPackageItemInfo> Page::Stone() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && horseResp ? facade->ZevGetPackageItem(horseResp->horseConcise) : nullptr;
+    return facade && horseResp ? ZevGetPackageItem(*facade, horseResp->horseConcise) : nullptr;
 }
 
 bool Page::HoldsStone() const

@@ -1,3 +1,4 @@
+#include "api/inventory_api.h"
 #include "generals/equipment/horse_testing.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(HorseConciseTest, APendingResultIsShownAndSavedOrDropped)
     EXPECT_TRUE(Active(page->inHorseConciseBtns));
     EXPECT_EQ(LabelText(page->lifeAptitudeL), "1500/2000");
     EXPECT_EQ(general->horse->lifeAptitude, 1000); // not the general's until saved
-    EXPECT_FALSE(facade->ZevGetPackageItem(Text("item_horseconcise")));
+    EXPECT_FALSE(ZevGetPackageItem(*facade, Text("item_horseconcise")));
 
     page->OnContinueConciseBtnZevClick();
     Reply(0, 1700);

@@ -1,6 +1,7 @@
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -154,7 +155,7 @@ void Window::ZevloadSelectVaue(const Text& horseName)
         ZevStarHelper::ZevBindItemFrame(s, ZevDropHelper::ZevDropColor(horseName), true);
     int32_t owned = 0;
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        if (const auto item = facade->ZevGetPackageItemIncludeSoul(horseName))
+        if (const auto item = ZevGetPackageItemIncludeSoul(*facade, horseName))
             owned = item->count;
     SetText(count, CityLocFormat("dropCount", FormatArg(owned)).str());
 }

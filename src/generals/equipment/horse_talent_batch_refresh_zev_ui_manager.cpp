@@ -1,6 +1,7 @@
 #include "generals/equipment/horse_talent_batch_refresh_zev_ui_manager.h"
 
 #include "api/equipment_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -131,7 +132,7 @@ void Window::ZevBindInfo()
     Shown(btn1, true);
     Shown(btn2, false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const int32_t scrolls = facade ? facade->ZevGetPackageItemNum(useMatName) : 0;
+    const int32_t scrolls = facade ? ZevGetPackageItemNum(*facade, useMatName) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
     goldLockCost = LockPrice(sysInfo, locks).lockCost;
     // Each refresh of the batch takes a scroll while they last and gold after that.

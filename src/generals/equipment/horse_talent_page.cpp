@@ -1,4 +1,5 @@
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
@@ -152,7 +153,7 @@ void Page::ZevUpdateTalentCostInfo()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
-    const int32_t scrolls = facade && horseResp ? facade->ZevGetPackageItemNum(horseResp->talentRefreshUseMat) : 0;
+    const int32_t scrolls = facade && horseResp ? ZevGetPackageItemNum(*facade, horseResp->talentRefreshUseMat) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
     goldLockCost = LockPrice(sys, locks).lockCost;
     SetLabel(horseTalentJuanZhouHaveCount, Loc("package_haveCount", scrolls));
@@ -185,7 +186,7 @@ void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
     const LockPrices prices = LockPrice(facade ? facade->ZevSysInfo() : nullptr, static_cast<int32_t>(locked.size()));
     goldRefreshCost = prices.refreshCost;
     goldLockCost = prices.lockCost;
-    const int32_t scrolls = facade && horseResp ? facade->ZevGetPackageItemNum(horseResp->talentRefreshUseMat) : 0;
+    const int32_t scrolls = facade && horseResp ? ZevGetPackageItemNum(*facade, horseResp->talentRefreshUseMat) : 0;
     if (scrolls > 0)
     {
         Shown(horseTalentCostLockObj, !locked.empty());

@@ -1,5 +1,6 @@
 #include "generals/equipment/horse_talent_rules.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/horses.h"
@@ -78,6 +79,6 @@ void TakeRefreshReply(const ZevHorseTalentRefreshResp& resp)
     if (resp.playerInfo && facade->ZevPlayerInfo())
         facade->ZevPlayerInfo()->CopyFrom(resp.playerInfo);
     if (resp.packageItems)
-        facade->ZevUpdatePackageItems(resp.packageItems);
+        ZevUpdatePackageItems(*facade, resp.packageItems);
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "generals/equipment/weapon_upgrade_rules.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -38,7 +39,7 @@ Facts Read()
 bool Enough(const Ref<ZevUseMaterial>& mat)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const auto held = mat && facade ? facade->ZevGetPackageItem(mat->name) : nullptr;
+    const auto held = mat && facade ? ZevGetPackageItem(*facade, mat->name) : nullptr;
     return held && held->count >= mat->needCount;
 }
 

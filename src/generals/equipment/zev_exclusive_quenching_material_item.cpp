@@ -1,5 +1,6 @@
 #include "generals/equipment/zev_exclusive_quenching_material_item.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
@@ -34,7 +35,7 @@ void SetLabel(const Handle<ui::Label>& label, const std::string& text)
 int32_t Owned(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 } // namespace
 

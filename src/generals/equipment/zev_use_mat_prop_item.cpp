@@ -1,5 +1,6 @@
 #include "generals/equipment/zev_use_mat_prop_item.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -68,7 +69,7 @@ std::string MaterialCountText(int32_t owned, int32_t needed)
 int32_t OwnedMaterialCount(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevPackageItemInfo> item = facade ? facade->ZevGetPackageItem(itemId) : Ref<ZevPackageItemInfo>();
+    const Ref<ZevPackageItemInfo> item = facade ? ZevGetPackageItem(*facade, itemId) : Ref<ZevPackageItemInfo>();
     return item ? item->count : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "generals/formation/formation_therion_item.h"
 
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -32,7 +33,7 @@ namespace
 bool FeedLow()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevTherionFeedLow();
+    return facade && ZevTherionFeedLow(*facade);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -318,7 +319,7 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevLoadAddBtnData
     if (ZevFormationAddBossItem* boss = bossItem.Get())
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+        const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
         boss->ZevDoBindValue(main ? main->bossID : Text(""));
     }
 }

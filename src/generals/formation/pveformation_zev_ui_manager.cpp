@@ -1,5 +1,6 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"
@@ -146,30 +147,30 @@ void pveformationZevUIManager::Show(const Ref<ZevFormation>& formation, const Co
     }
     const Handle<Window> self(*this);
     const List<Text> skillIds = StoredSkillIds(formation);
-    facade->ZevLoadFormation(formation, condition,
-                             [self, skillIds, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
+    ZevLoadFormation(*facade, formation, condition,
+                     [self, skillIds, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
+                     {
+                         Window* window = self.Get();
+                         if (!window)
+                             return;
+                         window->formationInfo = data;
+                         auto shown = [self, skillIds, onFinished]
+                         {
+                             if (Window* w = self.Get())
                              {
-                                 Window* window = self.Get();
-                                 if (!window)
-                                     return;
-                                 window->formationInfo = data;
-                                 auto shown = [self, skillIds, onFinished]
-                                 {
-                                     if (Window* w = self.Get())
-                                     {
-                                         w->LoadValue(w->formationInfo);
-                                         w->ZevInitWiseSkill(skillIds, 0, 0);
-                                     }
-                                     if (onFinished)
-                                         onFinished();
-                                 };
-                                 if (ObjectCache* cache = ObjectCache::instance())
-                                     cache->CacheAssets(false, window->ZevgroupName().str(), nullptr, std::move(shown),
-                                                        {"ui_item_formationwujiang"});
-                                 else
-                                     shown();
-                             },
-                             {});
+                                 w->LoadValue(w->formationInfo);
+                                 w->ZevInitWiseSkill(skillIds, 0, 0);
+                             }
+                             if (onFinished)
+                                 onFinished();
+                         };
+                         if (ObjectCache* cache = ObjectCache::instance())
+                             cache->CacheAssets(false, window->ZevgroupName().str(), nullptr, std::move(shown),
+                                                {"ui_item_formationwujiang"});
+                         else
+                             shown();
+                     },
+                     {});
 }
 
 void pveformationZevUIManager::LoadFightBtn(int64_t value)
@@ -243,7 +244,7 @@ void pveformationZevUIManager::DoFightClick()
         if (UIManager* current = controller ? controller->uiManager.Get() : nullptr)
             current->ZevReturnBack(Handle<GameObject>(current->gameObject()), nullptr);
     };
-    facade->ZevChangeFormation(names, ZevGetFormationWiseSkillIds(), back, back);
+    ZevChangeFormation(*facade, names, ZevGetFormationWiseSkillIds(), back, back);
 }
 
 void pveformationZevUIManager::OnwiseSkillcloseBtnZevClick(const Variant& sender)

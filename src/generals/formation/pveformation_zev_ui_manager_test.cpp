@@ -1,3 +1,4 @@
+#include "api/formation_api.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"
@@ -81,7 +82,7 @@ TEST_F(PveFormationScreenTest, TheMainCityEntryOpensTheScreenAndItsSavedLineUpCo
     EXPECT_EQ(TextsOf(SentChange()->wuJiangs), (Names{"zhaoyun", "liubei"}));
     server->Reply("ChangeFormation", Stored({"zhaoyun", "liubei"}));
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("syncMainInfo") != nullptr; }, DefaultFrameBound));
-    EXPECT_EQ(TextsOf(facade->BattleFormation()->wuJiangs), (Names{"zhaoyun", "liubei"}));
+    EXPECT_EQ(TextsOf(BattleFormation(*facade)->wuJiangs), (Names{"zhaoyun", "liubei"}));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Window<pveformationZevUIManager>("ui_win_pveformation"), nullptr);
 }

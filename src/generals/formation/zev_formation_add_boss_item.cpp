@@ -1,5 +1,6 @@
 #include "generals/formation/zev_formation_add_boss_item.h"
 
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -50,7 +51,7 @@ int32_t BossOpenLevel()
 bool FeedLow()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade && facade->ZevTherionFeedLow();
+    return facade && ZevTherionFeedLow(*facade);
 }
 
 /// A click wrapper on the object that calls back the component found through its handle.

@@ -1,5 +1,6 @@
 #include "generals/recruit/hunthorse_zev_ui_manager.h"
 
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"
@@ -32,8 +33,8 @@ void hunthorseZevUIManager::LoadState()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevInitHuntHorseResp(
-        WhileAlive(*this, [this](const Ref<ZevHuntHorseInitResp>& state) { myInitResp = state; }));
+    ZevInitHuntHorseResp(*facade,
+                         WhileAlive(*this, [this](const Ref<ZevHuntHorseInitResp>& state) { myInitResp = state; }));
 }
 
 void hunthorseZevUIManager::SendHunt(int32_t count)
@@ -41,18 +42,18 @@ void hunthorseZevUIManager::SendHunt(int32_t count)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->DoHuntHorse(count,
-                        WhileAlive(*this,
-                                   [this, count](const Ref<ZevHuntHorseResp>& reply)
-                                   {
-                                       if (!reply || reply->type != ZevHuntHorseResp::Result_success)
-                                           return;
-                                       resp = reply;
-                                       if (myInitResp && reply->resp && myInitResp != reply->resp)
-                                           myInitResp->CopyFrom(reply->resp);
-                                       OnHuntSucceeded(count);
-                                   }),
-                        nullptr);
+    DoHuntHorse(*facade, count,
+                WhileAlive(*this,
+                           [this, count](const Ref<ZevHuntHorseResp>& reply)
+                           {
+                               if (!reply || reply->type != ZevHuntHorseResp::Result_success)
+                                   return;
+                               resp = reply;
+                               if (myInitResp && reply->resp && myInitResp != reply->resp)
+                                   myInitResp->CopyFrom(reply->resp);
+                               OnHuntSucceeded(count);
+                           }),
+                nullptr);
 }
 
 int32_t hunthorseZevUIManager::ItemCount() const

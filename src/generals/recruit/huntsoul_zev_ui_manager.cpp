@@ -1,6 +1,7 @@
 #include "generals/recruit/huntsoul_zev_ui_manager.h"
 
 #include "api/fight_soul_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -32,8 +33,8 @@ void huntsoulZevUIManager::LoadState()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->ZevInitHuntSoulResp(
-        WhileAlive(*this, [this](const Ref<ZevHuntSoulInitResp>& state) { myInitResp = state; }));
+    ZevInitHuntSoulResp(*facade,
+                        WhileAlive(*this, [this](const Ref<ZevHuntSoulInitResp>& state) { myInitResp = state; }));
 }
 
 void huntsoulZevUIManager::SendHunt(int32_t count)
@@ -41,18 +42,18 @@ void huntsoulZevUIManager::SendHunt(int32_t count)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    facade->DoHuntSoul(count,
-                       WhileAlive(*this,
-                                  [this, count](const Ref<ZevHuntSoulResp>& reply)
-                                  {
-                                      if (!reply || reply->type != ZevHuntSoulResp::Result_success)
-                                          return;
-                                      resp = reply;
-                                      if (myInitResp && reply->resp && myInitResp != reply->resp)
-                                          myInitResp->CopyFrom(reply->resp);
-                                      OnHuntSucceeded(count);
-                                  }),
-                       nullptr);
+    DoHuntSoul(*facade, count,
+               WhileAlive(*this,
+                          [this, count](const Ref<ZevHuntSoulResp>& reply)
+                          {
+                              if (!reply || reply->type != ZevHuntSoulResp::Result_success)
+                                  return;
+                              resp = reply;
+                              if (myInitResp && reply->resp && myInitResp != reply->resp)
+                                  myInitResp->CopyFrom(reply->resp);
+                              OnHuntSucceeded(count);
+                          }),
+               nullptr);
 }
 
 int32_t huntsoulZevUIManager::FightSoulMaxCount() const

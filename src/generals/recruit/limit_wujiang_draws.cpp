@@ -1,4 +1,6 @@
 // The event page's draws: the one- and ten-draw buttons, the request and the result display.
+#include "api/inventory_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
@@ -93,7 +95,7 @@ void limitwujiangZevUIManager::Draw(bool isOne)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     Handle<limitwujiangZevUIManager> self(*this);
     auto onReply = [self, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)
     {
@@ -106,7 +108,7 @@ void limitwujiangZevUIManager::Draw(bool isOne)
         window->StopRoutine("ShowResult");
         window->StartRoutine("ShowResult", ShowResult(self, reply->rewardItems, isOne));
     };
-    facade->ZevStartLimitWuJiang(isOne, std::move(onReply), nullptr);
+    ZevStartLimitWuJiang(*facade, isOne, std::move(onReply), nullptr);
 }
 
 void limitwujiangZevUIManager::OnContinueZevClick(const Variant&)

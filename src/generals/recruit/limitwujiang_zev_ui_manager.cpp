@@ -1,6 +1,8 @@
 #include "generals/recruit/limitwujiang_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -192,7 +194,7 @@ void limitwujiangZevUIManager::InitValue(Action onFinished)
         if (onFinished)
             onFinished();
     };
-    facade->ZevInitLimitWuJiang(std::move(keep), nullptr);
+    ZevInitLimitWuJiang(*facade, std::move(keep), nullptr);
 }
 
 void limitwujiangZevUIManager::ZevDoEnable()
@@ -217,7 +219,7 @@ void limitwujiangZevUIManager::StartFreeTime()
 int32_t limitwujiangZevUIManager::TokenCount() const
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? std::max(facade->ZevGetPackageItemNum(Text(limitwujiang::TokenItem)), 0) : 0;
+    return facade ? std::max(ZevGetPackageItemNum(*facade, Text(limitwujiang::TokenItem)), 0) : 0;
 }
 
 void limitwujiangZevUIManager::ZevLoadValue()
@@ -328,7 +330,7 @@ void limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewa
     ZevHttpWrapper* facade = Facade();
     if (!box || box->status != 1 || !facade)
         return;
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     auto onReply = WhileAlive(*this,
                               [this, box](const Ref<ZevRewardLimitWuJiangResp>& reply)
                               {
@@ -342,7 +344,7 @@ void limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewa
                                   ShowReceivedItems(Handle<GameObject>(gameObject()), this->viewObj, box->rewardItems,
                                                     allWuJiangNames, std::move(keepView), true);
                               });
-    facade->ZevRewardLimitWuJiang(box->needCount, std::move(onReply), nullptr);
+    ZevRewardLimitWuJiang(*facade, box->needCount, std::move(onReply), nullptr);
 }
 
 void limitwujiangZevUIManager::OnRewardZevClick(const Variant&)

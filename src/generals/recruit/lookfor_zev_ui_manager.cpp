@@ -1,5 +1,6 @@
 #include "generals/recruit/lookfor_zev_ui_manager.h"
 
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
@@ -183,7 +184,7 @@ void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
     };
     if (ZevHttpWrapper* facade = Facade())
-        facade->InitLookFor(std::move(keep), nullptr);
+        InitLookFor(*facade, std::move(keep), nullptr);
     else if (onFinished)
         onFinished();
 }
@@ -197,7 +198,7 @@ void lookforZevUIManager::ZevAfterReloadValue()
                                ZevDoRefreshUI();
                            });
     if (ZevHttpWrapper* facade = Facade())
-        facade->InitLookFor(std::move(keep), nullptr);
+        InitLookFor(*facade, std::move(keep), nullptr);
 }
 
 void lookforZevUIManager::SetTopBar(bool shown)
@@ -412,7 +413,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
         return;
     auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(false); });
-    facade->DoLookFor(count, false, std::move(onReply), std::move(onError));
+    DoLookFor(*facade, count, false, std::move(onReply), std::move(onError));
 }
 
 void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
@@ -439,7 +440,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
         return;
     auto onReply = Weak(*this, &lookforZevUIManager::ZevOnRespSuccess);
     auto onError = WhileAlive(*this, [this] { ShowPanelAfterFailure(true); });
-    facade->DoLookFor(count, true, std::move(onReply), std::move(onError));
+    DoLookFor(*facade, count, true, std::move(onReply), std::move(onError));
 }
 
 void lookforZevUIManager::ShowPanelAfterFailure(bool)

@@ -5,6 +5,7 @@
 // so sprite bindings land inside the call.
 
 #include "api/api_testing.h"
+#include "api/inventory_api.h"
 #include "engine/assets/asset.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
@@ -157,7 +158,7 @@ protected:
         item->count = count;
         Facade().state.wuJCache->packageItems.Add(item);
     }
-    [[nodiscard]] int32_t Owned(const std::string& id) const { return Facade().ZevGetPackageItemNum(Text(id)); }
+    [[nodiscard]] int32_t Owned(const std::string& id) const { return ZevGetPackageItemNum(Facade(), Text(id)); }
     void FeedBeast(int32_t feedNum)
     {
         Facade().therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();

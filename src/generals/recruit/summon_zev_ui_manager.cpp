@@ -1,5 +1,6 @@
 #include "generals/recruit/summon_zev_ui_manager.h"
 
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -160,7 +161,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
             onFinished();
         return;
     }
-    facade->ZevInitSummon(
+    ZevInitSummon(
+        *facade,
         WhileAlive(*this,
                    [this, opening, onFinished](const List<Ref<WuJiangBase>>& owned)
                    {
@@ -207,13 +209,14 @@ void Window::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    facade->ZevInitSummon(WhileAlive(*this,
-                                     [this](const List<Ref<WuJiangBase>>& owned)
-                                     {
-                                         Rebuild(owned);
-                                         ZevLoadValue();
-                                     }),
-                          nullptr);
+    ZevInitSummon(*facade,
+                  WhileAlive(*this,
+                             [this](const List<Ref<WuJiangBase>>& owned)
+                             {
+                                 Rebuild(owned);
+                                 ZevLoadValue();
+                             }),
+                  nullptr);
 }
 
 void Window::OnPageChange(int32_t index, const Handle<GameObject>&)
@@ -242,26 +245,25 @@ void Window::OnSummonBtnZevClick(const Variant&)
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
         sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Soul_" + general->name.str()), Text(""),
                      general->soulRescruit);
-    facade->ZevSummonWuJiang(general->name,
-                             WhileAlive(*this,
-                                        [this, general](bool success)
-                                        {
-                                            if (!success)
-                                                return;
-                                            needCheckCur = false;
-                                            showRandomAction = false;
-                                            Show(stretch, true);
-                                            ZevDoUpdateValue();
-                                            auto items = std::make_shared<ZevShowWuJiangItems>();
-                                            const int32_t star = currentWuJiang ? currentWuJiang->star : general->star;
-                                            items->emplace_back(general->name, star, true);
-                                            Pars pars = Pars::New();
-                                            pars.Add(Variant::Shared(items));
-                                            ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()),
-                                                                        Text("ui_win_showwujiang"), pars, false,
-                                                                        nullptr);
-                                        }),
-                             nullptr);
+    ZevSummonWuJiang(*facade, general->name,
+                     WhileAlive(*this,
+                                [this, general](bool success)
+                                {
+                                    if (!success)
+                                        return;
+                                    needCheckCur = false;
+                                    showRandomAction = false;
+                                    Show(stretch, true);
+                                    ZevDoUpdateValue();
+                                    auto items = std::make_shared<ZevShowWuJiangItems>();
+                                    const int32_t star = currentWuJiang ? currentWuJiang->star : general->star;
+                                    items->emplace_back(general->name, star, true);
+                                    Pars pars = Pars::New();
+                                    pars.Add(Variant::Shared(items));
+                                    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()),
+                                                                Text("ui_win_showwujiang"), pars, false, nullptr);
+                                }),
+                     nullptr);
 }
 
 void Window::OnShowSkillBtnZevClick(const Variant&)
@@ -290,7 +292,7 @@ void Window::OnBackgroundZevClick(const Variant&)
     for (const Handle<GameObject>* part : {&result, &goContinue, &goContinueHint})
         Show(*part, false);
     if (ZevHttpWrapper* facade = Facade())
-        Rebuild(facade->ZevGetSummonWuJiangs());
+        Rebuild(ZevGetSummonWuJiangs(*facade));
     ZevLoadValue();
     if (SummonWuJiangList* list = wuJiangList.Get(); list && currentWuJiang)
         list->SetZevCheckedValue(currentWuJiang);
@@ -404,7 +406,7 @@ void Window::ZevDoUpdateValue()
     reload3d = false;
     needCheckCur = true;
     if (ZevHttpWrapper* facade = Facade())
-        Rebuild(facade->ZevGetSummonWuJiangs());
+        Rebuild(ZevGetSummonWuJiangs(*facade));
     ZevLoadWuJCache();
     ZevUpdateWuJiangList();
     ZevLoadWuJiangDetail(currentWuJiang);

@@ -1,5 +1,7 @@
 #include "generals/recruit/tavern_invite_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
+#include "api/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -158,7 +160,7 @@ void TavernInviteZevUIManager::ZevInitValue(Action onFinished)
         if (onFinished)
             onFinished();
     };
-    facade->ZevInitTavernInvite(std::move(keep), nullptr);
+    ZevInitTavernInvite(*facade, std::move(keep), nullptr);
 }
 
 void TavernInviteZevUIManager::ZevLoadValue()
@@ -236,7 +238,7 @@ void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
                 GiveTraderButtonTime(w->gameObject(), reply->btnLastTime);
             }
         };
-        facade->ZevRefreshTavern(window->curType, std::move(onReply), nullptr);
+        ZevRefreshTavern(*facade, window->curType, std::move(onReply), nullptr);
     };
     ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("refreshTavern"), needPrice, CityLoc("cancel"), nullptr,
                              CityLoc("sure"), std::move(onSure), false,
@@ -278,7 +280,7 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
                 RedrawTopBar();
                 w->ZevLoadValue();
             };
-            facade->ZevBuyTavernChatCount(std::move(onReply), nullptr);
+            ZevBuyTavernChatCount(*facade, std::move(onReply), nullptr);
         };
         ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("buytaverncountnotenough"), price, CityLoc("cancel"), nullptr,
                                  CityLoc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
@@ -324,7 +326,7 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
     const tavern::Price price = tavern::TalkPrice(*curItem);
     if (!CheckMoney(price.amount, price.gold))
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const Ref<TavernItem> item = curItem;
     auto onReply = WhileAlive(*this,
                               [this, item, names](const Ref<ZevRewardTavernResp>& reply)
@@ -353,7 +355,7 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
                                   ZevLoadValue();
                                   SetShown(chatWindow, false);
                               });
-    facade->ZevTavernTalk(item, std::move(onReply), nullptr);
+    ZevTavernTalk(*facade, item, std::move(onReply), nullptr);
 }
 
 void TavernInviteZevUIManager::OnCloseZevClick(const Variant&)

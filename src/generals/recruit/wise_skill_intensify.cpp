@@ -1,5 +1,6 @@
 // The strategist window's intensify window (eight material cells, three request modes) and advancing.
 
+#include "api/inventory_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -111,7 +112,7 @@ void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const 
     if (!facade || !_currentSkill)
         return;
     const Text itemId = material ? material->itemId : Text("");
-    oldFight = facade->ZevTopFight();
+    oldFight = ZevTopFight(*facade);
     Handle<ZevWiseSkillIntesifyItem> clicked = cell ? Handle<ZevWiseSkillIntesifyItem>(*cell) : nullptr;
     const Text skillId = _currentSkill->skillId;
     ZevSendIntensifyWiseSkillReq(
@@ -159,7 +160,7 @@ bool WiseSkillZevUIManager::ZevCheckIsOneZevKeyIntensifyItemsNumEnough(const Lis
     if (!facade)
         return false;
     for (const auto& material : materials)
-        if (material && facade->ZevGetPackageItemNum(material->itemId) > 0)
+        if (material && ZevGetPackageItemNum(*facade, material->itemId) > 0)
             return true;
     return false;
 }
@@ -170,7 +171,7 @@ void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqT
     if (!facade || !_currentSkill)
         return;
     const Ref<ZevWiseSkill> skill = ZevGetWiseSkill(*facade, _currentSkill->skillId);
-    const int32_t fragments = facade->ZevGetPackageItemNum(skill->fragmentItemId);
+    const int32_t fragments = ZevGetPackageItemNum(*facade, skill->fragmentItemId);
     if (!ZevCheckIsOneZevKeyIntensifyItemsNumEnough(Materials(*facade, _currentSkill->skillId, false)))
     {
         wiseparts::Toast("wiseSkill_materialLack");
@@ -236,8 +237,8 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
         LogInfo("Max advance level");
         return;
     }
-    if (facade->ZevGetPackageItemNum(cost->consume1Id) < cost->consume1Num ||
-        facade->ZevGetPackageItemNum(cost->consume2Id) < cost->consume2Num)
+    if (ZevGetPackageItemNum(*facade, cost->consume1Id) < cost->consume1Num ||
+        ZevGetPackageItemNum(*facade, cost->consume2Id) < cost->consume2Num)
     {
         wiseparts::Toast("e_tips_materialLack");
         return;

@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_slots.h"
 
+#include "api/hint_checks.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
@@ -96,7 +97,7 @@ void BindBoss(const Handle<GameObject>& slotHandle, const Text& bossId)
     ZevStarHelper::ZevBindHeadFrame(frame, quality, false);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     // The grey state follows the player's own beast, on the enemy side as well.
-    if (facade && facade->ZevTherionFeedLow())
+    if (facade && ZevTherionFeedLow(*facade))
     {
         ZevAtlasHelper::ZevBindSprite(icon, Text("atlas_headGray"), head, false);
         if (frame)

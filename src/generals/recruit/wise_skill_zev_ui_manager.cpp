@@ -1,5 +1,6 @@
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/anim/my_tween.h"
@@ -212,7 +213,7 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
         wiseparts::Toast("e_tips_materialLack");
         return;
     }
-    oldFight = facade->ZevTopFight();
+    oldFight = ZevTopFight(*facade);
     ZevSendActiveWiseSkillReq(*facade, skillId,
                               WhileAlive(*this,
                                          [this, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
@@ -266,7 +267,7 @@ void WiseSkillZevUIManager::OnRuleBtnZevClick(const Variant&)
 void WiseSkillZevUIManager::ZevShowFightAdd()
 {
     const ZevHttpWrapper* facade = Facade();
-    newFight = facade ? facade->ZevTopFight() : oldFight;
+    newFight = facade ? ZevTopFight(*facade) : oldFight;
     if (newFight <= oldFight)
         return;
     StopRoutine("FightAdd");

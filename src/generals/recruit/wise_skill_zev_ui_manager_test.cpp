@@ -1,3 +1,4 @@
+#include "api/inventory_api.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/wise_skill_list.h"
@@ -183,7 +184,7 @@ TEST_F(WiseSkillWindowOpenTest, ActivationCopiesThePassiveBonusesAndShowsTheRisi
     auto general = General("wujiang_guanyu", 1000);
     WiseSkillZevUIManager* window = Open();
     ASSERT_NE(window, nullptr);
-    const int64_t before = facade->ZevTopFight();
+    const int64_t before = ZevTopFight(*facade);
 
     window->OnActiveBtnZevClick(Variant());
     ASSERT_EQ(server->Count("ActivateWiseSkill"), 1);
@@ -205,7 +206,7 @@ TEST_F(WiseSkillWindowOpenTest, ActivationCopiesThePassiveBonusesAndShowsTheRisi
     EXPECT_EQ(LabelText(success->_name), "Skill 101");
     EXPECT_TRUE(Shown(Panel(*window)._intensifyBtn));
 
-    const int64_t gain = facade->ZevTopFight() - before;
+    const int64_t gain = ZevTopFight(*facade) - before;
     ASSERT_GT(gain, 0);
     EXPECT_TRUE(Shown(window->fightAddPanel));
     EXPECT_EQ(LabelText(window->fightAdd), "+" + std::to_string(gain));

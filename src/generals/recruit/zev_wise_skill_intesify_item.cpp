@@ -1,5 +1,6 @@
 #include "generals/recruit/zev_wise_skill_intesify_item.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -28,7 +29,7 @@ namespace
 int32_t Owned(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
 void SetLabel(const Handle<ui::Label>& label, const std::string& text)

@@ -1,5 +1,6 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/zev_hurt_rank_list.h"
 #include "boot/zev_battle_loading.h"
@@ -417,7 +418,7 @@ void Window::DoStartFightClick(const VariantList& obj)
     if (obj.size() > 1)
         start->wiseskillIds = texts(obj[1]);
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = formation ? formation->bossID : Text("");
     UIController* controller = UIController::instance();
     UIManager* current = controller ? controller->uiManager.Get() : nullptr;

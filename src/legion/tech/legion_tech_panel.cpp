@@ -1,5 +1,6 @@
 #include "legion/tech/legion_tech_panel.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
@@ -49,7 +50,7 @@ bool Gained(int32_t status)
 int64_t TopFight()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevTopFight() : 0;
+    return facade ? ZevTopFight(*facade) : 0;
 }
 } // namespace
 

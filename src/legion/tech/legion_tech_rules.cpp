@@ -1,5 +1,6 @@
 #include "legion/tech/legion_tech_rules.h"
 
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/rounding.h"
@@ -70,7 +71,8 @@ Ref<ZevLegionResearch> Entry(const ZevLegionTech* tech, int32_t researchType)
 int32_t TokenCount()
 {
     const ZevHttpWrapper* facade = legion::Facade();
-    const Ref<ZevPackageItemInfo> item = facade ? facade->ZevGetPackageItem(Text(ZevLegionTechTbl::Token_Key)) : nullptr;
+    const Ref<ZevPackageItemInfo> item =
+        facade ? ZevGetPackageItem(*facade, Text(ZevLegionTechTbl::Token_Key)) : nullptr;
     return item ? item->count : 0;
 }
 
@@ -111,7 +113,7 @@ bool CanPay(const ZevLegionResearch* research)
     {
         const ZevHttpWrapper* facade = legion::Facade();
         const Ref<ZevPackageItemInfo> item =
-            facade ? facade->ZevGetPackageItem(Text(ZevLegionTechTbl::Token_Key)) : nullptr;
+            facade ? ZevGetPackageItem(*facade, Text(ZevLegionTechTbl::Token_Key)) : nullptr;
         return item && item->count >= research->needVal;
     }
     case ZevLegionResearchType::Gold:

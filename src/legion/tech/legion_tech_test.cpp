@@ -1,4 +1,5 @@
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "engine/template.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -104,7 +105,7 @@ protected:
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text("item_xiaohao_lingpaiyanjiu");
         item->count = count;
-        facade->ZevUpdatePackageItem(item);
+        ZevUpdatePackageItem(*facade, item);
     }
 
     legiontechZevUIManager* OpenTech()
@@ -315,7 +316,7 @@ TEST_F(LegionTechTest, TheFacadeFoldsTheReplyBeforeTheWindowSeesIt)
                                  EXPECT_EQ(info->level, 3);
                                  EXPECT_DOUBLE_EQ(info->addVal, 0.06);
                                  EXPECT_EQ(Player().gold, 123);
-                                 EXPECT_EQ(facade->ZevGetPackageItem(Text("item_xiaohao_lingpaiyanjiu")), nullptr);
+                                 EXPECT_EQ(ZevGetPackageItem(*facade, Text("item_xiaohao_lingpaiyanjiu")), nullptr);
                              });
     auto resp = MakeRef<ZevLegionResearchResp>();
     resp->tech = After(3, 1);
@@ -519,7 +520,7 @@ TEST_F(LegionTechTest, TheFightGainShowsOnlyWhenTheTopFightRose)
     ZevUpdateWuJiangs(*facade, generals);
     legiontechZevUIManager* w = OpenTech();
     ASSERT_NE(w, nullptr);
-    const int64_t before = facade->ZevTopFight();
+    const int64_t before = ZevTopFight(*facade);
 
     w->ZevResearch(1, 1);
     auto resp = MakeRef<ZevLegionResearchResp>();
@@ -528,8 +529,8 @@ TEST_F(LegionTechTest, TheFightGainShowsOnlyWhenTheTopFightRose)
     Answer("LegionResearch", resp);
     StepFrames(10);
     EXPECT_TRUE(Shown(w->fightAddPanel));
-    EXPECT_EQ(TextOf(w->fightAdd), "+" + std::to_string(facade->ZevTopFight() - before));
-    EXPECT_GT(facade->ZevTopFight(), before);
+    EXPECT_EQ(TextOf(w->fightAdd), "+" + std::to_string(ZevTopFight(*facade) - before));
+    EXPECT_GT(ZevTopFight(*facade), before);
     StepFrames(33);
     EXPECT_FALSE(Shown(w->fightAddPanel));
 

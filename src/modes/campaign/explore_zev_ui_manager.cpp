@@ -1,6 +1,7 @@
 #include "modes/campaign/explore_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
@@ -605,7 +606,7 @@ void Window::Claim()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> owned = facade->GetAllWuJiangNames();
+    const List<Text> owned = GetAllWuJiangNames(*facade);
     ZevGetExploreReward(
         *facade,
         WhileAlive(*this,
@@ -916,7 +917,7 @@ void Window::Visit()
             sdk->consume(GenSDKHelper::PlayerRole(), myResp->exploreVisitMoney, Text("ExploreVisit"),
                          player ? player->gold : 0);
         }
-    const List<Text> owned = facade->GetAllWuJiangNames();
+    const List<Text> owned = GetAllWuJiangNames(*facade);
     const Handle<Window> self(*this);
     ZevExploreVisit(
         *facade,

@@ -1,5 +1,6 @@
 #include "modes/campaign/global_pve_detail_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
@@ -127,7 +128,7 @@ void Window::ZevAfterReloadValue()
 int32_t Window::TeamFight() const
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const int64_t sum = facade ? facade->FormationFight() : 0;
+    const int64_t sum = facade ? FormationFight(*facade) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(formation->wiseSkillIds);
     return static_cast<int32_t>(static_cast<float>(sum) * coefficient);
 }
@@ -137,7 +138,7 @@ void Window::ZevLoadValue()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ZevInitWiseSkillData(formation->wiseSkillDatas, List<Ref<ZevWiseSkillData>>(),
                          ZevWiseskillDesPanelOffset::PveXiaoguan);
-    const Ref<ZevFormation> cached = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     SetText(daguanName, LevelInfo->levelName.str());
     ZevUpdateFight();
@@ -226,7 +227,7 @@ void Window::SendFightReq(const VariantList& team)
     start->levelID = LevelInfo->levelID;
     start->activityID = LevelInfo->activityID;
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const Ref<ZevFormation> cached = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = cached ? cached->bossID : Text("");
     start->wuJiangs = team.size() > 0 ? ListOf(team[0]) : List<Text>::New();
     start->wiseSkillIds = team.size() > 1 ? ListOf(team[1]) : List<Text>::New();

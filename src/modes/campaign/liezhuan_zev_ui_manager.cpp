@@ -1,5 +1,6 @@
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
@@ -178,7 +179,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!pars || pars.Count() == 0)
     {
-        const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+        const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
         wujiangName = formation && formation->wuJiangs.Count() > 0 ? formation->wuJiangs[0] : Text("");
     }
     else
@@ -551,7 +552,7 @@ void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
         currentXiaoGuan = stage->xiaoguanId;
         ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_liezhuanxiaoguandetail"),
                       Pars{Variant(stage->wuJiang.str()), Variant::Shared(stage),
-                           Variant::Shared(facade->BattleFormation()), ActionPar(refresh)},
+                           Variant::Shared(BattleFormation(*facade)), ActionPar(refresh)},
                       true, nullptr);
         return;
     }
@@ -668,7 +669,7 @@ void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSki
     start->xiaoguanId = currentXiaoGuan;
     start->wuJiangs = wuJiangs;
     start->wiseskillIds = wiseSkillIds;
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;
     ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),

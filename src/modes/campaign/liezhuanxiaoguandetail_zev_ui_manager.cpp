@@ -1,5 +1,6 @@
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
@@ -164,7 +165,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     ZevInitWiseSkillData(formation ? formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>(),
                          List<Ref<ZevWiseSkillData>>(), ZevWiseskillDesPanelOffset::Liezhuan);
-    const Ref<ZevFormation> cached = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_drop"));
@@ -229,7 +230,7 @@ void Window::LoadValue()
     SetText(leaveCount,
             Format("[ff3917]{0}[-][ffe5d2]/{1}[-]", {FormatArg(stage->leaveCount), FormatArg(stage->totalCount)}));
     SetText(power, std::to_string(stage->power));
-    SetText(myFightCapacity, std::to_string(facade ? facade->FormationFight() : 0));
+    SetText(myFightCapacity, std::to_string(facade ? FormationFight(*facade) : 0));
     SetActive(star1, stage->isPassed && stage->star >= 1);
     SetActive(star2, stage->isPassed && stage->star >= 2);
     SetActive(star3, stage->isPassed && stage->star >= 3);
@@ -276,7 +277,7 @@ void Window::ZevChangeValue()
 void Window::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
-    SetText(myFightCapacity, std::to_string(facade ? facade->FormationFight() : 0));
+    SetText(myFightCapacity, std::to_string(facade ? FormationFight(*facade) : 0));
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

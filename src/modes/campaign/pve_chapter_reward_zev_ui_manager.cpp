@@ -1,6 +1,7 @@
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -144,7 +145,7 @@ void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetPvePassReward(
         *facade, entry->daGuan, static_cast<int32_t>(chapterRewardMode),
         WhileAlive(*this,

@@ -1,6 +1,7 @@
 #include "modes/campaign/pve_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"
@@ -585,7 +586,7 @@ void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
     }
     currentXiaoGuan = stage->id;
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pvexiaoguandetail"),
                   Pars{Variant::Shared(stage), Variant::Shared(formation)}, false, nullptr);
 }
@@ -631,7 +632,7 @@ void Window::ZevDoStartFightClick(const Variant& payload)
         if (values.size() > 1)
             start->wiseSkillIds = TextsOf(values[1]);
     }
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     start->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;
     ZevMoveCursorForward(pveInfo ? pveInfo->currentDaGuanIndex : 0, pveInfo ? pveInfo->currentXiaoGuanIndex : 0,

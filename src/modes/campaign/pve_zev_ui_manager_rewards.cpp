@@ -1,6 +1,7 @@
 // The chapter map's reward displays: star boxes and progress, the chapter reward button and window, the unlock
 // bubble and the rule button.
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -185,7 +186,7 @@ void Window::OnStarBoxZevClick(int32_t star, int32_t)
     if (!facade)
         return;
     const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const int32_t chapter = currentDaGuan;
     ZevGetDaguanReward(
         *facade, chapter, star,

@@ -1,6 +1,7 @@
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -205,7 +206,7 @@ void Window::ZevAfterReloadValue()
 int64_t Window::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
-    const int64_t sum = facade ? facade->FormationFight() : 0;
+    const int64_t sum = facade ? FormationFight(*facade) : 0;
     const float coefficient =
         WiseSkillRules::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : List<Text>());
     return static_cast<int64_t>(static_cast<float>(sum) * coefficient);
@@ -221,7 +222,7 @@ void Window::ZevLoadValue(const Ref<ZevXiaoGuan>& stage, const Ref<ZevFormation>
     ZevHttpWrapper* facade = Facade();
     ZevInitWiseSkillData(team ? team->wiseSkillDatas : List<Ref<ZevWiseSkillData>>(), List<Ref<ZevWiseSkillData>>(),
                          ZevWiseskillDesPanelOffset::PveXiaoguan);
-    const Ref<ZevFormation> cached = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     const bool activity = facade && facade->ZevShowPVEActivity(stage->daguanID / 100);
     SetActive(activityObj, activity);

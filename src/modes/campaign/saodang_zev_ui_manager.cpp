@@ -2,7 +2,9 @@
 
 #include "api/boss_modes_api.h"
 #include "api/campaign_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
@@ -153,7 +155,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     OnBackChange = ParAction(at(2));
     ZevHttpWrapper* facade = Facade();
     List<Text> team;
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     switch (saodangType)
     {
     case ZevESaodangType::pve:
@@ -287,7 +289,7 @@ void Window::InitValue()
         if (activityPveInitResp && activityPveInitResp->leaveCount >= 1)
             n = std::min(stageLeft, activityPveInitResp->leaveCount);
         else if (activityPveInitResp && facade)
-            if (const Ref<ZevPackageItemInfo> material = facade->ZevGetPackageItem(activityPveInitResp->useMaterial))
+            if (const Ref<ZevPackageItemInfo> material = ZevGetPackageItem(*facade, activityPveInitResp->useMaterial))
                 n = std::min(stageLeft, material->count);
         activityCount = n;
         activityleaveCount = std::min(n, 10);

@@ -2,6 +2,7 @@
 
 // Small helpers the challenge windows share: template entries by index, guarded shows and texts.
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/list.h"
 #include "core/text.h"
@@ -95,7 +96,7 @@ inline VariantList VariantsOf(const List<Text>& texts)
 inline Text BattleBossId()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     return formation ? formation->bossID : Text("");
 }
 } // namespace zev::challenge

@@ -1,6 +1,7 @@
 #include "modes/challenge/guo_guan_zev_ui_manager.h"
 
 #include "api/guoguan_api.h"
+#include "api/inventory_api.h"
 #include "api/pvp_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -395,7 +396,7 @@ void Window::OnRewardZevClick(const Variant&)
                        ZevHttpWrapper* facade = Facade();
                        if (!facade)
                            return;
-                       const List<Text> names = facade->GetAllWuJiangNames();
+                       const List<Text> names = GetAllWuJiangNames(*facade);
                        ZevGuoGuanReward(
                            *facade,
                            WhileAlive(*this,

@@ -1,6 +1,7 @@
 #include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
@@ -109,7 +110,7 @@ void Window::ZevDoAfterEnable()
 int64_t Window::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
-    const int64_t sum = facade ? facade->ZevGetFormationFight(Formation()) : 0;
+    const int64_t sum = facade ? ZevGetFormationFight(*facade, Formation()) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(Formation()->wiseSkillIds);
     return static_cast<int64_t>(static_cast<float>(sum) * coefficient);
 }

@@ -1,5 +1,6 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -37,10 +38,10 @@ const ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
-template <bool (ZevHttpWrapper::*Check)() const> bool Ask()
+template <bool (*Check)(const ZevHttpWrapper&)> bool Ask()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && (facade->*Check)();
+    return facade && Check(*facade);
 }
 
 // clang-format off
@@ -218,31 +219,31 @@ void View::ZevShowSelectedObj(const Handle<GameObject>& obj)
 
 bool View::ZevHengSaoHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasHengSao>();
+    return Ask<&ZevHasHengSao>();
 }
 bool View::ZevAlwaysAttackHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasAlwaysAttack>();
+    return Ask<&ZevHasAlwaysAttack>();
 }
 bool View::ZevQunXiongHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasQunXiong>();
+    return Ask<&ZevHasQunXiong>();
 }
 bool View::ZevMoWangHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasMoWang>();
+    return Ask<&ZevHasMoWang>();
 }
 bool View::ZevXianRenHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasXianRen>();
+    return Ask<&ZevHasXianRen>();
 }
 bool View::ZevHuBaoHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasHuBao>();
+    return Ask<&ZevHasHuBao>();
 }
 bool View::ZevTongTianHint()
 {
-    return Ask<&ZevHttpWrapper::ZevHasTongTian>();
+    return Ask<&ZevHasTongTian>();
 }
 bool View::ZevGuoGuanHint()
 {

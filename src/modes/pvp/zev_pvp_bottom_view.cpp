@@ -1,5 +1,6 @@
 #include "modes/pvp/zev_pvp_bottom_view.h"
 
+#include "api/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/util/utils.h"
@@ -194,20 +195,20 @@ void ZevPVPBottomView::ZevShowSelectedObj(const Handle<GameObject>& obj)
 bool ZevPVPBottomView::ZevPVPZheHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasPVP();
+    return facade && ZevHasPVP(*facade);
 }
 
 bool ZevPVPBottomView::ZevWangZheHint()
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasWangZhe();
+    return facade && ZevHasWangZhe(*facade);
 }
 
 bool ZevPVPBottomView::ZevHuangChengHint()
 {
     // The cross-server tab's dot follows the arena's condition.
     const ZevHttpWrapper* facade = Facade();
-    return facade && facade->ZevHasPVP();
+    return facade && ZevHasPVP(*facade);
 }
 
 void ZevPVPBottomView::ZevLoadHintItem(GameObject* hintObj, const std::function<bool()>& hintable)

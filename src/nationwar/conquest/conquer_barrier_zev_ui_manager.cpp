@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"
@@ -201,7 +202,7 @@ void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<Z
     pars.Add(Variant::Shared(BarrierDso));
     pars.Add(Variant::Shared(barrier));
     pars.Add(drops ? Variant::Shared(drops) : Variant());
-    pars.Add(facade && facade->BattleFormation() ? Variant::Shared(facade->BattleFormation()) : Variant());
+    pars.Add(facade && BattleFormation(*facade) ? Variant::Shared(BattleFormation(*facade)) : Variant());
     pars.Add(BarriersInfo ? Variant::Shared(BarriersInfo->fightLimit) : Variant());
     pars.Add(ConquerZevUIManager::RefreshPar(std::move(reset)));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_ConquerBarrierdetail"), pars, false, nullptr);
@@ -234,7 +235,7 @@ void Window::ZevDoStartFightClick(const VariantList& obj)
     if (obj.size() > 1)
         req->wiseSkillIds = TextsOf(obj[1]);
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> formation = facade ? BattleFormation(*facade) : nullptr;
     req->bossID = formation ? formation->bossID : Text("");
     BattleScreenStatics::star = 0;
     UIController* controller = UIController::instance();

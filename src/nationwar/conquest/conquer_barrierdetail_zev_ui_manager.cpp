@@ -1,5 +1,6 @@
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
@@ -209,7 +210,7 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
     ZevHttpWrapper* facade = Facade();
     ZevInitWiseSkillData(team ? team->wiseSkillDatas : List<Ref<ZevWiseSkillData>>(), List<Ref<ZevWiseSkillData>>(),
                          ZevWiseskillDesPanelOffset::PveXiaoguan);
-    const Ref<ZevFormation> cached = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> cached = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     if (barrier)
         SetText(daguanName,
@@ -219,7 +220,7 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
     if (fightlimit)
         SetText(leaveCount, Format("[ff3917]{0}[-][ffe5d2]/{1}[-]",
                                    {FormatArg(fightlimit->leaveFightCount), FormatArg(fightlimit->totalFightCount)}));
-    SetText(myFightCapacity, std::to_string(FightOf(facade ? facade->FormationFight() : 0, Coefficient(team))));
+    SetText(myFightCapacity, std::to_string(FightOf(facade ? FormationFight(*facade) : 0, Coefficient(team))));
     if (ZevDropItemList* list = itemList.Get())
     {
         list->UpdateList(barrierItem ? barrierItem->dropItems : List<Text>::New(), 0, false);
@@ -242,7 +243,7 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
 void Window::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
-    SetText(myFightCapacity, std::to_string(FightOf32(facade ? facade->FormationFight() : 0, Coefficient(formation))));
+    SetText(myFightCapacity, std::to_string(FightOf32(facade ? FormationFight(*facade) : 0, Coefficient(formation))));
 }
 
 void Window::FightThroughCover(int32_t levels, Variant payload)

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_item_list.h"
@@ -174,7 +175,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     for (const Handle<GameObject>* object : {&sureBtn, &hurtInfoBtn, &activityObj, &soulWeekActivity})
         SetShown(*object, false);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    allWuJiangNames = facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     const auto begin = info->info.AsShared<ZevreqConquerBattleBegin>();
     if (!facade || !begin)
     {

@@ -1,6 +1,7 @@
 // The centre's generals page: the titled generals by country, a general's title and bonuses, and the title
 // level-up with its success panel and fight gain. Methods of ConquerCenterDetailZevUIManager.
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
@@ -340,7 +341,7 @@ void Window::OnlevelUpZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const int64_t oldFight = facade->ZevTopFight();
+    const int64_t oldFight = ZevTopFight(*facade);
     auto req = MakeRef<ZevReqWujiangUpTitle>();
     req->wujiangName = NameOf(currentWujiangTeamInfo);
     const Text asked = req->wujiangName;
@@ -361,7 +362,7 @@ void Window::OnlevelUpZevClick(const Variant&)
                                    break;
                                }
                        // Read after storing the reply's generals, so a rise that they carry shows.
-                       const int64_t newFight = f->ZevTopFight();
+                       const int64_t newFight = ZevTopFight(*f);
                        if (newFight > oldFight)
                            StartRoutine("FightAdd", FightAdd(oldFight, newFight));
                        ZevShowWujiangLevelUp(currentWujiangTeamInfo, reply->wujiangTeamInfo);

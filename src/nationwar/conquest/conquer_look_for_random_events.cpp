@@ -1,6 +1,7 @@
 // The random events of the conquest visit window: the event list with its refresh countdown, the chests and the
 // questions.
 #include "api/conquest_escort_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/debuger.h"
@@ -116,7 +117,7 @@ void Window::OnRandomEventZevClick(const Ref<ZevRandomEventItem>& val)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    allWuJiangs = facade->GetAllWuJiangNames();
+    allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventReward(*facade, val->posID, val->type,
                             WhileAlive(*this,
                                        [this](const Ref<ZevRespRandomEventReward>& reply)
@@ -137,7 +138,7 @@ void Window::OnAnswerZevClick(int32_t answerID)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !curEventItem)
         return;
-    allWuJiangs = facade->GetAllWuJiangNames();
+    allWuJiangs = GetAllWuJiangNames(*facade);
     ZevGetRandomEventQuestionReward(*facade, curEventItem->posID, curEventItem->questionID, Question, answerID,
                                     WhileAlive(*this,
                                                [this](const Ref<ZevRespRandomEventQuestion>& reply)

@@ -1,6 +1,7 @@
 // The conquest visit window from its packed template against the scripted server: the gold visit with its dragon,
 // reveal and showcase, the silver patrol's button, countdown, marker and speed-ups, and the random events' chests,
 // questions and refresh.
+#include "api/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
@@ -172,7 +173,7 @@ protected:
         auto i = MakeRef<ZevPackageItemInfo>();
         i->itemId = Text(item);
         i->count = count;
-        facade->ZevUpdatePackageItem(i);
+        ZevUpdatePackageItem(*facade, i);
     }
 
     static std::string Label(const Visit& w, std::size_t place)
@@ -357,7 +358,7 @@ TEST_F(ConquerLookForTest, FiveFightSoulsUseTheSecondListWithoutRevealOrShowcase
 TEST_F(ConquerLookForTest, TheShowcaseMarksANewGeneralOncePerListAndNeverAnOwnedOne)
 {
     Own("wujiang_zhangfei");
-    auto owned = facade->GetAllWuJiangNames();
+    auto owned = GetAllWuJiangNames(*facade);
     const ZevShowWuJiangItems show =
         Visit::ZevShowcase(Rewards({"wujiang_guanyu", "item_a", "wujiang_guanyu", "wujiang_zhangfei"}), owned);
     ASSERT_EQ(show.size(), 3u);

@@ -2,6 +2,7 @@
 
 #include "api/conquest_escort_api.h"
 #include "api/fold_steps.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -138,7 +139,7 @@ Ref<ZevSpendMat> MatAt(const Ref<ZevSilverLookFor>& silver, std::size_t index)
 int32_t BagCount(const Ref<ZevSpendMat>& mat)
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade && mat ? facade->ZevGetPackageItemNum(mat->name) : 0;
+    return facade && mat ? ZevGetPackageItemNum(*facade, mat->name) : 0;
 }
 
 bool EnoughGold(int32_t need)
@@ -195,7 +196,7 @@ Handle<GameObject> Window::Self()
 List<Text> Window::OwnedNames() const
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 int32_t Window::ZevCalculateSpendGold(int32_t minutes)
@@ -757,7 +758,7 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
                            CityToast(CityLocFormat("conquerVisit_goldcost", FormatArg(reply->gold)));
                        }
                        if (reply->item)
-                           f->ZevUpdatePackageItem(reply->item);
+                           ZevUpdatePackageItem(*f, reply->item);
                        if (next)
                            initLookFor->silverLookFor->CopyFrom(next);
                        ZevBindSliverLookforValue();

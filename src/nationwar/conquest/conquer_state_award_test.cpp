@@ -3,6 +3,7 @@
 // popup and redraw, a difficulty without an entry, and the reward cells and city rows of the lists.
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"
@@ -213,8 +214,8 @@ TEST_F(ConquerStateAwardTest, AClaimMergesTheReplyShowsTheCitysItemsWithTheNewGe
     for (const Variant& arg : gives[0].args)
         call += arg.ToString() + ",";
     EXPECT_NE(call.find(",ConquerStateAward,777,"), std::string::npos) << call;
-    ASSERT_TRUE(facade->ZevGetPackageItem(Text("item_cailiao_1")));
-    EXPECT_EQ(facade->ZevGetPackageItem(Text("item_cailiao_1"))->count, 9);
+    ASSERT_TRUE(ZevGetPackageItem(*facade, Text("item_cailiao_1")));
+    EXPECT_EQ(ZevGetPackageItem(*facade, Text("item_cailiao_1"))->count, 9);
     EXPECT_TRUE(ZevGetWuJiang(*facade, Text("wujiang_zhaoyun")));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].items,

@@ -1,6 +1,7 @@
 #include "nationwar/conquest/conquer_state_award_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -271,7 +272,7 @@ void Window::ZevReceiveAward(int32_t difficultyId, int32_t stateSid, const Ref<Z
     req->difficulty = difficultyId;
     req->citySid = citySid;
     // Taken before the reply merges its generals, so that a general it grants shows as new.
-    const List<Text> ownedBefore = facade->GetAllWuJiangNames();
+    const List<Text> ownedBefore = GetAllWuJiangNames(*facade);
     facade->ZevHttpRequest<ZevReqGetStatePassAward, ZevRespGetStatePassAward>(
         Text(std::string(RequestName::ReqGetStatePassAward)), std::move(req),
         WhileAlive(*this, [this, cityAward, ownedBefore](const Ref<ZevRespGetStatePassAward>& reply)
@@ -299,7 +300,7 @@ void Window::OnAwardReceived(const Ref<ZevRespGetStatePassAward>& reply, const R
                     sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore, Text("ConquerStateAward"), goldAfter);
         }
         if (!reply->itemsInfo.IsNull())
-            facade->ZevUpdatePackageItems(reply->itemsInfo);
+            ZevUpdatePackageItems(*facade, reply->itemsInfo);
         if (!reply->wujiangs.IsNull())
             ZevUpdateWuJiangs(*facade, reply->wujiangs);
     }

@@ -1,5 +1,6 @@
 #include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -77,7 +78,7 @@ void CountryWarFightRewardZevUIManager::OnOpenBtnZevClick(const Variant&)
     if (m_RewardItems.Count() == 0 || !facade)
         return;
     // The facade merges the new generals before calling back: read the names now so they count as new.
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     CountryWarOpenFightBox(*facade,
                            WhileAlive(*this,
                                       [this, names](const Ref<CountryWarOpenFightBoxResp>& reply)

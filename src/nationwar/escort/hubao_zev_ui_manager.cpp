@@ -1,6 +1,7 @@
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
@@ -286,7 +287,7 @@ void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
         return;
     const int32_t itemType = item->type;
     const int32_t goldBefore = PlayerGold();
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetHuBaoReward(*facade, item->pos,
                       WhileAlive(*this,
                                  [this, itemType, goldBefore, names](const Ref<ZevHuBaoRewardResp>& reply)

@@ -2,6 +2,7 @@
 // their grade arrows and highlight, the guard choice through the formation window with its filter, the start
 // and the way back, and the running convoy's goods, guards and countdown.
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/ui/label.h"
@@ -299,7 +300,7 @@ TEST_F(HuBaoItemDetailTest, TheGuardsTitleAndFightComeFromTheSlotAndTheGeneralCa
     ItemDetail* window = OpenItem(item);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window->title), "goods convoy");
-    EXPECT_EQ(TextOf(window->fight), std::to_string(facade->ZevGetFormationFight(item->formation)));
+    EXPECT_EQ(TextOf(window->fight), std::to_string(ZevGetFormationFight(*facade, item->formation)));
     ASSERT_EQ(window->wuJiangs.size(), 5u);
     for (size_t i = 1; i < 5; ++i)
         EXPECT_TRUE(window->wuJiangs[i]->add && window->wuJiangs[i]->add->activeSelf()) << i;

@@ -1,6 +1,7 @@
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"
@@ -178,7 +179,7 @@ void Window::ZevOnFormationGuard(const VariantList& obj)
     req->type = currentItem->type;
     req->grade = currentItem->grade;
     req->wiseSkillIds = skills;
-    const Ref<ZevFormation> main = facade->BattleFormation();
+    const Ref<ZevFormation> main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
     ZevStartHuSong(*facade, req,
                    WhileAlive(*this,

@@ -1,6 +1,7 @@
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
 
 #include "api/conquest_escort_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -121,10 +122,10 @@ void Window::ZevLoadValue()
         return;
     const Ref<ZevFormation> guards = currentItem->formation ? currentItem->formation : MakeRef<ZevFormation>();
     ZevInitWiseSkillInfo(guards->wiseSkillIds, List<Text>::New(), ZevWiseskillDesPanelOffset::HubaoItem);
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemSprite(main ? main->bossID : Text(""));
     SetText(title, CityLoc(("hubaotitle_" + std::to_string(currentItem->type)).c_str()).str());
-    const int64_t power = facade ? facade->ZevGetFormationFight(guards) : 0;
+    const int64_t power = facade ? ZevGetFormationFight(*facade, guards) : 0;
     const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(guards->wiseSkillIds);
     SetText(fight, std::to_string(static_cast<int64_t>(static_cast<float>(power) * coefficient)));
     SetText(valPerHour, std::to_string(PerHour(currentItem->val, ZevGetHour(currentItem->type, currentItem->grade))));

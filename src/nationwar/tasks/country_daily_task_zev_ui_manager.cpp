@@ -1,5 +1,6 @@
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -42,7 +43,7 @@ int32_t PlayerGold()
 List<Text> WuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 
 void StatusToast(int32_t status)

@@ -1,5 +1,6 @@
 #include "nationwar/tasks/country_task_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -53,7 +54,7 @@ void RefreshTopBar()
 List<Text> WuJiangNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 } // namespace
 

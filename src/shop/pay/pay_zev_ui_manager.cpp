@@ -1,5 +1,6 @@
 #include "shop/pay/pay_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/pay_gifts_api.h"
 #include "api/payment_api.h"
 #include "api/zev_http_wrapper.h"
@@ -427,7 +428,7 @@ void payZevUIManager::ReceiveVIPLevelGift(const Ref<ZevVIPLevelGiftItem>& item)
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (!facade)
             return;
-        const List<Text> names = facade->GetAllWuJiangNames();
+        const List<Text> names = GetAllWuJiangNames(*facade);
         ZevRewardVIPLevelGift(
             *facade, level,
             [self, item, names](bool success)

@@ -1,5 +1,6 @@
 #include "shop/quick/buy_consume_good_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -238,7 +239,7 @@ void buyConsumeGoodZevUIManager::Buy()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     const Text item = itemId;
     ZevBuyConsumeGood(*facade, item, bought,
                       WhileAlive(*this,

@@ -1,5 +1,6 @@
 #include "shop/quick/buygift_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/payment_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
@@ -80,7 +81,7 @@ void buygiftZevUIManager::ZevdoCheckBuyGift(std::function<void()> onBound, std::
             onBound();
         return;
     }
-    allWuJiangNames = facade->GetAllWuJiangNames();
+    allWuJiangNames = GetAllWuJiangNames(*facade);
     const Handle<buygiftZevUIManager> self(*this);
     ZevcheckBuyGift(*facade,
                     [self, onBound, onPopup](const Ref<ZevCheckBuyGiftResp>& answer)

@@ -1,3 +1,4 @@
+#include "api/inventory_api.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -304,7 +305,7 @@ TEST_F(StoreWindowTest, SellableItemsOpenTheSellPanelAndTheirTotalIsSummedInSixt
         item->itemId = Text(id);
         item->count = count;
         item->price = price;
-        facade->ZevUpdatePackageItem(item);
+        ZevUpdatePackageItem(*facade, item);
     }
     storeZevUIManager* window = OpenStore();
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,7 @@
 #include "shop/store/store_zev_ui_manager.h"
 
 #include "api/fight_soul_api.h"
+#include "api/inventory_api.h"
 #include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -148,7 +149,8 @@ int64_t storeZevUIManager::MoneyVal(const Text& key)
     if (key == "shenmi")
     {
         const ZevHttpWrapper* facade = Facade();
-        const Ref<ZevPackageItemInfo> held = facade ? facade->ZevGetPackageItem(facade->ZevSecretStoreMoneyId) : nullptr;
+        const Ref<ZevPackageItemInfo> held =
+            facade ? ZevGetPackageItem(*facade, facade->ZevSecretStoreMoneyId) : nullptr;
         return held ? held->count : 0;
     }
     if (!p)
@@ -459,7 +461,7 @@ void storeZevUIManager::OnconfirmBuyBtnZevClick(const Variant&)
                          p ? p->gold : 0);
         }
     }
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevbuyStoreItem(*facade, good->id, good->count,
                     WhileAlive(*this,
                                [this, good, names](int32_t status)
@@ -556,10 +558,10 @@ int64_t storeZevUIManager::SellTotal() const
 void storeZevUIManager::LoadPackageItems()
 {
     const ZevHttpWrapper* facade = Facade();
-    sellItems = facade ? facade->GetPackageItems(
-                             [](const Ref<ZevPackageItemInfo>& item)
-                             { return item && item->count > 0 && item->itemId.view().starts_with(SellPrefix); })
-                       : List<Ref<ZevPackageItemInfo>>::New();
+    sellItems =
+        facade ? GetPackageItems(*facade, [](const Ref<ZevPackageItemInfo>& item)
+                                 { return item && item->count > 0 && item->itemId.view().starts_with(SellPrefix); })
+               : List<Ref<ZevPackageItemInfo>>::New();
     GameObject* panel = sellPanel ? &sellPanel->gameObject() : nullptr;
     if (sellItems.IsNullOrEmpty())
     {
@@ -586,15 +588,15 @@ void storeZevUIManager::OnSellBtnZevClick(const Variant&)
     for (const Ref<ZevPackageItemInfo>& item : sellItems)
         if (item)
             req->itemIds.Add(item->itemId);
-    facade->ZevsellItems(req,
-                         WhileAlive(*this,
-                                    [this](bool)
-                                    {
-                                        LoadPackageItems();
-                                        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
-                                            bar->UpdateValue();
-                                    }),
-                         nullptr);
+    ZevsellItems(*facade, req,
+                 WhileAlive(*this,
+                            [this](bool)
+                            {
+                                LoadPackageItems();
+                                if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                    bar->UpdateValue();
+                            }),
+                 nullptr);
 }
 
 void storeZevUIManager::OnSellCloseBtnZevClick(const Variant&)

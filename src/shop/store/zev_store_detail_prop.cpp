@@ -2,6 +2,7 @@
 
 #include "api/fight_soul_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
@@ -194,7 +195,7 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
             ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
             Show(view.fragmentMark, false);
             Show(view.spiritMark, false);
-            const Ref<ZevPackageItemInfo> held = facade ? facade->ZevGetPackageItem(id) : nullptr;
+            const Ref<ZevPackageItemInfo> held = facade ? ZevGetPackageItem(*facade, id) : nullptr;
             ShowHeld(held ? held->count : 0);
         }
         if (ui::Label* label = nameLabel.Get())

@@ -1,6 +1,7 @@
 #include "social/descendants/descendant_marrage_ui_manager.h"
 
 #include "api/descendant_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
@@ -61,7 +62,7 @@ void RefreshTop()
 int64_t TopFight()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->ZevTopFight() : 0;
+    return facade ? ZevTopFight(*facade) : 0;
 }
 } // namespace
 

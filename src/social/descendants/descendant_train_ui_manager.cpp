@@ -2,6 +2,7 @@
 
 #include "api/descendant_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
@@ -241,7 +242,7 @@ void DescendantTrainUIManager::OnTrainBtnClick()
         return;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const int32_t held =
-        facade && currentBook && currentBook->useMat ? facade->ZevGetPackageItemNum(currentBook->useMat->name) : 0;
+        facade && currentBook && currentBook->useMat ? ZevGetPackageItemNum(*facade, currentBook->useMat->name) : 0;
     ZevTopWindowContent* top = ZevTopWindowContent::instance();
     switch (CheckTrain(*descendant, currentBook.get(), VipLevel(), held))
     {

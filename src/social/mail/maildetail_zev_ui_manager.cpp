@@ -1,5 +1,6 @@
 #include "social/mail/maildetail_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -43,7 +44,7 @@ int32_t Gold()
 List<Text> OwnedNames()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    return facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    return facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 }
 } // namespace
 

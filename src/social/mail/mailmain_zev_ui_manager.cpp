@@ -1,5 +1,6 @@
 #include "social/mail/mailmain_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -313,7 +314,7 @@ void mailmainZevUIManager::OnallAttachZevClick(const Variant&)
         if (mail && mail->status != Mail::Status_Rewarded && HasAttachment(*mail))
             tempmails.Add(mail);
     const int32_t goldBefore = Gold();
-    List<Text> names = facade->GetAllWuJiangNames();
+    List<Text> names = GetAllWuJiangNames(*facade);
     ZevgetAllMailItem(
         *facade, RequestOf(tempmails),
         WhileAlive(*this,

@@ -1,6 +1,7 @@
 #include "social/sworn/sworn_zev_ui_manager.h"
 
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -839,7 +840,7 @@ void SwornZevUIManager::OnReceive(const Ref<BiographyInfo>& val)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     GetBiographyReward(
         *facade, initSwornResp->detail->name, val->id,
         WhileAlive(*this,
@@ -871,7 +872,7 @@ void SwornZevUIManager::OnPrestigeLevelUpBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    oldFightVal = facade->ZevTopFight();
+    oldFightVal = ZevTopFight(*facade);
     auto old = MakeRef<PrestigeInfo>();
     if (prestigeInfo)
         old->CopyFrom(prestigeInfo);
@@ -904,7 +905,7 @@ void SwornZevUIManager::OnPrestigeLevelUpBtnZevClick(const Variant&)
                                            SkeletonReplay::For(*player).playAnimation(false);
                                    initSwornResp->canLevelUpPrestige = false;
                                    LoadValue(initSwornResp->detail);
-                                   newFightVal = f ? f->ZevTopFight() : 0;
+                                   newFightVal = f ? ZevTopFight(*f) : 0;
                                    ZevShowFightAdd();
                                }),
                     nullptr);

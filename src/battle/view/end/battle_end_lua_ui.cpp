@@ -1,5 +1,6 @@
 #include "battle/view/end/battle_end_lua_ui.h"
 
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/log.h"
@@ -38,7 +39,7 @@ void BattleEndLuaUI::ZevDoInitShow(const Pars& pars, Action onFinished)
     info = count > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    allWuJiangNames = facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     ScriptView* view = scriptView();
     if (view && view->Has("LoadValue"))
     {

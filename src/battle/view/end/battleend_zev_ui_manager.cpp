@@ -2,6 +2,7 @@
 
 #include "api/campaign_api.h"
 #include "api/gift_hints_api.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
@@ -125,7 +126,7 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     SetShown(soulWeekActivity, doubleSoul);
     if (doubleSoul)
         PlayChildFx(soulWeekActivity);
-    allWuJiangNames = facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
 
     const LevelBehaviour* level = LevelBehaviour::instance();
     if (level && level->SpecId() == 3)

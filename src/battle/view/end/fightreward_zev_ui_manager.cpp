@@ -1,6 +1,7 @@
 #include "battle/view/end/fightreward_zev_ui_manager.h"
 
 #include "api/fight_reward_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_fight_reward_item_prop.h"
 #include "battle/view/end/zev_fight_reward_list.h"
@@ -92,7 +93,7 @@ void fightrewardZevUIManager::ZevBindPayGift()
     if (!list || !fightRewardResp)
         return;
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    list->ZevTopFight = facade ? facade->ZevTopFight() : 0;
+    list->ZevTopFight = facade ? ZevTopFight(*facade) : 0;
     list->UpdateList(fightRewardResp->items, 0, false);
     list->Reposition();
 }
@@ -103,7 +104,7 @@ void fightrewardZevUIManager::OnGetBtnZevClick(const Ref<ZevFightRewardItem>& it
     if (!facade || !item)
         return;
     const int32_t goldBefore = GoldOf(*facade);
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevGetFightReward(*facade, item->needFight,
                       WhileAlive(*this, [this, item, goldBefore, names](int32_t status)
                                  { OnClaimed(item, status, goldBefore, names); }),

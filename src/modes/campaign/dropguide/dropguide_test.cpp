@@ -1,5 +1,6 @@
 // The drop guide from its packed templates: the count, the sources' rows and pane, the shop gates, the sweep
 // checks, the table jump, and the counts that arrive after a row was recycled.
+#include "api/inventory_api.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -130,7 +131,7 @@ TEST_F(DropGuideTest, TheOpenedGuideShowsTheOwnedCountAndPanesTheFirstReachableS
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text("item_a");
     item->count = 3;
-    facade->ZevUpdatePackageItem(item);
+    ZevUpdatePackageItem(*facade, item);
     const auto locked = Source(ZevDropSourceType::PVE, "1", "9", ZevGuanQiaStatus::None, {"item_x"});
     const auto open = Source(ZevDropSourceType::PVE, "1", "2", ZevGuanQiaStatus::Unlocked, {"item_a", "item_b"});
     Guide* guide = OpenGuide(5, {locked, open});

@@ -1,6 +1,7 @@
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 
 #include "api/campaign_api.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -230,7 +231,7 @@ void Window::ZevLoadValue(const Ref<ZevDropGuideResp>& reply)
 
     int32_t owned = 0;
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
-        if (const auto item = facade->ZevGetPackageItemIncludeSoul(itemName))
+        if (const auto item = ZevGetPackageItemIncludeSoul(*facade, itemName))
             owned = item->count;
     SetText(count, CountText(owned, needCount));
 

@@ -1,5 +1,6 @@
 #include "modes/challenge/activitypve/activity_guan_qia_item.h"
 
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
@@ -55,7 +56,7 @@ namespace
 std::optional<int32_t> Tickets(const Text& item)
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? facade->ZevGetPackageItem(item) : nullptr;
+    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
     if (!held)
         return std::nullopt;
     return held->count;

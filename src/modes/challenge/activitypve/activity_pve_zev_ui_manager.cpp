@@ -1,5 +1,7 @@
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 
+#include "api/formation_api.h"
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
@@ -53,7 +55,7 @@ constexpr const char* Bird = "mod_job102_npc300";
 std::optional<int32_t> Tickets(const Text& item)
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? facade->ZevGetPackageItem(item) : nullptr;
+    const Ref<ZevPackageItemInfo> held = facade && !item.IsNullOrEmpty() ? ZevGetPackageItem(*facade, item) : nullptr;
     if (!held)
         return std::nullopt;
     return held->count;
@@ -385,7 +387,7 @@ void Window::OpenDetail(const Ref<ActivityXiaoGuan>& guanQia)
     const ZevHttpWrapper* facade = Facade();
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_activityxiaoguandetail"),
                   Pars{Variant(guanQia->wuJiang.str()), Variant::Shared(guanQia),
-                       Variant::Shared(facade ? facade->BattleFormation() : nullptr),
+                       Variant::Shared(facade ? BattleFormation(*facade) : nullptr),
                        ActionPar(Weak(*this, &Window::ZevChangeValue))},
                   true, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "modes/challenge/activitypve/activity_pvebattleend_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -111,7 +112,7 @@ void Window::SendResult(Action onFinished)
 {
     ZevHttpWrapper* facade = Facade();
     // Taken before the answer reaches the general cache: the reveal compares against the roster before the battle.
-    allWuJiangNames = facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     const BattleEndInfo& record = *info;
     const List<Ref<KillWuJiangItem>> kills = KillItems(record);
 

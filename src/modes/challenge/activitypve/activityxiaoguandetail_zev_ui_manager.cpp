@@ -1,5 +1,6 @@
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
@@ -94,7 +95,7 @@ void Window::LoadValue(const Text& name, const Ref<ActivityXiaoGuan>& xiaoguan, 
         return;
     SetText(daguanName, TitleOf(name, xiaoguan->difficulty).str());
     const ZevHttpWrapper* facade = Facade();
-    SetText(myFightCapacity, std::to_string(facade ? facade->FormationFight() : 0));
+    SetText(myFightCapacity, std::to_string(facade ? FormationFight(*facade) : 0));
     if (ZevDropItemList* list = itemList.Get())
     {
         list->UpdateList(xiaoguan->dropItems ? xiaoguan->dropItems : List<Text>::New(), 0, false);

@@ -1,5 +1,6 @@
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
@@ -329,7 +330,7 @@ void Window::Claim(bool charge)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> owned = facade->GetAllWuJiangNames();
+    const List<Text> owned = GetAllWuJiangNames(*facade);
     auto onReply =
         WhileAlive(*this,
                    [this, owned](const Ref<ZevAlwaysAttackSaoDangResp>& reply)

@@ -1,5 +1,6 @@
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
 #include "api/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
@@ -155,7 +156,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         req->killItems.Add(kills);
     }
     ZevHttpWrapper* facade = Facade();
-    allWuJiangNames = facade ? facade->GetAllWuJiangNames() : List<Text>::New();
+    allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     if (info->bSkip || !facade)
     {
         if (facade)

@@ -1,5 +1,7 @@
 #include "modes/challenge/bagua/ba_gua_yin_yang_zev_ui_manager.h"
 
+#include "api/inventory_api.h"
+#include "api/recruit_api.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
@@ -40,7 +42,7 @@ namespace
 int32_t Held(const Text& itemId)
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
 GameObject* FindPath(GameObject& root, std::string_view path)
@@ -106,7 +108,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     if (!facade)
         return;
     const Handle<Window> self(*this);
-    facade->ZevInitBaGuaYinYang(
+    ZevInitBaGuaYinYang(
+        *facade,
         WhileAlive(*this,
                    [this, self, onFinished = std::move(onFinished)](const Ref<ZevBaGuaYinYangInitResp>& resp) mutable
                    {
@@ -294,9 +297,9 @@ void Window::ZevLevelUp(const Text& name)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    oldFight = facade->ZevTopFight();
-    facade->ZevLevelUpBaGua(curBaGuaItem->type, name, curBaGuaItem->level, Weak(*this, &Window::ZevOnLevelUpFinished),
-                            nullptr);
+    oldFight = ZevTopFight(*facade);
+    ZevLevelUpBaGua(*facade, curBaGuaItem->type, name, curBaGuaItem->level, Weak(*this, &Window::ZevOnLevelUpFinished),
+                    nullptr);
 }
 
 void Window::ZevLevelUpOnce(bool isAuto)
@@ -306,12 +309,12 @@ void Window::ZevLevelUpOnce(bool isAuto)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    oldFight = facade->ZevTopFight();
+    oldFight = ZevTopFight(*facade);
     auto onReply = Weak(*this, &Window::ZevOnLevelUpFinished);
     if (isAuto)
-        facade->ZevLevelUpBaGuaAuto(curBaGuaItem->type, std::move(onReply), nullptr);
+        ZevLevelUpBaGuaAuto(*facade, curBaGuaItem->type, std::move(onReply), nullptr);
     else
-        facade->ZevLevelUpBaGuaOnce(curBaGuaItem->type, std::move(onReply), nullptr);
+        ZevLevelUpBaGuaOnce(*facade, curBaGuaItem->type, std::move(onReply), nullptr);
 }
 
 void Window::ZevOnLevelUpFinished(const Ref<ZevBaGuaLevelUpResp>& resp)
@@ -358,7 +361,7 @@ void Window::ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after)
     SetText(levelUpFromAddVal, AddValText(before.addVal, yinYang));
     SetText(levelUpToAddVal, AddValText(after.addVal, yinYang));
     const ZevHttpWrapper* facade = Facade();
-    newFight = facade ? facade->ZevTopFight() : oldFight;
+    newFight = facade ? ZevTopFight(*facade) : oldFight;
     if (newFight > oldFight)
         StartRoutine("FightAdd", FightAdd(Handle<Window>(*this)));
 }

@@ -1,6 +1,7 @@
 // The ba-gua board from its packed template: the opening's slots and detail, the selection's potions and buttons,
 // the client's refusals, the replies by status with the success panel and the fight rise, and the get button.
 
+#include "api/inventory_api.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -71,7 +72,7 @@ protected:
         auto i = MakeRef<ZevPackageItemInfo>();
         i->itemId = Text(item);
         i->count = count;
-        facade->ZevUpdatePackageItem(i);
+        ZevUpdatePackageItem(*facade, i);
     }
 
     Board* OpenBoard(int32_t firstLevel = 1, int32_t centre = 1)
@@ -194,14 +195,14 @@ TEST_F(BaGuaWindowTest, RepliesByStatusRefreshOrToastAndTheRiseShowsOnlyWhenTheF
         toasts.clear();
         b->levelUpSuccess->SetActive(false);
         b->fightAddPanel->SetActive(false);
-        const int64_t before = facade->ZevTopFight();
+        const int64_t before = ZevTopFight(*facade);
         b->OnYaoShuiZevClick(b->myResp->yaoshuis[0]);
         ASSERT_TRUE(server->Open("yybgLevelup"));
         const auto* req = Request<ZevBaGuaLevelUpReq>("yybgLevelup");
         EXPECT_EQ(req->id, 0);
         EXPECT_EQ(req->yaoshuiName, "item_p0");
         SetFight(c.fightAfter);
-        const int64_t after = facade->ZevTopFight();
+        const int64_t after = ZevTopFight(*facade);
         server->Reply<ZevBaGuaLevelUpResp>("yybgLevelup", Reply(c.status, c.newLevel));
         StepFrames(2);
         EXPECT_EQ(toasts, c.toast[0] ? std::vector<std::string>{c.toast} : std::vector<std::string>{});

@@ -1,5 +1,6 @@
 #include "modes/challenge/bagua/zev_ba_gua_yao_shui_prop_item.h"
 
+#include "api/inventory_api.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"
@@ -42,7 +43,7 @@ namespace
 int32_t Held(const Text& itemId)
 {
     const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+    return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 } // namespace
 

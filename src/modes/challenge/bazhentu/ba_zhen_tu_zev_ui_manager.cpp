@@ -1,6 +1,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
 
 #include "api/guoguan_api.h"
+#include "api/inventory_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
@@ -511,7 +512,7 @@ void Window::OnFightBtnZevClick(const Variant&)
                                         ZevHttpWrapper* facade = Facade();
                                         if (!facade || !arrayResp)
                                             return;
-                                        const List<Text> names = facade->GetAllWuJiangNames();
+                                        const List<Text> names = GetAllWuJiangNames(*facade);
                                         ZevBaZhenTuSaoDang(*facade, curLayerIndex, arrayResp->id,
                                                            WhileAlive(*this,
                                                                       [this, names](const Ref<ZevBattleEndResp>& reply)
@@ -702,7 +703,7 @@ void Window::OnRewardBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const List<Text> names = facade->GetAllWuJiangNames();
+    const List<Text> names = GetAllWuJiangNames(*facade);
     ZevBaZhenTuReward(*facade, Text(std::to_string(curLayerIndex)),
                       WhileAlive(*this,
                                  [this, names](const Ref<ZevBaZhenTuRewardResp>& reply)

@@ -1,5 +1,6 @@
 #include "modes/challenge/limitboss/limitbossformation_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"
@@ -104,8 +105,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     }
     const List<Text> skillIds = formation ? formation->wiseSkillIds.Clone() : List<Text>::New();
     const Handle<Window> self(*this);
-    facade->ZevLoadFormation(
-        formation, condition,
+    zev::ZevLoadFormation(
+        *facade, formation, condition,
         WhileAlive(*this,
                    [this, self, skillIds, onFinished](const Ref<FormationResp<FormationWuJiangEx>>& data)
                    {
@@ -170,7 +171,7 @@ void Window::ZevChangeFormation()
             current->ZevReturnBack(Handle<GameObject>(current->gameObject()), nullptr);
     };
     const List<Text> names = formationInfo ? formationInfo->formationWuJiangs : List<Text>::New();
-    facade->ZevChangeFormation(names, ZevGetFormationWiseSkillIds(), back, back);
+    zev::ZevChangeFormation(*facade, names, ZevGetFormationWiseSkillIds(), back, back);
 }
 
 void Window::OnwiseSkillcloseBtnZevClick(const Variant&)

@@ -1,6 +1,7 @@
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -114,7 +115,7 @@ void Window::ZevDoAfterEnable()
 int64_t Window::TeamFight() const
 {
     const ZevHttpWrapper* facade = Facade();
-    const int64_t sum = facade ? facade->ZevGetFormationFight(formation) : 0;
+    const int64_t sum = facade ? ZevGetFormationFight(*facade, formation) : 0;
     const float coefficient =
         WiseSkillRules::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : List<Text>());
     return static_cast<int64_t>(static_cast<float>(sum) * coefficient);

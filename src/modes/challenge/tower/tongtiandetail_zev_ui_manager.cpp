@@ -1,5 +1,6 @@
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/tower_api.h"
 #include "city/city_hooks.h"
@@ -152,7 +153,7 @@ void Window::ZevUpdateFight()
 {
     const ZevHttpWrapper* facade = Facade();
     const Ref<ZevFormation> formation = info ? info->formation : nullptr;
-    const int64_t power = facade && formation ? facade->ZevGetFormationFight(formation) : 0;
+    const int64_t power = facade && formation ? ZevGetFormationFight(*facade, formation) : 0;
     const float coefficient =
         WiseSkillRules::GetWiseskillFightAddCoefficient(formation ? formation->wiseSkillIds : List<Text>::New());
     SetText(myFight, std::to_string(ShownFight(power, coefficient)));

@@ -1,5 +1,6 @@
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
@@ -144,7 +145,7 @@ void PVPPlayerDetailBaseZevUIManager::StartFight(const Ref<ZevPlayerBaseInfo>& o
     {
         req->wiseskillIds = wiseskillIds;
         const ZevHttpWrapper* facade = Facade();
-        const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+        const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
         req->bossID = main ? main->bossID : Text("");
     }
     UIManager* current = CurrentWindow();

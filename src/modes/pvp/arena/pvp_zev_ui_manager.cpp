@@ -1,5 +1,6 @@
 #include "modes/pvp/arena/pvp_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -66,7 +67,7 @@ int32_t VipPvpLimit()
 Text MainBoss()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     return main ? main->bossID : Text("");
 }
 
@@ -109,7 +110,7 @@ int64_t Window::ArenaFight()
     const Ref<ZevFormation> formation = facade ? PVPBattleFormation(*facade) : nullptr;
     if (!formation)
         return 0;
-    const double sum = static_cast<double>(facade->ZevGetFormationFight(formation));
+    const double sum = static_cast<double>(ZevGetFormationFight(*facade, formation));
     return static_cast<int64_t>(sum * WiseSkillRules::GetWiseskillDataFightAddCoefficient(formation->wiseSkillDatas));
 }
 

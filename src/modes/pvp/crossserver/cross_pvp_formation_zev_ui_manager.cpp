@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
@@ -66,7 +67,7 @@ void Window::ZevLoadValue()
         board->ZevBindValue(tempList, wuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
     ZevInitWiseSkillInfo(tempList, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::CrossPvpFormation, -1);
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     BindBossItemsSprite(main ? main->bossID : Text(""));
 }
 

@@ -1,5 +1,6 @@
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
@@ -157,7 +158,7 @@ void Window::ZevInitOther()
 void Window::FillBosses()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     const Text boss = main ? main->bossID : Text("");
     if (!crossPvpInfo || crossPvpInfo->formations.IsNull())
         return;

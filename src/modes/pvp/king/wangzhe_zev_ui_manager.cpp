@@ -1,5 +1,6 @@
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
 #include "api/king_api.h"
 #include "api/pvp_api.h"
@@ -62,7 +63,7 @@ int32_t VipKingLimit()
 Text MainBoss()
 {
     const ZevHttpWrapper* facade = Facade();
-    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    const Ref<ZevFormation> main = facade ? BattleFormation(*facade) : nullptr;
     return main ? main->bossID : Text("");
 }
 

@@ -1,6 +1,8 @@
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 
+#include "api/formation_api.h"
 #include "api/generals_api.h"
+#include "api/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "boot/zev_battle_loading.h"
@@ -507,7 +509,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                          ZevHttpWrapper* facade = Facade();
                          if (!facade || !self.Get())
                              return;
-                         const List<Text> names = facade->GetAllWuJiangNames();
+                         const List<Text> names = GetAllWuJiangNames(*facade);
                          facade->ZevHttpRequest<ServerAccept, ZevGetBattleRewardResp>(
                              Text(RequestName::GetBattleReward), OwnAccept(),
                              [self, reward, names](const Ref<ZevGetBattleRewardResp>& reply)
@@ -530,7 +532,7 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
                                                        win->currentMeleePvpInfo->rewardStatus = reply->rewardStatus;
                                                        if (f->ZevPlayerInfo() && reply->playerInfo)
                                                            f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                                                       f->ZevUpdatePackageItems(reply->packageItems);
+                                                       ZevUpdatePackageItems(*f, reply->packageItems);
                                                        ZevUpdateWuJiangs(*f, reply->infos);
                                                        win->ZevLoadMeleePvpInfo(win->currentMeleePvpInfo);
                                                    },
@@ -996,7 +998,7 @@ void Window::ZevOnFormationFight(const VariantList& obj)
     auto req = MakeRef<ZevMeleeStartBattleReq>();
     req->wuJiangs = TextsAt(obj, 0);
     req->wiseSkillIds = TextsAt(obj, 1);
-    const Ref<ZevFormation>& main = facade->BattleFormation();
+    const Ref<ZevFormation>& main = BattleFormation(*facade);
     req->bossID = main ? main->bossID : Text("");
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleeStartBattleReq, ZevMeleeStartBattleResp>(
