@@ -2,7 +2,7 @@
 // - opening from the caches: the window's data (formation first, then by fight and star), the strip
 //   filled, the checked general loaded with its panel, breakdown and red dots; target under 5 ms;
 // - paging to the next general whose full record is cached; target under 1 ms.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"

@@ -2,7 +2,7 @@
 // steps (ten out of reach) and 300 generals, with nothing to claim, so that each of its thirteen checks runs to
 // its end; the main city asks it on every return.
 #include "api/api_hooks.h"
-#include "api/gift_hints_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

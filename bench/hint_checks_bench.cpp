@@ -1,7 +1,7 @@
 // Every red dot and mode predicate of the facade asked once over late-game caches (300 generals, 2,000
 // inventory entries, 500 mails, 300 tasks), with nothing to light, so that each scan runs to its end; the
 // general list's dot walks every general's growth checks.
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -1,7 +1,7 @@
 #include "api/facade_hooks.h"
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 

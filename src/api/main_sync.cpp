@@ -1,6 +1,6 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
 #include "api/fold_steps.h"
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/state/cache_merge.h"

@@ -1,6 +1,6 @@
 #include "api/zev_http_wrapper.h"
 
-#include "api/facade_wujiang_source.h"
+#include "api/generals/facade_wujiang_source.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"

@@ -1,6 +1,6 @@
 #include "api/api_hooks.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/composition.h"
 #include "battle/level/level_behaviour.h"

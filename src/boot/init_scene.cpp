@@ -1,6 +1,6 @@
 #include "boot/init_scene.h"
 
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/audit_map_helper.h"
 #include "boot/gen_sdk_helper.h"

@@ -4,7 +4,7 @@
 // and recorders for the toasts, the window changes, the alerts and the received-items popup.
 
 #include "api/api_testing.h"
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "city/city_hooks.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"

@@ -1,7 +1,7 @@
 // The guide's overlay: a clone of the hinted target above a shade, with the finger, the arrow and the bubble,
 // and the click panel over the clone that alone takes touches while a hint shows.
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/global_delegate.h"
 #include "core/sys_delegate.h"

@@ -1,7 +1,7 @@
 #include "scripting/func_adapter.h"
 
-#include "api/generals_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/generals_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"

@@ -1,8 +1,8 @@
 #include "scripting/script_checks.h"
 
-#include "api/formation_api.h"
-#include "api/gift_hints_api.h"
-#include "api/store_api.h"
+#include "api/generals/formation_api.h"
+#include "api/shop/gift_hints_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

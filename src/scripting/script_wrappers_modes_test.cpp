@@ -1,7 +1,7 @@
 // The challenge-mode slice of the request wrappers: every name under its spelling and form, the messages built from
 // script arguments, the members answered inside the call and the guoguan members with one callback.
 #include "api/formation_records.h"
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"

@@ -3,7 +3,7 @@
 // generals and the chosen one's stages; a stage's challenge opens its detail, whose fight goes back to the event
 // window and on to "ActivityPveBattle" on the server's level, fought to its end, where the battle screen opens the
 // event's end window.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/engine.h"

@@ -5,7 +5,7 @@
 // against each general's full health, and its fight goes back to the mode's window and on to the second battle of
 // the run.
 #include "api/formation_records.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/engine.h"

@@ -3,8 +3,8 @@
 // screen fighting the level to its end, the end window's "PVPBattleEnd" and, after "sure", the arena again with the
 // new rank. The beaten player then avenges the lost defence from the revenge button of his fight records.
 
-#include "api/pvp_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/battle_hooks.h"
 #include "battle/combat/battle_end_info.h"

@@ -3,7 +3,7 @@
 // window with the new rank; the beaten player finds the lost defence in his fight records and avenges it from
 // the revenge window.
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"

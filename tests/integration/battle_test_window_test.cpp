@@ -1,7 +1,7 @@
 // The battle test window against the development server over loopback with the shipped content: both formations
 // picked through the formation screen, a PVP test that the launcher takes to the PVP battle screen and a PVE test
 // that it takes to the main battle screen, and the set-up found again in a reopened window after each.
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"

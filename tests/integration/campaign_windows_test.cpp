@@ -6,7 +6,7 @@
 //
 // The biographies' fight and the map's rewards keep the test windows "ui_win_b" and "ui_win_c" for the launcher and
 // the battle screen; the test runs the level as they do.
-#include "api/campaign_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"

@@ -1,7 +1,7 @@
 // The polled chat screen against the development server over loopback: another player's line arrives with the
 // first poll and names its sender, the player's own line spends a small trumpet, blocking the sender takes his
 // lines off the page, and a private line comes back in its conversation.
-#include "api/mail_chat_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "chat/windows/chat_zev_ui_manager.h"

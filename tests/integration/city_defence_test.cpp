@@ -4,8 +4,8 @@
 //
 // The battle launcher and battle screen are stood in for by the test windows "ui_win_a" and "ui_win_c" (the boss
 // modes' test registers them); the test runs the level as they do.
-#include "api/inventory_api.h"
-#include "api/recruit_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"

@@ -1,7 +1,7 @@
 // A conquest barrier fought to its end against the development server over loopback: the barrier window starts
 // the battle, the end window reports the win and shows it, its confirm goes back to the barrier window, which
 // reloads with the barrier passed, and the map's state awards then claim the city's award once.
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/battle_end_manager.h"

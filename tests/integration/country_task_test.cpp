@@ -2,7 +2,7 @@
 // battles raise the country's and the player's vitality, the country task window claims its chests while the
 // facade's task hint follows the replies' envelopes, the daily tasks window pays a finished task, and the fight
 // box window opens the boxes those battle ends granted.
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"

@@ -1,5 +1,5 @@
 // The country war's live state filled from the development server and kept current by its refresh.
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

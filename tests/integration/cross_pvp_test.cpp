@@ -4,7 +4,7 @@
 // sends the round and match results; a new main window shows the score change; and the defender avenges the lost
 // defence from his fight records.
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"

@@ -2,7 +2,7 @@
 // script windows: a step challenges from the main window, the opponents window judges the opponent, counts down in
 // the matching window and starts the battle; back on a new main window the finished series opens its summary.
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"

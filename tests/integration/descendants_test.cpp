@@ -2,8 +2,8 @@
 // is named in the begin view, grows up on the virtual clock, is placed with a master, trains to stage 3 in the
 // training view, marries another account's offered child in the marriage view and graduates in the master window;
 // each step is checked in the server's database.
-#include "api/generals_api.h"
-#include "api/sworn_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

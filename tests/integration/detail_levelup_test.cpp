@@ -1,6 +1,6 @@
 // The general detail window against the development server over loopback: a held potion levels the
 // formation's first general, and the new level reaches the general cache and the attribute panel.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

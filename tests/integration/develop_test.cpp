@@ -1,8 +1,8 @@
 // Developing generals against the development server over loopback: a level-up spends the stored silver, a
 // draw the stored gold, and a changed formation comes back with the next main sync.
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/recruit_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

@@ -5,7 +5,7 @@
 //
 // The formation window is stood in for by the test window "ui_win_popup", the launcher by a window that asks
 // for the level as the launcher does and then opens the end window over a stand-in of the battle screen.
-#include "api/conquest_escort_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"

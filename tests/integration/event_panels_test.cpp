@@ -1,7 +1,7 @@
 // The event hosts' panels against the development server over loopback: the monthly sign-in signs the day (its
 // status and the stored sign in SQLite), the carnival's zone flash sale buys a pack once, and the tomorrow gift
 // is claimed once its delay has run on the virtual clock that both sides follow.
-#include "api/store_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/city/main_data_sample.h"

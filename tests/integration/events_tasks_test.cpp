@@ -1,7 +1,7 @@
 // Sign-in, a daily task and its chest, gift codes and the roulette through the facade against the development
 // server.
-#include "api/events_api.h"
-#include "api/tasks_api.h"
+#include "api/events/events_api.h"
+#include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "gamedata/state/event_caches.h"

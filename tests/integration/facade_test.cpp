@@ -1,7 +1,7 @@
 // The API facade against the development server over loopback: login, main sync, a cached load, the side
 // data of an envelope, a silent error, logout and another account; a campaign stage cleared, swept and its chest.
-#include "api/campaign_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"

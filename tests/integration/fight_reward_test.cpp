@@ -1,5 +1,5 @@
 // The reward centre's fight-power rewards claimed through the facade from the development server.
-#include "api/fight_reward_api.h"
+#include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/server/dev_server.h"

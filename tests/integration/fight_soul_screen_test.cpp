@@ -1,8 +1,8 @@
 // The fight-soul page and its devour screen against the development server over loopback: a general's open
 // position is filled from the bag, fed a checked soul and an experience piece, and each change reaches the
 // general cache, the bag cache and the page.
-#include "api/fight_soul_api.h"
-#include "api/generals_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "devserver/generals/fight_soul_handlers.h"

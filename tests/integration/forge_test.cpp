@@ -1,9 +1,9 @@
 // The exclusive forge against the development server over loopback: a weapon is quenched past its required
 // experience, forged, finished at once for gold and collected, and the facade folds each reply into the
 // cached forge state, the inventory and the player record.
-#include "api/forge_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/forge_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "loopback_testing.h"

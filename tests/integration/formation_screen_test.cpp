@@ -1,7 +1,7 @@
 // The campaign formation screen against the development server over loopback: opened without a fight
 // action it saves the line-up the player taps together, steps back, and the next main sync brings it back.
-#include "api/formation_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -1,8 +1,8 @@
 // The growth pages' requests against the development server over loopback: a piece levelled up and broken up,
 // a skill levelled, each folded into the client's caches from the stored player.
-#include "api/equipment_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/equipment_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/store/player_store.h"

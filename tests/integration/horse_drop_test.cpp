@@ -1,6 +1,6 @@
 // The horse drop guide's places against the development server over loopback: a horse of the sources table
 // is answered with its places, each of which leads to its window.
-#include "api/campaign_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/server/dev_server.h"
 #include "generals/equipment/horse_drop_zev_ui_manager.h"

@@ -1,7 +1,7 @@
 // The horse page against the development server over loopback: a stabled horse is put on a general, fed,
 // refined and the refine saved, and each change reaches the general cache.
 // Its talents are refreshed with gold and kept.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

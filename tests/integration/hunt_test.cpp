@@ -2,8 +2,8 @@
 // their souls into the facade's fight-soul cache, charge what the server says and move the cached hunt state
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
-#include "api/fight_soul_api.h"
-#include "api/recruit_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/server/dev_server.h"

@@ -1,7 +1,7 @@
 // The inventory screen against the development server over loopback: opened from its packed template on the
 // stock the main sync brought, it sells part of a stack and uses a box, and each reply shows in the facade's
 // caches, in the grid's cells and in the top bar; the horse tab lists what "checkHorse" stores.
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/inventory/package_count_props.h"

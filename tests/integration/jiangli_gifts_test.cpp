@@ -1,7 +1,7 @@
 // The condition packs and gift codes against the development server over loopback: a condition pack's tier paid
 // through the payment road (the SDK's pay, pay type 4), claimed once with its items stored, the VIP level-up asked
 // for once the rewards' popup closes; a gift code redeemed from the reward centre and refused the second time.
-#include "api/store_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"

@@ -4,7 +4,7 @@
 // window again with the spent challenge. The beaten player then avenges it from the revenge button of his fight
 // records, through the revenge and versus windows and the same road.
 
-#include "api/king_api.h"
+#include "api/modes/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"

@@ -3,8 +3,8 @@
 // launcher, the result sent from the PVP end window and the king window showing the spent challenge; the beaten
 // player finds the lost defence in his fight records and avenges it through the revenge and versus windows.
 
-#include "api/king_api.h"
-#include "api/pvp_api.h"
+#include "api/modes/king_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "devserver/server/dev_server.h"

@@ -2,7 +2,7 @@
 // registration, the test hook moves the season to preparation, he adds a team to the upper and one to the lower
 // lane through the formation editor, checks them in the assignment window and finds them in the model's lane lists
 // and in the lane team window.
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"

@@ -1,8 +1,8 @@
 // The limited-general event and the tavern against the development server over loopback: a ten-draw pays
 // its gold, brings the featured general into the facade's cache and reaches the first box, which opens
 // once; a tavern talk uses a chat.
-#include "api/generals_api.h"
-#include "api/recruit_api.h"
+#include "api/generals/generals_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/tavern_handlers.h"

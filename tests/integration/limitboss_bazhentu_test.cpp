@@ -8,7 +8,7 @@
 // window "ui_win_c", runs the level as they do and sends the ba-zhen-tu result as the PVP battle screen does; the
 // second pair fights through the shipped launcher, boss battle screen and PVP battle screen, and opens ba-zhen-tu
 // through its first-of-the-day intro.
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"

@@ -2,7 +2,7 @@
 // template is paid from the stored gold, the reply's ten items are revealed one after the other into the ten
 // cells, and a tap after the last brings the draw panel back.
 #include "api/api_hooks.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/generals/recruit_handlers.h"

@@ -1,7 +1,7 @@
 // The mail windows against the development server over loopback: a gold mail sent by the server's hook is
 // collected in the detail (the gold rises and the gain is reported to the SDK) and then deleted from the same
 // window; an expired mail's collect toasts and shows nothing received; the mailbox collects every mail at once.
-#include "api/mail_chat_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "devserver/server/dev_server.h"

@@ -1,7 +1,7 @@
 // The snowman, dice-board and free-power windows against the development server: a donation to the snowman and a
 // reached chest, ten throws of the dice with their board and popup, and the free power claimed from the speech
 // bubble, each checked on the window and in the server's store.
-#include "api/events_api.h"
+#include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

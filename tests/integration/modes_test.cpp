@@ -1,10 +1,10 @@
 // Challenge modes and PVP against the development server over loopback: a tower climb of two floors, an arena
 // fight, and a king formation change, each through the facade's own operations.
-#include "api/fight_soul_api.h"
 #include "api/formation_records.h"
-#include "api/king_api.h"
-#include "api/pvp_api.h"
-#include "api/tower_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/modes/king_api.h"
+#include "api/modes/pvp_api.h"
+#include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"

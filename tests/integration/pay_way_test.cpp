@@ -1,7 +1,7 @@
 // Pay type 3 against the development server over loopback: the order goes through the pay-way window, the chosen
 // way's web order ("upOrderTopayfu") opens its page, the closed page brings the "checkBFBOrder" check that raises
 // the player's gold.
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"

@@ -1,7 +1,7 @@
 // Real-money purchases against the development server over loopback: the SDK's pay completed by the focus,
 // the game's own web order completed by the closed page, a store receipt, each confirmed by an order check
 // that raises the player's gold; and quit telling the server.
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"

@@ -1,8 +1,8 @@
 // The quick buys against the development server over loopback: a power purchase and ten shakes of the money tree
 // paid in gold, the day's counts and the player's gold, power and silver kept in the server's database; the
 // daily buy gift paid through the payment start (pay type 4) and granted at the next ask, once.
-#include "api/payment_api.h"
-#include "api/store_api.h"
+#include "api/shop/payment_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"

@@ -2,7 +2,7 @@
 // loopback: main data through loadMain with a red dot and a mirrored value, a campaign stage started from its
 // encoded request and fought on the server's level, whose end reaches the script's BattleEndLuaAction, and a
 // battle outside the typed table that goes out raw and is fought on the level of the raw reply.
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/msg_center.h"

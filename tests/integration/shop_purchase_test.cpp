@@ -2,8 +2,8 @@
 // start with the SDK's pay (pay type 4), credited to gold and VIP in the server's database; a store receipt
 // left from an earlier run resent at the next login and dropped once the server lists it; a store purchase
 // paid from the stored gold.
-#include "api/payment_api.h"
-#include "api/store_api.h"
+#include "api/shop/payment_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"

@@ -1,6 +1,6 @@
 // Mail, chat and the escort through the facade against the development server.
-#include "api/conquest_escort_api.h"
-#include "api/mail_chat_api.h"
+#include "api/nationwar/conquest_escort_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"

@@ -6,7 +6,7 @@
 //
 // The battle launcher and battle screen are stood in for by the test windows "ui_win_a" and "ui_win_c"; the
 // test runs the level as they do.
-#include "api/stage_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"

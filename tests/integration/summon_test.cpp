@@ -1,8 +1,8 @@
 // Summoning and the draw countdowns against the development server over loopback: a summon is refused
 // without the stored souls and otherwise makes the general the player's own in the facade's cache; the
 // countdowns of the free draws come from the server's store.
-#include "api/generals_api.h"
-#include "api/recruit_api.h"
+#include "api/generals/generals_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/dev_server.h"

@@ -2,8 +2,8 @@
 // (the gold falls, the relation gains, the player-info message goes out each time), a gift from the gift window
 // (the gift is spent, its preference revealed, the relation gains), and a sleep with a wife with the server's
 // birth switch on (the birth panel shows and the descendants list holds the newborn).
-#include "api/descendant_api.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

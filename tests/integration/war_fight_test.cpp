@@ -1,7 +1,7 @@
 // A fought country-war battle end to end against the development server: the city detail lists the enemy teams,
 // a row starts the battle through the launcher, the battle screen ends it and sends the result with the generals
 // lost counted through the hook the program binds, and the end window leads back to the map.
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"

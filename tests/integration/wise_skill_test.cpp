@@ -1,7 +1,7 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
-#include "api/inventory_api.h"
-#include "api/wise_skill_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
 #include "devserver/generals/wise_skill_handlers.h"

@@ -1,9 +1,9 @@
 #include "chat/windows/chat_zev_ui_manager.h"
 
-#include "api/events_api.h"
-#include "api/inventory_api.h"
-#include "api/mail_chat_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/events_api.h"
 #include "api/mode_request.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "chat/windows/chat_profiles.h"
 #include "chat/windows/zev_chat_block_player_list.h"

@@ -2,7 +2,7 @@
 // each page sends, the speak checks, the popup on a sender, blocking, and polling again after the screen was
 // hidden behind the player detail.
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "chat/windows/chat_zev_ui_manager.h"
 #include "chat/windows/zev_chat_row_prop.h"
 #include "city/city_testing.h"

@@ -1,6 +1,6 @@
 #include "chat/windows/im_sdk_glue.h"
 
-#include "api/mail_chat_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/settings.h"
 #include "engine/base/log.h"

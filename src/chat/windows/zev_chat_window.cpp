@@ -1,8 +1,8 @@
 #include "chat/windows/zev_chat_window.h"
 
-#include "api/inventory_api.h"
-#include "api/mail_chat_api.h"
+#include "api/city/inventory_api.h"
 #include "api/mode_request.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "chat/net/chat_manager.h"

@@ -1,7 +1,7 @@
 // The chat overlay from its shipped template: the send path's checks in order, the answers of "DoNewChat",
 // what arrives and what is shown, the action popup on another player, and the hooks its binder fills.
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_window.h"
 #include "city/city_testing.h"

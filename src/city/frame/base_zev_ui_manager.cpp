@@ -1,8 +1,8 @@
 #include "city/frame/base_zev_ui_manager.h"
 
-#include "api/forge_api.h"
-#include "api/hint_checks.h"
-#include "api/wise_skill_api.h"
+#include "api/city/hint_checks.h"
+#include "api/generals/forge_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

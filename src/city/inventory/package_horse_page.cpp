@@ -1,7 +1,7 @@
 // The inventory screen's horse page: combining pieces, decomposing horses one by one or by grade, and the
 // custom-talent horse of a gift box.
-#include "api/equipment_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_replies.h"

@@ -1,4 +1,4 @@
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "city/inventory/inventory_testing.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_replies.h"

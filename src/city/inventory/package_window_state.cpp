@@ -1,6 +1,6 @@
 #include "city/inventory/package_window_state.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/zev_horse_package_list.h"

@@ -1,4 +1,4 @@
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"

@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/units/animation_behaviour.h"

@@ -1,7 +1,7 @@
 #include "city/main/main_zev_ui_manager.h"
 
-#include "api/generals_api.h"
-#include "api/store_api.h"
+#include "api/generals/generals_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"

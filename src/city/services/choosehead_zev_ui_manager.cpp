@@ -1,6 +1,6 @@
 #include "city/services/choosehead_zev_ui_manager.h"
 
-#include "api/player_services_api.h"
+#include "api/city/player_services_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

@@ -1,7 +1,7 @@
 #include "events/carnival/carnival_panel_support.h"
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "protocol/messages/player_info.h"

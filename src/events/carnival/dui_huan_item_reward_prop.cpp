@@ -1,6 +1,6 @@
 #include "events/carnival/dui_huan_item_reward_prop.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"

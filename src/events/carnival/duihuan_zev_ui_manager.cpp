@@ -1,8 +1,8 @@
 #include "events/carnival/duihuan_zev_ui_manager.h"
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
-#include "api/tasks_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/type_registry.h"

@@ -1,7 +1,7 @@
 #include "events/carnival/jia_nian_hua_accumulation.h"
 
-#include "api/inventory_api.h"
-#include "api/tasks_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

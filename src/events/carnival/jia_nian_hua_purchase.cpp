@@ -1,6 +1,6 @@
 #include "events/carnival/jia_nian_hua_purchase.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/weak.h"

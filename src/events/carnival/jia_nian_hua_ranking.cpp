@@ -1,6 +1,6 @@
 #include "events/carnival/jia_nian_hua_ranking.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"

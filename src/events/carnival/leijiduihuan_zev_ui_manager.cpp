@@ -1,6 +1,6 @@
 #include "events/carnival/leijiduihuan_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

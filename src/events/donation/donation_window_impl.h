@@ -2,9 +2,9 @@
 
 // The members of DonationWindow; included only by the event windows' sources, which instantiate them.
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
-#include "api/pvp_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

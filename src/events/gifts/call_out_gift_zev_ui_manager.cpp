@@ -1,6 +1,6 @@
 #include "events/gifts/call_out_gift_zev_ui_manager.h"
 
-#include "api/events_api.h"
+#include "api/events/events_api.h"
 #include "chat/windows/zev_chat_window.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

@@ -1,8 +1,8 @@
 #include "events/gifts/condition_gift_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/payment_api.h"
-#include "api/store_api.h"
+#include "api/city/inventory_api.h"
+#include "api/shop/payment_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"

@@ -1,7 +1,7 @@
 #include "events/gifts/firstpaygift_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/pay_gifts_api.h"
+#include "api/city/inventory_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

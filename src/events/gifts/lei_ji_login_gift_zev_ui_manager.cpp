@@ -1,8 +1,8 @@
 #include "events/gifts/lei_ji_login_gift_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
 #include "api/reward_order.h"
-#include "api/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

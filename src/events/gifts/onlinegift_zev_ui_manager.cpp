@@ -1,7 +1,7 @@
 #include "events/gifts/onlinegift_zev_ui_manager.h"
 
-#include "api/events_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

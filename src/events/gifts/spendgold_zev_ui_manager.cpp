@@ -1,6 +1,6 @@
 #include "events/gifts/spendgold_zev_ui_manager.h"
 
-#include "api/pay_gifts_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
 #include "engine/base/weak.h"

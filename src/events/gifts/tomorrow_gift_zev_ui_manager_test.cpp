@@ -1,7 +1,7 @@
 // The tomorrow gift on the shipped template: the general of its soul reward, the countdown in total hours on the
 // facade's clock until the claim opens, and a claim that re-reads its tab whatever the reply says.
 
-#include "api/store_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,6 @@
 #include "events/jiangli/dailypay_zev_ui_manager.h"
 
-#include "api/pay_gifts_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

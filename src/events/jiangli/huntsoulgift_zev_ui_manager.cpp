@@ -1,6 +1,6 @@
 #include "events/jiangli/huntsoulgift_zev_ui_manager.h"
 
-#include "api/events_api.h"
+#include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

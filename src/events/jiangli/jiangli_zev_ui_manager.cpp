@@ -1,6 +1,6 @@
 #include "events/jiangli/jiangli_zev_ui_manager.h"
 
-#include "api/gift_hints_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightreward_zev_ui_manager.h"
 #include "city/frame/zev_top_window_content.h"

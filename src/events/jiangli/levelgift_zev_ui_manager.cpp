@@ -1,6 +1,6 @@
 #include "events/jiangli/levelgift_zev_ui_manager.h"
 
-#include "api/tasks_api.h"
+#include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "engine/base/weak.h"

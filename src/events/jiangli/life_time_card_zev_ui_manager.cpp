@@ -1,7 +1,7 @@
 #include "events/jiangli/life_time_card_zev_ui_manager.h"
 
-#include "api/gift_hints_api.h"
-#include "api/pay_gifts_api.h"
+#include "api/shop/gift_hints_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"

@@ -1,7 +1,7 @@
 #include "events/jiangli/lookforgift_zev_ui_manager.h"
 
-#include "api/events_api.h"
-#include "api/recruit_api.h"
+#include "api/events/events_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

@@ -1,8 +1,8 @@
 #include "events/jiangli/monthcard_zev_ui_manager.h"
 
-#include "api/gift_hints_api.h"
-#include "api/pay_gifts_api.h"
 #include "api/reward_order.h"
+#include "api/shop/gift_hints_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

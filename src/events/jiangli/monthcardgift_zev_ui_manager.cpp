@@ -1,6 +1,6 @@
 #include "events/jiangli/monthcardgift_zev_ui_manager.h"
 
-#include "api/pay_gifts_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

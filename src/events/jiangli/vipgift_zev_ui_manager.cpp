@@ -1,6 +1,6 @@
 #include "events/jiangli/vipgift_zev_ui_manager.h"
 
-#include "api/pay_gifts_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/services/services_widgets.h"

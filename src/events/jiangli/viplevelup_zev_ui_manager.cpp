@@ -1,6 +1,6 @@
 #include "events/jiangli/viplevelup_zev_ui_manager.h"
 
-#include "api/pay_gifts_api.h"
+#include "api/shop/pay_gifts_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

@@ -1,8 +1,8 @@
 #include "events/minigames/big_millionaire_zev_ui_manager.h"
 
-#include "api/events_api.h"
-#include "api/inventory_api.h"
-#include "api/pvp_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/events_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,6 +1,6 @@
 #include "events/minigames/eatwatermelon_zev_ui_manager.h"
 
-#include "api/events_api.h"
+#include "api/events/events_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/city_hooks.h"

@@ -1,8 +1,8 @@
 #include "events/minigames/freepower_zev_ui_manager.h"
 
-#include "api/events_api.h"
-#include "api/generals_api.h"
-#include "api/gift_hints_api.h"
+#include "api/events/events_api.h"
+#include "api/generals/generals_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"

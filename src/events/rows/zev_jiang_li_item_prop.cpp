@@ -1,6 +1,6 @@
 #include "events/rows/zev_jiang_li_item_prop.h"
 
-#include "api/gift_hints_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"

@@ -1,7 +1,7 @@
 #include "events/sign/sign_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/tasks_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

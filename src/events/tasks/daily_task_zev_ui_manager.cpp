@@ -1,7 +1,7 @@
 #include "events/tasks/daily_task_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/tasks_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"

@@ -1,8 +1,8 @@
 #include "events/tasks/goaltask_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/store_api.h"
-#include "api/tasks_api.h"
+#include "api/city/inventory_api.h"
+#include "api/events/tasks_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"

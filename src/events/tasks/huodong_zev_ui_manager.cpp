@@ -1,6 +1,6 @@
 #include "events/tasks/huodong_zev_ui_manager.h"
 
-#include "api/gift_hints_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "events/tasks/huodongguide_zev_ui_manager.h"
 
-#include "api/gift_hints_api.h"
+#include "api/shop/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"

@@ -1,6 +1,6 @@
 #include "generals/cards/destiny_upgrade_wujiang_item.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "generals/cards/rewardwujiang_zev_ui_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "core/format.h"

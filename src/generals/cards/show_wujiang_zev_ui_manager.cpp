@@ -1,6 +1,6 @@
 #include "generals/cards/show_wujiang_zev_ui_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"

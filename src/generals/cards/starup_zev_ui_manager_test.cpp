@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"

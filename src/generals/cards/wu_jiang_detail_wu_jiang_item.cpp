@@ -1,6 +1,6 @@
 #include "generals/cards/wu_jiang_detail_wu_jiang_item.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"

@@ -1,6 +1,6 @@
 #include "generals/cards/wu_jiang_inherit_list_item.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

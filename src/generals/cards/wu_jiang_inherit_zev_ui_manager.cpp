@@ -1,7 +1,7 @@
 #include "generals/cards/wu_jiang_inherit_zev_ui_manager.h"
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "generals/cards/wu_jiang_inherit_list_item.h"

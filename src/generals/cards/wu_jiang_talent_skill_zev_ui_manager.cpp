@@ -1,6 +1,6 @@
 #include "generals/cards/wu_jiang_talent_skill_zev_ui_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -2,7 +2,7 @@
 // their unlock gates.
 #include "generals/cards/wujiang_detail_actions.h"
 
-#include "api/forge_api.h"
+#include "api/generals/forge_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"

@@ -1,7 +1,7 @@
 // The growth side of the general detail window: red dots and locks, button looks, levelling with potions,
 // the star-up entry and the refresh after a change, with its count-up and success display.
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"

@@ -1,5 +1,5 @@
 // The detail window's battle-spirit level-up and its result panel, and the loading of the battle-spirit page.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,8 +1,8 @@
 // The detail window's formation change, favourability and gifts, swearing brotherhood and the lock.
-#include "api/equipment_api.h"
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/sworn_api.h"
+#include "api/generals/equipment_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "generals/cards/wujiang_hints.h"
 
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/generals.h"
 

@@ -1,4 +1,4 @@
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "generals/cards/cards_testing.h"
 #include "generals/cards/wujiang_hints.h"
 

@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/main_city_hooks.h"
 #include "engine/bridge/java_bridge.h"

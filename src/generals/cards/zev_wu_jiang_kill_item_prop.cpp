@@ -1,6 +1,6 @@
 #include "generals/cards/zev_wu_jiang_kill_item_prop.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "generals/cards/zev_yao_shui_prop_item.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"

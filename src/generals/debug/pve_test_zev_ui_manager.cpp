@@ -1,6 +1,6 @@
 #include "generals/debug/pve_test_zev_ui_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"

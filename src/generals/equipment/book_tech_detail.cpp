@@ -1,6 +1,6 @@
 // The book technique page's faces: the chosen technique's detail and the research status.
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

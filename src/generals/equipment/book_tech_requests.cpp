@@ -1,7 +1,7 @@
 // The book technique page's requests: research batches, activation and break-up, with their replies.
 
-#include "api/equipment_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 
-#include "api/equipment_api.h"
+#include "api/generals/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

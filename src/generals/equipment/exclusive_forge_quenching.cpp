@@ -1,7 +1,7 @@
 // The forge window's quenching panel, its material window and the attribute rows.
 
-#include "api/forge_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/forge_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

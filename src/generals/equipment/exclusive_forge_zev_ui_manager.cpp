@@ -1,8 +1,8 @@
 #include "generals/equipment/exclusive_forge_zev_ui_manager.h"
 
-#include "api/forge_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/forge_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

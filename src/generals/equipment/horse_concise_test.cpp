@@ -1,4 +1,4 @@
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "generals/equipment/horse_testing.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "generals/equipment/horse_drop_zev_ui_manager.h"
 
-#include "api/campaign_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "core/anim/my_tween.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"

@@ -1,7 +1,7 @@
 #include "generals/equipment/horse_talent_batch_refresh_zev_ui_manager.h"
 
-#include "api/equipment_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/equipment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,5 +1,5 @@
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/horse_talent_rules.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "protocol/messages/horses.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/horsepackage_zev_ui_manager.h"
 
-#include "api/horse_bag_api.h"
+#include "api/generals/horse_bag_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/inventory/package_records.h"

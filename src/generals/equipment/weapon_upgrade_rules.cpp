@@ -1,6 +1,6 @@
 #include "generals/equipment/weapon_upgrade_rules.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "gamedata/state/zev_check_status_helper.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/zev_exclusive_quenching_material_item.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/layer_manager.h"
 #include "core/util/utils.h"

@@ -1,6 +1,6 @@
 #include "generals/equipment/zev_use_mat_prop_item.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"

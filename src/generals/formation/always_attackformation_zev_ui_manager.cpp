@@ -1,6 +1,6 @@
 #include "generals/formation/always_attackformation_zev_ui_manager.h"
 
-#include "api/tower_api.h"
+#include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"

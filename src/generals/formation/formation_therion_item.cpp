@@ -1,6 +1,6 @@
 #include "generals/formation/formation_therion_item.h"
 
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

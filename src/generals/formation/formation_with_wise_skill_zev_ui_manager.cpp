@@ -1,7 +1,7 @@
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/static_reset.h"

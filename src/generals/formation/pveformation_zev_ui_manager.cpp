@@ -1,6 +1,6 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "generals/formation/pve_formation_testing.h"
 #include "generals/formation/zev_formation_wu_jiang_item.h"
 #include "generals/formation/zev_wise_skill_formation_item.h"

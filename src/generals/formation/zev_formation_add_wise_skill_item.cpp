@@ -1,6 +1,6 @@
 #include "generals/formation/zev_formation_add_wise_skill_item.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,7 +1,7 @@
 // The devour side of the fight-soul screen: eating checked souls or experience souls, the preview of the
 // level they would give, the level-up panel and the rising fight power.
 
-#include "api/fight_soul_api.h"
+#include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"

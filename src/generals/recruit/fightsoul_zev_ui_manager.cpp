@@ -1,6 +1,6 @@
 #include "generals/recruit/fightsoul_zev_ui_manager.h"
 
-#include "api/fight_soul_api.h"
+#include "api/generals/fight_soul_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

@@ -1,6 +1,6 @@
 #include "generals/recruit/hunthorse_zev_ui_manager.h"
 
-#include "api/recruit_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

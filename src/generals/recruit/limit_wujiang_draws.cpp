@@ -1,6 +1,6 @@
 // The event page's draws: the one- and ten-draw buttons, the request and the result display.
-#include "api/inventory_api.h"
-#include "api/recruit_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,8 +1,8 @@
 #include "generals/recruit/limitwujiang_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/pvp_api.h"
-#include "api/recruit_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/recruit_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

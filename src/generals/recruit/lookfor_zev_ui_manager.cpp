@@ -1,6 +1,6 @@
 #include "generals/recruit/lookfor_zev_ui_manager.h"
 
-#include "api/recruit_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"

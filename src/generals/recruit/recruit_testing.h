@@ -5,7 +5,7 @@
 // so sprite bindings land inside the call.
 
 #include "api/api_testing.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "engine/assets/asset.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"

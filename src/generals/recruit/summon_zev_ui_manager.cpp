@@ -1,6 +1,6 @@
 #include "generals/recruit/summon_zev_ui_manager.h"
 
-#include "api/recruit_api.h"
+#include "api/generals/recruit_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

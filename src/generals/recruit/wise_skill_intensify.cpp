@@ -1,7 +1,7 @@
 // The strategist window's intensify window (eight material cells, three request modes) and advancing.
 
-#include "api/inventory_api.h"
-#include "api/wise_skill_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/anim/skeleton_player.h"

@@ -1,4 +1,4 @@
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "engine/base/log.h"
 #include "generals/recruit/wise_skill_intensify_success_panel.h"
 #include "generals/recruit/wise_skill_window_testing.h"

@@ -1,6 +1,6 @@
 #include "generals/recruit/wise_skill_rules.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"

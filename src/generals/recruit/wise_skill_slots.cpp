@@ -1,7 +1,7 @@
 #include "generals/recruit/wise_skill_slots.h"
 
-#include "api/hint_checks.h"
-#include "api/wise_skill_api.h"
+#include "api/city/hint_checks.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"

@@ -1,6 +1,6 @@
 #include "generals/recruit/wise_skill_sprites.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/tables/general_tables.h"
 #include "protocol/messages/recruit.h"

@@ -1,7 +1,7 @@
 #include "generals/recruit/wise_skill_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/wise_skill_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/anim/my_tween.h"
 #include "engine/anim/skeleton_player.h"

@@ -1,4 +1,4 @@
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/wise_skill_list.h"

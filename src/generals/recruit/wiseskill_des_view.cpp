@@ -1,6 +1,6 @@
 #include "generals/recruit/wiseskill_des_view.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"

@@ -1,6 +1,6 @@
 #include "generals/recruit/zev_selected_wise_skill_panel.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/log.h"

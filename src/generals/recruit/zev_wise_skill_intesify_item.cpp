@@ -1,6 +1,6 @@
 #include "generals/recruit/zev_wise_skill_intesify_item.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

@@ -1,6 +1,6 @@
 #include "generals/recruit/zev_wise_skill_item.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"

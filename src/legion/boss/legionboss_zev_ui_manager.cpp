@@ -1,6 +1,6 @@
 #include "legion/boss/legionboss_zev_ui_manager.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/zev_hurt_rank_list.h"
 #include "boot/zev_battle_loading.h"

@@ -1,6 +1,6 @@
 #include "legion/boss/legionbossbattleend_zev_ui_manager.h"
 
-#include "api/mail_chat_api.h"
+#include "api/social/mail_chat_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/msg_center.h"

@@ -1,6 +1,6 @@
 #include "legion/tech/legion_tech_panel.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"

@@ -1,7 +1,7 @@
 #include "legion/tech/legion_tech_rules.h"
 
-#include "api/inventory_api.h"
-#include "api/mail_chat_api.h"
+#include "api/city/inventory_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/rounding.h"
 #include "gamedata/tables/social_tables.h"

@@ -1,5 +1,5 @@
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "engine/template.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"

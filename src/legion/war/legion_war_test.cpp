@@ -1,7 +1,7 @@
 // The guild war's preparation: the team model and the record split, the round panels and the top bar, the war
 // window's steps and clocks, the lane assignment and the lane team window, opened from their packed templates.
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

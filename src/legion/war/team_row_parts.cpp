@@ -1,6 +1,6 @@
 #include "legion/war/team_row_parts.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

@@ -1,6 +1,6 @@
 #include "legion/war/zev_legion_war_team_model.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/log.h"
 #include "generals/recruit/wise_skill_rules.h"

@@ -1,6 +1,6 @@
 #include "legion/war/zev_set_team_item.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "engine/type_registry.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"

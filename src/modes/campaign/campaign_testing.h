@@ -4,7 +4,7 @@
 // a small chapter table, a campaign cache of two normal chapters (and, on request, hard ones), the battle
 // launcher and the formation window stood in for by recording test windows, and the spend reports.
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_testing.h"

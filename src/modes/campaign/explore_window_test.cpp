@@ -2,7 +2,7 @@
 // virtual clock, the reward totals and list, the map markers, the slots, the chapter panel, the claim and
 // the visits with their pop-in.
 
-#include "api/campaign_api.h"
+#include "api/modes/campaign_api.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

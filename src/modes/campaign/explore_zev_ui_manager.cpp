@@ -1,8 +1,8 @@
 #include "modes/campaign/explore_zev_ui_manager.h"
 
-#include "api/campaign_api.h"
-#include "api/inventory_api.h"
-#include "api/side_campaign_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/campaign_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"

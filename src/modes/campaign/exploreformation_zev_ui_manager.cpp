@@ -1,7 +1,7 @@
 #include "modes/campaign/exploreformation_zev_ui_manager.h"
 
 #include "api/formation_records.h"
-#include "api/side_campaign_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

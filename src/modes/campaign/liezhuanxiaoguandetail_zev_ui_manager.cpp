@@ -1,8 +1,8 @@
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/side_campaign_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"

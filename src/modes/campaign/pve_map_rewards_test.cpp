@@ -1,7 +1,7 @@
 // The chapter map's reward displays opened from the packed templates: star boxes and their progress, the chapter
 // reward button, the chapter reward window and its reward cell, the unlock bubble, and the chapter reward ids.
 
-#include "api/campaign_api.h"
+#include "api/modes/campaign_api.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"

@@ -1,7 +1,7 @@
 #include "modes/campaign/pve_zev_ui_manager.h"
 
-#include "api/campaign_api.h"
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/zev_battle_loading.h"

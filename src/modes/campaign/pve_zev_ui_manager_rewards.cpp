@@ -1,7 +1,7 @@
 // The chapter map's reward displays: star boxes and progress, the chapter reward button and window, the unlock
 // bubble and the rule button.
-#include "api/campaign_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

@@ -1,8 +1,8 @@
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 
-#include "api/campaign_api.h"
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"

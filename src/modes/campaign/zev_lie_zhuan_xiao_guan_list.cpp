@@ -1,6 +1,6 @@
 #include "modes/campaign/zev_lie_zhuan_xiao_guan_list.h"
 
-#include "api/side_campaign_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -2,7 +2,7 @@
 
 // Small helpers the challenge windows share: template entries by index, guarded shows and texts.
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/list.h"
 #include "core/text.h"

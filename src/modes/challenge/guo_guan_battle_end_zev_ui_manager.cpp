@@ -1,6 +1,6 @@
 #include "modes/challenge/guo_guan_battle_end_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/guo_guan_detail_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "city/city_hooks.h"
 #include "core/list.h"
 #include "engine/base/weak.h"

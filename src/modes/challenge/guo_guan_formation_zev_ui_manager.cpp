@@ -1,6 +1,6 @@
 #include "modes/challenge/guo_guan_formation_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/type_registry.h"
 

@@ -1,8 +1,8 @@
 #include "modes/challenge/guo_guan_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
-#include "api/inventory_api.h"
-#include "api/pvp_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/guoguan_api.h"
+#include "api/modes/pvp_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -2,7 +2,7 @@
 // holders and the hard handicap, the stage nodes against the current stage, the daily chest's replies, the
 // chapter reward group and its progress, and the fight from the formation's line-up to the battle launcher.
 
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/sys_delegate.h"
 #include "engine/transform.h"

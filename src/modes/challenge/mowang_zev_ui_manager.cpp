@@ -1,7 +1,7 @@
 #include "modes/challenge/mowang_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
-#include "api/stage_modes_api.h"
+#include "api/modes/boss_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/xian_ren_xiao_guan_list.h"
 
-#include "api/boss_modes_api.h"
-#include "api/stage_modes_api.h"
+#include "api/modes/boss_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/xianren_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
-#include "api/stage_modes_api.h"
+#include "api/modes/boss_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

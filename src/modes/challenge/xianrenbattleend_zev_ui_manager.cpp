@@ -1,6 +1,6 @@
 #include "modes/challenge/xianrenbattleend_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "engine/base/weak.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/zev_guo_guan_enemy_info.h"
 
-#include "api/guoguan_api.h"
+#include "api/modes/guoguan_api.h"
 #include "city/city_hooks.h"
 #include "core/list.h"
 #include "core/text.h"

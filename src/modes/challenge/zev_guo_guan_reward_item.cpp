@@ -1,7 +1,7 @@
 #include "modes/challenge/zev_guo_guan_reward_item.h"
 
-#include "api/guoguan_api.h"
-#include "api/pvp_api.h"
+#include "api/modes/guoguan_api.h"
+#include "api/modes/pvp_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/zev_huo_dong_bottom_view.h"
 
-#include "api/hint_checks.h"
+#include "api/city/hint_checks.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

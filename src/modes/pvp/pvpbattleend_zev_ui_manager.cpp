@@ -1,7 +1,7 @@
 #include "modes/pvp/pvpbattleend_zev_ui_manager.h"
 
-#include "api/king_api.h"
-#include "api/pvp_api.h"
+#include "api/modes/king_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"

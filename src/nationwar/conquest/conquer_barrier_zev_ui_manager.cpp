@@ -1,6 +1,6 @@
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"

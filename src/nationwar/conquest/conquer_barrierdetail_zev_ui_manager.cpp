@@ -1,7 +1,7 @@
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

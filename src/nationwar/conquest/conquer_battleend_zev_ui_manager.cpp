@@ -1,7 +1,7 @@
 #include "nationwar/conquest/conquer_battleend_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_item_list.h"

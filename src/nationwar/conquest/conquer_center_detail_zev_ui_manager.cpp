@@ -1,6 +1,6 @@
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_scene_loader.h"

@@ -1,7 +1,7 @@
 // The centre's generals page: the titled generals by country, a general's title and bonuses, and the title
 // level-up with its success panel and fight gain. Methods of ConquerCenterDetailZevUIManager.
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

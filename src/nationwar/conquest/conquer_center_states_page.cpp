@@ -1,6 +1,6 @@
 // The centre's states page: the passed states with their bonuses in force and still locked, the four cities
 // with their governors, and appointing one city or all of them. Methods of ConquerCenterDetailZevUIManager.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

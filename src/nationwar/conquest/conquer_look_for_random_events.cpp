@@ -1,7 +1,7 @@
 // The random events of the conquest visit window: the event list with its refresh countdown, the chests and the
 // questions.
-#include "api/conquest_escort_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/debuger.h"

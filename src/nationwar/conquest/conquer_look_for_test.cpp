@@ -1,7 +1,7 @@
 // The conquest visit window from its packed template against the scripted server: the gold visit with its dragon,
 // reveal and showcase, the silver patrol's button, countdown, marker and speed-ups, and the random events' chests,
 // questions and refresh.
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"

@@ -1,8 +1,8 @@
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
+#include "api/city/inventory_api.h"
 #include "api/fold_steps.h"
-#include "api/inventory_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

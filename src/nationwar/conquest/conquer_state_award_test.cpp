@@ -2,8 +2,8 @@
 // state button's refusals and claim, the city rows' claim, way to the map's city and toast, the claim's merge,
 // popup and redraw, a difficulty without an entry, and the reward cells and city rows of the lists.
 
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"

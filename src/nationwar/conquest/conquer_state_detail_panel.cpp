@@ -1,6 +1,6 @@
 // The conquered state's detail panel of the conquest map: boom, level, revenue and award, the level-up and the
 // claims, the pass awards and celebration, and the governor slots with their appoint window.
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

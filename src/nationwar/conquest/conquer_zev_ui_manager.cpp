@@ -1,7 +1,7 @@
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

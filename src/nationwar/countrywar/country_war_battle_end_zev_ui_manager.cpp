@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_battle_end_zev_ui_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/battle_end_manager.h"

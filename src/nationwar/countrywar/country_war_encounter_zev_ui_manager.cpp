@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_encounter_zev_ui_manager.h"
 
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/scene/zev_main_scene_loader.h"

@@ -1,7 +1,7 @@
 #include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/nation_war_api.h"
+#include "api/city/inventory_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

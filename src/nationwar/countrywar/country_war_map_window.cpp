@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_map_window.h"
 
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_rank_zev_ui_manager.h"
 
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_reads.h"
 
-#include "api/facade_wujiang_source.h"
+#include "api/generals/facade_wujiang_source.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "generals/recruit/wise_skill_rules.h"

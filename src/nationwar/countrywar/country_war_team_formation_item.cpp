@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_team_formation_item.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"

@@ -1,6 +1,6 @@
 #include "nationwar/countrywar/country_war_team_formation_zev_ui_manager.h"
 
-#include "api/nation_war_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_center.h"

@@ -1,7 +1,7 @@
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"

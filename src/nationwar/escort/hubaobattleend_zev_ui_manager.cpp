@@ -1,6 +1,6 @@
 #include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"

@@ -2,8 +2,8 @@
 // their grade arrows and highlight, the guard choice through the formation window with its filter, the start
 // and the way back, and the running convoy's goods, guards and countdown.
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"

@@ -1,7 +1,7 @@
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "engine/base/weak.h"

@@ -1,8 +1,8 @@
 #include "nationwar/escort/hubaoitemdetail_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"

@@ -1,6 +1,6 @@
 #include "nationwar/escort/hubaorobrecord_zev_ui_manager.h"
 
-#include "api/conquest_escort_api.h"
+#include "api/nationwar/conquest_escort_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

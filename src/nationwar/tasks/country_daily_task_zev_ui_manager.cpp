@@ -1,7 +1,7 @@
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/nation_war_api.h"
+#include "api/city/inventory_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/general_sdk_def.h"

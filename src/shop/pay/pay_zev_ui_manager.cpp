@@ -1,8 +1,8 @@
 #include "shop/pay/pay_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/pay_gifts_api.h"
-#include "api/payment_api.h"
+#include "api/city/inventory_api.h"
+#include "api/shop/pay_gifts_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_scene_loader.h"

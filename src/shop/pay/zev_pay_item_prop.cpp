@@ -1,6 +1,6 @@
 #include "shop/pay/zev_pay_item_prop.h"
 
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"

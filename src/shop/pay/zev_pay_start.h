@@ -2,7 +2,7 @@
 
 // The one road of a real-money purchase, for every paying window: the order, then the facade's payment.
 
-#include "api/payment_api.h"
+#include "api/shop/payment_api.h"
 #include "core/ref.h"
 
 namespace zev

@@ -1,7 +1,7 @@
 #include "shop/quick/buy_consume_good_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/store_api.h"
+#include "api/city/inventory_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

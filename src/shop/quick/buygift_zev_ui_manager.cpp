@@ -1,8 +1,8 @@
 #include "shop/quick/buygift_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/payment_api.h"
-#include "api/store_api.h"
+#include "api/city/inventory_api.h"
+#include "api/shop/payment_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"

@@ -1,6 +1,6 @@
 #include "shop/quick/buysilver_zev_ui_manager.h"
 
-#include "api/store_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"

@@ -1,4 +1,4 @@
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"

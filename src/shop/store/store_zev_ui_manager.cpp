@@ -1,8 +1,8 @@
 #include "shop/store/store_zev_ui_manager.h"
 
-#include "api/fight_soul_api.h"
-#include "api/inventory_api.h"
-#include "api/store_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/shop/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

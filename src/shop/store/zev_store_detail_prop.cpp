@@ -1,8 +1,8 @@
 #include "shop/store/zev_store_detail_prop.h"
 
-#include "api/fight_soul_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"

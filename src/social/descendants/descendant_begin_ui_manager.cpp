@@ -1,7 +1,7 @@
 #include "social/descendants/descendant_begin_ui_manager.h"
 
-#include "api/descendant_api.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/start/nick_names.h"
 #include "core/anim/time_source.h"

@@ -1,7 +1,7 @@
 #include "social/descendants/descendant_marrage_ui_manager.h"
 
-#include "api/descendant_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,8 +1,8 @@
 #include "social/descendants/descendant_train_ui_manager.h"
 
-#include "api/descendant_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"

@@ -1,7 +1,7 @@
 #include "social/descendants/descendant_zev_ui_manager.h"
 
-#include "api/descendant_api.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,7 +1,7 @@
 #include "social/descendants/master_apprentices_zev_ui_manager.h"
 
-#include "api/descendant_api.h"
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/descendant_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/layer_manager.h"

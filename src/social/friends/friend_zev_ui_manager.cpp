@@ -1,6 +1,6 @@
 #include "social/friends/friend_zev_ui_manager.h"
 
-#include "api/mail_chat_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "chat/net/chat_manager.h"
 #include "chat/windows/zev_chat_block_player_list.h"

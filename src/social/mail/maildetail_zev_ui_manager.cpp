@@ -1,7 +1,7 @@
 #include "social/mail/maildetail_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/mail_chat_api.h"
+#include "api/city/inventory_api.h"
+#include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"

@@ -1,7 +1,7 @@
 #include "social/sworn/gift_giving_zev_ui_manager.h"
 
-#include "api/generals_api.h"
-#include "api/sworn_api.h"
+#include "api/generals/generals_api.h"
+#include "api/social/sworn_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
 #include "core/util/zev_sort.h"

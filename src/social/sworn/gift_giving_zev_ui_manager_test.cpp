@@ -1,7 +1,7 @@
 // The gift window from its shipped template: the gifts sorted by preference with fillers, the count limits and
 // the keypad, the expected gain, a gift given, a gift without its table row, and a refused opening.
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "city/city_testing.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"

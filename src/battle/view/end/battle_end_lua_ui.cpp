@@ -1,6 +1,6 @@
 #include "battle/view/end/battle_end_lua_ui.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 #include "battle/view/end/battle_end_manager.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"

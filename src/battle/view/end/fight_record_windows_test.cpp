@@ -1,6 +1,6 @@
 #include "api/api_hooks.h"
 #include "api/api_testing.h"
-#include "api/fight_reward_api.h"
+#include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/fightrecord_zev_ui_manager.h"
 #include "battle/view/end/fightreward_zev_ui_manager.h"

@@ -1,7 +1,7 @@
 #include "battle/view/end/fightreward_zev_ui_manager.h"
 
-#include "api/fight_reward_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_fight_reward_item_prop.h"
 #include "battle/view/end/zev_fight_reward_list.h"

@@ -1,6 +1,6 @@
 #include "battle/view/end/zev_battle_end_always_attack_wu_jiang_prop.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
 #include "engine/game_object.h"

@@ -1,6 +1,6 @@
 #include "battle/view/end/zev_battleend_lose_window.h"
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/anim/my_tween.h"

@@ -1,6 +1,6 @@
 #include "battle/view/hud/battle_wiseskill_zev_ui_manager.h"
 
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

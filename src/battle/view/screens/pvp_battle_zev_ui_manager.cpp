@@ -1,7 +1,7 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
-#include "api/nation_war_api.h"
+#include "api/modes/guoguan_api.h"
+#include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"

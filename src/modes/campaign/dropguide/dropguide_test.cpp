@@ -1,6 +1,6 @@
 // The drop guide from its packed templates: the count, the sources' rows and pane, the shop gates, the sweep
 // checks, the table jump, and the counts that arrive after a row was recycled.
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/activitypve/activity_guan_qia_item.h"
 
-#include "api/inventory_api.h"
-#include "api/side_campaign_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"

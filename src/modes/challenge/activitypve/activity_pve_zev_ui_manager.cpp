@@ -1,8 +1,8 @@
 #include "modes/challenge/activitypve/activity_pve_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/inventory_api.h"
-#include "api/side_campaign_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/formation_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/activitypve/activity_wujiang_item.h"
 
-#include "api/side_campaign_api.h"
+#include "api/modes/side_campaign_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/view/screens/battle_zev_ui_manager.h"
 #include "city/city_hooks.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/activitypve/activityxiaoguandetail_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

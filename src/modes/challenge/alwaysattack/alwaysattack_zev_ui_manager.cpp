@@ -1,7 +1,7 @@
 #include "modes/challenge/alwaysattack/alwaysattack_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/tower_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/alwaysattack/alwaysattackbattleend_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/tower_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_alwaysattack_wu_jiang_list.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/alwaysattack/zev_always_attack_da_guan_prop_item.h"
 
-#include "api/tower_api.h"
+#include "api/modes/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/bagua/ba_gua_yin_yang_zev_ui_manager.h"
 
-#include "api/inventory_api.h"
-#include "api/recruit_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/recruit_api.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"

@@ -1,7 +1,7 @@
 // The ba-gua board from its packed template: the opening's slots and detail, the selection's potions and buttons,
 // the client's refusals, the replies by status with the success panel and the fight rise, and the get button.
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"

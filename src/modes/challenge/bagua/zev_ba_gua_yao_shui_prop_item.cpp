@@ -1,6 +1,6 @@
 #include "modes/challenge/bagua/zev_ba_gua_yao_shui_prop_item.h"
 
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
 #include "city/city_hooks.h"
 #include "core/anim/my_tween.h"
 #include "core/format.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_formation_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
+#include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/bazhentu/ba_zhen_tu_zev_ui_manager.h"
 
-#include "api/guoguan_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/modes/guoguan_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/hengsao/hengsaobattleend_zev_ui_manager.h"
 
-#include "api/stage_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/view/end/zev_battle_end_item_list.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/hengsao/hengsaoxiaoguan_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

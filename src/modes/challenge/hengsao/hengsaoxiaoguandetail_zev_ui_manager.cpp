@@ -1,8 +1,8 @@
 #include "modes/challenge/hengsao/hengsaoxiaoguandetail_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "core/format.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/limitboss/limitboss_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

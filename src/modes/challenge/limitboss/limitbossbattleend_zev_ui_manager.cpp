@@ -1,6 +1,6 @@
 #include "modes/challenge/limitboss/limitbossbattleend_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/base/weak.h"
 #include "engine/type_registry.h"

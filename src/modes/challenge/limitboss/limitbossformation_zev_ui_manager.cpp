@@ -1,6 +1,6 @@
 #include "modes/challenge/limitboss/limitbossformation_zev_ui_manager.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/util/zev_sort.h"
 #include "engine/base/weak.h"

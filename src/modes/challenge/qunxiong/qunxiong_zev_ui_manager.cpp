@@ -1,6 +1,6 @@
 #include "modes/challenge/qunxiong/qunxiong_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "battle/stage/battle_camera.h"
 #include "core/sys_delegate.h"
 #include "engine/base/weak.h"

@@ -1,8 +1,8 @@
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
 
-#include "api/boss_modes_api.h"
-#include "api/formation_api.h"
-#include "api/generals_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/boss_modes_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"

@@ -1,7 +1,7 @@
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
 
-#include "api/fight_soul_api.h"
-#include "api/tower_api.h"
+#include "api/generals/fight_soul_api.h"
+#include "api/modes/tower_api.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
 
-#include "api/tower_api.h"
+#include "api/modes/tower_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/view/end/zev_battle_end_wu_jiang_list.h"
 #include "boot/zev_battle_loading.h"

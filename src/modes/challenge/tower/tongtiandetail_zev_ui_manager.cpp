@@ -1,8 +1,8 @@
 #include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/tower_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/tower_api.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
 #include "engine/base/log.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/tower/zev_tong_tian_battleend_drop_item_prop.h"
 
-#include "api/tower_api.h"
+#include "api/modes/tower_api.h"
 #include "battle/combat/battle_end_info.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

@@ -1,6 +1,6 @@
 #include "modes/challenge/tower/zev_tong_tian_reward_item.h"
 
-#include "api/tower_api.h"
+#include "api/modes/tower_api.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"

@@ -1,7 +1,7 @@
 #include "modes/pvp/arena/pvp_player_detail_base_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/pvp_api.h"
+#include "api/generals/formation_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"

@@ -1,6 +1,6 @@
 #include "modes/pvp/arena/zev_pvp_oponent_item.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/list.h"

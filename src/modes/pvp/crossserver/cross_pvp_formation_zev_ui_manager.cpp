@@ -1,6 +1,6 @@
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
 
-#include "api/formation_api.h"
+#include "api/generals/formation_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/weak.h"
 #include "engine/game_object.h"

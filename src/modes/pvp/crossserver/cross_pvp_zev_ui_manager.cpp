@@ -1,8 +1,8 @@
 #include "modes/pvp/crossserver/cross_pvp_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/pvp_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/frame/zev_top_window_content.h"

@@ -1,7 +1,7 @@
 // The cross-server automatic fight series: its steps on the main window and on the opponents window. The state is
 // the facade's, so that it outlives both windows, which are made anew around every battle.
 
-#include "api/stage_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

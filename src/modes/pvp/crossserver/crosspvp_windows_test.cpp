@@ -3,7 +3,7 @@
 // plates, the opponent's hidden teams and the revenge launch, saving and closing the team editor, purchases and
 // the reward tiers.
 
-#include "api/generals_api.h"
+#include "api/generals/generals_api.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"

@@ -1,6 +1,6 @@
 #include "modes/pvp/crossserver/zev_cross_pvp_title.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "city/frame/zev_top_window_content.h"

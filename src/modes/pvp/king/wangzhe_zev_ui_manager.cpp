@@ -1,9 +1,9 @@
 #include "modes/pvp/king/wangzhe_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/king_api.h"
-#include "api/pvp_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/king_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"

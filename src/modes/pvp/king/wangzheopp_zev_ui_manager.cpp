@@ -1,7 +1,7 @@
 #include "modes/pvp/king/wangzheopp_zev_ui_manager.h"
 
-#include "api/generals_api.h"
-#include "api/king_api.h"
+#include "api/generals/generals_api.h"
+#include "api/modes/king_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/base/weak.h"

@@ -1,6 +1,6 @@
 #include "modes/pvp/melee/melee_pvp_formation_wu_jiang_list.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/list.h"
 #include "core/parse.h"

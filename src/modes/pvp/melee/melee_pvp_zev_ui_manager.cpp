@@ -1,8 +1,8 @@
 #include "modes/pvp/melee/melee_pvp_zev_ui_manager.h"
 
-#include "api/formation_api.h"
-#include "api/generals_api.h"
-#include "api/inventory_api.h"
+#include "api/city/inventory_api.h"
+#include "api/generals/formation_api.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
 #include "boot/zev_battle_loading.h"

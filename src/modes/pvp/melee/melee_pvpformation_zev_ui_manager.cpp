@@ -1,7 +1,7 @@
 #include "modes/pvp/melee/melee_pvpformation_zev_ui_manager.h"
 
-#include "api/pvp_api.h"
-#include "api/wise_skill_api.h"
+#include "api/generals/wise_skill_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/parse.h"
 #include "core/util/zev_sort.h"

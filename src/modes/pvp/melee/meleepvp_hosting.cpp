@@ -1,7 +1,7 @@
 // The melee automatic fight series: its steps on the main window. The series state is the facade's, so that it
 // outlives the main window, which is made anew after every battle.
 
-#include "api/stage_modes_api.h"
+#include "api/modes/stage_modes_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"

@@ -1,6 +1,6 @@
 #include "modes/pvp/rank/singlerank_zev_ui_manager.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/debuger.h"
 #include "core/parse.h"

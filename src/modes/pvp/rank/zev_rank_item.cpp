@@ -1,6 +1,6 @@
 #include "modes/pvp/rank/zev_rank_item.h"
 
-#include "api/pvp_api.h"
+#include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/list.h"

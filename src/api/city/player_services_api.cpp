@@ -1,0 +1,95 @@
+#include "api/city/player_services_api.h"
+
+#include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/handle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
+
+#include <utility>
+
+namespace zev
+{
+void ZevgetPlayerLevelUp(ZevHttpWrapper& facade, ServiceReply<ZevPlayerLevelUpInfo> onFinished,
+                         std::function<void()> onError)
+{
+    std::function<void(const Ref<ZevPlayerLevelupInfoExt>&)> handler = FoldWhileAlive<ZevPlayerLevelupInfoExt>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevPlayerLevelupInfoExt>& reply)
+        {
+            if (!w.isEnteredGame)
+                return;
+            PlayerState& st = w.state;
+            FoldPlayer(st, reply->playerInfo);
+            FoldGenerals(st, reply->infos);
+            FoldItems(st, reply->packageItems);
+            if (reply->hasNewDaGuanUnlock)
+            {
+                w.ZevHasNewDaGuanUnlock = true;
+                if (const Ref<LevelUpGuanQiaInfo>& guanQia = reply->levelUpGuanQiaInfo)
+                {
+                    st.pveCache->currentDaGuanIndex = guanQia->currentDaGuanID;
+                    st.pveCache->currentXiaoGuanIndex = guanQia->currentXiaoGuanID;
+                    st.pveCache->UpdateDaGuanDetails(guanQia->pveDaGuanDetails);
+                }
+            }
+            if (onFinished)
+                onFinished(reply->levelupInfo);
+        });
+    facade.ZevHttpRequest<ServerAccept, ZevPlayerLevelupInfoExt>(Text("getPlayerLevelUp"), MakeRef<ServerAccept>(),
+                                                                 std::move(handler), std::move(onError));
+}
+
+void ZevChangename(ZevHttpWrapper& facade, const Text& modifiedname, ServiceReply<ZevChangeNicknameResp> onFinished,
+                   std::function<void()> onError)
+{
+    auto req = MakeRef<ZevChangeNickNameReq>();
+    req->modifiedname = modifiedname;
+    std::function<void(const Ref<ZevChangeNicknameResp>&)> handler = FoldWhileAlive<ZevChangeNicknameResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChangeNicknameResp>& reply)
+        {
+            if (reply->changenameStatus == 0)
+                FoldPlayer(w.state, reply->playerinfo);
+            if (onFinished)
+                onFinished(reply);
+        });
+    facade.ZevHttpRequest<ZevChangeNickNameReq, ZevChangeNicknameResp>(
+        Text("changeNickName"), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevchooseChatHead(ZevHttpWrapper& facade, Ref<ZevChooseHeadReq> req, ServiceReply<ZevChatInfo> onFinished,
+                       std::function<void()> onError)
+{
+    std::function<void(const Ref<ZevChatInfo>&)> handler = FoldWhileAlive<ZevChatInfo>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevChatInfo>& reply)
+        {
+            if (w.state.playerInfo)
+                w.state.playerInfo->headTexture = reply->headTex;
+            if (onFinished)
+                onFinished(reply);
+        });
+    if (!req)
+        req = MakeRef<ZevChooseHeadReq>();
+    // Spends nothing, yet not replayed like the rename: kept as the server expects.
+    facade.ZevHttpRequest<ZevChooseHeadReq, ZevChatInfo>(Text("chooseChatHead"), std::move(req), std::move(handler),
+                                                         std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevgetChatHeads(ZevHttpWrapper& facade, ServiceReply<ZevChatHeadsInfo> onFinished)
+{
+    ZevWuJiangCache& cache = *facade.state.wuJCache;
+    cache.ZevSort(false);
+    auto heads = MakeRef<ZevChatHeadsInfo>();
+    for (const Ref<WuJiangBase>& general : cache.wuJiangs)
+        if (general && general->isWuJiang)
+            heads->wujiangIds.Add(general->name);
+    if (onFinished)
+        onFinished(heads);
+}
+} // namespace zev

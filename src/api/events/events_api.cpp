@@ -1,0 +1,435 @@
+#include "api/events/events_api.h"
+
+#include "api/claim_requests.h"
+#include "api/fold_steps.h"
+#include "api/reward_order.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/handle.h"
+#include "gamedata/state/cache_merge.h"
+#include "gamedata/state/event_caches.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
+
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+using namespace claims;
+
+List<Ref<ZevHuoDongGift>> SortedGifts(const List<Ref<ZevHuoDongGift>>* gifts)
+{
+    if (!gifts || gifts->IsNull())
+        return List<Ref<ZevHuoDongGift>>::New();
+    SortRewards(*gifts, &ZevHuoDongGift::ReceivedStatus, &ZevHuoDongGift::id);
+    return *gifts;
+}
+
+Ref<ZevRouletteResp> RouletteState(ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
+{
+    w.state.rouletteCache->ZevUpdateRouletteResp(reply);
+    return w.state.rouletteCache->resp;
+}
+} // namespace
+
+void ZevRefreshLookForGift(ZevHttpWrapper& facade, EventReply<ZevLookForGiftResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevLookForGiftResp>(
+        facade, RequestName::LoadLookForGift, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLookForGiftResp>& reply)
+        { Pass(onFinished, w.state.payCache->ZevUpdateLookForGiftResp(reply)); },
+        std::move(onError));
+}
+
+void ZevGetLookForGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
+{
+    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, RequestName::GetLookForGift, ActivityRequest(facade.state.payCache->lookForGiftResp, giftId),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateLookForGift(reply->gift);
+            FoldRewards(w, *reply);
+            if (onFinished)
+                onFinished(reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevRefreshHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevHuntSoulGiftResp>(
+        facade, RequestName::LoadHuntSoulGift, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevHuntSoulGiftResp>& reply)
+        { Pass(onFinished, w.state.payCache->ZevUpdateHuntSoulGiftResp(reply)); },
+        std::move(onError));
+}
+
+void ZevGetHuntSoulGift(ZevHttpWrapper& facade, int32_t giftId, EventDone onFinished, EventError onError)
+{
+    Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, RequestName::GetHuntSoulGift, ActivityRequest(facade.state.payCache->huntSoulGiftResp, giftId),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateHuntSoulGift(reply->gift);
+            FoldRewards(w, *reply);
+            if (onFinished)
+                onFinished(reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevRefreshCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp> onFinished, EventError onError)
+{
+    auto req = MakeRef<CallOutGiftRewardsReq>();
+    req->giftId = 0;
+    Send<CallOutGiftRewardsReq, ZevCallOutGiftResp>(
+        facade, RequestName::HanHuaInit, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCallOutGiftResp>& reply)
+        { Pass(onFinished, w.state.payCache->ZevUpdateCallOutGift(reply)); },
+        std::move(onError));
+}
+
+void ZevGetCallOutGift(ZevHttpWrapper& facade, int32_t giftId, EventReply<ZevRewardCallOutGiftResp> onFinished,
+                       EventError onError)
+{
+    auto req = MakeRef<CallOutGiftRewardsReq>();
+    req->giftId = giftId;
+    Send<CallOutGiftRewardsReq, ZevRewardCallOutGiftResp>(
+        facade, RequestName::HanHuarewards, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCallOutGiftResp>& reply)
+        {
+            if (const Ref<ZevCallOutGiftResp>& state = w.state.payCache->callOutGiftResp)
+                state->status = reply->status;
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevGetCallOutGift(ZevHttpWrapper& facade, const Ref<ZevChatInfo>& chatInfo, std::function<void()> onFinished)
+{
+    ZevRefreshCallOutGift(facade, nullptr, nullptr);
+    if (chatInfo)
+    {
+        FoldPlayer(facade.state, chatInfo->playerInfo);
+        FoldGenerals(facade.state, chatInfo->wujiangsList);
+        FoldItems(facade.state, chatInfo->packageItems);
+    }
+    if (onFinished)
+        onFinished();
+}
+
+void ZevGetOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevGetOnlineGiftResp>(
+        facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FoldRewards(w, *reply);
+            Pass(onFinished, w.state.payCache->onlineGiftResp);
+        },
+        std::move(onError));
+}
+
+void ZevGetOnlineGiftWithSuccess(ZevHttpWrapper& facade,
+                                 std::function<void(bool success, const Ref<ZevOnlineGiftResp>&)> onFinished,
+                                 EventError onError)
+{
+    Send<ServerAccept, ZevGetOnlineGiftResp>(
+        facade, RequestName::GetOnlineGift, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetOnlineGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateOnlineGiftResp(reply->resp);
+            FoldRewards(w, *reply);
+            if (onFinished)
+                onFinished(reply->success, w.state.payCache->onlineGiftResp);
+        },
+        std::move(onError));
+}
+
+void GetCreateRoleGift(ZevHttpWrapper& facade, EventReply<GetCreateRoleRewardResp> onFinished, EventError onError)
+{
+    auto req = MakeRef<ServerAccept>();
+    if (facade.state.playerInfo)
+        req->accStr = facade.state.playerInfo->playerId;
+    Send<ServerAccept, GetCreateRoleRewardResp>(
+        facade, RequestName::GetCreateRoleGift, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<GetCreateRoleRewardResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            w.state.payCache->UpdateCreateRoleGift(reply->resp);
+            FoldGenerals(w.state, reply->wujiangInfo);
+            FoldItems(w.state, reply->packageItems);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRefreshCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevCaiShenResp>(
+        facade, RequestName::RefreshCaiShen, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCaiShenResp>& reply)
+        { Pass(onFinished, w.state.payCache->ZevUpdateCaiShenResp(reply)); },
+        std::move(onError));
+}
+
+void ZevRewardCaiShen(ZevHttpWrapper& facade, EventReply<ZevRewardCaiShenResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevRewardCaiShenResp>(
+        facade, RequestName::RewardCaiShen, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardCaiShenResp>& reply)
+        {
+            w.state.payCache->ZevUpdateCaiShenResp(reply->resp);
+            FoldPlayer(w.state, reply->playerInfo);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRefreshJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevJuBaoPenResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevJuBaoPenResp>(
+        facade, RequestName::RefreshJuBaoPen, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevJuBaoPenResp>& reply)
+        { Pass(onFinished, w.state.payCache->ZevUpdateJuBaoPenResp(reply)); },
+        std::move(onError));
+}
+
+void ZevRewardJuBaoPen(ZevHttpWrapper& facade, EventReply<ZevRewardJuBaoPenResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevRewardJuBaoPenResp>(
+        facade, RequestName::RewardJuBaoPen, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardJuBaoPenResp>& reply)
+        {
+            w.state.payCache->ZevUpdateJuBaoPenResp(reply->resp);
+            FoldPlayer(w.state, reply->playerInfo);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevInitRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevRouletteResp>(
+        facade, RequestName::InitRoulette, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteResp>& reply)
+        { Pass(onFinished, RouletteState(w, reply)); },
+        std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevRefreshRoulette(ZevHttpWrapper& facade, EventReply<ZevRouletteRefreshResp> onFinished, EventError onError)
+{
+    Send<ServerAccept, ZevRouletteRefreshResp>(
+        facade, RequestName::RefreshRoulette, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRouletteRefreshResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            reply->resp = RouletteState(w, reply->resp);
+            Pass(onFinished, reply);
+        },
+        std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevStartRoulette(ZevHttpWrapper& facade, bool isOne, EventReply<ZevStartRouletteResp> onFinished,
+                      EventError onError)
+{
+    auto req = MakeRef<ZevStartRouletteReq>();
+    req->isOne = isOne;
+    Send<ZevStartRouletteReq, ZevStartRouletteResp>(
+        facade, RequestName::StartRoulette, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartRouletteResp>& reply)
+        {
+            FoldRewards(w, *reply);
+            reply->resp = RouletteState(w, reply->resp);
+            Pass(onFinished, reply);
+        },
+        std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevRewardRoulette(ZevHttpWrapper& facade, int32_t rouletteCount, EventReply<ZevRewardRouletteResp> onFinished,
+                       EventError onError)
+{
+    auto req = MakeRef<ZevRewardRouletteReq>();
+    req->rouletteCount = rouletteCount;
+    Send<ZevRewardRouletteReq, ZevRewardRouletteResp>(
+        facade, RequestName::RewardRoulette, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardRouletteResp>& reply)
+        {
+            FoldRewards(w, *reply);
+            w.state.rouletteCache->ZevUpdateRewardItem(reply->item);
+            Pass(onFinished, reply);
+        },
+        std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevInitBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevDiceResp> onFinished)
+{
+    Send<ServerAccept, ZevDiceResp>(
+        facade, RequestName::InitDice, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevDiceResp>& reply)
+        {
+            w.state.bigMillionaireCache->ZevUpdateBigMillionaireResp(reply);
+            Pass(onFinished, reply);
+        },
+        nullptr);
+}
+
+void ZevBoxRewardBigMillionaire(ZevHttpWrapper& facade, int32_t, EventReply<ZevRewardDiceResp> onFinished)
+{
+    Send<ServerAccept, ZevRewardDiceResp>(
+        facade, RequestName::RewardDiceLap, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardDiceResp>& reply)
+        {
+            FoldRewards(w, *reply);
+            w.state.bigMillionaireCache->ZevUpdateRewardItem(reply->item);
+            Pass(onFinished, reply);
+        },
+        nullptr);
+}
+
+namespace
+{
+void ThrowDice(ZevHttpWrapper& facade, std::string_view name, EventReply<ZevStartDiceResp> onFinished)
+{
+    // The board moves on the window's side; the cache keeps the state of the last initialisation.
+    Send<ServerAccept, ZevStartDiceResp>(
+        facade, name, MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevStartDiceResp>& reply)
+        {
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        nullptr);
+}
+} // namespace
+
+void ZevstartThrowBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevStartDiceResp> onFinished)
+{
+    ThrowDice(facade, RequestName::StartDice, std::move(onFinished));
+}
+
+void ZevStartThrowTenBigMillionaire(ZevHttpWrapper& facade, EventReply<ZevStartDiceResp> onFinished)
+{
+    ThrowDice(facade, RequestName::StartTenDices, std::move(onFinished));
+}
+
+void ZevGetFreePower(ZevHttpWrapper& facade, int32_t id, const Text& wuJiangName, int32_t clickCount,
+                     EventReply<ZevGetFreePowerResp> onFinished, EventError onError)
+{
+    auto req = MakeRef<ZevGetFreePowerReq>();
+    req->id = id;
+    req->wuJiangName = wuJiangName;
+    req->clickCount = clickCount;
+    Send<ZevGetFreePowerReq, ZevGetFreePowerResp>(
+        facade, RequestName::GetFreePower, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetFreePowerResp>& reply)
+        {
+            ReplaceInto(w.freePowerInit, reply->freePowerResp);
+            FoldPlayer(w.state, reply->playerInfo);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRewardGiftCode(ZevHttpWrapper& facade, const Text& code, EventReply<ZevGiftCodeResp> onFinished,
+                       EventError onError)
+{
+    auto req = MakeRef<ZevGiftCodeReq>();
+    req->code = code;
+    Send<ZevGiftCodeReq, ZevGiftCodeResp>(
+        facade, RequestName::RewardGiftCode, std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGiftCodeResp>& reply)
+        {
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+List<Ref<ZevHuoDongGift>> ZevGetLookForGiftItems(ZevHttpWrapper& facade)
+{
+    const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp;
+    return SortedGifts(state ? &state->huoDongGifts : nullptr);
+}
+
+Ref<ZevHuoDongGift> ZevGetLookForGiftItem(const ZevHttpWrapper& facade, int32_t id)
+{
+    if (const Ref<ZevLookForGiftResp>& state = facade.state.payCache->lookForGiftResp)
+        for (const Ref<ZevHuoDongGift>& gift : state->huoDongGifts)
+            if (gift && gift->id == id)
+                return gift;
+    return nullptr;
+}
+
+List<Ref<ZevHuoDongGift>> ZevGetHuntSoulGiftItems(ZevHttpWrapper& facade)
+{
+    const Ref<ZevHuntSoulGiftResp>& state = facade.state.payCache->huntSoulGiftResp;
+    return SortedGifts(state ? &state->huoDongGifts : nullptr);
+}
+
+void ZevInitCallOutGift(ZevHttpWrapper& facade, EventReply<ZevCallOutGiftResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.state.payCache->callOutGiftResp);
+}
+
+void ZevInitHuntSoulGift(ZevHttpWrapper& facade, EventReply<ZevHuntSoulGiftResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.state.payCache->huntSoulGiftResp);
+}
+
+void ZevInitCaiShen(ZevHttpWrapper& facade, EventReply<ZevCaiShenResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.state.payCache->caiShenResp);
+}
+
+void ZevInitOnlineGift(ZevHttpWrapper& facade, EventReply<ZevOnlineGiftResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.state.payCache->onlineGiftResp);
+}
+
+void GetCreateRoleInfo(ZevHttpWrapper& facade, EventReply<CreateRoleRewardResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.state.payCache->createRoleRewardResp);
+}
+
+void ZevInitFreePower(ZevHttpWrapper& facade, EventReply<ZevFreePowerResp> onFinished, EventError)
+{
+    Pass(onFinished, facade.freePowerInit);
+}
+
+Ref<ZevOnlineGiftResp> ZevGetOnlineGift(const ZevHttpWrapper& facade)
+{
+    return facade.state.payCache->onlineGiftResp;
+}
+
+Ref<CreateRoleRewardResp> GetCreateRoleGift(const ZevHttpWrapper& facade)
+{
+    return facade.state.payCache->createRoleRewardResp;
+}
+
+Ref<ZevJuBaoPenResp> ZevGetJuBaoPenResp(const ZevHttpWrapper& facade)
+{
+    return facade.state.payCache->juBaoPenResp;
+}
+
+Ref<ZevFreePowerResp> ZevFreePowerInit(const ZevHttpWrapper& facade)
+{
+    return facade.freePowerInit;
+}
+
+bool ZevCreateRoleGift(const ZevHttpWrapper& facade)
+{
+    const Ref<CreateRoleRewardResp>& state = facade.state.payCache->createRoleRewardResp;
+    return state && state->allRecieved;
+}
+} // namespace zev

@@ -1,0 +1,202 @@
+// The exclusive forge's state: answered from the cache when it holds weapons, otherwise fetched once and cached;
+// the forge's requests, whose weapons are merged into that state, and its lookups.
+
+#include "api/generals/forge_api.h"
+
+#include "api/fold_steps.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+
+namespace zev
+{
+using api::Answer;
+
+namespace
+{
+constexpr int32_t ForgingState = 2; // WeaponState Forging
+} // namespace
+
+void ZevSendExclusiveForgeReq(ZevHttpWrapper& facade, std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished)
+{
+    const Ref<ExclusiveForgeResp>& cached = facade.state.wuJCache->exclusiveForgeInfo;
+    if (cached && !cached->exclusiveWeapons.IsNullOrEmpty())
+    {
+        ZevSortExclusiveWeapon(cached->exclusiveWeapons);
+        if (onFinished)
+            onFinished(cached);
+        return;
+    }
+    std::function<void(const Ref<ExclusiveForgeResp>&)> handler = FoldWhileAlive<ExclusiveForgeResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ExclusiveForgeResp>& reply)
+        {
+            w.state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
+            ZevSortExclusiveWeapon(w.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons);
+            if (onFinished)
+                onFinished(w.state.wuJCache->exclusiveForgeInfo);
+        });
+    facade.ZevHttpRequest<ServerAccept, ExclusiveForgeResp>("ExclusiveForge", MakeRef<ServerAccept>(),
+                                                            std::move(handler), nullptr);
+}
+
+void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
+    std::function<void(const Ref<zev::ExclusiveWeaponsAttributeResp>&)> onFinished)
+{
+    const Ref<ExclusiveForgeResp>& cached = state.wuJCache->exclusiveForgeInfo;
+    if (cached && !cached->exclusiveWeapons.IsNullOrEmpty())
+    {
+        auto answer = MakeRef<zev::ExclusiveWeaponsAttributeResp>();
+        answer->exclusiveWeapons = cached->exclusiveWeapons; // the cached list itself, in its order
+        Answer(onFinished, answer);
+        return;
+    }
+    auto handler = FoldWhileAlive<zev::ExclusiveWeaponsAttributeResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<zev::ExclusiveWeaponsAttributeResp>& reply)
+        { Answer(onFinished, reply); });
+    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>("exclusiveWeapons", MakeRef<ServerAccept>(),
+                                                                     std::move(handler), nullptr);
+}
+
+void ZevSendQuenchingReq(ZevHttpWrapper& facade, Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
+{
+    if (!req)
+        req = MakeRef<QuenchingReq>();
+    auto handler = FoldWhileAlive<QuenchingResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
+        {
+            FoldDetail(w.state, reply->wujiangdetial, "Quenching");
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItemInfo);
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    facade.ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr);
+}
+
+void ZevSendForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<ForgeReq>();
+    req->wuJiangName = name;
+    auto handler =
+        FoldWhileAlive<ForgeResp>(facade,
+                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
+                                  {
+                                      FoldItems(w.state, reply->packageItemInfo);
+                                      w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                      Answer(onFinished, reply->tips);
+                                  });
+    facade.ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr);
+}
+
+void ZevSendFastForgeReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<FastForgeReq>();
+    req->wuJiangName = name;
+    auto handler = FoldWhileAlive<FastForgeResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    facade.ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr);
+}
+
+void ZevSendForgeCompleteReq(ZevHttpWrapper& facade, const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<ForgeCompleteReq>();
+    req->wuJiangName = name;
+    auto handler = FoldWhileAlive<ForgeCompleteResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
+        {
+            FoldDetail(w.state, reply->wujiangdetial, "ForgeComplete");
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            FoldGeneral(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    facade.ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler),
+                                                               nullptr);
+}
+
+const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo(const ZevHttpWrapper& facade)
+{
+    return facade.state.wuJCache->exclusiveForgeInfo;
+}
+
+int32_t ZevGetForgeTotalTime(const ZevHttpWrapper& facade)
+{
+    return ZevGetExclusiveForgeInfo(facade)->forgeTotalTime;
+}
+
+int32_t ZevGetQequireQuenchingExp(const ZevHttpWrapper& facade)
+{
+    return ZevGetExclusiveForgeInfo(facade)->requireQuenchingExp;
+}
+
+int32_t ZevGetMaxForgeLevel(const ZevHttpWrapper& facade)
+{
+    return ZevGetExclusiveForgeInfo(facade)->maxForgeLevel;
+}
+
+const List<Ref<QuenchingMaterialItem>>& ZevGetQuenchingMaterialItemList(const ZevHttpWrapper& facade)
+{
+    return ZevGetExclusiveForgeInfo(facade)->quenchingMaterials;
+}
+
+const List<Ref<ExclusiveWeapon>>& ZevGetExclusiveWeaponList(ZevHttpWrapper& facade)
+{
+    List<Ref<ExclusiveWeapon>>& weapons = facade.state.wuJCache->exclusiveForgeInfo->exclusiveWeapons;
+    ZevSortExclusiveWeapon(weapons);
+    return weapons;
+}
+
+Ref<ExclusiveWeapon> ZevGetExclusiveWeapon(const ZevHttpWrapper& facade, const Text& name)
+{
+    for (const auto& weapon : ZevGetExclusiveForgeInfo(facade)->exclusiveWeapons)
+        if (weapon && weapon->wuJiangName == name)
+            return weapon;
+    return nullptr;
+}
+
+bool GetForgeRestTime(const ZevHttpWrapper& facade, const Text& name)
+{
+    const Ref<ExclusiveWeapon> weapon = ZevGetExclusiveWeapon(facade, name);
+    return weapon && weapon->forgeRestTime > 0 && weapon->weaponState == ForgingState;
+}
+
+int32_t ZevGetFastForgeCost(const ZevHttpWrapper& facade, int32_t forgeLevel)
+{
+    for (const auto& material : ZevGetExclusiveForgeInfo(facade)->forgeMaterials)
+        if (material && material->forgeLevel == forgeLevel)
+            return material->goldConsume;
+    return 0;
+}
+
+List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const ZevHttpWrapper& facade,
+                                                              const Ref<ExclusiveWeapon>& weapon)
+{
+    if (weapon)
+        for (const auto& material : ZevGetExclusiveForgeInfo(facade)->forgeMaterials)
+            if (material && material->wujiangName == weapon->wuJiangName && material->forgeLevel == weapon->forgeLevel)
+                return material->itemsInfo;
+    return List<Ref<ForgeMaterialItemInfo>>::New();
+}
+
+void UpdateExclusiveWeaponsAttribute(ZevHttpWrapper& facade, const List<Ref<ExclusiveWeapon>>& weapons)
+{
+    for (const auto& weapon : weapons)
+        facade.state.wuJCache->ZevUpdateExclusiveWeapon(weapon);
+}
+} // namespace zev

@@ -1,0 +1,436 @@
+// Developing one general: its detail screen, levels, stars, kill level, skills, locking, inheritance and the
+// reward general, each reply folded into the general cache before the caller sees it; and the local lookups
+// that the general windows use instead of a request.
+
+#include "api/generals/generals_api.h"
+
+#include "api/fold_steps.h"
+#include "api/generals/forge_api.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social_records.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_asset_helper.h"
+
+#include <utility>
+
+namespace zev
+{
+using api::Answer;
+
+namespace
+{
+using Status = std::function<void(int32_t)>;
+using Action = std::function<void()>;
+
+// The detail screen's data over the cached detail; the cache is put in screen order first.
+Ref<ZevWuJiangInitResp> DetailScreen(ZevHttpWrapper& facade, const Ref<ZevWuJiang>& detail)
+{
+    auto resp = MakeRef<ZevWuJiangInitResp>();
+    resp->detail = detail;
+    resp->yaoshuis = facade.state.wuJCache->yaoshuis;
+    facade.state.wuJCache->ZevSort(true);
+    resp->wujiangs = ZevGetAllWuJiangs(facade);
+    return resp;
+}
+
+// "WuJiangBreakup", "WuJiangAwakeup" and "wuJiangActive" share their message and their fold.
+void SendBreakup(ZevHttpWrapper& facade, const char* url, const Text& name, int32_t star, Status onFinished,
+                 Action onError)
+{
+    auto req = MakeRef<ZevWuJiangBreakupReq>();
+    req->name = name;
+    req->star = star;
+    auto handler = FoldWhileAlive<ZevWuJiangBreakupResp>(
+        facade,
+        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangBreakupResp>& reply)
+        {
+            FoldDetail(w.state, reply->detail, url);
+            FoldGeneral(w.state, reply->wuJiangBase);
+            Answer(onFinished, reply->breakupStatus);
+        });
+    // Not replayed, unlike the equipment's breakups: kept as the server expects.
+    facade.ZevHttpRequest<ZevWuJiangBreakupReq, ZevWuJiangBreakupResp>(
+        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+}
+
+void SendAutoLevelup(ZevHttpWrapper& facade, const char* url, const Text& name, Status onFinished, Action onError)
+{
+    auto req = MakeRef<ZevWuJiangAutoLevelupReq>();
+    req->name = name;
+    auto handler = FoldWhileAlive<ZevWuJiangAutoLevelupResp>(
+        facade,
+        [url, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangAutoLevelupResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, url);
+            FoldItems(w.state, reply->items);
+            Answer(onFinished, reply->status);
+        });
+    facade.ZevHttpRequest<ZevWuJiangAutoLevelupReq, ZevWuJiangAutoLevelupResp>(
+        Text(url), std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+}
+
+Ref<ServerAccept> Accept(const Text& accStr)
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = accStr;
+    return req;
+}
+} // namespace
+
+void ZevLoadInitWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
+                              std::function<void(const Ref<ZevWuJiangInitResp>&)> onFinished, Action onError)
+{
+    Text wuJiangName = name;
+    if (wuJiangName.IsNullOrEmpty())
+    {
+        const Ref<ZevFormation>& formation = facade.state.wuJCache->formation;
+        if (!formation || formation->wuJiangs.IsNullOrEmpty())
+        {
+            // Nothing to look up: the main sync fills the formation before any window opens.
+            LogWarning("ZevLoadInitWuJiangDetail: no general named and the main formation is empty");
+            Answer(onFinished, Ref<ZevWuJiangInitResp>());
+            return;
+        }
+        wuJiangName = formation->wuJiangs[0];
+    }
+    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(facade, wuJiangName))
+    {
+        Answer(onFinished, DetailScreen(facade, cached));
+        return;
+    }
+    auto req = MakeRef<ZevWuJiangReq>();
+    req->wuJiangName = wuJiangName;
+    auto handler =
+        FoldWhileAlive<ZevWuJiang>(facade,
+                                   [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
+                                   {
+                                       const Ref<ZevWuJiang> cached = w.state.wuJCache->ZevUpdateWuJiangDetail(reply);
+                                       Answer(onFinished, cached ? DetailScreen(w, cached) : Ref<ZevWuJiangInitResp>());
+                                   });
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+                                                     std::move(onError));
+}
+
+void ZevLoadWuJiangDetail(ZevHttpWrapper& facade, const Text& name,
+                          std::function<void(const Ref<ZevWuJiang>&)> onFinished, Action onError)
+{
+    if (Ref<ZevWuJiang> cached = ZevGetWuJiangDetail(facade, name))
+    {
+        Answer(onFinished, cached);
+        return;
+    }
+    auto req = MakeRef<ZevWuJiangReq>();
+    req->wuJiangName = name;
+    auto handler = FoldWhileAlive<ZevWuJiang>(
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiang>& reply)
+        { Answer(onFinished, w.state.wuJCache->ZevUpdateWuJiangDetail(reply)); });
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevWuJiang>("WuJiangDetail", std::move(req), std::move(handler),
+                                                     std::move(onError));
+}
+
+void ZevWuJiangLevelup(ZevHttpWrapper& facade, const Text& name, int32_t level, int32_t yaoshuiId, Status onFinished,
+                       Action onError)
+{
+    auto req = MakeRef<ZevWuJiangLevelupReq>();
+    req->wuJiangName = name;
+    req->yaoshuiID = yaoshuiId;
+    req->level = level;
+    auto handler = FoldWhileAlive<ZevWuJiangLevelupResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevWuJiangLevelupResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, "WuJiangLevelup");
+            FoldItem(w.state, reply->yaoshui);
+            Answer(onFinished, reply->status);
+        });
+    facade.ZevHttpRequest<ZevWuJiangLevelupReq, ZevWuJiangLevelupResp>(
+        "WuJiangLevelup", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevWuJiangLevelupOnce(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
+{
+    SendAutoLevelup(facade, "WuJiangAutoLevelOnce", name, std::move(onFinished), std::move(onError));
+}
+
+void ZevWuJiangAutoLevelup(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
+{
+    SendAutoLevelup(facade, "WuJiangAutoLevelup", name, std::move(onFinished), std::move(onError));
+}
+
+void ZevWuJiangStarup(ZevHttpWrapper& facade, const Text& name, int32_t star, Status onFinished, Action onError)
+{
+    SendBreakup(facade, "WuJiangBreakup", name, star, std::move(onFinished), std::move(onError));
+}
+
+void ZevWuJiangAwakeUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
+{
+    SendBreakup(facade, "WuJiangAwakeup", name, 0, std::move(onFinished), std::move(onError));
+}
+
+void ZevWuJiangActiveUp(ZevHttpWrapper& facade, const Text& name, Status onFinished, Action onError)
+{
+    SendBreakup(facade, "wuJiangActive", name, 0, std::move(onFinished), std::move(onError));
+}
+
+void ZevUpgradeWuJiangKillLevel(ZevHttpWrapper& facade, const Text& name,
+                                std::function<void(const Ref<ZevUpgradeWuJiangKillResp>&)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevUpgradeWuJiangKillReq>();
+    req->name = name;
+    auto handler = FoldWhileAlive<ZevUpgradeWuJiangKillResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUpgradeWuJiangKillResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, "UpgradeWuJiangKillLevel");
+            FoldItems(w.state, reply->items);
+            Answer(onFinished, reply);
+        });
+    facade.ZevHttpRequest<ZevUpgradeWuJiangKillReq, ZevUpgradeWuJiangKillResp>(
+        "UpgradeWuJiangKillLevel", std::move(req), std::move(handler), std::move(onError),
+        RequestFlags{.retry = false});
+}
+
+void ZevUseWuJiangKillItem(ZevHttpWrapper& facade, const Text& name, int32_t killItemId, Status onFinished,
+                           Action onError)
+{
+    auto req = MakeRef<ZevUseWuJiangKillItemReq>();
+    req->wuJiangName = name;
+    req->killItemID = killItemId;
+    auto handler = FoldWhileAlive<ZevUseWuJiangKillItemResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUseWuJiangKillItemResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, "UseWuJiangKillItem");
+            FoldItem(w.state, reply->item);
+            Answer(onFinished, reply->status);
+        });
+    facade.ZevHttpRequest<ZevUseWuJiangKillItemReq, ZevUseWuJiangKillItemResp>(
+        "UseWuJiangKillItem", std::move(req), std::move(handler), std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevSkillLevelup(ZevHttpWrapper& facade, bool levelAll, const Text& owner, int32_t level, int32_t skillType,
+                     Status onFinished, Action onError)
+{
+    auto req = MakeRef<ZevSkillLevelupReq>();
+    req->owner = owner;
+    req->type = skillType;
+    req->level = level;
+    req->islevelAll = levelAll;
+    auto handler = FoldWhileAlive<ZevSkillLevelupResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillLevelupResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, "SkillLevelup");
+            FoldPlayer(w.state, reply->playerInfo);
+            Answer(onFinished, reply->status);
+        });
+    facade.ZevHttpRequest<ZevSkillLevelupReq, ZevSkillLevelupResp>("SkillLevelup", std::move(req), std::move(handler),
+                                                                   std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevSkillBreakup(ZevHttpWrapper& facade, const Text& owner, int32_t breakLevel, int32_t skillType,
+                     Status onFinished, Action onError)
+{
+    auto req = MakeRef<ZevSkillBreakupReq>();
+    req->owner = owner;
+    req->type = skillType;
+    req->breakLevel = breakLevel;
+    auto handler = FoldWhileAlive<ZevSkillBreakupResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevSkillBreakupResp>& reply)
+        {
+            FoldDetail(w.state, reply->wuJiang, "SkillBreakup");
+            FoldItem(w.state, reply->mat);
+            Answer(onFinished, reply->status);
+        });
+    facade.ZevHttpRequest<ZevSkillBreakupReq, ZevSkillBreakupResp>("SkillBreakup", std::move(req), std::move(handler),
+                                                                   std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevResetSkillNum(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
+{
+    auto handler = FoldWhileAlive<ZevResetSkillNumResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevResetSkillNumResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            Answer(onFinished, reply->success);
+        });
+    facade.ZevHttpRequest<ServerAccept, ZevResetSkillNumResp>("ResetSkillNum", Accept(Text("")), std::move(handler),
+                                                              std::move(onError), RequestFlags{.retry = false});
+}
+
+void ZevWuJiangTalentSkillLevelUp(ZevHttpWrapper& facade, const Text& name,
+                                  std::function<void(const Ref<WuJiangTalentLevelUpResp>&)> onFinished, Action onError)
+{
+    auto req = MakeRef<WuJiangTalentLevelUpReq>();
+    req->wuJiangName = name;
+    auto handler = FoldWhileAlive<WuJiangTalentLevelUpResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangTalentLevelUpResp>& reply)
+        {
+            if (reply->status == 0)
+            {
+                FoldPlayer(w.state, reply->playerInfo);
+                w.state.wuJCache->ZevUpdateWuJiangDetails(reply->wuJiangDetails);
+            }
+            Answer(onFinished, reply);
+        });
+    facade.ZevHttpRequest<WuJiangTalentLevelUpReq, WuJiangTalentLevelUpResp>("levelUpFactionSkill", std::move(req),
+                                                                             std::move(handler), std::move(onError));
+}
+
+void GetWujiangAttrInfo(ZevHttpWrapper& facade, std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished)
+{
+    auto handler = FoldWhileAlive<WuJiangDetailAddAttribute>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangDetailAddAttribute>& reply)
+        {
+            w.state.wuJCache->prestigeInfo = reply->prestigeInfo;
+            Answer(onFinished, reply);
+        });
+    facade.ZevHttpRequest<ServerAccept, WuJiangDetailAddAttribute>(
+        "WuJiangDetailAddAttribute", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+}
+
+void ZevGetWujiangTeamInfo(ZevHttpWrapper& facade, std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished)
+{
+    auto handler = FoldWhileAlive<ZevWujiangTeamInfoResp>(
+        facade, [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevWujiangTeamInfoResp>& reply)
+        { Answer(onFinished, reply); });
+    facade.ZevHttpRequest<ServerAccept, ZevWujiangTeamInfoResp>(
+        "reqWujiangTeamInfo", Accept(facade.state.playerInfo->playerId), std::move(handler), nullptr);
+}
+
+void ZevLockWuJiang(ZevHttpWrapper& facade, const Text& name,
+                    std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevWuJiangReq>();
+    req->wuJiangName = name;
+    auto handler = FoldWhileAlive<ZevLockWuJiangResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevLockWuJiangResp>& reply)
+        {
+            FoldGeneral(w.state, reply->wuJiang);
+            Answer(onFinished, reply);
+        });
+    facade.ZevHttpRequest<ZevWuJiangReq, ZevLockWuJiangResp>("lockoptimize", std::move(req), std::move(handler),
+                                                             std::move(onError));
+}
+
+void SendInheritReq(ZevHttpWrapper& facade, const Text& left, const Text& right,
+                    std::function<void(const Ref<WuJiangInheritResp>&)> onFinished)
+{
+    auto req = MakeRef<WuJiangInheritReq>();
+    req->leftWuJiangName = left;
+    req->rightWuJiangName = right;
+    auto handler = FoldWhileAlive<WuJiangInheritResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<WuJiangInheritResp>& reply)
+        {
+            if (reply->success)
+            {
+                FoldItem(w.state, reply->itemInfo);
+                FoldDetail(w.state, reply->leftWuJiang, "WuJiangInherit");
+                FoldDetail(w.state, reply->rightWuJiang, "WuJiangInherit");
+                UpdateExclusiveWeaponsAttribute(w, reply->exclusiveWeaponsInfo);
+            }
+            Answer(onFinished, reply);
+        });
+    facade.ZevHttpRequest<WuJiangInheritReq, WuJiangInheritResp>("WuJiangInherit", std::move(req), std::move(handler),
+                                                                 nullptr);
+}
+
+void ZevRewardWuJiang(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, Action onError)
+{
+    auto handler = FoldWhileAlive<ZevRewardWuJiangResp>(
+        facade,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWuJiangResp>& reply)
+        {
+            w.rewardWuJiangInit->rewardWuJiangStatus = reply->rewardWuJiangStatus;
+            FoldGeneral(w.state, reply->info);
+            Answer(onFinished, reply->success);
+        });
+    facade.ZevHttpRequest<ServerAccept, ZevRewardWuJiangResp>("RewardWuJiang", Accept(Text("")), std::move(handler),
+                                                              std::move(onError));
+}
+
+Ref<WuJiangBase> ZevGetWuJiang(const ZevHttpWrapper& facade, const Text& name)
+{
+    return facade.state.wuJCache->ZevFindWuJiangInfo(name);
+}
+
+Ref<ZevWuJiang> ZevGetWuJiangDetail(const ZevHttpWrapper& facade, const Text& name)
+{
+    return facade.state.wuJCache->ZevFindWuJiangDetail(name);
+}
+
+void ZevupdateWuJiang(ZevHttpWrapper& facade, const Ref<ZevWuJiang>& detail)
+{
+    facade.state.wuJCache->ZevUpdateWuJiangDetail(detail);
+}
+
+void ZevUpdateWuJiangs(ZevHttpWrapper& facade, const List<Ref<WuJiangBase>>& infos)
+{
+    facade.state.wuJCache->ZevUpdateWuJiangs(infos);
+}
+
+List<Ref<WuJiangBase>> ZevGetAllWuJiangs(const ZevHttpWrapper& facade)
+{
+    auto owned = List<Ref<WuJiangBase>>::New();
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->isWuJiang)
+            owned.Add(wuJiang);
+    return owned;
+}
+
+bool ZevIsWuJiang(const ZevHttpWrapper& facade, const Text& name)
+{
+    for (const auto& wuJiang : facade.state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->name == name)
+            return wuJiang->isWuJiang;
+    return false;
+}
+
+int32_t ZevGetJiangHunCount(const ZevHttpWrapper& facade, const Text& name)
+{
+    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(facade, name);
+    return wuJiang ? wuJiang->soulCount : 0;
+}
+
+int32_t ZevGetJiangLingCount(const ZevHttpWrapper& facade, const Text& name)
+{
+    const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(facade, name);
+    return wuJiang ? wuJiang->jianglingCount : 0;
+}
+
+const List<Ref<ZevYaoShuiItem>>& ZevGetYaoShuis(const ZevHttpWrapper& facade)
+{
+    return facade.state.wuJCache->yaoshuis;
+}
+
+const List<Ref<ZevYaoShuiItem>>& ZevgetWuJiangKillYaoShuiItems(const ZevHttpWrapper& facade)
+{
+    return facade.state.wuJCache->wuJiangKillItems;
+}
+
+List<Ref<WuJiangBase>> ZevGetFreePowerWuJiangs(const ZevHttpWrapper& facade)
+{
+    List<Ref<WuJiangBase>> owned = ZevGetAllWuJiangs(facade);
+    // Each count is computed once, so the order is a strict weak one.
+    SortByKey(owned,
+              [](const WuJiangBase& w) {
+                  return std::pair<int64_t, int64_t>(-int64_t{ZevAssetHelper::ZevFreePowerCount(w)}, -int64_t{w.level});
+              });
+    return owned;
+}
+} // namespace zev

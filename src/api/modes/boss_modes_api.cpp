@@ -1,0 +1,326 @@
+// Boss modes fold less than the stage modes: their battle ends touch the mode record and at most the player,
+// generals and items. The qunxiong and hengsao screens read their caches here.
+
+#include "api/modes/boss_modes_api.h"
+
+#include "api/fold_steps.h"
+#include "api/mode_request.h"
+#include "gamedata/state/challenge_caches.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/tower.h"
+
+#include <utility>
+
+namespace zev
+{
+using mode_request::Answer;
+using mode_request::NotReplayed;
+using mode_request::Replayed;
+using mode_request::Send;
+
+namespace
+{
+void SendRank(ZevHttpWrapper& facade, std::string_view url, Ref<ZevSingleRankReq> req,
+              BossModeAnswer<ZevSingleRankResp> onFinished, BossModeAction onError)
+{
+    mode_request::PassThrough(facade, url, std::move(req), std::move(onFinished), std::move(onError), Replayed);
+}
+
+Ref<ZevSingleRankReq> RankReq(int32_t count)
+{
+    auto req = MakeRef<ZevSingleRankReq>();
+    req->count = count;
+    return req;
+}
+
+Text OwnPlayerId(const ZevHttpWrapper& facade)
+{
+    const auto& player = facade.state.playerInfo;
+    return player ? player->playerId : Text();
+}
+
+// The xianren battle end and its sweep share their reply and their fold.
+void SendXianRenEnd(ZevHttpWrapper& facade, std::string_view url, auto req,
+                    BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError, RequestFlags flags)
+{
+    using Req = typename decltype(req)::element_type;
+    std::function<void(ZevHttpWrapper&, const Ref<XianRenBattleEndResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<XianRenBattleEndResp>& reply)
+    {
+        if (reply)
+        {
+            if (reply->xianRenResp)
+                f.state.xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
+            FoldPlayer(f.state, reply->playerInfo);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<Req, XianRenBattleEndResp>(facade, url, std::move(req), std::move(fold), std::move(onError), flags);
+}
+} // namespace
+
+// Xianren.
+
+void ZevInitXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFinished, BossModeAction)
+{
+    Answer(onFinished, facade.state.xianRenCache->resp);
+}
+
+void ZevLoadXianRenResp(ZevHttpWrapper& facade, BossModeAnswer<XianRenResp> onFinished, BossModeAction onError)
+{
+    auto req = MakeRef<XianRenReq>();
+    req->playerId = OwnPlayerId(facade);
+    std::function<void(ZevHttpWrapper&, const Ref<XianRenResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<XianRenResp>& reply)
+    {
+        if (reply)
+            f.state.xianRenCache->ZevUpdateXianRenResp(reply);
+        Answer(onFinished, f.state.xianRenCache->resp);
+    };
+    Send<XianRenReq, XianRenResp>(facade, RequestName::LoadXianRenResp, std::move(req), std::move(fold),
+                                  std::move(onError), NotReplayed);
+}
+
+void ZevXianRenBattleEnd(ZevHttpWrapper& facade, bool isWin, int64_t hurt,
+                         BossModeAnswer<XianRenBattleEndResp> onFinished, BossModeAction onError)
+{
+    auto req = MakeRef<XianRenBattleEndReq>();
+    req->isWin = isWin;
+    req->hurt = hurt;
+    SendXianRenEnd(facade, RequestName::XianRenBattleEnd, std::move(req), std::move(onFinished), std::move(onError),
+                   Replayed);
+}
+
+void ZevXianRenBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(bool)> onFinished,
+                    BossModeAction onError)
+{
+    auto req = MakeRef<XianRenBuffReq>();
+    req->buffType = buffType;
+    std::function<void(ZevHttpWrapper&, const Ref<XianRenBuffResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<XianRenBuffResp>& reply)
+    {
+        if (!reply)
+        {
+            Answer(onFinished, false);
+            return;
+        }
+        FoldPlayer(f.state, reply->playerInfo);
+        if (reply->xianRenResp)
+            f.state.xianRenCache->ZevUpdateXianRenResp(reply->xianRenResp);
+        Answer(onFinished, reply->success);
+    };
+    Send<XianRenBuffReq, XianRenBuffResp>(facade, RequestName::XianRenBuff, std::move(req), std::move(fold),
+                                          std::move(onError), NotReplayed);
+}
+
+void ZevXianRenSaoDang(ZevHttpWrapper& facade, int32_t levelId, BossModeAnswer<XianRenBattleEndResp> onFinished,
+                       BossModeAction onError)
+{
+    auto req = MakeRef<XianRenSaoDangReq>();
+    req->levelId = levelId;
+    SendXianRenEnd(facade, RequestName::XianRenSaoDang, std::move(req), std::move(onFinished), std::move(onError),
+                   NotReplayed);
+}
+
+void ZevGetXianRenRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
+                       BossModeAction onError)
+{
+    SendRank(facade, RequestName::GetXianRenRank, RankReq(count), std::move(onFinished), std::move(onError));
+}
+
+Ref<XianRenResp> ZevGetXianRenResp(const ZevHttpWrapper& facade)
+{
+    return facade.state.xianRenCache->resp;
+}
+
+Ref<ZevFormation> ZevXianRenFormation(const ZevHttpWrapper& facade)
+{
+    return facade.state.xianRenCache->resp->formation;
+}
+
+// Demon king.
+
+void ZevInitMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onFinished, BossModeAction)
+{
+    Answer(onFinished, facade.state.moWangCache->resp);
+}
+
+void ZevLoadMoWangResp(ZevHttpWrapper& facade, BossModeAnswer<ZevMoWangResp> onFinished, BossModeAction onError)
+{
+    auto req = MakeRef<ZevMoWangReq>();
+    req->playerId = OwnPlayerId(facade);
+    std::function<void(ZevHttpWrapper&, const Ref<ZevMoWangResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevMoWangResp>& reply)
+    {
+        if (reply)
+            f.state.moWangCache->ZevUpdateMoWangResp(reply);
+        Answer(onFinished, f.state.moWangCache->resp);
+    };
+    Send<ZevMoWangReq, ZevMoWangResp>(facade, RequestName::LoadMoWangResp, std::move(req), std::move(fold),
+                                      std::move(onError), NotReplayed);
+}
+
+void ZevMoWangBattleEnd(ZevHttpWrapper& facade, int64_t hurt, BossModeAnswer<ZevMoWangBattleEndResp> onFinished,
+                        BossModeAction onError)
+{
+    auto req = MakeRef<ZevMoWangBattleEndReq>();
+    req->hurt = hurt;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevMoWangBattleEndResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevMoWangBattleEndResp>& reply)
+    {
+        if (reply)
+        {
+            if (reply->moWangResp)
+                f.state.moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
+            FoldMainCurrent(f.state);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevMoWangBattleEndReq, ZevMoWangBattleEndResp>(facade, RequestName::MoWangBattleEnd, std::move(req),
+                                                        std::move(fold), std::move(onError), Replayed);
+}
+
+void ZevMoWangBuff(ZevHttpWrapper& facade, int32_t buffType, std::function<void(bool)> onFinished,
+                   BossModeAction onError)
+{
+    auto req = MakeRef<ZevMoWangBuffReq>();
+    req->buffType = buffType;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevMoWangBuffResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevMoWangBuffResp>& reply)
+    {
+        if (!reply)
+        {
+            Answer(onFinished, false);
+            return;
+        }
+        FoldPlayer(f.state, reply->playerInfo);
+        if (reply->moWangResp)
+            f.state.moWangCache->ZevUpdateMoWangResp(reply->moWangResp);
+        Answer(onFinished, reply->success);
+    };
+    Send<ZevMoWangBuffReq, ZevMoWangBuffResp>(facade, RequestName::MoWangBuff, std::move(req), std::move(fold),
+                                              std::move(onError), NotReplayed);
+}
+
+void ZevGetMoWangRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
+                      BossModeAction onError)
+{
+    SendRank(facade, RequestName::GetMoWangRank, RankReq(count), std::move(onFinished), std::move(onError));
+}
+
+Ref<ZevMoWangResp> ZevGetMoWangResp(const ZevHttpWrapper& facade)
+{
+    return facade.state.moWangCache->resp;
+}
+
+Ref<ZevFormation> ZevMoWangFormation(const ZevHttpWrapper& facade)
+{
+    return facade.state.moWangCache->resp->formation;
+}
+
+// Limit boss.
+
+void ZevLoadLimitBossResp(ZevHttpWrapper& facade, BossModeAnswer<ZevLimitBossResp> onFinished, BossModeAction onError)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<ZevLimitBossResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLimitBossResp>& reply)
+    {
+        if (reply)
+            f.limitBossResp->CopyFrom(reply);
+        Answer(onFinished, f.limitBossResp);
+    };
+    Send<ServerAccept, ZevLimitBossResp>(facade, RequestName::LoadLimitBossResp, MakeRef<ServerAccept>(),
+                                         std::move(fold), std::move(onError), NotReplayed);
+}
+
+void ZevLimitBossBattleEnd(ZevHttpWrapper& facade, int32_t hurt, BossModeAnswer<ZevLimitBossBattleEndResp> onFinished,
+                           BossModeAction onError)
+{
+    auto req = MakeRef<ZevLimitBossBattleEndReq>();
+    req->hurt = hurt;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevLimitBossBattleEndResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevLimitBossBattleEndResp>& reply)
+    {
+        if (reply)
+        {
+            if (reply->limitBossResp)
+                f.limitBossResp->CopyFrom(reply->limitBossResp);
+            FoldPlayer(f.state, reply->playerInfo);
+            FoldGenerals(f.state, reply->infos);
+            FoldItems(f.state, reply->packageItems);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevLimitBossBattleEndReq, ZevLimitBossBattleEndResp>(facade, RequestName::LimitBossBattleEnd, std::move(req),
+                                                              std::move(fold), std::move(onError), Replayed);
+}
+
+void ZevGetLimitBossRank(ZevHttpWrapper& facade, int32_t count, BossModeAnswer<ZevSingleRankResp> onFinished,
+                         BossModeAction onError)
+{
+    SendRank(facade, RequestName::GetLimitBossRank, RankReq(count), std::move(onFinished), std::move(onError));
+}
+
+Ref<ZevLimitBossResp> ZevGetLimitBossResp(const ZevHttpWrapper& facade)
+{
+    return facade.limitBossResp;
+}
+
+// Qunxiong.
+
+void ZevLoadQunXiongInfo(ZevHttpWrapper& facade, BossModeAnswer<ZevQunXiongInitPB> onFinished, BossModeAction)
+{
+    Answer(onFinished, facade.state.qunxiongCache->initPb);
+}
+
+Ref<ZevQunXiongDaGuanInfo> ZevGetQunXiongDaGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId)
+{
+    return facade.state.qunxiongCache->ZevFindDaGuanInfo(daguanId);
+}
+
+Ref<ZevQunXiongXiaoGuanInfo> ZevGetQunXiongXiaoGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId,
+                                                        int32_t xiaoguanId)
+{
+    return facade.state.qunxiongCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
+}
+
+Ref<ZevFormation> ZevQunXiongFormation(const ZevHttpWrapper& facade, int32_t daguanId)
+{
+    const Ref<ZevQunXiongDaGuanInfo> chapter = ZevGetQunXiongDaGuanInfo(facade, daguanId);
+    return chapter ? chapter->formation : nullptr;
+}
+
+// Hengsao.
+
+void ZevLoadHengSaoDaGuanInfo(
+    ZevHttpWrapper& facade,
+    std::function<void(const Ref<ZevHengSaoDaGuanAll>&, const Ref<ZevHengSaoDaGuanAll>&)> onFinished, BossModeAction)
+{
+    const auto& pb = facade.state.hengsaoCache->initPb;
+    Answer(onFinished, pb->changbanpo, pb->qixingguan);
+}
+
+Ref<ZevHengSaoDaGuanInfo> ZevGetHengSaoDaGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId)
+{
+    return facade.state.hengsaoCache->ZevFindDaGuanInfo(daguanId);
+}
+
+Ref<ZevHengSaoXiaoGuanInfo> ZevGetHengSaoXiaoGuanInfo(const ZevHttpWrapper& facade, int32_t daguanId,
+                                                      int32_t xiaoguanId)
+{
+    return facade.state.hengsaoCache->ZevFindXiaoGuanInfo(daguanId, xiaoguanId);
+}
+
+void ZevGetHengSaoRank(ZevHttpWrapper& facade, int32_t count, int32_t daguanId, int32_t xiaoguanId,
+                       BossModeAnswer<ZevSingleRankResp> onFinished, BossModeAction onError)
+{
+    auto req = MakeRef<ZevHengSaoRankReq>();
+    req->count = count;
+    req->daguanId = daguanId;
+    req->xiaoguanId = xiaoguanId;
+    mode_request::PassThrough(facade, RequestName::GetHengSaoRank, std::move(req), std::move(onFinished),
+                              std::move(onError), Replayed);
+}
+} // namespace zev

@@ -1,0 +1,365 @@
+// Arena, king mode, rankings and the event rank rewards: what each reply changes in the caches before the caller
+// hears of it.
+
+#include "api/modes/pvp_api.h"
+
+#include "api/fold_steps.h"
+#include "api/formation_records.h"
+#include "api/mode_request.h"
+#include "api/reward_table.h"
+#include "core/util/zev_sort.h"
+#include "gamedata/state/arena_caches.h"
+#include "gamedata/state/event_caches.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/ranking.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace zev
+{
+using mode_request::Answer;
+using mode_request::NotReplayed;
+using mode_request::PassThrough;
+using mode_request::Replayed;
+using mode_request::Send;
+
+namespace
+{
+
+Ref<ZevPVPLadderReq> CountReq(int32_t count)
+{
+    auto req = MakeRef<ZevPVPLadderReq>();
+    req->count = count;
+    return req;
+}
+
+Ref<ServerAccept> Accept(const Text& text = Text(""))
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = text;
+    return req;
+}
+
+// The arena purchase and reset replies: player, then the arena record; the caller hears `success`.
+template <class RespT>
+void SendArenaPurchase(ZevHttpWrapper& facade, std::string_view url, auto req, std::function<void(bool)> onFinished,
+                       PvpAction onError)
+{
+    using Req = typename decltype(req)::element_type;
+    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
+    {
+        if (!reply)
+        {
+            Answer(onFinished, false);
+            return;
+        }
+        FoldPlayer(f.state, reply->playerInfo);
+        if (reply->info)
+            f.state.pvpCache->ZevUpdatePvpInfo(reply->info);
+        Answer(onFinished, reply->success);
+    };
+    Send<Req, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), NotReplayed);
+}
+
+// The event cache behind a rank reward type: its reward list and its state's rank.
+struct EventRewards
+{
+    List<Ref<ZevRewardRecord>>* rewards = nullptr;
+    int32_t myRank = 0;
+};
+
+EventRewards EventOf(PlayerState& st, int32_t type)
+{
+    switch (static_cast<ZevERankRewardType>(type))
+    {
+    case ZevERankRewardType::Roulette:
+        return {&st.rouletteCache->rewards, st.rouletteCache->resp ? st.rouletteCache->resp->myRank : 0};
+    case ZevERankRewardType::LimitWuJiang:
+        return {&st.limitWuJiangCache->rewards, st.limitWuJiangCache->resp ? st.limitWuJiangCache->resp->myRank : 0};
+    case ZevERankRewardType::BigMillionaire:
+        return {&st.bigMillionaireCache->rewards,
+                st.bigMillionaireCache->resp ? st.bigMillionaireCache->resp->myRank : 0};
+    default:
+        return {};
+    }
+}
+} // namespace
+
+// Arena.
+
+void ZevGetPVPInfo(ZevHttpWrapper& facade, PvpAnswer<ZevPVPInfo> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevPVPReq>();
+    req->playerId = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text();
+    std::function<void(ZevHttpWrapper&, const Ref<ZevPVPInfo>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevPVPInfo>& reply)
+    {
+        if (reply)
+            f.state.pvpCache->ZevUpdatePvpInfo(reply);
+        Answer(onFinished, f.state.pvpCache->pvpInfo);
+    };
+    Send<ZevPVPReq, ZevPVPInfo>(facade, RequestName::GetPVPInfo, std::move(req), std::move(fold), std::move(onError),
+                                NotReplayed);
+}
+
+void ZevInitPVPLadder(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPLadderResp> onFinished, PvpAction onError)
+{
+    PassThrough(facade, RequestName::InitPVPLadder, CountReq(count), std::move(onFinished), std::move(onError),
+                Replayed);
+}
+
+void ZevInitPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
+                           PvpAction onError)
+{
+    PassThrough(facade, RequestName::InitPVPFightRecord, CountReq(count), std::move(onFinished), std::move(onError),
+                Replayed);
+}
+
+void ZevInitCrossPVPFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
+                                PvpAction onError)
+{
+    (void)count; // the cross-server record takes no count: the request goes out empty
+    PassThrough(facade, RequestName::InitCrossPVPFightRecord, MakeRef<ZevPVPLadderReq>(), std::move(onFinished),
+                std::move(onError), Replayed);
+}
+
+void ZevInitWangZheFightRecord(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPFightRecordResp> onFinished,
+                               PvpAction onError)
+{
+    PassThrough(facade, RequestName::InitWangZheFightRecord, CountReq(count), std::move(onFinished), std::move(onError),
+                Replayed);
+}
+
+void ZevgetWorshipReward(ZevHttpWrapper& facade, const Text& num, PvpAnswer<ZevWorshipResp> onFinished,
+                         PvpAction onError)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<ZevWorshipResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevWorshipResp>& reply)
+    {
+        if (reply)
+            FoldPlayer(f.state, reply->playerInfo);
+        Answer(onFinished, reply);
+    };
+    Send<ServerAccept, ZevWorshipResp>(facade, RequestName::GetWorshipReward, Accept(num), std::move(fold),
+                                       std::move(onError), Replayed);
+}
+
+void ZevCheckOpponent(ZevHttpWrapper& facade, int32_t count, PvpAnswer<ZevPVPOppResp> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevPVPOppReq>();
+    req->count = count;
+    PassThrough(facade, RequestName::CheckOpponent, std::move(req), std::move(onFinished), std::move(onError),
+                Replayed);
+}
+
+void ZevBuyPvpCount(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevBuyPvpCountReq>();
+    req->val = 0;
+    SendArenaPurchase<ZevBuyPvpCountResp>(facade, RequestName::BuyPvpCount, std::move(req), std::move(onFinished),
+                                          std::move(onError));
+}
+
+void ZevPVPResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError)
+{
+    SendArenaPurchase<ZevPVPResetCDResp>(facade, RequestName::PVPResetCD, Accept(), std::move(onFinished),
+                                         std::move(onError));
+}
+
+void ZevPVPBattleEnd(ZevHttpWrapper& facade, const Text& oppId, const Text& oppName, bool isWin,
+                     Ref<ZevHurtRecord> hurtRecord, PvpAnswer<ZevPVPBattleEndResp> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevPVPBattleEndReq>();
+    req->opponentId = oppId;
+    req->opponentName = oppName;
+    req->isWin = isWin;
+    if (hurtRecord)
+        req->hurtRecord = std::move(hurtRecord);
+    std::function<void(ZevHttpWrapper&, const Ref<ZevPVPBattleEndResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevPVPBattleEndResp>& reply)
+    {
+        if (reply)
+        {
+            PlayerState& st = f.state;
+            if (reply->battleEnd)
+                FoldPlayer(st, reply->battleEnd->playerInfo);
+            if (reply->pvpInfo)
+                st.pvpCache->ZevUpdatePvpInfo(reply->pvpInfo);
+            if (reply->rankMail)
+                st.mailCache->ZevUpdateMail(reply->rankMail);
+            FoldMainCurrent(st);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevPVPBattleEndReq, ZevPVPBattleEndResp>(facade, RequestName::PVPBattleEnd, std::move(req), std::move(fold),
+                                                  std::move(onError), Replayed);
+}
+
+void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, const List<Text>& wiseSkillIds,
+                           PvpAction onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevChangeFormationReq>();
+    if (!wuJiangs.IsNull())
+        req->wuJiangs = wuJiangs;
+    if (!wiseSkillIds.IsNull())
+        req->wiseSkillIds = wiseSkillIds;
+    const auto& main = facade.state.wuJCache->formation;
+    req->bossID = main ? main->bossID : Text();
+    std::function<void(ZevHttpWrapper&, const Ref<ZevFormation>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevFormation>& reply)
+    {
+        if (reply)
+            f.state.pvpCache->ZevUpdateFormation(reply);
+        Answer(onFinished);
+    };
+    Send<ZevChangeFormationReq, ZevFormation>(facade, RequestName::PVPChangeFormation, std::move(req), std::move(fold),
+                                              std::move(onError), Replayed);
+}
+
+Ref<ZevFormation> PVPBattleFormation(const ZevHttpWrapper& facade)
+{
+    return facade.state.pvpCache->pvpInfo->formation;
+}
+
+Ref<ZevCheckRewardResp> ZevGetPVPReward(const ZevHttpWrapper& facade)
+{
+    const ZevPVPCache& arena = *facade.state.pvpCache;
+    return RewardTable(arena.rewards, arena.pvpInfo->rank);
+}
+
+// Rankings.
+
+void ZevLoadLadder(ZevHttpWrapper& facade, int32_t type, int32_t count, PvpAnswer<ZevRankResp> onFinished,
+                   PvpAction onError)
+{
+    auto req = MakeRef<ZevRankReq>();
+    req->rankType = type;
+    req->count = count;
+    PassThrough(facade, RequestName::LoadLadder, std::move(req), std::move(onFinished), std::move(onError), Replayed);
+}
+
+void ZevRankPlayerDetail(ZevHttpWrapper& facade, int32_t rankType, const Text& playerId,
+                         PvpAnswer<ZevRankPlayerDetailResp> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevRankPlayerDetailReq>();
+    req->rankType = rankType;
+    req->playerId = playerId;
+    PassThrough(facade, RequestName::RankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError),
+                NotReplayed);
+}
+
+void ZevWangZheRankPlayerDetail(ZevHttpWrapper& facade, const Text& playerId,
+                                PvpAnswer<ZevWangZheRankPlayerInfo> onFinished, PvpAction onError)
+{
+    auto req = MakeRef<ZevRankPlayerDetailReq>();
+    req->playerId = playerId;
+    PassThrough(facade, RequestName::WangZheRankPlayerDetail, std::move(req), std::move(onFinished), std::move(onError),
+                NotReplayed);
+}
+
+void ZevReqRank(ZevHttpWrapper& facade, const Text& url, int32_t count, PvpAnswer<ZevSingleRankResp> onFinished,
+                PvpAction onError)
+{
+    auto req = MakeRef<ZevSingleRankReq>();
+    req->count = count;
+    PassThrough(facade, url.str(), std::move(req), std::move(onFinished), std::move(onError), Replayed);
+}
+
+void ZevCheckRankReward(ZevHttpWrapper& facade, int32_t rankRewardType, PvpAnswer<ZevCheckRewardResp> onFinished)
+{
+    const EventRewards cached = EventOf(facade.state, rankRewardType);
+    if (cached.rewards && !cached.rewards->IsNull() && cached.rewards->Count() > 0)
+    {
+        auto table = MakeRef<ZevCheckRewardResp>();
+        table->records = *cached.rewards; // the cached list itself
+        table->myRank = cached.myRank;
+        Answer(onFinished, table);
+        return;
+    }
+    auto req = MakeRef<ZevCheckRewardReq>();
+    req->rewardType = rankRewardType;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevCheckRewardResp>&)> fold =
+        [onFinished = std::move(onFinished), rankRewardType](ZevHttpWrapper& f, const Ref<ZevCheckRewardResp>& reply)
+    {
+        const EventRewards event = EventOf(f.state, rankRewardType);
+        if (reply && event.rewards)
+        {
+            *event.rewards = reply->records; // taken over
+            reply->myRank = event.myRank;
+        }
+        Answer(onFinished, reply);
+    };
+    // The roulette's and the limited general's rank rewards are claimed without the replay.
+    const bool retry = rankRewardType != static_cast<int32_t>(ZevERankRewardType::Roulette) &&
+                       rankRewardType != static_cast<int32_t>(ZevERankRewardType::LimitWuJiang);
+    Send<ZevCheckRewardReq, ZevCheckRewardResp>(facade, RequestName::CheckRankReward, std::move(req), std::move(fold),
+                                                nullptr, RequestFlags{.retry = retry});
+}
+
+// Melee.
+
+void ZevMeleePVPFormation(ZevHttpWrapper& facade, const List<Ref<ZevWuJiang>>& wuJs, const Ref<ZevFormation>& formation,
+                          const std::function<bool(const Ref<WuJiangBase>&)>& isLimit,
+                          PvpAnswer<FormationResp<ZevMeleePVPWuJiangEx>> onFinished, PvpAction onError)
+{
+    (void)onError; // built locally
+    auto resp = MakeRef<FormationResp<ZevMeleePVPWuJiangEx>>();
+    const auto owned = facade.state.wuJCache->ZevFindWuJiangs([](const Ref<WuJiangBase>& w) { return w->isWuJiang; });
+    for (const auto& cached : owned)
+    {
+        auto copy = MakeRef<WuJiangBase>();
+        copy->CopyFrom(cached);
+        copy->FactionSkillFightRate = cached->FactionSkillFightRate;
+        copy->countryFightRate = cached->countryFightRate;
+        if (!wuJs.IsNull())
+        {
+            const auto found = std::find_if(wuJs->begin(), wuJs->end(),
+                                            [&](const Ref<ZevWuJiang>& w) { return w && w->name == cached->name; });
+            if (found != wuJs->end())
+            {
+                const ZevWuJiang& melee = **found;
+                if (melee.detail)
+                    copy->fight = melee.detail->fight;
+                copy->FactionSkillFightRate = melee.factionSkill && melee.factionSkill->factionSkillTotalAdd
+                                                  ? melee.factionSkill->factionSkillTotalAdd->fightRate
+                                                  : 0.0F;
+                copy->countryFightRate = melee.countryFightRate;
+            }
+        }
+        auto entry = MakeRef<ZevMeleePVPWuJiangEx>();
+        entry->wuJiang = copy;
+        entry->isLimit = isLimit && isLimit(copy);
+        resp->wuJiangs.Add(entry);
+    }
+    if (formation && !formation->wuJiangs.IsNull())
+        for (const Text& name : formation->wuJiangs)
+            resp->formationWuJiangs.Add(name);
+
+    std::map<const ZevMeleePVPWuJiangEx*, int32_t> fights;
+    for (const auto& entry : resp->wuJiangs)
+        fights[entry.get()] = entry->wuJiang->Fight(facade.WuJiangSource());
+    const auto order = ZevSort<Ref<ZevMeleePVPWuJiangEx>>::By(
+        [](const Ref<ZevMeleePVPWuJiangEx>& a, const Ref<ZevMeleePVPWuJiangEx>& b)
+        { return static_cast<int>(a->isLimit) - static_cast<int>(b->isLimit); },
+        [&fights](const Ref<ZevMeleePVPWuJiangEx>& a, const Ref<ZevMeleePVPWuJiangEx>& b)
+        {
+            const int32_t x = fights.at(a.get());
+            const int32_t y = fights.at(b.get());
+            return x > y ? -1 : (x < y ? 1 : 0);
+        });
+    std::sort(resp->wuJiangs->begin(), resp->wuJiangs->end(), order);
+    Answer(onFinished, resp);
+}
+} // namespace zev

@@ -1,0 +1,314 @@
+#include "api/nationwar/conquest_escort_api.h"
+
+#include "api/fold_steps.h"
+#include "api/mode_request.h"
+#include "gamedata/state/event_caches.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+
+#include <utility>
+
+namespace zev
+{
+using mode_request::Answer;
+using mode_request::PassThrough;
+using mode_request::Replayed;
+using mode_request::Send;
+
+namespace
+{
+Ref<ServerAccept> OwnId(const ZevHttpWrapper& facade)
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = facade.state.playerInfo->playerId;
+    return req;
+}
+
+// The visits and the random events fold player, generals and items.
+template <class ReqT, class RespT>
+void ConquestReward(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req, ConquestReply<RespT> onFinished,
+                    ConquestError onError)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<RespT>& reply)
+    {
+        if (reply)
+        {
+            FoldPlayer(f.state, reply->playerInfo);
+            FoldGenerals(f.state, reply->infos);
+            FoldItems(f.state, reply->packageItems);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ReqT, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), Replayed);
+}
+} // namespace
+
+void ZevDoConquerBattleEnd(ZevHttpWrapper& facade, bool isWin, int32_t stateId, int32_t citySid, int32_t barrierSid,
+                           int32_t alivePlayerCnt, const List<Ref<KillWuJiangItem>>& killItems, int32_t duaration,
+                           ConquestReply<ZevBattleEndResp> onFinished, ConquestError onError)
+{
+    auto req = MakeRef<ZevReqConquerBattleEnd>();
+    req->stateId = stateId;
+    req->citySid = citySid;
+    req->barrierSid = barrierSid;
+    req->isWin = isWin;
+    req->actionPlayerCount = alivePlayerCnt;
+    req->killWuJiangs = killItems.IsNull() ? List<Ref<KillWuJiangItem>>::New() : killItems;
+    req->duration = duaration;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevRespConquerBattleEnd>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevRespConquerBattleEnd>& reply)
+    {
+        const Ref<ZevBattleEndRespExt> end = reply ? reply->battleEndResp : nullptr;
+        if (!end)
+        {
+            Answer(onFinished, Ref<ZevBattleEndResp>());
+            return;
+        }
+        FoldDetails(f.state, end->wuJiangDetails);
+        FoldGenerals(f.state, end->infos);
+        FoldItems(f.state, end->packageItems);
+        FoldFormation(f.state, end->formation);
+        if (end->resp)
+            FoldKills(f.state, end->resp->wuJiangs);
+        Answer(onFinished, end->resp);
+    };
+    Send<ZevReqConquerBattleEnd, ZevRespConquerBattleEnd>(facade, RequestName::ReqZlzyBattleEnd, std::move(req),
+                                                          std::move(fold), std::move(onError), Replayed);
+}
+
+void ZevGetConquerConfigInfo(ZevHttpWrapper& facade, ConquestReply<ZevConquerConfigInfo> onFinish)
+{
+    if (const Ref<ZevConquerConfigInfo>& cached = facade.state.conquerCache->conquerConfigInfo)
+    {
+        Answer(onFinish, cached);
+        return;
+    }
+    std::function<void(ZevHttpWrapper&, const Ref<ZevConquerConfigInfo>&)> fold =
+        [onFinish = std::move(onFinish)](ZevHttpWrapper& f, const Ref<ZevConquerConfigInfo>& reply)
+    {
+        if (!reply)
+            return;
+        f.state.conquerCache->conquerConfigInfo = reply;
+        Answer(onFinish, reply);
+    };
+    Send<ServerAccept, ZevConquerConfigInfo>(facade, RequestName::ReqZlzyConfig, OwnId(facade), std::move(fold),
+                                             nullptr, Replayed);
+}
+
+void ZevGetZlzyAttribute(ZevHttpWrapper& facade, ConquestReply<ZevZlzyAttribute> onFinished)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<ZevZlzyAttribute>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevZlzyAttribute>& reply)
+    {
+        if (reply)
+            Answer(onFinished, reply);
+    };
+    Send<ServerAccept, ZevZlzyAttribute>(facade, "reqZlzyAttribute", OwnId(facade), std::move(fold), nullptr,
+                                         Replayed);
+}
+
+void ZevConquerGoldLookFor(ZevHttpWrapper& facade, ConquestReply<ZevrespTianziLookFor> onFinished,
+                           ConquestError onError)
+{
+    ConquestReward<ServerAccept, ZevrespTianziLookFor>(facade, RequestName::ZlzyTianZiLookFor, OwnId(facade),
+                                                       std::move(onFinished), std::move(onError));
+}
+
+void ZevGetSilverLookForReward(ZevHttpWrapper& facade, ConquestReply<ZevRespLingDiLookForReward> onFinished,
+                               ConquestError onError)
+{
+    ConquestReward<ServerAccept, ZevRespLingDiLookForReward>(facade, RequestName::ZlzyLingDiLookForEnd,
+                                                             OwnId(facade), std::move(onFinished),
+                                                             std::move(onError));
+}
+
+void ZevGetRandomEventQuestionReward(ZevHttpWrapper& facade, int32_t posID, int32_t questionID, int32_t type,
+                                     int32_t answerID, ConquestReply<ZevRespRandomEventQuestion> onFinished,
+                                     ConquestError onError)
+{
+    auto req = MakeRef<ZevReqRandomEventQuestion>();
+    req->posID = posID;
+    req->type = type;
+    req->questionID = questionID;
+    req->answerID = answerID;
+    ConquestReward<ZevReqRandomEventQuestion, ZevRespRandomEventQuestion>(
+        facade, "ZlzyRandomEventtQuestion", std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevGetConquerLookForResp(ZevHttpWrapper& facade, ConquestReply<ZevInitConquerLookFor> onFinished,
+                              ConquestError onError)
+{
+    PassThrough<ServerAccept, ZevInitConquerLookFor>(facade, RequestName::ZlzyPatrolAreaConfig,
+                                                     MakeRef<ServerAccept>(), std::move(onFinished),
+                                                     std::move(onError), Replayed);
+}
+
+void ZevGetRandomEventReward(ZevHttpWrapper& facade, int32_t posID, int32_t type,
+                             ConquestReply<ZevRespRandomEventReward> onFinished, ConquestError onError)
+{
+    auto req = MakeRef<ZevReqRandomEventReward>();
+    req->posID = posID;
+    req->type = type;
+    ConquestReward<ZevReqRandomEventReward, ZevRespRandomEventReward>(
+        facade, "ZlzyRandomEventtRewards", std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevLoadHuBao(ZevHttpWrapper& facade, ConquestReply<ZevHuBaoResp> onFinished, ConquestError onError)
+{
+    auto req = MakeRef<ZevHuBaoReq>();
+    req->playerId = facade.state.playerInfo->playerId;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevHuBaoResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevHuBaoResp>& reply)
+    {
+        if (reply)
+            f.state.huBaoCache->ZevUpdateHuBaoResp(reply);
+        Answer(onFinished, f.state.huBaoCache->resp);
+    };
+    Send<ZevHuBaoReq, ZevHuBaoResp>(facade, "LoadHuBaoResp", std::move(req), std::move(fold), std::move(onError),
+                                    Replayed);
+}
+
+void ZevStartHuSong(ZevHttpWrapper& facade, Ref<ZevStartHuSongReq> req, std::function<void(bool)> onFinished,
+                    ConquestError onError)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<ZevEndHuSongResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevEndHuSongResp>& reply)
+    {
+        if (!reply || !reply->success)
+            return;
+        if (reply->item)
+            f.state.huBaoCache->ZevUpdateHuBaoItem(reply->item);
+        Answer(onFinished, true);
+    };
+    Send<ZevStartHuSongReq, ZevEndHuSongResp>(facade, "StartHuSong", std::move(req), std::move(fold),
+                                              std::move(onError), Replayed);
+}
+
+void ZevGetHuBaoReward(ZevHttpWrapper& facade, int32_t pos, ConquestReply<ZevHuBaoRewardResp> onFinished,
+                       ConquestError onError)
+{
+    auto req = MakeRef<ZevHuBaoRewardReq>();
+    req->pos = pos;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevHuBaoRewardResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevHuBaoRewardResp>& reply)
+    {
+        if (reply)
+        {
+            if (reply->item)
+                f.state.huBaoCache->ZevUpdateHuBaoItem(reply->item);
+            FoldPlayer(f.state, reply->playerInfo);
+            if (reply->packageItem)
+                f.state.wuJCache->ZevUpdatePackageItem(reply->packageItem);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevHuBaoRewardReq, ZevHuBaoRewardResp>(facade, "GetHuBaoReward", std::move(req), std::move(fold),
+                                                std::move(onError), Replayed);
+}
+
+void ZevHuBaoSearch(ZevHttpWrapper& facade, const Text& playerId, ConquestReply<ZevHuBaoSearchResp> onFinished,
+                    ConquestError onError)
+{
+    auto req = MakeRef<ZevHuBaoSearchReq>();
+    req->playerId = playerId;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevHuBaoSearchResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevHuBaoSearchResp>& reply)
+    {
+        if (reply)
+        {
+            f.state.huBaoCache->resp->searchMoney = reply->searchMoney;
+            FoldPlayer(f.state, reply->playerInfo);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevHuBaoSearchReq, ZevHuBaoSearchResp>(facade, "HuBaoSearch", std::move(req), std::move(fold),
+                                                std::move(onError), Replayed);
+}
+
+void ZevHuBaoBattleEnd(ZevHttpWrapper& facade, const Text& playerId, bool isWin,
+                       ConquestReply<ZevHuBaoBattleEndResp> onFinished, ConquestError onError)
+{
+    auto req = MakeRef<ZevHuBaoBattleEndReq>();
+    req->playerId = playerId;
+    req->isWin = isWin;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevHuBaoBattleEndResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevHuBaoBattleEndResp>& reply)
+    {
+        if (reply)
+        {
+            FoldPlayer(f.state, reply->playerInfo);
+            FoldItems(f.state, reply->items);
+            if (reply->resp)
+                f.state.huBaoCache->ZevUpdateHuBaoResp(reply->resp);
+            FoldMainCurrent(f.state);
+        }
+        Answer(onFinished, reply);
+    };
+    Send<ZevHuBaoBattleEndReq, ZevHuBaoBattleEndResp>(facade, "HuBaoBattleEnd", std::move(req), std::move(fold),
+                                                      std::move(onError), Replayed);
+}
+
+void ZevGetRobRecords(ZevHttpWrapper& facade, int32_t count, ConquestReply<ZevRobRecordResp> onFinished,
+                      ConquestError onError)
+{
+    auto req = MakeRef<ZevRobRecordReq>();
+    req->count = count;
+    std::function<void(ZevHttpWrapper&, const Ref<ZevRobRecordResp>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& f, const Ref<ZevRobRecordResp>& reply)
+    {
+        FoldMainCurrent(f.state);
+        Answer(onFinished, reply);
+    };
+    Send<ZevRobRecordReq, ZevRobRecordResp>(facade, "GetRobRecords", std::move(req), std::move(fold),
+                                            std::move(onError), Replayed);
+}
+
+const Ref<ZevHuBaoResp>& ZevGetHuBaoResp(const ZevHttpWrapper& facade)
+{
+    return facade.state.huBaoCache->resp;
+}
+
+const List<Ref<ZevHuSongItem>>& ZevGetHuSongItems(const ZevHttpWrapper& facade)
+{
+    return facade.state.huBaoCache->huSongItems;
+}
+
+Ref<ZevFormation> ZevHuBaoFormation(const ZevHttpWrapper& facade)
+{
+    return facade.state.huBaoCache->resp->formation;
+}
+
+bool ZevHuBaoWuJiangExist(const ZevHttpWrapper& facade, const Text& wuJiangName)
+{
+    const List<Ref<ZevHuBaoItem>>& slots = facade.state.huBaoCache->resp->items;
+    if (slots.IsNull())
+        return false;
+    for (const Ref<ZevHuBaoItem>& slot : slots)
+    {
+        if (!slot || slot->status == 0 || !slot->formation || slot->formation->wuJiangs.IsNull())
+            continue;
+        for (const Text& name : slot->formation->wuJiangs)
+            if (name == wuJiangName)
+                return true;
+    }
+    return false;
+}
+
+List<Text> ZevGetHubaoItemsWiseskillIds(const ZevHttpWrapper& facade)
+{
+    auto ids = List<Text>::New();
+    const List<Ref<ZevHuBaoItem>>& slots = facade.state.huBaoCache->resp->items;
+    if (slots.IsNull())
+        return ids;
+    for (const Ref<ZevHuBaoItem>& slot : slots)
+        if (slot && slot->formation && !slot->formation->wiseSkillIds.IsNull())
+            for (const Text& id : slot->formation->wiseSkillIds)
+                ids.Add(id);
+    return ids;
+}
+} // namespace zev

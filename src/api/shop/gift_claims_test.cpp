@@ -1,0 +1,355 @@
+#include "api/api_hooks.h"
+#include "api/api_testing.h"
+#include "api/shop/gift_hints_api.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+namespace
+{
+using Arrange = std::function<void(ZevHttpWrapper&)>;
+using Check = bool (*)(const ZevHttpWrapper&);
+
+Ref<ZevHuoDongGift> Entry(int32_t status, int32_t needCount = 0)
+{
+    auto gift = MakeRef<ZevHuoDongGift>();
+    gift->ReceivedStatus = status;
+    gift->needCount = needCount;
+    return gift;
+}
+
+// A recharge event of that kind, running or not, with one entry.
+template <class T> Arrange Event(Ref<T> ZevPayCache::*field, bool running, int32_t status, int32_t needCount = 0)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto event = MakeRef<T>();
+        event->timesup = running;
+        event->huoDongGifts.Add(Entry(status, needCount));
+        (*f.state.payCache).*field = event;
+    };
+}
+
+Arrange Both(Arrange a, Arrange b)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        a(f);
+        b(f);
+    };
+}
+
+Arrange Player(int32_t level, int32_t vip = 0, int32_t gold = 0, int32_t spent = 0)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        f.state.playerInfo->Level = level;
+        f.state.playerInfo->VipLevel = vip;
+        f.state.playerInfo->gold = gold;
+        f.state.playerInfo->todaySpendGold = spent;
+    };
+}
+
+Arrange MonthCard(int32_t giftStatus, int32_t remainDays, bool received, int32_t welfare = 0)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto card = MakeRef<ZevMonthCardResp>();
+        card->monthCardGiftStatus = giftStatus;
+        card->remainDays = remainDays;
+        card->received = received;
+        auto item = MakeRef<ZevWelfareItem>();
+        item->status = welfare;
+        card->items.Add(item);
+        f.state.payCache->monthCard = card;
+    };
+}
+
+Arrange LifeCard(int32_t giftStatus, bool bought, bool received)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto card = MakeRef<LifeTimeCardResp>();
+        card->lifeTimeCardGiftStatus = giftStatus;
+        card->isbuy = bought;
+        card->received = received;
+        f.state.payCache->lifeTimeCard = card;
+    };
+}
+
+Arrange Fund(bool bought, int32_t status, int32_t level)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto fund = MakeRef<ZevGrowthFundResp>();
+        fund->isBought = bought;
+        auto item = MakeRef<ZevGrowthFundLevelItem>();
+        item->status = status;
+        item->level = level;
+        fund->levelItems.Add(item);
+        f.state.payCache->growthFundResps.Add(fund);
+    };
+}
+
+// The growth fund's dot is on whenever no fund is bought: the reward centre's other checks are asked with a
+// fund bought and all taken.
+Arrange NoFundDot()
+{
+    return Fund(true, 2, 1);
+}
+
+Arrange CaiShen(bool running, bool all, int32_t needGold)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto event = MakeRef<ZevCaiShenResp>();
+        event->timesup = running;
+        event->allRecieved = all;
+        event->needGold = needGold;
+        f.state.payCache->caiShenResp = event;
+    };
+}
+
+Arrange JuBaoPen(int32_t needGold, int32_t vipLevel)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto event = MakeRef<ZevJuBaoPenResp>();
+        event->timesup = true;
+        event->needGold = needGold;
+        event->vipLevel = vipLevel;
+        f.state.payCache->juBaoPenResp = event;
+    };
+}
+
+Arrange FightStep(int32_t needFight, bool received, int32_t leaveCount)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto rewards = MakeRef<ZevFightRewardResp>();
+        auto item = MakeRef<ZevFightRewardItem>();
+        item->needFight = needFight;
+        item->received = received;
+        item->leaveCount = leaveCount;
+        rewards->items.Add(item);
+        f.state.payCache->fightRewardResp = rewards;
+    };
+}
+
+// Five owned generals of that fight power each.
+Arrange Generals(int32_t fight)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d", "wujiang_e"})
+        {
+            auto general = MakeRef<WuJiangBase>();
+            general->name = Text(name);
+            general->isWuJiang = true;
+            general->fight = fight;
+            f.state.wuJCache->ZevUpdateWuJiangInfo(general);
+        }
+    };
+}
+
+Arrange CallOut(bool running, int32_t status)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto gift = MakeRef<ZevCallOutGiftResp>();
+        gift->timesup = running;
+        gift->status = status;
+        f.state.payCache->callOutGiftResp = gift;
+    };
+}
+
+Arrange ChatUnlock(int32_t level)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        f.state.sysInfo = MakeRef<ZevSysInfo>();
+        f.state.sysInfo->unlockChat = level;
+    };
+}
+
+Arrange LevelGift(int32_t level, bool received)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto gifts = MakeRef<ZevLevelGiftResp>();
+        auto item = MakeRef<ZevLevelGiftItem>();
+        item->level = level;
+        item->received = received;
+        gifts->items.Add(item);
+        f.state.payCache->levelGiftResp = gifts;
+    };
+}
+
+Arrange LoginGift(int32_t status)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto gifts = MakeRef<ZevLoginGiftResp>();
+        auto item = MakeRef<ZevLoginGiftItem>();
+        item->status = status;
+        gifts->items.Add(item);
+        f.state.payCache->loginGiftResp = gifts;
+    };
+}
+
+Arrange VipGift(bool received)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        f.state.payCache->vipGiftResp = MakeRef<ZevVIPGiftResp>();
+        f.state.payCache->vipGiftResp->received = received;
+    };
+}
+
+Arrange PayDayTotal(int32_t status)
+{
+    return [=](ZevHttpWrapper& f)
+    {
+        auto event = MakeRef<ZevPayDayGiftResp>();
+        event->timesup = true;
+        event->huoDongGifts.Add(Entry(2));
+        event->totalGift = Entry(status);
+        f.state.payCache->payDayGiftResp = event;
+    };
+}
+
+class GiftClaimsTest : public FacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        FacadeTest::SetUp();
+        ApiHooks::Fight = [](const Text&, int32_t oldFight, float) { return oldFight; };
+    }
+};
+
+struct Case
+{
+    const char* name;
+    Check check;
+    Arrange arrange;
+    bool want;
+};
+
+TEST_F(GiftClaimsTest, EachClaimAndVisibilityCheckAnswersFromItsRecords)
+{
+    const Arrange none = [](ZevHttpWrapper&) {};
+    const Case cases[] = {
+        {"no fund record at all", &ZevHasGrowthFund, none, true},
+        {"a fund on sale only", &ZevHasGrowthFund, Fund(false, 1, 1), true},
+        {"a bought fund all received", &ZevHasGrowthFund, Both(Player(50), Fund(true, 2, 10)), false},
+        {"a bought fund's level reached", &ZevHasGrowthFund, Both(Player(50), Fund(true, 1, 50)), true},
+        {"a bought fund's level not reached", &ZevHasGrowthFund, Both(Player(49), Fund(true, 1, 50)), false},
+        {"month card days left, not taken, status 0", &ZevHasMonthCard, MonthCard(0, 3, false), true},
+        {"month card days left, taken today", &ZevHasMonthCard, MonthCard(0, 3, true), false},
+        {"month card gift claimable", &ZevHasMonthCard, MonthCard(1, 0, true), true},
+        {"month card welfare claimable", &ZevHasMonthCard, MonthCard(0, 0, true, 1), true},
+        {"no month card", &ZevHasMonthCard, none, false},
+        {"month card gift shows", &ZevShowMonthCardGift, MonthCard(2, 0, true), true},
+        {"month card gift can be received", &ZevCanReceiveMonthCardGift, MonthCard(2, 0, true), true},
+        {"month card hint at status 1", &ZevMonthCardHint, MonthCard(1, 0, true), false},
+        {"lifetime card bought, not taken", &HasLifeTimeCard, LifeCard(0, true, false), true},
+        {"lifetime card not bought", &HasLifeTimeCard, LifeCard(0, false, false), false},
+        {"lifetime card gift can be received", &CanReceiveLifeCardGift, LifeCard(2, true, true), true},
+        {"lifetime card hint", &ZevLifetimeCardHint, LifeCard(1, true, true), false},
+        {"VIP gift at VIP 0", &ZevHasVIPGift, Both(Player(1, 0), VipGift(false)), false},
+        {"VIP gift at VIP 1", &ZevHasVIPGift, Both(Player(1, 1), VipGift(false)), true},
+        {"pay gift claimable while closed", &ZevHasPayGift, Event(&ZevPayCache::payGiftResp, false, 1), false},
+        {"pay gift claimable", &ZevHasPayGift, Event(&ZevPayCache::payGiftResp, true, 1), true},
+        {"pay gift shows", &ZevShowPayGift, Event(&ZevPayCache::payGiftResp, true, 2), true},
+        {"hunt-soul gift absent", &ZevHasHuntSoulGift, none, false},
+        {"hunt-soul gift shows", &ZevShowHuntSoulGift, Event(&ZevPayCache::huntSoulGiftResp, true, 0), true},
+        {"pay-day total claimable", &ZevHasPayDayGift, PayDayTotal(1), true},
+        {"pay-day all taken", &ZevHasPayDayGift, PayDayTotal(2), false},
+        {"spend gold 499 of 500", &ZevHasSpendGoldGift,
+         Both(Player(1, 0, 0, 499), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), false},
+        {"spend gold 500 of 500", &ZevHasSpendGoldGift,
+         Both(Player(1, 0, 0, 500), Event(&ZevPayCache::spendgoldGiftResp, true, 0, 500)), true},
+        {"spend gold received", &ZevHasSpendGoldGift,
+         Both(Player(1, 0, 0, 900), Event(&ZevPayCache::spendgoldGiftResp, true, 2, 500)), false},
+        {"level gift reached", &ZevHasLevelGift, Both(Player(20), LevelGift(20, false)), true},
+        {"level gift not reached", &ZevHasLevelGift, Both(Player(19), LevelGift(20, false)), false},
+        {"login gift claimable", &ZevHasLoginGift, LoginGift(1), true},
+        {"cai-shen with the gold", &ZevHasCaiShen, Both(Player(1, 0, 100), CaiShen(true, false, 100)), true},
+        {"cai-shen short of gold", &ZevHasCaiShen, Both(Player(1, 0, 99), CaiShen(true, false, 100)), false},
+        {"cai-shen all taken shows not", &ZevShowCaiShen, CaiShen(true, true, 0), false},
+        {"ju-bao-pen below its VIP", &ZevHasJuBaoPen, Both(Player(1, 2, 500), JuBaoPen(100, 3)), false},
+        {"ju-bao-pen at its VIP", &ZevHasJuBaoPen, Both(Player(1, 3, 500), JuBaoPen(100, 3)), true},
+        {"fight reward above 2^31", &ZevHasFightReward, Both(Generals(1000000000), FightStep(2100000000, false, 1)),
+         true},
+        {"fight reward not reached", &ZevHasFightReward, Both(Generals(1000), FightStep(5001, false, 1)), false},
+        {"fight reward no attempts left", &ZevHasFightReward, Both(Generals(1000), FightStep(10, false, 0)), false},
+        {"call-out gift running", &ZevHasCallOutGift, CallOut(true, 1), true},
+        {"call-out gift taken", &ZevHasCallOutGift, CallOut(true, 2), false},
+        {"call-out gift below the chat unlock", &ZevShowCallOutGift,
+         Both(Player(9), Both(ChatUnlock(10), CallOut(true, 0))), false},
+        {"call-out gift at the chat unlock", &ZevShowCallOutGift,
+         Both(Player(10), Both(ChatUnlock(10), CallOut(true, 0))), true},
+        {"free power without a record", &ZevShowFreePower, none, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wrapper->state.payCache->ZevClear();
+        wrapper->state.wuJCache->ZevClear();
+        c.arrange(*wrapper);
+        EXPECT_EQ(c.check(*wrapper), c.want);
+    }
+}
+
+TEST_F(GiftClaimsTest, TheRewardCentreDotAsksItsThirteenChecksAndNotTheFirstPayOnes)
+{
+    const Arrange firstPay = [](ZevHttpWrapper& f)
+    {
+        f.state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        f.state.payCache->firstPayGift->ReceivedStatus = 1;
+    };
+    const Case alone[] = {
+        {"nothing but a bought fund", &ZevHasJiangLi, NoFundDot(), false},
+        {"only the first-pay gift", &ZevHasJiangLi, Both(NoFundDot(), firstPay), false},
+        {"only the daily-pay gift", &ZevHasJiangLi,
+         Both(NoFundDot(), Event(&ZevPayCache::dailyPayGiftResp, true, 1)), false},
+        {"only the spend-gold gift", &ZevHasJiangLi,
+         Both(NoFundDot(), Event(&ZevPayCache::spendgoldGiftResp, true, 1)), false},
+        {"only ju-bao-pen", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 3, 500), JuBaoPen(100, 0))), false},
+        {"month card", &ZevHasJiangLi, Both(NoFundDot(), MonthCard(1, 0, true)), true},
+        {"VIP gift", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 1), VipGift(false))), true},
+        {"pay gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::payGiftResp, true, 1)), true},
+        {"level gift", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(5), LevelGift(5, false))), true},
+        {"login gift", &ZevHasJiangLi, Both(NoFundDot(), LoginGift(1)), true},
+        {"growth fund", &ZevHasJiangLi, [](ZevHttpWrapper&) {}, true},
+        {"pay-day gift", &ZevHasJiangLi, Both(NoFundDot(), PayDayTotal(1)), true},
+        {"look-for gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::lookForGiftResp, true, 1)), true},
+        {"cai-shen", &ZevHasJiangLi, Both(NoFundDot(), Both(Player(1, 0, 10), CaiShen(true, false, 10))), true},
+        {"fight reward", &ZevHasJiangLi, Both(NoFundDot(), Both(Generals(100), FightStep(500, false, 1))), true},
+        {"hunt-soul gift", &ZevHasJiangLi, Both(NoFundDot(), Event(&ZevPayCache::huntSoulGiftResp, true, 1)), true},
+        {"call-out gift", &ZevHasJiangLi, Both(NoFundDot(), CallOut(true, 0)), true},
+        {"lifetime card", &ZevHasJiangLi, Both(NoFundDot(), LifeCard(1, false, false)), true},
+    };
+    for (const Case& c : alone)
+    {
+        SCOPED_TRACE(c.name);
+        wrapper->state.payCache->ZevClear();
+        wrapper->state.wuJCache->ZevClear();
+        *wrapper->state.playerInfo = ZevPlayerInfo();
+        c.arrange(*wrapper);
+        EXPECT_EQ(c.check(*wrapper), c.want);
+    }
+}
+} // namespace
+} // namespace zev::testing

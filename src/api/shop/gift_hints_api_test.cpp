@@ -1,0 +1,134 @@
+#include "api/api_testing.h"
+#include "api/shop/gift_hints_api.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+
+#include <functional>
+#include <string>
+
+namespace zev::testing
+{
+namespace
+{
+using Arrange = std::function<void(ZevHttpWrapper&)>;
+using Check = bool (*)(const ZevHttpWrapper&);
+
+Ref<ZevLeiJiLoginGiftResp> LeiJi(int32_t status, int32_t curDays, int32_t totalDays)
+{
+    auto item = MakeRef<ZevLeiJiLoginGiftItem>();
+    item->status = status;
+    item->curDays = curDays;
+    item->totalDays = totalDays;
+    auto tab = MakeRef<ZevLeiJiLoginTab>();
+    tab->leiJiItems.Add(item);
+    auto gift = MakeRef<ZevLeiJiLoginGiftResp>();
+    gift->tabs.Add(tab);
+    return gift;
+}
+
+Ref<ZevConditionGiftResp> Gift(bool isCondition, int64_t leaveTime, int32_t tabStatus)
+{
+    auto tab = MakeRef<ZevConditionGiftTab>();
+    tab->status = tabStatus;
+    auto gift = MakeRef<ZevConditionGiftResp>();
+    gift->isConditionGift = isCondition;
+    gift->leaveTime = leaveTime;
+    gift->conditionGiftTabs.Add(tab);
+    return gift;
+}
+
+Arrange VipItem(int32_t status)
+{
+    return [status](ZevHttpWrapper& f)
+    {
+        auto item = MakeRef<ZevVIPLevelGiftItem>();
+        item->status = status;
+        f.state.payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+        f.state.payCache->vipLevelGiftResp->items.Add(item);
+    };
+}
+
+Arrange FirstPay(int32_t status)
+{
+    return [status](ZevHttpWrapper& f)
+    {
+        f.state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+        f.state.payCache->firstPayGift->ReceivedStatus = status;
+    };
+}
+
+Arrange Cached(Ref<ZevConditionGiftResp> gift)
+{
+    return [gift](ZevHttpWrapper& f) { f.conditionGiftRespsCache.Add(gift); };
+}
+} // namespace
+
+class GiftHintsTest : public FacadeTest
+{
+};
+
+TEST_F(GiftHintsTest, EachCheckAnswersFromItsRecordAndFalseWithoutOne)
+{
+    struct Case
+    {
+        const char* name;
+        Check check;
+        Arrange arrange;
+        bool want;
+    };
+    const Case cases[] = {
+        {"vip: none", &hasUnRewardVipLevelGiftItem, nullptr, false},
+        {"vip: claimable", &hasUnRewardVipLevelGiftItem, VipItem(1), true},
+        {"vip: taken", &hasUnRewardVipLevelGiftItem, VipItem(2), false},
+        {"login: days reached", &ZevLeiJiLoginHint,
+         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(1, 3, 3); }, true},
+        {"login: days short", &ZevLeiJiLoginHint,
+         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(0, 2, 3); }, false},
+        {"login: taken", &ZevLeiJiLoginHint,
+         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(2, 5, 3); }, false},
+        {"login shows: not taken", &ZevShowLeiJiLoginGift,
+         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(0, 0, 3); }, true},
+        {"login shows: all taken", &ZevShowLeiJiLoginGift,
+         [](ZevHttpWrapper& f) { f.state.payCache->leiJiLoginGiftResp = LeiJi(2, 3, 3); }, false},
+        {"condition: open tab", &ZevConditionGiftHint, Cached(Gift(true, 1000, 0)), true},
+        {"condition: ended", &ZevConditionGiftHint, Cached(Gift(true, 0, 0)), false},
+        {"condition: all taken", &ZevConditionGiftHint, Cached(Gift(true, 1000, 2)), false},
+        {"condition: a tomorrow gift", &ZevConditionGiftHint, Cached(Gift(false, 1000, 0)), false},
+        {"tomorrow: open tab, no time", &ZevTomarrowGiftHint, Cached(Gift(false, 0, 1)), true},
+        {"tomorrow: taken", &ZevTomarrowGiftHint, Cached(Gift(false, 0, 2)), false},
+        {"first pay: none", &ZevFirstPayHint, nullptr, false},
+        {"first pay: open", &ZevFirstPayHint, FirstPay(1), true},
+        {"first pay: taken", &ZevShowFirstPayGift, FirstPay(2), false},
+        {"daily pay: running", &ZevShowDailyPayGift,
+         [](ZevHttpWrapper& f)
+         {
+             f.state.payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
+             f.state.payCache->dailyPayGiftResp->timesup = true;
+         },
+         true},
+        {"daily pay: none", &ZevShowDailyPayGift, nullptr, false},
+        {"daily consume: over", &ZevShowSpendGoldGift,
+         [](ZevHttpWrapper& f) { f.state.payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>(); }, false},
+        {"lifetime card: gift status 1", &ShowLifeTimeCardGift,
+         [](ZevHttpWrapper& f)
+         {
+             f.state.payCache->lifeTimeCard = MakeRef<LifeTimeCardResp>();
+             f.state.payCache->lifeTimeCard->lifeTimeCardGiftStatus = 1;
+         },
+         true},
+        {"lifetime card: none", &ShowLifeTimeCardGift, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        *wrapper->state.payCache = ZevPayCache();
+        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        if (c.arrange)
+            c.arrange(*wrapper);
+        EXPECT_EQ(c.check(*wrapper), c.want);
+    }
+}
+} // namespace zev::testing

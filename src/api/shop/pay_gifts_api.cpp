@@ -1,0 +1,389 @@
+#include "api/shop/pay_gifts_api.h"
+
+#include "api/claim_requests.h"
+#include "api/fold_steps.h"
+#include "api/reward_order.h"
+#include "api/zev_http_wrapper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/base/handle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shop.h"
+
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+using claims::ActivityRequest;
+using claims::Done;
+using claims::FoldRewards;
+using claims::Pass;
+
+// Copies into the cached record, or the reply's own becomes the cached one.
+template <class T> void StoreInto(Ref<T>& cached, const Ref<T>& reply)
+{
+    if (!reply)
+        return;
+    if (cached)
+        cached->CopyFrom(reply);
+    else
+        cached = reply;
+}
+} // namespace
+
+void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
+{
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, "GetPayGift", ActivityRequest(facade.state.payCache->payGiftResp, giftId),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdatePayGift(reply->gift);
+            FoldRewards(w, *reply);
+            Done(onFinished, reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError)
+{
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, "GetPayDayGift", ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
+        [totalGift, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            if (totalGift)
+                w.state.payCache->ZevUpdatePayDayTotalGift(reply->gift);
+            else
+                w.state.payCache->ZevUpdatePayDayGift(reply->gift);
+            FoldRewards(w, *reply);
+            Done(onFinished, reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
+{
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, "GetDailyPayGift", ActivityRequest(facade.state.payCache->dailyPayGiftResp, giftId),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateDailyPayGift(reply->gift);
+            FoldRewards(w, *reply);
+            Done(onFinished, reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError)
+{
+    claims::Send<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
+        facade, "GetSpendGoldGift", ActivityRequest(facade.state.payCache->spendgoldGiftResp, giftId),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevGetHuoDongGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateSpendGoldGift(reply->gift);
+            FoldRewards(w, *reply);
+            Done(onFinished, reply->success);
+        },
+        std::move(onError));
+}
+
+void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, LifeTimeCardResp>(
+        facade, "InitLifeTimeCard", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<LifeTimeCardResp>& reply)
+        {
+            StoreInto(w.state.payCache->lifeTimeCard, reply);
+            Pass(onFinished, w.state.payCache->lifeTimeCard);
+        },
+        std::move(onError));
+}
+
+void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, RewardLifeTimeCardResp>(
+        facade, "GetLifeTimeCard", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardResp>& reply)
+        {
+            StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCard);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, RewardLifeTimeCardGiftResp>(
+        facade, "GetLifeTimeCardGift", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<RewardLifeTimeCardGiftResp>& reply)
+        {
+            StoreInto(w.state.payCache->lifeTimeCard, reply->lifeTimeCardResp);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRefreshMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, ZevMonthCardResp>(
+        facade, "InitMonthCard", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevMonthCardResp>& reply)
+        {
+            w.state.payCache->ZevUpdateMonthCard(reply);
+            Pass(onFinished, w.state.payCache->monthCard);
+        },
+        std::move(onError));
+}
+
+void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRewardMonthCardResp> onFinished,
+                     GiftError onError)
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = cardId;
+    claims::Send<ServerAccept, ZevRewardMonthCardResp>(
+        facade, "GetMonthCard", std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardResp>& reply)
+        {
+            w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, ZevRewardMonthCardGiftResp>(
+        facade, "GetMonthCardGift", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardMonthCardGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateMonthCard(reply->monthCardResp);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<ZevRewardWelfareResp> onFinished,
+                         GiftError onError)
+{
+    auto req = MakeRef<RewardWelfareReq>();
+    req->id = welfareId;
+    claims::Send<RewardWelfareReq, ZevRewardWelfareResp>(
+        facade, "RewardMonthCardWelfare", std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardWelfareResp>& reply)
+        {
+            w.state.payCache->ZevUpdateMonthCard(reply->monthCard);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRewardVIPGift(ZevHttpWrapper& facade, GiftReply<ZevRewardVIPGiftResp> onFinished, GiftError onError)
+{
+    claims::Send<ServerAccept, ZevRewardVIPGiftResp>(
+        facade, "RewardVIPGift", MakeRef<ServerAccept>(),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateVIPGiftResp(reply->vipGiftResp);
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRewardVIPLevelGift(ZevHttpWrapper& facade, int32_t vipLevel, GiftDone onFinished, GiftError onError)
+{
+    auto req = MakeRef<ZevRewardVIPLevelGiftReq>();
+    req->vipLevel = vipLevel;
+    claims::Send<ZevRewardVIPLevelGiftReq, ZevRewardVIPLevelGiftResp>(
+        facade, "RewardVIPLevelGift", std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardVIPLevelGiftResp>& reply)
+        {
+            if (reply->item)
+                w.state.payCache->ZevUpdateVIPLevelGiftItem(reply->item);
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
+            FoldGenerals(w.state, reply->infos);
+            if (auto* bus = MsgCenter::instance())
+                bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+            Done(onFinished, reply->success);
+        },
+        std::move(onError));
+}
+
+void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftResp> onFinished, GiftError onError)
+{
+    auto req = MakeRef<ZevRewardFirstPayGiftReq>();
+    req->val = 0;
+    claims::Send<ZevRewardFirstPayGiftReq, ZevRewardFirstPayGiftResp>(
+        facade, "GetFirstPayGift", std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardFirstPayGiftResp>& reply)
+        {
+            w.state.payCache->ZevUpdateFirstPayGift(reply->firstPayGift);
+            FoldRewards(w, *reply);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t level,
+                         GiftReply<ZevRewardGrowthFundResp> onFinished, GiftError onError)
+{
+    auto req = MakeRef<ZevRewardGrowthFundReq>();
+    req->id = fundId;
+    req->level = level;
+    claims::Send<ZevRewardGrowthFundReq, ZevRewardGrowthFundResp>(
+        facade, "RewardGrowthFund", std::move(req),
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevRewardGrowthFundResp>& reply)
+        {
+            if (reply->resp)
+                w.state.payCache->UpdateGrowthFund(reply->resp);
+            FoldPlayer(w.state, reply->playerInfo);
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevGetDayPayLittleReward(ZevHttpWrapper& facade, int32_t itemId, GiftReply<DayPayLittleRewardResp> onFinished,
+                              GiftError onError)
+{
+    auto req = MakeRef<ZevDayPayLittleReq>();
+    req->id = itemId;
+    claims::Send<ZevDayPayLittleReq, DayPayLittleRewardResp>(
+        facade, "chaoZhiGiftReward", std::move(req),
+        [itemId, onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<DayPayLittleRewardResp>& reply)
+        {
+            FoldPlayer(w.state, reply->playerInfo);
+            FoldItems(w.state, reply->packageItems);
+            FoldGenerals(w.state, reply->infos);
+            if (const Ref<ZevDayPayLittleResp>& state = w.state.payCache->dayPayLittleResp; reply->success && state)
+                for (const Ref<ZevDayPayLittleItem>& item : state->items)
+                    if (item && item->id == itemId)
+                    {
+                        item->status = 2;
+                        break;
+                    }
+            Pass(onFinished, reply);
+        },
+        std::move(onError));
+}
+
+void ZevPayGift(ZevHttpWrapper& facade, GiftReply<ZevPayGiftResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->payGiftResp);
+}
+
+void ZevPayDayGift(ZevHttpWrapper& facade, GiftReply<ZevPayDayGiftResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->payDayGiftResp);
+}
+
+void ZevDailyPayGift(ZevHttpWrapper& facade, GiftReply<ZevDailyPayGiftResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->dailyPayGiftResp);
+}
+
+void ZevSpendGoldGift(ZevHttpWrapper& facade, GiftReply<ZevSpendGoldGiftResp> onFinished)
+{
+    const Ref<ZevSpendGoldGiftResp>& state = facade.state.payCache->spendgoldGiftResp;
+    const int32_t spent = facade.state.playerInfo ? facade.state.playerInfo->todaySpendGold : 0;
+    if (state)
+        for (const Ref<ZevHuoDongGift>& gift : state->huoDongGifts)
+        {
+            if (!gift)
+                continue;
+            gift->count = spent;
+            if (gift->ReceivedStatus == 0 && spent >= gift->needCount)
+                gift->ReceivedStatus = 1;
+        }
+    Pass(onFinished, state);
+}
+
+void InitLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->lifeTimeCard);
+}
+
+void ZevInitMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->monthCard);
+}
+
+void ZevInitWelfareReward(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished)
+{
+    const Ref<ZevMonthCardResp>& card = facade.state.payCache->monthCard;
+    if (card)
+        SortRewards(card->items, &ZevWelfareItem::status, &ZevWelfareItem::needCount);
+    Pass(onFinished, card);
+}
+
+void ZevInitVIPGift(ZevHttpWrapper& facade, GiftReply<ZevVIPGiftResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->vipGiftResp);
+}
+
+List<Ref<ZevVIPLevelGiftItem>> ZevGetVIPLevelGiftItems(ZevHttpWrapper& facade)
+{
+    const Ref<ZevVIPLevelGiftResp>& gifts = facade.state.payCache->vipLevelGiftResp;
+    if (!gifts)
+        return List<Ref<ZevVIPLevelGiftItem>>::New();
+    SortRewards(gifts->items, &ZevVIPLevelGiftItem::status, &ZevVIPLevelGiftItem::vipLevel);
+    return gifts->items;
+}
+
+Ref<ZevVIPLevelGiftItem> ZevGetVIPLevelGiftItem(const ZevHttpWrapper& facade, int32_t vipLevel)
+{
+    if (const Ref<ZevVIPLevelGiftResp>& gifts = facade.state.payCache->vipLevelGiftResp)
+        for (const Ref<ZevVIPLevelGiftItem>& item : gifts->items)
+            if (item && item->vipLevel == vipLevel)
+                return item;
+    return nullptr;
+}
+
+void ZevFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevFirstPayGiftResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->firstPayGift);
+}
+
+Ref<ZevGiftItem> ZevGetGrowthFundGiftItem(const ZevHttpWrapper& facade)
+{
+    for (const Ref<ZevGiftItem>& item : facade.state.payCache->gifts)
+        if (item && item->giftType == 2)
+            return item;
+    return nullptr;
+}
+
+void ZevInitGrowthFund(ZevHttpWrapper& facade, GiftReply<ZevGrowthFundResp> onFinished)
+{
+    const List<Ref<ZevGrowthFundResp>>& funds = facade.state.payCache->growthFundResps;
+    Pass(onFinished, funds.Count() > 0 ? funds[0] : Ref<ZevGrowthFundResp>());
+}
+
+List<Ref<ZevGrowthFundLevelItem>> ZevGetGrowthFundItems(ZevHttpWrapper& facade, const Ref<ZevGrowthFundResp>& fund)
+{
+    // The fund handed in replaces the slot: a panel built later in the login shows its own, current rows.
+    Ref<ZevGrowthFundResp>& current = facade.state.payCache->growthFundResp;
+    if (fund)
+        current = fund;
+    if (!current)
+        return List<Ref<ZevGrowthFundLevelItem>>::New();
+    SortRewards(current->levelItems, &ZevGrowthFundLevelItem::status, &ZevGrowthFundLevelItem::level);
+    return current->levelItems;
+}
+
+void ZevInitDayPayLittle(ZevHttpWrapper& facade, GiftReply<ZevDayPayLittleResp> onFinished)
+{
+    Pass(onFinished, facade.state.payCache->dayPayLittleResp);
+}
+} // namespace zev
