@@ -11,29 +11,12 @@
 #include "ui/popups/zev_alert_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
 namespace zev::legion
 {
-Handle<GameObject> ObjectAt(const GameObject& root, std::size_t i)
-{
-    const auto* c = root.GetComponent<ObjectListContainer>();
-    return c ? At(c->pars, i) : Handle<GameObject>();
-}
-
-Handle<ui::Label> LabelAt(const GameObject& root, std::size_t i)
-{
-    const auto* c = root.GetComponent<UILabelContainer>();
-    return c ? At(c->labels, i) : Handle<ui::Label>();
-}
-
-Handle<ui::Sprite> SpriteAt(const GameObject& root, std::size_t i)
-{
-    const auto* c = root.GetComponent<UISpriteContainer>();
-    return c ? At(c->sprites, i) : Handle<ui::Sprite>();
-}
-
 Handle<ui::Input> InputAt(const GameObject& root, std::size_t i)
 {
     const auto* c = root.GetComponent<UIInputContainer>();
@@ -56,18 +39,6 @@ Handle<UIPageTable> PageTableAt(const GameObject& root, std::size_t i)
 {
     const auto* c = root.GetComponent<UIPageTableContainer>();
     return c ? At(c->pageTables, i) : Handle<UIPageTable>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetPlayerText(const Handle<ui::Label>& label, const std::string& text)

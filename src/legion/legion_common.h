@@ -11,6 +11,8 @@
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/game_object.h"
+#include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <functional>
@@ -32,10 +34,9 @@ class UIPageTable;
 
 namespace legion
 {
-
-Handle<GameObject> ObjectAt(const GameObject& root, std::size_t i);
-Handle<ui::Label> LabelAt(const GameObject& root, std::size_t i);
-Handle<ui::Sprite> SpriteAt(const GameObject& root, std::size_t i);
+using zev::LabelAt;
+using zev::ObjectAt;
+using zev::SpriteAt;
 Handle<ui::Input> InputAt(const GameObject& root, std::size_t i);
 Handle<ui::Slider> SliderAt(const GameObject& root, std::size_t i);
 Handle<OnClickWrapper> ClickAt(const GameObject& root, std::size_t i);
@@ -52,8 +53,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-void SetActive(const Handle<GameObject>& object, bool on);
-void SetText(const Handle<ui::Label>& label, const std::string& text);
 /// A label showing what another player typed: shown as typed, never as colour markup.
 void SetPlayerText(const Handle<ui::Label>& label, const std::string& text);
 [[nodiscard]] std::string InputText(const Handle<ui::Input>& input);

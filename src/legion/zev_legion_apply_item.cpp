@@ -11,7 +11,6 @@ namespace zev
 using legion::ClickAt;
 using legion::LabelAt;
 using legion::SetPlayerText;
-using legion::SetText;
 
 void ZevLegionApplyItem::Awake()
 {

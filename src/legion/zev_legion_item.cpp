@@ -11,9 +11,7 @@ namespace zev
 using legion::ClickAt;
 using legion::LabelAt;
 using legion::ObjectAt;
-using legion::SetActive;
 using legion::SetPlayerText;
-using legion::SetText;
 
 void ZevLegionItem::Awake()
 {

@@ -8,8 +8,6 @@ namespace zev
 {
 using legion::LabelAt;
 using legion::ObjectAt;
-using legion::SetActive;
-using legion::SetText;
 
 void ZevLegionLogItem::Awake()
 {

@@ -34,4 +34,19 @@ ZEV_REGISTER_TYPE(UITextureContainer).Property("textures", &UITextureContainer::
 ZEV_REGISTER_TYPE(ObjectListContainer).Property("pars", &ObjectListContainer::pars);
 ZEV_REGISTER_TYPE(OnClickContainer).Property("onClickWrappers", &OnClickContainer::onClickWrappers);
 ZEV_REGISTER_TYPE(DestroyOnDisable);
+
+Handle<ui::Label> LabelAt(const GameObject& object, std::size_t i)
+{
+    return At(object, i, &UILabelContainer::labels);
+}
+
+Handle<ui::Sprite> SpriteAt(const GameObject& object, std::size_t i)
+{
+    return At(object, i, &UISpriteContainer::sprites);
+}
+
+Handle<GameObject> ObjectAt(const GameObject& object, std::size_t i)
+{
+    return At(object, i, &ObjectListContainer::pars);
+}
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/input.h"
@@ -10,12 +11,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 namespace zev
 {
-class GameObject;
 class OnClickWrapper;
 
 // Components whose only field is a list that the template fills; code takes the entries by index
@@ -80,6 +81,19 @@ class OnClickContainer final : public Component
 public:
     std::vector<Handle<OnClickWrapper>> onClickWrappers;
 };
+
+/// The entry at position i of the object's list `list` (a container above); none for a missing list or position.
+template <class C, class T> Handle<T> At(const GameObject& object, std::size_t i, std::vector<Handle<T>> C::*list)
+{
+    if (const C* container = object.GetComponent<C>())
+        if (i < (container->*list).size())
+            return (container->*list)[i];
+    return {};
+}
+
+Handle<ui::Label> LabelAt(const GameObject& object, std::size_t i);
+Handle<ui::Sprite> SpriteAt(const GameObject& object, std::size_t i);
+Handle<GameObject> ObjectAt(const GameObject& object, std::size_t i);
 
 /// Destroys its object when it is disabled (deactivated or destroyed), after calling onFinish.
 class DestroyOnDisable final : public Behaviour

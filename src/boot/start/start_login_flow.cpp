@@ -21,6 +21,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/popups/zev_alert_view.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <vector>
@@ -38,18 +39,6 @@ Text Value(const Handle<ui::Input>& input)
 {
     const ui::Input* i = input.Get();
     return Text(i ? i->value() : std::string());
-}
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-void Show(const Handle<ui::Panel>& panel, bool shown)
-{
-    if (ui::Panel* p = panel.Get())
-        p->gameObject().SetActive(shown);
 }
 
 std::vector<Text> SplitIds(const Text& id)
@@ -172,7 +161,7 @@ void startZevUIManager::ZevselfLogin(bool anonLogin)
                              [this](const Text& error)
                              {
                                  ZevSetActive(true, false, false, false);
-                                 Show(loginPanel, true);
+                                 SetActive(loginPanel, true);
                                  Warn("error", error);
                              });
     if (!anonLogin)
@@ -300,7 +289,7 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
         sdk && (sdk->HideChannel || (sdk->IsTest() && sdk->sdkHideSubmit() &&
                                      currentZone.view().find('-') != std::string_view::npos && !generalMain));
     ZevSetActive(false, false, false, !autoEnter);
-    Show(zoneListPanel, false);
+    SetActive(zoneListPanel, false);
     GenSDKHelper* bridge = GenSDKHelper::instance();
     if (bridge)
     {
@@ -318,7 +307,7 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
 
 void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
 {
-    Show(realNameWindow, false);
+    SetActive(realNameWindow, false);
     if (!info)
         return;
     auto refuse = [this](const char* key)
@@ -339,7 +328,7 @@ void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
     {
     case 0:
         if (info->FailCount < 3)
-            Show(realNameWindow, true);
+            SetActive(realNameWindow, true);
         else
             refuse("RealName_FailCount");
         return;
@@ -353,7 +342,7 @@ void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
         // No way on from an unknown state: the login failed.
         LogWarning("startZevUIManager: unknown real-name status " + std::to_string(info->Status));
         ZevSetActive(true, false, false, false);
-        Show(loginPanel, true);
+        SetActive(loginPanel, true);
         Warn("error", Text(std::to_string(info->Status)));
         return;
     }
@@ -411,11 +400,11 @@ void startZevUIManager::ReLogin()
 
 void startZevUIManager::ZevOnRestart(const Variant&)
 {
-    Show(hobbinlogin, true);
-    Show(zone, false);
-    Show(register_, false);
-    Show(realNameWindow, false);
-    Show(login, true);
+    SetActive(hobbinlogin, true);
+    SetActive(zone, false);
+    SetActive(register_, false);
+    SetActive(realNameWindow, false);
+    SetActive(login, true);
     ZevConnectServer();
 }
 } // namespace zev

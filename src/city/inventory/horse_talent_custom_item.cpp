@@ -1,6 +1,5 @@
 #include "city/inventory/horse_talent_custom_item.h"
 
-#include "city/inventory/horse_talent_custom_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
@@ -9,13 +8,14 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/horse_talent_drawing.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
 using namespace horse_talent;
-using namespace horse_talent_custom;
 
 void HorseTalentCustomItem::Awake()
 {

@@ -1,6 +1,5 @@
 #include "city/inventory/horse_talent_custom_window.h"
 
-#include "city/inventory/horse_talent_custom_widgets.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "gamedata/tables/localization.h"
@@ -9,6 +8,8 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/horse_talent_drawing.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 
@@ -16,7 +17,6 @@ namespace zev
 {
 using namespace horse_talent;
 
-using namespace horse_talent_custom;
 
 void HorseTalentCustomWindow::Awake()
 {

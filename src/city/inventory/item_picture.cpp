@@ -6,6 +6,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -14,17 +15,6 @@ namespace
 constexpr int32_t SoulHeadLevel = 8;       // "ui_com_touxiangnew9"
 constexpr int32_t JianglingHeadLevel = 14; // "ui_com_touxiangnew15"
 
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-void SetActive(const Handle<ui::Sprite>& sprite, bool active)
-{
-    if (sprite)
-        sprite->gameObject().SetActive(active);
-}
 } // namespace
 
 ItemLook LookOf(const Text& itemId, bool withJiangling)

@@ -18,6 +18,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -36,11 +37,6 @@ bool IsCandidate(const Ref<ZevHorseBase>& horse, int32_t star)
     return horse && !horse->isAwake && horse->level == 1 && horse->curExp == 0 && horse->star == star;
 }
 
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 } // namespace
 
 void packageZevUIManager::ZevClickHorsePage()

@@ -14,6 +14,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -21,17 +22,10 @@ namespace zev
 {
 namespace
 {
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
 }
 
 // Moves a button along the row: x changes; y and depth stay, or come from `like` (the sell button).
@@ -129,7 +123,7 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
     Write(descLabel, cell(3).str());
     if (item->isHorse)
     {
-        Show(soulMark, false);
+        SetActive(soulMark, false);
         if (jiangling)
             jiangling->gameObject().SetActive(false);
         Write(levelLabel, std::to_string(item->level));
@@ -137,7 +131,7 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
     }
     else
     {
-        Show(soulMark, true);
+        SetActive(soulMark, true);
         Write(levelLabel, "");
         Write(countLabel,
               "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" + std::to_string(item->needCount) + "[-]");
@@ -150,13 +144,13 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
 void ZevPackageLeftInfoProp::ZevSetActive(bool sell, bool use, bool batchUse, bool compound, bool decompound,
                                           bool batchDecompound)
 {
-    Show(sellBtn, sell);
-    Show(sellPriceDetail, sell);
-    Show(useBtn, use);
-    Show(batchUseBtn, batchUse);
-    Show(compoundBtn, compound);
-    Show(decompoundBtn, decompound);
-    Show(batchDecompoundBtn, batchDecompound);
+    SetActive(sellBtn, sell);
+    SetActive(sellPriceDetail, sell);
+    SetActive(useBtn, use);
+    SetActive(batchUseBtn, batchUse);
+    SetActive(compoundBtn, compound);
+    SetActive(decompoundBtn, decompound);
+    SetActive(batchDecompoundBtn, batchDecompound);
 }
 
 void ZevPackageLeftInfoProp::ZevShowBtns(int32_t type)

@@ -17,6 +17,7 @@
 #include "protocol/messages/tower.h"
 #include "protocol/messages/zone.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -49,12 +50,6 @@ bool ParentShown(const Handle<ui::Label>& label)
         return false;
     const Transform* parent = label->gameObject().transform().parent();
     return parent ? parent->gameObject().activeInHierarchy() : label->gameObject().activeInHierarchy();
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void ShowEventButton(const Handle<GameObject>& button, const Handle<UI3DFX>& fx, bool show, const std::string& fxName)

@@ -31,6 +31,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <vector>
 
@@ -47,12 +48,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
         return {};
     Prop* prop = object->GetComponent<Prop>();
     return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 std::vector<donation::Threshold> Thresholds(const CaoChuanJieJianInitResp& info)
@@ -166,7 +161,7 @@ void Window::LoadValue()
             if (Ref<ZevPackageItemInfo> held = ZevGetPackageItem(*facade, row->donateItem); held && held->count != 0)
                 matList.Add(held);
     ZevButtonHelper::ZevSetButtonEnabledOrange(BuildSonwmanBtn.Get(), matList.Count() > 0, false);
-    SetLabel(desLabel, caoChuanJieJianInfo->activityDes.str());
+    SetText(desLabel, caoChuanJieJianInfo->activityDes.str());
 
     const std::vector<donation::Threshold> boxes = Thresholds(*caoChuanJieJianInfo);
     if (ui::Sprite* bar = progress.Get())
@@ -190,8 +185,8 @@ void Window::LoadValue()
         if (shown)
             cell->BindValue(caoChuanJieJianInfo->rewards[i], Weak(*this, &Window::ClickTargetReward));
     }
-    SetLabel(myBuild, CityLocFormat("Snowman_BuildOne", caoChuanJieJianInfo->myBuildCount).str());
-    SetLabel(allBuild, CityLocFormat("Snowman_BuildAll", caoChuanJieJianInfo->curCount).str());
+    SetText(myBuild, CityLocFormat("Snowman_BuildOne", caoChuanJieJianInfo->myBuildCount).str());
+    SetText(allBuild, CityLocFormat("Snowman_BuildAll", caoChuanJieJianInfo->curCount).str());
     if (facade)
         facade->CaoChuanJieJianHint = caoChuanJieJianInfo;
 }
@@ -204,11 +199,11 @@ Routine Window::showLeaveTime(Handle<Window> self)
         self->caoChuanJieJianInfo->leaveTime -= 1000;
         const donation::LeaveTimeParts parts =
             donation::LeaveTime(self->caoChuanJieJianInfo->leaveTime, CityLoc("day").str());
-        SetLabel(self->leaveTime, Format(CityLoc("Snowman_leaveTime"), {parts.days, parts.clock}));
+        SetText(self->leaveTime, Format(CityLoc("Snowman_leaveTime"), {parts.days, parts.clock}));
         co_await WaitSeconds(1);
     }
     if (self && self->caoChuanJieJianInfo && self->caoChuanJieJianInfo->leaveTime <= 0)
-        SetLabel(self->leaveTime, CityLoc("Snowman_Timesout").str());
+        SetText(self->leaveTime, CityLoc("Snowman_Timesout").str());
 }
 
 void Window::OnBulidSonwmanZevClick(const Variant&)

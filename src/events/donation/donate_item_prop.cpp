@@ -53,8 +53,8 @@ void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
         events::Show(headObj, false);
         events::Show(background, false);
         events::Show(rank, true);
-        events::SetText(rank, std::to_string(val->minRank) + "-" + std::to_string(val->maxRank));
-        events::SetText(name, events::Localized("DonateRankReward"));
+        SetText(rank, std::to_string(val->minRank) + "-" + std::to_string(val->maxRank));
+        SetText(name, events::Localized("DonateRankReward"));
         return;
     }
     const bool medal = val->minRank <= 3;
@@ -63,10 +63,10 @@ void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
     if (medal)
         events::SetSprite(background, MedalOf(val->minRank), false);
     else
-        events::SetText(rank, std::to_string(val->minRank));
+        SetText(rank, std::to_string(val->minRank));
     if (val->nickname.IsNullOrEmpty())
     {
-        events::SetText(name, events::Localized("NoRank"));
+        SetText(name, events::Localized("NoRank"));
         events::Show(headObj, false);
         return;
     }

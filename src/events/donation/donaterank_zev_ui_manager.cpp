@@ -52,7 +52,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade && facade->ZevPlayerInfo())
         ZevAtlasHelper::ZevBindDropSprite(myHead.Get(), facade->ZevPlayerInfo()->headTexture, true);
-    events::SetText(myRank, myRanking < 1 ? events::Localized("CantGetOnRank").str() : std::to_string(myRanking));
+    SetText(myRank, myRanking < 1 ? events::Localized("CantGetOnRank").str() : std::to_string(myRanking));
     BindCells(items, personalRankRewards);
 
     auto bind = WhileAlive(*this,

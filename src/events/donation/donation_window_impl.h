@@ -31,12 +31,12 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace donation::detail
 {
-
 template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
 {
     GameObject* object = cell.Get();
@@ -44,12 +44,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
         return {};
     Prop* prop = object->GetComponent<Prop>();
     return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-inline void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 template <class Info> std::vector<Threshold> Thresholds(const Info& info)
@@ -170,7 +164,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
             if (Ref<ZevPackageItemInfo> held = ZevGetPackageItem(*facade, row->donateItem); held && held->count != 0)
                 matList.Add(held);
     ZevButtonHelper::ZevSetButtonEnabledOrange(BuildSonwmanBtn.Get(), matList.Count() > 0, false);
-    SetLabel(desLabel, info->activityDes.str());
+    SetText(desLabel, info->activityDes.str());
 
     const std::vector<donation::Threshold> boxes = Thresholds(*info);
     if (ui::Sprite* bar = progress.Get())
@@ -193,8 +187,8 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
                                     w->ClickTargetReward(id);
                             });
     }
-    SetLabel(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
-    SetLabel(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
+    SetText(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
+    SetText(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
     if (facade)
         Traits::Hint(*facade) = info;
 }
@@ -207,11 +201,11 @@ template <class Traits> Routine DonationWindow<Traits>::showLeaveTime(Handle<Don
     {
         self->info->leaveTime -= 1000;
         const donation::LeaveTimeParts parts = donation::LeaveTime(self->info->leaveTime, dayWord);
-        SetLabel(self->leaveTime, Format(CityLoc("Snowman_leaveTime"), {parts.days, parts.clock}));
+        SetText(self->leaveTime, Format(CityLoc("Snowman_leaveTime"), {parts.days, parts.clock}));
         co_await WaitSeconds(1);
     }
     if (self && self->info && self->info->leaveTime <= 0)
-        SetLabel(self->leaveTime, CityLoc(Traits::TimeOutKey).str());
+        SetText(self->leaveTime, CityLoc(Traits::TimeOutKey).str());
 }
 
 template <class Traits> void DonationWindow<Traits>::OnBulidSonwmanZevClick(const Variant&)

@@ -33,7 +33,7 @@ void ConditionGiftProp::ZevDoBindValue(const Ref<ZevConditionGiftResp>& pack)
         if (tier && tier->status != 2)
             open = true;
     events::Show(hint, open);
-    events::SetText(title, pack->giftName);
+    SetText(title, pack->giftName);
     ZevUpdateTime();
 }
 
@@ -44,10 +44,10 @@ void ConditionGiftProp::ZevUpdateTime()
     if (myVal->leaveTime > 0)
     {
         if (enabled())
-            events::SetText(time, TwoDigitFormat("condition_itemTime", myVal->leaveTime));
+            SetText(time, TwoDigitFormat("condition_itemTime", myVal->leaveTime));
     }
     else
-        events::SetText(time, Loc("conditionGift_timesOut"));
+        SetText(time, Loc("conditionGift_timesOut"));
 }
 
 ZEV_REGISTER_TYPE(ConditionGiftProp);

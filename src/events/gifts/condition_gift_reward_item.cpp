@@ -42,7 +42,7 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
         isNull = true;
         events::SetSprite(frame, ZevStarHelper::EMPTY_ITEM, false);
         events::SetSprite(icon, "", false);
-        events::SetText(count, "");
+        SetText(count, "");
         events::Show(soul, false);
         events::Show(skillBook, false);
         events::Show(token, false);
@@ -81,7 +81,7 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
     events::Show(token, general);
     if (general)
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 14);
-    events::SetText(count, std::to_string(item->count));
+    SetText(count, std::to_string(item->count));
 }
 
 void ConditionGiftRewardItem::OnPress(bool isDown)

@@ -189,7 +189,7 @@ void ConditionGiftZevUIManager::BindPack()
         events::Show(tabs[i], tier != nullptr);
         if (!tier)
             continue;
-        events::SetText(tabLabels[i], tier->title1);
+        SetText(tabLabels[i], tier->title1);
         if (facade && tier->status != 2)
             facade->allConditionTradeDic.emplace(tier->tradeId, true); // an entry already there stays
     }
@@ -232,8 +232,8 @@ void ConditionGiftZevUIManager::OnPageChange(int32_t index, const Handle<GameObj
         cell->gameObject().transform().SetLocalPosition(
             {static_cast<float>((2 * static_cast<int32_t>(i) - (static_cast<int32_t>(n) - 1)) * 60), 0, 0});
     }
-    events::SetText(descLabel, curTabItem->desc);
-    events::SetText(worthLabel, Format(Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
+    SetText(descLabel, curTabItem->desc);
+    SetText(worthLabel, Format(Loc("conditionGift_worthDesc"), {FormatArg(curTabItem->worth)}));
     SetButton();
     const Text first = n > 0 && items[0] ? items[0]->itemName : Text("");
     if (StartsWith(first, "wujiang_"))
@@ -244,7 +244,7 @@ void ConditionGiftZevUIManager::OnPageChange(int32_t index, const Handle<GameObj
         wuJiangName = Text("");
     events::Show(showSkillBtn, !wuJiangName.IsNullOrEmpty());
     events::Show(detailBtn, !curTabItem->detail.IsNullOrEmpty());
-    events::SetText(detailLabel, curTabItem->detail);
+    SetText(detailLabel, curTabItem->detail);
 }
 
 void ConditionGiftZevUIManager::SetButton()
@@ -257,11 +257,11 @@ void ConditionGiftZevUIManager::SetButton()
     events::Show(boughtLabel, status != 0);
     if (status == 0)
     {
-        events::SetText(payLabel, Format(Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
-        events::SetText(oriPriceLabel, Format(Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
+        SetText(payLabel, Format(Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
+        SetText(oriPriceLabel, Format(Loc("condition_oriPrice"), {FormatArg(curTabItem->oriPrice)}));
     }
     else
-        events::SetText(boughtLabel, Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
+        SetText(boughtLabel, Loc(status == 1 ? "conditionGift_receive" : "conditionGift_hasBuy"));
     GameObject* button = payBtn.Get();
     if (!button)
         return;
@@ -288,10 +288,10 @@ Routine ConditionGiftZevUIManager::ShowTime(Handle<ConditionGiftZevUIManager> se
             if (pack->leaveTime > 0)
             {
                 if (window->enabled())
-                    events::SetText(window->timeLabel, TwoDigitFormat("conditionGift_leavetime", pack->leaveTime));
+                    SetText(window->timeLabel, TwoDigitFormat("conditionGift_leavetime", pack->leaveTime));
             }
             else
-                events::SetText(window->timeLabel, LeaveText("conditionGift_leavetime", 0));
+                SetText(window->timeLabel, LeaveText("conditionGift_leavetime", 0));
         }
         if (ConditionGiftList* list = window->conditionGiftList.Get())
             for (const Handle<GameObject>& row : list->ZevItems())
@@ -382,7 +382,7 @@ void ConditionGiftZevUIManager::Claim(bool vipCheck)
             if (GameObject* button = window->payBtn.Get())
                 if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
                     collider->SetEnabled(false);
-            events::SetText(window->timeLabel, Loc("conditionGift_hasBuy"));
+            SetText(window->timeLabel, Loc("conditionGift_hasBuy"));
             const List<Ref<ZevRewardItem>> items =
                 window->curTabItem ? window->curTabItem->rewardItems : tier->rewardItems;
             Handle<GameObject>* kept = &window->viewObj;

@@ -86,7 +86,7 @@ void DayPayLittleZevUIManager::Draw()
         }
     for (std::size_t i = 0; i < priceLabels.size(); ++i)
         if (i < count && items[i])
-            events::SetText(priceLabels[i], Format(Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
+            SetText(priceLabels[i], Format(Loc("dayPayLittle_money"), {FormatArg(items[i]->accMoney)}));
     if (count == 0)
         return;
     if (UIPageTable* table = pageTable.Get())
@@ -102,9 +102,9 @@ void DayPayLittleZevUIManager::OnPageChange(int32_t index, const Handle<GameObje
         return;
     curTabItem = items[index];
     BindCells(cells, curTabItem->rewardItems);
-    events::SetText(title1, curTabItem->title1);
-    events::SetText(title2, curTabItem->title2);
-    events::SetText(desc, curTabItem->desc);
+    SetText(title1, curTabItem->title1);
+    SetText(title2, curTabItem->title2);
+    SetText(desc, curTabItem->desc);
     SetButton();
 }
 
@@ -112,7 +112,7 @@ void DayPayLittleZevUIManager::SetButton()
 {
     if (!curTabItem)
         return;
-    events::SetText(btnLabel, Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
+    SetText(btnLabel, Loc(curTabItem->status != 0 ? "dayPayLittle_CanReceive" : "dayPayLittle_CanNotReceive"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), curTabItem->status != 2, false);
 }
 

@@ -108,15 +108,15 @@ void firstpaygiftZevUIManager::SetButton()
     switch (status)
     {
     case 0:
-        events::SetText(btnLabel, Loc("firstpaygift_goPay"));
+        SetText(btnLabel, Loc("firstpaygift_goPay"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 1:
-        events::SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), true, false);
         break;
     case 2:
-        events::SetText(btnLabel, Loc("firstpaygift_gain"));
+        SetText(btnLabel, Loc("firstpaygift_gain"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), false, false);
         break;
     default:

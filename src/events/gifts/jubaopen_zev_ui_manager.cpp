@@ -190,10 +190,10 @@ void jubaopenZevUIManager::ZevBindValue()
     if (!myResp || !gameObject().activeInHierarchy())
         return;
     ShowTime();
-    events::SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
+    SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
     events::Show(timeObj, myResp->timesup);
     events::Show(endObj, !myResp->timesup);
-    events::SetText(needGold, std::to_string(myResp->needGold));
+    SetText(needGold, std::to_string(myResp->needGold));
     if (ZevRewardLabelList* list = rewardList.Get())
     {
         list->UpdateList(myResp->rewardItemList ? myResp->rewardItemList->items : List<Ref<ZevJuBaoPenRewardItem>>(), 0,

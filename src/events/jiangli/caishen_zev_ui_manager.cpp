@@ -121,14 +121,14 @@ void caishenZevUIManager::ZevBindValue()
 {
     if (!myResp || !gameObject().activeInHierarchy())
         return;
-    events::SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
+    SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
     events::Show(timeObj, myResp->timesup);
     events::Show(endObj, !myResp->timesup);
-    events::SetText(needGold, std::to_string(myResp->needGold));
+    SetText(needGold, std::to_string(myResp->needGold));
     const List<Ref<ZevCaiShenRewardItem>> records =
         myResp->rewardItemList ? myResp->rewardItemList->items : List<Ref<ZevCaiShenRewardItem>>();
     for (std::size_t i = 0; i < rewardLabels.size(); ++i)
-        events::SetText(rewardLabels[i], records && i < records.Count() ? ZevgetRewardText(records[i]) : std::string());
+        SetText(rewardLabels[i], records && i < records.Count() ? ZevgetRewardText(records[i]) : std::string());
     ZevButtonHelper::ZevSetButtonEnabledOrangeExt(lingquBtn.Get(), !myResp->allRecieved, false);
 }
 

@@ -65,12 +65,12 @@ void ShowDrawTime(const Handle<ui::Label>& dayLabel, const Handle<ui::Label>& ti
 {
     if (parts.days < 1)
     {
-        events::SetText(dayLabel, "");
-        events::SetText(timeLabel, events::ClockText(parts));
+        SetText(dayLabel, "");
+        SetText(timeLabel, events::ClockText(parts));
         return;
     }
-    events::SetText(dayLabel, std::to_string(parts.days));
-    events::SetText(timeLabel, dayText.str() + events::ClockText(parts));
+    SetText(dayLabel, std::to_string(parts.days));
+    SetText(timeLabel, dayText.str() + events::ClockText(parts));
 }
 
 bool ZevCheckExploreVisitVIP(int32_t needVip)

@@ -108,8 +108,8 @@ void growthfundZevUIManager::ZevBindGrowthFund(const Ref<ZevGiftItem>& giftItem)
     const bool bought = growthFundResp && growthFundResp->isBought;
     GameObject* button = buyBtn ? &buyBtn->gameObject() : nullptr;
     ZevButtonHelper::ZevSetButtonEnabledOrange(button, !bought, false);
-    events::SetText(buyBtnLb, Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
-    events::SetText(fundDesp, Format(Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
+    SetText(buyBtnLb, Loc(bought ? "VIPGift_IsBuy" : "growthfund_pay"));
+    SetText(fundDesp, Format(Loc("growthfunddesp"), {FormatArg(giftItem ? giftItem->price : 0.0f),
                                                              FormatArg(giftItem ? giftItem->count : 0)}));
 }
 

@@ -96,12 +96,12 @@ void LifeTimeCardZevUIManager::ZevLoadLifeTimeCard()
         return;
     if (myResp->isbuy)
     {
-        events::SetText(lbBtn, Loc("monthCard_lingqu"));
+        SetText(lbBtn, Loc("monthCard_lingqu"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !myResp->received, false);
     }
     else
     {
-        events::SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
     }
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -151,26 +151,26 @@ void monthcardZevUIManager::ZevLoadMonthCard()
     if (!monthCardResp)
         return;
     const ZevMonthCardResp& card = *monthCardResp;
-    events::SetText(monthcardCount, std::to_string(card.count));
+    SetText(monthcardCount, std::to_string(card.count));
     events::Show(welfareHint, ZevHasWelfareReward());
     if (card.remainDays < 0)
     {
-        events::SetText(lbBtn, Loc("monthCard_buy"));
+        SetText(lbBtn, Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         events::Show(xufei, false);
     }
     else
     {
         events::Show(xufei, true);
-        events::SetText(remainDay, std::to_string(card.remainDays) + "/30");
+        SetText(remainDay, std::to_string(card.remainDays) + "/30");
         if (card.remainDays != 0)
         {
-            events::SetText(lbBtn, Loc("monthCard_lingqu"));
+            SetText(lbBtn, Loc("monthCard_lingqu"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), !card.received, false);
         }
         else
         {
-            events::SetText(lbBtn, Loc("monthCard_xufei"));
+            SetText(lbBtn, Loc("monthCard_xufei"));
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         }
     }

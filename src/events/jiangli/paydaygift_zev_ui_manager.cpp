@@ -74,14 +74,14 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
     const Ref<ZevHuoDongGift> total = myResp ? myResp->totalGift : nullptr;
     if (!total)
     {
-        events::SetText(totalDesp, "");
+        SetText(totalDesp, "");
         if (sprite)
             sprite->spriteName = "";
         for (const Handle<ZevPayGiftItemRewardProp>& cell : vipRewards)
             events::Show(cell, false);
         return;
     }
-    events::SetText(totalDesp,
+    SetText(totalDesp,
                     Format(Loc("payDayGiftTotalDesp"), {FormatArg(total->count), FormatArg(total->needCount)}));
     const Handle<ui::Sprite> look = sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
     switch (total->ReceivedStatus)

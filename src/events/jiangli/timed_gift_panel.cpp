@@ -89,7 +89,7 @@ void TimedGiftPanel::BindPanel()
         return;
     BindList();
     if (traits().periodLabel)
-        events::SetText(timeLabel, values.startTimeString.str() + "--" + values.endTimeString.str());
+        SetText(timeLabel, values.startTimeString.str() + "--" + values.endTimeString.str());
     events::Show(timeObj, values.timesup);
     events::Show(endObj, !values.timesup);
     ShowTime();
@@ -105,8 +105,8 @@ void TimedGiftPanel::ShowTime()
     countdown.show = WhileAlive(*this,
                                 [this](events::CountdownParts parts)
                                 {
-                                    events::SetText(leaveDayLabel, std::to_string(parts.days));
-                                    events::SetText(leaveTimeLabel, events::ClockText(parts));
+                                    SetText(leaveDayLabel, std::to_string(parts.days));
+                                    SetText(leaveTimeLabel, events::ClockText(parts));
                                 });
     countdown.finished = Weak(*this, &TimedGiftPanel::OnCountdownFinished);
     StartRoutine(CountdownName, events::RunCountdown(Handle<Behaviour>(*this), std::move(countdown)));

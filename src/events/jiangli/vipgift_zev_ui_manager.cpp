@@ -134,7 +134,7 @@ void vipgiftZevUIManager::ZevBindVipGiftList()
 void vipgiftZevUIManager::ZevLoadVIPGift()
 {
     const int32_t level = VipLevel();
-    events::SetText(vipLevel, LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
+    SetText(vipLevel, LocFormat("vipgift_level", std::to_string(level == 0 ? 1 : level)));
     const bool received = vipGiftResp && vipGiftResp->received;
     ZevButtonHelper::ZevSetButtonEnabled(vipLingquObj.Get(), level > 0 && !received, Text("ui_com_anniu1"),
                                          Text("ui_com_anniu2"), true);

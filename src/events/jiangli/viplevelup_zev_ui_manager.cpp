@@ -87,12 +87,12 @@ void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
         const ZevPlayerInfo* player = Player();
         const int32_t need = player ? player->nextVipNeedMoney - player->currentMoney : 0;
         events::Show(needPayObj, true);
-        events::SetText(spNextLevel,
+        SetText(spNextLevel,
                         Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
         events::Show(maxLevel, false);
     }
-    events::SetText(spOldLevel, "VIP" + std::to_string(oldLevel));
-    events::SetText(spCurrentLevel, "VIP" + std::to_string(level));
+    SetText(spOldLevel, "VIP" + std::to_string(oldLevel));
+    SetText(spCurrentLevel, "VIP" + std::to_string(level));
 }
 
 void viplevelupZevUIManager::ZevDoAfterEnable()

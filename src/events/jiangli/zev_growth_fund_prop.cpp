@@ -46,28 +46,28 @@ void ZevGrowthFundProp::ZevDoBindValue(const Ref<ZevGrowthFundLevelItem>& item)
         return;
     const Ref<IResTable> table = ResTableContainer::GetTable(Text("growthfund"));
     const List<Text> row = table ? table->GetRowAll(Text(std::to_string(item->level))) : List<Text>();
-    events::SetText(desp, CellOf(row, 0));
+    SetText(desp, CellOf(row, 0));
     if (ui::Sprite* sprite = icon.Get())
         sprite->spriteName = CellOf(row, 1).str();
     ZevStarHelper::ZevBindItemFrame(frame.Get(), ParseInt32Or(CellOf(row, 2), 0), true);
-    events::SetText(count, "x" + std::to_string(item->gold));
+    SetText(count, "x" + std::to_string(item->gold));
     const bool reached = PlayerLevel() >= item->level;
     if (item->status == 1 && reached)
     {
         events::SetSprite(btnBg, "ui_com_anniu1", false);
         events::Show(btnBg, true);
-        events::SetText(btnDesp, Loc("gift_CAN_RECEIVE"));
+        SetText(btnDesp, Loc("gift_CAN_RECEIVE"));
     }
     else if (item->status == 2 && reached)
     {
         events::Show(btnBg, false);
-        events::SetText(btnDesp, Loc("gift_RECEIVED"));
+        SetText(btnDesp, Loc("gift_RECEIVED"));
     }
     else
     {
         events::SetSprite(btnBg, "ui_com_anniu2", false);
         events::Show(btnBg, true);
-        events::SetText(btnDesp, Loc("gift_CANNOT_RECEIVE"));
+        SetText(btnDesp, Loc("gift_CANNOT_RECEIVE"));
     }
 }
 

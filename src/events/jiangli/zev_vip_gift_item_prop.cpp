@@ -30,16 +30,16 @@ void ZevVIPGiftItemProp::ZevDoBindValue(const Ref<ZevVIPLevelGiftItem>& item)
     if (!item)
         return;
     BindCells(cells, item->rewardItems);
-    events::SetText(oriPrice, std::to_string(item->oriPrice));
-    events::SetText(nowPrice, std::to_string(item->nowPrice));
-    events::SetText(lbTitle, LocFormat("VIPGiftTitle", std::to_string(item->vipLevel)));
+    SetText(oriPrice, std::to_string(item->oriPrice));
+    SetText(nowPrice, std::to_string(item->nowPrice));
+    SetText(lbTitle, LocFormat("VIPGiftTitle", std::to_string(item->vipLevel)));
     const char* key = item->status == 2   ? "VIPGift_IsBuy"
                       : item->status == 1 ? "VIPGift_Buy"
                       : item->status == 0 ? "VIPGift_CanNotBuy"
                                           : nullptr;
     if (!key)
         return;
-    events::SetText(btnText, Loc(key));
+    SetText(btnText, Loc(key));
     ZevButtonHelper::ZevSetButtonEnabled(btnGet.Get(), item->status == 1, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
                                          false);
 }

@@ -31,6 +31,7 @@
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -45,12 +46,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
         return {};
     Prop* prop = object->GetComponent<Prop>();
     return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetShown(const Handle<GameObject>& object, bool shown)
@@ -225,13 +220,13 @@ void Window::ZevLoadValue()
     if (!curResp)
         return;
     const ZevDiceResp& board = *curResp;
-    SetLabel(activitTime, board.startTimeString.str() + "-" + board.endTimeString.str());
-    SetLabel(myRank, board.myRank < 1 ? CityLoc("unladder").str() : std::to_string(board.myRank));
-    SetLabel(curMySteps, std::to_string(board.pos + board.laps * Cells));
+    SetText(activitTime, board.startTimeString.str() + "-" + board.endTimeString.str());
+    SetText(myRank, board.myRank < 1 ? CityLoc("unladder").str() : std::to_string(board.myRank));
+    SetText(curMySteps, std::to_string(board.pos + board.laps * Cells));
     const int32_t left = ThrowsLeft(board);
-    SetLabel(curCanThrowTimes, std::to_string(left));
-    SetLabel(progressLabel, Format(CityLoc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
-    SetLabel(tips, CityLocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold).str());
+    SetText(curCanThrowTimes, std::to_string(left));
+    SetText(progressLabel, Format(CityLoc("bigMillionaire_progress"), {board.progressCur, board.progressNeed}));
+    SetText(tips, CityLocFormat("bigmillionare_getThrowCountTips", board.diceNeedGold).str());
 
     // A missing score entry hides the limit, as a score below 1 does.
     int32_t needScore = 0;

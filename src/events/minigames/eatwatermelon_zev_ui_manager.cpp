@@ -27,6 +27,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <cmath>
 
@@ -50,12 +51,6 @@ bool ActiveInHierarchy(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
     return o && o->activeInHierarchy();
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 GameObject* UI3DRoot()
@@ -276,7 +271,7 @@ void Window::ConfirmRules()
     SetShown(ruleObj, false);
     for (const Handle<GameObject>* part : {&eatBtn, &hint, &timeObj, &comboObj})
         SetShown(*part, true);
-    SetLabel(time, "00:15:00");
+    SetText(time, "00:15:00");
 }
 
 void Window::OnSureZevClick(const Variant&)
@@ -296,7 +291,7 @@ void Window::OnEatBtnZevClick(const Variant&)
     if (clickCount == 0)
         StartRoutine("StartEat", StartEat(Handle<Window>(*this)));
     ++clickCount;
-    SetLabel(count, std::to_string(clickCount));
+    SetText(count, std::to_string(clickCount));
     lastClickTime = Time::time();
     if (!canStopEating)
     {
@@ -367,7 +362,7 @@ Routine Window::StartEat(Handle<Window> self)
         const int64_t s = RoundedSeconds(diff);
         const int64_t ms = RoundedSeconds((diff - static_cast<double>(s)) * 1000.0);
         remaining -= s * 1000 + ms;
-        SetLabel(self->time, TimeText(remaining));
+        SetText(self->time, TimeText(remaining));
         prev = t;
         if (RoundedSeconds(t - self->lastClickTime) > 1 && self->canStopEating && !self->wipeMouth)
         {
@@ -498,7 +493,7 @@ Routine Window::Success(Handle<Window> self, int32_t power)
     for (const Handle<GameObject>* part : {&self->comboObj, &self->hint, &self->eatBtn})
         SetShown(*part, false);
     SetShown(self->successPanel, true);
-    SetLabel(self->addPower, CityLocFormat("freepower_addpower_chigua", power).str());
+    SetText(self->addPower, CityLocFormat("freepower_addpower_chigua", power).str());
     if (SkeletonPlayer* ani = self->skeleton.Get(); ani && !ani->animationName.empty())
         ani->Play(0, ani->animationName, false);
     co_return;

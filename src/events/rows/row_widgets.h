@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <string>
@@ -50,20 +51,6 @@ inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
 inline Handle<ui::Button> ButtonAt(GameObject& root, std::size_t i)
 {
     return services::At(root, &UIButtonContainer::buttons, i);
-}
-
-inline void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-inline void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    SetText(label, text.str());
-}
-inline void SetText(const Handle<ui::Label>& label, const char* text)
-{
-    SetText(label, std::string(text));
 }
 
 template <class W> void Show(const Handle<W>& widget, bool shown)

@@ -1,6 +1,7 @@
 #pragma once
 
-// Widgets of a page template taken by position from its typed lists; a missing list or position gives none.
+// Widgets of a page template taken by position from its typed lists; a missing list or position gives none. The
+// readers of the toolkit's own lists come from the template containers.
 
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
@@ -9,32 +10,18 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <string>
 
 namespace zev::page_widgets
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::size_t i, std::vector<Handle<T>> C::*list)
-{
-    if (auto* container = object.GetComponent<C>())
-        if (i < (container->*list).size())
-            return (container->*list)[i];
-    return {};
-}
+using zev::At;
+using zev::LabelAt;
+using zev::ObjectAt;
+using zev::SpriteAt;
 
-inline Handle<ui::Label> LabelAt(const GameObject& o, std::size_t i)
-{
-    return At(o, i, &UILabelContainer::labels);
-}
-inline Handle<ui::Sprite> SpriteAt(const GameObject& o, std::size_t i)
-{
-    return At(o, i, &UISpriteContainer::sprites);
-}
-inline Handle<GameObject> ObjectAt(const GameObject& o, std::size_t i)
-{
-    return At(o, i, &ObjectListContainer::pars);
-}
 inline Handle<OnClickWrapper> ClickAt(const GameObject& o, std::size_t i)
 {
     return At(o, i, &OnClickContainer::onClickWrappers);
@@ -44,16 +31,6 @@ inline Handle<UI3DFX> FxAt(const GameObject& o, std::size_t i)
     return At(o, i, &UI3DFxContainer::ui3dFx);
 }
 
-inline void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-inline void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 /// The component T on the object, added when missing.
 template <class T> Handle<T> Attach(const Handle<GameObject>& object)
 {

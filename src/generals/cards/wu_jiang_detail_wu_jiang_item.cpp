@@ -17,22 +17,16 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 bool InFormation(const ZevHttpWrapper& facade, const Text& name)
@@ -93,10 +87,10 @@ void WuJiangDetailWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
     if (ui::Sprite* mark = talent.Get())
         mark->spriteName = ZevAssetHelper::ZevTalentIcon(val->name).str();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    Show(hint, facade && val->Hint(facade->WuJiangSource()));
+    SetActive(hint, facade && val->Hint(facade->WuJiangSource()));
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
-    Show(yishangzhen, facade && InFormation(*facade, val->name));
-    Show(lockObj, val->isLocked);
+    SetActive(yishangzhen, facade && InFormation(*facade, val->name));
+    SetActive(lockObj, val->isLocked);
 }
 
 std::string WuJiangDetailWuJiangItem::BreakFxName(int32_t breakLevel)

@@ -33,6 +33,7 @@
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +43,6 @@ namespace zev
 {
 namespace
 {
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (ui::Label* l = label.Get())

@@ -36,6 +36,7 @@
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,6 @@ template <class T> T& Ensure(GameObject& object)
     if (T* found = object.GetComponent<T>())
         return *found;
     return object.AddComponent<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 void Write(const Handle<ui::Label>& label, const std::string& text)

@@ -20,6 +20,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -27,18 +28,12 @@ namespace zev
 {
 namespace
 {
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (ui::Label* l = label.Get())
         l->SetText(text);
 }
 
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 } // namespace
 
 void WuJiangKillItem::Awake()
@@ -66,7 +61,7 @@ void WuJiangKillItem::ZevDoBindValue(const Ref<ZevKillDetail>& value)
     Write(title, WuJiangKillTbl::getTitle(value->level, true).str());
     if (ui::Sprite* sprite = icon.Get())
         sprite->spriteName = WuJiangKillTbl::getIcon(value->level).str();
-    Show(lockedObj, wuJiang && wuJiang->killLevel < value->level);
+    SetActive(lockedObj, wuJiang && wuJiang->killLevel < value->level);
 }
 
 std::string WuJiangKillItem::FxName(int32_t level)
@@ -91,7 +86,7 @@ void WuJiangKillItem::PlayFx()
     UI3DFX* effect = fx.Get();
     if (!effect || !val)
         return;
-    effect->Play(FxName(val->level), WhileAlive(*this, [this] { Show(lockedObj, false); }));
+    effect->Play(FxName(val->level), WhileAlive(*this, [this] { SetActive(lockedObj, false); }));
 }
 
 ZEV_REGISTER_TYPE(WuJiangKillItem);

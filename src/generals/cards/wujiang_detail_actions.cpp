@@ -23,6 +23,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -39,12 +40,6 @@ const ZevSysInfo* Rules()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevPlayerInfo() ? facade->ZevSysInfo().get() : nullptr;
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 Handle<GameObject> SenderOf(const Variant& sender, GameObject& fallback)

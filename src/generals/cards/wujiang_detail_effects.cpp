@@ -26,6 +26,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <memory>
 
@@ -37,12 +38,6 @@ using Window = wujiangdetailZevUIManager;
 using LocalUtils::Utils;
 
 constexpr const char* WeaponUpFx = "fx_weapon_tongyong_jinjie";
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 
 void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
 {

@@ -30,6 +30,7 @@
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -42,12 +43,6 @@ using Window = wujiangdetailZevUIManager;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 bool IsShown(const Handle<GameObject>& object)

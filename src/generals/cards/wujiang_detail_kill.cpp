@@ -15,18 +15,13 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
 using Window = wujiangdetailZevUIManager;
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 
 bool IsShown(const Handle<GameObject>& object)
 {

@@ -22,6 +22,7 @@
 #include "protocol/messages/wujiang_state_source.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <array>
@@ -48,12 +49,6 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
 {
     if (sprite)
         sprite->spriteName = name;
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 Text Actor(const Text& name, const char* column)

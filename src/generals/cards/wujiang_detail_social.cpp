@@ -24,6 +24,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/wujiang.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <memory>
 
@@ -36,12 +37,6 @@ using Window = wujiangdetailZevUIManager;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 bool IsShown(const Handle<GameObject>& object)

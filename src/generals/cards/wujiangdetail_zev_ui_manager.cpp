@@ -45,6 +45,7 @@
 #include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -58,12 +59,6 @@ using Window = wujiangdetailZevUIManager;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 bool IsShown(const Handle<GameObject>& object)

@@ -18,24 +18,18 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 namespace zev
 {
 namespace
 {
-
 template <class T> T& Ensure(GameObject& object)
 {
     if (T* found = object.GetComponent<T>())
         return *found;
     return object.AddComponent<T>();
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 int32_t MaxLevel()
@@ -76,9 +70,9 @@ void ZevDestinyItem::ZevBindValue(const Ref<ZevDestiny>& destiny, bool normalSiz
     const ZevDestinyLvItem* current = destiny->currentdestinyLv.get();
     if (ui::Label* name = destinyName.Get())
         name->SetText(current ? current->name.str() : std::string());
-    Show(levelUpBtn, false);
-    Show(levelMaxBtn, false);
-    Show(levelDetailBtn, false);
+    SetActive(levelUpBtn, false);
+    SetActive(levelMaxBtn, false);
+    SetActive(levelDetailBtn, false);
     bool allOwned = true;
     for (const Text& member : destiny->wuJiangs)
         allOwned = allOwned && DestinyOwns(member);
@@ -103,11 +97,11 @@ void ZevDestinyItem::ZevBindValue(const Ref<ZevDestiny>& destiny, bool normalSiz
     }
     const int32_t maxLevel = MaxLevel();
     if (current && current->lv >= maxLevel)
-        Show(levelMaxBtn, true);
+        SetActive(levelMaxBtn, true);
     else if (DestinyMeets(*destiny, destiny->nextdestinyLv ? destiny->nextdestinyLv->lv : 0))
-        Show(levelUpBtn, true);
+        SetActive(levelUpBtn, true);
     else
-        Show(levelDetailBtn, true);
+        SetActive(levelDetailBtn, true);
 }
 
 ZEV_REGISTER_TYPE(ZevDestinyItem);

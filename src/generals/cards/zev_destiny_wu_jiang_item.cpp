@@ -18,18 +18,13 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 namespace zev
 {
 namespace
 {
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 } // namespace
 
 bool DestinyOwns(const Text& wuJiangName)
@@ -81,7 +76,7 @@ void ZevDestinyWuJiangItem::ZevBindValue(const Text& name, bool normalSize)
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<WuJiangBase> general = facade ? ZevGetWuJiang(*facade, name) : nullptr;
     const bool owned = general && general->isWuJiang;
-    Show(hei, !owned);
+    SetActive(hei, !owned);
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), owned ? general->breakLevel : 0, false);
 }
 

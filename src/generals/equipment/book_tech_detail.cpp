@@ -19,6 +19,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -28,12 +29,6 @@ using wiseparts::SetShown;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 /// Whether the research material is in the inventory at all.
 bool HasStack(const Text& itemId)
 {
@@ -48,38 +43,38 @@ void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
     if (!tech)
         return;
     const Text format = ZevBookTechTbl::GetFormat(tech->techType);
-    SetLabel(bookTechName, ZevBookTechTbl::GetTechName(tech->techType).str());
-    SetLabel(bookTechDesc,
+    SetText(bookTechName, ZevBookTechTbl::GetTechName(tech->techType).str());
+    SetText(bookTechDesc,
              Format(ZevBookTechTbl::GetDesc(tech->techType), {BookBonusText(tech->addVal, format, false)}));
     ZevStarHelper::ZevBindItemFrame(bookFrame.Get(), ZevBookTechTbl::GetFrame(tech->techType), true);
     const Text table(ZevBookTechTbl::tableName);
     ZevAtlasHelper::ZevBindSprite(bookIcon.Get(),
                                   ResTableFullNameWrapper::GetItem(table, tech->techType, Text("atlas")),
                                   ResTableFullNameWrapper::GetItem(table, tech->techType, Text("smallicon")), true);
-    SetLabel(bookLevel, std::to_string(tech->level));
-    SetLabel(bookFromLevel, std::to_string(tech->level));
-    SetLabel(bookFromAddVal, BookBonusText(tech->addVal, format, true));
+    SetText(bookLevel, std::to_string(tech->level));
+    SetText(bookFromLevel, std::to_string(tech->level));
+    SetText(bookFromAddVal, BookBonusText(tech->addVal, format, true));
 
     const bool atTop = tech->level >= tech->maxLevel && tech->isActive;
     SetShown(bookFromObj, !atTop);
     SetShown(bookToObj, !atTop);
     SetShown(bookMaxLevelTips, atTop);
-    SetLabel(bookExp, atTop ? std::string() : std::to_string(tech->exp) + "/" + std::to_string(tech->needExp));
+    SetText(bookExp, atTop ? std::string() : std::to_string(tech->exp) + "/" + std::to_string(tech->needExp));
     if (ui::Sprite* bar = bookExpIcon.Get())
         bar->SetFillAmount(atTop ? 1.f : (tech->needExp > 0 ? float(tech->exp) / float(tech->needExp) : 0.f));
     if (!atTop)
     {
-        SetLabel(bookToAddVal, BookBonusText(tech->nextAddVal, format, true));
-        SetLabel(bookToLevel, std::to_string(tech->nextlevel));
+        SetText(bookToAddVal, BookBonusText(tech->nextAddVal, format, true));
+        SetText(bookToLevel, std::to_string(tech->nextlevel));
     }
 
     SetShown(BooklevelupObj, !tech->isBreakUp);
     SetShown(BookBreakupObj, tech->isBreakUp);
     if (!tech->isBreakUp)
     {
-        SetLabel(bookCostSilver, "X" + std::to_string(tech->researchSilver));
-        SetLabel(bookCostGold, "X" + std::to_string(tech->researchGold));
-        SetLabel(bookResearchTimes, std::to_string(OwnedMaterialCount(tech->researchMat)));
+        SetText(bookCostSilver, "X" + std::to_string(tech->researchSilver));
+        SetText(bookCostGold, "X" + std::to_string(tech->researchGold));
+        SetText(bookResearchTimes, std::to_string(OwnedMaterialCount(tech->researchMat)));
         return;
     }
     const MaterialAction add = Weak(*this, &BookTechZevUIManager::ZevaddBookTechMat);
@@ -99,11 +94,11 @@ void BookTechZevUIManager::BindBookStatus()
 {
     const ZevBookTech* tech = currentBookTech.get();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    SetLabel(bookResearchVal, CityLoc(curBookReseachType == 0 ? "bookTech_silver" : "bookTech_gold").str());
+    SetText(bookResearchVal, CityLoc(curBookReseachType == 0 ? "bookTech_silver" : "bookTech_gold").str());
     if (tech && facade)
     {
-        SetLabel(bookCostSilver, "X" + std::to_string(tech->researchSilver));
-        SetLabel(bookCostGold, "X" + std::to_string(tech->researchGold));
+        SetText(bookCostSilver, "X" + std::to_string(tech->researchSilver));
+        SetText(bookCostGold, "X" + std::to_string(tech->researchGold));
         const auto player = facade->ZevPlayerInfo();
         const bool money = player && (curBookReseachType == 0 ? player->silver >= tech->researchSilver
                                                               : player->gold >= tech->researchGold);

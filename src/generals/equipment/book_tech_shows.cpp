@@ -12,6 +12,7 @@
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
 #include "ui/effects/skeleton_replay.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -19,12 +20,6 @@ namespace zev
 {
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 } // namespace
 
 void BookTechZevUIManager::OnDisable()
@@ -91,10 +86,10 @@ Routine BookTechZevUIManager::ShowBookupPanel(Handle<BookTechZevUIManager> self,
     if (SkeletonPlayer* fx = self->bookfx.Get())
         SkeletonReplay::For(*fx).playAnimation(false);
     const ZevBookTech& tech = *self->currentBookTech;
-    SetLabel(self->booklastlevel, std::to_string(oldLevel));
-    SetLabel(self->booklastval, oldVal);
-    SetLabel(self->bookcurrentlevel, std::to_string(tech.level));
-    SetLabel(self->bookcurrentval, BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false));
+    SetText(self->booklastlevel, std::to_string(oldLevel));
+    SetText(self->booklastval, oldVal);
+    SetText(self->bookcurrentlevel, std::to_string(tech.level));
+    SetText(self->bookcurrentval, BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false));
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 2.f)
         co_await NextFrame();

@@ -24,6 +24,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,12 +39,6 @@ namespace
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetFill(const Handle<ui::Sprite>& sprite, float fill)
@@ -104,13 +99,13 @@ void Window::SetQuenchingSliderInfo(int32_t n)
     {
         SetFill(_hintSlider, ForgeRules::Fill(int64_t{n} * material->expAddition + exp, required));
         const std::string a = ForgeRules::AddedPercent(n, material->expAddition, required);
-        SetLabel(_quenchingCompletenessOther, Format(format, {Text(p), Text(a)}));
-        SetLabel(_quenchingCompleteness, n < 1 ? whole : whole + "[37E855](" + a + "%）[-]");
+        SetText(_quenchingCompletenessOther, Format(format, {Text(p), Text(a)}));
+        SetText(_quenchingCompleteness, n < 1 ? whole : whole + "[37E855](" + a + "%）[-]");
         return;
     }
     SetFill(_hintSlider, ForgeRules::Fill(exp, required));
-    SetLabel(_quenchingCompleteness, whole);
-    SetLabel(_quenchingCompletenessOther, Format(format, {Text(p), Text("0.0")}));
+    SetText(_quenchingCompleteness, whole);
+    SetText(_quenchingCompletenessOther, Format(format, {Text(p), Text("0.0")}));
 }
 
 void Window::SetSelectedItemInFo(int32_t n)
@@ -122,10 +117,10 @@ void Window::SetSelectedItemInFo(int32_t n)
     const Ref<QuenchingMaterialItem> material = _currentQuenchingMaterial;
     if (!material)
     {
-        SetLabel(_quenchingAlreadyInput, tips + "0/" + limit);
-        SetLabel(_inputNum, "0/0");
-        SetLabel(_totalExp, "");
-        SetLabel(_quenchingMoneyCost, "0");
+        SetText(_quenchingAlreadyInput, tips + "0/" + limit);
+        SetText(_inputNum, "0/0");
+        SetText(_totalExp, "");
+        SetText(_quenchingMoneyCost, "0");
         if (slider)
             slider->SetValue(0);
         return;
@@ -133,10 +128,10 @@ void Window::SetSelectedItemInFo(int32_t n)
     const int32_t canPut = CanPutIn();
     if (canPut == 0)
     {
-        SetLabel(_quenchingAlreadyInput, tips + limit + "/" + limit);
-        SetLabel(_inputNum, "0/0");
-        SetLabel(_totalExp, "0");
-        SetLabel(_quenchingMoneyCost, "0");
+        SetText(_quenchingAlreadyInput, tips + limit + "/" + limit);
+        SetText(_inputNum, "0/0");
+        SetText(_totalExp, "0");
+        SetText(_quenchingMoneyCost, "0");
         if (slider)
             slider->SetValue(0);
         if (collider)
@@ -144,10 +139,10 @@ void Window::SetSelectedItemInFo(int32_t n)
         return;
     }
     const int32_t already = _currentWeapon ? _currentWeapon->alreadyInputNum : 0;
-    SetLabel(_quenchingAlreadyInput, tips + std::to_string(n + already) + "/" + limit);
-    SetLabel(_inputNum, std::to_string(n) + "/" + std::to_string(canPut));
-    SetLabel(_totalExp, std::to_string(int64_t{n} * material->expAddition));
-    SetLabel(_quenchingMoneyCost, std::to_string(int64_t{n} * material->cost));
+    SetText(_quenchingAlreadyInput, tips + std::to_string(n + already) + "/" + limit);
+    SetText(_inputNum, std::to_string(n) + "/" + std::to_string(canPut));
+    SetText(_totalExp, std::to_string(int64_t{n} * material->expAddition));
+    SetText(_quenchingMoneyCost, std::to_string(int64_t{n} * material->cost));
     if (collider)
         collider->SetEnabled(true);
     if (slider)
@@ -271,7 +266,7 @@ void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>
         const int32_t canPut = CanPutIn(); // with the count known so far
         ZevStarHelper::ZevBindItemFrame(_selectItemFrame.Get(), ZevDropHelper::ZevDropColor(material->itemId), false);
         ZevAtlasHelper::ZevBindDropSprite(_selectItemIcon.Get(), material->itemId, false);
-        SetLabel(_selectItemName, ZevDropHelper::ZevDropTitle(material->itemId).str());
+        SetText(_selectItemName, ZevDropHelper::ZevDropTitle(material->itemId).str());
         if (canPut != 0)
         {
             _selectedQuenchingMaterialNum = Owned(material->itemId);
@@ -285,7 +280,7 @@ void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>
     {
         if (ui::Sprite* frame = _selectItemFrame.Get())
             frame->spriteName = ZevStarHelper::EMPTY_ITEM;
-        SetLabel(_selectItemName, "");
+        SetText(_selectItemName, "");
     }
     AttachSliderHandler(false);
     SetInputNum(0);

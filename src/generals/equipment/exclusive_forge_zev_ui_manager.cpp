@@ -46,6 +46,7 @@
 #include "ui/ui3d/zev_exclusive_weapon_rotate.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <limits>
 
@@ -75,12 +76,6 @@ Handle<ui::Sprite> SpriteOn(const Handle<GameObject>& object)
     GameObject* o = object.Get();
     ui::Sprite* sprite = o ? o->GetComponent<ui::Sprite>() : nullptr;
     return sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetFill(const Handle<ui::Sprite>& sprite, float fill)
@@ -345,7 +340,7 @@ void Window::ZevLoadCurrentWeaponInfo()
     const Ref<ExclusiveWeapon> weapon = _currentWeapon;
     if (!weapon)
         return;
-    SetLabel(_weaponName, ResTableFullNameWrapper::GetItem(Text("equip"), weapon->weaponName, Text("title")).str());
+    SetText(_weaponName, ResTableFullNameWrapper::GetItem(Text("equip"), weapon->weaponName, Text("title")).str());
     std::vector<float> place;
     for (const char* column : {"positionX", "positionY", "positionZ", "rotationX", "rotationY", "rotationZ"})
         place.push_back(PlacementCell(weapon->weaponName, column, 0));
@@ -357,7 +352,7 @@ void Window::ZevLoadCurrentWeaponInfo()
     StartRoutine("DoLoad3DEquip", DoLoad3DEquip(Handle<Window>(*this), weapon->weaponName, std::move(place)));
     ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
     ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
-    SetLabel(_wuJiangName,
+    SetText(_wuJiangName,
              Loc("e_tips_belong").str() +
                  ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
 }
@@ -528,7 +523,7 @@ Routine Window::ShowForgeCutdownTime(Handle<Window> self)
             self->LoadExclusiveWeaponListInfo();
             co_return;
         }
-        SetLabel(self->_forgeCompleteness, ForgeRules::CountdownText(weapon->forgeRestTime));
+        SetText(self->_forgeCompleteness, ForgeRules::CountdownText(weapon->forgeRestTime));
         SetFill(self->_forgingSlider, self->_forgeTotalTime == 0 ? 0.0f
                                                                  : static_cast<float>(weapon->forgeRestTime) /
                                                                        static_cast<float>(self->_forgeTotalTime));
@@ -553,7 +548,7 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
     }
     SetShown(self->_fightForceAdditionObj, showGain);
     SetShown(self->_successPanel, true);
-    SetLabel(self->_successLabel, Localization::Localize(tip).str());
+    SetText(self->_successLabel, Localization::Localize(tip).str());
     if (GameObject* panel = self->_successPanel.Get())
         panel->transform().SetLocalPosition(Vector3{0, 0, 0});
     const float start = Time::realTime();
@@ -569,7 +564,7 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
             panel->transform().SetLocalPosition(
                 Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, elapsed), 0});
         if (showGain)
-            SetLabel(self->_fightForceAddition, "+" + std::to_string(gain));
+            SetText(self->_fightForceAddition, "+" + std::to_string(gain));
         co_await NextFrame();
     }
 }

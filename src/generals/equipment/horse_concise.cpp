@@ -107,7 +107,7 @@ void Page::LoadConciseBtnL(bool isConsise)
     const bool in = isConsise || isInHorseConcise;
     Shown(outHorseConciseBtns, !in);
     Shown(inHorseConciseBtns, in);
-    SetLabel(horseConciseBtnL, Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
+    SetText(horseConciseBtnL, Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
 }
 
 void Page::OnconciseBtnZevClick()

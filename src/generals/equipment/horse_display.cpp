@@ -37,21 +37,21 @@ void Page::doLoadHorse(bool aniAptitude)
         return;
     const ZevHorseDetailPB& h = *shown;
     const HorseRow row = HorseRowOf(h.horseName);
-    SetLabel(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
-    SetLabel(horsePos, row.posdesp.str());
+    SetText(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
+    SetText(horsePos, row.posdesp.str());
     auto value = MakeRef<ZevHorseItemVal>();
     CopyAptitudes(h, *value->horse);
     const std::string grade = HorseGrade(value).str();
-    SetLabel(horseQuality, grade);
-    SetLabel(horseQualityL, grade);
+    SetText(horseQuality, grade);
+    SetText(horseQualityL, grade);
     ZevAtlasHelper::ZevBindSprite(horseIconSprite.Get(), row.atlasName, row.icon, true);
     ZevStarHelper::ZevBindItemFrame(horseFrameSprite.Get(), h.star, true);
     ShowHorseBreakStar(horseStarRootObj, bigStarObj, bigStarLabel, h.breakLevel);
-    SetLabel(horseLevelL, std::to_string(h.level));
+    SetText(horseLevelL, std::to_string(h.level));
     const int32_t maxLevel = horseResp ? horseResp->maxLevel : 0;
     if (h.level < maxLevel)
     {
-        SetLabel(horseExpL, std::to_string(h.curExp) + "/" + std::to_string(h.nextExp));
+        SetText(horseExpL, std::to_string(h.curExp) + "/" + std::to_string(h.nextExp));
         ShownLabel(horseExpL, true);
         SetBar(horseExpSlider, h.nextExp > 0 ? static_cast<float>(h.curExp) / static_cast<float>(h.nextExp) : 0.f);
     }
@@ -84,21 +84,21 @@ std::vector<std::pair<const Handle<ui::Slider>*, float>> Page::AptitudeBars(cons
 
 void Page::doLoadEmptyHorse()
 {
-    SetLabel(horseNameL, Localization::Localize(Text("horse_None")).str());
+    SetText(horseNameL, Localization::Localize(Text("horse_None")).str());
     ZevStarHelper::ZevBindHeadFrame(horseFrameSprite.Get(), 0, true);
     ZevAtlasHelper::ZevBindSprite(horseIconSprite.Get(), Text("atlas_general"), Text("ui_com_jiahao"), true);
     if (GameObject* root = horseStarRootObj.Get())
         ZevStarHelper::ZevClearStar(root);
     Shown(bigStarObj, false);
-    SetLabel(horsePos, "");
-    SetLabel(horseLevelL, "");
+    SetText(horsePos, "");
+    SetText(horseLevelL, "");
     ShownLabel(horseExpL, false);
     SetBar(horseExpSlider, 0.f);
     for (const auto& label : {horseLifeL, horsePhyHurtL, horseMagHurtL, horseCritL})
-        SetLabel(label, "0");
+        SetText(label, "0");
     for (const auto& label :
          {horseQuality, horseQualityL, curHorseDesp, lifeAptitudeL, phyHurtAptitudeL, magHurtAptitudeL, critAptitudeL})
-        SetLabel(label, "");
+        SetText(label, "");
     for (const auto& bar :
          {horseLifeAptitudeSlider, horsePhyAptitudeSlider, horseMagAptitudeSlider, horseCritAptitudeSlider})
         SetBar(bar, 0.f);
@@ -118,31 +118,31 @@ void Page::RestAttribute()
         SetBar(*bar, fraction);
     if (gameObject().activeInHierarchy() && enabled())
         ShowAttributeLabels(h);
-    SetLabel(horsePos, HorseRowOf(h.horseName).posdesp.str());
+    SetText(horsePos, HorseRowOf(h.horseName).posdesp.str());
     ShowTalentDescription(h);
     SetAttributeColour(starColor);
 }
 
 void Page::ShowAptitudeLabels(const ZevHorseDetailPB& h)
 {
-    SetLabel(lifeAptitudeL, HorseAptitudeText(h.lifeAptitude, h.talentAddLifeAptitude, h.lifeMaxAptitude));
-    SetLabel(phyHurtAptitudeL, HorseAptitudeText(h.phyHurtAptitude, h.talentAddPhyHurtAptitude, h.phyHurtMaxAptitude));
-    SetLabel(magHurtAptitudeL, HorseAptitudeText(h.magHurtAptitude, h.talentAddMagHurtAptitude, h.magHurtMaxAptitude));
-    SetLabel(critAptitudeL, HorseAptitudeText(h.critAptitude, h.talentAddCritAptitude, h.critMaxAptitude));
+    SetText(lifeAptitudeL, HorseAptitudeText(h.lifeAptitude, h.talentAddLifeAptitude, h.lifeMaxAptitude));
+    SetText(phyHurtAptitudeL, HorseAptitudeText(h.phyHurtAptitude, h.talentAddPhyHurtAptitude, h.phyHurtMaxAptitude));
+    SetText(magHurtAptitudeL, HorseAptitudeText(h.magHurtAptitude, h.talentAddMagHurtAptitude, h.magHurtMaxAptitude));
+    SetText(critAptitudeL, HorseAptitudeText(h.critAptitude, h.talentAddCritAptitude, h.critMaxAptitude));
 }
 
 void Page::ShowAttributeLabels(const ZevHorseDetailPB& h)
 {
-    SetLabel(horseLifeL, std::to_string(h.life));
-    SetLabel(horsePhyHurtL, std::to_string(h.phyHurt));
-    SetLabel(horseMagHurtL, std::to_string(h.magHurt));
-    SetLabel(horseCritL, std::to_string(h.crit));
+    SetText(horseLifeL, std::to_string(h.life));
+    SetText(horsePhyHurtL, std::to_string(h.phyHurt));
+    SetText(horseMagHurtL, std::to_string(h.magHurt));
+    SetText(horseCritL, std::to_string(h.crit));
 }
 
 void Page::ShowTalentDescription(const ZevHorseDetailPB& h)
 {
     const std::string text = HorseTalentDescription(h);
-    SetLabel(curHorseDesp, text);
+    SetText(curHorseDesp, text);
     Shown(talentUnOpen, text.empty());
 }
 
@@ -196,14 +196,14 @@ void Page::LoadBtnStatus()
         if (auto* label = eat->GetComponentInChildren<ui::Label>(true))
             label->SetText(
                 Localization::Localize(Text(has && wuJiang->horse->canBreakup ? "horse_break" : "EatFodder")).str());
-    SetLabel(equipHorseBtnL,
+    SetText(equipHorseBtnL,
              Localization::Localize(Text(has && canUnloadHorse() ? "Equip_Unload" : "Equip_Dress")).str());
     if (curHorseStatus != 3 || !horseResp)
         return;
     const Ref<ZevPackageItemInfo> stone = Stone();
     if (stone && stone->count >= 1)
     {
-        SetLabel(horseConciseNumL, std::to_string(stone->count));
+        SetText(horseConciseNumL, std::to_string(stone->count));
         Shown(moneyConciseObj, false);
         Shown(horseConciseObj, true);
     }
@@ -212,7 +212,7 @@ void Page::LoadBtnStatus()
         Shown(horseConciseObj, false);
         Shown(moneyConciseObj, true);
     }
-    SetLabel(conciseMoneyL, Loc("horseConcise_cost", horseResp->conciseMoney));
+    SetText(conciseMoneyL, Loc("horseConcise_cost", horseResp->conciseMoney));
 }
 
 void Page::ShowHorseBreakStar(const Handle<GameObject>& starRoot, const Handle<GameObject>& bigStar,
@@ -223,7 +223,7 @@ void Page::ShowHorseBreakStar(const Handle<GameObject>& starRoot, const Handle<G
     {
         Shown(starRoot, false);
         Shown(bigStar, true);
-        SetLabel(starLabel, std::to_string(stars.bigNumber));
+        SetText(starLabel, std::to_string(stars.bigNumber));
         return;
     }
     Shown(starRoot, true);

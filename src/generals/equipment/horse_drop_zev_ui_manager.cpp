@@ -34,7 +34,6 @@ using Window = horseDropZevUIManager;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace

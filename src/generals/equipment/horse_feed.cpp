@@ -170,7 +170,7 @@ void Page::LoadHorseBreakupValue()
     {
         if (ui::Sprite* icon = breakmaticon.Get())
             icon->gameObject().SetActive(false);
-        SetLabel(breakMatNeedName, "");
+        SetText(breakMatNeedName, "");
     }
     else
     {
@@ -178,7 +178,7 @@ void Page::LoadHorseBreakupValue()
         if (ui::Sprite* icon = breakmaticon.Get())
             icon->gameObject().SetActive(true);
         ZevAtlasHelper::ZevBindSprite(breakmaticon.Get(), material.atlasName, material.icon, true);
-        SetLabel(breakMatNeedName, material.horseChName.str());
+        SetText(breakMatNeedName, material.horseChName.str());
     }
     ZevStarHelper::ZevBindItemFrame(breakmatFrame.Get(), h.star, true);
     ShowHorseBreakStar(breakbeforeStarRoot, bigBeforeStarObj, bigBeforeStarLabel, h.breakLevel);
@@ -186,14 +186,14 @@ void Page::LoadHorseBreakupValue()
     const int32_t count = HorseMaterialCount(*horseResp, h);
     ZevButtonHelper::ZevSetButtonSpeEnabled(horseBreakup.Get(), h.canBreakup && count >= h.breakMaterialCount,
                                             Text("ui_com_anniu12"), Text("ui_com_anniu8"), false);
-    SetLabel(breakbeforeName, row.horseChName.str());
-    SetLabel(breaktoName, row.horseChName.str());
-    SetLabel(breakbeforelevel, std::to_string(h.level));
-    SetLabel(breaktolevel, std::to_string(h.level));
+    SetText(breakbeforeName, row.horseChName.str());
+    SetText(breaktoName, row.horseChName.str());
+    SetText(breakbeforelevel, std::to_string(h.level));
+    SetText(breaktolevel, std::to_string(h.level));
     const std::string grade = horseQuality ? horseQuality->text() : std::string();
-    SetLabel(breakbeforeQuality, grade);
-    SetLabel(breaktoQuality, grade);
-    SetLabel(breakMarNum, HorseMaterialText(count, h.breakMaterialCount));
+    SetText(breakbeforeQuality, grade);
+    SetText(breaktoQuality, grade);
+    SetText(breakMarNum, HorseMaterialText(count, h.breakMaterialCount));
 }
 
 void Page::OnaddHorseMatBtnZevClick()
@@ -266,8 +266,8 @@ void Page::BindSuccessValue()
     if (!HasHorse())
         return;
     const ZevHorseDetailPB& h = *wuJiang->horse;
-    SetLabel(beforeLevel, std::to_string(h.breakLevel * 10));
-    SetLabel(afterLevel, std::to_string(h.breakLevel * 10 + 10));
+    SetText(beforeLevel, std::to_string(h.breakLevel * 10));
+    SetText(afterLevel, std::to_string(h.breakLevel * 10 + 10));
     const HorseRow row = HorseRowOf(h.horseName);
     for (const auto& icon : {beforeIcon, afterIcon})
         ZevAtlasHelper::ZevBindSprite(icon.Get(), row.atlasName, row.icon, true);

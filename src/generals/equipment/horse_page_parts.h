@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,11 +37,6 @@ inline void Shown(const Handle<GameObject>& object, bool shown)
 {
     if (GameObject* o = object.Get())
         o->SetActive(shown);
-}
-inline void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 inline void ShownLabel(const Handle<ui::Label>& label, bool shown)
 {

@@ -275,7 +275,7 @@ Routine Page::Compare(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
         starts.push_back(BarValue(*bar));
     self->StartRoutineAlongside("ChangeNum", ChangeNum(self, candidate));
     self->ShowAptitudeLabels(c);
-    SetLabel(self->horsePos, HorseRowOf(c.horseName).posdesp.str());
+    SetText(self->horsePos, HorseRowOf(c.horseName).posdesp.str());
     self->ShowTalentDescription(c);
     const float t0 = Time::realTime();
     while (self && self->Alive() && Time::realTime() - t0 < CompareTime)
@@ -311,10 +311,10 @@ Routine Page::ChangeNum(Handle<Page> self, Ref<ZevHorseDetailPB> candidate)
         from.CopyFrom(self->wuJiang->horse);
     const auto show = [&self](int32_t life, int32_t phy, int32_t mag, int32_t crit)
     {
-        SetLabel(self->horseLifeL, std::to_string(life));
-        SetLabel(self->horsePhyHurtL, std::to_string(phy));
-        SetLabel(self->horseMagHurtL, std::to_string(mag));
-        SetLabel(self->horseCritL, std::to_string(crit));
+        SetText(self->horseLifeL, std::to_string(life));
+        SetText(self->horsePhyHurtL, std::to_string(phy));
+        SetText(self->horseMagHurtL, std::to_string(mag));
+        SetText(self->horseCritL, std::to_string(crit));
     };
     const auto lerp = [](int32_t a, int32_t b, float t)
     {

@@ -137,8 +137,8 @@ void Window::ZevBindInfo()
     goldLockCost = LockPrice(sysInfo, locks).lockCost;
     // Each refresh of the batch takes a scroll while they last and gold after that.
     goldRefreshCost = BaseRefreshCost(sysInfo) * std::max(0, BatchRefreshCount - std::max(0, scrolls));
-    SetLabel(juanZhouPrice, std::to_string(scrolls));
-    SetLabel(goldPrice, std::to_string(GoldPrice()));
+    SetText(juanZhouPrice, std::to_string(scrolls));
+    SetText(goldPrice, std::to_string(GoldPrice()));
 }
 
 void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
@@ -153,7 +153,7 @@ void Window::ZevOnLockClick(HorseTalentBatchRefreshOwnItem& cell)
     cell.isSelected = !cell.isSelected;
     ToggleLock(locked, cell.pos, cell.isSelected);
     goldLockCost = LockPrice(sysInfo, static_cast<int32_t>(locked.size())).lockCost;
-    SetLabel(goldPrice, std::to_string(GoldPrice()));
+    SetText(goldPrice, std::to_string(GoldPrice()));
     if (updateTalentLockStatus)
         updateTalentLockStatus();
 }
@@ -307,7 +307,7 @@ Routine Window::FightAdd(Handle<Window> self)
     ui::Panel* shown = self->fightAddPanel.Get();
     if (shown)
         shown->gameObject().SetActive(true);
-    SetLabel(self->fightAdd, (change > 0 ? "+" : "") + std::to_string(change));
+    SetText(self->fightAdd, (change > 0 ? "+" : "") + std::to_string(change));
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 1.0f)
     {

@@ -22,8 +22,6 @@ using page_widgets::At;
 using page_widgets::FxAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 using namespace horse_talent;
 

@@ -55,7 +55,7 @@ Ref<ZevHorseTalentInfo> ResultTalent(const Ref<ZevHorseTalentRefreshResult>& res
 
 void SetCount(const Handle<ui::Label>& label, int32_t value)
 {
-    SetLabel(label, std::to_string(value));
+    SetText(label, std::to_string(value));
 }
 } // namespace
 
@@ -156,7 +156,7 @@ void Page::ZevUpdateTalentCostInfo()
     const int32_t scrolls = facade && horseResp ? ZevGetPackageItemNum(*facade, horseResp->talentRefreshUseMat) : 0;
     const auto locks = static_cast<int32_t>(selectedTalentIds->size());
     goldLockCost = LockPrice(sys, locks).lockCost;
-    SetLabel(horseTalentJuanZhouHaveCount, Loc("package_haveCount", scrolls));
+    SetText(horseTalentJuanZhouHaveCount, Loc("package_haveCount", scrolls));
     if (scrolls < 1)
     {
         goldRefreshCost = BaseRefreshCost(sys);

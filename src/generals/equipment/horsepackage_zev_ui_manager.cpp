@@ -37,8 +37,6 @@ using page_widgets::Attach;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace

@@ -20,8 +20,6 @@ namespace zev
 {
 using page_widgets::At;
 using page_widgets::LabelAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using namespace horse_talent;
 
 namespace

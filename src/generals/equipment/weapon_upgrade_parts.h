@@ -20,7 +20,6 @@ class Label;
 
 namespace weaponup
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text);
 void PlayUI(const char* sound);
 void SetScale(const Handle<GameObject>& object, float s);
 [[nodiscard]] int32_t FightOf(const ZevWuJiang& w);

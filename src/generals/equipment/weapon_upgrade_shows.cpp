@@ -36,6 +36,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -46,12 +47,6 @@ using wiseparts::SetShown;
 
 namespace weaponup
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void PlayUI(const char* sound)
 {
     if (SysDelegate::playUISound)
@@ -72,20 +67,20 @@ int32_t FightOf(const ZevWuJiang& w)
 
 void SetAttributes(const WeaponUpgradeZevUIManager& page, const ZevEquipAttrDetail& d)
 {
-    SetLabel(page.before_life, std::to_string(d.life));
-    SetLabel(page.before_hurt, std::to_string(d.hurt));
-    SetLabel(page.before_normalDefense, std::to_string(d.normalDefense));
-    SetLabel(page.before_magicDefense, std::to_string(d.magicDefense));
+    SetText(page.before_life, std::to_string(d.life));
+    SetText(page.before_hurt, std::to_string(d.hurt));
+    SetText(page.before_normalDefense, std::to_string(d.normalDefense));
+    SetText(page.before_magicDefense, std::to_string(d.magicDefense));
 }
 
 void SetGains(const WeaponUpgradeZevUIManager& page, const ZevEquipAttrDetail* from, const ZevEquipAttrDetail* to)
 {
     auto gain = [from, to](int32_t ZevEquipAttrDetail::*field)
     { return from && to ? "+" + std::to_string(to->*field - from->*field) : std::string(); };
-    SetLabel(page.after_life, gain(&ZevEquipAttrDetail::life));
-    SetLabel(page.after_hurt, gain(&ZevEquipAttrDetail::hurt));
-    SetLabel(page.after_normalDefense, gain(&ZevEquipAttrDetail::normalDefense));
-    SetLabel(page.after_magicDefense, gain(&ZevEquipAttrDetail::magicDefense));
+    SetText(page.after_life, gain(&ZevEquipAttrDetail::life));
+    SetText(page.after_hurt, gain(&ZevEquipAttrDetail::hurt));
+    SetText(page.after_normalDefense, gain(&ZevEquipAttrDetail::normalDefense));
+    SetText(page.after_magicDefense, gain(&ZevEquipAttrDetail::magicDefense));
 }
 } // namespace weaponup
 
@@ -234,8 +229,8 @@ int32_t Page::ZevBindSuccessValue()
     ZevAtlasHelper::ZevBindDropSprite(toIcon.Get(), wuJiang->name, false);
     ZevStarHelper::ZevBindHeadFrame(fromFrame.Get(), b - 1, true);
     ZevStarHelper::ZevBindHeadFrame(toFrame.Get(), b - 1, true);
-    SetLabel(beforFight, std::to_string(oldFightVal));
-    SetLabel(afterFight, std::to_string(FightOf(*wuJiang)));
+    SetText(beforFight, std::to_string(oldFightVal));
+    SetText(afterFight, std::to_string(FightOf(*wuJiang)));
     const Ref<ZevSkill> skill = UnlockedSkill(*wuJiang, b);
     const bool withSkill = skill && skill->detail;
     const int32_t height = withSkill ? 390 : 284;
@@ -247,8 +242,8 @@ int32_t Page::ZevBindSuccessValue()
     if (withSkill)
     {
         const Text key = skill->detail->resName;
-        SetLabel(skillName, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("title")).str());
-        SetLabel(skillDesp, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("desp1")).str());
+        SetText(skillName, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("title")).str());
+        SetText(skillDesp, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("desp1")).str());
         ZevAtlasHelper::ZevBindDropSprite(skillIcon.Get(), key, false);
     }
     return height;

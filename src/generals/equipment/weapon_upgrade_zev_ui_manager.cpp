@@ -38,6 +38,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -220,8 +221,8 @@ void Page::ZevBindValue()
         card->ZevBindBreakUp(piece.id, d.breakLevel, d.star, d.level);
     SetAttributes(*this, d);
     SetGains(*this, nullptr, nullptr);
-    SetLabel(curLevel, CityLocFormat("equipupgrade_level", d.level).str());
-    SetLabel(needSilver, std::to_string(piece.equip->nextLevelMoney));
+    SetText(curLevel, CityLocFormat("equipupgrade_level", d.level).str());
+    SetText(needSilver, std::to_string(piece.equip->nextLevelMoney));
     const WeaponUpgradeRules check(*wuJiang, equipType);
     const bool notMax = d.breakLevel < rules.maxEquipStar;
     ZevCalcPosition(!notMax);

@@ -13,20 +13,14 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 Text EquipCell(const Text& equipId, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text("equip"), equipId, Text(column));
@@ -61,21 +55,21 @@ void ZevEquipItem::Bind(const Text& equipId, int32_t newBreakLevel, int32_t newL
     breakLevel = newBreakLevel;
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), newBreakLevel, true);
     ZevAtlasHelper::ZevBindEquipSprite(logo.Get(), equipId, true);
-    SetLabel(level, LocFormat("equipupgrade_level", newLevel));
+    SetText(level, LocFormat("equipupgrade_level", newLevel));
     const Text desp = EquipCell(equipId, "desp");
-    SetLabel(effice, desp.IsNullOrEmpty() ? std::string() : LocFormat("equipupgrade_effect", desp.str()));
+    SetText(effice, desp.IsNullOrEmpty() ? std::string() : LocFormat("equipupgrade_effect", desp.str()));
 }
 
 void ZevEquipItem::ZevBindLevelUp(const Text& equipId, int32_t newBreakLevel, int32_t newLevel)
 {
     Bind(equipId, newBreakLevel, newLevel);
-    SetLabel(title, ZevStarHelper::ZevLevelFormat(newLevel).str());
+    SetText(title, ZevStarHelper::ZevLevelFormat(newLevel).str());
 }
 
 void ZevEquipItem::ZevBindBreakUp(const Text& equipId, int32_t newBreakLevel, int32_t, int32_t newLevel)
 {
     Bind(equipId, newBreakLevel, newLevel);
-    SetLabel(title, EquipCell(equipId, "title").str());
+    SetText(title, EquipCell(equipId, "title").str());
 }
 
 void ZevEquipItem::BindDesc(bool isDown)

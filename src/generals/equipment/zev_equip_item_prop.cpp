@@ -13,6 +13,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -22,12 +23,6 @@ using wiseparts::SetShown;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 Text EquipCell(const Text& equipId, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text("equip"), equipId, Text(column));
@@ -65,8 +60,8 @@ void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int
     const ZevEquipAttrDetail& detail = *piece.equip->detail;
     ZevAtlasHelper::ZevBindEquipSprite(icon.Get(), piece.id, true);
     const Text colour = Localization::Localize(Text("breakcolorwhite_" + std::to_string(detail.breakLevel)));
-    SetLabel(equipName, Format(colour, {EquipCell(piece.id, "title").str()}));
-    SetLabel(level, ZevStarHelper::ZevLevelFormat(detail.level).str());
+    SetText(equipName, Format(colour, {EquipCell(piece.id, "title").str()}));
+    SetText(level, ZevStarHelper::ZevLevelFormat(detail.level).str());
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), detail.breakLevel, true);
     SetShown(hint, CanBreakupPiece(*wuJiang, piece) || CanLevelUpPiece(*wuJiang, piece));
 }

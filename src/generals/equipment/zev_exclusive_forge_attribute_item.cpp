@@ -17,6 +17,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -26,11 +27,6 @@ using wiseparts::SetShown;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevExclusiveForgeAttributeItem::Awake()
@@ -60,13 +56,13 @@ void ZevExclusiveForgeAttributeItem::ZevDoBindValue(const Ref<ExclusiveAttribute
     SetShown(_oneAttributeWindow, ZevIsMaxLevel);
     if (ZevIsMaxLevel)
     {
-        SetLabel(_singleAttributeName, name);
-        SetLabel(_singleAttribute, ForgeRules::AttributeValue(item->attributeName, item->formerAttribute));
+        SetText(_singleAttributeName, name);
+        SetText(_singleAttribute, ForgeRules::AttributeValue(item->attributeName, item->formerAttribute));
         return;
     }
-    SetLabel(_attributeName, name);
-    SetLabel(_attributeFormer, ForgeRules::AttributeValue(item->attributeName, item->formerAttribute));
-    SetLabel(_attributeLater, ForgeRules::AttributeValue(item->attributeName, item->laterAttribute));
+    SetText(_attributeName, name);
+    SetText(_attributeFormer, ForgeRules::AttributeValue(item->attributeName, item->formerAttribute));
+    SetText(_attributeLater, ForgeRules::AttributeValue(item->attributeName, item->laterAttribute));
 }
 
 ZEV_REGISTER_TYPE(ZevExclusiveForgeAttributeItem);

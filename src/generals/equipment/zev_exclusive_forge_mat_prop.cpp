@@ -17,19 +17,14 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevExclusiveForgeMatProp::Awake()
@@ -78,7 +73,7 @@ void ZevExclusiveForgeMatProp::ZevBindValue(const Text& id, int32_t ownCount, in
     gameObject().SetActive(true);
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), id, true);
     ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(id), true);
-    SetLabel(materialNumLabel, std::to_string(ownCount) + "/" + std::to_string(need));
+    SetText(materialNumLabel, std::to_string(ownCount) + "/" + std::to_string(need));
 }
 
 ZEV_REGISTER_TYPE(ZevExclusiveForgeMatProp);

@@ -18,20 +18,14 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 int32_t Owned(const Text& itemId)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
@@ -61,7 +55,7 @@ void ZevExclusiveQuenchingMaterialItem::ZevDoBindValue(const Ref<QuenchingMateri
         return;
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(material->itemId), false);
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), material->itemId, false);
-    SetLabel(_num, std::to_string(Owned(material->itemId)));
+    SetText(_num, std::to_string(Owned(material->itemId)));
 }
 
 ZEV_REGISTER_TYPE(ZevExclusiveQuenchingMaterialItem);

@@ -17,6 +17,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -26,11 +27,6 @@ using wiseparts::SetShown;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevExclusiveWeaponItem::Awake()
@@ -65,7 +61,7 @@ void ZevExclusiveWeaponItem::ZevDoBindValue(const Ref<ExclusiveWeapon>& weapon)
     ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
     ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
     const Text title = ResTableFullNameWrapper::GetItem(Text("equip"), weapon->weaponName, Text("title"));
-    SetLabel(_weaponName, ForgeRules::WeaponTitle(title, weapon->forgeLevel));
+    SetText(_weaponName, ForgeRules::WeaponTitle(title, weapon->forgeLevel));
     const int32_t state = weapon->weaponState;
     SetShown(_hintNotOpen, state == WeaponState::NotOpen);
     SetShown(_hintNotGet, state == WeaponState::NotGet);

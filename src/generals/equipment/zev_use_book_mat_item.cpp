@@ -13,18 +13,12 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void ClearSprite(const Handle<ui::Sprite>& sprite)
 {
     if (ui::Sprite* s = sprite.Get())
@@ -76,15 +70,15 @@ void ZevUseBookMatItem::ZevBindValue(const Ref<ZevUseMaterial>& mat, MaterialAct
         material = nullptr;
         UnbindClick(*this);
         ClearSprite(icon);
-        SetLabel(num, "");
+        SetText(num, "");
         return;
     }
     material = mat;
     onAddZevClick = std::move(addAction);
     BindClick(*this);
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), mat->name, false);
-    SetLabel(num, MaterialCountText(OwnedMaterialCount(mat->name), mat->needCount));
-    SetLabel(name, ZevDropHelper::ZevDropTitle(mat->name).str());
+    SetText(num, MaterialCountText(OwnedMaterialCount(mat->name), mat->needCount));
+    SetText(name, ZevDropHelper::ZevDropTitle(mat->name).str());
 }
 
 void ZevUseBookMatItem::DoOnClick()

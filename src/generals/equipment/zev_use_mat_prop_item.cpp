@@ -13,18 +13,12 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void ClearSprite(const Handle<ui::Sprite>& sprite)
 {
     if (ui::Sprite* s = sprite.Get())
@@ -97,7 +91,7 @@ void ZevUseMatPropItem::ZevBindValue(const Ref<ZevUseMaterial>& mat, MaterialAct
         ClearSprite(icon);
         if (ui::Sprite* f = frame.Get())
             f->spriteName = "ui_com_wupinbai2";
-        SetLabel(num, "");
+        SetText(num, "");
         return;
     }
     isNull = false;
@@ -105,7 +99,7 @@ void ZevUseMatPropItem::ZevBindValue(const Ref<ZevUseMaterial>& mat, MaterialAct
     onAddZevClick = std::move(addAction);
     BindClick(*this);
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), mat->name, false);
-    SetLabel(num, MaterialCountText(OwnedMaterialCount(mat->name), mat->needCount));
+    SetText(num, MaterialCountText(OwnedMaterialCount(mat->name), mat->needCount));
     ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(mat->name), false);
     itemName = mat->name;
 }

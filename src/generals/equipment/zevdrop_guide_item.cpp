@@ -183,8 +183,8 @@ void ZevdropGuideItem::ZevDoBindValue(const Ref<ZevDropSourceItem>& item)
     const std::string rowTitle = ZevDropTitle(s);
     if (s.status == ZevGuanQiaStatus::None || s.status == ZevGuanQiaStatus::Locked)
     {
-        page_widgets::SetText(title, Format("[b1a9a8]{0}[-]", {FormatArg(rowTitle)}));
-        page_widgets::SetText(xiaoguanTitle, Format("[b1a9a8]{0}[-]", {FormatArg(ZevDropXiaoGuanTitle(s))}));
+        SetText(title, Format("[b1a9a8]{0}[-]", {FormatArg(rowTitle)}));
+        SetText(xiaoguanTitle, Format("[b1a9a8]{0}[-]", {FormatArg(ZevDropXiaoGuanTitle(s))}));
         SetLabelActive(leaveCount, false);
         SetLabelActive(status, true);
         if (ui::Label* l = status.Get())
@@ -192,17 +192,17 @@ void ZevdropGuideItem::ZevDoBindValue(const Ref<ZevDropSourceItem>& item)
     }
     else if (IsOpen(s.status))
     {
-        page_widgets::SetText(title, Format("[dc8e6c]{0}[-]", {FormatArg(rowTitle)}));
+        SetText(title, Format("[dc8e6c]{0}[-]", {FormatArg(rowTitle)}));
         const bool shop = s.type == ZevDropSourceType::JJCExchange || s.type == ZevDropSourceType::GCBZExchange ||
                           s.type == ZevDropSourceType::MeleeExchange;
-        page_widgets::SetText(xiaoguanTitle, shop ? std::string() : "[e2c9b7]" + ZevDropXiaoGuanTitle(s) + "[-]");
+        SetText(xiaoguanTitle, shop ? std::string() : "[e2c9b7]" + ZevDropXiaoGuanTitle(s) + "[-]");
         SetLabelActive(leaveCount, true);
         SetLabelActive(status, false);
     }
     else
     {
-        page_widgets::SetText(title, Format("[b1a9a8]{0}[-]", {FormatArg(rowTitle)}));
-        page_widgets::SetText(xiaoguanTitle, std::string());
+        SetText(title, Format("[b1a9a8]{0}[-]", {FormatArg(rowTitle)}));
+        SetText(xiaoguanTitle, std::string());
         SetLabelActive(leaveCount, false);
         SetLabelActive(status, false);
     }
@@ -211,7 +211,7 @@ void ZevdropGuideItem::ZevDoBindValue(const Ref<ZevDropSourceItem>& item)
 
 void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
 {
-    page_widgets::SetText(leaveCount, std::string());
+    SetText(leaveCount, std::string());
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !item || !item->dropSource)
         return;
@@ -222,7 +222,7 @@ void ZevdropGuideItem::ZevBindLeaveCount(const Ref<ZevDropSourceItem>& item)
                    {
                        if (val.get() != item.get())
                            return;
-                       page_widgets::SetText(leaveCount, Format(Localization::Localize(Text("dropguideleavecount")),
+                       SetText(leaveCount, Format(Localization::Localize(Text("dropguideleavecount")),
                                                                 {FormatArg(remaining), FormatArg(total)}));
                    });
     const ZevDropTableItem& s = *item->dropSource;

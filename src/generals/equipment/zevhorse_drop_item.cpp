@@ -29,7 +29,6 @@ namespace zev
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 void ZevhorseDropItem::Awake()

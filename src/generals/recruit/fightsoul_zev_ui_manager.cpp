@@ -21,7 +21,6 @@ using page_widgets::Attach;
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetText;
 using Page = fightsoulZevUIManager;
 
 namespace

@@ -35,8 +35,6 @@
 
 namespace zev
 {
-using page_widgets::SetActive;
-using page_widgets::SetText;
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "generals/recruit/limitwujiang_zev_ui_manager.h"
 #include "protocol/messages/recruit.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 // The event page's 3D side: the showcase camera and the featured general's model.
 namespace zev
@@ -14,12 +15,6 @@ namespace zev
 namespace
 {
 using Window = limitwujiangZevUIManager;
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 
 void RecycleUI3D()
 {
@@ -39,14 +34,14 @@ void Window::ZevDeActive()
 void Window::ZevdoHide()
 {
     UIManager::ZevdoHide();
-    Show(cfwCam, false);
+    SetActive(cfwCam, false);
     RecycleUI3D();
 }
 
 void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
-    Show(cfwCam, true);
+    SetActive(cfwCam, true);
     ZevLoad3DWuJiang();
 }
 

@@ -30,6 +30,7 @@
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,7 +41,6 @@ using lookforparts::SetShown;
 
 namespace
 {
-
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
@@ -50,12 +50,6 @@ Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.playerInfo : nullptr;
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetSprite(const Handle<ui::Sprite>& sprite, std::string_view name)
@@ -251,7 +245,7 @@ void limitwujiangZevUIManager::ZevLoadValue()
     for (size_t i = 0; i < stars.size(); ++i)
         SetShown(stars[i], static_cast<int32_t>(i) < initialStar);
     SetSprite(qualityIcon, ResTableFullNameWrapper::GetItem(table, row, Text("qualityIcon")).view());
-    SetLabel(qualityLv, ResTableFullNameWrapper::GetItem(table, row, Text("quality")).str());
+    SetText(qualityLv, ResTableFullNameWrapper::GetItem(table, row, Text("quality")).str());
     const std::array<float, 5> abilities =
         limitwujiang::AbilityValues(ResTableFullNameWrapper::GetItem(table, row, Text("rank")).view());
     for (size_t i = 0; i < wuJAbilitySliders.size() && i < abilities.size(); ++i)
@@ -262,16 +256,16 @@ void limitwujiangZevUIManager::ZevLoadValue()
 
     const int32_t tokens = TokenCount();
     SetSprite(useMatIcon, tokens >= 1 ? "ui_com_jiasu02" : "ui_com_yuanbao");
-    SetLabel(wuJiangName, ZevDropHelper::ZevDropTitle(row).str());
-    SetLabel(orientation, ResTableFullNameWrapper::GetItem(table, row, Text("orientation")).str());
-    SetLabel(point, std::to_string(myResp->limitWuJiangCount));
-    SetLabel(startTime, myResp->startTimeString.str());
-    SetLabel(endTime, myResp->endTimeString.str());
-    SetLabel(money, std::to_string(myResp->money));
-    SetLabel(tenMoney, std::to_string(tokens >= 1 ? tokens : myResp->tenMoney));
+    SetText(wuJiangName, ZevDropHelper::ZevDropTitle(row).str());
+    SetText(orientation, ResTableFullNameWrapper::GetItem(table, row, Text("orientation")).str());
+    SetText(point, std::to_string(myResp->limitWuJiangCount));
+    SetText(startTime, myResp->startTimeString.str());
+    SetText(endTime, myResp->endTimeString.str());
+    SetText(money, std::to_string(myResp->money));
+    SetText(tenMoney, std::to_string(tokens >= 1 ? tokens : myResp->tenMoney));
     const Ref<ZevPlayerInfo> player = Player();
-    SetLabel(myCount, std::to_string(player ? player->gold : 0));
-    SetLabel(myRank, myResp->myRank >= 1 ? std::to_string(myResp->myRank) : CityLoc("limitwujiang_unrank").str());
+    SetText(myCount, std::to_string(player ? player->gold : 0));
+    SetText(myRank, myResp->myRank >= 1 ? std::to_string(myResp->myRank) : CityLoc("limitwujiang_unrank").str());
     ZevBindFreeTime();
     ZevBindProgress();
 }
@@ -306,7 +300,7 @@ Routine limitwujiangZevUIManager::ShowFreeTime(Handle<limitwujiangZevUIManager> 
             SetShown(self->nextFreeTimeObj, true);
         if (Shown(self->freeObj))
             SetShown(self->freeObj, false);
-        SetLabel(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
+        SetText(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
         co_await WaitSeconds(1);
     }
 }

@@ -30,6 +30,7 @@
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
@@ -42,7 +43,6 @@ using lookforparts::SetShown;
 
 namespace
 {
-
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
@@ -52,12 +52,6 @@ Ref<ZevPlayerInfo> Player()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.playerInfo : nullptr;
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void PlayFx(const Handle<UI3DFX>& fx)
@@ -229,8 +223,8 @@ void lookforZevUIManager::ZevShowCommon()
     SetCellShown(icon, false);
     if (!myInitResp)
         return;
-    SetLabel(tenmoney, std::to_string(myInitResp->tenMoney));
-    SetLabel(silverTenmoney, std::to_string(myInitResp->silverTenMoney));
+    SetText(tenmoney, std::to_string(myInitResp->tenMoney));
+    SetText(silverTenmoney, std::to_string(myInitResp->silverTenMoney));
     SetShown(tendesp, myInitResp->isFirstTen);
 }
 
@@ -277,7 +271,7 @@ void lookforZevUIManager::ZevShowNeedMoney()
     SetShown(free, false);
     SetShown(goFreeTime, true);
     SetShown(goMoney, true);
-    SetLabel(money, std::to_string(myInitResp->money));
+    SetText(money, std::to_string(myInitResp->money));
     ZevShowTimeEx();
     ShowFreeTime = true;
 }
@@ -285,7 +279,7 @@ void lookforZevUIManager::ZevShowNeedMoney()
 void lookforZevUIManager::ZevShowSilverFree()
 {
     if (myInitResp)
-        SetLabel(silverFreeCount,
+        SetText(silverFreeCount,
                  Format(CityLoc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
     SetShown(silverFree, true);
     SetShown(goSilverFreeTime, false);
@@ -298,7 +292,7 @@ void lookforZevUIManager::ZevShowSilverNeedMoney()
     SetShown(silverFree, false);
     SetShown(goSilverFreeTime, true);
     SetShown(goSilverMoney, true);
-    SetLabel(silverMoney, std::to_string(myInitResp->silverMoney));
+    SetText(silverMoney, std::to_string(myInitResp->silverMoney));
     if (myInitResp->silverFreeCount < 1)
     {
         SetShown(goSilverFreeTime, false);
@@ -322,13 +316,13 @@ std::string lookforZevUIManager::CountdownText(int64_t milliseconds)
 void lookforZevUIManager::ZevShowTimeEx()
 {
     if (myInitResp && myInitResp->nextFreeTime > 0)
-        SetLabel(freeTime, CountdownText(myInitResp->nextFreeTime));
+        SetText(freeTime, CountdownText(myInitResp->nextFreeTime));
 }
 
 void lookforZevUIManager::ZevShowSilverTimeEx()
 {
     if (myInitResp && myInitResp->nextSilverFreeTime > 0)
-        SetLabel(silverFreeTime, CountdownText(myInitResp->nextSilverFreeTime));
+        SetText(silverFreeTime, CountdownText(myInitResp->nextSilverFreeTime));
 }
 
 Routine lookforZevUIManager::ShowTime(Handle<lookforZevUIManager> self)

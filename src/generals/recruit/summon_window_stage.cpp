@@ -9,6 +9,7 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 // The summon window's 3D side: its steps around the stage, the camera, the model and the bird.
 namespace zev
@@ -17,11 +18,6 @@ namespace
 {
 using Window = summonZevUIManager;
 
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 } // namespace
 
 void Window::ZevDoActive()
@@ -56,13 +52,13 @@ void Window::ZevdoHide()
     if (currentObj)
         if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
             helper->HideAll3DModel();
-    Show(cfwCam, false);
+    SetActive(cfwCam, false);
 }
 
 void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
-    Show(cfwCam, true);
+    SetActive(cfwCam, true);
     ShowStage();
     ZevReload3DWuJiang();
     ZevDoShow3D();
@@ -71,14 +67,14 @@ void Window::ZevdoUnhide()
 void Window::ZevDoShowUI()
 {
     UIManager::ZevDoShowUI();
-    Show(backgroundObj, false);
+    SetActive(backgroundObj, false);
 }
 
 void Window::ZevDoShow3D()
 {
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(false);
-    Show(backgroundObj, false);
+    SetActive(backgroundObj, false);
     ShowStage();
     StartRoutine("LoadBird", SummonStage::LoadBird(Group));
 }

@@ -11,6 +11,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <charconv>
 
@@ -18,13 +19,6 @@ namespace zev
 {
 namespace
 {
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 int32_t HeadFrameLevel(const Text& name)
 {
     const Ref<IResTable> actor = ResTableContainer::GetTable(Text("actor"));
@@ -69,11 +63,11 @@ void SummonWuJiangItem::ZevDoBindValue(const Ref<WuJiangBase>& general)
     if (ui::Label* label = wuJiangName.Get())
         label->SetText(ZevDropHelper::ZevGetWuJiangName(general->name, general->isAwake).str());
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), HeadFrameLevel(general->name), true);
-    Show(starRoot, false);
+    SetActive(starRoot, false);
     if (ui::Sprite* mark = talent.Get())
         mark->gameObject().SetActive(false);
     const bool owned = general->isWuJiang;
-    Show(hei, !owned);
+    SetActive(hei, !owned);
     if (ui::Label* label = progress.Get())
     {
         label->gameObject().SetActive(!owned);

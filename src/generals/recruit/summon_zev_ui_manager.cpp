@@ -25,6 +25,7 @@
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -35,12 +36,6 @@ using Window = summonZevUIManager;
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 void Write(const Handle<ui::Label>& label, const std::string& text)
@@ -176,7 +171,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                            [this, opening, onFinished]()
                            {
                                for (const Handle<GameObject>* part : {&result, &goContinue, &goContinueHint, &stretch})
-                                   Show(*part, false);
+                                   SetActive(*part, false);
                                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
                                    helper->Load3DSence(Text(Stage));
                                ZevLoadWuJCache();
@@ -253,7 +248,7 @@ void Window::OnSummonBtnZevClick(const Variant&)
                                         return;
                                     needCheckCur = false;
                                     showRandomAction = false;
-                                    Show(stretch, true);
+                                    SetActive(stretch, true);
                                     ZevDoUpdateValue();
                                     auto items = std::make_shared<ZevShowWuJiangItems>();
                                     const int32_t star = currentWuJiang ? currentWuJiang->star : general->star;
@@ -290,7 +285,7 @@ void Window::OnAddZevClick(const Variant&)
 void Window::OnBackgroundZevClick(const Variant&)
 {
     for (const Handle<GameObject>* part : {&result, &goContinue, &goContinueHint})
-        Show(*part, false);
+        SetActive(*part, false);
     if (ZevHttpWrapper* facade = Facade())
         Rebuild(ZevGetSummonWuJiangs(*facade));
     ZevLoadValue();
@@ -319,17 +314,17 @@ void Window::ZevLoadWuJCache()
     for (int32_t c = 0; c < 4; ++c)
     {
         const bool on = SummonRoster::CountryHint(wuJCache, c);
-        Show(*dots[c], on);
+        SetActive(*dots[c], on);
         any = any || on;
     }
-    Show(allHint, any);
+    SetActive(allHint, any);
 }
 
 void Window::ZevLoadValue()
 {
     const bool some = wujiangs.Count() > 0;
-    Show(goDetail, some);
-    Show(goHint, !some);
+    SetActive(goDetail, some);
+    SetActive(goHint, !some);
 }
 
 void Window::ZevUpdateWuJiangList()
@@ -344,8 +339,8 @@ void Window::ZevUpdateWuJiangList()
     checkIndex = found >= 0 ? found : 0;
     // A tab without generals shows the empty hint instead of a stale detail.
     const bool some = curPosWuJiangs.Count() > 0;
-    Show(goDetail, some);
-    Show(goHint, !some);
+    SetActive(goDetail, some);
+    SetActive(goHint, !some);
     if (SummonWuJiangList* list = wuJiangList.Get())
     {
         list->UpdateList(curPosWuJiangs, 0);
@@ -385,7 +380,7 @@ void Window::ZevLoadWuJiangDetail(const Ref<WuJiangBase>& wuJ)
     for (size_t i = 0; i < wuJAbilitySliders.size() && i < abilities.size(); ++i)
         SetBar(wuJAbilitySliders[i], abilities[i]);
     for (size_t i = 0; i < stars.size(); ++i)
-        Show(stars[i], static_cast<int32_t>(i) < wuJ->star);
+        SetActive(stars[i], static_cast<int32_t>(i) < wuJ->star);
     if (const std::string sprite = SummonRoster::CountrySprite(wuJ->county); !sprite.empty())
         SetSprite(country, sprite);
     const std::string stem = name.str().size() > 8 ? name.str().substr(8) : std::string();

@@ -25,6 +25,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -32,13 +33,6 @@ namespace zev
 {
 namespace
 {
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void BindHead(const Handle<ui::Sprite>& sprite, const Text& name)
 {
     ZevAtlasHelper::ZevBindSprite(sprite.Get(), Text("atlas_head"), name, true);
@@ -65,12 +59,12 @@ void TavernChatRewardProp::ZevBindValue(const Ref<TavernItem>& eventItem)
     const Text& name = eventItem->rewardItem->itemName;
     if (tavern::IsGeneral(*eventItem))
     {
-        SetLabel(lbName, ZevTavernTbl::GetTblContent(name).str());
+        SetText(lbName, ZevTavernTbl::GetTblContent(name).str());
         TavernInviteZevUIManager::ZevBindFrame(eventItem->eventLevel, frame.Get());
         BindHead(head, ZevTavernTbl::GetTblHeadName(name));
         return;
     }
-    SetLabel(lbName, GiftTable::GetSwornGiftName(name).str());
+    SetText(lbName, GiftTable::GetSwornGiftName(name).str());
     ZevAtlasHelper::ZevBindDropSprite(head.Get(), name, true);
     ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(name), true);
 }

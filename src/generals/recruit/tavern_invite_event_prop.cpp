@@ -25,6 +25,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -32,13 +33,6 @@ namespace zev
 {
 namespace
 {
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void BindHead(const Handle<ui::Sprite>& sprite, const Text& name)
 {
     ZevAtlasHelper::ZevBindSprite(sprite.Get(), Text("atlas_head"), name, true);
@@ -103,21 +97,21 @@ void TavernInviteEventProp::ZevBindValue(const Ref<TavernItem>& value, ClickActi
     if (tavern::IsGeneral(*value))
     {
         const Text& key = value->rewardItem->itemName;
-        SetLabel(lbName, Format(nameFormat, {ZevTavernTbl::GetTblContent(key).str()}));
+        SetText(lbName, Format(nameFormat, {ZevTavernTbl::GetTblContent(key).str()}));
         BindHead(head, ZevTavernTbl::GetTblHeadName(key));
-        SetLabel(lbDesc, GeneralDescription(*value));
+        SetText(lbDesc, GeneralDescription(*value));
     }
     else
     {
         const std::string kind = std::to_string(value->eventId);
         BindHead(head, Text("ui_head_jiuguan_" + kind));
-        SetLabel(lbName, Format(nameFormat, {Loc("tavern_eventType_" + kind)}));
-        SetLabel(lbDesc, Loc("tavern_eventQuality_" + std::to_string(value->eventLevel)));
+        SetText(lbName, Format(nameFormat, {Loc("tavern_eventType_" + kind)}));
+        SetText(lbDesc, Loc("tavern_eventQuality_" + std::to_string(value->eventLevel)));
     }
     if (GameObject* button = chatBtn.Get())
         if (auto* b = button->GetComponent<ui::Button>())
             b->SetIsEnabled(!value->status);
-    SetLabel(lbChat, CityLoc(tavern::ChatCaptionKey(*value)).str());
+    SetText(lbChat, CityLoc(tavern::ChatCaptionKey(*value)).str());
 }
 
 void TavernInviteEventProp::ZevOnClickEvent(Handle<GameObject>)

@@ -28,6 +28,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -38,12 +39,6 @@ namespace
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 // Without the top bar (tests, early scenes) the check is the plain comparison.
@@ -167,12 +162,12 @@ void TavernInviteZevUIManager::ZevLoadValue()
 {
     if (!myResp)
         return;
-    SetLabel(leaveCount, Format(CityLoc("tavern_leaveCount"), {myResp->talkLeaveCount, myResp->talkTotalCount}));
+    SetText(leaveCount, Format(CityLoc("tavern_leaveCount"), {myResp->talkLeaveCount, myResp->talkTotalCount}));
     const tavern::Price drink = tavern::DrinkPrice(*myResp);
-    SetLabel(drinkPrice, std::to_string(drink.amount));
+    SetText(drinkPrice, std::to_string(drink.amount));
     if (ui::Sprite* icon = drinkIcon.Get())
         icon->spriteName = drink.Icon();
-    SetLabel(feastPrice, std::to_string(myResp->feastGoldPrice));
+    SetText(feastPrice, std::to_string(myResp->feastGoldPrice));
     auto onClick = Weak(*this, &TavernInviteZevUIManager::ZevEventItemClick);
     for (size_t i = 0; i < tavernItems.size(); ++i)
     {
@@ -188,7 +183,7 @@ void TavernInviteZevUIManager::ZevLoadValue()
         }
         SetShown(tavernItems[i], tavern::Shown(item));
         if (item && i < chatCaptions.size())
-            SetLabel(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
+            SetText(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
     }
 }
 
@@ -293,14 +288,14 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
     const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
     if (tavern::IsGeneral(*item))
     {
-        SetLabel(chatText, Format(format, {TavernContent(item->rewardItem->itemName).str(), count}));
-        SetLabel(chatPrice, CityLocFormat("tavern_chatAdd", count).str());
+        SetText(chatText, Format(format, {TavernContent(item->rewardItem->itemName).str(), count}));
+        SetText(chatPrice, CityLocFormat("tavern_chatAdd", count).str());
     }
     else
     {
         const Text name = ResTableFullNameWrapper::GetItem(Text("giftItem"), item->rewardItem->itemName, Text("name"));
-        SetLabel(chatText, Format(format, {name.str(), item->price}));
-        SetLabel(chatPrice,
+        SetText(chatText, Format(format, {name.str(), item->price}));
+        SetText(chatPrice,
                  CityLocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
                                item->price)
                      .str());

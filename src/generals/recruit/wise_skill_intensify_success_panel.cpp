@@ -12,20 +12,14 @@
 #include "protocol/messages/wise_skills.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 ZevWiseSkillInfo CachedInfo(const Text& skillId)
 {
     ZevWiseSkillInfo info;
@@ -42,7 +36,7 @@ void BindLook(const Text& skillId, const Handle<ui::Sprite>& icon, const Handle<
 {
     WiseSkillSprites::BindIcon(skillId, icon.Get(), false);
     ZevStarHelper::ZevBindWiseSkillFrame(frame.Get(), ZevWiseSkillTbl::getFrameColor(skillId), false);
-    SetLabel(name, ZevWiseSkillTbl::getName(skillId).str());
+    SetText(name, ZevWiseSkillTbl::getName(skillId).str());
 }
 
 // Sprites frame and icon, labels from the first, object 2 the description.
@@ -72,7 +66,7 @@ void WiseSkillIntensifySuccessPanel::ZevBindValue(const Text& skillId)
 {
     const ZevWiseSkillInfo info = CachedInfo(skillId);
     if (info.skillData)
-        SetLabel(_level, std::to_string(info.skillData->intensifyLevel));
+        SetText(_level, std::to_string(info.skillData->intensifyLevel));
     BindLook(skillId, _icon, _frame, _name);
     ZevWiseSkillDescriptionPanel::BindOn(_desPanel.Get(), info);
 }

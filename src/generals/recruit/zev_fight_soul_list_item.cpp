@@ -14,6 +14,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -22,8 +23,6 @@ namespace zev
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace
@@ -34,17 +33,6 @@ Text Loc(const std::string& key, std::initializer_list<FormatArg> args)
     return loc ? loc->GetString(Text(key), args) : Text(key);
 }
 
-void Show(const Handle<ui::Sprite>& sprite, bool shown)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(shown);
-}
-
-void Show(const Handle<ui::Label>& label, bool shown)
-{
-    if (ui::Label* l = label.Get())
-        l->gameObject().SetActive(shown);
-}
 } // namespace
 
 Text FightSoulValueText(const FightSoulItem& soul, int32_t twoValuesAbove)
@@ -71,19 +59,19 @@ void ZevFightSoulListItem::ZevDoBindValue(const Ref<ZevCheckedFightSoulItem>& va
 {
     if (!val || !val->soulItem)
     {
-        Show(level, false);
+        SetActive(level, false);
         SetActive(levelBg, false);
-        Show(value, false);
+        SetActive(value, false);
         SetActive(checkObj, false);
         if (ui::Sprite* f = frame.Get())
             f->spriteName = "ui_com_yuankuang1";
-        Show(icon, false);
+        SetActive(icon, false);
         return;
     }
     const FightSoulItem& soul = *val->soulItem;
-    Show(icon, true);
-    Show(level, true);
-    Show(value, true);
+    SetActive(icon, true);
+    SetActive(level, true);
+    SetActive(value, true);
     SetActive(checkObj, val->isChecked);
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(soul.star).str();

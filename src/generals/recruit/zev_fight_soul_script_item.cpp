@@ -15,6 +15,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -23,8 +24,6 @@ namespace zev
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace
@@ -35,18 +34,6 @@ Text Loc(const std::string& key, std::initializer_list<FormatArg> args)
 {
     Localization* loc = Localization::instance();
     return loc ? loc->GetString(Text(key), args) : Text(key);
-}
-
-void Show(const Handle<ui::Sprite>& sprite, bool shown)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(shown);
-}
-
-void Show(const Handle<ui::Label>& label, bool shown)
-{
-    if (ui::Label* l = label.Get())
-        l->gameObject().SetActive(shown);
 }
 
 int32_t PlayerLevel()
@@ -89,8 +76,8 @@ void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSou
             s->SetSize(96, 96);
         SetActive(valuePanel, true);
         SetActive(back, true);
-        Show(lockIcon, false);
-        Show(hint, false);
+        SetActive(lockIcon, false);
+        SetActive(hint, false);
         SetText(level, ZevStarHelper::ZevLevelFormat(worn->level).str());
         SetText(value, FightSoulValueText(*worn, 6).str());
         ZevFightSoulHelper::BindIconSprite(soulIcon.Get(), worn->type, worn->star, worn->subType, false);
@@ -101,17 +88,17 @@ void ZevFightSoulScriptItem::ZevBindValue(ClickAction action, const Ref<FightSou
         return;
     }
     SetActive(valuePanel, false);
-    Show(hint, true);
+    SetActive(hint, true);
     SetActive(back, true);
     if (ui::Label* h = hint.Get())
         h->color = HintColour;
     if (!unlocked)
     {
-        Show(lockIcon, true);
+        SetActive(lockIcon, true);
         SetText(hint, Loc("UnLockLevel", {FormatArg(unlockLevel)}).str());
         return;
     }
-    Show(lockIcon, false);
+    SetActive(lockIcon, false);
     ZevAtlasHelper::ZevBindSprite(soulIcon.Get(), Text("atlas_general"), Text("ui_com_jiahao"), false);
     if (ui::Sprite* s = soulIcon.Get())
         s->SetSize(40, 40);

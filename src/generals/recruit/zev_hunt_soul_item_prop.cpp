@@ -22,7 +22,6 @@
 namespace zev
 {
 using page_widgets::LabelAt;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 void ZevHuntSoulItemProp::Awake()

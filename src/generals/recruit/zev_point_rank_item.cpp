@@ -5,6 +5,7 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -12,18 +13,6 @@ namespace zev
 {
 namespace
 {
-
-void Show(const Handle<ui::Sprite>& sprite, bool shown)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(shown);
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevPointRankItem::Awake()
@@ -48,18 +37,18 @@ void ZevPointRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& value)
 {
     if (!value)
         return;
-    Show(back, value->rank % 2 == 0);
+    SetActive(back, value->rank % 2 == 0);
     if (value->rank < 4)
     {
         SetText(rank, "");
-        Show(icon, true);
+        SetActive(icon, true);
         if (ui::Sprite* medal = icon.Get())
             medal->spriteName = "ui_paihangbang_xiao" + std::to_string(value->rank);
     }
     else
     {
         SetText(rank, std::to_string(value->rank));
-        Show(icon, false);
+        SetActive(icon, false);
     }
     SetText(playerName, value->playerBaseInfo ? value->playerBaseInfo->playerName.str() : std::string());
     SetText(point, std::to_string(value->val));

@@ -19,6 +19,7 @@
 #include "protocol/messages/wise_skills.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -35,12 +36,6 @@ template <class T> Handle<T> AddTo(const Handle<GameObject>& object)
         return {};
     T* existing = o->GetComponent<T>();
     return Handle<T>(existing ? *existing : o->AddComponent<T>());
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 GameObject* ObjectOf(const Handle<ZevWiseSkillDescriptionPanel>& panel)
@@ -120,11 +115,11 @@ void ZevSelectedWiseSkillPanel::ZevLoadItemInfo()
         return;
     WiseSkillSprites::BindIcon(data->skillId, _icon.Get(), false);
     ZevStarHelper::ZevBindWiseSkillFrame(_frame.Get(), ZevWiseSkillTbl::getFrameColor(data->skillId), false);
-    SetLabel(_name, ZevWiseSkillTbl::getName(data->skillId).str());
+    SetText(_name, ZevWiseSkillTbl::getName(data->skillId).str());
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
     SetShown(_levelObj, !inactive);
     if (!inactive)
-        SetLabel(_level, std::to_string(data->intensifyLevel));
+        SetText(_level, std::to_string(data->intensifyLevel));
 }
 
 float ZevSelectedWiseSkillPanel::Fill(int32_t count, int32_t need)
@@ -148,8 +143,8 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     case ZevWiseSkillState::inactive:
     {
         const int32_t count = ZevGetWiseSkillActiveItemNum(*facade, data->skillId);
-        SetLabel(_own, std::to_string(count) + CityLoc("wiseSkill_fragment").str());
-        SetLabel(_pencentage, std::to_string(count) + "/" + std::to_string(skill->activateItemNum));
+        SetText(_own, std::to_string(count) + CityLoc("wiseSkill_fragment").str());
+        SetText(_pencentage, std::to_string(count) + "/" + std::to_string(skill->activateItemNum));
         fill = Fill(count, skill->activateItemNum);
         break;
     }
@@ -157,14 +152,14 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     case ZevWiseSkillState::advance:
     {
         const int32_t need = skill->expCoefficient * ZevGetWiseSkillIntensifyRequiredExp(*facade, data->intensifyLevel);
-        SetLabel(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
-        SetLabel(_pencentage, std::to_string(data->exp) + "/" + std::to_string(need));
+        SetText(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
+        SetText(_pencentage, std::to_string(data->exp) + "/" + std::to_string(need));
         fill = Fill(data->exp, need);
         break;
     }
     case ZevWiseSkillState::maxLevel:
-        SetLabel(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
-        SetLabel(_pencentage, CityLoc("wiseSkill_maxLevel").str());
+        SetText(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
+        SetText(_pencentage, CityLoc("wiseSkill_maxLevel").str());
         break;
     }
     if (ui::Sprite* front = _front.Get())

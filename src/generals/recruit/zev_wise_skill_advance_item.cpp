@@ -17,6 +17,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -32,11 +33,6 @@ int32_t Owned(const Text& itemId)
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevWiseSkillAdvanceItem::ZevInitUi()
@@ -64,9 +60,9 @@ void ZevWiseSkillAdvanceItem::ZevDoBindValue(const Text& itemId, int32_t require
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), itemId, false);
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(itemId), false);
     SetShown(_hint, WiseSkillRules::CheckIsWiseSkillFragment(itemId));
-    SetLabel(_name, ZevDropHelper::ZevDropTitle(itemId).str());
+    SetText(_name, ZevDropHelper::ZevDropTitle(itemId).str());
     const int32_t owned = Owned(itemId);
-    SetLabel(_own, std::to_string(owned) + "/" + std::to_string(required));
+    SetText(_own, std::to_string(owned) + "/" + std::to_string(required));
     SetShown(_shade, owned < 1);
     // The guide shows the count it is given as the need: the required count, as the forge passes it.
     _lackCount = required;

@@ -17,6 +17,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -32,11 +33,6 @@ int32_t Owned(const Text& itemId)
     return facade ? ZevGetPackageItemNum(*facade, itemId) : 0;
 }
 
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 namespace wiseparts
@@ -98,9 +94,9 @@ void ZevWiseSkillIntesifyItem::ZevDoBindValue(const Ref<ZevIntensifyItem>& mater
     count = material ? material->exp : 0;
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), _itemId, false);
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(_itemId), false);
-    SetLabel(_exp, "【Exp+" + std::to_string(count) + "】");
+    SetText(_exp, "【Exp+" + std::to_string(count) + "】");
     const int32_t owned = Owned(_itemId);
-    SetLabel(_own, "x" + std::to_string(owned));
+    SetText(_own, "x" + std::to_string(owned));
     if (ui::Label* own = _own.Get())
         own->gameObject().SetActive(owned > 0);
     SetShown(_hint, WiseSkillRules::CheckIsWiseSkillFragment(_itemId));

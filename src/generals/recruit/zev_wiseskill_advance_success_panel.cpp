@@ -11,26 +11,20 @@
 #include "protocol/messages/wise_skills.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 void BindLook(const Text& skillId, const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame,
               const Handle<ui::Label>& name)
 {
     WiseSkillSprites::BindIcon(skillId, icon.Get(), false);
     ZevStarHelper::ZevBindWiseSkillFrame(frame.Get(), ZevWiseSkillTbl::getFrameColor(skillId), false);
-    SetLabel(name, ZevWiseSkillTbl::getName(skillId).str());
+    SetText(name, ZevWiseSkillTbl::getName(skillId).str());
 }
 } // namespace
 
@@ -54,9 +48,9 @@ void ZevWiseskillAdvanceSuccessPanel::BindValue(const Ref<ZevWiseSkillData>& bef
     LoadItemInfo(_wiseskillItemPre.Get(), before);
     LoadItemInfo(_wiseskillItemLater.Get(), after);
     if (before)
-        SetLabel(_levelPre, std::to_string(10 * (before->advanceLevel + 1)));
+        SetText(_levelPre, std::to_string(10 * (before->advanceLevel + 1)));
     if (after)
-        SetLabel(_levelLater, std::to_string(10 * (after->advanceLevel + 1)));
+        SetText(_levelLater, std::to_string(10 * (after->advanceLevel + 1)));
 }
 
 void ZevWiseskillAdvanceSuccessPanel::LoadItemInfo(GameObject* item, const Ref<ZevWiseSkillData>& data)
@@ -66,7 +60,7 @@ void ZevWiseskillAdvanceSuccessPanel::LoadItemInfo(GameObject* item, const Ref<Z
     BindLook(data->skillId, wiseparts::Child<ui::Sprite>(*item, "Sprite_icon"),
              wiseparts::Child<ui::Sprite>(*item, "Sprite_frame"),
              wiseparts::Child<ui::Label>(*item, "Label_wiseskillName"));
-    SetLabel(wiseparts::Child<ui::Label>(*item, "levelObj/Label_level"), std::to_string(data->intensifyLevel));
+    SetText(wiseparts::Child<ui::Label>(*item, "levelObj/Label_level"), std::to_string(data->intensifyLevel));
 }
 
 ZEV_REGISTER_TYPE(ZevWiseskillAdvanceSuccessPanel);

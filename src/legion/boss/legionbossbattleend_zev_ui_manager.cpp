@@ -95,20 +95,20 @@ void Window::LoadEnd()
 {
     const ZevHttpWrapper* facade = legion::Facade();
     const bool week = facade && facade->ZevShowLegionBossActivity();
-    challenge::SetActive(weekActivity, week);
+    SetActive(weekActivity, week);
     if (week)
         challenge::PlayChildFx(weekActivity);
     const int32_t status = battleEndResp ? battleEndResp->status : -1;
     auto hideKill = [this]
     {
-        challenge::SetActive(killObj, false);
-        challenge::SetText(kill, "");
-        challenge::SetActive(moneyObj, false);
+        SetActive(killObj, false);
+        SetText(kill, "");
+        SetActive(moneyObj, false);
     };
     if (status < ZevAttackStatus::Attack || status > ZevAttackStatus::NotInTheArmy)
     {
-        challenge::SetText(hurt, "0");
-        challenge::SetText(silver, "0");
+        SetText(hurt, "0");
+        SetText(silver, "0");
         hideKill();
         return;
     }
@@ -116,18 +116,18 @@ void Window::LoadEnd()
     StartRoutine(AddCount(silver, battleEndResp->silver));
     if (status == ZevAttackStatus::NotActive)
     {
-        challenge::SetActive(killObj, true);
-        challenge::SetText(kill, legion::LocFormat("legionboss_killedbyother",
+        SetActive(killObj, true);
+        SetText(kill, legion::LocFormat("legionboss_killedbyother",
                                                    {battleEndResp->lastAttackNickName.str()})
                                      .str());
-        challenge::SetActive(moneyObj, false);
+        SetActive(moneyObj, false);
         return;
     }
     if (status == ZevAttackStatus::Kill)
     {
-        challenge::SetActive(killObj, true);
-        challenge::SetText(kill, legion::Loc("legionboss_killed").str());
-        challenge::SetActive(moneyObj, true);
+        SetActive(killObj, true);
+        SetText(kill, legion::Loc("legionboss_killed").str());
+        SetActive(moneyObj, true);
         StartRoutine(AddCount(money, battleEndResp->jt));
         return;
     }

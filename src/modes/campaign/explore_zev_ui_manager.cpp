@@ -45,6 +45,7 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,18 +83,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 void SetText(const Handle<ui::Label>& label, int64_t value)

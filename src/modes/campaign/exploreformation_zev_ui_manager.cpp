@@ -21,6 +21,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -52,11 +53,6 @@ int64_t FightOfRow(const FormationWuJiangExt<FormationWuJiangEx>& row)
     return general ? FormationBaseZevUIManager<FormationWuJiangEx>::FightOf(*general) : 0;
 }
 
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
 } // namespace
 
 void exploreformationZevUIManager::ZevInitOther()

@@ -36,8 +36,6 @@ using Window = GlobalPVEDetailZevUIManager;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 
 namespace
 {

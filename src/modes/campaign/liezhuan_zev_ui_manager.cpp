@@ -49,6 +49,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <functional>
 #include <span>
@@ -67,19 +68,6 @@ ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
-template <class C, class T> Handle<T> At(const GameObject& object, std::size_t i, std::vector<Handle<T>> C::*list)
-{
-    if (auto* container = object.GetComponent<C>())
-        if (i < (container->*list).size())
-            return (container->*list)[i];
-    return {};
-}
-
-Handle<GameObject> ObjectAt(const GameObject& o, std::size_t i)
-{
-    return At(o, i, &ObjectListContainer::pars);
-}
-
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();
@@ -88,12 +76,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 int32_t PlayerLevel()

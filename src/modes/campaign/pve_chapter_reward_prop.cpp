@@ -22,6 +22,7 @@
 #include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <memory>
 #include <string>
@@ -31,19 +32,6 @@ namespace zev
 {
 namespace
 {
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
 Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
 {
     return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;

@@ -25,6 +25,7 @@
 #include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,12 +52,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)

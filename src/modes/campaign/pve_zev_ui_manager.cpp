@@ -37,6 +37,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <set>
 #include <span>
@@ -102,12 +103,6 @@ void StopFx(const Handle<GameObject>& object)
 {
     if (UI3DFX* fx = FxOf(object))
         fx->Stop();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 List<Text> TextsOf(const Variant& value)

@@ -31,6 +31,7 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,18 +90,6 @@ template <class T> Handle<T> Widget(const Handle<GameObject>& object)
     GameObject* o = object.Get();
     T* w = o ? o->GetComponent<T>() : nullptr;
     return w ? Handle<T>(*w) : Handle<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 Ref<ZevRewardItem> Item(const Text& name, int32_t count)

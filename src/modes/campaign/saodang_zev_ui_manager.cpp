@@ -34,6 +34,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -71,18 +72,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 bool CheckPower(int32_t needPower)

@@ -14,6 +14,7 @@
 #include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -23,24 +24,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-template <class W> void SetActive(const Handle<W>& widget, bool on)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
 }
 
 bool Begins(const Text& id, std::string_view prefix)

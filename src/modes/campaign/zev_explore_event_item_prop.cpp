@@ -19,6 +19,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <climits>
 #include <functional>
@@ -34,11 +35,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
 } // namespace
 
 Text ZevExploreClockText(int64_t totalSeconds)

@@ -19,6 +19,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -43,11 +44,6 @@ int32_t PlayerLevel()
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
 }
 
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
 } // namespace
 
 void ZevExploreGradeItemProp::Awake()

@@ -22,6 +22,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <climits>
 #include <functional>
@@ -35,24 +36,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-template <class W> void SetActive(const Handle<W>& widget, bool on)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 bool Begins(const Text& id, std::string_view prefix)

@@ -21,6 +21,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <climits>
 #include <cstdint>
@@ -35,12 +36,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 int32_t InitialStars(const Text& wuJiang)

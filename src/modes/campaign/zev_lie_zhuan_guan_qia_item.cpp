@@ -21,22 +21,16 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
-
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
     if (ui::Label* l = label.Get())
         l->SetText(text);
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 template <class Row>
@@ -111,7 +105,7 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
     bool challenge = true;
     if (Locked(*val))
     {
-        Show(countGroup, false);
+        SetActive(countGroup, false);
         if (ui::Label* l = unlockText.Get())
         {
             l->gameObject().SetActive(true);
@@ -122,7 +116,7 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
     }
     else
     {
-        Show(countGroup, true);
+        SetActive(countGroup, true);
         Write(leaveCount, std::to_string(val->leaveCount));
         Write(totalCount, std::to_string(val->totalCount));
         if (ui::Label* l = unlockText.Get())
@@ -139,7 +133,7 @@ void ZevLieZhuanGuanQiaItem::ZevDoBindValue(const Ref<ZevLieZhuanXiaoGuan>& val)
     ZevButtonHelper::ZevSetButtonEnabledOrange(
         saodangBtn.Get(), PlayerLevel() >= val->unlockLevel && val->leaveCount >= 1 && val->star > 2, false);
     for (size_t k = 0; k < stars.size(); ++k)
-        Show(stars[k], val->isPassed && val->star > static_cast<int32_t>(k));
+        SetActive(stars[k], val->isPassed && val->star > static_cast<int32_t>(k));
 }
 
 ZEV_REGISTER_TYPE(ZevLieZhuanGuanQiaItem);

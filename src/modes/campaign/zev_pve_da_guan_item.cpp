@@ -17,6 +17,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,12 +30,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 int32_t PlayerLevel()

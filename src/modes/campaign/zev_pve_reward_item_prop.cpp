@@ -23,6 +23,7 @@
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,12 +35,6 @@ namespace zev
 {
 namespace
 {
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
 } // namespace
 
 void ZevPVERewardItemProp::Awake()

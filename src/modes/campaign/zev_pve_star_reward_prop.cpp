@@ -21,6 +21,7 @@
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +30,6 @@ namespace zev
 {
 namespace
 {
-
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();
@@ -40,22 +40,10 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
 UI3DFX* FxOf(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();
     return o ? o->GetComponent<UI3DFX>() : nullptr;
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
 }
 
 // The panel shown while a finger is down, above every window: its depth is taken once.

@@ -17,6 +17,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 
@@ -35,12 +36,6 @@ Handle<GameObject> ChildObject(GameObject& root, std::string_view path)
 {
     Transform* t = root.transform().Find(path);
     return t ? Handle<GameObject>(t->gameObject()) : Handle<GameObject>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 int32_t PlayerLevel()

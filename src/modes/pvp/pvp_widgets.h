@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <initializer_list>
 #include <string>
@@ -22,15 +23,8 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-inline Handle<GameObject> ObjectAt(const GameObject& object, size_t i)
-{
-    return At(object, &ObjectListContainer::pars, i);
-}
-
-inline Handle<ui::Label> LabelAt(const GameObject& object, size_t i)
-{
-    return At(object, &UILabelContainer::labels, i);
-}
+using zev::LabelAt;
+using zev::ObjectAt;
 
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
@@ -40,24 +34,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-inline void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-template <class W> void SetActive(const Handle<W>& widget, bool on)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(on);
-}
-
-inline void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 /// The atlas of the PVP windows' medals and arrows.

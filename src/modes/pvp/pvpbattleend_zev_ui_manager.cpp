@@ -65,8 +65,8 @@ void Window::ZevInitOther()
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    pvp::SetActive(highestObj, false);
-    pvp::SetActive(scoreObj, false);
+    SetActive(highestObj, false);
+    SetActive(scoreObj, false);
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     if (count == 4)
     {
@@ -167,27 +167,27 @@ void Window::ShowHighest(const ZevPVPBattleEndResp& resp)
                                    audio->PlayUI("sound_gongxi_jjc");
                            },
                            {"sound_gongxi_jjc"});
-    pvp::SetActive(highestObj, true);
-    pvp::SetText(highest, std::to_string(resp.oldRank));
-    pvp::SetText(current, std::to_string(resp.newRank));
-    pvp::SetText(gold, "x" + std::to_string(resp.rewardGold));
-    pvp::SetText(upval, std::to_string(resp.oldRank - resp.newRank));
+    SetActive(highestObj, true);
+    SetText(highest, std::to_string(resp.oldRank));
+    SetText(current, std::to_string(resp.newRank));
+    SetText(gold, "x" + std::to_string(resp.rewardGold));
+    SetText(upval, std::to_string(resp.oldRank - resp.newRank));
 }
 
 void Window::ShowScore(int32_t change, bool isWin)
 {
     if (change == 0)
     {
-        pvp::SetActive(scoreObj, false);
+        SetActive(scoreObj, false);
         return;
     }
-    pvp::SetActive(scoreObj, true);
+    SetActive(scoreObj, true);
     if (GameObject* panel = scoreObj.Get())
         panel->transform().SetLocalPosition(isWin ? Vector3{0, 0, 0} : Vector3{0, 268, 0});
     if (GameObject* a = arrow.Get())
         ZevAtlasHelper::ZevBindSprite(a->GetComponent<ui::Sprite>(), Text(pvp::Atlas),
                                       Text(change > 0 ? "ui_zlzy_shangsheng" : "ui_zlzy_xiajiang"), false);
-    pvp::SetText(scoreChange, std::to_string(change > 0 ? change : -change));
+    SetText(scoreChange, std::to_string(change > 0 ? change : -change));
 }
 
 List<Text> Window::ZevGetWangZheWuJiangNames()
@@ -206,12 +206,12 @@ List<Text> Window::ZevGetWangZheWuJiangNames()
 
 void Window::OnSureBtnZevClick(const Variant&)
 {
-    pvp::SetActive(highestObj, false);
+    SetActive(highestObj, false);
 }
 
 void Window::OnhighestStretchZevClick(const Variant&)
 {
-    pvp::SetActive(highestObj, false);
+    SetActive(highestObj, false);
 }
 
 ZEV_REGISTER_TYPE(pvpbattleendZevUIManager)

@@ -103,7 +103,7 @@ void Window::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
                                                                        : List<Ref<ZevRewardRecord>>::New();
         list->UpdateList(bands, resp ? StartIndex(*resp) : 0, false);
     }
-    pvp::SetText(titleLb, title.str());
+    SetText(titleLb, title.str());
 }
 
 void Window::ZevDoShowUI()

@@ -17,8 +17,6 @@
 namespace zev
 {
 using pvp::At;
-using pvp::SetActive;
-using pvp::SetText;
 
 namespace
 {

@@ -21,8 +21,6 @@
 namespace zev
 {
 using pvp::At;
-using pvp::SetActive;
-using pvp::SetText;
 
 namespace
 {

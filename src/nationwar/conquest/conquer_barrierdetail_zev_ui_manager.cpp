@@ -28,6 +28,7 @@
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <cmath>
@@ -60,12 +61,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 VariantList TextsOf(const List<Text>& texts)

@@ -11,6 +11,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -23,12 +24,6 @@ using Window = ConquerRankZevUIManager;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
 Text LocFormat(const char* key, const FormatArg& arg)
 {
     const Localization* loc = Localization::instance();
@@ -87,11 +82,11 @@ void Window::ZevLoadValue()
     const ZevRespZlzyRankInfo& info = *conquerRank;
     const bool unranked = info.rank > RankedPlaces;
     services::SetShown(unRank, unranked);
-    SetLabel(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
+    SetText(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
-    SetLabel(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
-    SetLabel(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));
+    SetText(myLevel, LocFormat("conquerRank_level", FormatArg(player ? player->Level : 0)));
+    SetText(myPower, LocFormat("conquerRank_power", FormatArg(info.capacity)));
     if (ZevConquerRankList* list = conquerRankList.Get())
     {
         list->UpdateList(info.playerRankInfos.IsNull() ? List<Ref<ZevConquerRank>>::New() : info.playerRankInfos, 0,

@@ -25,6 +25,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -37,12 +38,6 @@ using Window = ConquerStateAwardZevUIManager;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
 Text Loc(const char* key, std::initializer_list<FormatArg> args = {})
 {
     const Localization* loc = Localization::instance();
@@ -136,9 +131,9 @@ void Window::ZevLoadValue()
             }
     const Text stateName = ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::StateTbl),
                                                             Text(std::to_string(state->stateSid)), Text("stateName"));
-    SetLabel(title_label, Loc("conquerState_Pass", {FormatArg(stateName)}));
+    SetText(title_label, Loc("conquerState_Pass", {FormatArg(stateName)}));
     const std::string difficultyKey = "conquerDifficult_" + std::to_string(currentDifficultAward);
-    SetLabel(difficulty, Loc(difficultyKey.c_str()));
+    SetText(difficulty, Loc(difficultyKey.c_str()));
 
     const ZevDifficultyStateAward* entry = currentDifficultStateAward.get();
     const int32_t status = entry ? entry->stateAwardCanGet : 0;
@@ -149,16 +144,16 @@ void Window::ZevLoadValue()
     switch (status)
     {
     case 2:
-        SetLabel(state_label, Loc("conquerReward_CanReceive"));
+        SetText(state_label, Loc("conquerReward_CanReceive"));
         break;
     case 1:
-        SetLabel(state_label, Loc("conquerReward_state"));
+        SetText(state_label, Loc("conquerReward_state"));
         break;
     case 3:
-        SetLabel(state_label, Loc("conquerReward_received"));
+        SetText(state_label, Loc("conquerReward_received"));
         break;
     default:
-        SetLabel(state_label, Loc("conquerReward_Locked"));
+        SetText(state_label, Loc("conquerReward_Locked"));
         break;
     }
     ZevButtonHelper::ZevSetButtonEnabledOrange(stateBtn.Get(), status == 2, false);

@@ -11,6 +11,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -19,12 +20,6 @@ namespace zev
 {
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
 Text Cell(const char* table, int32_t row, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
@@ -56,7 +51,7 @@ void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, i
                                              CityAction callback)
 {
     BindWidgets();
-    SetLabel(cityName, Cell("ConquerPve", cityID, "CityName"));
+    SetText(cityName, Cell("ConquerPve", cityID, "CityName"));
     city = std::move(callback);
     cityId = cityID;
     OnClickWrapper* click = onClickWrapper.Get();
@@ -67,8 +62,8 @@ void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, i
         if (click)
             click->onClick = nullptr;
         ZevAtlasHelper::ZevBindSprite(headFrame.Get(), Text("atlas_head"), Text("ui_com_wupinbai2"), false);
-        SetLabel(wujiangName, Text(""));
-        SetLabel(wujiangLevel, Text(""));
+        SetText(wujiangName, Text(""));
+        SetText(wujiangLevel, Text(""));
         return;
     }
     if (click)
@@ -78,16 +73,16 @@ void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, i
         ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, true);
         ZevAtlasHelper::ZevBindSprite(headFrame.Get(), Cell("ConquerPve_wuJiang", level, "Atlas"),
                                       Cell("ConquerPve_wuJiang", level, "headFrame"), true);
-        SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(name));
-        SetLabel(wujiangLevel, Cell("ConquerPve_wuJiang", level, "titleName"));
+        SetText(wujiangName, ZevDropHelper::ZevDropTitle(name));
+        SetText(wujiangLevel, Cell("ConquerPve_wuJiang", level, "titleName"));
         isExiteWujiang = true;
         return;
     }
     isExiteWujiang = false;
     ZevAtlasHelper::ZevBindSprite(logo.Get(), Text("atlas_general"), Text("ui_com_jiahao"), true);
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), 0);
-    SetLabel(wujiangName, Text(""));
-    SetLabel(wujiangLevel, Text(""));
+    SetText(wujiangName, Text(""));
+    SetText(wujiangLevel, Text(""));
 }
 
 void ZevConquerCityWujiangItem::OnClickWujiang()

@@ -19,6 +19,7 @@
 #include "protocol/messages/shared_records.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_float_view.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -37,12 +38,6 @@ Text Loc(const std::string& key)
 Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
-}
-
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
 }
 
 void Toast(const Text& text)
@@ -143,24 +138,24 @@ void Window::BindValue()
     const CountryWarCityDetail& d = *m_CityDetail;
     if (m_CityInfo)
     {
-        SetLabel(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
-        SetLabel(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
-        SetLabel(m_CityStatus, m_CityInfo->status == 2
+        SetText(m_CityName, CountryWarCityTableHelper::CityName(m_CityInfo->cityId));
+        SetText(m_CityOwner, Loc("countryWar_cityOwner" + std::to_string(m_CityInfo->belongToCountry)));
+        SetText(m_CityStatus, m_CityInfo->status == 2
                                    ? Loc("countryWar_cityInBattle" + std::to_string(m_CityInfo->attackedByCountry))
                                    : Loc("countryWar_cityStatus" + std::to_string(m_CityInfo->status)));
     }
-    SetLabel(m_CityForce,
+    SetText(m_CityForce,
              LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
-    SetLabel(m_CityDefenceLabel,
+    SetText(m_CityDefenceLabel,
              LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
-    SetLabel(m_DefenseOrMoveBtnLabel,
+    SetText(m_DefenseOrMoveBtnLabel,
              Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
-    SetLabel(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
-    SetLabel(m_AttackCostArmyToken,
+    SetText(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
+    SetText(m_AttackCostArmyToken,
              LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }

@@ -20,7 +20,6 @@ namespace zev
 namespace
 {
 using situation::SetSprite;
-using situation::SetText;
 } // namespace
 
 void CountryWarCityItem::Awake()

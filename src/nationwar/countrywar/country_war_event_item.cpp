@@ -24,7 +24,6 @@ std::string TwoDigits(int64_t value)
 }
 
 using situation::SetSprite;
-using situation::SetText;
 } // namespace
 
 void CountryWarEventItem::Awake()

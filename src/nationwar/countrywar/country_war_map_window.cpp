@@ -38,6 +38,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -57,12 +58,6 @@ Text Loc(const std::string& key)
 Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
 {
     return Text(Format(Loc(key), args));
-}
-
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
 }
 
 void SetShown(const Handle<GameObject>& object, bool shown)
@@ -572,13 +567,13 @@ void Window::BindArmyToken(const Variant& obj)
     if (obj.AsBool())
     {
         const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
-        SetLabel(m_ArmyTokenRecoverTimeLabel,
+        SetText(m_ArmyTokenRecoverTimeLabel,
                  LocFormat("countryWar_recoverTime",
                            {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
     }
     else
-        SetLabel(m_ArmyTokenRecoverTimeLabel, Text(""));
-    SetLabel(m_ArmyTokenInfoLabel,
+        SetText(m_ArmyTokenRecoverTimeLabel, Text(""));
+    SetText(m_ArmyTokenInfoLabel,
              LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
                                                      FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
 }

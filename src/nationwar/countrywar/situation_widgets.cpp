@@ -7,26 +7,12 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/widget_setters.h"
 
 #include <array>
 
 namespace zev::situation
 {
-Handle<GameObject> ObjectAt(const GameObject& object, size_t i)
-{
-    return At(object, &ObjectListContainer::pars, i);
-}
-
-Handle<ui::Label> LabelAt(const GameObject& object, size_t i)
-{
-    return At(object, &UILabelContainer::labels, i);
-}
-
-Handle<ui::Sprite> SpriteAt(const GameObject& object, size_t i)
-{
-    return At(object, &UISpriteContainer::sprites, i);
-}
-
 Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
 {
     return At(object, &OnClickContainer::onClickWrappers, i);
@@ -35,30 +21,6 @@ Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
 Handle<UIPageTable> PageTableAt(const GameObject& object, size_t i)
 {
     return At(object, &UIPageTableContainer::pageTables, i);
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetActive(const Handle<ui::Label>& label, bool on)
-{
-    if (ui::Label* l = label.Get())
-        l->gameObject().SetActive(on);
-}
-
-void SetActive(const Handle<ui::Sprite>& sprite, bool on)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
 }
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)

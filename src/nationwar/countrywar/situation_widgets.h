@@ -8,6 +8,7 @@
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <initializer_list>
 #include <string>
@@ -31,9 +32,9 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-Handle<GameObject> ObjectAt(const GameObject& object, size_t i);
-Handle<ui::Label> LabelAt(const GameObject& object, size_t i);
-Handle<ui::Sprite> SpriteAt(const GameObject& object, size_t i);
+using zev::LabelAt;
+using zev::ObjectAt;
+using zev::SpriteAt;
 Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i);
 Handle<UIPageTable> PageTableAt(const GameObject& object, size_t i);
 
@@ -47,10 +48,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(o->AddComponent<T>());
 }
 
-void SetActive(const Handle<GameObject>& object, bool on);
-void SetActive(const Handle<ui::Label>& label, bool on);
-void SetActive(const Handle<ui::Sprite>& sprite, bool on);
-void SetText(const Handle<ui::Label>& label, const Text& text);
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
 
 /// The localized text of a key (the key itself without a localization).

@@ -4,25 +4,14 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/war_record_reads.h"
 #include "protocol/messages/nation_war_escort.h"
+#include "ui/widget_setters.h"
 
 namespace zev::escort_widgets
 {
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
 void SetActive(GameObject* object, bool on)
 {
     if (object)
         object->SetActive(on);
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 bool Locked(const ZevHuBaoItem& item)

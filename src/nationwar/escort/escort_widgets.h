@@ -5,6 +5,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <string>
@@ -26,9 +27,7 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-void SetActive(const Handle<GameObject>& object, bool on);
 void SetActive(GameObject* object, bool on);
-void SetText(const Handle<ui::Label>& label, const std::string& text);
 
 /// Whether the slot waits for a VIP level (by the record alone without a facade).
 [[nodiscard]] bool Locked(const ZevHuBaoItem& item);

@@ -70,7 +70,6 @@ void RefreshTopBar()
 using escort_widgets::At;
 using escort_widgets::Locked;
 using escort_widgets::SetActive;
-using escort_widgets::SetText;
 } // namespace
 
 void Window::ZevInitOther()

@@ -21,6 +21,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -35,12 +36,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void SetCurrencyIcon(const Handle<ui::Sprite>& sprite, int32_t type)

@@ -30,6 +30,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <cstdio>
@@ -44,12 +45,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 ZevHttpWrapper* Facade()

@@ -48,7 +48,6 @@ void Stop(const Handle<UI3DFX>& fx)
 using escort_widgets::At;
 using escort_widgets::Locked;
 using escort_widgets::SetActive;
-using escort_widgets::SetText;
 } // namespace
 
 void ZevHuBaoItemProp::Awake()

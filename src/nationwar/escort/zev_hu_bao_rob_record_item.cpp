@@ -23,7 +23,6 @@ namespace
 {
 using escort_widgets::At;
 using escort_widgets::SetActive;
-using escort_widgets::SetText;
 } // namespace
 
 std::vector<std::string> ZevHuBaoRobRecordItem::SplitResults(const std::string& text)

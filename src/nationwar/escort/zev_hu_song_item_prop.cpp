@@ -57,7 +57,6 @@ Text HuBaoCell(const ZevHuSongItem& item, const char* column)
 
 using escort_widgets::At;
 using escort_widgets::SetActive;
-using escort_widgets::SetText;
 } // namespace
 
 void Card::Awake()

@@ -28,6 +28,7 @@
 #include "shop/pay/zev_pay_start.h"
 #include "shop/pay/zev_vip_right_prop.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -39,12 +40,6 @@ namespace
 Text Loc(const char* key)
 {
     return Localization::Localize(Text(key));
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 std::string Vip(int32_t level)

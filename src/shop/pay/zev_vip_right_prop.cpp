@@ -11,6 +11,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -18,11 +19,6 @@ namespace zev
 {
 namespace
 {
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 void ZevVIPRightProp::Awake()

@@ -8,6 +8,7 @@
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 namespace zev::quick
@@ -15,12 +16,6 @@ namespace zev::quick
 Text Loc(const char* key)
 {
     return Localization::Localize(Text(key));
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 void Toast(const Text& text)

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,6 @@ class Label;
 namespace quick
 {
 [[nodiscard]] Text Loc(const char* key);
-void SetText(const Handle<ui::Label>& label, const std::string& text);
 void Toast(const Text& text);
 [[nodiscard]] ZevHttpWrapper* Facade();
 [[nodiscard]] const ZevPlayerInfo* Player();

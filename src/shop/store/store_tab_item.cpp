@@ -8,7 +8,6 @@
 
 namespace zev
 {
-using page_widgets::SetText;
 
 void StoreTabItem::Awake()
 {

@@ -33,6 +33,7 @@
 #include "shop/store/store_tab_list.h"
 #include "shop/store/zev_store_detail_prop.h"
 #include "shop/store/zev_store_item_list.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -43,12 +44,6 @@ namespace
 Text Loc(const char* key)
 {
     return Localization::Localize(Text(key));
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 ZevHttpWrapper* Facade()

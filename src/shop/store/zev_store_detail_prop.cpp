@@ -29,7 +29,6 @@
 namespace zev
 {
 using namespace store_good_view;
-using page_widgets::SetText;
 
 void ZevStoreDetailProp::Awake()
 {

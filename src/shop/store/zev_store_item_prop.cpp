@@ -17,7 +17,6 @@
 namespace zev
 {
 using namespace store_good_view;
-using page_widgets::SetText;
 
 void ZevStoreItemProp::Awake()
 {

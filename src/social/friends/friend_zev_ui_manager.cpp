@@ -31,6 +31,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <ctime>
 #include <string>
@@ -57,18 +58,6 @@ template <class L> Handle<L> AddList(const Handle<GameObject>& host)
         return {};
     L* list = o->GetComponent<L>();
     return Handle<L>(list ? *list : o->AddComponent<L>());
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 void Toast(const char* key)
@@ -379,8 +368,8 @@ void friendZevUIManager::ZevcheckFriendBtn()
                        Text("ui_com_anniu8"), false);
     ZevSetButtonActive(rewardOnceBtn.Get(), canReward || canGain, rewardOnceSprite.Get(), reward.Get(),
                        Text("ui_com_anniu12"), Text("ui_com_anniu8"), false);
-    Show(friendHint, canGain);
-    Show(applyHint, ZevhasApplies());
+    SetActive(friendHint, canGain);
+    SetActive(applyHint, ZevhasApplies());
 }
 
 void friendZevUIManager::ZevOnGain(const Ref<Friend>& record)
@@ -616,7 +605,7 @@ Routine friendZevUIManager::ShowChat(Handle<friendZevUIManager> self)
 {
     if (friendZevUIManager* w = self.Get())
     {
-        Show(w->friendListObj, false);
+        SetActive(w->friendListObj, false);
         if (GameObject* main = w->mainwindow.Get())
             main->transform().SetLocalPosition(Vector3(ChatSlide, 0, 0));
     }
@@ -624,12 +613,12 @@ Routine friendZevUIManager::ShowChat(Handle<friendZevUIManager> self)
     friendZevUIManager* w = self.Get();
     if (!w)
         co_return;
-    Show(w->chat, true);
+    SetActive(w->chat, true);
     if (ui::Input* i = w->input.Get())
         i->placeholder = Str(CityLoc("chatInputNormalDefault"));
     w->ZevUpdateChatContent();
     w->isShowChatWindow = true;
-    Show(w->friendListObj, true);
+    SetActive(w->friendListObj, true);
 }
 
 void friendZevUIManager::ZevCloseChat()
@@ -637,7 +626,7 @@ void friendZevUIManager::ZevCloseChat()
     isShowChatWindow = false;
     if (GameObject* main = mainwindow.Get())
         main->transform().SetLocalPosition(Vector3(0, 0, 0));
-    Show(chat, false);
+    SetActive(chat, false);
     if (ZevFriendList* l = friendList.Get())
         l->SetZevIsSelected(false);
 }

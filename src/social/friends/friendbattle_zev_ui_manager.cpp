@@ -18,6 +18,7 @@
 #include "protocol/messages/shared_records.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -31,12 +32,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 Text LocFormat(const char* key, std::initializer_list<FormatArg> args)

@@ -8,6 +8,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -21,17 +22,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-void Show(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 } // namespace
 
 void ZevFriendItemProp::Awake()
@@ -72,10 +62,10 @@ void ZevFriendItemProp::ZevDoBindValue(const Ref<ZevFriendRecord>& record)
                                             Text("ui_hy_lingqu_01"), false);
     ZevButtonHelper::ZevSetButtonSpeEnabled(rewardObj.Get(), record->canReward, Text("ui_hy_zengsong"),
                                             Text("ui_hy_zengsong_01"), false);
-    Show(selected, isSelected);
-    Show(hint, record->hasChat);
-    Show(deleteObj, isInDelete);
-    Show(vip, record->vipLevel > 0);
+    SetActive(selected, isSelected);
+    SetActive(hint, record->hasChat);
+    SetActive(deleteObj, isInDelete);
+    SetActive(vip, record->vipLevel > 0);
     SetText(vipLabel, "VIP" + std::to_string(record->vipLevel));
 }
 

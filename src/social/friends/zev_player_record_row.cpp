@@ -7,6 +7,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <vector>
 
@@ -20,11 +21,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace
 
 namespace detail

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
+#include "ui/widget_setters.h"
 
 #include <charconv>
 #include <cstdio>
@@ -28,12 +29,6 @@ Text Fmt(const char* key, std::initializer_list<FormatArg> args)
     return Text(key);
 }
 
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
 std::string TextOf(const Handle<ui::Label>& label)
 {
     const ui::Label* l = label.Get();
@@ -44,12 +39,6 @@ void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
 {
     if (ui::Sprite* s = sprite.Get())
         s->spriteName = name;
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
 }
 
 void Toast(const Text& text)

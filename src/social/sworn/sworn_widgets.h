@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -32,10 +33,8 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 [[nodiscard]] std::string Str(const Text& text);
 [[nodiscard]] Text Loc(const std::string& key);
 [[nodiscard]] Text Fmt(const char* key, std::initializer_list<FormatArg> args);
-void SetText(const Handle<ui::Label>& label, const std::string& text);
 [[nodiscard]] std::string TextOf(const Handle<ui::Label>& label);
 void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name);
-void SetActive(const Handle<GameObject>& object, bool active);
 /// The toast of these windows: 2 s of float after 0.5 s of rest.
 void Toast(const Text& text);
 /// A float in its shortest round-trip text (150, 0.05, 2.5).

@@ -30,6 +30,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -40,12 +41,6 @@ namespace
 constexpr int32_t DialogDepth = 22;
 constexpr int32_t RedCamp = 0;
 
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 // Only the direct children's own flags: the panels that DoShow hid stay hidden below them.
 void SetChildrenActive(GameObject& root, bool active)
 {
@@ -54,12 +49,6 @@ void SetChildrenActive(GameObject& root, bool active)
         children.push_back(&child->gameObject());
     for (GameObject* child : children)
         child->SetActive(active);
-}
-
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (label)
-        label->SetText(text.str());
 }
 
 void Play(const Handle<UI3DFX>& fx)
@@ -424,8 +413,8 @@ void ZevUIDialog::DoShow(const Text& talker, ZevDialogType type, const Text& con
         Stop(meFx);
         Stop(selfFx);
         SetActive(enemy, true);
-        SetLabel(enemyName, title);
-        SetLabel(enemyText, content);
+        SetText(enemyName, title);
+        SetText(enemyText, content);
         if (background)
             background->transform().SetLocalEulerAngles({0, 0, 0});
         break;
@@ -454,9 +443,9 @@ void ZevUIDialog::DoShow(const Text& talker, ZevDialogType type, const Text& con
             if (shown.view().empty())
                 if (const Ref<ZevPlayerInfo> info = SysDelegate::getPlayerInfo())
                     shown = info->nickName;
-            SetLabel(meName, shown);
+            SetText(meName, shown);
         }
-        SetLabel(meText, content);
+        SetText(meText, content);
         break;
     }
     case ZevDialogType::self:
@@ -467,8 +456,8 @@ void ZevUIDialog::DoShow(const Text& talker, ZevDialogType type, const Text& con
         Stop(meFx);
         Stop(enemyFx);
         SetActive(self, true);
-        SetLabel(selfName, title);
-        SetLabel(selfText, content);
+        SetText(selfName, title);
+        SetText(selfText, content);
         if (background)
             background->transform().SetLocalEulerAngles({0, 180, 0});
         break;

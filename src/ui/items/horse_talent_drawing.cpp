@@ -8,6 +8,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev::horse_talent
 {
@@ -15,11 +16,6 @@ namespace
 {
 constexpr int32_t RecommendFromLevel = 5;
 
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 } // namespace
 
 Text Cell(const List<Text>& infos, std::size_t i)

@@ -18,6 +18,7 @@
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <string_view>
@@ -28,19 +29,6 @@ using LocalUtils::Utils;
 
 namespace
 {
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (label)
-        label->SetText(text.IsNull() ? std::string() : text.str());
-}
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 bool HidesAmount(std::string_view name)
 {
     for (std::string_view prefix : {"horse_", "chip_", "forage", "gift_", "fabao_"})
@@ -133,8 +121,8 @@ void DescProp::ShowDetail(Transform* trans, const Text& itemName, bool isDown, i
     {
         if (CompareName(itemName))
         {
-            Show(soul, false);
-            Show(jiangling, false);
+            SetActive(soul, false);
+            SetActive(jiangling, false);
             SetText(lbName, ZevDropHelper::ZevDropTitle(itemName));
             ZevAtlasHelper::ZevBindDropSprite(icon.Get(), itemName, false);
             SetText(lbDesc, isBiographies
@@ -143,7 +131,7 @@ void DescProp::ShowDetail(Transform* trans, const Text& itemName, bool isDown, i
             const std::string_view view = itemName.view();
             if (view.starts_with("soul_"))
             {
-                Show(soul, true);
+                SetActive(soul, true);
                 ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8, true);
             }
             else if (view.starts_with("wujiang_"))
@@ -151,11 +139,11 @@ void DescProp::ShowDetail(Transform* trans, const Text& itemName, bool isDown, i
             else if (view.starts_with("jiangling_"))
             {
                 ZevStarHelper::ZevBindHeadFrame(frame.Get(), 14, true);
-                Show(jiangling, true);
+                SetActive(jiangling, true);
             }
             else
             {
-                Show(soul, view.starts_with("chip_"));
+                SetActive(soul, view.starts_with("chip_"));
                 ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(itemName), true);
             }
         }
@@ -183,8 +171,8 @@ void DescProp::ShowEuqipDetail(Transform* trans, const Text& equipName, bool isD
             ZevStarHelper::ZevBindHeadFrame(frame.Get(), breakLevel, true);
             if (haveCount)
                 haveCount->gameObject().SetActive(false);
-            Show(soul, false);
-            Show(jiangling, false);
+            SetActive(soul, false);
+            SetActive(jiangling, false);
         }
         SetOtherInfo(trans ? trans->position() : Vector3{}, depth);
     }

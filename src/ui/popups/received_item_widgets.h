@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <string>
@@ -16,25 +17,6 @@
 
 namespace zev::received_items
 {
-
-inline void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.IsNull() ? std::string() : text.str());
-}
-
-inline void Show(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
-template <class W> void Show(const Handle<W>& widget, bool active)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(active);
-}
-
 template <class W> GameObject* ObjectOf(const Handle<W>& widget)
 {
     W* w = widget.Get();

@@ -16,6 +16,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -26,24 +27,6 @@ using LocalUtils::Utils;
 namespace
 {
 constexpr float ShadeAlpha = 160.0f / 255.0f;
-
-void Show(const Handle<GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-template <class T> void Show(const Handle<T>& part, bool active)
-{
-    if (part)
-        part->gameObject().SetActive(active);
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (label)
-        label->SetText(text.IsNull() ? std::string() : text.str());
-}
 
 bool Used(const Text& title, const ZevAlertView::Action& action)
 {
@@ -154,8 +137,8 @@ void ZevAlertView::ZevBindBtn(const Text& canceltitle, Action OnCancel, const Te
 {
     OnCancelZevClickMethod = {};
     OnSureZevClickMethod = {};
-    Show(cancelBtn, true);
-    Show(sureBtn, true);
+    SetActive(cancelBtn, true);
+    SetActive(sureBtn, true);
     const auto label = [](const Handle<OnClickWrapper>& button, const Text& text)
     {
         if (button)
@@ -187,13 +170,13 @@ void ZevAlertView::ZevBindBtn(const Text& canceltitle, Action OnCancel, const Te
         }
         else
         {
-            Show(cancelBtn, false);
+            SetActive(cancelBtn, false);
             place(sureBtn, 0, cancelPos);
         }
     }
     else
     {
-        Show(sureBtn, false);
+        SetActive(sureBtn, false);
         place(cancelBtn, 0, cancelPos);
     }
 }
@@ -207,8 +190,8 @@ void ZevAlertView::ZevShowAlertView(const Text& titleText, const Text& content, 
     DoShow(is3DFX);
     OnCloseZevClickMethod = std::move(_OnCloseClickMethod);
     SetText(title, titleText);
-    Show(normalContent, true);
-    Show(buyCountContent, false);
+    SetActive(normalContent, true);
+    SetActive(buyCountContent, false);
     if (normalHint)
     {
         ui::Label& hint = *normalHint;
@@ -229,13 +212,13 @@ void ZevAlertView::ZevShowAlertView(const Text& titleText, const Text& content, 
         }
     }
     bBlackDownTip = bBlackDown;
-    Show(closeBtn, !bBlackDown);
-    Show(tagObj, bBlackDown);
+    SetActive(closeBtn, !bBlackDown);
+    SetActive(tagObj, bBlackDown);
     if (labObj)
         labObj->transform().SetLocalPosition(bBlackDown ? Vector3{-5, -7, -2} : Vector3{0, -7, -2});
     ZevBindBtn(canceltitle, std::move(OnCancel), suretitle, std::move(OnSure), forced);
-    Show(window, true);
-    Show(quitWindow, false);
+    SetActive(window, true);
+    SetActive(quitWindow, false);
 }
 
 void ZevAlertView::ZevShowWarning(const Text& titleText, const Text& content, const Text& suretitle, Action OnSure,
@@ -250,9 +233,9 @@ void ZevAlertView::ZevShowWarning(const Text& titleText, const Text& content, co
 {
     ZevShowAlertView(titleText, content, Text(""), {}, suretitle, std::move(OnSure), is3DFX, false, false, {});
     OnCloseZevClickMethod = std::move(closeMethod);
-    Show(window, true);
-    Show(buyCountContent, false);
-    Show(quitWindow, false);
+    SetActive(window, true);
+    SetActive(buyCountContent, false);
+    SetActive(quitWindow, false);
 }
 
 void ZevAlertView::ZevShowBuyCountAlertView(const Text& titleText, const Text& content, int32_t cost,
@@ -265,27 +248,27 @@ void ZevAlertView::ZevShowBuyCountAlertView(const Text& titleText, const Text& c
     OnCloseZevClickMethod = {};
     DoShow(is3DFX);
     SetText(title, titleText);
-    Show(normalContent, false);
-    Show(buyCountContent, true);
-    Show(tagObj, false);
+    SetActive(normalContent, false);
+    SetActive(buyCountContent, true);
+    SetActive(tagObj, false);
     SetText(buyCountHint, content);
     SetText(costLabel, Text(std::to_string(cost)));
     if (typeIcon)
         ZevAtlasHelper::ZevBindSprite(typeIcon->GetComponent<ui::Sprite>(), atlasName, iconSpriteName, true);
     ZevBindBtn(canceltitle, std::move(OnCancel), suretitle, std::move(OnSure), false);
-    Show(quitWindow, false);
+    SetActive(quitWindow, false);
 }
 
 void ZevAlertView::ShowQuit(Action OnSure)
 {
     DoShow(false);
-    Show(quitWindow, true);
+    SetActive(quitWindow, true);
     const bool open = showWindow || showBuyCount;
-    Show(window, open);
+    SetActive(window, open);
     if (open)
     {
-        Show(normalContent, !showBuyCount);
-        Show(buyCountContent, showBuyCount);
+        SetActive(normalContent, !showBuyCount);
+        SetActive(buyCountContent, showBuyCount);
     }
     OnSureQuitZevClickMethod = std::move(OnSure);
 }
@@ -334,7 +317,7 @@ void ZevAlertView::OnQuitSureZevClick(Handle<GameObject>)
 
 void ZevAlertView::OnQuitCancelZevClick(Handle<GameObject>)
 {
-    Show(quitWindow, false);
+    SetActive(quitWindow, false);
     OnSureQuitZevClickMethod = {};
 }
 

@@ -56,16 +56,16 @@ void ZevReceivedItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& val)
     if (id.IsNullOrEmpty())
     {
         isNull = true;
-        Show(emptyObj, true);
-        Show(itemObj, false);
-        Show(fightsoulObj, false);
+        SetActive(emptyObj, true);
+        SetActive(itemObj, false);
+        SetActive(fightsoulObj, false);
         // A recycled row may carry any badge of its last item.
-        Show(soul, false);
-        Show(jiangling, false);
-        Show(jinengshu, false);
+        SetActive(soul, false);
+        SetActive(jiangling, false);
+        SetActive(jinengshu, false);
         return;
     }
-    Show(emptyObj, false);
+    SetActive(emptyObj, false);
     itemName = id;
     isNull = false;
     const std::string_view view = id.view();
@@ -73,10 +73,10 @@ void ZevReceivedItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& val)
     if (view.starts_with("fightsoul_"))
     {
         isNull = true; // no detail popup for a fight soul
-        Show(fightsoulObj, true);
-        Show(itemObj, false);
-        Show(jinengshu, false);
-        Show(jiangling, false);
+        SetActive(fightsoulObj, true);
+        SetActive(itemObj, false);
+        SetActive(jinengshu, false);
+        SetActive(jiangling, false);
         const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
         if (ui::Sprite* frame = fightsoulFrame.Get())
             frame->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
@@ -92,8 +92,8 @@ void ZevReceivedItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& val)
         return;
     }
 
-    Show(itemObj, true);
-    Show(fightsoulObj, false);
+    SetActive(itemObj, true);
+    SetActive(fightsoulObj, false);
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), id, false);
     SetText(lbName, ZevDropHelper::ZevDropTitle(id));
     SetText(lbCount, Amount(val));
@@ -101,20 +101,20 @@ void ZevReceivedItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& val)
 
     if (view.starts_with("soul_"))
     {
-        Show(soul, true);
-        Show(jiangling, false);
+        SetActive(soul, true);
+        SetActive(jiangling, false);
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 8, false);
     }
     else if (view.starts_with("jiangling_"))
     {
-        Show(soul, false);
-        Show(jiangling, true);
+        SetActive(soul, false);
+        SetActive(jiangling, true);
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 14, false);
     }
     else if (view.starts_with("wujiang_"))
     {
-        Show(soul, false);
-        Show(jiangling, false);
+        SetActive(soul, false);
+        SetActive(jiangling, false);
         ShowGeneralStars(starRoot, lbName, id);
         SetText(lbCount, Text(""));
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, false);
@@ -122,13 +122,13 @@ void ZevReceivedItemProp::ZevDoBindValue(const Ref<ZevRewardItem>& val)
     else
     {
         ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(id), false);
-        Show(soul, false);
-        Show(jiangling, false);
+        SetActive(soul, false);
+        SetActive(jiangling, false);
     }
     ZevWiseSkillChip::LoadWiseskillChip(ObjectOf(soul), id, itemFrame.Get(), false);
 
     const bool skillBook = view.starts_with("skill_");
-    Show(jinengshu, skillBook);
+    SetActive(jinengshu, skillBook);
     if (ui::Sprite* badge = jinengshu.Get(); badge && skillBook)
         badge->spriteName = ZevDropHelper::ZevjinengshuIcon(id).str();
 }

@@ -46,19 +46,19 @@ void ZevRewardItemProp::BindValue(const Ref<ZevRewardItem>& item, bool resize)
 
     if (view.starts_with("soul_"))
     {
-        Show(soul, true);
+        SetActive(soul, true);
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 8, true);
     }
     else if (view.starts_with("wujiang_"))
     {
-        Show(soul, false);
+        SetActive(soul, false);
         ShowGeneralStars(starRoot, lbName, id);
         SetText(lbCount, Text(""));
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 0, true);
     }
     else
     {
-        Show(soul, view.starts_with("chip_"));
+        SetActive(soul, view.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(id), true);
     }
     ZevWiseSkillChip::LoadWiseskillChip(ObjectOf(soul), id, itemFrame.Get(), true);

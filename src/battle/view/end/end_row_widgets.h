@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,12 +29,6 @@ template <class Row> Component& RowOf(GameObject& row)
     if (Row* item = row.GetComponent<Row>())
         return *item;
     return row.AddComponent<Row>();
-}
-
-inline void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
 }
 
 inline void SetSlider(const Handle<ui::Slider>& slider, float value)

@@ -22,7 +22,6 @@ float HurtShare(int64_t value, int64_t maxHurt)
 
 namespace hurt_rows
 {
-using end_rows::SetLabel;
 using end_rows::Size;
 
 void BindGeneral(const ZevHurtRecordItem& w, const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& headFrame,
@@ -45,7 +44,7 @@ void BindGeneral(const ZevHurtRecordItem& w, const Handle<ui::Sprite>& icon, con
     Size(headFrame, 65);
     if (ui::Sprite* t = talent.Get())
         t->spriteName = ZevAssetHelper::ZevTalentIcon(w.wuJiangName).str();
-    SetLabel(level, w.level < 1 ? std::string() : std::to_string(w.level));
+    SetText(level, w.level < 1 ? std::string() : std::to_string(w.level));
 }
 } // namespace hurt_rows
 } // namespace zev

@@ -15,6 +15,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -27,18 +28,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
-void Show(const Handle<ui::Sprite>& sprite, bool on)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(on);
 }
 
 void Play(const Handle<UI3DFX>& fx)
@@ -84,8 +73,8 @@ void ZevBattleEndAlwaysAttackWuJiangProp::ZevDoBindValue(const Ref<ZevAlwaysAtta
     // A negative gain means the row shows none: the count stands as it is.
     SetText(killNum, BattleEndKillText(w->addNum >= 0 ? w->killNum - w->addNum : w->killNum));
     SetText(addNum, BattleEndAddText(0));
-    Show(dead, w->isDead);
-    Show(blood, !w->isDead);
+    SetActive(dead, w->isDead);
+    SetActive(blood, !w->isDead);
     if (!w->isDead)
         if (ui::Sprite* bar = blood.Get())
         {

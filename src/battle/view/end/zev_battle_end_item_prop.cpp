@@ -14,6 +14,7 @@
 #include "ui/popups/desc_prop.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -23,12 +24,6 @@ namespace
 {
 using end_rows::At;
 using end_rows::Size;
-
-void Show(const Handle<ui::Sprite>& sprite, bool on)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(on);
-}
 
 bool Begins(const Text& name, std::string_view prefix)
 {
@@ -74,12 +69,12 @@ void ZevBattleEndItemProp::ZevDoBindValue(const Ref<BattleDropItem>& item)
 
     if (Begins(itemName, "soul_"))
     {
-        Show(chipSprite, true);
+        SetActive(chipSprite, true);
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8, false);
     }
     else if (Begins(itemName, "wujiang_"))
     {
-        Show(chipSprite, false);
+        SetActive(chipSprite, false);
         const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), itemName, Text("initialstar"));
         const int32_t iconDepth = icon ? icon->depth : 0;
         ZevStarHelper::ZevShowStar(starRoot.Get(), stars, iconDepth, Vector3{0, 0, 0}, Vector3{12, 0, 0}, 13, true,
@@ -91,11 +86,11 @@ void ZevBattleEndItemProp::ZevDoBindValue(const Ref<BattleDropItem>& item)
     else if (Begins(itemName, "jiangling_"))
     {
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 14, true);
-        Show(chipSprite, true);
+        SetActive(chipSprite, true);
     }
     else
     {
-        Show(chipSprite, Begins(itemName, "chip_"));
+        SetActive(chipSprite, Begins(itemName, "chip_"));
         ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), colour, false);
     }
 
@@ -104,12 +99,12 @@ void ZevBattleEndItemProp::ZevDoBindValue(const Ref<BattleDropItem>& item)
     Size(spItemFrame, 88);
     if (Begins(itemName, "skill_"))
     {
-        Show(jinengshu, true);
+        SetActive(jinengshu, true);
         if (ui::Sprite* book = jinengshu.Get())
             book->spriteName = ZevDropHelper::ZevjinengshuIcon(itemName).str();
     }
     else
-        Show(jinengshu, false);
+        SetActive(jinengshu, false);
 }
 
 void ZevBattleEndItemProp::OnPress(bool isPressed)

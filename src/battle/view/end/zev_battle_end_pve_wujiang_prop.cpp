@@ -15,6 +15,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,23 +38,6 @@ template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
 }
 
-void SetText(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* shown = label.Get())
-        shown->SetText(text.str());
-}
-
-void SetActive(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
-
-void SetActive(const Handle<ui::Sprite>& sprite, bool on)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->gameObject().SetActive(on);
-}
 } // namespace
 
 Text BattleEndKillText(int32_t kills)

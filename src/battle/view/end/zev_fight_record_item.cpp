@@ -25,7 +25,6 @@ namespace zev
 namespace
 {
 using end_rows::At;
-using end_rows::SetLabel;
 
 template <class W> void SetShown(const Handle<W>& widget, bool on)
 {
@@ -107,9 +106,9 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
     gameObject().SetActive(true);
     const ZevFightRecord& record = *value;
     const std::string opponent = record.oppInfo ? record.oppInfo->playerName.str() : std::string();
-    SetLabel(playerName, opponent);
-    SetLabel(level, record.oppInfo ? ZevStarHelper::ZevLevelFormat(record.oppInfo->level).str() : std::string());
-    SetLabel(resultlabel, record.win ? resultBattle[0] : resultBattle[1]);
+    SetText(playerName, opponent);
+    SetText(level, record.oppInfo ? ZevStarHelper::ZevLevelFormat(record.oppInfo->level).str() : std::string());
+    SetText(resultlabel, record.win ? resultBattle[0] : resultBattle[1]);
 
     const std::string base = Loc(record.myChanllenge ? "pvprecordattack" : "pvprecorddefend").str() +
                              Loc(record.win ? "pvprecordwin" : "pvprecordlose").str();
@@ -128,13 +127,13 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
         {
             ZevAtlasHelper::ZevBindSprite(changeValueIcon.Get(), Text("atlas_pvp"),
                                           Text(record.win ? "ui_zlzy_shangsheng" : "ui_zlzy_xiajiang"), false);
-            SetLabel(changeValue, std::to_string(record.rankChange));
+            SetText(changeValue, std::to_string(record.rankChange));
             if (ui::Label* label = changeValue.Get())
                 label->color = record.win ? Gain : Loss;
         }
         else
-            SetLabel(changeValue, "");
-        SetLabel(result, moved ? changed : unchanged);
+            SetText(changeValue, "");
+        SetText(result, moved ? changed : unchanged);
         revengeShown = lostDefence && !record.revenged;
     }
     else
@@ -146,12 +145,12 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
         {
             if (ui::Sprite* arrow = changeValueIcon.Get())
                 arrow->transform().SetLocalEulerAngles(Vector3{0, 0, record.rankChange < 1 ? 180.0f : 0.0f});
-            SetLabel(changeValue, std::to_string(record.rankChange < 1 ? -int64_t{record.rankChange}
+            SetText(changeValue, std::to_string(record.rankChange < 1 ? -int64_t{record.rankChange}
                                                                       : int64_t{record.rankChange}));
         }
         else
-            SetLabel(changeValue, "");
-        SetLabel(result, moved ? changed : unchanged);
+            SetText(changeValue, "");
+        SetText(result, moved ? changed : unchanged);
     }
     SetShownObject(revengeObj, revengeShown);
     // The two buttons stand one above the other; either alone sits in the middle.
@@ -162,7 +161,7 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
         Place(hurtObj, revengeShown ? 33.0f : 0.0f);
     if (ui::Label* label = resultlabel.Get())
         label->MakePixelPerfect();
-    SetLabel(desp, LocFormat(record.myChanllenge ? "pvprecordattackdesp" : "pvprecorddefenddesp",
+    SetText(desp, LocFormat(record.myChanllenge ? "pvprecordattackdesp" : "pvprecorddefenddesp",
                              {FormatArg(record.time.str()), FormatArg(opponent)}));
 }
 

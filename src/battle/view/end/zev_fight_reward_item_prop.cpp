@@ -13,7 +13,6 @@
 namespace zev
 {
 using end_rows::At;
-using end_rows::SetLabel;
 
 bool ZevFightRewardItemProp::Claimable(const ZevFightRewardItem& item, int64_t topFight)
 {
@@ -38,7 +37,7 @@ void ZevFightRewardItemProp::ZevDoBindValue(const Ref<ZevFightRewardItem>& value
         return;
     }
     gameObject().SetActive(true);
-    SetLabel(needFight, std::to_string(value->needFight));
+    SetText(needFight, std::to_string(value->needFight));
     const bool claimable = Claimable(*value, ZevTopFight);
     ZevButtonHelper::ZevSetButtonEnabledYellowExt(button.Get(), claimable, false);
     SetZevBtnTitle(Text(value->received ? "gift_RECEIVED" : claimable ? "gift_CAN_RECEIVE" : "gift_CANNOT_RECEIVE"));

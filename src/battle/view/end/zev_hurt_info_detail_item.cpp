@@ -17,7 +17,6 @@
 namespace zev
 {
 using end_rows::At;
-using end_rows::SetLabel;
 using end_rows::SetSlider;
 using hurt_rows::BindGeneral;
 
@@ -46,7 +45,7 @@ void ZevHurtInfoDetailItem::ZevDoBindValue(const Ref<ZevHurtRecordItem>& value)
     }
     gameObject().SetActive(true);
     BindGeneral(*value, icon, headFrame, talent, starRoot, level);
-    SetLabel(hurt, CalNumFormat(value->normalDam).str());
+    SetText(hurt, CalNumFormat(value->normalDam).str());
     SetSlider(hurtSlider, HurtShare(value->normalDam, MaxHurt));
     if (!value->skillTotalDams.IsNull())
     {
@@ -56,11 +55,11 @@ void ZevHurtInfoDetailItem::ZevDoBindValue(const Ref<ZevHurtRecordItem>& value)
         {
             const bool has = value->skillTotalDams.Count() > k;
             const int64_t dam = has ? value->skillTotalDams[k] : 0;
-            SetLabel(*skillLabels[k], has ? CalNumFormat(dam).str() : std::string());
+            SetText(*skillLabels[k], has ? CalNumFormat(dam).str() : std::string());
             SetSlider(*skillBars[k], has ? HurtShare(dam, MaxHurt) : 0.0f);
         }
     }
-    SetLabel(total, CalNumFormat(value->hurt).str());
+    SetText(total, CalNumFormat(value->hurt).str());
     SetSlider(totalSlider, HurtShare(value->hurt, MaxHurt));
 }
 

@@ -21,7 +21,6 @@ namespace zev
 namespace
 {
 using end_rows::At;
-using end_rows::SetLabel;
 using end_rows::SetSlider;
 using hurt_rows::BindGeneral;
 
@@ -69,7 +68,7 @@ void ZevHurtInfoItem::ZevDoBindValue(const Ref<ZevHurtRecordItem>& value)
     gameObject().SetActive(true);
     BindGeneral(*value, icon, headFrame, talent, starRoot, level);
     const int64_t shown = ShownValue();
-    SetLabel(hurt, std::to_string(shown));
+    SetText(hurt, std::to_string(shown));
     SetBar(shown);
     if (ui::Slider* s = slider.Get())
         s->fillDirection = IsEnemy ? ui::BarDirection::RightToLeft : ui::BarDirection::LeftToRight;
@@ -95,7 +94,7 @@ void ZevHurtInfoItem::StartMove()
 Routine ZevHurtInfoItem::Move(Handle<ZevHurtInfoItem> self, int64_t finalValue)
 {
     self->SetBar(0);
-    SetLabel(self->hurt, "");
+    SetText(self->hurt, "");
     co_await WaitSeconds(MoveDelaySec);
     if (!self)
         co_return;
@@ -108,13 +107,13 @@ Routine ZevHurtInfoItem::Move(Handle<ZevHurtInfoItem> self, int64_t finalValue)
         const float t = std::clamp((Time::realTime() - began) / MoveSec, 0.0f, 1.0f);
         const auto x = std::max(
             static_cast<int64_t>(static_cast<double>(start) + static_cast<double>(finalValue - start) * t), start);
-        SetLabel(self->hurt, std::to_string(x));
+        SetText(self->hurt, std::to_string(x));
         self->SetBar(x);
         co_await NextFrame();
     }
     if (!self)
         co_return;
-    SetLabel(self->hurt, std::to_string(finalValue));
+    SetText(self->hurt, std::to_string(finalValue));
     self->SetBar(finalValue);
 }
 

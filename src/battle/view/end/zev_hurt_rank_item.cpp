@@ -12,7 +12,6 @@
 namespace zev
 {
 using end_rows::At;
-using end_rows::SetLabel;
 
 void ZevHurtRankItem::Awake()
 {
@@ -33,15 +32,15 @@ void ZevHurtRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& value)
     }
     gameObject().SetActive(true);
     const bool medal = value->rank < 4;
-    SetLabel(rank, medal ? std::string() : std::to_string(value->rank));
+    SetText(rank, medal ? std::string() : std::to_string(value->rank));
     if (ui::Sprite* s = icon.Get())
     {
         s->gameObject().SetActive(medal);
         if (medal)
             s->spriteName = "ui_paihangbang_xiao" + std::to_string(value->rank);
     }
-    SetLabel(playerName, value->playerBaseInfo ? value->playerBaseInfo->playerName.str() : std::string());
-    SetLabel(point, std::to_string(value->val));
+    SetText(playerName, value->playerBaseInfo ? value->playerBaseInfo->playerName.str() : std::string());
+    SetText(point, std::to_string(value->val));
 }
 
 ZEV_REGISTER_TYPE(ZevHurtRankItem);

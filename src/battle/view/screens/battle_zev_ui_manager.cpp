@@ -29,6 +29,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/popups/zev_rule_dialog_view.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -46,12 +47,6 @@ Soldier* UnitOf(const Variant& value)
 template <class T> bool IsA(const Variant& value)
 {
     return value.AsShared<T>() != nullptr;
-}
-
-void Show(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 bool WorldBoss(LevelMode mode)
@@ -148,7 +143,7 @@ void battleZevUIManager::SubscribeCombo(bool on)
 void battleZevUIManager::ZevDoEnable()
 {
     BattleBaseZevUIManager::ZevDoEnable();
-    Show(boss, false);
+    SetActive(boss, false);
     bossSoldier = nullptr;
     ZevResetWiseskillInfo();
 }
@@ -174,11 +169,11 @@ void battleZevUIManager::Zevinit()
     if (level && level->IsSpecLevel())
     {
         SetAutoRelease(false);
-        Show(autoReleaseBtn, false);
+        SetActive(autoReleaseBtn, false);
     }
     else
     {
-        Show(autoReleaseBtn, true);
+        SetActive(autoReleaseBtn, true);
         if (canAutoRelease)
         {
             const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
@@ -193,7 +188,7 @@ void battleZevUIManager::Zevinit()
         label->SetText("");
     if (ui::Sprite* gauge = ComboFront.Get())
         gauge->SetFillAmount(0);
-    Show(comboRoot, false);
+    SetActive(comboRoot, false);
     SubscribeCombo(true);
 }
 
@@ -293,7 +288,7 @@ void battleZevUIManager::ZevAddPerson(const Variant& msg)
 
 void battleZevUIManager::ZevOnBoss(Soldier& unit)
 {
-    Show(boss, true);
+    SetActive(boss, true);
     bossSoldier = Handle<Soldier>(unit);
     if (ui::Sprite* blood = bossXue.Get())
         blood->SetFillAmount(1);
@@ -333,12 +328,12 @@ void battleZevUIManager::DecreaseBossBlood()
 Routine battleZevUIManager::ShowBoss(Handle<battleZevUIManager> self)
 {
     if (battleZevUIManager* window = self.Get())
-        Show(window->boss, true);
+        SetActive(window->boss, true);
     while (battleZevUIManager* window = self.Get())
     {
         if (!Soldier::Alive(window->bossSoldier.Get()) || !window->enabled())
         {
-            Show(window->boss, false);
+            SetActive(window->boss, false);
             co_return;
         }
         co_await NextFrame();
@@ -368,7 +363,7 @@ void battleZevUIManager::ZevPersonDead(const Variant& msg)
     const Soldier* unit = UnitOf(msg);
     if (!unit || unit->Camp() != CampType::Black || (comboRoot && comboRoot->activeSelf()))
         return;
-    Show(comboRoot, true);
+    SetActive(comboRoot, true);
     if (ui::Label* label = comboCountLabel.Get())
         label->SetText("");
     if (ui::Sprite* gauge = ComboFront.Get())
@@ -400,7 +395,7 @@ void battleZevUIManager::ZevShowCombo(bool showFx)
 {
     if (WorldBoss(CurrentMode()))
         return;
-    Show(comboRoot, true);
+    SetActive(comboRoot, true);
     if (ui::Label* label = comboCountLabel.Get())
         label->SetText(std::to_string(comboCount));
     if (ui::Sprite* gauge = ComboFront.Get())

@@ -48,8 +48,6 @@ using Window = dropguideZevUIManager;
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetActive;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace

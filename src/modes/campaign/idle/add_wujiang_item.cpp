@@ -28,7 +28,6 @@ namespace zev
 {
 using page_widgets::ClickAt;
 using page_widgets::LabelAt;
-using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
 namespace

@@ -38,7 +38,6 @@ namespace zev
 using page_widgets::Attach;
 using page_widgets::LabelAt;
 using page_widgets::ObjectAt;
-using page_widgets::SetText;
 
 namespace
 {

@@ -23,6 +23,7 @@
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,11 +36,6 @@ using Screen = guajibossbattleZevUIManager;
 
 namespace
 {
-void Show(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
 } // namespace
 
 void Screen::ZevInitOther()
@@ -98,7 +94,7 @@ void Screen::ZevDoEnable()
 void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     const Text boss(pars.Count() > 3 ? pars[3].AsString() : std::string());
-    page_widgets::SetText(bossName, ResTableFullNameWrapper::GetItem(Text("actor"), boss, Text("title")).str());
+    SetText(bossName, ResTableFullNameWrapper::GetItem(Text("actor"), boss, Text("title")).str());
     if (ui::Sprite* icon = bossIcon.Get())
         ZevAtlasHelper::ZevBindDropSprite(icon, boss, true);
     canAutoRelease = pars.Count() > 2 && pars[2].AsBool();
@@ -112,7 +108,7 @@ void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
                                               Screen* w = self.Get();
                                               if (!w)
                                                   return;
-                                              Show(w->autoReleaseBtn, true);
+                                              SetActive(w->autoReleaseBtn, true);
                                               if (!w->canAutoRelease)
                                               {
                                                   w->SetAutoRelease(false);

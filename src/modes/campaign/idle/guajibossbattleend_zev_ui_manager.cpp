@@ -17,6 +17,7 @@
 #include "protocol/messages/campaign.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,11 +30,6 @@ using End = guajibossbattleendZevUIManager;
 
 namespace
 {
-void Show(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
-}
 } // namespace
 
 Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
@@ -78,9 +74,9 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                [this, reply, next]
                                                {
                                                    guajiBattleEndResp = reply;
-                                                   page_widgets::SetText(hurt, std::to_string(reply->hurt));
-                                                   page_widgets::SetText(silver, std::to_string(reply->silver));
-                                                   Show(sureBtn, true);
+                                                   SetText(hurt, std::to_string(reply->hurt));
+                                                   SetText(silver, std::to_string(reply->silver));
+                                                   SetActive(sureBtn, true);
                                                    if (Action a = std::exchange(*next, nullptr))
                                                        a();
                                                });
@@ -92,7 +88,7 @@ void End::ZevDoInitShow(const Pars& pars, Action onFinished)
         [self, next]
         {
             if (End* w = self.Get())
-                Show(w->sureBtn, true);
+                SetActive(w->sureBtn, true);
             if (Action a = std::exchange(*next, nullptr))
                 a();
         });

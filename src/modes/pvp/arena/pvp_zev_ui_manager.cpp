@@ -145,7 +145,7 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     if (RechargeHidden())
-        pvp::SetActive(duihuanBtn, false);
+        SetActive(duihuanBtn, false);
     InitValue(std::move(onFinished));
 }
 
@@ -200,25 +200,25 @@ void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
     ZevInitWiseSkillData(skills, List<Ref<ZevWiseSkillData>>::New(), Vector3{0, -100, 0});
     BindBossItemSprite(MainBoss());
     const bool ranked = info->rank >= 1;
-    pvp::SetActive(unRank, !ranked);
-    pvp::SetActive(rank, ranked);
+    SetActive(unRank, !ranked);
+    SetActive(rank, ranked);
     if (ranked)
-        pvp::SetText(rank, std::to_string(info->rank));
+        SetText(rank, std::to_string(info->rank));
     ZevUpdateFight();
-    pvp::SetText(totalCount, std::to_string(info->totalCount));
+    SetText(totalCount, std::to_string(info->totalCount));
     if (info->leaveCount < 1)
     {
-        pvp::SetText(leaveCount, "0");
-        pvp::SetActive(buyBtn, true);
-        pvp::SetActive(opponentBtn, false);
+        SetText(leaveCount, "0");
+        SetActive(buyBtn, true);
+        SetActive(opponentBtn, false);
         // Drawn disabled at the VIP limit, yet still clickable: the click leads to the VIP prompt.
         ZevButtonHelper::ZevSetButtonEnabledOrange(buyBtn.Get(), info->buyCount < VipPvpLimit(), true);
     }
     else
     {
-        pvp::SetText(leaveCount, std::to_string(info->leaveCount));
-        pvp::SetActive(buyBtn, false);
-        pvp::SetActive(opponentBtn, true);
+        SetText(leaveCount, std::to_string(info->leaveCount));
+        SetActive(buyBtn, false);
+        SetActive(opponentBtn, true);
         ZevButtonHelper::ZevSetButtonEnabledOrange(opponentBtn.Get(), true, false);
     }
     const ZevHttpWrapper* facade = Facade();
@@ -245,7 +245,7 @@ void Window::ZevUpdateValue()
 
 void Window::ZevUpdateFight()
 {
-    pvp::SetText(fight, std::to_string(ArenaFight()));
+    SetText(fight, std::to_string(ArenaFight()));
 }
 
 void Window::ZevLoadRankList(const Ref<ZevPVPLadderResp>& info)
@@ -264,10 +264,10 @@ Routine Window::ShowTime(Handle<Window> self)
         const Ref<ZevPVPInfo> info = self->pvpInfo;
         if (!info || info->nextFightTime <= 0)
         {
-            pvp::SetText(self->LeaveTimeLabel, "");
+            SetText(self->LeaveTimeLabel, "");
             co_return;
         }
-        pvp::SetText(self->LeaveTimeLabel,
+        SetText(self->LeaveTimeLabel,
                      LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}).str());
         co_await WaitSeconds(1.0f);
     }

@@ -96,7 +96,7 @@ void pvpdetailZevUIManager::ZevLoadValue()
 
 void pvpdetailZevUIManager::ZevLoadValue(const Ref<ZevPVPOppResp>& resp)
 {
-    pvp::SetText(fight, std::to_string(pvpZevUIManager::ArenaFight()));
+    SetText(fight, std::to_string(pvpZevUIManager::ArenaFight()));
     const bool canFight = pvpInfo && pvpInfo->leaveCount > 0;
     ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhanBtn.Get(), canFight, false);
     const size_t count = resp ? resp->opponents.Count() : 0;

@@ -94,12 +94,12 @@ Routine pvphostilitydetailZevUIManager::ShowTime(Handle<pvphostilitydetailZevUIM
         const bool canFight = info && info->leaveCount > 0;
         if (!info || info->nextFightTime <= 0)
         {
-            pvp::SetText(label, pvp::Loc("pvphostility").str());
+            SetText(label, pvp::Loc("pvphostility").str());
             ZevButtonHelper::ZevSetButtonEnabledYellow(self->formationBtn.Get(), canFight, false);
             ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), canFight, false);
             co_return;
         }
-        pvp::SetText(label, pvp::LocFormat("pvpnexthostilitytime",
+        SetText(label, pvp::LocFormat("pvpnexthostilitytime",
                                            {FormatArg(pvpZevUIManager::CooldownText(info->nextFightTime))})
                                 .str());
         ZevButtonHelper::ZevSetButtonEnabledYellow(self->formationBtn.Get(), false, false);

@@ -41,19 +41,19 @@ void ZevPVPLadderRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
     gameObject().SetActive(true);
     if (val->rank < 4)
     {
-        pvp::SetText(rank, "");
-        pvp::SetActive(icon, true);
+        SetText(rank, "");
+        SetActive(icon, true);
         ZevAtlasHelper::ZevBindSprite(icon.Get(), Text(pvp::Atlas), Text("ui_paihangbang_xiao" + std::to_string(val->rank)),
                                       true);
     }
     else
     {
-        pvp::SetText(rank, std::to_string(val->rank));
-        pvp::SetActive(icon, false);
+        SetText(rank, std::to_string(val->rank));
+        SetActive(icon, false);
     }
     const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(level, player ? ZevStarHelper::ZevLevelFormat(player->level).str() : std::string());
+    SetText(playerName, player ? player->playerName.str() : std::string());
+    SetText(level, player ? ZevStarHelper::ZevLevelFormat(player->level).str() : std::string());
 }
 
 ZEV_REGISTER_TYPE(ZevPVPLadderRankItem);

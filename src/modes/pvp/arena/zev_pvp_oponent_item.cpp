@@ -58,15 +58,15 @@ void ZevPVPOponentItem::BindValue(const Ref<ZevRankPlayerInfo>& info, const Text
     data = info ? info->playerBaseInfo : nullptr;
     if (!info || !data)
         return;
-    pvp::SetText(playerName, zone.IsNullOrEmpty()
+    SetText(playerName, zone.IsNullOrEmpty()
                                  ? data->playerName.str()
                                  : pvp::LocFormat("meleePVP_playerFormat",
                                                   {FormatArg(zone.str()), FormatArg(data->playerName.str())})
                                        .str());
-    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(data->level).str());
-    pvp::SetText(rank, std::to_string(info->rank));
-    pvp::SetText(fight, std::to_string(data->GetFight()));
-    pvp::SetText(vipLabel, data->vipLevel >= 1 ? "VIP" + std::to_string(data->vipLevel) : "");
+    SetText(level, ZevStarHelper::ZevLevelFormat(data->level).str());
+    SetText(rank, std::to_string(info->rank));
+    SetText(fight, std::to_string(data->GetFight()));
+    SetText(vipLabel, data->vipLevel >= 1 ? "VIP" + std::to_string(data->vipLevel) : "");
 }
 
 bool ZevPVPOponentItem::Checked() const
@@ -76,7 +76,7 @@ bool ZevPVPOponentItem::Checked() const
 
 void ZevPVPOponentItem::SetChecked(bool on)
 {
-    pvp::SetActive(checkedObj, on);
+    SetActive(checkedObj, on);
     if (on && onOpponentSelect)
         onOpponentSelect(data);
 }
@@ -88,7 +88,7 @@ void ZevPVPOponentItem::OnDetail(const Handle<GameObject>&)
     if (Transform* parent = transform().parent())
         for (Transform* child : parent->children())
             if (auto* card = child->gameObject().GetComponent<ZevPVPOponentItem>())
-                pvp::SetActive(card->checkedObj, card == this);
+                SetActive(card->checkedObj, card == this);
     onOpponentSelect(data);
 }
 

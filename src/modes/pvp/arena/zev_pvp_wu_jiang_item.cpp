@@ -44,8 +44,8 @@ void ZevPVPWuJiangItem::ZevBindValue(const Text& name, int32_t star, int32_t lev
         if (ui::Sprite* sprite = logo.Get())
             sprite->spriteName.clear();
         ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), -1);
-        pvp::SetText(wujiangName, "");
-        pvp::SetText(wujiangLevel, "");
+        SetText(wujiangName, "");
+        SetText(wujiangLevel, "");
         ZevStarHelper::ZevClearStar(starRoot.Get());
         if (ui::Sprite* sprite = talent.Get())
             sprite->spriteName.clear();
@@ -53,8 +53,8 @@ void ZevPVPWuJiangItem::ZevBindValue(const Text& name, int32_t star, int32_t lev
     }
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), breakLevel);
-    pvp::SetText(wujiangName, ZevDropHelper::ZevDropTitle(name).str());
-    pvp::SetText(wujiangLevel, std::to_string(level));
+    SetText(wujiangName, ZevDropHelper::ZevDropTitle(name).str());
+    SetText(wujiangLevel, std::to_string(level));
     const int32_t depth = wujiangLevel ? wujiangLevel->depth : 0;
     ZevStarHelper::ZevShowStar(starRoot.Get(), star, depth, Vector3{0, 0, 0}, Vector3{9, 0, 0}, 11);
     if (ui::Sprite* sprite = talent.Get())

@@ -104,7 +104,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     time = 0;
     if (pars.Count() > 12)
         time = pars[12].AsInt64();
-    pvp::SetActive(stopHostingFightObj, InSeries());
+    SetActive(stopHostingFightObj, InSeries());
     ZevLoadValue();
     UIManager::ZevDoInitShow(pars, std::move(onFinished));
     if (InSeries())
@@ -113,8 +113,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void Window::ZevLoadValue()
 {
-    pvp::SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
-    pvp::SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
+    SetText(oppName, LocFormat("TongTianOppFormationTitle", {FormatArg(oppNickName)}).str());
+    SetActive(changeOPPBtn, static_cast<bool>(changeOpp) && !isRevenge);
     crosspvp::SortByName(myFormations);
     if (ZevWangZheBaseWindow* mine = myWindow.Get())
         mine->ZevBindValue(myFormations, myWuJiangs, Weak(*this, &Window::ZevLoadValue), -1, false);
@@ -122,7 +122,7 @@ void Window::ZevLoadValue()
     crosspvp::SortByName(oppFormations);
     if (ZevWangZheBaseWindow* theirs = oppWindow.Get())
         theirs->ZevBindValue(oppFormations, oppWuJiangs, nullptr, rank, true);
-    pvp::SetText(oppScoreLabel, LocFormat("CrossPvpOppScore", {FormatArg(oppScore)}).str());
+    SetText(oppScoreLabel, LocFormat("CrossPvpOppScore", {FormatArg(oppScore)}).str());
     ZevInitWiseSkillInfo(myFormations, oppFormations, ZevWiseskillDesPanelOffset::CrossPvpOpp, rank);
     const Ref<ZevFormation> mine = myFormations.Count() > 0 ? myFormations[0] : nullptr;
     const Ref<ZevFormation> theirs = oppFormations.Count() > 0 ? oppFormations[0] : nullptr;

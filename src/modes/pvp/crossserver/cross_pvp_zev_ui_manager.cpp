@@ -331,7 +331,7 @@ void Window::ZevDeActive()
 void Window::ZevloadValue()
 {
     const ZevHttpWrapper* facade = Facade();
-    pvp::SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
+    SetActive(hostingFightBtn, facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
                                         facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel);
     ZevloadWorshipValue();
     ZevloadbaseValue();
@@ -359,13 +359,13 @@ void Window::ZevloadbaseValue()
     const ZevInitCrossPvpInfo& all = *crossPvpInfo;
     const Ref<ZevCrossPvpRemoteInfo> remote =
         all.crossPvpInfo->pvpInfo ? all.crossPvpInfo->pvpInfo : MakeRef<ZevCrossPvpRemoteInfo>();
-    pvp::SetText(officialRank,
+    SetText(officialRank,
                  remote->officialRank.IsNullOrEmpty() ? Loc("crosspvp_NoRank").str() : remote->officialRank.str());
-    pvp::SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
-    pvp::SetText(myScore, std::to_string(remote->score));
+    SetText(official, remote->official.IsNullOrEmpty() ? Loc("crosspvp_NoOfficial").str() : remote->official.str());
+    SetText(myScore, std::to_string(remote->score));
     const bool unranked = all.ranks.IsNullOrEmpty() || all.curRank == -1;
-    pvp::SetText(curRank, unranked ? Loc("unrank").str() : std::to_string(remote->rank));
-    pvp::SetText(lastRank, all.lastSeasonSelfRank == -1 ? Loc("unrank").str() : std::to_string(all.lastSeasonSelfRank));
+    SetText(curRank, unranked ? Loc("unrank").str() : std::to_string(remote->rank));
+    SetText(lastRank, all.lastSeasonSelfRank == -1 ? Loc("unrank").str() : std::to_string(all.lastSeasonSelfRank));
 }
 
 Text Window::ZevdoShowTime(int64_t seconds, const std::string& format)
@@ -389,9 +389,9 @@ void Window::ZevTick(int64_t elapsed)
     if (info.nextFightTime > 0)
         info.nextFightTime -= static_cast<int32_t>(elapsed);
     const bool cooling = info.nextFightTime >= 1;
-    pvp::SetActive(cdTime, cooling);
+    SetActive(cdTime, cooling);
     if (cooling)
-        pvp::SetText(cdTime, ZevdoShowTime(info.nextFightTime, "crosspvp_cdTime").str());
+        SetText(cdTime, ZevdoShowTime(info.nextFightTime, "crosspvp_cdTime").str());
     if (info.leaveCount < info.totalCount)
     {
         info.nextRecoverTime -= static_cast<int32_t>(elapsed);
@@ -401,16 +401,16 @@ void Window::ZevTick(int64_t elapsed)
             ++info.leaveCount;
             info.nextRecoverTime += RecoverPeriod;
         }
-        pvp::SetText(recoverTime, ZevdoShowTime(info.nextRecoverTime, "crosspvp_recoverTime").str());
+        SetText(recoverTime, ZevdoShowTime(info.nextRecoverTime, "crosspvp_recoverTime").str());
     }
     else
-        pvp::SetText(recoverTime, Loc("crosspvp_max").str());
-    pvp::SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
+        SetText(recoverTime, Loc("crosspvp_max").str());
+    SetText(leaveCount, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]",
                                     {FormatArg(info.leaveCount), FormatArg(info.totalCount)}));
     const bool noChallenge = info.leaveCount < 1;
-    pvp::SetActive(reset, noChallenge);
-    pvp::SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);
-    pvp::SetActive(resetCD, !noChallenge && info.nextFightTime >= 1);
+    SetActive(reset, noChallenge);
+    SetActive(tiaozhan, !noChallenge && info.nextFightTime < 1);
+    SetActive(resetCD, !noChallenge && info.nextFightTime >= 1);
 }
 
 int64_t Window::WholeSeconds(double& noted, double now)
@@ -552,7 +552,7 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
                              {
                                  const ZevHttpWrapper* f = Facade();
                                  if (f && f->InHostingFight)
-                                     pvp::SetActive(stopHostingFightObj, false);
+                                     SetActive(stopHostingFightObj, false);
                              }));
 }
 

@@ -98,14 +98,14 @@ Routine Main::ShowHostingWindow(Handle<Main> self)
     if (!self || !facade)
         co_return;
     const bool running = facade->InHostingFight;
-    pvp::SetActive(self->stopHostingFightObj, running);
+    SetActive(self->stopHostingFightObj, running);
     if (!running)
         co_return;
     co_await WaitSeconds(1.0f);
     if (!self || !Running())
         co_return;
     if (self->CheckHostingFightSummary())
-        pvp::SetActive(self->stopHostingFightObj, false);
+        SetActive(self->stopHostingFightObj, false);
     else
         self->OnHostingFight();
 }
@@ -133,7 +133,7 @@ void Main::StopHostingFight()
     if (!facade || !facade->InHostingFight)
         return;
     facade->StopHostingFight = true;
-    pvp::SetActive(stopHostingFightObj, false);
+    SetActive(stopHostingFightObj, false);
     StopRoutine("ShowHostingWindow");
     if (!CheckHostingFightSummary())
         ClearHostingFight(*facade);
@@ -195,7 +195,7 @@ Routine Opp::WaitForFight(Handle<Opp> self)
                             {
                                 if (Opp* w = self.Get())
                                 {
-                                    pvp::SetActive(w->stopHostingFightObj, false);
+                                    SetActive(w->stopHostingFightObj, false);
                                     w->StopRoutine("WaitForFight");
                                     w->StartRoutine("WaitForFight", WaitForFight(self));
                                 }
@@ -246,7 +246,7 @@ void Opp::StopHostingFight()
                                  if (!f)
                                      return;
                                  inRefresh = false;
-                                 pvp::SetActive(stopHostingFightObj, false);
+                                 SetActive(stopHostingFightObj, false);
                                  StopRoutine("WaitForFight");
                                  // A window without a stop function (a revenge) cannot show the summary:
                                  // the series ends here.

@@ -45,16 +45,16 @@ void ZevCrossPvpRankItem::ZevDoBindValue(const Ref<ZevCrossRank>& val)
     }
     gameObject().SetActive(true);
     const bool medal = val->rank < 4;
-    pvp::SetActive(background, medal);
-    pvp::SetActive(rank, !medal);
+    SetActive(background, medal);
+    SetActive(rank, !medal);
     if (medal)
         ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
                                       Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
     else
-        pvp::SetText(rank, std::to_string(val->rank));
-    pvp::SetText(playerName, val->official.str());
-    pvp::SetText(valLabel, crosspvp::ZonedName(val->zoneNum, val->nickName));
-    pvp::SetActive(fenge, val->rank % 2 == 0);
+        SetText(rank, std::to_string(val->rank));
+    SetText(playerName, val->official.str());
+    SetText(valLabel, crosspvp::ZonedName(val->zoneNum, val->nickName));
+    SetActive(fenge, val->rank % 2 == 0);
 }
 
 ZEV_REGISTER_TYPE(ZevCrossPvpRankItem);

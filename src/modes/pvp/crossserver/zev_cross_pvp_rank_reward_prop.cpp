@@ -40,13 +40,13 @@ void ZevCrossPvpRankRewardProp::ZevDoBindValue(const Ref<ZevCrossPvpRewardItem>&
         return;
     }
     gameObject().SetActive(true);
-    pvp::SetText(official, val->official.str());
+    SetText(official, val->official.str());
     if (val->minScore < 0)
-        pvp::SetText(score, "");
+        SetText(score, "");
     else if (val->rank < 1)
-        pvp::SetText(score, pvp::LocFormat("crossPvpScore", {FormatArg(val->minScore)}).str());
+        SetText(score, pvp::LocFormat("crossPvpScore", {FormatArg(val->minScore)}).str());
     else
-        pvp::SetText(score, pvp::LocFormat("CrossPVP_rankReward", {FormatArg(val->rank)}).str());
+        SetText(score, pvp::LocFormat("CrossPVP_rankReward", {FormatArg(val->rank)}).str());
     for (size_t i = 0; i < SlotCount; ++i)
     {
         Ref<ZevRewardItem> reward;
@@ -59,7 +59,7 @@ void ZevCrossPvpRankRewardProp::ZevDoBindValue(const Ref<ZevCrossPvpRewardItem>&
         if (ZevRankRewardItemProp* slot = items[i].Get())
             slot->ZevBindValue(reward);
     }
-    pvp::SetActive(myOfficialHint, val->official == myOfficial);
+    SetActive(myOfficialHint, val->official == myOfficial);
 }
 
 ZEV_REGISTER_TYPE(ZevCrossPvpRankRewardProp);

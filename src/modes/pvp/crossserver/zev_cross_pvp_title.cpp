@@ -62,8 +62,8 @@ void ZevCrossPvpTitle::ZevBindValue(const Ref<ZevCrossRank>& rank)
         Awake();
     if (!rank)
         return;
-    pvp::SetText(official, rank->official == Text("-1") ? Loc("NoRank").str() : rank->official.str());
-    pvp::SetText(nickName, crosspvp::ZonedName(rank->zoneNum, rank->nickName));
+    SetText(official, rank->official == Text("-1") ? Loc("NoRank").str() : rank->official.str());
+    SetText(nickName, crosspvp::ZonedName(rank->zoneNum, rank->nickName));
 }
 
 ZEV_REGISTER_TYPE(ZevCrossPvpTitle);

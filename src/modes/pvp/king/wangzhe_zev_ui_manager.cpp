@@ -160,10 +160,10 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 void Window::ShowRank(int32_t value)
 {
     const bool ranked = value >= 1;
-    pvp::SetActive(unRank, !ranked);
-    pvp::SetActive(rank, ranked);
+    SetActive(unRank, !ranked);
+    SetActive(rank, ranked);
     if (ranked)
-        pvp::SetText(rank, std::to_string(value));
+        SetText(rank, std::to_string(value));
 }
 
 void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
@@ -176,16 +176,16 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
     // Snapped to its pixel size once the atlas is in.
     ZevAtlasHelper::ZevBindSprite(selectBtnSprite.Get(), Text(wangzhe::Atlas), Text(left ? "ui_zd_btn01" : "ui_zd_btn02"),
                                   true);
-    pvp::SetActive(leaveCountRoot, left);
+    SetActive(leaveCountRoot, left);
     const int64_t cooldown = CachedCooldown();
     if (cooldown <= 0)
-        pvp::SetActive(coolDownCDRoot, false);
+        SetActive(coolDownCDRoot, false);
     else if (left)
     {
-        pvp::SetActive(leaveCountRoot, false);
-        pvp::SetActive(coolDownCDRoot, true);
+        SetActive(leaveCountRoot, false);
+        SetActive(coolDownCDRoot, true);
     }
-    pvp::SetText(leaveCount, Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]",
+    SetText(leaveCount, Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]",
                                     {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
     const ZevHttpWrapper* facade = Facade();
     if (ZevWangZheBaseWindow* board = baseWindow.Get())
@@ -221,20 +221,20 @@ Routine Window::ShowTime(Handle<Window> self)
         co_return;
     if (self->HasChallenge() && CachedCooldown() > 0)
     {
-        pvp::SetActive(self->leaveCountRoot, false);
-        pvp::SetActive(self->coolDownCDRoot, true);
+        SetActive(self->leaveCountRoot, false);
+        SetActive(self->coolDownCDRoot, true);
     }
     while (self)
     {
         const int64_t cooldown = CachedCooldown();
         if (cooldown <= 0)
         {
-            pvp::SetActive(self->coolDownCDRoot, false);
-            pvp::SetActive(self->leaveCountRoot, self->HasChallenge());
+            SetActive(self->coolDownCDRoot, false);
+            SetActive(self->leaveCountRoot, self->HasChallenge());
             co_return;
         }
         if (self->HasChallenge())
-            pvp::SetText(self->cooldownTimeLabel, CooldownText(cooldown));
+            SetText(self->cooldownTimeLabel, CooldownText(cooldown));
         co_await WaitSeconds(1.0f);
     }
 }

@@ -43,7 +43,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     info = pars.Count() > 1 ? pars[1].AsShared<ZevWangZhePB>() : nullptr;
     if (playerInfo)
     {
-        pvp::SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
         if (ZevWangZheBaseWindow* board = baseWindow.Get())
             board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
     }

@@ -191,7 +191,7 @@ void wangzheoppZevUIManager::ZevLoadFormation()
 {
     if (!opp)
         return;
-    pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
     SortByName(opp->formations);
     SortByName(info->formations);
     BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzheoppZevUIManager::ZevLoadFormation));

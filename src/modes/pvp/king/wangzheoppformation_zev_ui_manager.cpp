@@ -42,7 +42,7 @@ void wangzheoppformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     playerInfo = pars.Count() > 0 ? pars[0].AsShared<ZevWangZheRankPlayerInfo>() : nullptr;
     if (playerInfo)
     {
-        pvp::SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
         if (ZevWangZheBaseWindow* board = baseWindow.Get())
             board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
     }

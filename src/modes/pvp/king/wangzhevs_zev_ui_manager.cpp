@@ -106,7 +106,7 @@ void wangzhevsZevUIManager::ZevLoadValue()
 {
     if (!opp)
         return;
-    pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
     BindBoards(oppWindow.Get(), myWindow.Get(), opp, info, Weak(*this, &wangzhevsZevUIManager::ZevLoadValue));
 }
 

@@ -105,13 +105,13 @@ void ZevWangZheOneFormation::ZevBindValue(const ZevFormationEx& value, ClickEven
     ZevIsChecked(false);
     if (!show)
     {
-        pvp::SetText(fight, "???");
+        SetText(fight, "???");
         for (const Handle<WuJiangItem>& cell : wuJiangs)
             if (WuJiangItem* c = cell.Get())
                 c->BindValue(Text(""), 0, 0, -1, false, false, StarSpace, StarSize);
         return;
     }
-    pvp::SetText(fight, std::to_string(ZevWangZheFormationPower(formation, basicFight)));
+    SetText(fight, std::to_string(ZevWangZheFormationPower(formation, basicFight)));
     const List<Text> names =
         formation.formation && formation.formation->wuJiangs ? formation.formation->wuJiangs : List<Text>::New();
     for (size_t i = 0; i < wuJiangs.size(); ++i)
@@ -143,7 +143,7 @@ void ZevWangZheOneFormation::DoOnClick2()
 void ZevWangZheOneFormation::ZevIsChecked(bool checked)
 {
     isChecked = checked;
-    pvp::SetActive(shadow, checked);
+    SetActive(shadow, checked);
 }
 
 ZEV_REGISTER_TYPE(ZevWangZheOneFormation);

@@ -90,20 +90,20 @@ void ZevWangZheOneOppScript::ZevBindValue(int32_t i, const Ref<ZevWangZheOpp>& v
     gameObject().SetActive(has);
     if (!has)
         return;
-    pvp::SetText(playerName, value->nickName.str());
-    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(value->level).str());
-    pvp::SetText(rank, std::to_string(value->rank));
+    SetText(playerName, value->nickName.str());
+    SetText(level, ZevStarHelper::ZevLevelFormat(value->level).str());
+    SetText(rank, std::to_string(value->rank));
     const bool inLegion = !value->armyName.IsNullOrEmpty();
-    pvp::SetActive(armyObj, inLegion);
+    SetActive(armyObj, inLegion);
     if (inLegion)
-        pvp::SetText(armyName, value->armyName.str());
+        SetText(armyName, value->armyName.str());
 }
 
 void ZevWangZheOneOppScript::ZevCheckValue(int32_t checkIndex)
 {
     TakeParts();
     const bool selected = checkIndex == index;
-    pvp::SetActive(checkedObj, selected);
+    SetActive(checkedObj, selected);
     UI3DFX* effect = fx.Get();
     if (!effect)
         return;

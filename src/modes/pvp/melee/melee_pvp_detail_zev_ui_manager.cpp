@@ -58,11 +58,6 @@ template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Han
     return pvp::At(o, field, i);
 }
 
-Handle<ui::Sprite> SpriteAt(const GameObject& o, size_t i)
-{
-    return Entry(o, &UISpriteContainer::sprites, i);
-}
-
 Handle<ui::Slider> SliderAt(const GameObject& o, size_t i)
 {
     return Entry(o, &UISliderContainer::sliders, i);
@@ -396,13 +391,13 @@ void Window::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
     if (index == 2)
     {
         SortHorseList(meleePvpEquipDetail->horses);
-        pvp::SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanma").str());
+        SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanma").str());
         ZevLoadHorse();
     }
     else if (index == 1)
     {
         ZevLoadFightSoul();
-        pvp::SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanhun").str());
+        SetText(interfaceTitle, pvp::Loc("yingxiongjiaofengzhanhun").str());
     }
 }
 
@@ -436,29 +431,29 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
     if (ui::Sprite* t = detail_talent.Get())
         t->spriteName = ZevAssetHelper::ZevTalentIcon(w->name).str();
     const bool growing = d.level < maxLevel;
-    pvp::SetText(detail_exp,
+    SetText(detail_exp,
                  growing ? std::to_string(w->currentExp) + "/" + std::to_string(w->nextLevelExp) : std::string());
     for (size_t i = 0; i < 7; ++i)
     {
-        pvp::SetActive(backStars[i], static_cast<int32_t>(i) < maxStar);
-        pvp::SetActive(stars[i], static_cast<int32_t>(i) < d.star);
+        SetActive(backStars[i], static_cast<int32_t>(i) < maxStar);
+        SetActive(stars[i], static_cast<int32_t>(i) < d.star);
     }
-    pvp::SetText(detail_level, pvp::LocFormat("level", {FormatArg(d.level)}).str());
-    pvp::SetText(detail_posL, ActorCell(w->name, "orientation").str());
+    SetText(detail_level, pvp::LocFormat("level", {FormatArg(d.level)}).str());
+    SetText(detail_posL, ActorCell(w->name, "orientation").str());
     // A zero requirement would divide by zero: the bar stays empty.
     SetSlider(detail_expSlider, growing ? (w->nextLevelExp != 0 ? static_cast<float>(w->currentExp) /
                                                                        static_cast<float>(w->nextLevelExp)
                                                                  : 0.F)
                                         : 1.F);
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    pvp::SetText(detail_fight, std::to_string(facade ? w->GetFight(facade->WuJiangSource()) : d.fight));
-    pvp::SetText(detail_life, std::to_string(d.life));
-    pvp::SetText(detail_hurt, std::to_string(d.hurt));
-    pvp::SetText(detail_normalDefense, std::to_string(d.normalDefense));
-    pvp::SetText(detail_magicDefense, std::to_string(d.magicDefense));
-    pvp::SetText(detail_hitRate, std::to_string(d.hitRate));
-    pvp::SetText(detail_dodge, std::to_string(d.dodge));
-    pvp::SetText(detail_crit, std::to_string(d.crit));
+    SetText(detail_fight, std::to_string(facade ? w->GetFight(facade->WuJiangSource()) : d.fight));
+    SetText(detail_life, std::to_string(d.life));
+    SetText(detail_hurt, std::to_string(d.hurt));
+    SetText(detail_normalDefense, std::to_string(d.normalDefense));
+    SetText(detail_magicDefense, std::to_string(d.magicDefense));
+    SetText(detail_hitRate, std::to_string(d.hitRate));
+    SetText(detail_dodge, std::to_string(d.dodge));
+    SetText(detail_crit, std::to_string(d.crit));
     static const char* const badges[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
     if (ui::Sprite* badge = detail_country.Get(); badge && w->county >= 0 && w->county <= 3)
     {
@@ -466,7 +461,7 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& w)
         badge->MakePixelPerfect();
     }
     ZevLoadDetailAddVal(w);
-    pvp::SetText(wuJiangNameLabel, pvp::LocFormat("breakcolorwhite_" + std::to_string(w->CurBreakLevel()),
+    SetText(wuJiangNameLabel, pvp::LocFormat("breakcolorwhite_" + std::to_string(w->CurBreakLevel()),
                                                   {FormatArg(ActorCell(w->name, "title").str())})
                                        .str());
 }
@@ -543,15 +538,15 @@ void Window::ZevLoadDetailAddVal(const Ref<ZevWuJiang>& w)
 {
     for (const Handle<ui::Label>* l :
          {&lifeAdd, &hurtAdd, &hitAdd, &dodgeAdd, &critAdd, &normalDefenseAdd, &magicDefenseAdd})
-        pvp::SetText(*l, std::string());
+        SetText(*l, std::string());
     if (!w)
         return;
     const ZevMeleeBonusTexts texts = ZevBonusTexts(*w);
-    pvp::SetText(lifeAdd, texts.life.str());
-    pvp::SetText(hurtAdd, texts.hurt.str());
-    pvp::SetText(critAdd, texts.crit.str());
-    pvp::SetText(dodgeAdd, texts.dodge.str());
-    pvp::SetText(hitAdd, texts.hit.str());
+    SetText(lifeAdd, texts.life.str());
+    SetText(hurtAdd, texts.hurt.str());
+    SetText(critAdd, texts.crit.str());
+    SetText(dodgeAdd, texts.dodge.str());
+    SetText(hitAdd, texts.hit.str());
 }
 
 int32_t Window::SysLevel(int32_t slot) const
@@ -588,7 +583,7 @@ void Window::checkEquipSoulBtnOneStatus()
 {
     if (!currentWuJiang)
         return;
-    pvp::SetText(quickchangesoulBtnL, pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload"
+    SetText(quickchangesoulBtnL, pvp::Loc(currentWuJiang->fightSouls.Count() == 5 ? "fightsoul_yijianunload"
                                                                                         : "fightsoul_yijianequip")
                                           .str());
 }
@@ -600,7 +595,7 @@ void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLoc
         pvp::Toast(pvp::LocFormat("UnLockLevel", {FormatArg(unLockLevel)}));
         return;
     }
-    pvp::SetActive(equipSoulObj, true);
+    SetActive(equipSoulObj, true);
     pos = slot;
     auto loaded = WhileAlive(*this,
                              [this]
@@ -616,24 +611,24 @@ void Window::DoFightSoulClick(const Ref<FightSoul>&, int32_t slot, int32_t unLoc
 
 void Window::LoadSoulDetail()
 {
-    pvp::SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
-    pvp::SetText(tip, std::string());
+    SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
+    SetText(tip, std::string());
     const Ref<FightSoul> s = currentWuJiang ? ZevfindFightSoul(currentWuJiang->fightSouls, pos) : Ref<FightSoul>();
     const bool filled = s && s->soulItem;
     for (const Handle<GameObject>& o : {attr})
-        pvp::SetActive(o, filled);
-    pvp::SetActive(fightSoulIcon, filled);
-    pvp::SetActive(level1, filled);
-    pvp::SetActive(level2, filled);
-    pvp::SetActive(exp, filled);
-    pvp::SetActive(expVal, filled);
-    pvp::SetActive(addVal, filled);
-    pvp::SetActive(pinZhi, filled);
+        SetActive(o, filled);
+    SetActive(fightSoulIcon, filled);
+    SetActive(level1, filled);
+    SetActive(level2, filled);
+    SetActive(exp, filled);
+    SetActive(expVal, filled);
+    SetActive(addVal, filled);
+    SetActive(pinZhi, filled);
     if (!filled)
     {
         if (ui::Sprite* f = frame.Get())
             f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(0).str();
-        pvp::SetText(title, "[e52c2c]" + pvp::Loc("fightsoul_0_0").str() + "[-]");
+        SetText(title, "[e52c2c]" + pvp::Loc("fightsoul_0_0").str() + "[-]");
         if (ui::Label* t = title.Get())
             t->color = ui::Color{0.8862745F, 0.7882353F, 0.7176471F, 1.F};
         return;
@@ -643,30 +638,30 @@ void Window::LoadSoulDetail()
     if (sys && item.level == sys->fightSoulMaxLevel)
     {
         SetSlider(exp, 1);
-        pvp::SetText(expVal, std::string());
+        SetText(expVal, std::string());
     }
     else
     {
         SetSlider(exp, s->needExp != 0 ? static_cast<float>(s->curExp) / static_cast<float>(s->needExp) : 0.F);
-        pvp::SetText(expVal, std::to_string(s->curExp) + "/" + std::to_string(s->needExp));
+        SetText(expVal, std::to_string(s->curExp) + "/" + std::to_string(s->needExp));
     }
-    pvp::SetText(level1, std::to_string(item.level));
-    pvp::SetText(level2, ZevStarHelper::ZevLevelFormat(item.level).str());
+    SetText(level1, std::to_string(item.level));
+    SetText(level2, ZevStarHelper::ZevLevelFormat(item.level).str());
     LoadFightSoulTitle(addVal, item);
     if (ui::Sprite* f = frame.Get())
         f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(item.star).str();
     ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), item.type, item.star, item.subType, false);
-    pvp::SetText(title, pvp::Loc("fightsoul_" + std::to_string(item.type) + "_" + std::to_string(item.subType)).str());
+    SetText(title, pvp::Loc("fightsoul_" + std::to_string(item.type) + "_" + std::to_string(item.subType)).str());
     if (ui::Label* t = title.Get())
         t->color = ZevFightSoulHelper::ZevTypeColor(item.type, false);
-    pvp::SetText(pinZhi, pvp::Loc("fightsoulpinzhi_" + std::to_string(item.star)).str());
+    SetText(pinZhi, pvp::Loc("fightsoulpinzhi_" + std::to_string(item.star)).str());
     if (ui::Label* p = pinZhi.Get())
         p->color = ZevFightSoulHelper::ZevStarColor(item.star, true);
 }
 
 void Window::LoadFightSoulTitle(const Handle<ui::Label>& label, const FightSoulItem& soul)
 {
-    pvp::SetText(label, FightSoulValueText(soul, 6).str());
+    SetText(label, FightSoulValueText(soul, 6).str());
 }
 
 List<Ref<ZevCheckedFightSoulItem>> Window::ZevSoulRows(const List<Ref<FightSoulItem>>& bag, bool slotFilled)
@@ -708,7 +703,7 @@ void Window::LoadFightSoulItems()
 {
     const bool filled = currentWuJiang && ZevfindFightSoul(currentWuJiang->fightSouls, pos);
     SetButton(equipBtn, filled);
-    pvp::SetText(equipBtnTitle, pvp::Loc(filled ? "FightSoul_unload" : "FightSoul_equip").str());
+    SetText(equipBtnTitle, pvp::Loc(filled ? "FightSoul_unload" : "FightSoul_equip").str());
     if (ZevFightSoulList* l = soulList.Get())
     {
         l->UpdateList(ZevSoulRows(meleePvpEquipDetail->soulItems, filled), 0, false);
@@ -738,7 +733,7 @@ void Window::DoItemClick(const Ref<ZevCheckedFightSoulItem>& item)
 
 void Window::CheckFightSoulBtnStatus(const Ref<ZevCheckedFightSoulItem>& item)
 {
-    pvp::SetText(tip, std::string());
+    SetText(tip, std::string());
     if (!currentWuJiang || !item || !item->soulItem)
         return;
     const bool filled = static_cast<bool>(ZevfindFightSoul(currentWuJiang->fightSouls, pos));
@@ -746,21 +741,21 @@ void Window::CheckFightSoulBtnStatus(const Ref<ZevCheckedFightSoulItem>& item)
     {
         if (!item->isChecked)
         {
-            pvp::SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
+            SetText(equipBtnTitle, pvp::Loc("FightSoul_unload").str());
             SetButton(equipBtn, true);
             return;
         }
-        pvp::SetText(equipBtnTitle, pvp::Loc("FightSoul_Change").str());
+        SetText(equipBtnTitle, pvp::Loc("FightSoul_Change").str());
         const bool clash = ZevHasSoulType(*currentWuJiang, item->soulItem->type, pos);
         if (clash)
-            pvp::SetText(tip, pvp::Loc("fightsoul_existtype").str());
+            SetText(tip, pvp::Loc("fightsoul_existtype").str());
         SetButton(equipBtn, !clash);
         return;
     }
     const bool clash = ZevHasSoulType(*currentWuJiang, item->soulItem->type, -1);
     if (clash)
-        pvp::SetText(tip, pvp::Loc("fightsoul_existtypeequip").str());
-    pvp::SetText(equipBtnTitle, pvp::Loc("FightSoul_equip").str());
+        SetText(tip, pvp::Loc("fightsoul_existtypeequip").str());
+    SetText(equipBtnTitle, pvp::Loc("FightSoul_equip").str());
     SetButton(equipBtn, !clash && item->isChecked);
 }
 
@@ -921,12 +916,12 @@ void Window::ZevDoOnUpdate()
 
 void Window::OnsoulCloseBtnZevClick(const Variant&)
 {
-    pvp::SetActive(equipSoulObj, false);
+    SetActive(equipSoulObj, false);
 }
 
 void Window::OnsoulStretchZevClick(const Variant&)
 {
-    pvp::SetActive(equipSoulObj, false);
+    SetActive(equipSoulObj, false);
 }
 
 void Window::SortHorseList(List<Ref<ZevHorseBase>>& horses)
@@ -985,7 +980,7 @@ void Window::ZevLoadHorse(bool refreshStatus, bool aniAptitude)
 void Window::ZevdoLoadHorse(bool, bool)
 {
     const ZevHorseDetailPB& h = *currentWuJiang->horse;
-    pvp::SetText(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
+    SetText(horseNameL, HorseNameText(h.horseName, h.star, h.isAwake));
     const Text table("horse");
     ZevAtlasHelper::ZevBindSprite(horseicon.Get(), ResTableFullNameWrapper::GetItem(table, h.horseName, Text("atlasName")),
                                   ResTableFullNameWrapper::GetItem(table, h.horseName, Text("icon")), true);
@@ -1001,28 +996,28 @@ void Window::ZevdoLoadHorse(bool, bool)
         ZevStarHelper::ZevShowStar(root, n % 10, depth, {static_cast<float>((tens - 1) * 20 + 15), 0, 0},
                                    {12, 0, 0}, 12, false, true);
     }
-    pvp::SetText(horseLevelL, std::to_string(h.level));
-    pvp::SetActive(horseExpL, true);
-    pvp::SetText(horseExpL, std::to_string(h.curExp) + "/" + std::to_string(h.nextExp));
+    SetText(horseLevelL, std::to_string(h.level));
+    SetActive(horseExpL, true);
+    SetText(horseExpL, std::to_string(h.curExp) + "/" + std::to_string(h.nextExp));
     SetSlider(horse_expSlider, h.nextExp != 0 ? static_cast<float>(h.curExp) / static_cast<float>(h.nextExp) : 0.F);
-    pvp::SetText(horseLifeL, std::to_string(h.life));
-    pvp::SetText(horsePhyHurtL, std::to_string(h.phyHurt));
-    pvp::SetText(horseMagHurtL, std::to_string(h.magHurt));
-    pvp::SetText(horseCritL, std::to_string(h.crit));
+    SetText(horseLifeL, std::to_string(h.life));
+    SetText(horsePhyHurtL, std::to_string(h.phyHurt));
+    SetText(horseMagHurtL, std::to_string(h.magHurt));
+    SetText(horseCritL, std::to_string(h.crit));
     ZevloadHorseReplace();
     ZevCheckHoesEquipBtnStatus();
 }
 
 void Window::ZevdoLoadEmptyHorse()
 {
-    pvp::SetText(horseNameL, pvp::Loc("horse_None").str());
+    SetText(horseNameL, pvp::Loc("horse_None").str());
     ZevStarHelper::ZevBindItemFrame(horseframe.Get(), -1, true);
     ZevStarHelper::ZevClearStar(horseStarRootObj.Get());
-    pvp::SetText(horseLevelL, std::string());
-    pvp::SetActive(horseExpL, false);
+    SetText(horseLevelL, std::string());
+    SetActive(horseExpL, false);
     SetSlider(horse_expSlider, 0);
     for (const Handle<ui::Label>* l : {&horseLifeL, &horsePhyHurtL, &horseMagHurtL, &horseCritL})
-        pvp::SetText(*l, "0");
+        SetText(*l, "0");
     ZevloadHorseReplace();
     ZevCheckHoesEquipBtnStatus();
 }
@@ -1097,11 +1092,11 @@ void Window::ZevCheckHoesEquipBtnStatus()
     if (GameObject* b = equiphorseBtn.Get())
         ZevButtonHelper::ZevSetButtonEnabledOrange(b, true, false);
     if (ZevcanChangeHorse())
-        pvp::SetText(changeHorseBtnL, pvp::Loc("Equip_Change").str());
+        SetText(changeHorseBtnL, pvp::Loc("Equip_Change").str());
     else if (ZevcanUnloadHorse())
-        pvp::SetText(changeHorseBtnL, pvp::Loc("Equip_Unload").str());
+        SetText(changeHorseBtnL, pvp::Loc("Equip_Unload").str());
     else if (ZevcanEquipHorse())
-        pvp::SetText(changeHorseBtnL, pvp::Loc("Equip_Dress").str());
+        SetText(changeHorseBtnL, pvp::Loc("Equip_Dress").str());
     else
         SetButton(equiphorseBtn, false);
 }

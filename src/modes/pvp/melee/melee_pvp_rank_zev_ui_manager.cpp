@@ -117,7 +117,7 @@ void MeleePvpRankZevUIManager::BindOwnName()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const auto* player = facade ? facade->ZevPlayerInfo().get() : nullptr;
-    pvp::SetText(playerName, player ? player->nickName.str() : std::string());
+    SetText(playerName, player ? player->nickName.str() : std::string());
     SetSprite(headSprite, HeadOf(player ? player->headTexture : Text("")));
 }
 
@@ -133,12 +133,12 @@ void MeleePvpRankZevUIManager::ZevBindValue(const Ref<ZevMeleePvpInfo>& info)
     if (info)
     {
         SetSprite(meleeIcon, GradeIcon(info->grade));
-        pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(info->score)}).str());
-        pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}).str());
-        pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(info->rank)}).str());
-        pvp::SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(info->percent)}).str());
+        SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(info->score)}).str());
+        SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(info->totalWinCount)}).str());
+        SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(info->rank)}).str());
+        SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(info->percent)}).str());
     }
-    pvp::SetActive(lastSeasonObj, !lastRankList.IsNullOrEmpty());
+    SetActive(lastSeasonObj, !lastRankList.IsNullOrEmpty());
 }
 
 void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
@@ -149,16 +149,16 @@ void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
         SetShown(meleeIcon, false);
         SetShown(score, false);
         SetShown(winCount, false);
-        pvp::SetText(rank, "");
-        pvp::SetText(range, "");
+        SetText(rank, "");
+        SetText(range, "");
         return;
     }
     const ZevMeleeLastSeasonInfo& last = *lastSeasonInfo;
     SetSprite(meleeIcon, GradeIcon(last.grade));
-    pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(last.score)}).str());
-    pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}).str());
-    pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(last.rank)}).str());
-    pvp::SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(last.percent)}).str());
+    SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(last.score)}).str());
+    SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(last.totalWinCount)}).str());
+    SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(last.rank)}).str());
+    SetText(range, pvp::LocFormat("MeleePvprange", {FormatArg(last.percent)}).str());
 }
 
 void MeleePvpRankZevUIManager::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
@@ -204,7 +204,7 @@ void MeleePvpRankZevUIManager::ZevDoAfterEnable()
 
 void MeleePvpRankZevUIManager::OnstretchZevClick(const Variant&)
 {
-    pvp::SetActive(wuJiangs, false);
+    SetActive(wuJiangs, false);
 }
 
 void MeleePvpRankZevUIManager::OnCloseBtnZevClick(const Variant&)

@@ -354,20 +354,20 @@ void Window::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
         return;
     currentMeleePvpInfo = info;
     const ZevMeleePvpInfo& s = *info;
-    pvp::SetText(leaveCount, LocFormat("MeleeLeaveCount", {FormatArg(s.leaveCount), FormatArg(s.totalCount)}).str());
-    pvp::SetText(totalWinCount, LocFormat("meleerankWinCount", {FormatArg(s.totalWinCount)}).str());
-    pvp::SetText(gradeUpExp, std::to_string(s.score) + "/" + std::to_string(s.nextGradeScore));
+    SetText(leaveCount, LocFormat("MeleeLeaveCount", {FormatArg(s.leaveCount), FormatArg(s.totalCount)}).str());
+    SetText(totalWinCount, LocFormat("meleerankWinCount", {FormatArg(s.totalWinCount)}).str());
+    SetText(gradeUpExp, std::to_string(s.score) + "/" + std::to_string(s.nextGradeScore));
     const int32_t perTeam =
         initMeleePvpInfo && initMeleePvpInfo->meleePvpMode ? initMeleePvpInfo->meleePvpMode->wuJiangCount : 0;
-    pvp::SetText(wujiangcount, LocFormat("meleePVP_RuleTodayCount", {FormatArg(perTeam)}).str());
+    SetText(wujiangcount, LocFormat("meleePVP_RuleTodayCount", {FormatArg(perTeam)}).str());
     if (s.todayBattleCount > s.todayNeedCount)
     {
-        pvp::SetText(todayBattleCount, std::to_string(s.todayNeedCount) + "/" + std::to_string(s.todayNeedCount));
+        SetText(todayBattleCount, std::to_string(s.todayNeedCount) + "/" + std::to_string(s.todayNeedCount));
         SetFill(thumbBattleCount, 1);
     }
     else
     {
-        pvp::SetText(todayBattleCount, std::to_string(s.todayBattleCount) + "/" + std::to_string(s.todayNeedCount));
+        SetText(todayBattleCount, std::to_string(s.todayBattleCount) + "/" + std::to_string(s.todayNeedCount));
         SetFill(thumbBattleCount, melee::Fill(s.todayBattleCount, s.todayNeedCount));
     }
     SetSprite(gradeIcon, ZevGetGradeIcon(s.grade));
@@ -385,7 +385,7 @@ void Window::ZevLoadMeleePvpInfo(const Ref<ZevMeleePvpInfo>& info)
             box = Text("ui_com_baoxiang3_3");
     }
     SetSprite(rewardIcon, box);
-    pvp::SetText(fightCount, LocFormat("meleeBattleCount", {FormatArg(s.battleCount)}).str());
+    SetText(fightCount, LocFormat("meleeBattleCount", {FormatArg(s.battleCount)}).str());
     ZevLoadTodayReward();
 }
 
@@ -418,10 +418,10 @@ void Window::ZevCheckMatchStatus()
     if (!ZevisTimeInvalid())
     {
         ZevClearWuJiangs();
-        pvp::SetActive(nextJoinTimeObj, true);
-        pvp::SetActive(roundObj, false);
-        pvp::SetActive(matchObj, true);
-        pvp::SetActive(PVPBottomViewObj, true);
+        SetActive(nextJoinTimeObj, true);
+        SetActive(roundObj, false);
+        SetActive(matchObj, true);
+        SetActive(PVPBottomViewObj, true);
         StartNamed("NextJoinShowTime");
         for (const char* name : {"RandomSay", "NextRecoverShowTime", "FightShowTime"})
             StopRoutine(name);
@@ -434,24 +434,24 @@ void Window::ZevCheckMatchStatus()
     }
     else
         StartNamed("NextRecoverShowTime");
-    pvp::SetActive(recoverObj, s.leaveCount < s.totalCount);
-    pvp::SetActive(nextJoinTimeObj, false);
+    SetActive(recoverObj, s.leaveCount < s.totalCount);
+    SetActive(nextJoinTimeObj, false);
     ZevSetButtonEnabled(matchButton.Get(), s.leaveCount >= 1, Text(JoinOn), Text(JoinOff), false);
     if (s.status == 2)
     {
-        pvp::SetActive(roundObj, true);
+        SetActive(roundObj, true);
         const ZevHttpWrapper* facade = Facade();
         const bool hosting = facade && facade->ZevPlayerInfo() && facade->ZevSysInfo() &&
                              facade->ZevPlayerInfo()->Level >= facade->ZevSysInfo()->hostingFightLimitLevel;
-        pvp::SetActive(hostingFightBtn, hosting);
-        pvp::SetActive(matchObj, false);
-        pvp::SetActive(PVPBottomViewObj, false);
+        SetActive(hostingFightBtn, hosting);
+        SetActive(matchObj, false);
+        SetActive(PVPBottomViewObj, false);
     }
     else
     {
-        pvp::SetActive(roundObj, false);
-        pvp::SetActive(matchObj, true);
-        pvp::SetActive(PVPBottomViewObj, true);
+        SetActive(roundObj, false);
+        SetActive(matchObj, true);
+        SetActive(PVPBottomViewObj, true);
         StopRoutine("RandomSay");
     }
 }
@@ -477,7 +477,7 @@ void Window::ZevShowAllEndReward()
 {
     if (!currentMeleePvpInfo || currentMeleePvpInfo->fightRecords.IsNullOrEmpty())
         return;
-    pvp::SetActive(resultObj, true);
+    SetActive(resultObj, true);
     int64_t power = 0, score = 0;
     int32_t wins = 0;
     for (const Ref<ZevMeleePVPFightRecord>& record : currentMeleePvpInfo->fightRecords)
@@ -488,9 +488,9 @@ void Window::ZevShowAllEndReward()
         score += record->score;
         wins += record->isWin ? 1 : 0;
     }
-    pvp::SetText(getAllPower, std::to_string(power));
-    pvp::SetText(getAllScore, std::to_string(score));
-    pvp::SetText(winCount, wins >= 1 ? LocFormat("MeleeAllResult", {FormatArg(wins)}).str() : std::string());
+    SetText(getAllPower, std::to_string(power));
+    SetText(getAllScore, std::to_string(score));
+    SetText(winCount, wins >= 1 ? LocFormat("MeleeAllResult", {FormatArg(wins)}).str() : std::string());
 }
 
 void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
@@ -588,8 +588,8 @@ Routine Window::NextJoinShowTime(Handle<Window> self)
         co_return;
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->startTime > 0)
     {
-        pvp::SetText(self->nextJoinTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->startTime));
-        pvp::SetActive(self->recoverObj, false);
+        SetText(self->nextJoinTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->startTime));
+        SetActive(self->recoverObj, false);
         ZevSetButtonEnabled(self->matchButton.Get(), false, Text(JoinOn), Text(JoinOff), false);
         co_await WaitSeconds(1.0f);
     }
@@ -605,7 +605,7 @@ Routine Window::NextRecoverShowTime(Handle<Window> self)
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->nextRecoverTime > 0)
     {
         counted = true;
-        pvp::SetText(self->nextRecoverTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->nextRecoverTime));
+        SetText(self->nextRecoverTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->nextRecoverTime));
         ZevSetButtonEnabled(self->matchButton.Get(), self->currentMeleePvpInfo->leaveCount > 0, Text(JoinOn),
                             Text(JoinOff), false);
         co_await WaitSeconds(1.0f);
@@ -620,7 +620,7 @@ Routine Window::FightShowTime(Handle<Window> self)
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime > 0)
     {
         counted = true;
-        pvp::SetText(self->leaveTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->leaveFightTime));
+        SetText(self->leaveTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->leaveFightTime));
         co_await WaitSeconds(1.0f);
     }
     if (counted && self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime <= 0)
@@ -634,7 +634,7 @@ Routine Window::GradeuP(Handle<Window> self)
 {
     if (!self || !self->currentMeleePvpInfo)
         co_return;
-    pvp::SetActive(self->gradeUpObj, true);
+    SetActive(self->gradeUpObj, true);
     if (UI3DFX* fx = self->gradeupFx.Get())
         fx->Play();
     const int32_t grade = self->currentMeleePvpInfo->grade;
@@ -646,12 +646,12 @@ void Window::OnupgradeStretchZevClick(const Variant&)
 {
     if (UI3DFX* fx = gradeupFx.Get())
         fx->Stop();
-    pvp::SetActive(gradeUpObj, false);
+    SetActive(gradeUpObj, false);
 }
 
 void Window::OnResultSureZevClick(const Variant&)
 {
-    pvp::SetActive(resultObj, false);
+    SetActive(resultObj, false);
 }
 
 void Window::ZevCheckAssets(std::vector<std::string>& assets)

@@ -195,8 +195,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (count > 4)
         if (const auto check = at(4).AsShared<FormationCheck>(); check && *check)
             formationCheck = *check;
-    pvp::SetActive(content, false);
-    pvp::SetActive(equipObj, false);
+    SetActive(content, false);
+    SetActive(equipObj, false);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
@@ -345,7 +345,7 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
 
 void Window::ShowConditions()
 {
-    pvp::SetText(joinCount,
+    SetText(joinCount,
                  pvp::LocFormat("meleePVP_RuleTodayCount", {FormatArg(mode ? mode->wuJiangCount : 0)}).str());
 }
 
@@ -356,13 +356,13 @@ void Window::OnchangeEquipBtnZevClick(const Variant&)
         pvp::Toast(pvp::Loc("chooseformationwujiang"));
         return;
     }
-    pvp::SetActive(equipObj, true);
+    SetActive(equipObj, true);
     ShowConditions();
 }
 
 void Window::OnlimitBtnZevClick(const Variant&)
 {
-    pvp::SetActive(content, true);
+    SetActive(content, true);
     auto shown = WhileAlive(*this,
                             [this]
                             {
@@ -388,8 +388,8 @@ void Window::OndetailZevClick(const Variant&)
                   WhileAlive(*this,
                              [this]
                              {
-                                 pvp::SetActive(content, false);
-                                 pvp::SetActive(equipObj, false);
+                                 SetActive(content, false);
+                                 SetActive(equipObj, false);
                                  gameObject().SetActive(false);
                              }));
 }
@@ -412,7 +412,7 @@ void Window::OnyijianZevClick(const Variant&)
                            return;
                        initResp = reply;
                        ZevRefreshFromation(reply->wuJiangs);
-                       pvp::SetActive(equipObj, false);
+                       SetActive(equipObj, false);
                        pvp::Toast(pvp::Loc("meleePVP_equipSuccess"));
                    }),
         nullptr);
@@ -420,8 +420,8 @@ void Window::OnyijianZevClick(const Variant&)
 
 void Window::OnstretchZevClick(const Variant&)
 {
-    pvp::SetActive(content, false);
-    pvp::SetActive(equipObj, false);
+    SetActive(content, false);
+    SetActive(equipObj, false);
 }
 
 void Window::OnwiseSkillcloseBtnZevClick(const Variant&)

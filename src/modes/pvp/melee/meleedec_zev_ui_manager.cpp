@@ -44,7 +44,7 @@ std::string Window::CountText(const std::string& declaration)
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    pvp::SetText(countLabel, "0/" + std::to_string(CountShown));
+    SetText(countLabel, "0/" + std::to_string(CountShown));
     const size_t count = pars.IsNull() ? 0 : pars.Count();
     meleePvpInfo = MakeRef<ZevMeleePvpInfo>();
     if (count > 0)
@@ -65,7 +65,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
 void Window::OnInputChange(ui::Input* input)
 {
     if (input)
-        pvp::SetText(countLabel, CountText(input->value()));
+        SetText(countLabel, CountText(input->value()));
 }
 
 void Window::OnSureBtnZevClick(const Variant&)

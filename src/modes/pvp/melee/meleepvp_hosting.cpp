@@ -104,7 +104,7 @@ void Window::StopHostingFight()
                                  if (!f)
                                      return;
                                  inRefresh = false;
-                                 pvp::SetActive(stopHostingFightObj, false);
+                                 SetActive(stopHostingFightObj, false);
                                  StopRoutine("WaitForFight");
                                  if (!CheckHostingFightSummary())
                                      ClearHostingFight(*f);
@@ -121,13 +121,13 @@ Routine Window::HostingRefreshOpp(Handle<Window> self)
     if (!self)
         co_return;
     const bool running = Running();
-    pvp::SetActive(self->stopHostingFightObj, running);
+    SetActive(self->stopHostingFightObj, running);
     if (!running)
         co_return;
     if (self->resultObj && self->resultObj->activeSelf())
-        pvp::SetActive(self->resultObj, false);
+        SetActive(self->resultObj, false);
     if (self->gradeUpObj && self->gradeUpObj->activeSelf())
-        pvp::SetActive(self->gradeUpObj, false);
+        SetActive(self->gradeUpObj, false);
     self->OnHostingFight();
 }
 
@@ -138,7 +138,7 @@ Routine Window::WaitForFight(Handle<Window> self)
         co_return;
     if (facade->HostingFightCount < 1 || facade->StopHostingFight)
     {
-        pvp::SetActive(self->stopHostingFightObj, false);
+        SetActive(self->stopHostingFightObj, false);
         if (facade->HostingHadFightCount > 0)
         {
             Pars pars = Pars::New();
@@ -176,7 +176,7 @@ Routine Window::WaitForFight(Handle<Window> self)
                             {
                                 if (Window* w = self.Get())
                                 {
-                                    pvp::SetActive(w->stopHostingFightObj, false);
+                                    SetActive(w->stopHostingFightObj, false);
                                     w->OnHostingFight();
                                 }
                             });

@@ -101,8 +101,8 @@ void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::
                                           list->Reposition();
                                       }
                                   }));
-    pvp::SetText(score, std::to_string(record->score));
-    pvp::SetText(power, record->power >= 1 ? std::to_string(record->power) : std::string("0"));
+    SetText(score, std::to_string(record->score));
+    SetText(power, record->power >= 1 ? std::to_string(record->power) : std::string("0"));
 }
 
 void Window::OnSureZevClick(const Variant&)

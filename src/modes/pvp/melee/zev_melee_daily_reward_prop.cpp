@@ -64,7 +64,7 @@ void ZevMeleeDailyRewardProp::Awake()
         items[i] = pvp::Ensure<ZevRewardItemProp>(itemObjects[i]);
     }
     detailPanel = pvp::At(o, &UIPanelContainer::panels, 0);
-    pvp::SetActive(detailPanel, false);
+    SetActive(detailPanel, false);
     clickWrapper = pvp::At(o, &OnClickContainer::onClickWrappers, 0);
 }
 
@@ -86,7 +86,7 @@ void ZevMeleeDailyRewardProp::ZevBindValue(const Ref<ZevMeleePvpInfo>& meleePVPI
     const size_t count = val ? val->rewardItems.Count() : 0;
     for (size_t i = 0; i < items.size(); ++i)
     {
-        pvp::SetActive(itemObjects[i], i < count);
+        SetActive(itemObjects[i], i < count);
         if (i < count)
             if (ZevRewardItemProp* slot = items[i].Get())
                 slot->BindValue(val->rewardItems[i], false);

@@ -38,7 +38,7 @@ void ZevMeleePvpLimitItem::ZevDoBindValue(const Ref<ZevlimitMode>& value)
     if (ui::Sprite* sprite = icon.Get())
         ZevAtlasHelper::ZevBindSprite(sprite, ZevMeleeLimitTbl::GetMeleAtls(value->limitId),
                                       ZevMeleeLimitTbl::GetMeleeIcon(value->limitId), false);
-    pvp::SetText(limit, MeleeLimitText(*value).str());
+    SetText(limit, MeleeLimitText(*value).str());
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePvpLimitItem);

@@ -81,10 +81,10 @@ void ZevMeleePvpRankItem::ZevDoBindValue(const Ref<ZevMeleeRank>& value)
     gameObject().SetActive(true);
     const Text name = shown->playerBaseInfo ? shown->playerBaseInfo->playerName : Text("");
     const Text headTexture = shown->playerBaseInfo ? shown->playerBaseInfo->headTexture : Text("");
-    pvp::SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(shown->rank)}).str());
-    pvp::SetText(playerName, pvp::LocFormat("meleePVP_playerFormat", {FormatArg(shown->zone), FormatArg(name)}).str());
-    pvp::SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(shown->score)}).str());
-    pvp::SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(shown->winCount)}).str());
+    SetText(rank, pvp::LocFormat("MeleePvpRank", {FormatArg(shown->rank)}).str());
+    SetText(playerName, pvp::LocFormat("meleePVP_playerFormat", {FormatArg(shown->zone), FormatArg(name)}).str());
+    SetText(score, pvp::LocFormat("meleerankScore", {FormatArg(shown->score)}).str());
+    SetText(winCount, pvp::LocFormat("meleerankWinCount", {FormatArg(shown->winCount)}).str());
     SetSprite(head, HeadOf(headTexture));
     SetSprite(icon, GradeIcon(shown->grade));
 }

@@ -84,7 +84,7 @@ void ZevMeleePvpRankRewardProp::ZevDoBindValue(const Ref<ZevMeleePvpRewardItem>&
     gameObject().SetActive(true);
     SetSprite(grade, GradeIcon(value->grade));
     // A recycled row must not keep an earlier row's condition, so every row sets its text.
-    pvp::SetText(score, ConditionText(*value, ZevMaxGrade));
+    SetText(score, ConditionText(*value, ZevMaxGrade));
     for (size_t i = 0; i < SlotCount; ++i)
     {
         Ref<ZevRewardItem> reward;
@@ -97,7 +97,7 @@ void ZevMeleePvpRankRewardProp::ZevDoBindValue(const Ref<ZevMeleePvpRewardItem>&
         if (ZevRankRewardItemProp* slot = items[i].Get())
             slot->ZevBindValue(reward);
     }
-    pvp::SetActive(myOfficialHint, false);
+    SetActive(myOfficialHint, false);
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePvpRankRewardProp);

@@ -64,11 +64,6 @@ template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Han
     return pvp::At(o, field, i);
 }
 
-Handle<ui::Sprite> SpriteAt(const GameObject& o, size_t i)
-{
-    return Entry(o, &UISpriteContainer::sprites, i);
-}
-
 Text ActorCell(const Text& name, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text(column));
@@ -99,21 +94,21 @@ void ZevMeleePVPWuJiangDetailItem::ZevDoBindValue(const Ref<WuJiangBase>& val)
     if (!val)
         return;
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->name, true);
-    pvp::SetText(wuJiangName, ActorCell(val->name, "title").str());
-    pvp::SetActive(level, val->isWuJiang);
+    SetText(wuJiangName, ActorCell(val->name, "title").str());
+    SetActive(level, val->isWuJiang);
     if (val->isWuJiang)
-        pvp::SetText(level, std::to_string(val->level));
+        SetText(level, std::to_string(val->level));
     ui::Label* nameLabel = wuJiangName.Get();
     ZevStarHelper::ZevShowStar(starRoot.Get(), val->star, nameLabel ? nameLabel->depth : 0, {0, 0, 0}, {10, 0, 0}, 13,
                                true, true);
     if (ui::Sprite* t = talent.Get())
         t->spriteName = ZevAssetHelper::ZevTalentIcon(val->name).str();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    pvp::SetActive(hint, facade && val->Hint(facade->WuJiangSource()));
+    SetActive(hint, facade && val->Hint(facade->WuJiangSource()));
     ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), val->breakLevel, true);
     const bool placed = WuJiangs && std::find(WuJiangs->begin(), WuJiangs->end(), val->name) != WuJiangs->end();
-    pvp::SetActive(yishangzhen, placed);
-    pvp::SetActive(lockObj, false);
+    SetActive(yishangzhen, placed);
+    SetActive(lockObj, false);
 }
 
 ZEV_REGISTER_TYPE(ZevMeleePVPWuJiangDetailItem);

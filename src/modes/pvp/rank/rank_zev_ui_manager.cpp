@@ -134,20 +134,20 @@ void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
         list->ValStrFormat = ValueFormat(type);
         list->UpdateList(myResp->infos ? myResp->infos : List<Ref<ZevRankPlayerInfo>>::New(), 0, true);
     }
-    pvp::SetText(myVal, type == 3 || type == 10
+    SetText(myVal, type == 3 || type == 10
                             ? std::string()
                             : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
     const bool ranked = myResp->myRank >= 0;
     if (type == 10)
     {
-        pvp::SetActive(unRank, false);
-        pvp::SetText(myArmyRank, pvp::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank").str());
-        pvp::SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
+        SetActive(unRank, false);
+        SetText(myArmyRank, pvp::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank").str());
+        SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
         return;
     }
-    pvp::SetText(myArmyRank, pvp::Loc("pvp_myRank").str());
-    pvp::SetActive(unRank, !ranked);
-    pvp::SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
+    SetText(myArmyRank, pvp::Loc("pvp_myRank").str());
+    SetActive(unRank, !ranked);
+    SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
 }
 
 void rankZevUIManager::OpenKingFormation(const Ref<ZevWangZheRankPlayerInfo>& detail)

@@ -58,7 +58,7 @@ void ZevRankBtnItemProp::Awake()
 
 void ZevRankBtnItemProp::ZevDoBindValue(const int32_t& id)
 {
-    pvp::SetText(title, RankCell(id, "title").str());
+    SetText(title, RankCell(id, "title").str());
     const Text atlas = RankCell(id, "atlas");
     const Text sprite = RankCell(id, "icon");
     if (ui::Sprite* s = icon.Get())

@@ -65,8 +65,8 @@ void ZevRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
     gameObject().SetActive(true);
     const bool medal = val->rank >= 1 && val->rank <= 3;
     for (size_t i = 0; i < ranks.size(); ++i)
-        pvp::SetActive(ranks[i], medal && static_cast<int32_t>(i) == val->rank - 1);
-    pvp::SetActive(rankLab, !medal);
+        SetActive(ranks[i], medal && static_cast<int32_t>(i) == val->rank - 1);
+    SetActive(rankLab, !medal);
     const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
     const Text headTexture = player ? player->headTexture : Text("");
     if (headTexture.IsNullOrEmpty())
@@ -79,10 +79,10 @@ void ZevRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
             headTexture, true);
     else
         ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), ZevDropHelper::ZevDropIconKey(headTexture), false);
-    pvp::SetText(rankLab, std::to_string(val->rank));
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
-    pvp::SetText(valLb, ZevValStrFormat.IsNullOrEmpty()
+    SetText(rankLab, std::to_string(val->rank));
+    SetText(playerName, player ? player->playerName.str() : std::string());
+    SetText(level, ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
+    SetText(valLb, ZevValStrFormat.IsNullOrEmpty()
                             ? std::string()
                             : Format(ZevValStrFormat.view(), {FormatArg(val->val)}));
 }

@@ -47,18 +47,18 @@ void ZevSingleRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
     }
     gameObject().SetActive(true);
     const bool medal = val->rank < 4;
-    pvp::SetActive(background, medal);
-    pvp::SetActive(rank, !medal);
+    SetActive(background, medal);
+    SetActive(rank, !medal);
     if (medal)
         ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
                                       Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
     else
-        pvp::SetText(rank, std::to_string(val->rank));
+        SetText(rank, std::to_string(val->rank));
     const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
-    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
-    pvp::SetText(valLabel, val->val > 0 ? std::to_string(val->val)
+    SetText(playerName, player ? player->playerName.str() : std::string());
+    SetText(valLabel, val->val > 0 ? std::to_string(val->val)
                                         : ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
-    pvp::SetActive(fenge, val->rank % 2 == 0);
+    SetActive(fenge, val->rank % 2 == 0);
 }
 
 ZEV_REGISTER_TYPE(ZevSingleRankItem);
