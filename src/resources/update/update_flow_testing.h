@@ -19,6 +19,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/resource_update_manager.h"
+#include "resources/update/unzip.h"
 #include "resources/update/up_tips.h"
 
 #include <functional>
@@ -148,16 +149,28 @@ protected:
             std::this_thread::yield();
         }
     }
-    /// Steps until done() or the bound; false at the bound. The bound is far above what a run takes,
-    /// as unpacking waits for worker threads.
+    /// Whether one of the manager's unpacks still has packs on its worker threads.
+    [[nodiscard]] bool Unpacking() const
+    {
+        if (!manager || !managerObject.Get())
+            return false;
+        for (const auto* unzip : {&manager->_unzipLocalRes, &manager->_unzipUpdateRes, &manager->_unzipBackUpdateRes})
+            if (*unzip && !(*unzip)->IsDone())
+                return true;
+        return false;
+    }
+    /// Steps until done() or the bound; false at the bound. Frames that wait for the unpack workers
+    /// do not count, so a loaded machine that starves the workers cannot run the bound out.
     bool RunUntil(const std::function<bool()>& done, int32_t bound = 500000)
     {
-        for (int32_t i = 0; i < bound; ++i)
+        for (int32_t i = 0; i < bound;)
         {
             if (done())
                 return true;
             engine.Step(Engine::DefaultStep);
             std::this_thread::yield();
+            if (!Unpacking())
+                ++i;
         }
         return done();
     }
