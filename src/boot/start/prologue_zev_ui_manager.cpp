@@ -18,6 +18,7 @@
 #include "ui/hud/hud_title_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <memory>
 
@@ -25,12 +26,6 @@ namespace zev
 {
 namespace
 {
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 
 Text Par(const UIManager::Pars& pars, std::size_t index)
 {
@@ -222,7 +217,7 @@ void prologueZevUIManager::OnLevelLoaded(const Variant& info)
 {
     if (PrologueHooks::openBattleCamera)
         PrologueHooks::openBattleCamera(false);
-    SetShown(battleWindow, true);
+    SetActive(battleWindow, true);
     if (PrologueHooks::guideChangeWindow)
         PrologueHooks::guideChangeWindow(Text(name()));
     if (const auto start = Element(info, 1).AsShared<std::function<void()>>(); start && *start)
@@ -232,12 +227,12 @@ void prologueZevUIManager::OnLevelLoaded(const Variant& info)
 
 void prologueZevUIManager::OnSkillReady(const Variant&)
 {
-    SetShown(hintObj, true);
+    SetActive(hintObj, true);
 }
 
 void prologueZevUIManager::OnSkillReleased(const Variant&)
 {
-    SetShown(hintObj, false);
+    SetActive(hintObj, false);
 }
 
 void prologueZevUIManager::StopCards()
@@ -258,11 +253,11 @@ void prologueZevUIManager::OnPrologueEnd(const Variant&)
 Routine prologueZevUIManager::ShowEnd()
 {
     co_await WaitSeconds(1);
-    SetShown(endWindow, true);
+    SetActive(endWindow, true);
     auto played = WhileAlive(*this,
                              [this]()
                              {
-                                 SetShown(back, true);
+                                 SetActive(back, true);
                                  StartRoutine("ScrollStory", ScrollStory());
                              });
     UI3DFX* effect = fx.Get();

@@ -28,25 +28,10 @@
 #include "ui/controls/button_list.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-namespace
-{
-
-template <class W> void SetShown(const Handle<W>& widget, bool shown)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(shown);
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-} // namespace
-
 void startZevUIManager::ZevInitOther()
 {
     GameObject& self = gameObject();
@@ -97,9 +82,9 @@ void startZevUIManager::ZevInitOther()
         fx1 = At(effects->ui3dFx, 2);
     }
     sceneType = std::make_shared<ZevSceneType>();
-    SetShown(login, true);
-    SetShown(LanguageBtn, false);
-    SetShown(realNameWindow, false);
+    SetActive(login, true);
+    SetActive(LanguageBtn, false);
+    SetActive(realNameWindow, false);
     if (ResManager* bundles = ResManager::instance())
         bundles->bInGame = false;
     hideTopWindow = true;
@@ -154,25 +139,25 @@ void startZevUIManager::Zevinit()
 {
     isConnect = false;
     connectDone = false;
-    SetShown(progressPanel, false);
-    SetShown(hobbinlogin, true);
-    SetShown(loginPanel, false);
+    SetActive(progressPanel, false);
+    SetActive(hobbinlogin, true);
+    SetActive(loginPanel, false);
 }
 
 void startZevUIManager::ZevSetActive(bool boolLogin, bool boolhobbinLogin, bool boolRegister, bool boolZone)
 {
-    SetShown(login, boolLogin);
-    SetShown(hobbinlogin, boolhobbinLogin);
-    SetShown(register_, boolRegister);
-    SetShown(zone, boolZone);
+    SetActive(login, boolLogin);
+    SetActive(hobbinlogin, boolhobbinLogin);
+    SetActive(register_, boolRegister);
+    SetActive(zone, boolZone);
 }
 
 void startZevUIManager::ZevConnectServer()
 {
     isConnect = false;
     connectDone = false;
-    SetShown(progressPanel, false);
-    SetShown(hobbinlogin, false);
+    SetActive(progressPanel, false);
+    SetActive(hobbinlogin, false);
     HttpBehaviour* http = HttpBehaviour::instance();
     if (!http)
     {
@@ -257,12 +242,12 @@ void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activit
         ZevselfLogin(true);
         return;
     }
-    SetShown(progressPanel, false);
+    SetActive(progressPanel, false);
     if (SelfLoginMode())
     {
-        SetShown(hobbinlogin, false);
+        SetActive(hobbinlogin, false);
         if (!LocalPrefs::GetBool("IsLogin") || LocalPrefs::GetString("PlayerId").empty())
-            SetShown(loginPanel, true);
+            SetActive(loginPanel, true);
         else if (LocalPrefs::GetBool("IsAnonLogin"))
             ZevselfLogin(true);
         else
@@ -270,7 +255,7 @@ void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activit
             pwdStr = Text();
             const Text remembered = LocalPlayerData::LoadCurrentUser() ? LoginCredentials::Account() : Text("");
             if (remembered.IsNullOrEmpty())
-                SetShown(loginPanel, true); // nothing to log in with: the player types it
+                SetActive(loginPanel, true); // nothing to log in with: the player types it
             else
             {
                 if (ui::Input* input = account.Get())
@@ -280,7 +265,7 @@ void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activit
                 {
                     // The remembered password did not open: the player types it again.
                     pwdStr = Text();
-                    SetShown(loginPanel, true);
+                    SetActive(loginPanel, true);
                 }
                 else
                 {
@@ -292,8 +277,8 @@ void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activit
     }
     else
     {
-        SetShown(hobbinlogin, true);
-        SetShown(loginPanel, false);
+        SetActive(hobbinlogin, true);
+        SetActive(loginPanel, false);
     }
     if (openNotice)
     {

@@ -19,17 +19,12 @@
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 void ShowError(const Text& code)
 {
     if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
@@ -84,7 +79,7 @@ void startZevUIManager::ZevclickRight(const Ref<ZoneStatus>& val)
 
 void startZevUIManager::ZevCheckPrivacy()
 {
-    SetShown(agreeArrow, Prefs::GetInt(privacyKey.view(), 0) != 0);
+    SetActive(agreeArrow, Prefs::GetInt(privacyKey.view(), 0) != 0);
 }
 
 void startZevUIManager::OnselectBtnZevClick(const Variant&)
@@ -95,14 +90,14 @@ void startZevUIManager::OnselectBtnZevClick(const Variant&)
 
 void startZevUIManager::OntipsSureZevClick(const Variant&)
 {
-    SetShown(privacyTips, false);
+    SetActive(privacyTips, false);
 }
 
 void startZevUIManager::OngotoGameZevClick(const Variant&)
 {
     if (Prefs::GetInt(privacyKey.view(), 0) == 0)
     {
-        SetShown(privacyTips, true);
+        SetActive(privacyTips, true);
         return;
     }
     if (curZoneIndex < 0)
@@ -148,8 +143,8 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
     {
         const Text channel = bridge ? bridge->Channel() : Text("os");
         ZoneHooks::clearDebateStatus();
-        SetShown(this->zone, false);
-        SetShown(register_, false);
+        SetActive(this->zone, false);
+        SetActive(register_, false);
         const bool prologue = bridge && bridge->HasPrologue();
         ZevOpenRoleWindow(Text(prologue ? "ui_win_prologue" : "ui_win_nickname"), {zone, channel});
         return;
@@ -187,7 +182,7 @@ void startZevUIManager::ZevOpenRoleWindow(const Text& window, const std::vector<
 
 void startZevUIManager::ZevOnNickBack(const Variant&)
 {
-    SetShown(zone, true);
-    SetShown(register_, false);
+    SetActive(zone, true);
+    SetActive(register_, false);
 }
 } // namespace zev

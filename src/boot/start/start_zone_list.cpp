@@ -11,17 +11,12 @@
 #include "engine/ui/panel.h"
 #include "protocol/messages/login.h"
 #include "resources/object_cache.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 namespace
 {
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 // Both cell templates and their review-mode variants: the lists pick theirs through the window-name map.
 const std::vector<std::string> CellTemplates = {"ui_win_start_zoneProp1", "ui_win_start_zoneProp2",
                                                 "ui_win_start_zoneProp1_audit", "ui_win_start_zoneProp2_audit"};
@@ -96,26 +91,26 @@ void startZevUIManager::OncloseZevClick(const Variant&)
 
 void startZevUIManager::OnprivacyBtnZevClick(const Variant&)
 {
-    SetShown(privacyInfo, true);
+    SetActive(privacyInfo, true);
 }
 void startZevUIManager::OnprivacyInfoSureZevClick(const Variant&)
 {
-    SetShown(privacyInfo, false);
+    SetActive(privacyInfo, false);
 }
 void startZevUIManager::OnuserBtnZevClick(const Variant&)
 {
-    SetShown(userManual, true);
+    SetActive(userManual, true);
 }
 void startZevUIManager::OnmanualSureZevClick(const Variant&)
 {
-    SetShown(userManual, false);
+    SetActive(userManual, false);
 }
 void startZevUIManager::OnageBtnZevClick(const Variant&)
 {
-    SetShown(ageInfo, true);
+    SetActive(ageInfo, true);
 }
 void startZevUIManager::OnageSureZevClick(const Variant&)
 {
-    SetShown(ageInfo, false);
+    SetActive(ageInfo, false);
 }
 } // namespace zev

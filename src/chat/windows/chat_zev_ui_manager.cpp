@@ -35,6 +35,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <utility>
@@ -53,12 +54,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 ZevHttpWrapper* Facade()
@@ -92,8 +87,8 @@ void chatZevUIManager::ZevInitOther()
     blockHost = obj(6);
     channelSelector = obj(7);
     pageTable = At(o, &UIPageTableContainer::pageTables, 0);
-    SetShown(shade, false);
-    SetShown(playerPopup, false);
+    SetActive(shade, false);
+    SetActive(playerPopup, false);
     if (UIPageTable* tabs = pageTable.Get())
         tabs->doOnShow = WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageShow(index); });
     if (GameObject* host = blockHost.Get())
@@ -294,14 +289,14 @@ void chatZevUIManager::ZevOnPageShow(int32_t index)
     if (ui::Label* t = title.Get())
         t->SetText(CityLoc(key).str());
     ZevdoSyncRequest();
-    SetShown(channelSelector, false);
+    SetActive(channelSelector, false);
 }
 
 void chatZevUIManager::hidePages(int32_t index)
 {
     if (UIPageTable* tabs = pageTable.Get())
         tabs->Check(index, false);
-    SetShown(channelSelector, false);
+    SetActive(channelSelector, false);
 }
 
 void chatZevUIManager::ZevdoSyncRequest()
@@ -400,8 +395,8 @@ void chatZevUIManager::onHeadZevClick(const Ref<ZevChatDetail>& line)
 
 void chatZevUIManager::ShowPopup(bool shown)
 {
-    SetShown(playerPopup, shown);
-    SetShown(shade, shown);
+    SetActive(playerPopup, shown);
+    SetActive(shade, shown);
 }
 
 void chatZevUIManager::OnSpeakZevClick(const Variant&)
@@ -506,7 +501,7 @@ void chatZevUIManager::OnAddFriendZevClick(const Variant&)
     mode_request::PassThrough<ZevSingleReq, ZevSingleApplyResp>(
         *facade, RequestName::SingleApply, req,
         // The shade stays until the popup is closed.
-        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { SetShown(playerPopup, false); }), nullptr,
+        WhileAlive(*this, [this](const Ref<ZevSingleApplyResp>&) { SetActive(playerPopup, false); }), nullptr,
         mode_request::Replayed);
 }
 
@@ -585,7 +580,7 @@ void chatZevUIManager::OnBlockZevClick(const Variant&)
                                   }
                                   LayOut();
                                   selectDetail = nullptr;
-                                  SetShown(playerPopup, false);
+                                  SetActive(playerPopup, false);
                               }),
                    nullptr);
 }

@@ -38,6 +38,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,12 +52,6 @@ template <class C, class T> Handle<T> At(const GameObject& object, std::vector<H
 {
     const C* container = object.GetComponent<C>();
     return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 bool Shown(const Handle<GameObject>& object)
@@ -141,8 +136,8 @@ void ZevChatWindow::Wire()
         manager->isFirst = true;
     WireChildren();
     WireButtons();
-    SetShown(_currentSendMessageTypeBtn, true);
-    SetShown(_noPrivateChatBtnWindow, false);
+    SetActive(_currentSendMessageTypeBtn, true);
+    SetActive(_noPrivateChatBtnWindow, false);
     WireChat();
 }
 
@@ -304,10 +299,10 @@ void ZevChatWindow::ZevInitMyBaseInfo()
         return;
     SetInputLabel(InputDefault());
     ZevShowInteractionWindow(false);
-    SetShown(_legionTab, _hadJoinLegion);
-    SetShown(_containPrivateWindowlegionBtn, _hadJoinLegion);
-    SetShown(smallChatWindow, !isMain);
-    SetShown(mainChatWindow, isMain);
+    SetActive(_legionTab, _hadJoinLegion);
+    SetActive(_containPrivateWindowlegionBtn, _hadJoinLegion);
+    SetActive(smallChatWindow, !isMain);
+    SetActive(mainChatWindow, isMain);
     if (!chatContent.IsNullOrEmpty())
     {
         SelectTab(_currentChatType);
@@ -335,8 +330,8 @@ void ZevChatWindow::ZevHide()
                                           [this]
                                           {
                                               gameObject().SetActive(true);
-                                              SetShown(mainChatWindow, false);
-                                              SetShown(smallChatWindow, false);
+                                              SetActive(mainChatWindow, false);
+                                              SetActive(smallChatWindow, false);
                                           })));
 }
 
@@ -434,7 +429,7 @@ void ZevChatWindow::OnPageChanged(int32_t index)
             _currentChatType = page.channel;
             _curMsgType = page.view;
             if (index == 4)
-                SetShown(_mainHint, false);
+                SetActive(_mainHint, false);
             ZevShowChooseSendMessageTypeWindow();
             ZevSwithCurrentSendMessageTypeBtn();
             break;
@@ -470,7 +465,7 @@ void ZevChatWindow::OnReceived(const Ref<ChatRecord>& record)
     if (!current || current->gameObject().name != "ui_win_main")
     {
         if (record->chatType == 4 && !mine)
-            SetShown(_smallHint, true);
+            SetActive(_smallHint, true);
         return;
     }
     if (mine)
@@ -493,10 +488,10 @@ void ZevChatWindow::OnReceived(const Ref<ChatRecord>& record)
     if (Shown(mainChatWindow))
     {
         if (record->chatType == 4 && _curMsgType != 4)
-            SetShown(_mainHint, true);
+            SetActive(_mainHint, true);
     }
     else if (record->chatType == 4)
-        SetShown(_smallHint, true);
+        SetActive(_smallHint, true);
 }
 
 void ZevChatWindow::ZevShowChooseSendMessageTypeWindow()
@@ -509,31 +504,31 @@ void ZevChatWindow::ZevShowChooseSendMessageTypeWindow()
         SetInputLabel(CityLocFormat("chat_chatingWith", FormatArg(curPrivatePlayer->content->nickName.str())));
     else
         SetInputLabel(CityLoc("chatInputPrivateDefault"));
-    SetShown(_noPrivateChatBtnWindow, false);
+    SetActive(_noPrivateChatBtnWindow, false);
 }
 
 void ZevChatWindow::ZevSwithCurrentSendMessageTypeBtn()
 {
     for (const Handle<GameObject>* mark : {&_privateChatBtn, &_nativeServerBtn, &_worldBtn, &_vipBtn, &_legionBtn})
-        SetShown(*mark, false);
+        SetActive(*mark, false);
     switch (_currentChatType)
     {
     case 1:
     case 6:
     case 7:
-        SetShown(_nativeServerBtn, true);
+        SetActive(_nativeServerBtn, true);
         break;
     case 2:
-        SetShown(_worldBtn, true);
+        SetActive(_worldBtn, true);
         break;
     case 3:
-        SetShown(_legionBtn, true);
+        SetActive(_legionBtn, true);
         break;
     case 4:
-        SetShown(_privateChatBtn, true);
+        SetActive(_privateChatBtn, true);
         break;
     case 5:
-        SetShown(_vipBtn, true);
+        SetActive(_vipBtn, true);
         break;
     default:
         break;
@@ -559,8 +554,8 @@ void ZevChatWindow::ZevOnCurrentSendMessageTypeBtnZevClick()
 {
     if (_curMsgType == 8)
     {
-        SetShown(_nativeServerBtn, true);
-        SetShown(_noPrivateWindowlegionBtn, _hadJoinLegion);
+        SetActive(_nativeServerBtn, true);
+        SetActive(_noPrivateWindowlegionBtn, _hadJoinLegion);
         if (ui::Sprite* bg = sprite_bg.Get())
             bg->SetHeight(_hadJoinLegion ? 250 : 197);
     }
@@ -568,12 +563,12 @@ void ZevChatWindow::ZevOnCurrentSendMessageTypeBtnZevClick()
     {
         if (ui::Sprite* bg = sprite_bg.Get())
             bg->SetHeight(135);
-        SetShown(_nativeServerBtn, false);
-        SetShown(_noPrivateWindowlegionBtn, false);
+        SetActive(_nativeServerBtn, false);
+        SetActive(_noPrivateWindowlegionBtn, false);
     }
     else
         return;
-    SetShown(_noPrivateChatBtnWindow, !Shown(_noPrivateChatBtnWindow));
+    SetActive(_noPrivateChatBtnWindow, !Shown(_noPrivateChatBtnWindow));
 }
 
 void ZevChatWindow::ZevOnChannelBtnZevClick(int32_t chatType)
@@ -814,32 +809,32 @@ void ZevChatWindow::ZevShowInteractionWindow(bool show)
 {
     if (!show)
     {
-        SetShown(_interactionWindow, false);
-        SetShown(_shadePanel, false);
+        SetActive(_interactionWindow, false);
+        SetActive(_shadePanel, false);
         return;
     }
-    SetShown(_interactionWindow, true);
-    SetShown(_shadePanel, true);
+    SetActive(_interactionWindow, true);
+    SetActive(_shadePanel, true);
     const Handle<GameObject>* marks[] = {&_addFriendForbidSprite, &_detailForbidSprite, &_battleForbidSprite,
                                          &_PrivateForbidSprite};
     if (ClickStrangerMsg && SameZone(*ClickStrangerMsg))
     {
         for (const Handle<GameObject>* mark : marks)
-            SetShown(*mark, false);
+            SetActive(*mark, false);
         if (!EnableChatBattle)
         {
-            SetShown(_detailForbidSprite, true);
-            SetShown(_battleForbidSprite, true);
+            SetActive(_detailForbidSprite, true);
+            SetActive(_battleForbidSprite, true);
         }
     }
     else
         for (const Handle<GameObject>* mark : marks)
-            SetShown(*mark, true);
+            SetActive(*mark, true);
     bool friendOf = false;
     if (ClickStrangerMsg && ClickStrangerMsg->content)
         for (const Ref<ZevFriendRecord>& f : *friendList)
             friendOf = friendOf || (f && f->playerId == ClickStrangerMsg->content->playerId);
-    SetShown(_addFriendForbidSprite, friendOf);
+    SetActive(_addFriendForbidSprite, friendOf);
 }
 
 void ZevChatWindow::ZevOnShadeBtnZevClick()
@@ -1012,11 +1007,11 @@ void ZevChatWindow::ZevOnInteractionPrivateBtnZevClick()
 void ZevChatWindow::ZevOnOpenChatBtnZevClick()
 {
     isMain = true;
-    SetShown(mainChatWindow, true);
-    SetShown(smallChatWindow, false);
+    SetActive(mainChatWindow, true);
+    SetActive(smallChatWindow, false);
     if (Shown(_smallHint) && _curMsgType != 4)
-        SetShown(_mainHint, true);
-    SetShown(_smallHint, false);
+        SetActive(_mainHint, true);
+    SetActive(_smallHint, false);
     if (!_hadJoinLegion && _currentChatType == 3)
     {
         _currentChatType = 1;
@@ -1031,9 +1026,9 @@ void ZevChatWindow::ZevOnOpenChatBtnZevClick()
 
 void ZevChatWindow::ZevOncloseBtnZevClick()
 {
-    SetShown(mainChatWindow, false);
-    SetShown(_noPrivateChatBtnWindow, false);
-    SetShown(smallChatWindow, true);
+    SetActive(mainChatWindow, false);
+    SetActive(_noPrivateChatBtnWindow, false);
+    SetActive(smallChatWindow, true);
     ZevUpdateChatContent();
     StartRoutine(AfterOneFrame(WhileAlive(*this, [this] { isMain = false; })));
 }

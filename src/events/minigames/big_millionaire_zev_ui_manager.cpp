@@ -48,12 +48,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& cell)
     return Handle<Prop>(prop ? *prop : object->AddComponent<Prop>());
 }
 
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 void RefreshTopBar()
 {
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
@@ -216,7 +210,7 @@ void Window::BindCell(int32_t cell, const Ref<ZevZevDiceItem>& item)
 void Window::ZevLoadValue()
 {
     RefreshTopBar();
-    SetShown(stretch, false);
+    SetActive(stretch, false);
     if (!curResp)
         return;
     const ZevDiceResp& board = *curResp;
@@ -316,7 +310,7 @@ void Window::Throw(bool ten)
 
 void Window::TakeOne(const Ref<ZevStartDiceResp>& resp)
 {
-    SetShown(stretch, true);
+    SetActive(stretch, true);
     StartRoutine("OnThrowedAction", OnThrowedAction(Handle<Window>(*this), DieFx(resp->steps), resp));
 }
 
@@ -414,7 +408,7 @@ Routine Window::PlayerMoving(Handle<Window> self, Ref<ZevStartDiceResp> resp)
     }
     self->curResp = resp->resp;
     self->ZevLoadValue();
-    SetShown(self->stretch, true);
+    SetActive(self->stretch, true);
     co_await WaitSeconds(1);
     if (!self)
         co_return;
@@ -430,7 +424,7 @@ void Window::TakeTen(const Ref<ZevStartDiceResp>& resp)
 {
     curResp = resp->resp;
     ZevLoadValue();
-    SetShown(stretch, true);
+    SetActive(stretch, true);
     Handle<Window> self(*this);
     const List<Ref<ZevRewardItem>> six = resp->sixRewardItems ? resp->sixRewardItems : List<Ref<ZevRewardItem>>::New();
     ShowPopup(&Window::viewObj, getTenRewardItems(resp->resultItems, six), true, Weak(*this, &Window::ZevLoadValue));
@@ -486,7 +480,7 @@ void Window::OnBigMillionaireBoxRewardZevClick(const Ref<ZevBoxRewardItem>& val)
                                           {
                                               if (!reply || !reply->success)
                                                   return;
-                                              SetShown(stretch, true);
+                                              SetActive(stretch, true);
                                               RefreshTopBar();
                                               ShowPopup(&Window::viewObj, rewards, true,
                                                         WhileAlive(*this, [this] { ZevInitValue(nullptr); }));

@@ -41,12 +41,6 @@ using Utils = LocalUtils::Utils;
 
 constexpr float Fades[] = {0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.1f, 0.1f, 0.2f};
 
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 bool ActiveInHierarchy(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
@@ -121,7 +115,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     {
         if (Window* w = self.Get())
             for (const Handle<GameObject>* part : {&w->timeObj, &w->successPanel, &w->eatBtn, &w->hint, &w->comboObj})
-                SetShown(*part, false);
+                SetActive(*part, false);
         if (onFinished)
             onFinished();
     };
@@ -268,9 +262,9 @@ Routine Window::LoadWaterMelon(Handle<Window> self)
 
 void Window::ConfirmRules()
 {
-    SetShown(ruleObj, false);
+    SetActive(ruleObj, false);
     for (const Handle<GameObject>* part : {&eatBtn, &hint, &timeObj, &comboObj})
-        SetShown(*part, true);
+        SetActive(*part, true);
     SetText(time, "00:15:00");
 }
 
@@ -491,8 +485,8 @@ Routine Window::Success(Handle<Window> self, int32_t power)
     if (!self)
         co_return;
     for (const Handle<GameObject>* part : {&self->comboObj, &self->hint, &self->eatBtn})
-        SetShown(*part, false);
-    SetShown(self->successPanel, true);
+        SetActive(*part, false);
+    SetActive(self->successPanel, true);
     SetText(self->addPower, CityLocFormat("freepower_addpower_chigua", power).str());
     if (SkeletonPlayer* ani = self->skeleton.Get(); ani && !ani->animationName.empty())
         ani->Play(0, ani->animationName, false);
@@ -501,7 +495,7 @@ Routine Window::Success(Handle<Window> self, int32_t power)
 
 void Window::OnSuccessSureZevClick(const Variant&)
 {
-    SetShown(successPanel, false);
+    SetActive(successPanel, false);
     ZevStopScreenFx();
 }
 

@@ -33,6 +33,7 @@
 #include "ui/hud/hud_title_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -49,12 +50,6 @@ template <class Prop> Handle<Prop> PropOn(const Handle<GameObject>& object)
         return {};
     Prop* prop = o->GetComponent<Prop>();
     return Handle<Prop>(prop ? *prop : o->AddComponent<Prop>());
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 void SetLayerDeep(GameObject& object, int32_t layer)
@@ -126,7 +121,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         Window* w = self.Get();
         if (!w)
             return;
-        SetShown(w->successPanel, false);
+        SetActive(w->successPanel, false);
         if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
             helper->Load3DSence(Text(SceneName));
         w->ZevLoadValue();
@@ -438,9 +433,9 @@ void Window::OnSleepBtnZevClick(const Variant&)
             if (!w || !reply || !reply->success)
                 return;
             w->showRandomAction = false;
-            SetShown(w->stretch, true);
-            SetShown(w->powerObj, false);
-            SetShown(w->successPanel, true);
+            SetActive(w->stretch, true);
+            SetActive(w->powerObj, false);
+            SetActive(w->successPanel, true);
             if (SkeletonPlayer* congratulation = w->skeleton.Get())
                 SkeletonReplay::For(*congratulation).playAnimation(false);
             const int32_t gained = reply->addPower;
@@ -468,14 +463,14 @@ Routine Window::Success(Handle<Window> self, int32_t gained)
     co_await WaitSeconds(1);
     if (!self)
         co_return;
-    SetShown(self->powerObj, true);
+    SetActive(self->powerObj, true);
     if (ui::Label* label = self->addPower.Get())
         label->SetText(CityLocFormat("freepower_addpower_shiqin", gained).str());
     if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
         bar->UpdateValue();
     self->SelectInList(self->currentWuJiang);
     // Input stays blocked only while the claim plays out.
-    SetShown(self->stretch, false);
+    SetActive(self->stretch, false);
 }
 
 Routine Window::Refresh(Handle<Window> self)
@@ -490,7 +485,7 @@ Routine Window::Refresh(Handle<Window> self)
 
 void Window::OnSureZevClick(const Variant&)
 {
-    SetShown(successPanel, false);
+    SetActive(successPanel, false);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

@@ -10,21 +10,13 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
 using namespace events;
-
-namespace
-{
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-} // namespace
 
 void ZevBigMillionaireItemProp::Awake()
 {
@@ -52,7 +44,7 @@ void ZevBigMillionaireItemProp::ZevBindValue(const Ref<ZevZevDiceItem>& val)
         ZevStarHelper::ZevBindItemFrame(frame.Get(), -1);
         if (ui::Sprite* s = icon.Get())
             s->gameObject().SetActive(false);
-        SetShown(soul, false);
+        SetActive(soul, false);
         return;
     }
     isNull = false;
@@ -67,17 +59,17 @@ void ZevBigMillionaireItemProp::ZevBindValue(const Ref<ZevZevDiceItem>& val)
     if (name.starts_with("soul_"))
     {
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8);
-        SetShown(soul, true);
+        SetActive(soul, true);
     }
     else if (name.starts_with("wujiang_"))
     {
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
-        SetShown(soul, false);
+        SetActive(soul, false);
         SetLabel(count, "");
     }
     else
     {
-        SetShown(soul, name.starts_with("chip_"));
+        SetActive(soul, name.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(val->itemName));
     }
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), val->itemName, frame.Get(), true);

@@ -22,6 +22,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <cstdio>
 
@@ -30,12 +31,6 @@ namespace zev
 namespace
 {
 using Page = DestinyUpGradePro;
-
-void SetShown(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
 
 void Write(const Handle<ui::Label>& label, const std::string& text)
 {
@@ -206,7 +201,7 @@ void Page::BindValue(const Ref<ZevDestiny>& destiny)
         for (const Handle<GameObject>* info : {&currentInfo, &nextInfo})
             if (GameObject* o = info->Get())
                 o->transform().SetLocalPosition(Vector3{0, 0, 0});
-        SetShown(nextInfo, true);
+        SetActive(nextInfo, true);
         Write(btnLabel, CityLoc("levelUP").str());
         if (destiny->nextdestinyLv)
         {
@@ -218,7 +213,7 @@ void Page::BindValue(const Ref<ZevDestiny>& destiny)
     else
     {
         SetPositionX(currentInfo, 150);
-        SetShown(nextInfo, false);
+        SetActive(nextInfo, false);
         Write(btnLabel, CityLoc("dentinyUpGrade_levelMax").str());
         isMeet = false;
     }
@@ -275,7 +270,7 @@ void Page::OnUpgradeReply(int32_t status, const Ref<ZevDestiny>& destiny)
 
 void Page::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
 {
-    SetShown(upgradeSuccess, true);
+    SetActive(upgradeSuccess, true);
     if (SkeletonPlayer* player = fx.Get())
         SkeletonReplay::For(*player).playAnimation(false);
     if (!level)
@@ -289,14 +284,14 @@ void Page::ShowSuccessView(const Ref<ZevDestinyLvItem>& level)
 
 void Page::CloseDestinyUpClick()
 {
-    SetShown(upgradePanel, false);
+    SetActive(upgradePanel, false);
 }
 
 void Page::closeUpgradeSuccseeClick()
 {
     if (upGradeFinish)
         upGradeFinish(curDestiny);
-    SetShown(upgradeSuccess, false);
+    SetActive(upgradeSuccess, false);
 }
 
 ZEV_REGISTER_TYPE(DestinyUpGradePro);

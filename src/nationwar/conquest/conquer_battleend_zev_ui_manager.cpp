@@ -24,6 +24,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,12 +41,6 @@ namespace
 Handle<GameObject> Entry(const std::vector<ObjectListContainer*>& lists, std::size_t i)
 {
     return !lists.empty() && i < lists[0]->pars.size() ? lists[0]->pars[i] : Handle<GameObject>();
-}
-
-void SetShown(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 void Play(const Handle<UI3DFX>& fx)
@@ -74,7 +69,7 @@ bool Contains(const List<Text>& names, const Text& name)
 void ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, int32_t gain)
 {
     const bool shown = gain >= 1;
-    SetShown(icon, shown);
+    SetActive(icon, shown);
     if (ui::Label* l = label.Get())
     {
         l->gameObject().SetActive(shown);
@@ -173,7 +168,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     duration = count > 1 ? pars[1].AsInt() : 0;
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     for (const Handle<GameObject>* object : {&sureBtn, &hurtInfoBtn, &activityObj, &soulWeekActivity})
-        SetShown(*object, false);
+        SetActive(*object, false);
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
     const auto begin = info->info.AsShared<ZevreqConquerBattleBegin>();
@@ -210,7 +205,7 @@ void Window::OnReportFailed(Action onFinished)
     // The facade has told the player; the lose panel still leads back to the barriers.
     battleEndRespInfo = LocalLoss();
     LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
-                       WhileAlive(*this, [this]() { SetShown(sureBtn, true); }));
+                       WhileAlive(*this, [this]() { SetActive(sureBtn, true); }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
@@ -292,8 +287,8 @@ Routine Window::ShowKillFx()
     if (ZevBattleEndPVEWuJiangList* generals = wujiangList.Get())
         generals->ZevplayFx();
     co_await Pause(ButtonsDelaySec);
-    SetShown(sureBtn, true);
-    SetShown(hurtInfoBtn, true);
+    SetActive(sureBtn, true);
+    SetActive(hurtInfoBtn, true);
     const List<Text> fresh =
         battleEndRespInfo ? NewGenerals(battleEndRespInfo->items, allWuJiangNames) : List<Text>::New();
     if (fresh.Count() > 0)

@@ -28,6 +28,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -40,12 +41,6 @@ namespace
 Handle<GameObject> Entry(const std::vector<ObjectListContainer*>& lists, size_t i)
 {
     return !lists.empty() && i < lists[0]->pars.size() ? lists[0]->pars[i] : Handle<GameObject>();
-}
-
-void SetShown(const Handle<GameObject>& object, bool on)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(on);
 }
 
 void PlayChildFx(const Handle<GameObject>& marker)
@@ -114,16 +109,16 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     duration = count > 1 ? pars[1].AsInt() : 0;
     hurtRecords = count > 2 ? HurtRecordsOf(pars[2]) : List<Ref<ZevHurtRecord>>::New();
     for (const Handle<GameObject>* button : {&refightBtn, &sureBtn, &hurtInfoBtn})
-        SetShown(*button, false);
+        SetActive(*button, false);
 
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const auto stage = info->info.AsShared<ZevStartPVEPB>();
     const bool weekActivity = stage && facade && facade->ZevShowPVEActivity(stage->daguanID / 100);
     const bool doubleSoul = stage && facade && facade->ZevShowPVEDoubleSoulActivity();
-    SetShown(activityObj, weekActivity);
+    SetActive(activityObj, weekActivity);
     if (weekActivity)
         PlayChildFx(activityObj);
-    SetShown(soulWeekActivity, doubleSoul);
+    SetActive(soulWeekActivity, doubleSoul);
     if (doubleSoul)
         PlayChildFx(soulWeekActivity);
     allWuJiangNames = facade ? GetAllWuJiangNames(*facade) : List<Text>::New();
@@ -133,9 +128,9 @@ void battleendZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     {
         // The scripted opening battle: no request, three stars and only the way on.
         battleEndRespInfo = LocalAnswer(true);
-        SetShown(refightBtn, false);
-        SetShown(sureBtn, true);
-        SetShown(hurtInfoBtn, false);
+        SetActive(refightBtn, false);
+        SetActive(sureBtn, true);
+        SetActive(hurtInfoBtn, false);
         if (GameObject* icon = expIcon.Get(); icon && icon->transform().parent())
             icon->transform().parent()->gameObject().SetActive(false);
         StartRoutine("ShowStar", ShowStar(3, false));
@@ -210,8 +205,8 @@ void battleendZevUIManager::OnResultFailed(Action onFinished)
     ZevHideObject(winWindow);
     if (ZevBattleendLoseWindow* panel = loseWindow.Get())
         panel->gameObject().SetActive(false);
-    SetShown(sureBtn, true);
-    SetShown(hurtInfoBtn, true);
+    SetActive(sureBtn, true);
+    SetActive(hurtInfoBtn, true);
     showWuJiang = false;
     if (onFinished)
         onFinished();
@@ -309,7 +304,7 @@ void battleendZevUIManager::ShowContent()
 void battleendZevUIManager::ShowGain(const Handle<GameObject>& icon, const Handle<ui::Label>& label, int32_t gain)
 {
     const bool shown = gain >= 1;
-    SetShown(icon, shown);
+    SetActive(icon, shown);
     if (ui::Label* l = label.Get())
     {
         l->gameObject().SetActive(shown);
@@ -388,7 +383,7 @@ Routine battleendZevUIManager::ShowKillFx()
     if (!self)
         co_return;
     for (const Handle<GameObject>* button : {&self->refightBtn, &self->sureBtn, &self->hurtInfoBtn})
-        SetShown(*button, true);
+        SetActive(*button, true);
 }
 
 void battleendZevUIManager::OnreFightZevClick(const Variant&)

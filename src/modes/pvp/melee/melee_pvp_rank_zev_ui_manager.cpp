@@ -16,6 +16,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -48,17 +49,6 @@ template <class T> List<T> ListParam(const UIManager::Pars& pars, size_t i)
     return given && !given->IsNull() ? *given : List<T>::New();
 }
 
-void SetShown(const Handle<ui::Sprite>& widget, bool on)
-{
-    if (ui::Sprite* s = widget.Get())
-        s->gameObject().SetActive(on);
-}
-
-void SetShown(const Handle<ui::Label>& widget, bool on)
-{
-    if (ui::Label* l = widget.Get())
-        l->gameObject().SetActive(on);
-}
 } // namespace
 
 void MeleePvpRankZevUIManager::ZevInitOther()
@@ -125,9 +115,9 @@ void MeleePvpRankZevUIManager::ZevBindValue(const Ref<ZevMeleePvpInfo>& info)
 {
     if (meleeIcon && !meleeIcon->gameObject().activeSelf())
     {
-        SetShown(meleeIcon, true);
-        SetShown(score, true);
-        SetShown(winCount, true);
+        SetActive(meleeIcon, true);
+        SetActive(score, true);
+        SetActive(winCount, true);
     }
     BindOwnName();
     if (info)
@@ -146,9 +136,9 @@ void MeleePvpRankZevUIManager::ZevBindLastSeasonValue()
     BindOwnName();
     if (!lastSeasonInfo)
     {
-        SetShown(meleeIcon, false);
-        SetShown(score, false);
-        SetShown(winCount, false);
+        SetActive(meleeIcon, false);
+        SetActive(score, false);
+        SetActive(winCount, false);
         SetText(rank, "");
         SetText(range, "");
         return;
