@@ -37,16 +37,16 @@ ZEV_REGISTER_TYPE(DestroyOnDisable);
 
 Handle<ui::Label> LabelAt(const GameObject& object, std::size_t i)
 {
-    return At(object, i, &UILabelContainer::labels);
+    return At(object, &UILabelContainer::labels, i);
 }
 
 Handle<ui::Sprite> SpriteAt(const GameObject& object, std::size_t i)
 {
-    return At(object, i, &UISpriteContainer::sprites);
+    return At(object, &UISpriteContainer::sprites, i);
 }
 
 Handle<GameObject> ObjectAt(const GameObject& object, std::size_t i)
 {
-    return At(object, i, &ObjectListContainer::pars);
+    return At(object, &ObjectListContainer::pars, i);
 }
 } // namespace zev

@@ -83,7 +83,7 @@ public:
 };
 
 /// The entry at position i of the object's list `list` (a container above); none for a missing list or position.
-template <class C, class T> Handle<T> At(const GameObject& object, std::size_t i, std::vector<Handle<T>> C::*list)
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*list, std::size_t i)
 {
     if (const C* container = object.GetComponent<C>())
         if (i < (container->*list).size())

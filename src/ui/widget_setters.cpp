@@ -20,6 +20,11 @@ void SetText(const Handle<ui::Label>& label, const char* text)
     SetText(label, std::string(text));
 }
 
+void SetText(const Handle<ui::Label>& label, int64_t number)
+{
+    SetText(label, std::to_string(number));
+}
+
 void SetActive(const Handle<GameObject>& object, bool active)
 {
     if (GameObject* o = object.Get())

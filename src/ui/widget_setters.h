@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zev
@@ -18,6 +19,8 @@ void SetText(const Handle<ui::Label>& label, const std::string& text);
 void SetText(const Handle<ui::Label>& label, const Text& text);
 /// Beside the two above, so that a literal picks neither by conversion.
 void SetText(const Handle<ui::Label>& label, const char* text);
+/// A number in decimals.
+void SetText(const Handle<ui::Label>& label, int64_t number);
 
 void SetActive(const Handle<GameObject>& object, bool active);
 

@@ -13,7 +13,7 @@ namespace zev
 {
 namespace
 {
-TEST(WidgetSettersTest, SetTextShowsStringsTextsAndLiteralsAndANullTextAsEmpty)
+TEST(WidgetSettersTest, SetTextShowsStringsTextsLiteralsAndNumbersAndANullTextAsEmpty)
 {
     Engine engine;
     ui::Label& label = engine.CreateObject("label").AddComponent<ui::Label>();
@@ -27,6 +27,10 @@ TEST(WidgetSettersTest, SetTextShowsStringsTextsAndLiteralsAndANullTextAsEmpty)
     EXPECT_EQ(label.text(), "jade");
     SetText(handle, Text());
     EXPECT_EQ(label.text(), "");
+    SetText(handle, int64_t{-9000000000});
+    EXPECT_EQ(label.text(), "-9000000000");
+    SetText(handle, int32_t{250});
+    EXPECT_EQ(label.text(), "250");
 }
 
 TEST(WidgetSettersTest, SetActiveHidesAnObjectOrAWidgetsObject)
@@ -73,7 +77,7 @@ TEST(WidgetSettersTest, ReadersByPositionAnswerNoneOutsideTheTemplatesList)
     EXPECT_EQ(LabelAt(root, 2).Get(), nullptr);
     EXPECT_EQ(SpriteAt(root, 0).Get(), nullptr);
     EXPECT_EQ(ObjectAt(root, 0).Get(), nullptr);
-    EXPECT_EQ(At(root, 0, &UILabelContainer::labels).Get(), &first);
+    EXPECT_EQ(At(root, &UILabelContainer::labels, 0).Get(), &first);
 }
 } // namespace
 } // namespace zev

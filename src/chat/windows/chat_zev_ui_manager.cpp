@@ -50,12 +50,6 @@ using LocalUtils::Utils;
 constexpr int32_t BlockPage = 3;
 constexpr const char* RowTemplate = "ui_win_chat_detail_left";
 
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();

@@ -33,7 +33,7 @@ void HorseTalentCustomItem::Awake()
     openObj = ObjectAt(o, 0);
     notGetObj = ObjectAt(o, 1);
     recommendObj = ObjectAt(o, 2);
-    refreshFx = At(o, 0, &UI3DFxContainer::ui3dFx);
+    refreshFx = At(o, &UI3DFxContainer::ui3dFx, 0);
 }
 
 void HorseTalentCustomItem::ZevBindValue(int32_t pos, const Ref<ZevHorseTalentInfo>& talent, bool playFx)

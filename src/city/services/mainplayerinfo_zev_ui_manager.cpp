@@ -29,6 +29,7 @@
 #include "resources/zev_music_setting.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <cstdio>
@@ -36,7 +37,6 @@
 
 namespace zev
 {
-using services::SetShown;
 
 Text ServerClockText(int64_t serverTimeMs)
 {
@@ -53,12 +53,6 @@ Text ServerClockText(int64_t serverTimeMs)
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, std::string text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(std::move(text));
-}
-
 void SetToggle(const Handle<GameObject>& object, bool on)
 {
     if (GameObject* o = object.Get())
@@ -134,30 +128,30 @@ void mainplayerinfoZevUIManager::BindPlayer()
     const ZevPlayerInfo& p = *facade->ZevPlayerInfo();
     const int32_t maxLevel = facade->state.sysInfo ? facade->state.sysInfo->maxWuJiangLevel : 0;
     const int32_t maxVip = facade->state.sysInfo ? facade->state.sysInfo->maxVipLevel : 0;
-    SetLabel(playerName, p.nickName.str());
-    SetLabel(level, ZevStarHelper::ZevLevelFormat(p.Level).str());
-    SetLabel(zone, Format("S.{0}", {facade->ZevserverDbName}));
+    SetText(playerName, p.nickName.str());
+    SetText(level, ZevStarHelper::ZevLevelFormat(p.Level).str());
+    SetText(zone, Format("S.{0}", {facade->ZevserverDbName}));
     BindHead();
     const bool atMax = p.Level >= maxLevel;
     if (ui::Slider* bar = expBar.Get())
         bar->SetValue(atMax || p.NextExp == 0 ? 1.0f : static_cast<float>(p.Exp) / static_cast<float>(p.NextExp));
-    SetLabel(exp, Format("{0}/{1}", {atMax ? p.NextExp : p.Exp, p.NextExp}));
+    SetText(exp, Format("{0}/{1}", {atMax ? p.NextExp : p.Exp, p.NextExp}));
     const bool guest = facade->ZevIsAnonLogin();
-    SetShown(objects[BindGroup], guest);
-    SetShown(objects[QuitBtn], !guest);
+    SetActive(objects[BindGroup], guest);
+    SetActive(objects[QuitBtn], !guest);
 
-    SetLabel(playerId, p.playerId.str());
+    SetText(playerId, p.playerId.str());
     if (p.VipLevel == maxVip)
     {
-        SetLabel(vip, CityLocFormat("mainplayerinfo_vip", p.VipLevel).str());
-        SetShown(objects[VipMaxMark], true);
+        SetText(vip, CityLocFormat("mainplayerinfo_vip", p.VipLevel).str());
+        SetActive(objects[VipMaxMark], true);
     }
     else
     {
         const int32_t next = p.VipLevel < maxVip ? p.VipLevel + 1 : p.VipLevel;
-        SetLabel(vip, Format(CityLoc("mainplayerinfo_vipdes"),
+        SetText(vip, Format(CityLoc("mainplayerinfo_vipdes"),
                              {p.VipLevel, Text(std::to_string(p.nextVipNeedMoney - p.currentMoney)), next}));
-        SetShown(objects[VipMaxMark], false);
+        SetActive(objects[VipMaxMark], false);
     }
 }
 
@@ -172,12 +166,12 @@ void mainplayerinfoZevUIManager::BindHead()
 
 void mainplayerinfoZevUIManager::BindSettings()
 {
-    SetShown(objects[MusicOffMark], music_off);
-    SetShown(objects[MusicOnMark], !music_off);
-    SetShown(objects[SoundOffMark], sound_off);
-    SetShown(objects[SoundOnMark], !sound_off);
-    SetShown(objects[LowQualityMark], quality == ZevMusicSetting::QualityLowLevel);
-    SetShown(objects[HighQualityMark], quality == ZevMusicSetting::QualityHighLevel);
+    SetActive(objects[MusicOffMark], music_off);
+    SetActive(objects[MusicOnMark], !music_off);
+    SetActive(objects[SoundOffMark], sound_off);
+    SetActive(objects[SoundOnMark], !sound_off);
+    SetActive(objects[LowQualityMark], quality == ZevMusicSetting::QualityLowLevel);
+    SetActive(objects[HighQualityMark], quality == ZevMusicSetting::QualityHighLevel);
     SetToggle(objects[MusicToggle], !music_off);
     SetToggle(objects[SoundToggle], !sound_off);
     if (quality == ZevMusicSetting::QualityLowLevel || quality == ZevMusicSetting::QualityHighLevel)
@@ -222,7 +216,7 @@ void mainplayerinfoZevUIManager::UpdatePlayerName()
     if (!facade || !facade->ZevPlayerInfo())
         return;
     UpdateChatNickName(facade->ZevPlayerInfo()->nickName);
-    SetLabel(playerName, facade->ZevPlayerInfo()->nickName.str());
+    SetText(playerName, facade->ZevPlayerInfo()->nickName.str());
 }
 
 void mainplayerinfoZevUIManager::OncloseBtnZevClick(const Variant&)

@@ -28,12 +28,6 @@ void LoadIcon(Handle<ui::Sprite> sprite, const Text& atlas, const Text& icon, st
         then();
 }
 
-void SetLabel(const Handle<ui::Label>& label, std::string text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(std::move(text));
-}
-
 void BindShadeClick(UIManager& window, void (*close)(UIManager&, const Variant&))
 {
     ZevShadow* shadow = ZevShadow::instance();

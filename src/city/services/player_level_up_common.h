@@ -25,7 +25,6 @@ namespace levelup
 [[nodiscard]] std::string TrimmedCell(const Ref<IResTable>& table, const Text& key, const char* column);
 /// Sets the icon once its atlas is in memory, at the image's own size; `then` runs after.
 void LoadIcon(Handle<ui::Sprite> sprite, const Text& atlas, const Text& icon, std::function<void()> then);
-void SetLabel(const Handle<ui::Label>& label, std::string text);
 /// Closes the window through `close` at a tap on the shade, while the window lives.
 void BindShadeClick(UIManager& window, void (*close)(UIManager&, const Variant&));
 } // namespace levelup

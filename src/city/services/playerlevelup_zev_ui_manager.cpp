@@ -17,6 +17,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "ui/effects/skeleton_replay.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -24,11 +25,9 @@ namespace zev
 {
 using levelup::BindShadeClick;
 using levelup::LoadIcon;
-using levelup::SetLabel;
 using levelup::TrimmedCell;
 using services::LabelAt;
 using services::ObjectAt;
-using services::SetShown;
 using services::SpriteAt;
 using Tbl = playerlevelupunlockZevUIManager::PlayerLevelUpTbl;
 
@@ -87,15 +86,15 @@ void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const int32_t now = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->power : 0;
-    SetLabel(nowLevel, std::to_string(x.level - 1));
-    SetLabel(nowWujiangLevel, std::to_string(x.level - 1));
-    SetLabel(nextLevel, std::to_string(x.level));
-    SetLabel(nextWujiangLevel, std::to_string(x.level));
-    SetLabel(nowPower, std::to_string(now - x.powerReward));
-    SetLabel(nextPower, std::to_string(now));
-    SetLabel(gold, "x" + std::to_string(x.yuanbaoReward));
-    SetLabel(silver, "x" + std::to_string(x.yinbiReward));
-    SetLabel(power, "x" + std::to_string(x.powerReward));
+    SetText(nowLevel, std::to_string(x.level - 1));
+    SetText(nowWujiangLevel, std::to_string(x.level - 1));
+    SetText(nextLevel, std::to_string(x.level));
+    SetText(nextWujiangLevel, std::to_string(x.level));
+    SetText(nowPower, std::to_string(now - x.powerReward));
+    SetText(nextPower, std::to_string(now));
+    SetText(gold, "x" + std::to_string(x.yuanbaoReward));
+    SetText(silver, "x" + std::to_string(x.yinbiReward));
+    SetText(power, "x" + std::to_string(x.powerReward));
 
     Handle<playerlevelupZevUIManager> self(*this);
     myUnlock = x.unlocks.IsNullOrEmpty() ? nullptr : x.unlocks[0];
@@ -103,13 +102,13 @@ void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)
     const std::string iconName = myUnlock ? TrimmedCell(resTable, key, Tbl::Icon) : std::string();
     if (iconName.empty())
     {
-        SetShown(unlock, false);
+        SetActive(unlock, false);
         StartRoutine("TimedClose", TimedClose(self, false));
         return;
     }
-    SetShown(unlock, true);
+    SetActive(unlock, true);
     LoadIcon(unlockIcon, resTable->Get(key, Text(Tbl::Atlas)), Text(iconName), nullptr);
-    SetLabel(unlockTitle, CityLocFormat("playerinfoUnclock", resTable->Get(key, Text(Tbl::Desc))).str());
+    SetText(unlockTitle, CityLocFormat("playerinfoUnclock", resTable->Get(key, Text(Tbl::Desc))).str());
     StartRoutine("TimedClose", TimedClose(self, true));
 }
 

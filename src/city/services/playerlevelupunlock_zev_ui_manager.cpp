@@ -15,12 +15,12 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
 using levelup::BindShadeClick;
 using levelup::LoadIcon;
-using levelup::SetLabel;
 using levelup::TrimmedCell;
 using services::LabelAt;
 using services::SpriteAt;
@@ -53,7 +53,7 @@ void playerlevelupunlockZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
     const Ref<IResTable> table = ResTableContainer::GetTable(Text(Tbl::TableName));
     const Text key = unlockInfo->unlockId;
     const Text name = table ? table->Get(key, Text(Tbl::Desc)) : Text("");
-    SetLabel(desc, Format("开启了 {0} 功能！", {name}));
+    SetText(desc, Format("开启了 {0} 功能！", {name}));
     LoadIcon(icon, table ? table->Get(key, Text(Tbl::Atlas)) : Text(""),
              table ? table->Get(key, Text(Tbl::Icon)) : Text(""), std::move(onFinished));
 }

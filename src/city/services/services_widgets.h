@@ -11,27 +11,11 @@
 
 namespace zev::services
 {
-template <class Container, class Member> auto At(GameObject& root, Member Container::*list, std::size_t index)
-{
-    const Container* container = root.GetComponent<Container>();
-    using HandleT = typename Member::value_type;
-    if (!container || index >= (container->*list).size())
-        return HandleT();
-    return (container->*list)[index];
-}
+using zev::At;
+using zev::LabelAt;
+using zev::ObjectAt;
+using zev::SpriteAt;
 
-inline Handle<ui::Label> LabelAt(GameObject& root, std::size_t i)
-{
-    return At(root, &UILabelContainer::labels, i);
-}
-inline Handle<ui::Sprite> SpriteAt(GameObject& root, std::size_t i)
-{
-    return At(root, &UISpriteContainer::sprites, i);
-}
-inline Handle<GameObject> ObjectAt(GameObject& root, std::size_t i)
-{
-    return At(root, &ObjectListContainer::pars, i);
-}
 inline Handle<ui::Input> InputAt(GameObject& root, std::size_t i)
 {
     return At(root, &UIInputContainer::inputs, i);
@@ -49,10 +33,4 @@ inline Handle<ui::Grid> GridAt(GameObject& root, std::size_t i)
     return At(root, &UIGridContainer::grids, i);
 }
 
-/// Shows or hides an object that may be gone.
-inline void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 } // namespace zev::services

@@ -16,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/startup.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
@@ -23,7 +24,6 @@ namespace zev
 {
 using services::LabelAt;
 using services::ObjectAt;
-using services::SetShown;
 
 void ZevSysNoticeView::AfterAwake()
 {
@@ -45,15 +45,15 @@ void ZevSysNoticeView::StartMove()
 {
     if (ui::Label* label = notice.Get())
         label->SetText("");
-    SetShown(window, true);
+    SetActive(window, true);
     StartRoutine("getSysNotice", getSysNotice(Handle<ZevSysNoticeView>(*this)));
     started = true;
 }
 
 void ZevSysNoticeView::EndMove()
 {
-    SetShown(window, false);
-    SetShown(vipwindow, false);
+    SetActive(window, false);
+    SetActive(vipwindow, false);
     StopRoutine(std::string_view("getSysNotice"));
     started = false;
 }
@@ -92,7 +92,7 @@ void ZevSysNoticeView::ReceiveVipChatMsg(const VipChatLine& line)
 {
     if (line.chatType != 5)
         return;
-    SetShown(vipwindow, true);
+    SetActive(vipwindow, true);
     ui::Label* label = vipLabel.Get();
     if (label)
         label->SetText(Format("【S{0}.{1}】:{2}", {line.zone, line.nickName, line.content}));
@@ -175,7 +175,7 @@ Routine ZevSysNoticeView::OccupyScreenTiming(Handle<ZevSysNoticeView> self)
         co_return;
     if (ui::Label* label = self->vipLabel.Get())
         label->SetText("");
-    SetShown(self->vipwindow, false);
+    SetActive(self->vipwindow, false);
 }
 
 void ZevSysNoticeView::RegisterHooks()

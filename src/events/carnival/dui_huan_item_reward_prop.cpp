@@ -12,6 +12,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <string_view>
@@ -95,14 +96,14 @@ void DuiHuanItemRewardProp::BindValue(const Ref<ZevRewardItem>& item, int32_t lo
                               : std::to_string(owned) + "/" + std::to_string(needed));
     if (currency)
     {
-        Show(soul, false);
+        SetActive(soul, false);
         return;
     }
     ZevStarHelper::ZevClearStar(starRoot.Get());
     if (name.starts_with("soul_") || name.starts_with("wujiang_"))
     {
         const bool isSoul = name.starts_with("soul_");
-        Show(soul, isSoul);
+        SetActive(soul, isSoul);
         if (!isSoul)
         {
             const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), id, Text("initialstar"));
@@ -114,7 +115,7 @@ void DuiHuanItemRewardProp::BindValue(const Ref<ZevRewardItem>& item, int32_t lo
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8);
     }
     else
-        Show(soul, name.starts_with("chip_"));
+        SetActive(soul, name.starts_with("chip_"));
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), id, spItemFrame.Get(), natural);
     if (!natural)
     {

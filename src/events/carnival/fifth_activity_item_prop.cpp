@@ -3,6 +3,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/carnival.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ void FifthActivityItemProp::Awake()
     gotoLabel = services::LabelAt(root, 1);
     face = services::SpriteAt(root, 0);
     button = ButtonAt(root, 0);
-    Show(gotoLabel, false);
+    SetActive(gotoLabel, false);
     TakeSlots(root, slots);
 }
 
@@ -33,17 +34,17 @@ void FifthActivityItemProp::ZevDoBindValue(const Ref<FifthSingleActivity>& row)
         {
         case 2:
             SetSprite(face, "ui_jl_yilingqu", true);
-            Show(gotoLabel, false);
+            SetActive(gotoLabel, false);
             SetButton(button, false);
             break;
         case 1:
             SetSprite(face, "ui_yj_lingjiangli", true);
-            Show(gotoLabel, false);
+            SetActive(gotoLabel, false);
             SetButton(button, true);
             break;
         case 0:
             SetSprite(face, " ", false);
-            Show(gotoLabel, false);
+            SetActive(gotoLabel, false);
             SetButton(button, false);
             break;
         default:
@@ -57,7 +58,7 @@ void FifthActivityItemProp::ZevDoBindValue(const Ref<FifthSingleActivity>& row)
         const Text uiStr = ResTableFullNameWrapper::GetItem(Text("target_task"), typeName, Text("uiStr"));
         const bool canGo = !uiStr.IsNullOrEmpty();
         SetSprite(face, canGo ? "ui_com_qianwang" : " ", true);
-        Show(gotoLabel, canGo);
+        SetActive(gotoLabel, canGo);
         SetButton(button, canGo);
     }
     SetText(title, GoalTitle(row->activityTarget, row->havaCount, row->needCount));

@@ -3,6 +3,7 @@
 #include "engine/type_registry.h"
 #include "protocol/messages/carnival.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -17,7 +18,7 @@ void firstActivityItemProp::Awake()
     received = services::LabelAt(root, 2);
     face = services::SpriteAt(root, 0);
     button = ButtonAt(root, 0);
-    Show(gotoLabel, false);
+    SetActive(gotoLabel, false);
     TakeSlots(root, slots);
 }
 
@@ -26,12 +27,12 @@ void firstActivityItemProp::ZevDoBindValue(const Ref<FirstSingleActivity>& row)
     if (!row)
         return;
     BindSlots(slots, row->rewardItemList);
-    Show(received, false);
+    SetActive(received, false);
     switch (row->ReceivedStatus)
     {
     case 2:
         SetSprite(face, "", false);
-        Show(received, true);
+        SetActive(received, true);
         SetButton(button, false);
         break;
     case 1:

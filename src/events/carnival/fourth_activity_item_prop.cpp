@@ -6,6 +6,7 @@
 #include "protocol/messages/carnival.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -41,7 +42,7 @@ void fourthActivityItemProp::ZevDoBindValue(const Ref<FourthSingleActivity>& row
     SetText(quanfu, row->quanfu);
     if (row->quanfu.IsNullOrEmpty())
     {
-        Show(bottomLeft, false);
+        SetActive(bottomLeft, false);
         // Moved once: a moved holder is no longer at 45.
         if (GameObject* holder = buyHolder.Get(); holder && holder->transform().localPosition().x == 45.0f)
         {

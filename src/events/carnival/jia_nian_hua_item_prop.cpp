@@ -3,6 +3,7 @@
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/carnival.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -23,7 +24,7 @@ void JiaNianHuaItemProp::ZevDoBindValue(const Ref<LeftSingledata>& val)
 {
     if (!val)
         return;
-    Show(isGet, val->IsGet);
+    SetActive(isGet, val->IsGet);
     SetText(intro, val->activityIntro);
     SetText(iconName, val->iconName);
     SetSprite(iconBackground, val->iconBackground.str(), false);

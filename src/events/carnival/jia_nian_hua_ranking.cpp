@@ -10,6 +10,7 @@
 #include "protocol/messages/shared_records.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -61,12 +62,12 @@ template <class D> void JiaNianHuaRanking<D>::BindRank()
     if (record->myRank <= 0)
     {
         SetText(myRank, "");
-        events::Show(unRank, true);
+        SetActive(unRank, true);
     }
     else
     {
         SetText(myRank, std::to_string(record->myRank));
-        events::Show(unRank, false);
+        SetActive(unRank, false);
     }
     if (secondActivityList* list = itemList.Get())
     {

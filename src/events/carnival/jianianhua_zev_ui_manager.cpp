@@ -28,6 +28,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/texture_loader.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -373,7 +374,7 @@ void jianianhuaZevUIManager::OnJiaNianHuaItemZevClick(const Ref<LeftSingledata>&
     SetText(title, val->activityTitle);
     SetText(content, val->activityContent);
     JiaNianHuaState::activityType = val->activityType;
-    Show(checkBtn, val->isShowRule);
+    SetActive(checkBtn, val->isShowRule);
     activityRule = val->activityRule;
     activityTitle = val->activityTitle;
     if (TextureLoader* loader = topBackGround.Get())

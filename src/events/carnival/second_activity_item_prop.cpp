@@ -4,6 +4,7 @@
 #include "protocol/messages/carnival.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -29,8 +30,8 @@ void secondActivityItemProp::ZevDoBindValue(const Ref<SecondSingleActivity>& row
         return;
     BindSlots(slots, row->rewardItemList);
     const bool top = row->rank <= 3;
-    Show(badge, top);
-    Show(rankLabel, !top);
+    SetActive(badge, top);
+    SetActive(rankLabel, !top);
     if (top)
         SetSprite(badge, std::string("ui_paihangbang_") + (row->rank == 1 ? "one" : row->rank == 2 ? "two" : "three"),
                   false);
@@ -38,7 +39,7 @@ void secondActivityItemProp::ZevDoBindValue(const Ref<SecondSingleActivity>& row
         SetText(rankLabel, std::to_string(row->rank));
     SetText(nameLabel, row->nickName);
     const bool hasHead = !row->head.IsNullOrEmpty();
-    Show(headHolder, hasHead);
+    SetActive(headHolder, hasHead);
     if (hasHead)
         ZevAtlasHelper::ZevBindDropSprite(head.Get(), row->head, true);
     SetDrag(slots, row->isSlider);

@@ -6,6 +6,7 @@
 #include "events/donation/donation_core.h"
 #include "events/rows/row_widgets.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <string>
@@ -50,16 +51,16 @@ void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
     BindCells(items, val->rankRewards);
     if (val->minRank != val->maxRank)
     {
-        events::Show(headObj, false);
-        events::Show(background, false);
-        events::Show(rank, true);
+        SetActive(headObj, false);
+        SetActive(background, false);
+        SetActive(rank, true);
         SetText(rank, std::to_string(val->minRank) + "-" + std::to_string(val->maxRank));
         SetText(name, events::Localized("DonateRankReward"));
         return;
     }
     const bool medal = val->minRank <= 3;
-    events::Show(background, medal);
-    events::Show(rank, !medal);
+    SetActive(background, medal);
+    SetActive(rank, !medal);
     if (medal)
         events::SetSprite(background, MedalOf(val->minRank), false);
     else
@@ -67,7 +68,7 @@ void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
     if (val->nickname.IsNullOrEmpty())
     {
         SetText(name, events::Localized("NoRank"));
-        events::Show(headObj, false);
+        SetActive(headObj, false);
         return;
     }
     if (ui::Label* l = name.Get())
@@ -75,7 +76,7 @@ void donateItemProp::ZevDoBindValue(const Ref<KuafuRank>& val)
         l->SetMarkup(false); // a player's name, never colour markup
         l->SetText(val->nickname.str());
     }
-    events::Show(headObj, true);
+    SetActive(headObj, true);
     ZevAtlasHelper::ZevBindDropSprite(head.Get(), val->head, true);
 }
 

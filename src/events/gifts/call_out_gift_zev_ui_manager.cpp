@@ -7,6 +7,7 @@
 #include "protocol/messages/recharge.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
@@ -84,8 +85,8 @@ void CallOutGiftZevUIManager::ZevBindPayGift()
     SetText(ruleLabel, myResp->ruleContent);
     SetText(contentLabel, myResp->content);
     ZevLoadCallOutGift();
-    events::Show(timeObj, myResp->timesup);
-    events::Show(endObj, !myResp->timesup);
+    SetActive(timeObj, myResp->timesup);
+    SetActive(endObj, !myResp->timesup);
     StartRoutine("ShowTime", ShowTime(Handle<CallOutGiftZevUIManager>(*this)));
 }
 
@@ -108,8 +109,8 @@ Routine CallOutGiftZevUIManager::ShowTime(Handle<CallOutGiftZevUIManager> self)
         co_return;
     if (remaining() <= 0)
     {
-        events::Show(panel->timeObj, false);
-        events::Show(panel->endObj, true);
+        SetActive(panel->timeObj, false);
+        SetActive(panel->endObj, true);
         panel->ZevLoadCallOutGift();
         co_return;
     }

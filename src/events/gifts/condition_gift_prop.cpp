@@ -6,6 +6,7 @@
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -32,7 +33,7 @@ void ConditionGiftProp::ZevDoBindValue(const Ref<ZevConditionGiftResp>& pack)
     for (const Ref<ZevConditionGiftTab>& tier : pack->conditionGiftTabs)
         if (tier && tier->status != 2)
             open = true;
-    events::Show(hint, open);
+    SetActive(hint, open);
     SetText(title, pack->giftName);
     ZevUpdateTime();
 }

@@ -15,6 +15,7 @@
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -43,9 +44,9 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
         events::SetSprite(frame, ZevStarHelper::EMPTY_ITEM, false);
         events::SetSprite(icon, "", false);
         SetText(count, "");
-        events::Show(soul, false);
-        events::Show(skillBook, false);
-        events::Show(token, false);
+        SetActive(soul, false);
+        SetActive(skillBook, false);
+        SetActive(token, false);
         return;
     }
     isNull = false;
@@ -59,18 +60,18 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
     ZevAtlasHelper::ZevBindDropSprite(icon.Get(), name, true);
     if (StartsWith(name, "soul_"))
     {
-        events::Show(soul, true);
+        SetActive(soul, true);
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8);
     }
     else
     {
-        events::Show(soul, false);
+        SetActive(soul, false);
         ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(name));
     }
     GameObject* soulObject = soul.Get();
     ZevWiseSkillChip::LoadWiseskillChip(soulObject, name, frame.Get(), true);
     const bool book = StartsWith(name, "skill_");
-    events::Show(skillBook, book);
+    SetActive(skillBook, book);
     if (book)
         events::SetSprite(
             skillBook,
@@ -78,7 +79,7 @@ void ConditionGiftRewardItem::ZevBindValue(const Ref<ZevRewardItem>& item, const
                    {FormatArg(ResTableFullNameWrapper::GetIntItem(Text("skill_mat"), name, Text("breakLevel")))}),
             false);
     const bool general = StartsWith(name, "jiangling_");
-    events::Show(token, general);
+    SetActive(token, general);
     if (general)
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 14);
     SetText(count, std::to_string(item->count));

@@ -28,6 +28,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/texture_loader.h"
 #include "ui/popups/zev_received_item_view.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -186,7 +187,7 @@ void ConditionGiftZevUIManager::BindPack()
     for (std::size_t i = 0; i < tabs.size(); ++i)
     {
         const Ref<ZevConditionGiftTab> tier = tiers && i < tiers.Count() ? tiers[i] : nullptr;
-        events::Show(tabs[i], tier != nullptr);
+        SetActive(tabs[i], tier != nullptr);
         if (!tier)
             continue;
         SetText(tabLabels[i], tier->title1);
@@ -242,8 +243,8 @@ void ConditionGiftZevUIManager::OnPageChange(int32_t index, const Handle<GameObj
         wuJiangName = Text(first.str().substr(5));
     else
         wuJiangName = Text("");
-    events::Show(showSkillBtn, !wuJiangName.IsNullOrEmpty());
-    events::Show(detailBtn, !curTabItem->detail.IsNullOrEmpty());
+    SetActive(showSkillBtn, !wuJiangName.IsNullOrEmpty());
+    SetActive(detailBtn, !curTabItem->detail.IsNullOrEmpty());
     SetText(detailLabel, curTabItem->detail);
 }
 
@@ -252,9 +253,9 @@ void ConditionGiftZevUIManager::SetButton()
     if (!curTabItem)
         return;
     const int32_t status = curTabItem->status;
-    events::Show(payLabel, status == 0);
-    events::Show(oriPriceLabel, status == 0);
-    events::Show(boughtLabel, status != 0);
+    SetActive(payLabel, status == 0);
+    SetActive(oriPriceLabel, status == 0);
+    SetActive(boughtLabel, status != 0);
     if (status == 0)
     {
         SetText(payLabel, Format(Loc("condition_payPrice"), {FormatArg(curTabItem->price)}));
@@ -277,7 +278,7 @@ void ConditionGiftZevUIManager::SetButton()
 Routine ConditionGiftZevUIManager::ShowTime(Handle<ConditionGiftZevUIManager> self)
 {
     if (ConditionGiftZevUIManager* window = self.Get())
-        events::Show(window->timeLabel, true);
+        SetActive(window->timeLabel, true);
     for (;;)
     {
         ConditionGiftZevUIManager* window = self.Get();

@@ -20,6 +20,7 @@
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <utility>
@@ -105,7 +106,7 @@ void Window::BindCreateRoleGift()
         list->Reposition();
     }
     const bool waiting = myResp->nextTime > 0;
-    Show(time, waiting);
+    SetActive(time, waiting);
     if (waiting)
         StartRoutine("CreateRoleGiftTime", CreateRoleGiftTime());
 }

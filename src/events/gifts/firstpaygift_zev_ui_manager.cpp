@@ -15,6 +15,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
@@ -85,7 +86,7 @@ void firstpaygiftZevUIManager::BindValue()
             wuJiangName = Text(item->itemName.str().substr(5));
             break;
         }
-    events::Show(showSkillBtn, !wuJiangName.IsNullOrEmpty());
+    SetActive(showSkillBtn, !wuJiangName.IsNullOrEmpty());
     ZevReceivedItemScrollList* list = rewardList.Get();
     if (!list)
         return;

@@ -24,6 +24,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <utility>
@@ -191,8 +192,8 @@ void jubaopenZevUIManager::ZevBindValue()
         return;
     ShowTime();
     SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
-    events::Show(timeObj, myResp->timesup);
-    events::Show(endObj, !myResp->timesup);
+    SetActive(timeObj, myResp->timesup);
+    SetActive(endObj, !myResp->timesup);
     SetText(needGold, std::to_string(myResp->needGold));
     if (ZevRewardLabelList* list = rewardList.Get())
     {
@@ -227,8 +228,8 @@ void jubaopenZevUIManager::OnCountdownFinished(bool ended)
 {
     if (ended)
     {
-        events::Show(timeObj, false);
-        events::Show(endObj, true);
+        SetActive(timeObj, false);
+        SetActive(endObj, true);
     }
     else if (enabled())
         ZevRefreshJuBaoPen();

@@ -7,6 +7,7 @@
 #include "protocol/messages/signin.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -38,7 +39,7 @@ void LeiJiLoginGiftProp::ZevDoBindValue(const Ref<ZevLeiJiLoginGiftItem>& item)
     for (size_t i = 0; i < items.size(); ++i)
     {
         const bool has = item->rewardItems && i < item->rewardItems.Count();
-        Show(items[i], has);
+        SetActive(items[i], has);
         if (has)
             if (ZevPayGiftItemRewardProp* cell = items[i].Get())
                 cell->ZevBindValue(item->rewardItems[i], true);

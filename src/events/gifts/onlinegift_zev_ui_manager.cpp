@@ -19,6 +19,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <utility>
@@ -115,7 +116,7 @@ void Window::ZevLoadValue()
     if (n == 1)
     {
         Place(reward0, 0, items[0]);
-        Show(reward1, false);
+        SetActive(reward1, false);
     }
     else if (n == 2)
     {

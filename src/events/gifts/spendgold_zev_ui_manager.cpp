@@ -8,6 +8,7 @@
 #include "events/jiangli/panel_steps.h"
 #include "events/rows/zev_huo_dong_gift_list.h"
 #include "protocol/messages/recharge.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <string>
@@ -85,8 +86,8 @@ void spendgoldZevUIManager::ZevBindValue()
     }
     SetText(timeLabel,
             Format("{0}~{1}", {FormatArg(myResp->startTimeString.str()), FormatArg(myResp->endTimeString.str())}));
-    events::Show(timeObj, myResp->timesup);
-    events::Show(endObj, !myResp->timesup);
+    SetActive(timeObj, myResp->timesup);
+    SetActive(endObj, !myResp->timesup);
     StartRoutine("ShowTime", ShowTime(Handle<spendgoldZevUIManager>(*this)));
 }
 
@@ -102,8 +103,8 @@ Routine spendgoldZevUIManager::ShowTime(Handle<spendgoldZevUIManager> self)
         co_return;
     if (remaining() <= 0)
     {
-        events::Show(panel->timeObj, false);
-        events::Show(panel->endObj, true);
+        SetActive(panel->timeObj, false);
+        SetActive(panel->endObj, true);
     }
     else
         panel->ZevInitValue();

@@ -25,6 +25,7 @@
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <utility>
@@ -117,7 +118,7 @@ void Window::ZevBindValue()
             wuJiangName = Text(item->itemName.str().substr(5));
             break;
         }
-    Show(showSkillBtn, !wuJiangName.IsNull() && !wuJiangName.str().empty());
+    SetActive(showSkillBtn, !wuJiangName.IsNull() && !wuJiangName.str().empty());
     ZevReceivedItemScrollList* list = receiveList.Get();
     if (!list)
         return;
@@ -163,10 +164,10 @@ void Window::ZevLoadGift()
         return;
     }
     if (delay <= 0)
-        Show(desp, false);
+        SetActive(desp, false);
     else
     {
-        Show(desp, true);
+        SetActive(desp, true);
         StartRoutine("TomarrowGiftTime", TomarrowGiftTime(Handle<Window>(*this)));
     }
     SetText(btnDesp, jiangli::Loc("TomorrowGift_receive"));

@@ -18,6 +18,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
@@ -122,8 +123,8 @@ void caishenZevUIManager::ZevBindValue()
     if (!myResp || !gameObject().activeInHierarchy())
         return;
     SetText(timeLabel, myResp->startTimeString.str() + "--" + myResp->endTimeString.str());
-    events::Show(timeObj, myResp->timesup);
-    events::Show(endObj, !myResp->timesup);
+    SetActive(timeObj, myResp->timesup);
+    SetActive(endObj, !myResp->timesup);
     SetText(needGold, std::to_string(myResp->needGold));
     const List<Ref<ZevCaiShenRewardItem>> records =
         myResp->rewardItemList ? myResp->rewardItemList->items : List<Ref<ZevCaiShenRewardItem>>();
@@ -155,8 +156,8 @@ void caishenZevUIManager::OnCountdownFinished(bool ended)
 {
     if (ended)
     {
-        events::Show(timeObj, false);
-        events::Show(endObj, true);
+        SetActive(timeObj, false);
+        SetActive(endObj, true);
         return;
     }
     if (!enabled())

@@ -15,6 +15,7 @@
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <utility>
@@ -87,7 +88,7 @@ void LifeTimeCardGiftZevUIManager::BindValue()
                 wuJiangName = Text(item->itemName.str().substr(5));
                 break;
             }
-    events::Show(showSkillBtn, !wuJiangName.IsNullOrEmpty());
+    SetActive(showSkillBtn, !wuJiangName.IsNullOrEmpty());
 }
 
 void LifeTimeCardGiftZevUIManager::UpdateValue()

@@ -19,6 +19,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -152,16 +153,16 @@ void monthcardZevUIManager::ZevLoadMonthCard()
         return;
     const ZevMonthCardResp& card = *monthCardResp;
     SetText(monthcardCount, std::to_string(card.count));
-    events::Show(welfareHint, ZevHasWelfareReward());
+    SetActive(welfareHint, ZevHasWelfareReward());
     if (card.remainDays < 0)
     {
         SetText(lbBtn, Loc("monthCard_buy"));
         ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
-        events::Show(xufei, false);
+        SetActive(xufei, false);
     }
     else
     {
-        events::Show(xufei, true);
+        SetActive(xufei, true);
         SetText(remainDay, std::to_string(card.remainDays) + "/30");
         if (card.remainDays != 0)
         {
@@ -174,7 +175,7 @@ void monthcardZevUIManager::ZevLoadMonthCard()
             ZevButtonHelper::ZevSetButtonEnabledYellow(btnLingqu.Get(), true, false);
         }
     }
-    events::Show(monthCardHint, ZevMonthCardHint());
+    SetActive(monthCardHint, ZevMonthCardHint());
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const bool offered = facade && ZevShowMonthCardGift(*facade);
     const Text picture(offered ? "ui_background_yueka_01" : "ui_background_yueka");

@@ -13,6 +13,7 @@
 #include "protocol/messages/recharge.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -78,7 +79,7 @@ void paydaygiftZevUIManager::ZevBindTotalGift()
         if (sprite)
             sprite->spriteName = "";
         for (const Handle<ZevPayGiftItemRewardProp>& cell : vipRewards)
-            events::Show(cell, false);
+            SetActive(cell, false);
         return;
     }
     SetText(totalDesp,

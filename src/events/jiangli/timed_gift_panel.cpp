@@ -14,6 +14,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -90,8 +91,8 @@ void TimedGiftPanel::BindPanel()
     BindList();
     if (traits().periodLabel)
         SetText(timeLabel, values.startTimeString.str() + "--" + values.endTimeString.str());
-    events::Show(timeObj, values.timesup);
-    events::Show(endObj, !values.timesup);
+    SetActive(timeObj, values.timesup);
+    SetActive(endObj, !values.timesup);
     ShowTime();
 }
 
@@ -116,8 +117,8 @@ void TimedGiftPanel::OnCountdownFinished(bool ended)
 {
     if (ended)
     {
-        events::Show(timeObj, false);
-        events::Show(endObj, true);
+        SetActive(timeObj, false);
+        SetActive(endObj, true);
         return;
     }
     // The clock stood still (or the panel was disabled): read the state again, which restarts the countdown.

@@ -16,6 +16,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <cstddef>
 #include <string>
@@ -138,11 +139,11 @@ void vipgiftZevUIManager::ZevLoadVIPGift()
     const bool received = vipGiftResp && vipGiftResp->received;
     ZevButtonHelper::ZevSetButtonEnabled(vipLingquObj.Get(), level > 0 && !received, Text("ui_com_anniu1"),
                                          Text("ui_com_anniu2"), true);
-    events::Show(rewardHint, !received);
+    SetActive(rewardHint, !received);
     bool open = false;
     for (const Ref<ZevVIPLevelGiftItem>& item : giftList)
         open = open || (item && item->status == 1);
-    events::Show(giftHint, open);
+    SetActive(giftHint, open);
 }
 
 void vipgiftZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)

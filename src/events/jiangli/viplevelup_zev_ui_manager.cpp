@@ -16,6 +16,7 @@
 #include "protocol/messages/sys_info.h"
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <cstddef>
@@ -79,17 +80,17 @@ void viplevelupZevUIManager::ZevBindValue(int32_t oldLevel)
     const ZevSysInfo* rules = Rules();
     if (rules && level == rules->maxVipLevel)
     {
-        events::Show(needPayObj, false);
-        events::Show(maxLevel, true);
+        SetActive(needPayObj, false);
+        SetActive(maxLevel, true);
     }
     else
     {
         const ZevPlayerInfo* player = Player();
         const int32_t need = player ? player->nextVipNeedMoney - player->currentMoney : 0;
-        events::Show(needPayObj, true);
+        SetActive(needPayObj, true);
         SetText(spNextLevel,
                         Format(Loc("viplevelup_des"), {FormatArg(std::to_string(need)), FormatArg(level + 1)}));
-        events::Show(maxLevel, false);
+        SetActive(maxLevel, false);
     }
     SetText(spOldLevel, "VIP" + std::to_string(oldLevel));
     SetText(spCurrentLevel, "VIP" + std::to_string(level));

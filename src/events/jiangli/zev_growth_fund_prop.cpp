@@ -10,6 +10,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/recharge.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <string>
@@ -55,18 +56,18 @@ void ZevGrowthFundProp::ZevDoBindValue(const Ref<ZevGrowthFundLevelItem>& item)
     if (item->status == 1 && reached)
     {
         events::SetSprite(btnBg, "ui_com_anniu1", false);
-        events::Show(btnBg, true);
+        SetActive(btnBg, true);
         SetText(btnDesp, Loc("gift_CAN_RECEIVE"));
     }
     else if (item->status == 2 && reached)
     {
-        events::Show(btnBg, false);
+        SetActive(btnBg, false);
         SetText(btnDesp, Loc("gift_RECEIVED"));
     }
     else
     {
         events::SetSprite(btnBg, "ui_com_anniu2", false);
-        events::Show(btnBg, true);
+        SetActive(btnBg, true);
         SetText(btnDesp, Loc("gift_CANNOT_RECEIVE"));
     }
 }

@@ -4,9 +4,4 @@
 
 namespace zev::events
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
 } // namespace zev::events

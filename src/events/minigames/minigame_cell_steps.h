@@ -15,5 +15,4 @@ class Label;
 
 namespace zev::events
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text);
 } // namespace zev::events

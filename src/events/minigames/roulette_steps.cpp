@@ -4,9 +4,4 @@
 
 namespace zev::events
 {
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
 } // namespace zev::events

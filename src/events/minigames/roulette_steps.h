@@ -10,5 +10,4 @@ class GameObject;
 
 namespace zev::events
 {
-void SetShown(const Handle<GameObject>& object, bool shown);
 } // namespace zev::events

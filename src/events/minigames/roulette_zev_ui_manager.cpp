@@ -26,6 +26,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -204,7 +205,7 @@ void Window::ZevLoadValue()
 {
     if (!myResp)
         return;
-    SetShown(stretch, false);
+    SetActive(stretch, false);
     if (ZevPointRankList* ranking = rankList.Get())
     {
         const Ref<ZevSingleRankResp>& ranks = myResp->singleRankResp;
@@ -229,11 +230,11 @@ void Window::ZevLoadValue()
             if (shown)
                 cell->ZevBindValue(static_cast<int32_t>(i), myResp->rewards[i], claim);
         }
-    SetLabel(money, std::to_string(myResp->money));
-    SetLabel(tenMoney, std::to_string(myResp->tenMoney));
-    SetLabel(myCount, std::to_string(myResp->rouletteCount));
-    SetLabel(myRank, myResp->myRank < 1 ? CityLoc("unladder").str() : std::to_string(myResp->myRank));
-    SetLabel(refreshSilver, std::to_string(myResp->refreshMoney));
+    SetText(money, std::to_string(myResp->money));
+    SetText(tenMoney, std::to_string(myResp->tenMoney));
+    SetText(myCount, std::to_string(myResp->rouletteCount));
+    SetText(myRank, myResp->myRank < 1 ? CityLoc("unladder").str() : std::to_string(myResp->myRank));
+    SetText(refreshSilver, std::to_string(myResp->refreshMoney));
 
     // A missing score entry hides the limit, as a score of 0 does.
     int32_t needScore = 0;
@@ -278,17 +279,17 @@ void Window::ZevBindProgress()
 void Window::ZevBindFreeTime()
 {
     const bool free = IsFree();
-    SetShown(freeObj, free);
-    SetShown(nextFreeTimeObj, !free);
-    SetShown(moneyObj, !free);
+    SetActive(freeObj, free);
+    SetActive(nextFreeTimeObj, !free);
+    SetActive(moneyObj, !free);
 }
 
 void Window::ZevUpdateValue()
 {
     if (!myResp)
         return;
-    SetLabel(money, std::to_string(myResp->money));
-    SetLabel(tenMoney, std::to_string(myResp->tenMoney));
+    SetText(money, std::to_string(myResp->money));
+    SetText(tenMoney, std::to_string(myResp->tenMoney));
     ZevBindFreeTime();
     if (gameObject().activeInHierarchy())
         StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
@@ -380,7 +381,7 @@ Routine Window::ShowRoulette(Handle<Window> self, List<Ref<ZevRouletteItem>> rus
     if (!self || rusultItems.Count() == 0 || !rusultItems[0])
         co_return;
     self->canRefresh = false;
-    SetShown(self->stretch, true);
+    SetActive(self->stretch, true);
     const int32_t first = rusultItems[0]->id;
     const int32_t steps = first + 2 * Cells;
     for (int32_t i = 0; i < steps && self; ++i)
@@ -460,9 +461,9 @@ Routine Window::ShowFreeTime(Handle<Window> self)
             self->ZevBindFreeTime();
             co_return;
         }
-        SetShown(self->nextFreeTimeObj, true);
-        SetShown(self->freeObj, false);
-        SetLabel(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
+        SetActive(self->nextFreeTimeObj, true);
+        SetActive(self->freeObj, false);
+        SetText(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
         co_await WaitSeconds(1);
     }
 }
@@ -477,7 +478,7 @@ Routine Window::ShowRefreshTime(Handle<Window> self)
                 self->ZevRefreshRoulette();
             co_return;
         }
-        SetLabel(self->refreshTime, limitwujiang::CountdownText(self->myResp->autoRefreshTime));
+        SetText(self->refreshTime, limitwujiang::CountdownText(self->myResp->autoRefreshTime));
         co_await WaitSeconds(1);
     }
 }
@@ -497,7 +498,7 @@ Routine Window::ShowActivityRefreshTime(Handle<Window> self)
         const std::string clock = donation::ZevCompleteZero(seconds % 86400 / 3600) + ":" +
                                   donation::ZevCompleteZero(seconds % 3600 / 60) + ":" +
                                   donation::ZevCompleteZero(seconds % 60);
-        SetLabel(self->refreshActivityTime, days < 1 ? clock : std::to_string(days) + self->dayStr.str() + ":" + clock);
+        SetText(self->refreshActivityTime, days < 1 ? clock : std::to_string(days) + self->dayStr.str() + ":" + clock);
         co_await WaitSeconds(1);
     }
 }

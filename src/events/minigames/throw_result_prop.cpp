@@ -11,6 +11,7 @@
 #include "events/minigames/minigame_cell_steps.h"
 #include "gamedata/tables/localization.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -42,7 +43,7 @@ void ThrowResultProp::BindValue(int32_t steps)
 {
     gameObject().transform().SetLocalPosition(Vector3{0, 0, 0});
     TakeLabel();
-    SetLabel(despLab, Localization::Localize(Text("bigmillionaire_TenThrowCount")).str() + std::to_string(steps));
+    SetText(despLab, Localization::Localize(Text("bigmillionaire_TenThrowCount")).str() + std::to_string(steps));
     if (gameObject().activeInHierarchy())
         StartRoutine("ObjFloat", ObjFloat(Handle<ThrowResultProp>(*this)));
     else

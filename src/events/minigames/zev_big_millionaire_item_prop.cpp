@@ -40,7 +40,7 @@ void ZevBigMillionaireItemProp::ZevBindValue(const Ref<ZevZevDiceItem>& val)
     if (!val)
     {
         isNull = true;
-        SetLabel(count, "");
+        SetText(count, "");
         ZevStarHelper::ZevBindItemFrame(frame.Get(), -1);
         if (ui::Sprite* s = icon.Get())
             s->gameObject().SetActive(false);
@@ -54,7 +54,7 @@ void ZevBigMillionaireItemProp::ZevBindValue(const Ref<ZevZevDiceItem>& val)
         s->gameObject().SetActive(true);
         ZevAtlasHelper::ZevBindDropSprite(s, val->itemName, true);
     }
-    SetLabel(count, "x" + std::to_string(val->count));
+    SetText(count, "x" + std::to_string(val->count));
     const std::string_view name = val->itemName.view();
     if (name.starts_with("soul_"))
     {
@@ -65,7 +65,7 @@ void ZevBigMillionaireItemProp::ZevBindValue(const Ref<ZevZevDiceItem>& val)
     {
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
         SetActive(soul, false);
-        SetLabel(count, "");
+        SetText(count, "");
     }
     else
     {

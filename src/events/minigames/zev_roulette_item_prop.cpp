@@ -10,6 +10,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -40,12 +41,12 @@ void ZevRouletteItemProp::ZevBindValue(const Ref<ZevRouletteItem>& val)
     if (!val)
     {
         isNull = true;
-        SetLabel(count, "");
+        SetText(count, "");
         ZevStarHelper::ZevBindItemFrame(frame.Get(), -1);
         if (ui::Sprite* s = icon.Get())
             s->gameObject().SetActive(false);
-        SetShown(soul, false);
-        SetShown(selectedObj, false);
+        SetActive(soul, false);
+        SetActive(selectedObj, false);
         return;
     }
     isNull = false;
@@ -55,23 +56,23 @@ void ZevRouletteItemProp::ZevBindValue(const Ref<ZevRouletteItem>& val)
         s->gameObject().SetActive(true);
         ZevAtlasHelper::ZevBindDropSprite(s, val->itemName, true);
     }
-    SetLabel(count, "x" + std::to_string(val->count));
-    SetShown(selectedObj, isSelected);
+    SetText(count, "x" + std::to_string(val->count));
+    SetActive(selectedObj, isSelected);
     const std::string_view name = val->itemName.view();
     if (name.starts_with("soul_"))
     {
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 8);
-        SetShown(soul, true);
+        SetActive(soul, true);
     }
     else if (name.starts_with("wujiang_"))
     {
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
-        SetShown(soul, false);
-        SetLabel(count, "");
+        SetActive(soul, false);
+        SetText(count, "");
     }
     else
     {
-        SetShown(soul, name.starts_with("chip_"));
+        SetActive(soul, name.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(val->itemName));
     }
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), val->itemName, frame.Get(), true);
@@ -79,13 +80,13 @@ void ZevRouletteItemProp::ZevBindValue(const Ref<ZevRouletteItem>& val)
 
 void ZevRouletteItemProp::ZevUpdateValue(int32_t index)
 {
-    SetShown(selectedObj, (item && item->id == index) || isSelected);
+    SetActive(selectedObj, (item && item->id == index) || isSelected);
 }
 
 void ZevRouletteItemProp::Select()
 {
     isSelected = true;
-    SetShown(selectedObj, true);
+    SetActive(selectedObj, true);
     if (UI3DFX* glow = fx.Get())
         glow->Play();
 }
@@ -93,7 +94,7 @@ void ZevRouletteItemProp::Select()
 void ZevRouletteItemProp::Clear()
 {
     isSelected = false;
-    SetShown(selectedObj, false);
+    SetActive(selectedObj, false);
 }
 
 ZEV_REGISTER_TYPE(ZevRouletteItemProp).Base<ZevItemBase>();

@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -51,17 +50,6 @@ inline Handle<OnClickWrapper> ClickAt(GameObject& root, std::size_t i)
 inline Handle<ui::Button> ButtonAt(GameObject& root, std::size_t i)
 {
     return services::At(root, &UIButtonContainer::buttons, i);
-}
-
-template <class W> void Show(const Handle<W>& widget, bool shown)
-{
-    if (W* w = widget.Get())
-    {
-        if constexpr (std::is_same_v<W, GameObject>)
-            w->SetActive(shown);
-        else
-            w->gameObject().SetActive(shown);
-    }
 }
 
 /// The sprite's name, then its image size when `natural`.

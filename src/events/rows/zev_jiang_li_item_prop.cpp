@@ -5,6 +5,7 @@
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -53,7 +54,7 @@ bool ZevJiangLiItemProp::HasHint(int32_t id)
 void ZevJiangLiItemProp::ZevDoBindValue(const int32_t& id)
 {
     SetText(title, ResTableFullNameWrapper::GetItem(Text("jiangli"), Text(std::to_string(id)), Text("title")));
-    Show(hint, HasHint(id));
+    SetActive(hint, HasHint(id));
 }
 
 void ZevJiangLiItemProp::ZevafterCheck(bool checked)
@@ -61,7 +62,7 @@ void ZevJiangLiItemProp::ZevafterCheck(bool checked)
     if (ui::Label* label = title.Get())
         label->color = checked ? ui::Color(255 / 255.0f, 228 / 255.0f, 208 / 255.0f)
                                : ui::Color(223 / 255.0f, 215 / 255.0f, 214 / 255.0f);
-    Show(btn, !checked);
+    SetActive(btn, !checked);
 }
 
 ZEV_REGISTER_TYPE(ZevJiangLiItemProp);

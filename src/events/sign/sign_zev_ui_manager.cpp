@@ -25,6 +25,7 @@
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <cstdint>
@@ -87,7 +88,7 @@ void signZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     {
         if (signZevUIManager* w = self.Get())
         {
-            Show(w->rewardPanel, false);
+            SetActive(w->rewardPanel, false);
             w->signInitResp = state;
             w->InitValue();
         }
@@ -124,7 +125,7 @@ void signZevUIManager::OncloseZevClick(const Variant&)
 
 void signZevUIManager::OnSureBtnZevClick(const Variant&)
 {
-    Show(rewardPanel, false);
+    SetActive(rewardPanel, false);
 }
 
 void signZevUIManager::InitValue()
@@ -200,7 +201,7 @@ void signZevUIManager::ShowReward(const Ref<ZevRewardItem>& item)
 {
     if (!item)
         return;
-    Show(rewardPanel, true);
+    SetActive(rewardPanel, true);
     if (ZevRewardItemProp* cell = rewardItemProp.Get())
         cell->BindValue(item, false);
     if (SysDelegate::logUnlockedAchievementItem)

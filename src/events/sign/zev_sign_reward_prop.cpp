@@ -12,6 +12,7 @@
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -53,12 +54,12 @@ void ZevSignRewardProp::ZevDoBindValue(const Ref<SignReward>& reward)
     {
         if (n.starts_with("soul_"))
         {
-            Show(soul, true);
+            SetActive(soul, true);
             ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8, false);
         }
         else
         {
-            Show(soul, false);
+            SetActive(soul, false);
             const ui::Label* title = lbName.Get();
             ZevStarHelper::ZevShowStar(starRoot.Get(), InitialStar(name), title ? title->depth : 0, {0, 0, 0},
                                        {12, 0, 0}, 13, true, true);
@@ -68,17 +69,17 @@ void ZevSignRewardProp::ZevDoBindValue(const Ref<SignReward>& reward)
     }
     else
     {
-        Show(soul, n.starts_with("chip_"));
+        SetActive(soul, n.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(name), false);
     }
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), name, spItemFrame.Get(), true);
     Resize(spItemFrame, 90);
     SetText(day, std::to_string(reward->day));
-    Show(vipObj, reward->vipLevel >= 1);
+    SetActive(vipObj, reward->vipLevel >= 1);
     if (reward->vipLevel >= 1)
         SetText(VipLabel, "VIP" + std::to_string(reward->vipLevel));
-    Show(signed_, reward->signStatus == 2);
-    Show(notSign, reward->signStatus == 1);
+    SetActive(signed_, reward->signStatus == 2);
+    SetActive(notSign, reward->signStatus == 1);
 }
 
 void ZevSignRewardProp::OnPress(bool isDown)

@@ -27,6 +27,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -274,8 +275,8 @@ void Window::OnHintTasksReply(const Ref<DailyTaskInfo>& info)
             daily = daily || t->taskType == 1;
             main = main || t->taskType == 0 || t->taskType == 2;
         }
-    Show(dailyTaskHint, daily);
-    Show(oneTaskHint, main);
+    SetActive(dailyTaskHint, daily);
+    SetActive(oneTaskHint, main);
 }
 
 void Window::ZevBindProgress()

@@ -10,6 +10,7 @@
 #include "events/tasks/huodong_steps.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <utility>
 
@@ -70,9 +71,9 @@ void huodongZevUIManager::ZevLoadValue()
     const ZevSysInfo* rules = Rules();
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const bool reached = rules && PlayerLevel() >= rules->mainHuoDongLevel;
-    Show(monthcardBtn, reached && facade && ZevShowMonthCardGift(*facade));
-    Show(logingiftBtn, reached);
-    Show(paygiftBtn, false);
+    SetActive(monthcardBtn, reached && facade && ZevShowMonthCardGift(*facade));
+    SetActive(logingiftBtn, reached);
+    SetActive(paygiftBtn, false);
     SetText(desLabel, Format(Localized("huodong_des2").str(), {FormatArg(rules ? rules->unlockSwornLevel : 0)}));
 }
 

@@ -8,6 +8,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -47,7 +48,7 @@ void ZevDailyTaskContentProp::ZevDoBindValue(const Ref<ZevTaskContent>& task)
     SetText(title, Format("[ffe5d2]{0}[-]", {FormatArg(Cell("DailyTask", id, "title"))}));
     const std::string description = Format(Cell("DailyTask", id, "desc"), {FormatArg(task->totalTime)});
     SetText(desc, Format("[ffe5d2]{0}[-]", {FormatArg(description)}));
-    Show(activityPower, task->activityPower >= 1);
+    SetActive(activityPower, task->activityPower >= 1);
     if (task->activityPower >= 1)
         SetText(activityPower, Localized("activityPower").str() + std::to_string(task->activityPower));
 
@@ -70,11 +71,11 @@ void ZevDailyTaskContentProp::ZevDoBindValue(const Ref<ZevTaskContent>& task)
         SetText(rewards, Format("{0} x{1}", {FormatArg(RewardTitle(list[0])), FormatArg(list[0] ? list[0]->count : 0)}));
 
     const bool finished = task->curTime >= task->totalTime;
-    Show(time, !finished);
-    Show(lingjiangObj, finished);
+    SetActive(time, !finished);
+    SetActive(lingjiangObj, finished);
     const bool canGo = !finished && !uiStr.IsNullOrEmpty();
-    Show(gotoObj, canGo);
-    Show(gotoLb, canGo);
+    SetActive(gotoObj, canGo);
+    SetActive(gotoLb, canGo);
     if (!finished)
         SetText(time, Format("[ffe5d2][ff3917]{0}[-]/{1}[-]", {FormatArg(task->curTime), FormatArg(task->totalTime)}));
 }

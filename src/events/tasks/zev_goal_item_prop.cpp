@@ -3,6 +3,7 @@
 #include "engine/type_registry.h"
 #include "events/rows/row_widgets.h"
 #include "protocol/messages/signin.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -39,8 +40,8 @@ bool ZevGoalItemProp::ZevLoadHint(const Ref<ZevGoalTaskResp>& resp)
         allDone = allDone && task->status == 3;
     }
     const bool dot = resp->currentDay >= val && claimable && resp->currentDay < 10;
-    Show(hint, dot);
-    Show(finished, allDone);
+    SetActive(hint, dot);
+    SetActive(finished, allDone);
     return dot;
 }
 

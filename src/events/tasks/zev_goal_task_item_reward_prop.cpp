@@ -8,6 +8,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
+#include "ui/widget_setters.h"
 
 #include <cstdint>
 #include <string>
@@ -45,12 +46,12 @@ void ZevGoalTaskItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item)
     const std::string_view name = id.view();
     if (name.starts_with("soul_"))
     {
-        Show(soul, true);
+        SetActive(soul, true);
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8);
     }
     else if (name.starts_with("wujiang_"))
     {
-        Show(soul, false);
+        SetActive(soul, false);
         const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), id, Text("initialstar"));
         const ui::Sprite* frame = spItemFrame.Get();
         ZevStarHelper::ZevShowStar(starRoot.Get(), stars, frame ? frame->depth + 1 : 1, Vector3{0, 0, 0},
@@ -60,7 +61,7 @@ void ZevGoalTaskItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item)
     }
     else
     {
-        Show(soul, name.starts_with("chip_"));
+        SetActive(soul, name.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(id));
     }
     ZevWiseSkillChip::LoadWiseskillChip(soul.Get(), id, spItemFrame.Get(), true);

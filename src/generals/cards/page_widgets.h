@@ -24,11 +24,11 @@ using zev::SpriteAt;
 
 inline Handle<OnClickWrapper> ClickAt(const GameObject& o, std::size_t i)
 {
-    return At(o, i, &OnClickContainer::onClickWrappers);
+    return At(o, &OnClickContainer::onClickWrappers, i);
 }
 inline Handle<UI3DFX> FxAt(const GameObject& o, std::size_t i)
 {
-    return At(o, i, &UI3DFxContainer::ui3dFx);
+    return At(o, &UI3DFxContainer::ui3dFx, i);
 }
 
 /// The component T on the object, added when missing.

@@ -32,12 +32,6 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 Text Loc(const std::string& key)
 {
     return Localization::Localize(Text(key));

@@ -32,6 +32,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,7 +115,7 @@ void Window::ZevInitOther()
     country = SpriteAt(root, 2);
     icon = SpriteAt(root, 3);
     frame = SpriteAt(root, 4);
-    rewardBtn = At(root, 0, &UIButtonContainer::buttons);
+    rewardBtn = At(root, &UIButtonContainer::buttons, 0);
     uiFx = FxAt(root, 0);
 }
 

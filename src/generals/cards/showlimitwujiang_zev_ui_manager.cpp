@@ -18,6 +18,7 @@
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <array>
@@ -105,7 +106,7 @@ void Window::ZevInitOther()
     limtwujiangskills.clear();
     for (const auto& cell : {limitwujiangskill1, limitwujiangskill2, limitwujiangskill3})
         limtwujiangskills.push_back(Attach<ZevLimitWuJiangSkillShow>(cell));
-    tex = At(root, 0, &UITextureContainer::textures);
+    tex = At(root, &UITextureContainer::textures, 0);
 }
 
 void Window::ZevDoInitShow(const Pars& pars, Action onFinished)

@@ -12,6 +12,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -22,7 +23,7 @@ void ZevRecommendWuJiangItem::Awake()
     const GameObject& object = gameObject();
     icon = SpriteAt(object, 0);
     wuJiangTitle = LabelAt(object, 0);
-    detailPanel = At(object, 0, &UIPanelContainer::panels);
+    detailPanel = At(object, &UIPanelContainer::panels, 0);
     if (ui::Panel* panel = detailPanel.Get())
         panel->gameObject().SetActive(false);
 }

@@ -25,7 +25,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -56,9 +55,9 @@ void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
     SetText(bookFromAddVal, BookBonusText(tech->addVal, format, true));
 
     const bool atTop = tech->level >= tech->maxLevel && tech->isActive;
-    SetShown(bookFromObj, !atTop);
-    SetShown(bookToObj, !atTop);
-    SetShown(bookMaxLevelTips, atTop);
+    SetActive(bookFromObj, !atTop);
+    SetActive(bookToObj, !atTop);
+    SetActive(bookMaxLevelTips, atTop);
     SetText(bookExp, atTop ? std::string() : std::to_string(tech->exp) + "/" + std::to_string(tech->needExp));
     if (ui::Sprite* bar = bookExpIcon.Get())
         bar->SetFillAmount(atTop ? 1.f : (tech->needExp > 0 ? float(tech->exp) / float(tech->needExp) : 0.f));
@@ -68,8 +67,8 @@ void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
         SetText(bookToLevel, std::to_string(tech->nextlevel));
     }
 
-    SetShown(BooklevelupObj, !tech->isBreakUp);
-    SetShown(BookBreakupObj, tech->isBreakUp);
+    SetActive(BooklevelupObj, !tech->isBreakUp);
+    SetActive(BookBreakupObj, tech->isBreakUp);
     if (!tech->isBreakUp)
     {
         SetText(bookCostSilver, "X" + std::to_string(tech->researchSilver));

@@ -82,7 +82,7 @@ Routine BookTechZevUIManager::ShowBookupPanel(Handle<BookTechZevUIManager> self,
 {
     if (!self || !self->currentBookTech)
         co_return;
-    wiseparts::SetShown(self->bookupSuccessPanel, true);
+    SetActive(self->bookupSuccessPanel, true);
     if (SkeletonPlayer* fx = self->bookfx.Get())
         SkeletonReplay::For(*fx).playAnimation(false);
     const ZevBookTech& tech = *self->currentBookTech;
@@ -94,6 +94,6 @@ Routine BookTechZevUIManager::ShowBookupPanel(Handle<BookTechZevUIManager> self,
     while (self && Time::realTime() - t0 < 2.f)
         co_await NextFrame();
     if (self)
-        wiseparts::SetShown(self->bookupSuccessPanel, false);
+        SetActive(self->bookupSuccessPanel, false);
 }
 } // namespace zev

@@ -33,6 +33,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -299,7 +300,7 @@ void BookTechZevUIManager::OnBooktechRuleBtnZevClick()
 
 void BookTechZevUIManager::OnCloseSuccessStrClick()
 {
-    wiseparts::SetShown(bookupSuccessPanel, false);
+    SetActive(bookupSuccessPanel, false);
 }
 
 void BookTechZevUIManager::ZevaddBookTechMat(const Ref<ZevUseMaterial>& mat)

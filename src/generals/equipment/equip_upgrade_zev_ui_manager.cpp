@@ -26,12 +26,12 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 bool EquipCheckSilver(int32_t needSilver)
 {
@@ -55,12 +55,6 @@ void ReportEquipSilver(int32_t amount)
 namespace
 {
 using Page = EquipUpgradeZevUIManager;
-
-void SetLabel(const Handle<ui::Label>& label, int32_t value)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(std::to_string(value));
-}
 
 void Toast(const std::string& text)
 {
@@ -186,9 +180,9 @@ void Page::Awake()
 void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
 {
     equipType = subType;
-    SetShown(success, false);
-    SetShown(successShadow, false);
-    SetShown(stretch, false);
+    SetActive(success, false);
+    SetActive(successShadow, false);
+    SetActive(stretch, false);
     BindClicks();
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
 }
@@ -220,20 +214,20 @@ void Page::ZevBindValue()
     const ZevEquipAttrDetail& now = *piece.equip->detail;
     if (ZevEquipItem* card = before_item.Get())
         card->ZevBindLevelUp(piece.id, now.breakLevel, now.level);
-    SetLabel(before_life, now.life);
-    SetLabel(before_hurt, now.hurt);
-    SetLabel(before_normalDefense, now.normalDefense);
-    SetLabel(before_magicDefense, now.magicDefense);
+    SetText(before_life, now.life);
+    SetText(before_hurt, now.hurt);
+    SetText(before_normalDefense, now.normalDefense);
+    SetText(before_magicDefense, now.magicDefense);
     if (const ZevEquipAttrDetail* next = piece.nextLevel.get())
     {
         if (ZevEquipItem* card = after_item.Get())
             card->ZevBindLevelUp(piece.id, next->breakLevel, next->level);
-        SetLabel(after_life, next->life);
-        SetLabel(after_hurt, next->hurt);
-        SetLabel(after_normalDefense, next->normalDefense);
-        SetLabel(after_magicDefense, next->magicDefense);
+        SetText(after_life, next->life);
+        SetText(after_hurt, next->hurt);
+        SetText(after_normalDefense, next->normalDefense);
+        SetText(after_magicDefense, next->magicDefense);
     }
-    SetLabel(silver, piece.equip->nextLevelMoney);
+    SetText(silver, piece.equip->nextLevelMoney);
     const bool can = ZevCanLevelUp();
     ZevButtonHelper::ZevSetButtonEnabledOrange(levelupBtn.Get(), can, !can);
     ZevButtonHelper::ZevSetButtonEnabledOrange(autoLevelupBtn.Get(), can, !can);
@@ -248,13 +242,13 @@ void Page::ZevBindValue()
     SetPositionX(beforeVal, atTop ? 135.f : 45.f);
     if (ZevEquipItem* card = after_item.Get())
         card->gameObject().SetActive(!atTop);
-    SetShown(afterProp, !atTop);
-    SetShown(silverObj, !atTop);
+    SetActive(afterProp, !atTop);
+    SetActive(silverObj, !atTop);
     if (ui::Button* b = levelupBtn.Get())
         b->gameObject().SetActive(!atTop);
     if (ui::Button* b = autoLevelupBtn.Get())
         b->gameObject().SetActive(!atTop);
-    SetShown(hint, atTop);
+    SetActive(hint, atTop);
 }
 
 void Page::ZevLoadTab()
@@ -412,7 +406,7 @@ Routine Page::ShowSuccess(Handle<Page> self)
 {
     if (!self)
         co_return;
-    SetShown(self->stretch, true);
+    SetActive(self->stretch, true);
     PlayUI("sound_forge");
     Play(self->procFx);
     float t0 = Time::realTime();
@@ -422,7 +416,7 @@ Routine Page::ShowSuccess(Handle<Page> self)
         co_return;
     PlayUI("music_succeed");
     Play(self->procFxEnd);
-    SetShown(self->success, true);
+    SetActive(self->success, true);
     Play(self->successFx);
     t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
@@ -438,10 +432,10 @@ Routine Page::ShowSuccess(Handle<Page> self)
         co_await NextFrame();
     if (!self)
         co_return;
-    SetShown(self->success, false);
+    SetActive(self->success, false);
     Stop(self->successFx);
     self->ZevUpdateValue();
-    SetShown(self->stretch, false);
+    SetActive(self->stretch, false);
 }
 
 void Page::ZevStopFX()
@@ -450,8 +444,8 @@ void Page::ZevStopFX()
     Stop(procFxEnd);
     Stop(successFx);
     StopRoutine("ShowSuccess");
-    SetShown(success, false);
-    SetShown(stretch, false);
+    SetActive(success, false);
+    SetActive(stretch, false);
     ZevUpdateValue();
 }
 

@@ -31,7 +31,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 using Window = ExclusiveForgeZevUIManager;
 
 namespace
@@ -288,7 +287,7 @@ void Window::OnQuenchingMaterialItemBtnZevClick(const Ref<QuenchingMaterialItem>
 
 void Window::OnQuenchingBtnZevClick(const Variant&)
 {
-    SetShown(_quenchingMaterialWindow, true);
+    SetActive(_quenchingMaterialWindow, true);
     SetSelectionCameraShown(false);
     SetCurrentQuenchingMaterial();
     LoadQuenchingMaterialWindowInfo();
@@ -328,7 +327,7 @@ void Window::OnShadeZevClick(const Variant& sender)
 
 void Window::CloseQuenchingMaterialWindow()
 {
-    SetShown(_quenchingMaterialWindow, false);
+    SetActive(_quenchingMaterialWindow, false);
     SetSelectionCameraShown(true);
     _currentQuenchingMaterial = nullptr;
 }

@@ -52,7 +52,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 using Window = ExclusiveForgeZevUIManager;
 
 namespace
@@ -277,7 +276,7 @@ void Window::ZevDoShowUI()
         anyOpen = anyOpen || (weapon && weapon->weaponState >= 0);
     const Ref<ZevPlayerInfo>& player = facade->state.playerInfo;
     const Ref<ZevSysInfo>& rules = facade->state.sysInfo;
-    SetShown(_weaponDisplayObj, anyOpen && player && rules && player->Level >= rules->unLockWeaponDisplayLevel);
+    SetActive(_weaponDisplayObj, anyOpen && player && rules && player->Level >= rules->unLockWeaponDisplayLevel);
     LoadExclusiveWeaponListInfo();
 }
 
@@ -364,20 +363,20 @@ void Window::ShowPanels()
         return;
     const int32_t state = weapon->weaponState;
     const bool open = state >= WeaponState::Quenching;
-    SetShown(_attributesWindow, open);
+    SetActive(_attributesWindow, open);
     if (open)
         LoadAttributesInfo();
-    SetShown(_quenchingWindow, state == WeaponState::Quenching);
+    SetActive(_quenchingWindow, state == WeaponState::Quenching);
     if (state == WeaponState::Quenching)
         SetQuenchingSliderInfo(_selectItemInputNum);
     else
         CloseQuenchingMaterialWindow();
-    SetShown(_forgeWindow, state == WeaponState::Forge);
-    SetShown(_forgeBtn, state == WeaponState::Forge);
+    SetActive(_forgeWindow, state == WeaponState::Forge);
+    SetActive(_forgeBtn, state == WeaponState::Forge);
     if (state == WeaponState::Forge)
         FillForgeMaterials();
-    SetShown(_forgingWindow, state == WeaponState::Forging);
-    SetShown(_forgeCompleteWindow, state == WeaponState::ForgeComplete);
+    SetActive(_forgingWindow, state == WeaponState::Forging);
+    SetActive(_forgeCompleteWindow, state == WeaponState::ForgeComplete);
     StopRoutine("ShowForgeCutdownTime");
     if (state == WeaponState::Forging)
     {
@@ -546,8 +545,8 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
         const Ref<WuJiangBase> general = facade && weapon ? ZevGetWuJiang(*facade, weapon->wuJiangName) : nullptr;
         gain = int64_t{general ? general->fight : 0} - self->_oldFightVal;
     }
-    SetShown(self->_fightForceAdditionObj, showGain);
-    SetShown(self->_successPanel, true);
+    SetActive(self->_fightForceAdditionObj, showGain);
+    SetActive(self->_successPanel, true);
     SetText(self->_successLabel, Localization::Localize(tip).str());
     if (GameObject* panel = self->_successPanel.Get())
         panel->transform().SetLocalPosition(Vector3{0, 0, 0});
@@ -557,7 +556,7 @@ Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
         const float elapsed = Time::realTime() - start;
         if (elapsed >= 1.0f)
         {
-            SetShown(self->_successPanel, false);
+            SetActive(self->_successPanel, false);
             co_return;
         }
         if (GameObject* panel = self->_successPanel.Get())
@@ -658,7 +657,7 @@ void Window::DestroyWeaponCamera()
 
 void Window::SetSelectionCameraShown(bool shown)
 {
-    SetShown(_selectedCfwCam, shown);
+    SetActive(_selectedCfwCam, shown);
 }
 
 void Window::StopFireFx()
@@ -680,7 +679,7 @@ void Window::OnRuleBtnZevClick(const Variant&)
 
 void Window::OnRuleCloseZevClick(const Variant&)
 {
-    SetShown(_ruleObj, false);
+    SetActive(_ruleObj, false);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)

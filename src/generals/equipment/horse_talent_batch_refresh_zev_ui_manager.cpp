@@ -23,6 +23,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void Window::ZevInitOther()
     juanZhouCostObj = page_widgets::ObjectAt(o, 7);
     goldCostObj = page_widgets::ObjectAt(o, 8);
     refreshFx = page_widgets::FxAt(o, 0);
-    fightAddPanel = page_widgets::At(o, 0, &UIPanelContainer::panels);
+    fightAddPanel = page_widgets::At(o, &UIPanelContainer::panels, 0);
     // Only the fight routine shows it.
     if (ui::Panel* panel = fightAddPanel.Get())
         panel->gameObject().SetActive(false);

@@ -98,7 +98,7 @@ void Page::Awake()
     Handle<ui::Slider>* sliders[] = {&horseExpSlider, &horseLifeAptitudeSlider, &horsePhyAptitudeSlider,
                                      &horseMagAptitudeSlider, &horseCritAptitudeSlider};
     for (std::size_t i = 0; i < std::size(sliders); ++i)
-        *sliders[i] = At(o, i, &UISliderContainer::sliders);
+        *sliders[i] = At(o, &UISliderContainer::sliders, i);
     Handle<ui::Sprite>* sprites[] = {&horseIconSprite,  &horseFrameSprite, &beforeIcon,   &afterIcon,
                                      &breakbeforeFrame, &breakbeforeIcon,  &breaktoFrame, &breaktoIcon,
                                      &breakmaticon,     &breakmatFrame};
@@ -125,9 +125,9 @@ void Page::Awake()
                             {41, &bigToStarObj}};
     for (const Slot& slot : objects)
         *slot.field = ObjectAt(o, slot.index);
-    talentPanel = At(o, 2, &UIPanelContainer::panels);
-    fxTextPanel = At(o, 3, &UIPanelContainer::panels);
-    horsePage = At(o, 0, &UIPageTableContainer::pageTables);
+    talentPanel = At(o, &UIPanelContainer::panels, 2);
+    fxTextPanel = At(o, &UIPanelContainer::panels, 3);
+    horsePage = At(o, &UIPageTableContainer::pageTables, 0);
     for (std::size_t i = 0; i <= 27; ++i)
         clicks.push_back(ClickAt(o, i));
     AwakeTalents();

@@ -74,13 +74,13 @@ void Window::ZevInitOther()
     {
         toggles[i] = ToggleOn(ObjectAt(o, i));
         groups[i] = ObjectAt(o, 5 + i);
-        sliders[i] = At(o, i, &UISliderContainer::sliders);
+        sliders[i] = At(o, &UISliderContainer::sliders, i);
         counts[i] = LabelAt(o, i);
     }
     autoawakeToggle = ToggleOn(ObjectAt(o, 4));
     attributeStretch = ObjectAt(o, 9);
     awakeLabel = LabelAt(o, 4);
-    countInput = At(o, 0, &UIInputContainer::inputs);
+    countInput = At(o, &UIInputContainer::inputs, 0);
     const Handle<Window> self(*this);
     BindClick(ClickAt(o, 0), self, &Window::OncloseBtnZevClick);
     BindClick(ClickAt(o, 1), self, &Window::OnsureBtnZevClick);

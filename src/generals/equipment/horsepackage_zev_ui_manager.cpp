@@ -21,6 +21,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/zev_received_item_scroll_list.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <array>
@@ -91,7 +92,7 @@ void Window::ZevInitOther()
     if (ZevHorsePackageList* list = packageContentList.Get())
         list->bagLook = true;
     horseRewardList = Attach<ZevReceivedItemScrollList>(ObjectAt(o, 5));
-    pageTable = At(o, 0, &UIPageTableContainer::pageTables);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
     icon = SpriteAt(o, 0);
     frame = SpriteAt(o, 1);
     title = LabelAt(o, 0);
@@ -128,7 +129,7 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
             if (Window* w = self.Get())
             {
                 Transform* parent = &w->transform();
-                if (auto panel = At(w->gameObject(), 0, &UIPanelContainer::panels))
+                if (auto panel = At(w->gameObject(), &UIPanelContainer::panels, 0))
                     parent = &panel->transform();
                 ZevPackageBottomView::ZevShow(parent, ZevEPackageType::Horse);
                 w->currentType = ZevETABTYPE::Horse;

@@ -13,6 +13,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ namespace
 {
 Handle<ui::Panel> PanelAt(const GameObject& o, std::size_t i)
 {
-    return At(o, i, &UIPanelContainer::panels);
+    return At(o, &UIPanelContainer::panels, i);
 }
 
 void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)

@@ -43,7 +43,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace weaponup
 {
@@ -138,7 +137,7 @@ Routine Page::ShowWeaponSuccess(Handle<Page> self, bool wuJiangUp)
     if (!self)
         co_return;
     self->hintable = false;
-    SetShown(self->stretch, true);
+    SetActive(self->stretch, true);
     if (self->afterWeaponUp)
         self->afterWeaponUp();
     if (self && self->onPropUpdate)
@@ -151,14 +150,14 @@ Routine Page::ShowWeaponSuccess(Handle<Page> self, bool wuJiangUp)
     if (wuJiangUp)
         self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
     else
-        SetShown(self->stretch, false);
+        SetActive(self->stretch, false);
 }
 
 Routine Page::ShowEquipSuccess(Handle<Page> self, bool wuJiangUp)
 {
     if (!self)
         co_return;
-    SetShown(self->stretch, true);
+    SetActive(self->stretch, true);
     PlayUI("music_succeed");
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
@@ -168,19 +167,19 @@ Routine Page::ShowEquipSuccess(Handle<Page> self, bool wuJiangUp)
     if (wuJiangUp)
         self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
     else
-        SetShown(self->stretch, false);
+        SetActive(self->stretch, false);
 }
 
 Routine Page::ShowWuJiangUp(Handle<Page> self)
 {
     if (!self)
         co_return;
-    SetShown(self->stretch, true);
-    SetShown(self->shadow, true);
-    SetShown(self->successFx, false);
+    SetActive(self->stretch, true);
+    SetActive(self->shadow, true);
+    SetActive(self->successFx, false);
     // The shade takes no click until the break effect has played.
     ShadeClicks(self->shadow, false);
-    SetShown(self->success, true);
+    SetActive(self->success, true);
     self->ZevBindSuccessValue();
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
@@ -196,7 +195,7 @@ Routine Page::ShowWuJiangUp(Handle<Page> self)
         self->playWuJiangBreakUpFx();
     if (!self)
         co_return;
-    SetShown(self->successFx, true);
+    SetActive(self->successFx, true);
     if (GameObject* fx = self->successFx.Get())
         if (auto* player = fx->GetComponent<SkeletonPlayer>())
             SkeletonReplay::For(*player).playAnimation(false);
@@ -234,7 +233,7 @@ int32_t Page::ZevBindSuccessValue()
     const Ref<ZevSkill> skill = UnlockedSkill(*wuJiang, b);
     const bool withSkill = skill && skill->detail;
     const int32_t height = withSkill ? 390 : 284;
-    SetShown(skillObj, withSkill);
+    SetActive(skillObj, withSkill);
     if (ui::Sprite* background = successBackground.Get())
         background->SetHeight(height);
     if (GameObject* line = tip.Get())

@@ -45,7 +45,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 using namespace weaponup;
 
 namespace
@@ -170,9 +169,9 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
 {
     showFinished = false;
     equipType = subType;
-    SetShown(success, false);
-    SetShown(shadow, false);
-    SetShown(stretch, false);
+    SetActive(success, false);
+    SetActive(shadow, false);
+    SetActive(stretch, false);
     const Handle<Page> self(*this);
     const std::function<void()> actions[] = {
         nullptr,
@@ -243,8 +242,8 @@ void Page::ZevBindValue()
     const bool canAllBreak = check.CanAllUpgrade();
     ZevButtonHelper::ZevSetButtonEnabledOrange(allBreakUpBtn.Get(), canAllBreak, !canAllBreak);
     const bool atTop = d.level >= rules.maxEquipLevel;
-    SetShown(maxlevelUp, atTop);
-    SetShown(equipUpObj, !atTop);
+    SetActive(maxlevelUp, atTop);
+    SetActive(equipUpObj, !atTop);
 }
 
 void Page::ZevCalcPosition(bool isMaxLevel)
@@ -253,9 +252,9 @@ void Page::ZevCalcPosition(bool isMaxLevel)
         SetPositionX(Handle<GameObject>(card->gameObject()), 0);
     SetPositionX(beforeDesp, -113);
     SetPositionX(beforeVal, 43);
-    SetShown(afterProp, !isMaxLevel);
-    SetShown(matWindow, !isMaxLevel);
-    SetShown(hint, isMaxLevel);
+    SetActive(afterProp, !isMaxLevel);
+    SetActive(matWindow, !isMaxLevel);
+    SetActive(hint, isMaxLevel);
 }
 
 void Page::ZevLoadTab()
@@ -277,9 +276,9 @@ void Page::OnTab(int32_t type)
 void Page::OnSuccessCloseZevClick()
 {
     showFinished = true;
-    SetShown(success, false);
-    SetShown(stretch, false);
-    SetShown(shadow, false);
+    SetActive(success, false);
+    SetActive(stretch, false);
+    SetActive(shadow, false);
 }
 
 void Page::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)

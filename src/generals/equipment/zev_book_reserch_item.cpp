@@ -12,10 +12,10 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 void ZevBookReserchItem::Awake()
 {
@@ -30,7 +30,7 @@ void ZevBookReserchItem::Awake()
 
 void ZevBookReserchItem::ZevBindValue(bool isSelect, std::function<void(ZevBookReserchItem&)> back)
 {
-    SetShown(selecet, isSelect);
+    SetActive(selecet, isSelect);
     onBack = std::move(back);
 }
 

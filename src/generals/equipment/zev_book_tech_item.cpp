@@ -12,10 +12,10 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 void ZevBookTechItem::Awake()
 {
@@ -43,8 +43,8 @@ void ZevBookTechItem::ZevDoBindValue(const Ref<ZevBookTech>& tech)
     const Text table(ZevBookTechTbl::tableName);
     ZevAtlasHelper::ZevBindSprite(icon.Get(), ResTableFullNameWrapper::GetItem(table, tech->techType, Text("atlas")),
                                   ResTableFullNameWrapper::GetItem(table, tech->techType, Text("bigicon")), true);
-    SetShown(lockIcon, !tech->isActive);
-    SetShown(hint, !tech->isActive && OwnedMaterialCount(ZevBookTechTbl::GetBookName(tech->techType)) > 0);
+    SetActive(lockIcon, !tech->isActive);
+    SetActive(hint, !tech->isActive && OwnedMaterialCount(ZevBookTechTbl::GetBookName(tech->techType)) > 0);
     if (ui::Sprite* s = icon.Get())
         s->color = tech->isActive ? ui::Color::White() : ui::Color{180 / 255.f, 180 / 255.f, 180 / 255.f, 1.f};
 }

@@ -19,7 +19,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -51,7 +50,7 @@ void ZevEquipItemProp::Awake()
 
 void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int32_t ownType, int32_t chosenType)
 {
-    SetShown(selected, ownType == chosenType);
+    SetActive(selected, ownType == chosenType);
     if (!wuJiang || ownType < EquipType::Weapon || ownType > EquipType::Accessory)
         return;
     const EquipPiece piece = ZevPiece(*wuJiang, ownType);
@@ -63,7 +62,7 @@ void ZevEquipItemProp::ZevBindValue(const Ref<ZevWuJiang>& wuJiang, int32_t, int
     SetText(equipName, Format(colour, {EquipCell(piece.id, "title").str()}));
     SetText(level, ZevStarHelper::ZevLevelFormat(detail.level).str());
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), detail.breakLevel, true);
-    SetShown(hint, CanBreakupPiece(*wuJiang, piece) || CanLevelUpPiece(*wuJiang, piece));
+    SetActive(hint, CanBreakupPiece(*wuJiang, piece) || CanLevelUpPiece(*wuJiang, piece));
 }
 
 ZEV_REGISTER_TYPE(ZevEquipItemProp);

@@ -23,7 +23,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -52,8 +51,8 @@ void ZevExclusiveForgeAttributeItem::ZevDoBindValue(const Ref<ExclusiveAttribute
     if (!item)
         return;
     const std::string name = Localization::Localize(item->attributeName).str();
-    SetShown(_twoAttributeWindow, !ZevIsMaxLevel);
-    SetShown(_oneAttributeWindow, ZevIsMaxLevel);
+    SetActive(_twoAttributeWindow, !ZevIsMaxLevel);
+    SetActive(_oneAttributeWindow, ZevIsMaxLevel);
     if (ZevIsMaxLevel)
     {
         SetText(_singleAttributeName, name);

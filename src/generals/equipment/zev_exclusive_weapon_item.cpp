@@ -23,7 +23,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -63,11 +62,11 @@ void ZevExclusiveWeaponItem::ZevDoBindValue(const Ref<ExclusiveWeapon>& weapon)
     const Text title = ResTableFullNameWrapper::GetItem(Text("equip"), weapon->weaponName, Text("title"));
     SetText(_weaponName, ForgeRules::WeaponTitle(title, weapon->forgeLevel));
     const int32_t state = weapon->weaponState;
-    SetShown(_hintNotOpen, state == WeaponState::NotOpen);
-    SetShown(_hintNotGet, state == WeaponState::NotGet);
-    SetShown(_hintQuenching, state == WeaponState::Quenching && weapon->currentQuenchingExp >= 1);
-    SetShown(_hintForging, state == WeaponState::Forging);
-    SetShown(_hintForgeComplete, state == WeaponState::ForgeComplete);
+    SetActive(_hintNotOpen, state == WeaponState::NotOpen);
+    SetActive(_hintNotGet, state == WeaponState::NotGet);
+    SetActive(_hintQuenching, state == WeaponState::Quenching && weapon->currentQuenchingExp >= 1);
+    SetActive(_hintForging, state == WeaponState::Forging);
+    SetActive(_hintForgeComplete, state == WeaponState::ForgeComplete);
 }
 
 void ZevExclusiveWeaponItem::ZevafterCheck(bool checked)

@@ -21,6 +21,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -38,12 +39,6 @@ const ui::Color Red{229.0f / 255.0f, 44.0f / 255.0f, 44.0f / 255.0f, 1.0f};
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();
-}
-
-template <class W> void Show(const Handle<W>& widget, bool shown)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(shown);
 }
 
 void BindClick(const Handle<OnClickWrapper>& click, Handle<Window> self, void (Window::*action)())
@@ -79,7 +74,7 @@ void Window::ZevInitOther()
     Handle<ui::Sprite>* sprites[] = {&frame, &icon, &from.frame, &from.icon, &to.frame, &to.icon};
     for (std::size_t i = 0; i < std::size(sprites); ++i)
         *sprites[i] = SpriteAt(o, i);
-    expSlider = At(o, 0, &UISliderContainer::sliders);
+    expSlider = At(o, &UISliderContainer::sliders, 0);
     attrPanel = ObjectAt(o, 0);
     list = Attach<ZevFightSoulList>(ObjectAt(o, 1));
     eatBtn = ObjectAt(o, 2);
@@ -91,7 +86,7 @@ void Window::ZevInitOther()
             levelUpAnim = Handle<SkeletonPlayer>(*player);
     fightAddPanel = ObjectAt(o, 7);
     expEffect = FxAt(o, 0);
-    pageTable = At(o, 0, &UIPageTableContainer::pageTables);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
     SetActive(successPanel, false);
     SetActive(fightAddPanel, false);
 
@@ -185,14 +180,14 @@ void Window::SetEatEnabled(bool enabled)
 
 void Window::ShowWornWidgets(bool shown)
 {
-    Show(icon, shown);
-    Show(levelNum, shown);
-    Show(levelText, shown);
-    Show(expSlider, shown);
-    Show(expValue, shown);
+    SetActive(icon, shown);
+    SetActive(levelNum, shown);
+    SetActive(levelText, shown);
+    SetActive(expSlider, shown);
+    SetActive(expValue, shown);
     SetActive(attrPanel, shown);
-    Show(attr, shown);
-    Show(quality, shown);
+    SetActive(attr, shown);
+    SetActive(quality, shown);
 }
 
 void Window::ZevLoadDetail()

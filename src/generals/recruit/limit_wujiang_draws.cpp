@@ -21,13 +21,13 @@
 #include "ui/popups/zev_reward_item_prop.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace zev
 {
-using lookforparts::SetShown;
 
 namespace
 {
@@ -113,7 +113,7 @@ void limitwujiangZevUIManager::Draw(bool isOne)
 
 void limitwujiangZevUIManager::OnContinueZevClick(const Variant&)
 {
-    SetShown(resultPanel, false);
+    SetActive(resultPanel, false);
 }
 
 Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> self, List<Ref<ZevRewardItem>> items,
@@ -121,18 +121,18 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
 {
     if (!self)
         co_return;
-    SetShown(self->resultPanel, true);
+    SetActive(self->resultPanel, true);
     if (SkeletonPlayer* ani = self->skeletonAni.Get())
     {
         ani->gameObject().SetActive(true);
         if (!ani->animationName.empty())
             ani->Play(0, ani->animationName, false);
     }
-    SetShown(self->stretch, true);
-    SetShown(self->continueObj, false);
-    SetShown(self->oneProp, false);
+    SetActive(self->stretch, true);
+    SetActive(self->continueObj, false);
+    SetActive(self->oneProp, false);
     for (const Handle<GameObject>& cell : self->tenProps)
-        SetShown(cell, false);
+        SetActive(cell, false);
     self->boundRewards.assign(self->tenProps.size() + 1, nullptr);
 
     // Only what arrived pops in: a shorter reply leaves the other cells hidden.
@@ -140,7 +140,7 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
     for (size_t i = 0; i < cells && i < items.Count(); ++i)
     {
         const Handle<GameObject> cell = isOne ? self->oneProp : self->tenProps[i];
-        SetShown(cell, true);
+        SetActive(cell, true);
         self->boundRewards[isOne ? self->tenProps.size() : i] = items[i];
         if (GameObject* o = cell.Get())
             if (auto* prop = o->GetComponent<ZevRewardItemProp>())
@@ -150,7 +150,7 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
         if (!self)
             co_return;
     }
-    SetShown(self->continueObj, true);
+    SetActive(self->continueObj, true);
 
     auto list = std::make_shared<ZevShowWuJiangItems>();
     for (const limitwujiang::RevealEntry& entry : limitwujiang::RevealList(items, self->allWuJiangNames))

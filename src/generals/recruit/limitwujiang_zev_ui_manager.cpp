@@ -37,7 +37,6 @@
 
 namespace zev
 {
-using lookforparts::SetShown;
 
 namespace
 {
@@ -142,7 +141,7 @@ void limitwujiangZevUIManager::ZevInitOther()
 
 void limitwujiangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
-    SetShown(resultPanel, false);
+    SetActive(resultPanel, false);
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
@@ -243,7 +242,7 @@ void limitwujiangZevUIManager::ZevLoadValue()
     const Text& row = myResp->limitWuJiang;
     const int32_t initialStar = ResTableFullNameWrapper::GetIntItem(table, row, Text("initialstar"));
     for (size_t i = 0; i < stars.size(); ++i)
-        SetShown(stars[i], static_cast<int32_t>(i) < initialStar);
+        SetActive(stars[i], static_cast<int32_t>(i) < initialStar);
     SetSprite(qualityIcon, ResTableFullNameWrapper::GetItem(table, row, Text("qualityIcon")).view());
     SetText(qualityLv, ResTableFullNameWrapper::GetItem(table, row, Text("quality")).str());
     const std::array<float, 5> abilities =
@@ -273,9 +272,9 @@ void limitwujiangZevUIManager::ZevLoadValue()
 void limitwujiangZevUIManager::ZevBindFreeTime()
 {
     const bool isFree = myResp && limitwujiang::IsFree(*myResp);
-    SetShown(freeObj, isFree);
-    SetShown(nextFreeTimeObj, !isFree);
-    SetShown(moneyObj, !isFree);
+    SetActive(freeObj, isFree);
+    SetActive(nextFreeTimeObj, !isFree);
+    SetActive(moneyObj, !isFree);
 }
 
 void limitwujiangZevUIManager::ZevBindProgress()
@@ -297,9 +296,9 @@ Routine limitwujiangZevUIManager::ShowFreeTime(Handle<limitwujiangZevUIManager> 
             co_return;
         }
         if (!Shown(self->nextFreeTimeObj))
-            SetShown(self->nextFreeTimeObj, true);
+            SetActive(self->nextFreeTimeObj, true);
         if (Shown(self->freeObj))
-            SetShown(self->freeObj, false);
+            SetActive(self->freeObj, false);
         SetText(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
         co_await WaitSeconds(1);
     }

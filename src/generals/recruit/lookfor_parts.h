@@ -10,18 +10,6 @@
 
 namespace zev::lookforparts
 {
-inline void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-template <class T> inline void SetCellShown(const Handle<T>& cell, bool shown)
-{
-    if (T* c = cell.Get())
-        c->gameObject().SetActive(shown);
-}
-
 inline bool Prefixed(const Text& name, std::string_view prefix)
 {
     return name.str().starts_with(prefix);

@@ -8,6 +8,7 @@
 #include "generals/recruit/zev_title_script.h"
 #include "protocol/messages/recruit.h"
 #include "ui/popups/zev_show_wujiang_item.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,8 +17,6 @@
 namespace zev
 {
 using lookforparts::Prefixed;
-using lookforparts::SetCellShown;
-using lookforparts::SetShown;
 
 int32_t lookforZevUIManager::RevealCount() const
 {
@@ -39,7 +38,7 @@ void lookforZevUIManager::ShowTenCellsUpTo(int32_t last)
 {
     for (int32_t i = 0; i <= last && i < static_cast<int32_t>(ten.size()); ++i)
     {
-        SetCellShown(ten[i], true);
+        SetActive(ten[i], true);
         if (ZevTitleScript* cell = ten[i].Get())
             cell->SetZevRespWuJiang(resp->wuJiangs[i]);
     }
@@ -47,13 +46,13 @@ void lookforZevUIManager::ShowTenCellsUpTo(int32_t last)
 
 void lookforZevUIManager::ZevLoad3D(const Ref<ZevLookForRespItem>& item, bool showContinue)
 {
-    SetShown(hei, true);
-    SetShown(closeBtn, false);
+    SetActive(hei, true);
+    SetActive(closeBtn, false);
     if (resp->wuJiangs.Count() > 1)
         ShowTenCellsUpTo(index);
     else
     {
-        SetCellShown(one, true);
+        SetActive(one, true);
         if (ZevTitleScript* cell = one.Get())
             cell->SetZevRespWuJiang(item);
     }
@@ -70,12 +69,12 @@ void lookforZevUIManager::OnZhaohuanFinished(const Ref<ZevLookForRespItem>& item
     pars.Add(Variant::Shared(items));
     ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_showwujiang"), pars, false, nullptr);
     if (showContinue)
-        SetShown(continueObj, true);
+        SetActive(continueObj, true);
 }
 
 void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
 {
-    SetShown(hei, true);
+    SetActive(hei, true);
     const bool bigSoul = item && Prefixed(item->name, "soul_") && item->count > 6;
     Handle<lookforZevUIManager> self(*this);
     if (resp->wuJiangs.Count() > 1)
@@ -91,7 +90,7 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
                                        if (index < RevealCount() - 1)
                                            DoOnbackgroundZevClick(true);
                                        else
-                                           SetShown(continueObj, true);
+                                           SetActive(continueObj, true);
                                    });
             if (index < static_cast<int32_t>(ten.size()))
                 StartRoutine(ShowSoulFX(self, ten[index], std::move(next)));
@@ -99,20 +98,20 @@ void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
     }
     else
     {
-        SetCellShown(one, true);
+        SetActive(one, true);
         if (ZevTitleScript* cell = one.Get())
             cell->SetZevRespWuJiang(item);
         if (bigSoul)
             OnZhaohuanFinished(item, true, false);
         else
         {
-            auto shown = WhileAlive(*this, [this] { SetShown(continueObj, true); });
+            auto shown = WhileAlive(*this, [this] { SetActive(continueObj, true); });
             StartRoutine(ShowSoulFX(self, one, std::move(shown)));
         }
     }
-    SetShown(right, false);
+    SetActive(right, false);
     SetTopBar(false);
-    SetShown(closeBtn, false);
+    SetActive(closeBtn, false);
 }
 
 Routine lookforZevUIManager::ShowSoulFX(Handle<lookforZevUIManager> self, Handle<ZevTitleScript> cell,
@@ -163,16 +162,16 @@ void lookforZevUIManager::OnbackgroundZevClick(const Variant&)
 
 void lookforZevUIManager::DoOnbackgroundZevClick(bool isAuto)
 {
-    SetShown(closeBtn, true);
-    SetShown(continueObj, false);
+    SetActive(closeBtn, true);
+    SetActive(continueObj, false);
     if (!isAuto)
     {
-        SetShown(hei, false);
+        SetActive(hei, false);
         for (const auto& cell : ten)
-            SetCellShown(cell, false);
+            SetActive(cell, false);
     }
-    SetCellShown(one, false);
-    SetCellShown(icon, false);
+    SetActive(one, false);
+    SetActive(icon, false);
     if (resp && index < RevealCount() - 1)
     {
         ++index;

@@ -38,8 +38,6 @@
 namespace zev
 {
 using lookforparts::Prefixed;
-using lookforparts::SetCellShown;
-using lookforparts::SetShown;
 
 namespace
 {
@@ -208,24 +206,24 @@ void lookforZevUIManager::SetTopBar(bool shown)
 
 void lookforZevUIManager::ZevShowCommon()
 {
-    SetShown(right, true);
+    SetActive(right, true);
     for (const auto* fx : {&silverFx0, &silverFx1, &goldFx0, &goldFx1})
         PlayFx(*fx);
     SetTopBar(true);
-    SetShown(closeBtn, true);
-    SetShown(continueObj, false);
+    SetActive(closeBtn, true);
+    SetActive(continueObj, false);
     if (SkeletonPlayer* ani = skeletonAni.Get())
         ani->gameObject().SetActive(false);
-    SetCellShown(one, false);
-    SetShown(hei, false);
+    SetActive(one, false);
+    SetActive(hei, false);
     for (const auto& cell : ten)
-        SetCellShown(cell, false);
-    SetCellShown(icon, false);
+        SetActive(cell, false);
+    SetActive(icon, false);
     if (!myInitResp)
         return;
     SetText(tenmoney, std::to_string(myInitResp->tenMoney));
     SetText(silverTenmoney, std::to_string(myInitResp->silverTenMoney));
-    SetShown(tendesp, myInitResp->isFirstTen);
+    SetActive(tendesp, myInitResp->isFirstTen);
 }
 
 void lookforZevUIManager::ZevDoRefreshUI()
@@ -260,17 +258,17 @@ void lookforZevUIManager::StartCountdowns()
 
 void lookforZevUIManager::ZevShowFree()
 {
-    SetShown(free, true);
-    SetShown(goFreeTime, false);
-    SetShown(goMoney, false);
+    SetActive(free, true);
+    SetActive(goFreeTime, false);
+    SetActive(goMoney, false);
     ShowFreeTime = false;
 }
 
 void lookforZevUIManager::ZevShowNeedMoney()
 {
-    SetShown(free, false);
-    SetShown(goFreeTime, true);
-    SetShown(goMoney, true);
+    SetActive(free, false);
+    SetActive(goFreeTime, true);
+    SetActive(goMoney, true);
     SetText(money, std::to_string(myInitResp->money));
     ZevShowTimeEx();
     ShowFreeTime = true;
@@ -281,21 +279,21 @@ void lookforZevUIManager::ZevShowSilverFree()
     if (myInitResp)
         SetText(silverFreeCount,
                  Format(CityLoc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
-    SetShown(silverFree, true);
-    SetShown(goSilverFreeTime, false);
-    SetShown(goSilverMoney, false);
+    SetActive(silverFree, true);
+    SetActive(goSilverFreeTime, false);
+    SetActive(goSilverMoney, false);
     ShowSilverFreeTime = false;
 }
 
 void lookforZevUIManager::ZevShowSilverNeedMoney()
 {
-    SetShown(silverFree, false);
-    SetShown(goSilverFreeTime, true);
-    SetShown(goSilverMoney, true);
+    SetActive(silverFree, false);
+    SetActive(goSilverFreeTime, true);
+    SetActive(goSilverMoney, true);
     SetText(silverMoney, std::to_string(myInitResp->silverMoney));
     if (myInitResp->silverFreeCount < 1)
     {
-        SetShown(goSilverFreeTime, false);
+        SetActive(goSilverFreeTime, false);
         ShowSilverFreeTime = false;
         return;
     }
@@ -400,7 +398,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->consume(GenSDKHelper::PlayerRole(), count == 10 ? myInitResp->tenMoney : myInitResp->money,
                          Text(Format("GoldLookFor_{0}", {count})), player ? player->gold : 0);
-    SetShown(right, false);
+    SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
     if (!facade)
@@ -427,7 +425,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""),
                          count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney);
-    SetShown(right, false);
+    SetActive(right, false);
     SetTopBar(false);
     ZevHttpWrapper* facade = Facade();
     if (!facade)

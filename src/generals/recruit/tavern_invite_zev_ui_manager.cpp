@@ -32,7 +32,6 @@
 
 namespace zev
 {
-using lookforparts::SetShown;
 
 namespace
 {
@@ -181,7 +180,7 @@ void TavernInviteZevUIManager::ZevLoadValue()
                 object->SetActive(false);
             continue;
         }
-        SetShown(tavernItems[i], tavern::Shown(item));
+        SetActive(tavernItems[i], tavern::Shown(item));
         if (item && i < chatCaptions.size())
             SetText(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
     }
@@ -227,7 +226,7 @@ void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
             if (reply->activateYunYou)
             {
                 w->showFuncTime = Time::unscaledTime();
-                SetShown(w->funcObj, true);
+                SetActive(w->funcObj, true);
                 if (UI3DFX* effect = w->fx.Get())
                     effect->Play();
                 GiveTraderButtonTime(w->gameObject(), reply->btnLastTime);
@@ -300,7 +299,7 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
                                item->price)
                      .str());
     }
-    SetShown(chatWindow, true);
+    SetActive(chatWindow, true);
     if (TavernChatRewardProp* cell = chatReward.Get())
         cell->ZevBindValue(item);
 }
@@ -348,14 +347,14 @@ void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
                                                         std::move(keepView), false);
                                   }
                                   ZevLoadValue();
-                                  SetShown(chatWindow, false);
+                                  SetActive(chatWindow, false);
                               });
     ZevTavernTalk(*facade, item, std::move(onReply), nullptr);
 }
 
 void TavernInviteZevUIManager::OnCloseZevClick(const Variant&)
 {
-    SetShown(chatWindow, false);
+    SetActive(chatWindow, false);
 }
 
 void TavernInviteZevUIManager::OnCloseBtnZevClick(const Variant&)
@@ -377,7 +376,7 @@ void TavernInviteZevUIManager::OnRuleZevClick(const Variant&)
 void TavernInviteZevUIManager::OnBtnCloseFuncTipZevClick(const Variant&)
 {
     if (tavern::FuncTipClosable(showFuncTime, Time::unscaledTime()))
-        SetShown(funcObj, false);
+        SetActive(funcObj, false);
 }
 
 ZEV_REGISTER_TYPE(TavernInviteZevUIManager)

@@ -17,10 +17,10 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/wise_skills.h"
 #include "resources/object_cache.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -75,7 +75,7 @@ void WiseSkillZevUIManager::ZevInitIntensifyItemsObj()
 
 void WiseSkillZevUIManager::ZevShowIntensifyWindow(bool show)
 {
-    SetShown(_intensifyWindow, show);
+    SetActive(_intensifyWindow, show);
     if (show)
         ZevLoadIntensifyWindowData(_currentSkill);
 }
@@ -252,7 +252,7 @@ void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
                                               if (!reply)
                                                   return;
                                               ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                                              SetShown(_advanceSuccessPanel, true);
+                                              SetActive(_advanceSuccessPanel, true);
                                               PlayOnce(upgradeSkeleton);
                                               GameObject* panelObject = _advanceSuccessPanel.Get();
                                               if (!panelObject)

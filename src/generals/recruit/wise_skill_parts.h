@@ -28,12 +28,6 @@ template <class T> Handle<T> Child(GameObject& root, std::string_view path)
     return component ? Handle<T>(*component) : Handle<T>();
 }
 
-inline void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 /// Opens "ui_win_dropguide" from the current window, before the 3D layer, with the item, the needed
 /// count and, when given, the action the guide runs after a sweep started from it.
 void OpenDropGuide(const Text& itemId, int32_t count, std::function<void()> onUpdate);

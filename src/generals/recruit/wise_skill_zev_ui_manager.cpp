@@ -24,13 +24,13 @@
 #include "resources/object_cache.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 int32_t WiseSkillRankID(const ZevWiseSkillData& data)
 {
@@ -82,7 +82,7 @@ void WiseSkillZevUIManager::ZevInitOther()
     activeSkeleton = SkeletonAt(root, "Window/ActiveSuccessPanel/Window/content/Activelog/Activelog");
     upgradeSkeleton = SkeletonAt(root, "Window/AdvanceSuccessPanel/Window/Upgradelog/Upgradelog");
     intensifySkeleton = SkeletonAt(root, "Window/IntensifySuccessPanel/success/content/LevelUp/Uplog");
-    SetShown(_intensifyWindow, false);
+    SetActive(_intensifyWindow, false);
 }
 
 void WiseSkillZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
@@ -228,7 +228,7 @@ void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
                                                          break;
                                                      }
                                              ZevUpdateWiseSkillInfo(reply->wiseSkillData);
-                                             SetShown(_activeSuccessPanel, true);
+                                             SetActive(_activeSuccessPanel, true);
                                              PlayOnce(activeSkeleton);
                                              if (reply->wiseSkillData)
                                                  oldLevel = reply->wiseSkillData->intensifyLevel;
@@ -249,8 +249,8 @@ void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
 
 void WiseSkillZevUIManager::OnConfirmBtnZevClick(const Variant&)
 {
-    SetShown(_activeSuccessPanel, false);
-    SetShown(_advanceSuccessPanel, false);
+    SetActive(_activeSuccessPanel, false);
+    SetActive(_advanceSuccessPanel, false);
 }
 
 void WiseSkillZevUIManager::OnRuleBtnZevClick(const Variant&)
@@ -279,7 +279,7 @@ Routine WiseSkillZevUIManager::FightAdd(Handle<WiseSkillZevUIManager> self)
     if (!self)
         co_return;
     const int64_t gain = self->newFight - self->oldFight;
-    SetShown(self->fightAddPanel, true);
+    SetActive(self->fightAddPanel, true);
     if (ui::Label* label = self->fightAdd.Get())
         label->SetText("+" + std::to_string(gain));
     const float start = Time::realTime();

@@ -25,7 +25,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -117,7 +116,7 @@ void ZevSelectedWiseSkillPanel::ZevLoadItemInfo()
     ZevStarHelper::ZevBindWiseSkillFrame(_frame.Get(), ZevWiseSkillTbl::getFrameColor(data->skillId), false);
     SetText(_name, ZevWiseSkillTbl::getName(data->skillId).str());
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
-    SetShown(_levelObj, !inactive);
+    SetActive(_levelObj, !inactive);
     if (!inactive)
         SetText(_level, std::to_string(data->intensifyLevel));
 }
@@ -134,8 +133,8 @@ void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
     if (!data || !facade)
         return;
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
-    SetShown(_chip, inactive);
-    SetShown(_exp, !inactive);
+    SetActive(_chip, inactive);
+    SetActive(_exp, !inactive);
     const Ref<ZevWiseSkill> skill = ZevGetWiseSkill(*facade, data->skillId);
     float fill = 1;
     switch (_wiseSkillState)
@@ -171,9 +170,9 @@ void ZevSelectedWiseSkillPanel::ZevLoadDataByState()
     const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
     const bool intensify = _wiseSkillState == ZevWiseSkillState::intensify;
     const bool advance = _wiseSkillState == ZevWiseSkillState::advance;
-    SetShown(_activeBtn, inactive);
-    SetShown(_intensifyBtn, intensify);
-    SetShown(_advancePanel, advance);
+    SetActive(_activeBtn, inactive);
+    SetActive(_intensifyBtn, intensify);
+    SetActive(_advancePanel, advance);
     if (GameObject* description = ObjectOf(_desPanel))
         description->SetActive(!advance);
     if (advance)
@@ -214,7 +213,7 @@ void ZevSelectedWiseSkillPanel::ZevOnSelectedWiseSkillZevPress(bool pressed)
             if (ZevWiseSkillDescriptionPanel* panel = _advanceDesPanel.Get())
                 panel->ZevDoBindValue(_wiseSkillInfo);
     }
-    SetShown(_managerObj, !pressed);
+    SetActive(_managerObj, !pressed);
 }
 
 ZEV_REGISTER_TYPE(ZevSelectedWiseSkillPanel);

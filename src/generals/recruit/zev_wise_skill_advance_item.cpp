@@ -23,7 +23,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -59,11 +58,11 @@ void ZevWiseSkillAdvanceItem::ZevDoBindValue(const Text& itemId, int32_t require
     _itemId = itemId;
     ZevAtlasHelper::ZevBindDropSprite(_icon.Get(), itemId, false);
     ZevStarHelper::ZevBindItemFrame(_frame.Get(), ZevDropHelper::ZevDropColor(itemId), false);
-    SetShown(_hint, WiseSkillRules::CheckIsWiseSkillFragment(itemId));
+    SetActive(_hint, WiseSkillRules::CheckIsWiseSkillFragment(itemId));
     SetText(_name, ZevDropHelper::ZevDropTitle(itemId).str());
     const int32_t owned = Owned(itemId);
     SetText(_own, std::to_string(owned) + "/" + std::to_string(required));
-    SetShown(_shade, owned < 1);
+    SetActive(_shade, owned < 1);
     // The guide shows the count it is given as the need: the required count, as the forge passes it.
     _lackCount = required;
 }

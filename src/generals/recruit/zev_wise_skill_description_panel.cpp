@@ -12,6 +12,7 @@
 #include "generals/recruit/wise_skill_sprites.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -53,7 +54,7 @@ void ZevWiseSkillDescriptionPanel::ZevDoBindValue(const ZevWiseSkillInfo& info)
         passive ? passive->nextPasssiveItems : List<Ref<WiseSkillPassiveItem>>();
     if (ui::Label* current = _curAttributeContent.Get())
         current->SetText(WiseSkillRules::GetWiseSkillCurAttributeDes(now).str());
-    wiseparts::SetShown(_toObj, next.Count() > 0);
+    SetActive(_toObj, next.Count() > 0);
     if (ui::Label* later = _nextAttributeContent.Get(); later && next.Count() > 0)
         later->SetText(WiseSkillRules::GetWiseSkillNextAttributeDes(next).str());
     if (ui::Widget* bg = _bgWidget.Get())

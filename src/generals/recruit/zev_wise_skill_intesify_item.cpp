@@ -23,7 +23,6 @@
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 namespace
 {
@@ -99,9 +98,9 @@ void ZevWiseSkillIntesifyItem::ZevDoBindValue(const Ref<ZevIntensifyItem>& mater
     SetText(_own, "x" + std::to_string(owned));
     if (ui::Label* own = _own.Get())
         own->gameObject().SetActive(owned > 0);
-    SetShown(_hint, WiseSkillRules::CheckIsWiseSkillFragment(_itemId));
-    SetShown(_shade, owned < 1);
-    SetShown(_addBtn, owned < 1);
+    SetActive(_hint, WiseSkillRules::CheckIsWiseSkillFragment(_itemId));
+    SetActive(_shade, owned < 1);
+    SetActive(_addBtn, owned < 1);
 }
 
 void ZevWiseSkillIntesifyItem::IntensifyItemClick()

@@ -13,12 +13,12 @@
 #include "protocol/messages/wise_skills.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
 namespace zev
 {
-using wiseparts::SetShown;
 
 void ZevWiseSkillItem::Awake()
 {
@@ -55,15 +55,15 @@ void ZevWiseSkillItem::ZevDoBindValue(const Ref<ZevWiseSkillData>& data)
     if (ui::Label* name = _name.Get())
         name->SetText(ZevWiseSkillTbl::getName(data->skillId).str());
     const bool inactive = data->state == 0;
-    SetShown(_shade, inactive);
-    SetShown(_levelObj, !inactive);
+    SetActive(_shade, inactive);
+    SetActive(_levelObj, !inactive);
     if (ui::Label* level = _level.Get(); level && !inactive)
         level->SetText(std::to_string(data->intensifyLevel));
     bool canActivate = false;
     if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && inactive)
         canActivate = ZevGetWiseSkillActiveItemNum(*facade, data->skillId) >=
                       ZevGetWiseSkill(*facade, data->skillId)->activateItemNum;
-    SetShown(_hint, canActivate);
+    SetActive(_hint, canActivate);
 }
 
 ZEV_REGISTER_TYPE(ZevWiseSkillItem);

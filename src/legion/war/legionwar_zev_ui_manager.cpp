@@ -27,6 +27,7 @@
 #include "ui/popups/zev_rule_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,6 @@ List<Text> TextsOf(const Variant& value)
         for (const Variant& v : value.AsList())
             out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
     return out;
-}
-
-void SetLabel(const Handle<ui::Label>& label, const std::string& key)
-{
-    SetText(label, Loc(key).str());
 }
 
 Handle<GameObject> Current(GameObject& fallback)
@@ -253,7 +249,7 @@ void Window::BindRounds()
 
 void Window::BindRegisterButton()
 {
-    SetLabel(mutilFuncitonLbl, "legionwar_register");
+    SetText(mutilFuncitonLbl, Loc("legionwar_register"));
     const bool leader = selfInfo && selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
     ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), leader && !myLegionWarInfo->registered, true);
 }
@@ -264,7 +260,7 @@ void Window::ZevLoadValue()
         return;
     const ZevInitLegionWarResp& war = *myLegionWarInfo;
     BindRounds();
-    SetLabel(optimizeLbl, "legionwar_warRecord");
+    SetText(optimizeLbl, Loc("legionwar_warRecord"));
     const bool enemy = HasEnemy();
     switch (war.step)
     {
@@ -275,14 +271,14 @@ void Window::ZevLoadValue()
         else
             StartRoutine("RegisterShowTime", RegisterShowTime(Handle<Window>(*this)));
         if (war.registered)
-            SetLabel(mutilFuncitonLbl, "legionwar_registered");
+            SetText(mutilFuncitonLbl, Loc("legionwar_registered"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), false, false);
         break;
     case ZevLegionWarStep::Prepare:
         SetActive(teamObj, war.registered);
-        SetLabel(mutilFuncitonLbl, "legionwar_setTeam");
+        SetText(mutilFuncitonLbl, Loc("legionwar_setTeam"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.registered, false);
-        SetLabel(optimizeLbl, "optimizeEquip");
+        SetText(optimizeLbl, Loc("optimizeEquip"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.registered, false);
         if (war.registered)
             for (size_t lane = 0; lane < laneFx.size(); ++lane)
@@ -308,7 +304,7 @@ void Window::ZevLoadValue()
             StartRoutine("FightShowTime", FightShowTime(Handle<Window>(*this)));
             break;
         }
-        SetLabel(mutilFuncitonLbl, "leigonwar_fight");
+        SetText(mutilFuncitonLbl, Loc("leigonwar_fight"));
         ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
         ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.matched && enemy && war.registered,
                                                    false);
@@ -375,7 +371,7 @@ Routine Window::RegisterShowTime(Handle<legionWarZevUIManager> self)
     }
     if (!self || !self->myLegionWarInfo)
         co_return;
-    SetLabel(self->mutilFuncitonLbl, "legionwar_register");
+    SetText(self->mutilFuncitonLbl, Loc("legionwar_register"));
     const bool leader = self->selfInfo && self->selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), leader && !self->myLegionWarInfo->registered,
                                                false);
@@ -397,7 +393,7 @@ Routine Window::FightShowTime(Handle<legionWarZevUIManager> self)
         co_return;
     const ZevInitLegionWarResp& war = *self->myLegionWarInfo;
     const bool enemy = self->HasEnemy();
-    SetLabel(self->mutilFuncitonLbl, "leigonwar_fight");
+    SetText(self->mutilFuncitonLbl, Loc("leigonwar_fight"));
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
     ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), war.matched && enemy && war.registered,
                                                false);

@@ -64,12 +64,6 @@ ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 Handle<GameObject> ParAt(GameObject& root, size_t i)
 {
     return At(root, &ObjectListContainer::pars, i);
@@ -83,11 +77,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     if (T* existing = o->GetComponent<T>())
         return Handle<T>(*existing);
     return Handle<T>(o->AddComponent<T>());
-}
-
-void SetText(const Handle<ui::Label>& label, int64_t value)
-{
-    SetText(label, Text(std::to_string(value)));
 }
 
 /// A label's number; text that is no number reads 0.

@@ -28,12 +28,6 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 template <class Item> Item& Ensure(GameObject& object)
 {
     if (Item* item = object.GetComponent<Item>())

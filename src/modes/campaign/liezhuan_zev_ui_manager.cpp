@@ -123,18 +123,18 @@ void Window::ZevInitOther()
 {
     resetTopWindow = true;
     const GameObject& root = gameObject();
-    wuJiangName = At(root, 0, &UILabelContainer::labels);
-    country = At(root, 0, &UISpriteContainer::sprites);
-    bgPanel = At(root, 0, &UIPanelContainer::panels);
+    wuJiangName = At(root, &UILabelContainer::labels, 0);
+    country = At(root, &UISpriteContainer::sprites, 0);
+    bgPanel = At(root, &UIPanelContainer::panels, 0);
     xiaoGuanList = Ensure<ZevLieZhuanXiaoGuanList>(ObjectAt(root, 0));
     wuJiangList = Ensure<ZevLieZhuanWuJiangList>(ObjectAt(root, 1));
     fingerMove = Ensure<FingerMove>(ObjectAt(root, 2));
     stars.clear();
     for (size_t i = 10; i <= 16; ++i)
         stars.push_back(ObjectAt(root, i));
-    backFx = At(root, 0, &UI3DFxContainer::ui3dFx);
-    leftFX = At(root, 2, &UI3DFxContainer::ui3dFx);
-    rightFX = At(root, 3, &UI3DFxContainer::ui3dFx);
+    backFx = At(root, &UI3DFxContainer::ui3dFx, 0);
+    leftFX = At(root, &UI3DFxContainer::ui3dFx, 2);
+    rightFX = At(root, &UI3DFxContainer::ui3dFx, 3);
     if (ZevLieZhuanXiaoGuanList* list = xiaoGuanList.Get())
     {
         list->SetOnBtnZevClick(Weak(*this, &Window::ZevOnXiaoGuanDetail));

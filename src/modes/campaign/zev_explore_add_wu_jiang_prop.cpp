@@ -30,12 +30,6 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 int32_t VipLevel()
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();

@@ -33,12 +33,6 @@ namespace zev
 {
 namespace
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 Text DaGuanCell(int32_t id, const char* column)
 {
     return ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(id), Text(column));

@@ -13,6 +13,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
 #include <cstdint>
@@ -21,12 +22,6 @@
 
 namespace zev::challenge
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
 {
     GameObject* o = object.Get();

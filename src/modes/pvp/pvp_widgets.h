@@ -17,12 +17,6 @@
 
 namespace zev::pvp
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 using zev::LabelAt;
 using zev::ObjectAt;
 

@@ -16,7 +16,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

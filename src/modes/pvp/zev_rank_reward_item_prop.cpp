@@ -20,7 +20,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

@@ -24,6 +24,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <string>
@@ -49,7 +50,6 @@ List<Text> TextsOf(const Variant& value)
     return out;
 }
 
-using conquest_widgets::SetLabel;
 } // namespace
 
 void Window::ZevInitOther()
@@ -150,9 +150,9 @@ void Window::ZevLoadValue()
     if (passed == total && !isShow)
         StartRoutine("ShowPass", ShowPass());
     else
-        services::SetShown(passObj, false);
+        SetActive(passObj, false);
 
-    SetLabel(cityTitle, city->name);
+    SetText(cityTitle, city->name);
     if (ui::TextureWidget* texture = guanqia.Get())
         texture->SetTextureName(ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl),
                                                                  Text(std::to_string(city->id)), Text("texture"))
@@ -171,10 +171,10 @@ void Window::ZevLoadValue()
 
 Routine Window::ShowPass()
 {
-    services::SetShown(passObj, true);
+    SetActive(passObj, true);
     if (SkeletonPlayer* player = successFx.Get())
         player->Play(0, player->animationName, false);
-    SetLabel(val, CityLocFormat("conquerBarrier_Pass", FormatArg(city ? city->name : Text(""))));
+    SetText(val, CityLocFormat("conquerBarrier_Pass", FormatArg(city ? city->name : Text(""))));
     co_await NextFrame();
 }
 
@@ -293,7 +293,7 @@ void Window::OnshadowshowZevClick(const Variant& sender)
 
 void Window::OnSureshowBtnZevClick(const Variant& sender)
 {
-    services::SetShown(passObj, false);
+    SetActive(passObj, false);
     isShow = true;
     OnCloseBtnZevClick(sender);
 }

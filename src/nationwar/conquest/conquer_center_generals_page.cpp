@@ -28,6 +28,7 @@
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -126,11 +127,6 @@ std::string Trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-void Show(const Handle<GameObject>& o, bool shown)
-{
-    services::SetShown(o, shown);
-}
-
 } // namespace
 
 void Window::ZevloadAllWujiang()
@@ -201,8 +197,8 @@ void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
         ZevStatesManagerList* list = statesList.Get();
         if (anyPassed)
         {
-            Show(cityInfo, true);
-            Show(wujiangInfo, false);
+            SetActive(cityInfo, true);
+            SetActive(wujiangInfo, false);
             if (list)
             {
                 list->UpdateList(stateItems, 0, false);
@@ -227,10 +223,10 @@ void Window::ZevDoOnPageShow(int32_t index, const Handle<GameObject>&)
         }
         return;
     }
-    Show(cityInfo, false);
+    SetActive(cityInfo, false);
     if (ui::TextureWidget* icon = cityIcon.Get())
         icon->gameObject().SetActive(false);
-    Show(wujiangInfo, true);
+    SetActive(wujiangInfo, true);
     if (ui::Sprite* stretch = SpriteAt(Stretch).Get())
         stretch->alpha = 0;
     const List<Ref<ZevWujiangTeamInfo>> all =
@@ -407,7 +403,7 @@ std::vector<ZevAttributeChange> Window::GrownBonuses(const Ref<ZevWujiangTeamInf
 
 void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, const Ref<ZevWujiangTeamInfo>& toValue)
 {
-    Show(levelUpSuccessObj, true);
+    SetActive(levelUpSuccessObj, true);
     if (SkeletonPlayer* player = fx.Get())
         player->Play(0, player->animationName, false);
     SetLabel(FromtTitel, TitleCell(TitleOf(fromValue), "des"));
@@ -450,7 +446,7 @@ void Window::ZevShowWujiangLevelUp(const Ref<ZevWujiangTeamInfo>& fromValue, con
 Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
 {
     const Handle<GameObject> panel = fightAddPanel;
-    Show(panel, true);
+    SetActive(panel, true);
     SetLabel(FightAddLabel, Text("+" + std::to_string(finalVal - oldVal)));
     const double start = Time::realTimeAsDouble();
     while (true)
@@ -464,7 +460,7 @@ Routine Window::FightAdd(int64_t oldVal, int64_t finalVal)
         o->transform().SetLocalPosition(Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, static_cast<float>(elapsed)), 0});
         co_await NextFrame();
     }
-    Show(panel, false);
+    SetActive(panel, false);
 }
 
 void Window::OnGetJianglingBtnZevClick(const Variant&)
@@ -479,16 +475,16 @@ void Window::OnGetJianglingBtnZevClick(const Variant&)
 
 void Window::OnshadowSuccessZevClick(const Variant&)
 {
-    Show(levelUpSuccessObj, false);
+    SetActive(levelUpSuccessObj, false);
 }
 
 void Window::OnWujiangDetailZevPress(const Variant&)
 {
-    Show(wujiangdetailObj, true);
+    SetActive(wujiangdetailObj, true);
 }
 
 void Window::OnWujiangDetailZevRelease(const Variant&)
 {
-    Show(wujiangdetailObj, false);
+    SetActive(wujiangdetailObj, false);
 }
 } // namespace zev

@@ -19,6 +19,7 @@
 #include "nationwar/conquest/zev_states_manager_list.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/widget_setters.h"
 
 #include <array>
 #include <string>
@@ -140,7 +141,7 @@ void Window::ZevSetStatePos(int32_t stateID)
             dso = item->stateFull ? item->stateFull->stateDeo : nullptr;
         }
     map->OnStateZevClick(state, dso);
-    services::SetShown(map->stateDetailInfoObj, false);
+    SetActive(map->stateDetailInfoObj, false);
 }
 
 void Window::ZevShowAppointCity(int32_t stateID)
@@ -339,11 +340,11 @@ void Window::ZevrefreshAppointInfo(int32_t stateId)
 
 void Window::OnStateDetailZevPress(const Variant&)
 {
-    services::SetShown(statedetailObj, true);
+    SetActive(statedetailObj, true);
 }
 
 void Window::OnStateDetailZevRelease(const Variant&)
 {
-    services::SetShown(statedetailObj, false);
+    SetActive(statedetailObj, false);
 }
 } // namespace zev

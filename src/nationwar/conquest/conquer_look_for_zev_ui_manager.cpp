@@ -32,6 +32,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <charconv>
 #include <optional>
@@ -84,12 +85,6 @@ template <class T> Handle<T> Part(const Handle<GameObject>& host)
     GameObject* o = host.Get();
     T* c = o ? o->GetComponent<T>() : nullptr;
     return c ? Handle<T>(*c) : Handle<T>();
-}
-
-void Shown(const Handle<GameObject>& o, bool show)
-{
-    if (GameObject* g = o.Get())
-        g->SetActive(show);
 }
 
 bool StartsWith(const Text& text, std::string_view prefix)
@@ -266,8 +261,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         initLookFor->goldLookFor = MakeRef<ZevGoldLookFor>();
     if (!initLookFor->silverLookFor)
         initLookFor->silverLookFor = MakeRef<ZevSilverLookFor>();
-    Shown(LookForObj, initLookFor->silverLookFor->lookForStatus != 1);
-    Shown(restTimeObj, false);
+    SetActive(LookForObj, initLookFor->silverLookFor->lookForStatus != 1);
+    SetActive(restTimeObj, false);
     ZevBindGoldLookforValue();
     ZevBindSliverLookforValue();
     GetRandomEvent();
@@ -342,7 +337,7 @@ void Window::OnSliverLookForBtnZevClick(const Variant&)
     if (silver.lookForStatus == 0 && left <= 0)
         StartSilverLookFor();
     else if (silver.lookForStatus == 1 && left > 0)
-        Shown(restTimeObj, true);
+        SetActive(restTimeObj, true);
     else if (silver.lookForStatus == 2 && left <= 0)
         RewardSilverLookFor();
 }
@@ -355,17 +350,17 @@ void Window::OnLookForZevClick(const Variant&)
 
 void Window::OnCloseLookForZevClick(const Variant&)
 {
-    Shown(LookForObj, false);
+    SetActive(LookForObj, false);
 }
 
 void Window::OnCloseRestTimeZevClick(const Variant&)
 {
-    Shown(restTimeObj, false);
+    SetActive(restTimeObj, false);
 }
 
 void Window::ZevCloseRestTimePanel(Handle<GameObject>)
 {
-    Shown(restTimeObj, false);
+    SetActive(restTimeObj, false);
 }
 
 void Window::OnCloseBtnZevClick(const Variant&)
@@ -375,8 +370,8 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 void Window::ZevCloseReward(Handle<GameObject>)
 {
-    Shown(rewardPanel, false);
-    Shown(LookForObj, true);
+    SetActive(rewardPanel, false);
+    SetActive(LookForObj, true);
     isShowFx = true;
 }
 
@@ -460,7 +455,7 @@ Routine Window::ShowGlodLookForFx(Handle<Window> self)
         fx->Stop();
     if (self->isShowFx)
     {
-        Shown(self->LookForObj, false);
+        SetActive(self->LookForObj, false);
         if (UI3DFX* fx = self->tenglong.Get())
             fx->Play();
         co_await WaitRealSeconds(DragonSeconds);
@@ -473,10 +468,10 @@ Routine Window::ShowGlodLookForFx(Handle<Window> self)
 
 void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
 {
-    Shown(rewardPanel, true);
+    SetActive(rewardPanel, true);
     if (SkeletonPlayer* fx = GoldRewardFx.Get(); fx && !fx->animationName.empty())
         fx->Play(0, fx->animationName, false);
-    Shown(reloadBtn, isCanReload);
+    SetActive(reloadBtn, isCanReload);
     const ZevGoldLookFor& gold = *initLookFor->goldLookFor;
     SetLabel(reGold, Text(std::to_string(gold.needGold)));
     SetLabel(reLevelCount, Text(Format(CityLoc("conquerVisit_Leavecount"),
@@ -494,7 +489,7 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
     const Handle<Window> self(*this);
     if (fightSouls >= FightSoulListFrom)
     {
-        Shown(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
+        SetActive(itemList.Get() ? Handle<GameObject>(itemList->gameObject()) : Handle<GameObject>(), false);
         if (ZevReceivedItemScrollList* list = fightSoulList.Get())
         {
             list->gameObject().SetActive(true);
@@ -503,7 +498,7 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
         }
         return;
     }
-    Shown(fightSoulList.Get() ? Handle<GameObject>(fightSoulList->gameObject()) : Handle<GameObject>(), false);
+    SetActive(fightSoulList.Get() ? Handle<GameObject>(fightSoulList->gameObject()) : Handle<GameObject>(), false);
     if (ZevReceivedItemScrollList* list = itemList.Get())
     {
         list->gameObject().SetActive(true);
@@ -569,7 +564,7 @@ Routine Window::showItemFx(Handle<Window> self, std::vector<Handle<GameObject>> 
     if (!self)
         co_return;
     for (const Handle<GameObject>& item : items)
-        Shown(item, false);
+        SetActive(item, false);
     const auto interrupted = [&self]
     { return !self || self->isStopItemFx || !self->isActiveAndEnabled() || self->gameObject().IsPendingDestroy(); };
     for (const Handle<GameObject>& item : items)
@@ -602,14 +597,14 @@ void Window::ZevBindSliverLookforValue()
     const ZevSilverLookFor& silver = *initLookFor->silverLookFor;
     if (silver.lookForStatus == 1)
     {
-        Shown(timeObj, true);
-        Shown(silverObj, false);
+        SetActive(timeObj, true);
+        SetActive(silverObj, false);
         StartLookForTime();
     }
     else
     {
-        Shown(timeObj, false);
-        Shown(silverObj, true);
+        SetActive(timeObj, false);
+        SetActive(silverObj, true);
     }
     SetLabel(lookForLable, CityLoc("conquerVisit"));
     const Ref<ZevSpendMat> five = MatAt(initLookFor->silverLookFor, 0);
@@ -664,7 +659,7 @@ Routine Window::ShowLookForTime(Handle<Window> self)
                     w->initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
                 w->ZevBindSliverLookforValue();
                 w->SetLabel(lookForLable, CityLoc("conquerVisit"));
-                Shown(w->restTimeObj, false);
+                SetActive(w->restTimeObj, false);
             },
             nullptr);
     }
@@ -750,7 +745,7 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
                            ReportGold(reply->gold, "ZlzyUpSpeedVisit", balance);
                        const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
                        if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
-                           Shown(restTimeObj, false);
+                           SetActive(restTimeObj, false);
                        if (reply->gold > 0)
                        {
                            if (next)

@@ -81,7 +81,7 @@ void Window::ZevLoadValue()
 {
     const ZevRespZlzyRankInfo& info = *conquerRank;
     const bool unranked = info.rank > RankedPlaces;
-    services::SetShown(unRank, unranked);
+    SetActive(unRank, unranked);
     SetText(myRank, unranked ? Text("") : Text(std::to_string(info.rank)));
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;

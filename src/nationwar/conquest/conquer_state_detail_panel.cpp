@@ -17,6 +17,7 @@
 #include "protocol/messages/sys_info.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <utility>
@@ -142,10 +143,10 @@ void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevSta
         slider->SetValue(need > 0 ? static_cast<float>(status->currentBoom) / static_cast<float>(need) : 0.0f);
 
     if (status->show)
-        services::SetShown(Obj(root, PassPanelObject), false);
+        SetActive(Obj(root, PassPanelObject), false);
     else
     {
-        services::SetShown(Obj(root, PassPanelObject), true);
+        SetActive(Obj(root, PassPanelObject), true);
         PlayOnce(Obj(root, PassFxObject));
         SetLabelText(6, LocFmt("conquerState_Pass", {FormatArg(state->name)}));
     }
@@ -157,10 +158,10 @@ void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevSta
     const ZevHttpWrapper* facade = Facade();
     const int32_t maxLevel = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->zlzyCityMaxLevel : 0;
     const bool belowTop = status->currentLevel < maxLevel;
-    services::SetShown(Obj(root, BoomBarObject), status->currentBoom < need);
-    services::SetShown(Obj(root, LevelUpObject), status->currentBoom >= need && need >= 1 && belowTop);
-    services::SetShown(Obj(root, LevelInfoObject), belowTop);
-    services::SetShown(Obj(root, MaxLevelTipObject), !belowTop);
+    SetActive(Obj(root, BoomBarObject), status->currentBoom < need);
+    SetActive(Obj(root, LevelUpObject), status->currentBoom >= need && need >= 1 && belowTop);
+    SetActive(Obj(root, LevelInfoObject), belowTop);
+    SetActive(Obj(root, MaxLevelTipObject), !belowTop);
 
     auto onSlot = Weak(*this, &Window::ZevOnCityManager);
     const std::size_t statuses = status->cityInfos.IsNull() ? 0 : status->cityInfos.Count();
@@ -234,7 +235,7 @@ void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<
         oldVal->stateDeo->currentLevel >= newVal->stateDeo->currentLevel)
         return;
     GameObject& root = gameObject();
-    services::SetShown(Obj(root, LevelUpResultObject), true);
+    SetActive(Obj(root, LevelUpResultObject), true);
     PlayOnce(Obj(root, LevelUpFxObject));
     SetEnabelMapMove(false);
     const auto up = [](const Ref<ZevStateFull>& f) { return f->stateUp ? f->stateUp : MakeRef<ZevStateUp>(); };
@@ -248,7 +249,7 @@ void Window::ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<
 
 void Window::OnCloseStateUpZevClick(const Variant&)
 {
-    services::SetShown(Obj(gameObject(), LevelUpResultObject), false);
+    SetActive(Obj(gameObject(), LevelUpResultObject), false);
     SetEnabelMapMove(true);
 }
 
@@ -348,7 +349,7 @@ void Window::OnSureshowBtnZevClick(const Variant&)
                                                                   {
                                                                       if (!reply || !reply->success)
                                                                           return;
-                                                                      services::SetShown(
+                                                                      SetActive(
                                                                           Obj(gameObject(), PassPanelObject), false);
                                                                       ZevLoadStatusInfo(false, currentStateID);
                                                                   }));
@@ -397,17 +398,17 @@ void Window::OnQuickAppointTipBtnZevClick(const Variant&)
 
 void Window::OnCloseStateDetailBtnZevClick(const Variant&)
 {
-    services::SetShown(stateDetailInfoObj, false);
+    SetActive(stateDetailInfoObj, false);
 }
 
 void Window::OnStatedetailTipBtnZevPress(const Variant&)
 {
-    services::SetShown(Obj(gameObject(), DetailTipObject), true);
+    SetActive(Obj(gameObject(), DetailTipObject), true);
 }
 
 void Window::OnStatedetailTipBtnZevRelease(const Variant&)
 {
-    services::SetShown(Obj(gameObject(), DetailTipObject), false);
+    SetActive(Obj(gameObject(), DetailTipObject), false);
 }
 
 void Window::ZevOnCityManager(int32_t cityID, bool isExitWujiang)

@@ -21,6 +21,7 @@
 #include "resources/object_cache.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 #include "ui/zev_loading.h"
 
 #include <algorithm>
@@ -331,11 +332,11 @@ void Window::ZevBindStatusInfo()
 
     if (currentStateDso && currentStateDso->isPass)
     {
-        services::SetShown(stateDetailInfoObj, !isFirst);
+        SetActive(stateDetailInfoObj, !isFirst);
         ZevLoadStateDetailInfo(ConfigState(currentStateID), currentStateDso);
     }
     else
-        services::SetShown(stateDetailInfoObj, false);
+        SetActive(stateDetailInfoObj, false);
     // Only the load that opens the map keeps a conquered state's panel closed; every later selection opens it.
     isFirst = false;
 
@@ -346,7 +347,7 @@ void Window::ZevBindStatusInfo()
     if (currentStateDso && !currentStateDso->difficultyStateAwards.IsNull())
         for (int32_t status : currentStateDso->difficultyStateAwards)
             awardOpen = awardOpen || status == 1 || status == 2;
-    services::SetShown(stateAwardBtn, awardOpen);
+    SetActive(stateAwardBtn, awardOpen);
     if (currentStateDso)
     {
         const Text stateName = ResTableFullNameWrapper::GetItem(
@@ -385,7 +386,7 @@ void Window::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>&
         return;
     }
     if (status->isPass)
-        services::SetShown(stateDetailInfoObj, true);
+        SetActive(stateDetailInfoObj, true);
 }
 
 void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cityStatus)
@@ -532,7 +533,7 @@ void Window::OnManagerCenterZevClick(const Variant&)
                              {
                                  SetEnabelMapMove(false);
                                  if (Window* win = self.Get())
-                                     services::SetShown(win->windows, false);
+                                     SetActive(win->windows, false);
                              });
         });
 }

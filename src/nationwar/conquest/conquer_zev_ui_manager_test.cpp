@@ -1,5 +1,4 @@
 #include "engine/game_object.h"
-#include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -355,16 +354,3 @@ TEST_F(ConquerMapTest, TheRulesStopTheMapShowTheConquestRuleAndTheirHideMovesItA
 
 } // namespace
 } // namespace zev::testing
-
-namespace zev
-{
-namespace testing
-{
-/// Stands in for the barrier window, which the map opens by name.
-class BarrierStandIn final : public RecordingWindow
-{
-};
-} // namespace testing
-ZEV_REGISTER_TYPE(testing::RecordingWindow).Base<UIManager>();
-ZEV_REGISTER_TYPE_AS(testing::BarrierStandIn, "bZevUIManager").Base<testing::RecordingWindow>();
-} // namespace zev

@@ -12,17 +12,6 @@
 
 namespace zev::conquest_widgets
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text.str());
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    services::SetShown(object, shown);
-}
-
 bool Begins(const Text& id, std::string_view prefix)
 {
     return !id.IsNull() && id.str().starts_with(prefix);

@@ -23,16 +23,6 @@ class Label;
 
 namespace conquest_widgets
 {
-void SetLabel(const Handle<ui::Label>& label, const Text& text);
-
-template <class W> void SetShown(const Handle<W>& widget, bool shown)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(shown);
-}
-
-void SetShown(const Handle<GameObject>& object, bool shown);
-
 [[nodiscard]] bool Begins(const Text& id, std::string_view prefix);
 
 /// The localized text of a key used as a format (the key itself without a localization).

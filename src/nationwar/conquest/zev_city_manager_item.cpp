@@ -13,6 +13,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -20,7 +21,6 @@ namespace
 {
 using conquest_widgets::Cell;
 using conquest_widgets::NameOf;
-using conquest_widgets::SetLabel;
 using conquest_widgets::TitleOf;
 } // namespace
 
@@ -47,23 +47,23 @@ void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
     const Text name = NameOf(value);
     if (name.IsNullOrEmpty())
     {
-        services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(), true);
-        SetLabel(titlelevel, Text(""));
-        SetLabel(wujiangName, CityLoc("conquerAppoint_unloadOne"));
+        SetActive(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(), true);
+        SetText(titlelevel, Text(""));
+        SetText(wujiangName, CityLoc("conquerAppoint_unloadOne"));
         if (ui::Sprite* head = logo.Get())
             head->spriteName.clear();
-        SetLabel(cityName, Text(""));
+        SetText(cityName, Text(""));
         return;
     }
-    SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(name));
+    SetText(wujiangName, ZevDropHelper::ZevDropTitle(name));
     const int32_t title = TitleOf(value);
-    SetLabel(titlelevel, Cell("ConquerPve_wuJiang", title, "titleName"));
+    SetText(titlelevel, Cell("ConquerPve_wuJiang", title, "titleName"));
     ZevAtlasHelper::ZevBindSprite(spItemFrame.Get(), Cell("ConquerPve_wuJiang", title, "Atlas"),
                                   Cell("ConquerPve_wuJiang", title, "headFrame"), true);
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
-    services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(),
+    SetActive(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(),
                        value->countryId == banCountryID);
-    SetLabel(cityName, value->citySid > 0
+    SetText(cityName, value->citySid > 0
                            ? Text(Format("【{0}】", {FormatArg(Cell("ConquerPve", value->citySid, "CityName"))}))
                            : Text(""));
 }

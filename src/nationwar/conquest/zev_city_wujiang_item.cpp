@@ -11,6 +11,7 @@
 #include "protocol/messages/wujiang.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -20,7 +21,6 @@ namespace
 {
 using conquest_widgets::Cell;
 using conquest_widgets::OwnClick;
-using conquest_widgets::SetLabel;
 
 Handle<GameObject> ObjectOf(const Handle<ui::Label>& label)
 {
@@ -54,18 +54,18 @@ void ZevCityWujiangItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& wujiangIn
     if (!wujiangInfo || !wujiangInfo->wuJiangTeamAttribute)
         return;
     const ZevWuJiangTeamAttribute& title = *wujiangInfo->wuJiangTeamAttribute;
-    SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(title.name));
-    SetLabel(titlelevel, Text(""));
-    services::SetShown(ObjectOf(titlelevel), false);
-    services::SetShown(ObjectOf(cityName), false);
-    SetLabel(cityName, Text(""));
+    SetText(wujiangName, ZevDropHelper::ZevDropTitle(title.name));
+    SetText(titlelevel, Text(""));
+    SetActive(ObjectOf(titlelevel), false);
+    SetActive(ObjectOf(cityName), false);
+    SetText(cityName, Text(""));
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), title.name, false);
     ZevAtlasHelper::ZevBindSprite(spItemFrame.Get(), Cell("ConquerPve_wuJiang", title.titleSid, "Atlas"),
                                   Cell("ConquerPve_wuJiang", title.titleSid, "headFrame"), true);
     const bool belowTop = title.titleSid < MaxTitle();
     const bool ready = wujiangInfo->currentJiangLing >= wujiangInfo->neddJiangLing && belowTop;
-    services::SetShown(levelUp, ready);
-    SetLabel(currentExp, !ready && belowTop ? Text(std::to_string(wujiangInfo->currentJiangLing) + "/" +
+    SetActive(levelUp, ready);
+    SetText(currentExp, !ready && belowTop ? Text(std::to_string(wujiangInfo->currentJiangLing) + "/" +
                                                    std::to_string(wujiangInfo->neddJiangLing))
                                             : Text(""));
 }

@@ -14,6 +14,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <exception>
 #include <string>
@@ -53,7 +54,6 @@ int32_t ToInt(const Text& text)
     }
 }
 
-using conquest_widgets::SetLabel;
 } // namespace
 
 void ZevConquerBarrierListItem::Awake()
@@ -76,7 +76,7 @@ void ZevConquerBarrierListItem::ZevBindConfigValue(const Ref<ZevBarrier>& value,
     barrier = value;
     if (!barrier)
         return;
-    SetLabel(barrierName, Text(Format("{0}", {FormatArg(barrier->name)})));
+    SetText(barrierName, Text(Format("{0}", {FormatArg(barrier->name)})));
     ZevAtlasHelper::ZevBindSprite(dizuo.Get(), Text(HeadAtlas), Text("ui_zlzy_dizuo1"), false);
     const Text key(std::to_string(barrier->id));
     const int32_t x = ToInt(ResTableFullNameWrapper::GetItem(Text("ConquerPve_barrier"), key, Text("LocalPos_X")));
@@ -99,7 +99,7 @@ void ZevConquerBarrierListItem::ZevBindStatusValue(const Ref<ZevBarrierDso>& val
         Reatlas(sanjiao, GrayAtlas);
         ZevAtlasHelper::ZevBindSprite(dizuo.Get(), Text(HeadAtlas), Text("ui_zlzy_dizuo2"), false);
         if (barrier)
-            SetLabel(barrierName, barrier->name);
+            SetText(barrierName, barrier->name);
         if (UI3DFX* effect = fx.Get(); effect && effect->IsPlaying())
             effect->Stop();
     }

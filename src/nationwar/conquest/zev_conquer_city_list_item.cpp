@@ -15,6 +15,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -34,7 +35,6 @@ void SetIcon(const Handle<ui::Sprite>& sprite, int32_t cityId, const char* colum
 }
 
 using conquest_widgets::Bind;
-using conquest_widgets::SetLabel;
 using conquest_widgets::Unbind;
 } // namespace
 
@@ -77,9 +77,9 @@ void ZevConquerCityListItem::ZevBindConfigValue(const Ref<ZevCity>& value, Click
     city = value;
     if (!city)
         return;
-    SetLabel(cityName, city->name);
+    SetText(cityName, city->name);
     SetIcon(cityIcon, city->id, "disableIcon");
-    SetLabel(managerName, Localization::Localize(Text("conquerBarrier_NotPass")));
+    SetText(managerName, Localization::Localize(Text("conquerBarrier_NotPass")));
     if (UI3DFX* effect = fx.Get())
         effect->Stop();
 }
@@ -104,7 +104,7 @@ void ZevConquerCityListItem::ZevBindStatusInfo(const Ref<ZevCityDso>& value, boo
         PlayFx(true);
         return;
     }
-    SetLabel(managerName, value->wuJiangName.IsNullOrEmpty() ? Localization::Localize(Text("conquerCity_NoneManager"))
+    SetText(managerName, value->wuJiangName.IsNullOrEmpty() ? Localization::Localize(Text("conquerCity_NoneManager"))
                                                              : ZevDropHelper::ZevDropTitle(value->wuJiangName));
     PlayFx(HasUnpassedBarrier(value));
 }

@@ -12,6 +12,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -21,8 +22,6 @@ namespace
 {
 using conquest_widgets::FirstClick;
 using conquest_widgets::Loc;
-using conquest_widgets::SetLabel;
-using conquest_widgets::SetShown;
 } // namespace
 
 void ZevConquerRankItem::Awake()
@@ -47,12 +46,12 @@ void ZevConquerRankItem::ZevDoBindValue(const Ref<ZevConquerRank>& entry)
     if (!entry)
         return;
     const bool badge = entry->rank >= 1 && entry->rank <= BadgedPlaces;
-    SetShown(rank, !badge);
-    SetShown(rankBack, badge);
+    SetActive(rank, !badge);
+    SetActive(rankBack, badge);
     if (badge)
         if (ui::Sprite* s = rankBack.Get())
             s->spriteName = "ui_paihangbang_xiao" + std::to_string(entry->rank);
-    SetLabel(rank, Text(std::to_string(entry->rank)));
+    SetText(rank, Text(std::to_string(entry->rank)));
     const std::string& picture = entry->headTexture.IsNull() ? std::string() : entry->headTexture.str();
     if (picture.empty())
         ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), Text("ui_head_npc54"), false);
@@ -63,10 +62,10 @@ void ZevConquerRankItem::ZevDoBindValue(const Ref<ZevConquerRank>& entry)
     else
         ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), ZevDropHelper::ZevDropIconKey(entry->headTexture),
                                       false);
-    SetLabel(playerName, Loc("conquerRank_playerFormat", {FormatArg(entry->zoneId), FormatArg(entry->playerName)}));
-    SetLabel(level, ZevStarHelper::ZevLevelFormat(entry->level));
+    SetText(playerName, Loc("conquerRank_playerFormat", {FormatArg(entry->zoneId), FormatArg(entry->playerName)}));
+    SetText(level, ZevStarHelper::ZevLevelFormat(entry->level));
     ZevStarHelper::ZevBindHeadFrame(frame.Get(), entry->breakLevel, false);
-    SetLabel(valLb, Loc("conquerRank_power", {FormatArg(entry->capacity)}));
+    SetText(valLb, Loc("conquerRank_power", {FormatArg(entry->capacity)}));
 }
 
 ZEV_REGISTER_TYPE(ZevConquerRankItem);

@@ -16,6 +16,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/desc_prop.h"
 #include "ui/ui_controller.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -24,8 +25,6 @@ namespace zev
 namespace
 {
 using conquest_widgets::Begins;
-using conquest_widgets::SetLabel;
-using conquest_widgets::SetShown;
 } // namespace
 
 void ZevConquerStateAwardItem::Awake()
@@ -51,21 +50,21 @@ void ZevConquerStateAwardItem::ZevBindValue(const Ref<ZevRewardItem>& val, bool)
         ZevStarHelper::ZevClearStar(starRoot.Get());
         if (ui::Sprite* s = logo.Get())
             s->spriteName.clear();
-        SetLabel(count, Text(""));
+        SetText(count, Text(""));
         isNull = true;
         ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), -1, true);
-        SetShown(soul, false);
+        SetActive(soul, false);
         return;
     }
-    SetShown(detailPanel, false);
+    SetActive(detailPanel, false);
     isNull = false;
-    SetLabel(count, Text(std::to_string(val->count)));
+    SetText(count, Text(std::to_string(val->count)));
     // A bracketed name stands for a choice of materials: it shows as the common one.
     const Text shown = Begins(val->itemName, "[") ? Text(ZevStarHelper::KEY_TONGYONGCAILIAO) : val->itemName;
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), shown, true);
-    SetLabel(lbName, ZevDropHelper::ZevDropTitle(shown));
-    SetLabel(lbDesc, ZevDropHelper::ZevDropDescription(shown));
-    SetShown(soul, Begins(shown, "soul_") || Begins(shown, "chip_"));
+    SetText(lbName, ZevDropHelper::ZevDropTitle(shown));
+    SetText(lbDesc, ZevDropHelper::ZevDropDescription(shown));
+    SetActive(soul, Begins(shown, "soul_") || Begins(shown, "chip_"));
     ZevStarHelper::ZevClearStar(starRoot.Get());
     if (Begins(shown, "soul_") || Begins(shown, "wujiang_"))
     {
@@ -81,7 +80,7 @@ void ZevConquerStateAwardItem::ZevBindValue(const Ref<ZevRewardItem>& val, bool)
     else
         ZevStarHelper::ZevBindItemFrame(itemFrame.Get(), ZevDropHelper::ZevDropColor(shown), true);
     const bool token = Begins(shown, "jiangling_");
-    SetShown(jiangling, token);
+    SetActive(jiangling, token);
     if (token)
         ZevStarHelper::ZevBindHeadFrame(itemFrame.Get(), 14, true);
     ui::Sprite* mark = soul.Get();

@@ -14,6 +14,7 @@
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 #include <string>
@@ -27,8 +28,6 @@ constexpr ui::Color Grey{177 / 255.0f, 169 / 255.0f, 168 / 255.0f, 1};
 
 using conquest_widgets::FirstClick;
 using conquest_widgets::Loc;
-using conquest_widgets::SetLabel;
-using conquest_widgets::SetShown;
 } // namespace
 
 List<Ref<ZevRewardItem>> ZevConquerRewardsOf(const List<Text>& awardId, const List<int32_t>& num)
@@ -85,14 +84,14 @@ void ZevConquerStateAwardProp::ZevDoBindValue(const Ref<ZevCityAwardItem>& item)
     const int32_t citySid = award ? award->citySid : 0;
     const Text cityName =
         ResTableFullNameWrapper::GetItem(Text("ConquerPve"), Text(std::to_string(citySid)), Text("CityName"));
-    SetShown(btnSprit, true);
+    SetActive(btnSprit, true);
     ui::Label* label = cityReward_label.Get();
     if (status == 2)
-        SetLabel(cityReward_label, Loc("conquerReward_CanReceive"));
+        SetText(cityReward_label, Loc("conquerReward_CanReceive"));
     else if (status == 3)
-        SetLabel(cityReward_label, Loc("conquerReward_received"));
+        SetText(cityReward_label, Loc("conquerReward_received"));
     else
-        SetLabel(cityReward_label, Loc("conquerReward_NoReceive", {FormatArg(cityName)}));
+        SetText(cityReward_label, Loc("conquerReward_NoReceive", {FormatArg(cityName)}));
     if (label)
         label->color = status == 1 || status == 2 ? Brown : Grey;
     if (status == 3)

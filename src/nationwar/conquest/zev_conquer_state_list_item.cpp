@@ -9,6 +9,7 @@
 #include "nationwar/conquest/conquest_widgets.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ namespace zev
 namespace
 {
 using conquest_widgets::Bind;
-using conquest_widgets::SetLabel;
 } // namespace
 
 void ZevConquerStateListItem::Awake()
@@ -55,7 +55,7 @@ void ZevConquerStateListItem::ZevBindConfigValue(const Ref<ZevConquerConfigInfo>
     isUnLock = false;
     isSelect = false;
     isShowTip = showTips;
-    SetLabel(tips, Text(""));
+    SetText(tips, Text(""));
     if (ui::TextureWidget* map = countryMap.Get())
         map->color = ui::Color{LockedTint, LockedTint, LockedTint, 1};
     Bind(clickWrapper, Handle<ZevConquerStateListItem>(*this), &ZevConquerStateListItem::ZevDoStateClick);
@@ -78,7 +78,7 @@ void ZevConquerStateListItem::ZevLoadAllCities(const List<Ref<ZevCity>>& configu
             marker->SetID(cities[i]->id);
             marker->ZevBindConfigValue(cities[i], clickCityEvent);
         }
-    services::SetShown(citiesObj, false);
+    SetActive(citiesObj, false);
 }
 
 void ZevConquerStateListItem::ZevBindStatusValue(const Ref<ZevConquerSummaryInfo>& conquerStatusInfo, bool select,
@@ -117,12 +117,12 @@ void ZevConquerStateListItem::ZevBindStatusValue(const Ref<ZevConquerSummaryInfo
         else if (award && isShowTip)
             hint = Localization::Localize(Text("conquerState_canReward"));
     }
-    SetLabel(tips, hint);
+    SetText(tips, hint);
 
     isUnLock = true;
     isSelect = select;
     ZevLoadAllCitiesStatus(stateStatus->cityInfos, isSelect);
-    services::SetShown(citiesObj, true);
+    SetActive(citiesObj, true);
 
     if (ui::TextureWidget* map = countryMap.Get())
     {

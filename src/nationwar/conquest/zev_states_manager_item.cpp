@@ -8,6 +8,7 @@
 #include "nationwar/conquest/conquest_widgets.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/widget_setters.h"
 
 namespace zev
 {
@@ -15,7 +16,6 @@ namespace
 {
 using conquest_widgets::Cell;
 using conquest_widgets::OwnClick;
-using conquest_widgets::SetLabel;
 } // namespace
 
 void ZevStatesManagerItem::Awake()
@@ -35,10 +35,10 @@ void ZevStatesManagerItem::ZevDoBindValue(const Ref<ZevStateItem>& stateInfo)
     if (!stateInfo || !stateInfo->state)
         return;
     const ZevState& state = *stateInfo->state;
-    SetLabel(cityName, state.name);
+    SetText(cityName, state.name);
     const Text atlas = Cell("ConquerPve_State", state.id, "altals");
     const bool conquered = stateInfo->stateFull && stateInfo->stateFull->stateDeo && stateInfo->stateFull->stateDeo->isPass;
-    services::SetShown(isPass, !conquered);
+    SetActive(isPass, !conquered);
     // A state not conquered yet stays clickable: the window answers it.
     onDetailZevClick = onClickWrapper;
     ZevAtlasHelper::ZevBindSprite(logo.Get(), atlas,

@@ -166,8 +166,8 @@ void Window::SetObjcetStatus()
     ZevButtonHelper::ZevSetButtonEnabledOrange(m_DefenseBtn.Get(), d.moveStatus == 0 || d.showDefenderStatus == 0,
                                                true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(m_AttackBtn.Get(), d.attackStatus == 0, true);
-    services::SetShown(m_MoveCostTimeObj, d.moveStatus == 0);
-    services::SetShown(m_AttackCostArmyTokenObj, d.attackStatus == 0);
+    SetActive(m_MoveCostTimeObj, d.moveStatus == 0);
+    SetActive(m_AttackCostArmyTokenObj, d.attackStatus == 0);
 }
 
 bool Window::CheckMove() const

@@ -60,12 +60,6 @@ Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
     return Text(Format(Loc(key), args));
 }
 
-void SetShown(const Handle<GameObject>& object, bool shown)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
 void Toast(const Text& text)
 {
     if (ZevFloatView* view = ZevFloatView::instance())
@@ -224,13 +218,13 @@ void Window::Follow(bool on)
 void Window::ZevdoHide()
 {
     UIManager::ZevdoHide();
-    SetShown(m_CfwCam, false);
+    SetActive(m_CfwCam, false);
 }
 
 void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
-    SetShown(m_CfwCam, true);
+    SetActive(m_CfwCam, true);
     BindFormationInfo();
 }
 
@@ -476,7 +470,7 @@ void Window::CheckEncounter(bool bForce)
     const bool exist = CountryWarHelper::ExistEncounter();
     if (m_BEnCounter == exist && !bForce)
         return;
-    SetShown(m_EncounterHint, exist);
+    SetActive(m_EncounterHint, exist);
     m_BEnCounter = exist;
 }
 
@@ -665,9 +659,9 @@ bool Window::CountryTaskHint()
 
 void Window::UpdateTaskHint()
 {
-    SetShown(taskHint, CountryTaskHint() || CountryDailyTaskHint());
-    SetShown(countryTaskHint, CountryTaskHint());
-    SetShown(dailyTaskHint, CountryDailyTaskHint());
+    SetActive(taskHint, CountryTaskHint() || CountryDailyTaskHint());
+    SetActive(countryTaskHint, CountryTaskHint());
+    SetActive(dailyTaskHint, CountryDailyTaskHint());
 }
 
 // Buttons.

@@ -26,12 +26,6 @@ class Sprite;
 
 namespace situation
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 using zev::LabelAt;
 using zev::ObjectAt;
 using zev::SpriteAt;

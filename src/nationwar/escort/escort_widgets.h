@@ -5,6 +5,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
 #include <cstddef>
@@ -21,12 +22,6 @@ class Label;
 
 namespace escort_widgets
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 void SetActive(GameObject* object, bool on);
 
 /// Whether the slot waits for a VIP level (by the record alone without a facade).

@@ -67,7 +67,6 @@ void RefreshTopBar()
         top->UpdateValue();
 }
 
-using escort_widgets::At;
 using escort_widgets::Locked;
 using escort_widgets::SetActive;
 } // namespace

@@ -44,7 +44,6 @@ List<Ref<ZevHuSongItem>> OfType(const List<Ref<ZevHuSongItem>>& choices, int32_t
     return out;
 }
 
-using escort_widgets::At;
 using escort_widgets::SetActive;
 } // namespace
 

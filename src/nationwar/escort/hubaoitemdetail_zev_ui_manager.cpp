@@ -32,12 +32,6 @@ using Window = hubaoitemdetailZevUIManager;
 
 namespace
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 void SetCurrencyIcon(const Handle<ui::Sprite>& sprite, int32_t type)
 {
     // The currency icons sit in the escort's atlas beside the convoy pictures.

@@ -30,7 +30,6 @@ int64_t PlayerSilver()
     return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
 }
 
-using escort_widgets::At;
 } // namespace
 
 void Window::ZevInitOther()

@@ -41,12 +41,6 @@ using Window = hubaosearchZevUIManager;
 
 namespace
 {
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 ZevHttpWrapper* Facade()
 {
     return ZevHttpWrapper::instance();

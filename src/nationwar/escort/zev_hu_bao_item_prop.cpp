@@ -45,7 +45,6 @@ void Stop(const Handle<UI3DFX>& fx)
         f->Stop();
 }
 
-using escort_widgets::At;
 using escort_widgets::Locked;
 using escort_widgets::SetActive;
 } // namespace

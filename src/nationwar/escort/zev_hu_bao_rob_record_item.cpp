@@ -21,7 +21,6 @@ namespace zev
 {
 namespace
 {
-using escort_widgets::At;
 using escort_widgets::SetActive;
 } // namespace
 

@@ -55,7 +55,6 @@ Text HuBaoCell(const ZevHuSongItem& item, const char* column)
                                             Text(column));
 }
 
-using escort_widgets::At;
 using escort_widgets::SetActive;
 } // namespace
 

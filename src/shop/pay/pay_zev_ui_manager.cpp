@@ -217,7 +217,7 @@ void payZevUIManager::ZevDoAfterEnable()
 
 void payZevUIManager::OnVipBtnZevClick(const Variant&)
 {
-    const auto show = [](const Handle<GameObject>& object, bool shown) { services::SetShown(object, shown); };
+    const auto show = [](const Handle<GameObject>& object, bool shown) { SetActive(object, shown); };
     if (Is3rdSubmit())
     {
         if (isVipRight)
@@ -273,12 +273,12 @@ void payZevUIManager::ZevLoadValue()
     if (isVipRight)
     {
         SetText(labels[2], Loc("PayTitle").str());
-        services::SetShown(hint, hasVipReward());
+        SetActive(hint, hasVipReward());
     }
     else
     {
         SetText(labels[2], Loc("VipRightTitle").str());
-        services::SetShown(hint, false);
+        SetActive(hint, false);
     }
     const bool top = player->VipLevel >= rules->maxVipLevel;
     SetText(labels[4], Vip(player->VipLevel));
@@ -287,7 +287,7 @@ void payZevUIManager::ZevLoadValue()
         SetText(labels[0], Format("{0}/{1}", {FormatArg(player->nextVipNeedMoney), FormatArg(player->nextVipNeedMoney)}));
     else
         SetText(labels[0], Format("{0}/{1}", {FormatArg(player->currentMoney), FormatArg(player->nextVipNeedMoney)}));
-    services::SetShown(progressGroup, !top);
+    SetActive(progressGroup, !top);
     if (ui::Slider* bar = slider.Get())
         bar->SetValue(top || player->nextVipNeedMoney == 0
                           ? 1.f
@@ -324,8 +324,8 @@ void payZevUIManager::ZevLoadRightInfo()
         SetText(labels[6], Vip(selectedLevel - 1));
         SetText(labels[7], Vip(selectedLevel + 1));
     }
-    services::SetShown(leftArrow, showLeft);
-    services::SetShown(rightArrow, showRight);
+    SetActive(leftArrow, showLeft);
+    SetActive(rightArrow, showRight);
     if (showLeft)
         PlayFxOnce(effects[0].Get());
     if (showRight)

@@ -8,6 +8,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -61,8 +62,8 @@ bool BindFightSoul(const StoreGoodView& view, const Text& id, const Handle<ui::L
 {
     if (!Starts(id, "fightsoul_"))
         return false;
-    Show(view.itemView, false);
-    Show(view.fightSoulView, true);
+    SetActive(view.itemView, false);
+    SetActive(view.fightSoulView, true);
     const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(id);
     ZevFightSoulHelper::BindIconSprite(view.fightSoulIcon.Get(), type, star, subType, false);
     if (ui::Label* label = name.Get())

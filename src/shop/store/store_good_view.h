@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
 namespace zev
 {
@@ -35,17 +34,6 @@ struct StoreGoodView
 
 namespace store_good_view
 {
-template <class W> void Show(const Handle<W>& widget, bool shown)
-{
-    if (W* w = widget.Get())
-    {
-        if constexpr (std::is_same_v<W, GameObject>)
-            w->SetActive(shown);
-        else
-            w->gameObject().SetActive(shown);
-    }
-}
-
 [[nodiscard]] Handle<ui::Sprite> ChildSprite(const Handle<GameObject>& parent, std::size_t index);
 void SetCurrency(const Handle<ui::Sprite>& sprite, const Text& key);
 [[nodiscard]] bool Starts(const Text& id, std::string_view prefix);

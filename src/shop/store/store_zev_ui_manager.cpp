@@ -287,7 +287,7 @@ void storeZevUIManager::UpdateValue()
 void storeZevUIManager::LoadTab()
 {
     const std::vector<Text> keys = ZevGetTabKeys();
-    services::SetShown(arrowHint, keys.size() > 8);
+    SetActive(arrowHint, keys.size() > 8);
     if (StoreTabList* list = tabList.Get())
     {
         auto values = List<Text>::New();

@@ -23,6 +23,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_fight_soul_helper.h"
 #include "ui/items/zev_star_helper.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -85,25 +86,25 @@ void ZevStoreDetailProp::BindFightSoulText(const Text& id)
 void ZevStoreDetailProp::BindGeneralGood(const Text& id)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    Show(view.spiritMark, false);
+    SetActive(view.spiritMark, false);
     if (Starts(id, "soul_"))
     {
         ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 8);
-        Show(view.fragmentMark, true);
+        SetActive(view.fragmentMark, true);
         const Ref<WuJiangBase> held = facade ? ZevGetWuJiang(*facade, Text(std::string(id.view().substr(5)))) : nullptr;
         ShowHeld(held ? held->soulCount : 0);
     }
     else
     {
         ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
-        Show(view.fragmentMark, false);
+        SetActive(view.fragmentMark, false);
         SetText(haveLabel, "");
         ShowStars(view, id);
     }
     // The skills are named by the general's name after "wujiang_", then the cell index.
     const std::string name = Starts(id, "soul_") ? id.str().substr(5) : id.str();
     const std::string stem = name.size() > 8 ? name.substr(8) : std::string();
-    Show(skillPanel, true); // a cell wakes, and takes its widgets, once shown
+    SetActive(skillPanel, true); // a cell wakes, and takes its widgets, once shown
     for (std::size_t i = 0; i < skills.size(); ++i)
         if (ZevSummonSkillProp* cell = skills[i].Get())
             cell->ZevBindValue(Text(stem + std::to_string(i)), ZevSummonSkillProp::NaturalLogo, 22);
@@ -146,7 +147,7 @@ void ZevStoreDetailProp::PlaceFor(bool general)
     };
     place(content, general ? -50.f : 30.f);
     place(skillPanel, 193.f);
-    Show(skillPanel, general);
+    SetActive(skillPanel, general);
     place(closeBtn, general ? 330.f : 145.f);
 }
 
@@ -165,8 +166,8 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
     }
     else
     {
-        Show(view.itemView, true);
-        Show(view.fightSoulView, false);
+        SetActive(view.itemView, true);
+        SetActive(view.fightSoulView, false);
         if (Starts(id, "soul_") || Starts(id, "wujiang_"))
         {
             general = true;
@@ -175,8 +176,8 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         else if (Starts(id, "jiangling_"))
         {
             ZevStarHelper::ZevBindHeadFrame(view.frame.Get(), 14);
-            Show(view.fragmentMark, false);
-            Show(view.spiritMark, true);
+            SetActive(view.fragmentMark, false);
+            SetActive(view.spiritMark, true);
             const Ref<WuJiangBase> held =
                 facade ? ZevGetWuJiang(*facade, Text(std::string(id.view().substr(10)))) : nullptr;
             ShowHeld(held ? held->jianglingCount : 0);
@@ -184,16 +185,16 @@ void ZevStoreDetailProp::ZevBindValue(const Ref<StoreItem>& item)
         else if (Starts(id, "chip_"))
         {
             ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
-            Show(view.fragmentMark, true);
-            Show(view.spiritMark, false);
+            SetActive(view.fragmentMark, true);
+            SetActive(view.spiritMark, false);
             SetText(haveLabel, "");
             AskChipCount(item);
         }
         else
         {
             ZevStarHelper::ZevBindItemFrame(view.frame.Get(), ZevDropHelper::ZevDropColor(id));
-            Show(view.fragmentMark, false);
-            Show(view.spiritMark, false);
+            SetActive(view.fragmentMark, false);
+            SetActive(view.spiritMark, false);
             const Ref<ZevPackageItemInfo> held = facade ? ZevGetPackageItem(*facade, id) : nullptr;
             ShowHeld(held ? held->count : 0);
         }

@@ -11,6 +11,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 
@@ -41,25 +42,25 @@ void ZevStoreItemProp::ZevDoBindValue(const Ref<StoreItem>& good)
     ZevStarHelper::ZevClearStar(view.starRoot.Get());
     if (!good)
     {
-        Show(view.itemView, false);
-        Show(view.fightSoulView, false);
-        Show(currency, false);
-        Show(soldOut, false);
-        Show(discount, false);
-        Show(lockMark, false);
+        SetActive(view.itemView, false);
+        SetActive(view.fightSoulView, false);
+        SetActive(currency, false);
+        SetActive(soldOut, false);
+        SetActive(discount, false);
+        SetActive(lockMark, false);
         SetText(nameLabel, "");
         SetText(countLabel, "");
         SetText(priceLabel, "");
         return;
     }
-    Show(currency, true);
+    SetActive(currency, true);
     const Text& id = good->itemId;
     if (BindFightSoul(view, id, nameLabel))
         SetText(countLabel, "");
     else
     {
-        Show(view.itemView, true);
-        Show(view.fightSoulView, false);
+        SetActive(view.itemView, true);
+        SetActive(view.fightSoulView, false);
         ZevWiseSkillChip::LoadWiseskillChip(view.fragmentMark ? &view.fragmentMark->gameObject() : nullptr, id,
                                             view.frame.Get(), true);
         bool fragment = false, position = false, spirit = false;
@@ -84,18 +85,18 @@ void ZevStoreItemProp::ZevDoBindValue(const Ref<StoreItem>& good)
             if (Starts(id, "wujiang_"))
                 ShowStars(view, id);
         }
-        Show(view.fragmentMark, fragment);
-        Show(view.positionMark, position);
-        Show(view.spiritMark, spirit);
+        SetActive(view.fragmentMark, fragment);
+        SetActive(view.positionMark, position);
+        SetActive(view.spiritMark, spirit);
         SetText(nameLabel, ZevDropHelper::ZevDropTitle(id).str());
         ZevAtlasHelper::ZevBindDropSprite(view.icon.Get(), id, true);
         SetText(countLabel, "x" + std::to_string(good->count));
     }
     SetText(priceLabel, std::to_string(static_cast<int64_t>(good->price) * good->count));
     SetCurrency(currency, good->typeId);
-    Show(discount, good->disCount > 0);
-    Show(soldOut, good->isBought);
-    Show(lockMark, !good->isBought && good->levelId >= StoreCurrentLevelId());
+    SetActive(discount, good->disCount > 0);
+    SetActive(soldOut, good->isBought);
+    SetActive(lockMark, !good->isBought && good->levelId >= StoreCurrentLevelId());
 }
 
 ZEV_REGISTER_TYPE(ZevStoreItemProp);

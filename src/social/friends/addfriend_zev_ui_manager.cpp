@@ -17,7 +17,6 @@
 namespace zev
 {
 using detail::AddList;
-using detail::At;
 using detail::Show;
 
 void addfriendZevUIManager::ZevInitOther()

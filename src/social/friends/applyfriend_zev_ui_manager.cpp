@@ -16,7 +16,6 @@
 namespace zev
 {
 using detail::AddList;
-using detail::At;
 using detail::Show;
 
 void applyfriendZevUIManager::ZevInitOther()

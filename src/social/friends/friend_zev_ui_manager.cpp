@@ -45,12 +45,6 @@ namespace
 using Client::Library::ChatManager;
 using Friend = ZevFriendRecord;
 
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 template <class L> Handle<L> AddList(const Handle<GameObject>& host)
 {
     GameObject* o = host.Get();

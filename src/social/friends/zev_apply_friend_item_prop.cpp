@@ -5,7 +5,6 @@
 
 namespace zev
 {
-using detail::At;
 
 void ZevApplyFriendItemProp::Awake()
 {

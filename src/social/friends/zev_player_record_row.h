@@ -48,13 +48,6 @@ void FriendRequest(const char* name, Ref<ReqT> req, std::function<void(const Ref
         facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), nullptr);
 }
 
-/// The entry at a position of one of a template's widget lists, or nothing.
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 /// The list component on the template's first object, added when the template has none.
 template <class L> Handle<L> AddList(const GameObject& root)
 {

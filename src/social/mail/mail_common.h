@@ -4,6 +4,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/template_containers.h"
 
 #include <cstddef>
 #include <vector>
@@ -16,10 +17,5 @@ namespace mail_common
 {
 using Mail = ZevPlayerMailDetail;
 
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
 } // namespace mail_common
 } // namespace zev

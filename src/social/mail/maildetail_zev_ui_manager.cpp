@@ -31,7 +31,6 @@
 
 namespace zev
 {
-using mail_common::At;
 
 namespace
 {

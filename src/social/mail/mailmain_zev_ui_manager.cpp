@@ -29,7 +29,6 @@
 
 namespace zev
 {
-using mail_common::At;
 using mail_common::Mail;
 
 namespace

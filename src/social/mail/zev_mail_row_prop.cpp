@@ -15,7 +15,6 @@
 
 namespace zev
 {
-using mail_common::At;
 using mail_common::Mail;
 
 namespace

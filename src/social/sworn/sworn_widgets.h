@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
+#include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
 #include <cstdint>
@@ -23,13 +24,6 @@ class Sprite;
 
 namespace sworn_widgets
 {
-/// Entry i of a container list on the object; none when the container or the entry is missing.
-template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 [[nodiscard]] std::string Str(const Text& text);
 [[nodiscard]] Text Loc(const std::string& key);
 [[nodiscard]] Text Fmt(const char* key, std::initializer_list<FormatArg> args);

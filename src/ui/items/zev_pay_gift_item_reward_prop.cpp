@@ -11,6 +11,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/items/zev_wise_skill_chip.h"
 #include "ui/template_containers.h"
+#include "ui/widget_setters.h"
 
 #include <string>
 #include <vector>
@@ -20,11 +21,6 @@ namespace zev
 namespace
 {
 
-template <class W> void Show(const Handle<W>& widget, bool active)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(active);
-}
 } // namespace
 
 void ZevPayGiftItemRewardProp::Awake()
@@ -69,12 +65,12 @@ void ZevPayGiftItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item, bool
 
     if (view.starts_with("soul_"))
     {
-        Show(chipSprite, true);
+        SetActive(chipSprite, true);
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 8);
     }
     else if (view.starts_with("wujiang_"))
     {
-        Show(chipSprite, false);
+        SetActive(chipSprite, false);
         const int32_t stars = ResTableFullNameWrapper::GetIntItem(Text("actor"), id, Text("initialstar"));
         const ui::Sprite* frame = spItemFrame.Get();
         ZevStarHelper::ZevShowStar(starRoot.Get(), stars, frame ? frame->depth + 1 : 1, Vector3{0, 0, 0},
@@ -86,11 +82,11 @@ void ZevPayGiftItemRewardProp::ZevBindValue(const Ref<ZevRewardItem>& item, bool
     else if (view.starts_with("jiangling_"))
     {
         ZevStarHelper::ZevBindHeadFrame(spItemFrame.Get(), 14, true);
-        Show(chipSprite, true);
+        SetActive(chipSprite, true);
     }
     else
     {
-        Show(chipSprite, view.starts_with("chip_"));
+        SetActive(chipSprite, view.starts_with("chip_"));
         ZevStarHelper::ZevBindItemFrame(spItemFrame.Get(), ZevDropHelper::ZevDropColor(id));
     }
     ZevWiseSkillChip::LoadWiseskillChip(mark ? &mark->gameObject() : nullptr, id, spItemFrame.Get(), true);

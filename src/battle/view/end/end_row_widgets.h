@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "ui/template_containers.h"
 #include "ui/widget_setters.h"
 
 #include <cstddef>
@@ -17,12 +18,6 @@
 
 namespace zev::end_rows
 {
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 /// The row component of a list's row, added when missing.
 template <class Row> Component& RowOf(GameObject& row)
 {

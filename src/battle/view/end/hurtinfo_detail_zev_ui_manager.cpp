@@ -11,7 +11,6 @@
 
 namespace zev
 {
-using end_rows::At;
 using namespace hurt_windows;
 
 void hurtinfoDetailZevUIManager::ZevInitOther()

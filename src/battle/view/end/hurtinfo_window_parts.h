@@ -32,7 +32,7 @@ namespace hurt_windows
 /// The list on the window's object-list entry, added when missing.
 template <class L> Handle<L> ListOn(GameObject& window, size_t entry)
 {
-    GameObject* root = end_rows::At(window, &ObjectListContainer::pars, entry).Get();
+    GameObject* root = zev::At(window, &ObjectListContainer::pars, entry).Get();
     if (!root)
         return {};
     L* list = root->GetComponent<L>();

@@ -17,7 +17,6 @@
 
 namespace zev
 {
-using end_rows::At;
 using namespace hurt_windows;
 
 void hurtinfoZevUIManager::ZevInitOther()

@@ -22,7 +22,6 @@ namespace zev
 {
 namespace
 {
-using end_rows::At;
 using end_rows::Size;
 
 bool Begins(const Text& name, std::string_view prefix)

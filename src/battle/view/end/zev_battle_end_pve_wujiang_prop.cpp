@@ -32,12 +32,6 @@ Text Localized(const char* key, int32_t n)
     return Text(std::to_string(n));
 }
 
-template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
-{
-    const C* container = object.GetComponent<C>();
-    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
-}
-
 } // namespace
 
 Text BattleEndKillText(int32_t kills)

@@ -14,7 +14,6 @@
 
 namespace zev
 {
-using end_rows::At;
 
 void ZevBattleEndWujiangProp::Awake()
 {

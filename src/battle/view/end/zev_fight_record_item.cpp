@@ -16,6 +16,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/widget_setters.h"
 
 #include <initializer_list>
 #include <string>
@@ -24,13 +25,7 @@ namespace zev
 {
 namespace
 {
-using end_rows::At;
 
-template <class W> void SetShown(const Handle<W>& widget, bool on)
-{
-    if (W* w = widget.Get())
-        w->gameObject().SetActive(on);
-}
 Text Loc(const char* key)
 {
     return Localization::Localize(Text(key));
@@ -122,7 +117,7 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
     {
         // Only a won attack and a lost defence move the rank.
         const bool moved = record.win == record.myChanllenge;
-        SetShown(changeValueIcon, moved);
+        SetActive(changeValueIcon, moved);
         if (moved)
         {
             ZevAtlasHelper::ZevBindSprite(changeValueIcon.Get(), Text("atlas_pvp"),
@@ -140,7 +135,7 @@ void ZevFightRecordItem::ZevDoBindValue(const Ref<ZevFightRecord>& value)
     {
         revengeShown = lostDefence && !record.revenged;
         const bool moved = record.rankChange != 0;
-        SetShown(changeValueIcon, moved);
+        SetActive(changeValueIcon, moved);
         if (moved)
         {
             if (ui::Sprite* arrow = changeValueIcon.Get())

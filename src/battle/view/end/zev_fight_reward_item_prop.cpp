@@ -12,7 +12,6 @@
 
 namespace zev
 {
-using end_rows::At;
 
 bool ZevFightRewardItemProp::Claimable(const ZevFightRewardItem& item, int64_t topFight)
 {

@@ -16,7 +16,6 @@
 
 namespace zev
 {
-using end_rows::At;
 using end_rows::SetSlider;
 using hurt_rows::BindGeneral;
 

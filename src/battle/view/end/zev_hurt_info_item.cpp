@@ -20,7 +20,6 @@ namespace zev
 {
 namespace
 {
-using end_rows::At;
 using end_rows::SetSlider;
 using hurt_rows::BindGeneral;
 

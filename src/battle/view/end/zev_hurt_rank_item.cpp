@@ -11,7 +11,6 @@
 
 namespace zev
 {
-using end_rows::At;
 
 void ZevHurtRankItem::Awake()
 {

@@ -44,13 +44,6 @@ namespace
 {
 constexpr const char* BaGuaBuffType = "battleBaGuaBuffProp";
 
-template <class T, class C> Handle<T> At(const GameObject& window, std::vector<Handle<T>> C::*list, size_t index)
-{
-    if (const auto* container = window.GetComponent<C>(); container && index < (container->*list).size())
-        return (container->*list)[index];
-    return {};
-}
-
 const ObjectListContainer* FirstObjects(const GameObject& window)
 {
     return window.GetComponent<ObjectListContainer>();

@@ -19,7 +19,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 void ZevPVPLadderRankItem::Awake()
 {

@@ -48,7 +48,7 @@ void ZevPVPOponentItem::Awake()
     fight = pvp::LabelAt(o, 3);
     vipLabel = pvp::LabelAt(o, 5);
     checkedObj = pvp::ObjectAt(o, 0);
-    onClickWrapper = pvp::At(o, &OnClickContainer::onClickWrappers, 0);
+    onClickWrapper = zev::At(o, &OnClickContainer::onClickWrappers, 0);
     if (OnClickWrapper* click = onClickWrapper.Get())
         click->onClick = Weak(*this, &ZevPVPOponentItem::OnDetail);
 }

@@ -18,7 +18,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 void ZevPVPWuJiangItem::Awake()
 {

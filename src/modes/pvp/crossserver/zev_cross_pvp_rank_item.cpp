@@ -24,7 +24,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 void ZevCrossPvpRankItem::Awake()
 {

@@ -23,7 +23,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

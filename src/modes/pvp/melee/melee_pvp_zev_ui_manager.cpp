@@ -84,7 +84,7 @@ double RealNow()
 
 template <class T> Handle<T> SpriteAt(const GameObject& object, size_t i)
 {
-    return pvp::At(object, &UISpriteContainer::sprites, i);
+    return zev::At(object, &UISpriteContainer::sprites, i);
 }
 
 void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
@@ -191,7 +191,7 @@ void Window::ZevInitOther()
     Handle<GameObject>* buttons[] = {&matchButton, &fightButton, &changeButton, &hostingFightBtn};
     for (size_t i = 0; i < std::size(buttons); ++i)
     {
-        const Handle<ui::Button> button = pvp::At(root, &UIButtonContainer::buttons, i);
+        const Handle<ui::Button> button = zev::At(root, &UIButtonContainer::buttons, i);
         *buttons[i] = button ? Handle<GameObject>(button->gameObject()) : Handle<GameObject>();
     }
     if (const auto* effects = root.GetComponent<UI3DFxContainer>())

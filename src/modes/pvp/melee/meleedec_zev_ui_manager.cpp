@@ -25,7 +25,7 @@ void Window::ZevInitOther()
     ShowShadow = true;
     ShowWindowAni = true;
     const GameObject& root = gameObject();
-    decInput = pvp::At(root, &UIInputContainer::inputs, 0);
+    decInput = zev::At(root, &UIInputContainer::inputs, 0);
     countLabel = pvp::LabelAt(root, 0);
     const Handle<Window> self(*this);
     if (ui::Input* input = decInput.Get())

@@ -63,9 +63,9 @@ void ZevMeleeDailyRewardProp::Awake()
         itemObjects[i] = pvp::ObjectAt(o, i);
         items[i] = pvp::Ensure<ZevRewardItemProp>(itemObjects[i]);
     }
-    detailPanel = pvp::At(o, &UIPanelContainer::panels, 0);
+    detailPanel = zev::At(o, &UIPanelContainer::panels, 0);
     SetActive(detailPanel, false);
-    clickWrapper = pvp::At(o, &OnClickContainer::onClickWrappers, 0);
+    clickWrapper = zev::At(o, &OnClickContainer::onClickWrappers, 0);
 }
 
 void ZevMeleeDailyRewardProp::ZevBindValue(const Ref<ZevMeleePvpInfo>& meleePVPInfo,

@@ -36,7 +36,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

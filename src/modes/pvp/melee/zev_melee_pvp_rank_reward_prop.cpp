@@ -33,7 +33,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

@@ -61,7 +61,7 @@ namespace
 {
 template <class C, class T> Handle<T> Entry(const GameObject& o, std::vector<Handle<T>> C::*field, size_t i)
 {
-    return pvp::At(o, field, i);
+    return zev::At(o, field, i);
 }
 
 Text ActorCell(const Text& name, const char* column)

@@ -34,7 +34,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 namespace
 {

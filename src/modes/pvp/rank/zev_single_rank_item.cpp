@@ -25,7 +25,6 @@
 
 namespace zev
 {
-using pvp::At;
 
 void ZevSingleRankItem::Awake()
 {
