@@ -16,11 +16,10 @@
 
 namespace zev::testing
 {
-class BuffTest : public LevelTest
+/// A seeded, fighting level that records the HUD popups and the blood messages, and fighting units with computed
+/// attributes, beside the level part: Start in SetUp, after the level's.
+struct BuffPart
 {
-protected:
-    using B = SkillData::BuffIds;
-
     struct Popup
     {
         Soldier* unit;
@@ -28,22 +27,23 @@ protected:
         int32_t val;
     };
 
-    void SetUp() override
+    explicit BuffPart(LevelPart& l) : levelPart(l) {}
+
+    void Start()
     {
-        LevelTest::SetUp();
-        level->SeedGenerators(12345);
-        level->gaming = true;
+        levelPart.level->SeedGenerators(12345);
+        levelPart.level->gaming = true;
         GlobalDelegate::showFightHUDText = [this](Handle<Soldier> unit, bool, FightHUDInfoType type, int32_t val) {
             popups.push_back({unit.Get(), type, val});
         };
-        bus->Subscribe(MsgDef::Notify_DecreaseBlood,
-                       MsgAction::Bind(token, &blood, [this](const Variant& v) { blood.push_back(v); }));
+        levelPart.bus->Subscribe(MsgDef::Notify_DecreaseBlood,
+                                 MsgAction::Bind(token, &blood, [this](const Variant& v) { blood.push_back(v); }));
     }
 
     /// A fighting unit with computed attributes: attack, defence factors and the country bounds of a real record.
     Soldier& Fighter(CampType camp, int64_t life, float atk = 1000)
     {
-        Soldier& unit = MakeUnit(camp, life);
+        Soldier& unit = levelPart.MakeUnit(camp, life);
         FightData base;
         base.life = life;
         base.totalLife = life;
@@ -65,10 +65,8 @@ protected:
         target.buff->Enable(id, sender, skill, val, ms / 1000);
     }
 
-    void Step(int32_t n = 1) { engine.RunFrames(n); }
-
     /// Tip texts for every buff id ("tip0" ...); no effects.
-    void UseTips()
+    static TableDef TipsTable()
     {
         ColumnDef keys{"key", {}};
         ColumnDef fx{"fx", {}};
@@ -81,18 +79,47 @@ protected:
             pos.cells.push_back("-1");
             tips.cells.push_back("tip" + std::to_string(i));
         }
-        UseTables({{"skill_buff_res", {keys, fx, pos, tips}}});
+        return {"skill_buff_res", {keys, fx, pos, tips}};
     }
 
     /// The next draw of the battle's generator, without taking it.
     float PeekDraw() const
     {
-        auto copy = *level->randGenerator;
+        auto copy = *levelPart.level->randGenerator;
         return copy.Randf();
     }
 
+    LevelPart& levelPart;
     std::shared_ptr<int> token = std::make_shared<int>(0);
     std::vector<Popup> popups;
     std::vector<Variant> blood;
+};
+
+/// The buff part on the level fixture, under the names the buff tests use.
+class BuffTest : public LevelTest
+{
+protected:
+    using B = SkillData::BuffIds;
+    using Popup = BuffPart::Popup;
+
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        buffPart.Start();
+    }
+
+    Soldier& Fighter(CampType camp, int64_t life, float atk = 1000) { return buffPart.Fighter(camp, life, atk); }
+    static void Apply(Soldier& target, int32_t id, Soldier* sender, const buffs::BuffSkill* skill, float val, float ms)
+    {
+        BuffPart::Apply(target, id, sender, skill, val, ms);
+    }
+    void Step(int32_t n = 1) { engine.RunFrames(n); }
+    void UseTips() { UseTables({BuffPart::TipsTable()}); }
+    float PeekDraw() const { return buffPart.PeekDraw(); }
+
+    BuffPart buffPart{levelPart};
+    std::shared_ptr<int>& token = buffPart.token;
+    std::vector<Popup>& popups = buffPart.popups;
+    std::vector<Variant>& blood = buffPart.blood;
 };
 } // namespace zev::testing

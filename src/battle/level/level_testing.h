@@ -37,21 +37,18 @@ inline void WriteBattleSettings(int32_t maxGraphicLevel, std::optional<int32_t> 
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, *qualityLevel);
 }
 
-/// The tables part with an engine, its message bus and the level driver; the battle fixtures derive from it.
-class LevelTest : public ::testing::Test
+/// The message bus, the start-up behaviour and the level driver on an engine the fixture owns, and units made in
+/// code: Start in SetUp, before any part that reads the level.
+struct LevelPart
 {
-protected:
-    void SetUp() override
+    explicit LevelPart(Engine& e) : engine(e) {}
+
+    void Start()
     {
         bus = &engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         engine.CreateObject("Init").AddComponent<InitBehaviour>();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
     }
-    void TearDown() override { tableRoot.Stop(); }
-    void UseRoot(Ref<ResTableContainer::ResRoot> root) { tableRoot.UseRoot(root); }
-    void UseTables(const std::vector<TableDef>& tables) { tableRoot.UseTables(tables); }
-    void UseSampleRoot() { tableRoot.UseSampleRoot(); }
-    void FirstLoadOfThisTest() { tableRoot.FirstLoadOfThisTest(); }
 
     /// A unit of the camp with the given life at a ground position; flag sets its kind.
     Soldier& MakeUnit(CampType camp, int64_t life, Vector2 pos = {}, int32_t flag = 0, const std::string& name = "unit")
@@ -70,14 +67,42 @@ protected:
     Soldier& Enter(CampType camp, int64_t life, Vector2 pos = {}, int32_t flag = 0)
     {
         Soldier& unit = MakeUnit(camp, life, pos, flag);
-        (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit);
+        Join(unit);
         return unit;
+    }
+    /// Places the unit in its camp's list of the level.
+    void Join(Soldier& unit) { (unit.camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit); }
+
+    Engine& engine;
+    MsgCenter* bus = nullptr;
+    LevelBehaviour* level = nullptr;
+};
+
+/// The tables part and the level part on an engine; the battle fixtures derive from it and hold their own parts.
+class LevelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { levelPart.Start(); }
+    void TearDown() override { tableRoot.Stop(); }
+    void UseRoot(Ref<ResTableContainer::ResRoot> root) { tableRoot.UseRoot(root); }
+    void UseTables(const std::vector<TableDef>& tables) { tableRoot.UseTables(tables); }
+    void UseSampleRoot() { tableRoot.UseSampleRoot(); }
+    void FirstLoadOfThisTest() { tableRoot.FirstLoadOfThisTest(); }
+
+    Soldier& MakeUnit(CampType camp, int64_t life, Vector2 pos = {}, int32_t flag = 0, const std::string& name = "unit")
+    {
+        return levelPart.MakeUnit(camp, life, pos, flag, name);
+    }
+    Soldier& Enter(CampType camp, int64_t life, Vector2 pos = {}, int32_t flag = 0)
+    {
+        return levelPart.Enter(camp, life, pos, flag);
     }
 
     TablesPart tableRoot;
     ScopedDataRoot root{"zev-level"};
     Engine engine;
-    MsgCenter* bus = nullptr;
-    LevelBehaviour* level = nullptr;
+    LevelPart levelPart{engine};
+    MsgCenter*& bus = levelPart.bus;
+    LevelBehaviour*& level = levelPart.level;
 };
 } // namespace zev::testing

@@ -16,20 +16,24 @@
 #include "resources/res_manager.h"
 #include "testing/step_until.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
 {
-class SkillFxTest : public SkillTest
+/// The object cache and the effect player over the pack of projectile effects, scope markers and the prepare
+/// sound, beside the skill part: Start in SetUp, after the buff part's.
+struct SkillFxPart
 {
-protected:
     static constexpr const char* Markers[] = {"sh_aim",       "sh_yuan",    "sh_banyuan",
                                               "sh_sanxing90", "sh_zhixian", "sh_juxing"};
 
-    void SetUp() override
+    SkillFxPart(Engine& e, SkillPart& s) : engine(e), skillPart(s) {}
+
+    void Start()
     {
-        SkillTest::SetUp();
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
@@ -68,7 +72,7 @@ protected:
     /// A member whose model stands at its ground position.
     Soldier& Placed(CampType camp, int64_t life, Vector2 pos)
     {
-        Soldier& unit = Member(camp, life, pos);
+        Soldier& unit = skillPart.Member(camp, life, pos);
         unit.transform().SetPosition({pos.x, 0, pos.y});
         return unit;
     }
@@ -83,7 +87,48 @@ protected:
         return out;
     }
 
+    Engine& engine;
+    SkillPart& skillPart;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
+};
+
+/// The buff, skill and effect parts on the level fixture, under the names the effect tests of skills use.
+class SkillFxTest : public LevelTest
+{
+protected:
+    using B = SkillData::BuffIds;
+
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        buffPart.Start();
+        fxPart.Start();
+    }
+
+    static void Apply(Soldier& target, int32_t id, Soldier* sender, const buffs::BuffSkill* skill, float val, float ms)
+    {
+        BuffPart::Apply(target, id, sender, skill, val, ms);
+    }
+    void Step(int32_t n = 1) { engine.RunFrames(n); }
+    static Ref<SkillData> Def(const std::string& name, int32_t triggerType, float triggerVal,
+                              std::vector<int32_t> enbuffs = {}, std::vector<int32_t> debuffs = {})
+    {
+        return SkillPart::Def(name, triggerType, triggerVal, std::move(enbuffs), std::move(debuffs));
+    }
+    static void Load(Soldier& unit, const std::vector<Ref<SkillData>>& defs, int32_t mainSkillId = -1,
+                     float initMainQi = 0)
+    {
+        SkillPart::Load(unit, defs, mainSkillId, initMainQi);
+    }
+    Soldier& Placed(CampType camp, int64_t life, Vector2 pos) { return fxPart.Placed(camp, life, pos); }
+    std::vector<GameObject*> Live(const std::string& name) { return fxPart.Live(name); }
+
+    BuffPart buffPart{levelPart};
+    SkillPart skillPart{buffPart};
+    SkillFxPart fxPart{engine, skillPart};
+    std::shared_ptr<int>& token = buffPart.token;
+    ResManager*& manager = fxPart.manager;
+    ObjectCache*& cache = fxPart.cache;
 };
 } // namespace zev::testing

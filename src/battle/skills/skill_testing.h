@@ -9,15 +9,19 @@
 #include "engine/time.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
 {
-class SkillTest : public BuffTest
+/// Runtime skills from definitions written in code on the buff part's fighting units, and "skill_res" rows.
+struct SkillPart
 {
-protected:
     static constexpr size_t ResCells = 45;
+
+    explicit SkillPart(BuffPart& b) : buffPart(b) {}
 
     /// A definition; the lists are copied in as written.
     static Ref<SkillData> Def(const std::string& name, int32_t triggerType, float triggerVal,
@@ -37,10 +41,10 @@ protected:
     /// A fighting unit with its place in its camp's list.
     Soldier& Member(CampType camp, int64_t life, Vector2 pos = {}, float atk = 1000)
     {
-        Soldier& unit = Fighter(camp, life, atk);
+        Soldier& unit = buffPart.Fighter(camp, life, atk);
         unit.pos = pos;
         unit.bodyRadius = 0.5f;
-        (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit);
+        buffPart.levelPart.Join(unit);
         return unit;
     }
 
@@ -55,7 +59,8 @@ protected:
     }
 
     /// "skill_res" rows by key ("skill_" + job + "_" + skill name); cells by column index, a row may be short.
-    void UseSkillRows(const std::map<std::string, std::map<size_t, std::string>>& rows, size_t cellsPerRow = ResCells)
+    static TableDef SkillRows(const std::map<std::string, std::map<size_t, std::string>>& rows,
+                              size_t cellsPerRow = ResCells)
     {
         std::vector<ColumnDef> columns;
         columns.push_back({"skillFullName", {}});
@@ -70,7 +75,54 @@ protected:
                 columns[c + 1].cells.push_back(it == cells.end() ? std::string() : it->second);
             }
         }
-        UseTables({{"skill_res", columns}});
+        return {"skill_res", columns};
     }
+
+    BuffPart& buffPart;
+};
+
+/// The buff and skill parts on the level fixture, under the names the skill tests use.
+class SkillTest : public LevelTest
+{
+protected:
+    using B = SkillData::BuffIds;
+    using Popup = BuffPart::Popup;
+
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        buffPart.Start();
+    }
+
+    static void Apply(Soldier& target, int32_t id, Soldier* sender, const buffs::BuffSkill* skill, float val, float ms)
+    {
+        BuffPart::Apply(target, id, sender, skill, val, ms);
+    }
+    void Step(int32_t n = 1) { engine.RunFrames(n); }
+    float PeekDraw() const { return buffPart.PeekDraw(); }
+    static Ref<SkillData> Def(const std::string& name, int32_t triggerType, float triggerVal,
+                              std::vector<int32_t> enbuffs = {}, std::vector<int32_t> debuffs = {})
+    {
+        return SkillPart::Def(name, triggerType, triggerVal, std::move(enbuffs), std::move(debuffs));
+    }
+    Soldier& Member(CampType camp, int64_t life, Vector2 pos = {}, float atk = 1000)
+    {
+        return skillPart.Member(camp, life, pos, atk);
+    }
+    static void Load(Soldier& unit, const std::vector<Ref<SkillData>>& defs, int32_t mainSkillId = -1,
+                     float initMainQi = 0)
+    {
+        SkillPart::Load(unit, defs, mainSkillId, initMainQi);
+    }
+    void UseSkillRows(const std::map<std::string, std::map<size_t, std::string>>& rows,
+                      size_t cellsPerRow = SkillPart::ResCells)
+    {
+        UseTables({SkillPart::SkillRows(rows, cellsPerRow)});
+    }
+
+    BuffPart buffPart{levelPart};
+    SkillPart skillPart{buffPart};
+    std::shared_ptr<int>& token = buffPart.token;
+    std::vector<Popup>& popups = buffPart.popups;
 };
 } // namespace zev::testing

@@ -1,7 +1,7 @@
 #pragma once
 
-// Test-only: the battle stage fixture on top of the effect fixture. A second bundle written in code with the
-// buff effects, a weapon model and a looping chain; the tables the stage reads ("spec_fx_res", "skill_buff_res",
+// Test-only: the effect pack part with the stage on top: a second bundle written in code with the buff
+// effects, a weapon model and a looping chain; the tables the stage reads ("spec_fx_res", "skill_buff_res",
 // "equip_mod", "graphicMatrix") and the graphics configuration; a unit stand-in with its anchors.
 
 #include "battle/level/level_testing.h"
@@ -63,14 +63,15 @@ inline TableDef Rows(std::string name, std::vector<std::string> header, std::vec
     return table;
 }
 
-class StageTest : public BattleStageTest
+/// The pack part on an engine with the stage's tables, settings and second bundle.
+class StageTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(WriteBattleSettings(1));
         UseTables(StageTables());
-        BattleStageTest::SetUp();
+        packPart.Start();
         WriteStageBundle();
         bool finished = false;
         cache->CacheAssets(
@@ -160,5 +161,14 @@ protected:
             count += child->gameObject().name == name && !child->gameObject().IsPendingDestroy() ? 1 : 0;
         return count;
     }
+
+    void Step(int32_t n = 1) { engine.RunFrames(n); }
+
+    ScopedDataRoot root{"zev-battle"};
+    Engine engine;
+    BattlePackPart packPart{engine};
+    ResManager*& manager = packPart.manager;
+    ObjectCache*& cache = packPart.cache;
+    FXManager*& fx = packPart.fx;
 };
 } // namespace zev::testing

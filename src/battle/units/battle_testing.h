@@ -20,10 +20,13 @@
 
 namespace zev::testing
 {
-class BattleStageTest : public ::testing::Test
+/// The bundle manager, the object cache and the effect service on an engine the fixture owns, with the bundle
+/// written in code cached under the group "test": Start in SetUp.
+struct BattlePackPart
 {
-protected:
-    void SetUp() override
+    explicit BattlePackPart(Engine& e) : engine(e) {}
+
+    void Start()
     {
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
@@ -73,12 +76,25 @@ protected:
         manager->LoadAssetMapping(mapping);
     }
 
+    Engine& engine;
+    ResManager* manager = nullptr;
+    ObjectCache* cache = nullptr;
+    FXManager* fx = nullptr;
+};
+
+/// The pack part on an engine, under the names the effect and animation tests use.
+class BattleStageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { packPart.Start(); }
+
     void Step(int32_t n = 1) { engine.RunFrames(n); }
 
     ScopedDataRoot root{"zev-battle"};
     Engine engine;
-    ResManager* manager = nullptr;
-    ObjectCache* cache = nullptr;
-    FXManager* fx = nullptr;
+    BattlePackPart packPart{engine};
+    ResManager*& manager = packPart.manager;
+    ObjectCache*& cache = packPart.cache;
+    FXManager*& fx = packPart.fx;
 };
 } // namespace zev::testing

@@ -194,12 +194,12 @@ TEST_F(SoldierLooksTest, TheReadyMarkerPlaysOnceWhileTheSkillStaysUsable)
 }
 
 /// The special effects table without the full-charge row: its cell is empty.
-class ReadyMarkerWithoutEffectTest : public SoldierLooksTest
+class ReadyMarkerWithoutEffectTest : public testing::LooksTest
 {
 protected:
     std::vector<testing::TableDef> ExtraTables() override
     {
-        std::vector<testing::TableDef> tables = SoldierLooksTest::ExtraTables();
+        std::vector<testing::TableDef> tables = LooksTest::ExtraTables();
         for (testing::TableDef& table : tables)
             if (table.name == "spec_fx_res")
                 table = testing::Rows("spec_fx_res", {"id", "fxFullName"}, {{"1", "fx_star"}});

@@ -17,8 +17,10 @@
 #include "resources/res_manager.h"
 #include "testing/step_until.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -83,10 +85,19 @@ inline std::vector<TableDef> BindingTables()
     };
 }
 
-class SoldierBindingTest : public LevelTest
+/// The settings, stage hooks and binding tables a unit binds from, and the pack of clips, a sound, a model and a
+/// weapon cached beside the level part: Prepare before the level's Start, Start after it, Stop in TearDown after
+/// the tables' Stop.
+struct BindingPart
 {
-protected:
-    void SetUp() override
+    /// Adds pack entries to the common ones (mapping lines end "\r\n").
+    using AssetAdder =
+        std::function<void(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)>;
+
+    BindingPart(Engine& e, TablesPart& t) : engine(e), tableRoot(t) {}
+
+    /// The settings file, the stage hooks and the binding tables with the extra ones, before the objects wake.
+    void Prepare(std::vector<TableDef> extraTables)
     {
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(
@@ -94,10 +105,13 @@ protected:
         Settings::Reload();
         StageHooks::Fill();
         std::vector<TableDef> tables = BindingTables();
-        for (TableDef& extra : ExtraTables())
+        for (TableDef& extra : extraTables)
             tables.push_back(std::move(extra));
-        UseTables(tables);
-        LevelTest::SetUp();
+        tableRoot.UseTables(tables);
+    }
+
+    void Start(const AssetAdder& addAssets)
+    {
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         ResourcePackWriter writer("Sources/Product/Battle");
@@ -139,7 +153,8 @@ protected:
         std::vector<std::string> names{
             "a1",         "a2",         "a3",           "a4",           "stand",        "snd_swing",       "job60_hit1",
             "job60_hit3", "job60_die1", "job60_hit1_a", "job60_hit2_a", "job60_hit3_a", "mod_job1_caocao", "mod_blade"};
-        AddAssets(writer, mapping, names);
+        if (addAssets)
+            addAssets(writer, mapping, names);
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/battle").ok());
         manager->LoadAssetMapping(mapping);
         bool finished = false;
@@ -148,14 +163,7 @@ protected:
         ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
     }
 
-    /// Tables and pack entries a derived fixture adds to the common ones (mapping lines end "\r\n").
-    virtual std::vector<TableDef> ExtraTables() { return {}; }
-    virtual void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
-    {
-        (void)writer;
-        (void)mapping;
-        (void)names;
-    }
+    void Stop() { Settings::Reload(); }
 
     static Ref<WarriorData> Data(const char* name, int32_t flag = 0, float rangeSpeed = 0)
     {
@@ -177,12 +185,6 @@ protected:
         model.AddComponent<Animation>(); // as every model from the cache has
         return Soldier::Attach(*wd, camp, model);
     }
-
-    void TearDown() override
-    {
-        LevelTest::TearDown();
-        Settings::Reload();
-    }
     static Ref<WarriorData> Armed(const char* name)
     {
         auto wd = Data(name);
@@ -192,8 +194,51 @@ protected:
         return wd;
     }
 
+    Engine& engine;
+    TablesPart& tableRoot;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
+};
+
+/// The binding part on the level fixture, under the names the binding tests use.
+class SoldierBindingTest : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        bindingPart.Prepare(ExtraTables());
+        if (HasFatalFailure())
+            return;
+        LevelTest::SetUp();
+        bindingPart.Start([this](ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
+                          { AddAssets(writer, mapping, names); });
+    }
+
+    /// Tables and pack entries a derived fixture adds to the common ones (mapping lines end "\r\n").
+    virtual std::vector<TableDef> ExtraTables() { return {}; }
+    virtual void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
+    {
+        (void)writer;
+        (void)mapping;
+        (void)names;
+    }
+
+    static Ref<WarriorData> Data(const char* name, int32_t flag = 0, float rangeSpeed = 0)
+    {
+        return BindingPart::Data(name, flag, rangeSpeed);
+    }
+    Soldier& Bind(const Ref<WarriorData>& wd, CampType camp = CampType::Red) { return bindingPart.Bind(wd, camp); }
+
+    void TearDown() override
+    {
+        LevelTest::TearDown();
+        bindingPart.Stop();
+    }
+    static Ref<WarriorData> Armed(const char* name) { return BindingPart::Armed(name); }
+
+    BindingPart bindingPart{engine, tableRoot};
+    ResManager*& manager = bindingPart.manager;
+    ObjectCache*& cache = bindingPart.cache;
 };
 
 } // namespace zev::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test-only: the binding fixture with the effect service, quality levels 0 (every switch off) and 1 (every switch
+// Test-only: the binding part with the effect service, quality levels 0 (every switch off) and 1 (every switch
 // on), the ready marker, star and weapon effects (looping, so they last until stopped), voice lines, a sword with
 // a renderer, and a unit model built in code with head and body renderers; plus a runtime skill stand-in.
 
@@ -40,12 +40,19 @@ public:
     int32_t sounds = 0;
 };
 
-class LooksTest : public SoldierBindingTest
+/// The binding part on the level fixture with the effect service, the audio manager, the shaders and the looks'
+/// tables and pack entries.
+class LooksTest : public LevelTest
 {
 protected:
     void SetUp() override
     {
-        SoldierBindingTest::SetUp();
+        bindingPart.Prepare(ExtraTables());
+        if (HasFatalFailure())
+            return;
+        LevelTest::SetUp();
+        bindingPart.Start([this](ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
+                          { AddAssets(writer, mapping, names); });
         if (HasFatalFailure())
             return;
         fx = &engine.CreateObject("FXManager").AddComponent<FXManager>();
@@ -58,7 +65,14 @@ protected:
         QualityManager::ReloadQualityVars(1);
     }
 
-    std::vector<TableDef> ExtraTables() override
+    void TearDown() override
+    {
+        LevelTest::TearDown();
+        bindingPart.Stop();
+    }
+
+    /// The looks' tables beside the binding ones; a test fixture may change them.
+    virtual std::vector<TableDef> ExtraTables()
     {
         std::vector<std::string> on{"1"};
         std::vector<std::string> off{"0"};
@@ -83,7 +97,7 @@ protected:
         };
     }
 
-    void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names) override
+    void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
     {
         auto prefab = [&](const std::string& name, const std::string& json)
         {
@@ -107,6 +121,11 @@ protected:
             mapping += std::string(line) + "," + path + "\r\n";
             names.emplace_back(line);
         }
+    }
+
+    static Ref<WarriorData> Data(const char* name, int32_t flag = 0, float rangeSpeed = 0)
+    {
+        return BindingPart::Data(name, flag, rangeSpeed);
     }
 
     GameObject& Child(GameObject& parent, const char* name, bool withRenderer = false)
@@ -150,6 +169,9 @@ protected:
         return n;
     }
 
+    BindingPart bindingPart{engine, tableRoot};
+    ResManager*& manager = bindingPart.manager;
+    ObjectCache*& cache = bindingPart.cache;
     FXManager* fx = nullptr;
     AudioManager* audio = nullptr;
 };

@@ -64,12 +64,14 @@ struct HudInfoTable
     [[nodiscard]] TableDef Def() const { return {"hudInfo", columns}; }
 };
 
-class BattleHudTest : public LevelTest
+/// The HUD templates mapped and cached, the game and HUD cameras and the HUD managers on an engine the fixture owns,
+/// beside the level part: Start in SetUp, after the level's.
+struct HudPart
 {
-protected:
-    void SetUp() override
+    HudPart(Engine& e, LevelPart& l) : engine(e), levelPart(l) {}
+
+    void Start()
     {
-        LevelTest::SetUp();
         std::filesystem::copy(ZEV_UI_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
@@ -113,12 +115,14 @@ protected:
     /// A unit standing straight ahead of the game camera, in the level's list of its camp.
     Soldier& Standing(CampType camp, int64_t life, int32_t flag, const std::string& name)
     {
-        Soldier& unit = MakeUnit(camp, life, {0, 10}, flag, name);
+        Soldier& unit = levelPart.MakeUnit(camp, life, {0, 10}, flag, name);
         unit.transform().SetPosition({0, 0, 10});
-        (camp == CampType::Red ? level->player : level->activeEnemy).emplace_back(unit);
+        levelPart.Join(unit);
         return unit;
     }
 
+    Engine& engine;
+    LevelPart& levelPart;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
     Camera* mainCamera = nullptr;
@@ -127,5 +131,32 @@ protected:
     HudTitleManager* titles = nullptr;
     FightHUDInfo* hudInfo = nullptr;
     int32_t hudLayer = 0;
+};
+
+/// The HUD part on the level fixture, under the names the HUD tests use.
+class BattleHudTest : public LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelTest::SetUp();
+        hudPart.Start();
+    }
+
+    FightHUDInfo& BindHudInfo() { return hudPart.BindHudInfo(); }
+    Soldier& Standing(CampType camp, int64_t life, int32_t flag, const std::string& name)
+    {
+        return hudPart.Standing(camp, life, flag, name);
+    }
+
+    HudPart hudPart{engine, levelPart};
+    ResManager*& manager = hudPart.manager;
+    ObjectCache*& cache = hudPart.cache;
+    Camera*& mainCamera = hudPart.mainCamera;
+    Camera*& hudCamera = hudPart.hudCamera;
+    HUDTextManager*& texts = hudPart.texts;
+    HudTitleManager*& titles = hudPart.titles;
+    FightHUDInfo*& hudInfo = hudPart.hudInfo;
+    int32_t& hudLayer = hudPart.hudLayer;
 };
 } // namespace zev::testing

@@ -301,12 +301,12 @@ namespace zev::testing
 {
 namespace
 {
-class PvpResultRequestTest : public ResultRouteTest
+class PvpResultRequestTest : public ScreensTest
 {
 protected:
     void SetUp() override
     {
-        ResultRouteTest::SetUp();
+        ScreensTest::SetUp();
         auto scripted = std::make_unique<ScriptedServer>();
         server = scripted.get();
         facade->SetTransport(std::move(scripted));

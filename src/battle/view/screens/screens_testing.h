@@ -65,12 +65,15 @@ inline const std::vector<std::string>& BattleWindowNames()
     return names;
 }
 
-class ScreensTest : public BattleHudTest
+/// The HUD part on the level fixture with the window manager, the battle windows mapped, the facade and the
+/// recorders; the screens' tests (and those of the modes' battle screens) derive from it.
+class ScreensTest : public LevelTest
 {
 protected:
     void SetUp() override
     {
-        BattleHudTest::SetUp();
+        LevelTest::SetUp();
+        hudPart.Start();
         mappedPaths["ui_win_home"] = "Sources/Product/UI/TestWindows/ui_win_home.prefab";
         mappedPaths["ui_win_a"] = "Sources/Product/UI/TestWindows/ui_win_a.prefab";
         mappedPaths["ui_win_b"] = "Sources/Product/UI/TestWindows/ui_win_b.prefab";
@@ -244,6 +247,9 @@ protected:
 
     void Announce(Soldier& unit) { bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(unit))); }
 
+    HudPart hudPart{engine, levelPart};
+    ResManager*& manager = hudPart.manager;
+    HudTitleManager*& titles = hudPart.titles;
     std::map<std::string, std::string> mappedPaths;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
     ZevHttpWrapper* facade = nullptr;
