@@ -164,13 +164,9 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class Row> Row& RowOf(const std::string& templateName) { return events.RowOf<Row>(templateName); }
-    static std::string ShippedMapping() { return EventsPart::ShippedMapping(); }
     static Ref<ZevRewardItem> Reward(const char* name, int32_t count) { return EventsPart::Reward(name, count); }
-    static std::vector<const char*> Own() { return JiangLiPart::Own(); }
     ZevPlayerInfo& Player() { return jiangli.Player(); }
     jiangliZevUIManager* OpenCentre() { return jiangli.OpenCentre(); }
-    void AnswerMonthCard() { jiangli.AnswerMonthCard(); }
     void Choose(jiangliZevUIManager& centre, int32_t id) { jiangli.Choose(centre, id); }
     template <class T> T* PanelOf(const Handle<GameObject>& cached) { return jiangli.PanelOf<T>(cached); }
     template <class T> const T* Request(const std::string& url) const { return jiangli.Request<T>(url); }
@@ -179,8 +175,6 @@ protected:
 
     EventsPart events{engine};
     JiangLiPart jiangli{windows, api, requested};
-    GenSDKHelper*& sdk = jiangli.sdk;
     std::function<void()>& topBarRefresh = jiangli.topBarRefresh;
-    int32_t& topBarUpdates = jiangli.topBarUpdates;
 };
 } // namespace zev::testing

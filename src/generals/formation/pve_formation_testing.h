@@ -195,11 +195,8 @@ protected:
         CityTest::TearDown();
     }
 
-    void OwnGenerals(int32_t n) { mainCity.OwnGenerals(n); }
     void OpenMain() { mainCity.OpenMain(); }
     mainZevUIManager* Main() { return mainCity.Main(); }
-    static std::string TextOf(const Handle<ui::Label>& label) { return MainCityPart::TextOf(label); }
-    std::vector<std::string> TakeRequested() { return mainCity.TakeRequested(); }
 
     Ref<WuJiangBase> Own(const std::string& name, int32_t posType, int32_t fight)
     {
@@ -229,9 +226,6 @@ protected:
 
     MainCityPart mainCity{windows, api, requested, redirect};
     PveFormationPart formation{mainCity};
-    GenSDKHelper*& sdk = mainCity.sdk;
-    std::string& mainMapping = mainCity.mainMapping;
-    std::vector<TableDef>& moreTables = mainCity.moreTables;
     std::vector<VariantList>& fights = formation.fights;
 };
 

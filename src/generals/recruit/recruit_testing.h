@@ -186,7 +186,6 @@ protected:
         FacadeTest::TearDown();
     }
 
-    [[nodiscard]] ZevHttpWrapper& Facade() const { return strategist.Facade(); }
     void UseTables(const std::vector<TableDef>& tables) { strategist.UseTables(tables); }
     ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
     Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
@@ -208,11 +207,8 @@ protected:
     {
         return StrategistPart::Passive(attributeId, addVal);
     }
-    void SetItem(const std::string& id, int32_t count) { strategist.SetItem(id, count); }
-    [[nodiscard]] int32_t Owned(const std::string& id) const { return strategist.Owned(id); }
     void FeedBeast(int32_t feedNum) { strategist.FeedBeast(feedNum); }
 
     StrategistPart strategist{engine, wrapper};
-    AtlasManager*& atlases = strategist.atlases;
 };
 } // namespace zev::testing

@@ -44,8 +44,6 @@ protected:
         CityTest::TearDown();
     }
 
-    [[nodiscard]] ZevHttpWrapper& Facade() const { return strategist.Facade(); }
-    void UseTables(const std::vector<TableDef>& tables) { strategist.UseTables(tables); }
     ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
     Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
                                int32_t expCoefficient = 1)
@@ -67,8 +65,6 @@ protected:
         return StrategistPart::Passive(attributeId, addVal);
     }
     void SetItem(const std::string& id, int32_t count) { strategist.SetItem(id, count); }
-    [[nodiscard]] int32_t Owned(const std::string& id) const { return strategist.Owned(id); }
-    void FeedBeast(int32_t feedNum) { strategist.FeedBeast(feedNum); }
 
     WiseSkillZevUIManager* Open()
     {
@@ -91,7 +87,6 @@ protected:
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }
 
     StrategistPart strategist{engine, facade};
-    AtlasManager*& atlases = strategist.atlases;
     std::function<void()>& lastCancel = dialogs.lastCancel;
 };
 } // namespace zev::testing

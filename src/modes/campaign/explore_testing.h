@@ -224,10 +224,6 @@ struct ExplorePart
 class ExploreTest : public CityTest
 {
 protected:
-    static constexpr const char* LauncherStandIn = CampaignPart::LauncherStandIn;
-    static constexpr const char* FormationStandIn = CampaignPart::FormationStandIn;
-    static constexpr std::string_view Texts = ExplorePart::Texts;
-
     void SetUp() override
     {
         CityTest::SetUp();
@@ -242,20 +238,16 @@ protected:
         CityTest::TearDown();
     }
 
-    static std::string ZevStageKey(int32_t c, int32_t s) { return CampaignPart::ZevStageKey(c, s); }
     void MakeCampaign(int32_t frontierChapter, int32_t frontierStage, const std::vector<bool>& hard)
     {
         campaign.MakeCampaign(frontierChapter, frontierStage, hard);
     }
-    Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return campaign.Stage(c, s); }
-    void GiveTokens(int32_t count) { campaign.GiveTokens(count); }
     static std::string Reports() { return CampaignPart::Reports(); }
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
         return campaign.Open<T>(name, pars);
     }
     template <class T> const T* Request(const std::string& url) const { return campaign.Request<T>(url); }
-    RecordingWindow* Launcher() const { return campaign.Launcher(); }
 
     Ref<ZevInitExploreResp>& Record() { return explore.Record(); }
     ZevExploreResp& Journey() { return explore.Journey(); }
@@ -279,6 +271,5 @@ protected:
 
     CampaignPart campaign{windows, api, requested};
     ExplorePart explore{campaign};
-    GenSDKHelper*& sdk = campaign.sdk;
 };
 } // namespace zev::testing

@@ -104,8 +104,6 @@ struct ConquestResultsPart
 class ConquestResultsTest : public CityTest
 {
 protected:
-    static constexpr std::string_view Texts = ConquestResultsPart::Texts;
-
     void SetUp() override
     {
         CityTest::SetUp();
@@ -123,8 +121,6 @@ protected:
     {
         return conquest.OpenMap(summary, config);
     }
-    void FinishFlight() { conquest.FinishFlight(); }
-    ZevConquerStateListItem* Marker(ConquerZevUIManager& map, int32_t id) { return ConquestPart::Marker(map, id); }
     bool Requested(std::string_view name) const { return results.Requested(name); }
     template <class T> const T* Request(const std::string& url) const { return results.Request<T>(url); }
     static Ref<BattleDropItem> Drop(const char* name, int32_t count = 1)
@@ -134,6 +130,5 @@ protected:
 
     ConquestPart conquest{windows, api, requested, redirect};
     ConquestResultsPart results{conquest};
-    GameObject*& fxInstance = conquest.fxInstance;
 };
 } // namespace zev::testing

@@ -173,9 +173,6 @@ struct CountryWarFightPart
 class CountryWarFightTest : public CityTest
 {
 protected:
-    static constexpr const auto& Templates = CountryWarMapPart::Templates;
-    static constexpr const auto& FightTemplates = CountryWarFightPart::FightTemplates;
-
     void SetUp() override
     {
         CityTest::SetUp();
@@ -189,13 +186,6 @@ protected:
         CityTest::TearDown();
     }
 
-    static Ref<InitCountryWarResp> Init(List<Ref<CountryWarFormation>> teams, List<Ref<CountryWarCity>> cities,
-                                        int32_t refreshSeconds = 20)
-    {
-        return CountryWarMapPart::Init(std::move(teams), std::move(cities), refreshSeconds);
-    }
-    MapWindow* OpenMap(const Ref<InitCountryWarResp>& init) { return warMap.OpenMap(init); }
-    void Step(float seconds) { warMap.Step(seconds); }
     template <class T> [[nodiscard]] std::vector<const T*> SentOf(const std::string& url) const
     {
         return warMap.SentOf<T>(url);

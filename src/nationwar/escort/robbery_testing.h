@@ -156,7 +156,6 @@ class RobberyTest : public CityTest
 {
 protected:
     static constexpr const char* FormationStandIn = EscortPart::FormationStandIn;
-    static constexpr const char* SearchStandIn = EscortPart::SearchStandIn;
     static constexpr const char* LauncherStandIn = RobberyPart::LauncherStandIn;
 
     void SetUp() override
@@ -172,19 +171,7 @@ protected:
         CityTest::TearDown();
     }
 
-    static Ref<ZevHuBaoItem> Slot(int32_t pos, int32_t status, int32_t type, int32_t grade, int64_t leaveTime,
-                                  int32_t vipLevel = 0)
-    {
-        return EscortPart::Slot(pos, status, type, grade, leaveTime, vipLevel);
-    }
-    static Ref<ZevHuSongItem> Choice(int32_t type, int32_t grade, int32_t hour)
-    {
-        return EscortPart::Choice(type, grade, hour);
-    }
-    static List<Ref<ZevHuSongItem>> NineChoices() { return EscortPart::NineChoices(); }
-    void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { escort.SetChoices(choices); }
     ZevHuBaoResp& State() const { return escort.State(); }
-    ZevHuBaoItem& SlotAt(size_t i) const { return escort.SlotAt(i); }
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
         return escort.Open<T>(name, pars);
@@ -192,14 +179,8 @@ protected:
     void AnswerLoad() { escort.AnswerLoad(); }
     template <class T> const T* Request(const std::string& url) const { return escort.Request<T>(url); }
     RecordingWindow* Showing(const char* standIn) const { return escort.Showing(standIn); }
-    bool Played(const Handle<UI3DFX>& fx) const { return escort.Played(fx); }
     static bool Shown(const Handle<GameObject>& o) { return EscortPart::Shown(o); }
     template <class W> static bool ShownWidget(const Handle<W>& w) { return EscortPart::ShownWidget(w); }
-    static size_t Gives() { return EscortPart::Gives(); }
-    static Ref<ZevPlayerBaseInfo> Opponent(const char* id, int32_t generals)
-    {
-        return RobberyPart::Opponent(id, generals);
-    }
     static Ref<ZevHuBaoSearchResp> Found(const char* id, int32_t generals = 3, int32_t cost = 1000)
     {
         return RobberyPart::Found(id, generals, cost);
@@ -211,9 +192,6 @@ protected:
 
     EscortPart escort{windows, api, requested};
     RobberyPart robbery{escort, lastSure};
-    std::set<const Component*>& played = escort.played;
-    GenSDKHelper*& sdk = escort.sdk;
-    ZevTopWindowContent*& top = robbery.top;
     std::vector<std::string>& priceAlerts = robbery.priceAlerts;
 };
 } // namespace zev::testing

@@ -59,15 +59,12 @@ protected:
         CityTest::TearDown();
     }
 
-    static std::vector<const char*> Own() { return ShopPart::Own(); }
-    static std::vector<const char*> Quick() { return QuickBuyPart::Quick(); }
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return shop.Open<T>(name, pars); }
     template <class T> const T* Request(const std::string& url) const { return shop.Request<T>(url); }
     template <class T> void Answer(const std::string& url, Ref<T> reply) { shop.Answer(url, std::move(reply)); }
 
     ShopPart shop{windows, api, dialogs, requested};
     QuickBuyPart quick{shop};
-    GenSDKHelper*& sdk = shop.sdk;
     std::vector<std::string>& warnings = dialogs.warnings;
     std::vector<PayOrder>& submitted = shop.submitted;
     std::function<void(const Text&)>& payBack = shop.payBack;

@@ -80,8 +80,6 @@ class CityDefenceTest : public CityTest
 {
 protected:
     static constexpr const char* LauncherStandIn = ChallengePart::LauncherStandIn;
-    static constexpr const char* FormationStandIn = ChallengePart::FormationStandIn;
-    static constexpr const char* RankStandIn = ChallengePart::RankStandIn;
     static constexpr const char* GuideStandIn = CityDefencePart::GuideStandIn;
 
     void SetUp() override
@@ -97,18 +95,13 @@ protected:
         CityTest::TearDown();
     }
 
-    void AnswerReloads() { challenge.AnswerReloads(); }
-    XianRenResp& XianRen() const { return challenge.XianRen(); }
-    ZevMoWangResp& MoWang() const { return challenge.MoWang(); }
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
         return challenge.Open<T>(name, pars);
     }
     template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
     RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
-    static std::string Reports() { return ChallengePart::Reports(); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
-    static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
     template <class T> T* Show(const char* name, const UIManager::Pars& pars = {})
     {
         return cityDefence.Show<T>(name, pars);
@@ -116,7 +109,5 @@ protected:
 
     ChallengePart challenge{windows, api, requested};
     CityDefencePart cityDefence{challenge};
-    std::string& extraMapping = challenge.extraMapping;
-    GenSDKHelper*& sdk = challenge.sdk;
 };
 } // namespace zev::testing

@@ -207,15 +207,12 @@ protected:
     }
 
     void AnswerReloads() { challenge.AnswerReloads(); }
-    XianRenResp& XianRen() const { return challenge.XianRen(); }
-    ZevMoWangResp& MoWang() const { return challenge.MoWang(); }
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
         return challenge.Open<T>(name, pars);
     }
     template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
     RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
-    static std::string Reports() { return ChallengePart::Reports(); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
     static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
     static Ref<ZevQunXiongDaGuanAll> QunXiongChapter(int32_t chapter, bool locked)
@@ -229,7 +226,5 @@ protected:
 
     ChallengePart challenge{windows, api, requested};
     StageModesPart stageModes{challenge};
-    std::string& extraMapping = challenge.extraMapping;
-    GenSDKHelper*& sdk = challenge.sdk;
 };
 } // namespace zev::testing

@@ -161,9 +161,6 @@ struct CrossPvpPart
 class CrossPvpTest : public CityTest
 {
 protected:
-    static const std::vector<std::string>& PvpTemplates() { return PvpPart::PvpTemplates(); }
-    static constexpr std::string_view Texts = PvpPart::Texts;
-
     void SetUp() override
     {
         cross.Map();
@@ -179,7 +176,6 @@ protected:
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
-    static std::string Reports() { return PvpPart::Reports(); }
 
     static Ref<ZevFormation> Team(const char* name, std::initializer_list<const char*> generals)
     {
@@ -199,11 +195,7 @@ protected:
 
     PvpPart pvp{windows, api, requested, redirect};
     CrossPvpPart cross{pvp, dialogs};
-    GenSDKHelper*& sdk = pvp.sdk;
-    std::vector<std::string>& extraTemplates = pvp.extraTemplates;
     std::vector<std::string>& standIns = pvp.standIns;
-    std::string& extraBundle = pvp.extraBundle;
-    std::set<std::string>& dropped = pvp.dropped;
     std::vector<std::string>& warnings = dialogs.warnings;
     std::function<void()>& lastWarningButton = dialogs.lastBack;
 };

@@ -208,9 +208,6 @@ struct KingPart
 class KingTest : public CityTest
 {
 protected:
-    static const std::vector<std::string>& PvpTemplates() { return PvpPart::PvpTemplates(); }
-    static constexpr std::string_view Texts = PvpPart::Texts;
-
     void SetUp() override
     {
         king.Map();
@@ -229,11 +226,6 @@ protected:
     static std::string Reports() { return PvpPart::Reports(); }
 
     ZevWangZhePB& King() { return king.King(); }
-    static Ref<ZevFormation> Formation(const char* name, std::initializer_list<const char*> generals,
-                                       std::initializer_list<const char*> skills = {})
-    {
-        return KingPart::Formation(name, generals, skills);
-    }
     void SetKing(int32_t rank, int32_t leave, int32_t buyCount, int64_t cooldown)
     {
         king.SetKing(rank, leave, buyCount, cooldown);
@@ -256,10 +248,6 @@ protected:
 
     PvpPart pvp{windows, api, requested, redirect};
     KingPart king{pvp};
-    GenSDKHelper*& sdk = pvp.sdk;
-    std::vector<std::string>& extraTemplates = pvp.extraTemplates;
-    std::vector<std::string>& standIns = pvp.standIns;
-    std::string& extraBundle = pvp.extraBundle;
     std::set<std::string>& dropped = pvp.dropped;
 };
 } // namespace zev::testing
