@@ -1,7 +1,7 @@
 #pragma once
 
 // Test-only: the window manager with its test windows, a facade whose requests go to a scripted server,
-// and recorders for the toasts, the window changes, the alerts and the received-items popup.
+// and recorders for the toasts, the window changes, the dialogs and the received-items popup.
 
 #include "api/api_testing.h"
 #include "api/city/hint_checks.h"
@@ -11,6 +11,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/dialogs_testing.h"
 #include "ui/ui_testing.h"
 
 #include <memory>
@@ -48,13 +49,7 @@ protected:
         facade->state.sysInfo = MakeRef<ZevSysInfo>();
 
         StateHooks::showFloat = [this](const Text& hint, float, float) { toasts.push_back(hint.str()); };
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                            const Text&, std::function<void()> onSure, bool, bool, bool,
-                                            std::function<void()>)
-        {
-            alerts.push_back(title.str() + "/" + content.str());
-            lastSure = std::move(onSure);
-        };
+        dialogs.RecordAlerts();
         UIController::checkWindowHook = [this](const Text& name)
         {
             requested.push_back(name.str());
@@ -82,21 +77,13 @@ protected:
         StateHooks::Clear();
         CityHooks::Clear();
         HintHooks::Clear();
+        dialogs.Stop();
         api.Stop();
         windows.Stop();
     }
 
     /// Price dialogs join the alerts as "title/content/cost"; their sure button waits in lastSure.
-    void RecordBuyCountAlerts()
-    {
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text&, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
-            lastSure = std::move(onSure);
-        };
-    }
+    void RecordBuyCountAlerts() { dialogs.RecordPrices(); }
     void SetPlayer(int32_t level, int32_t stage) { testing::SetPlayer(*facade, level, stage); }
     ZevSysInfo& Rules() { return *facade->state.sysInfo; }
     ZevPlayerInfo& Player() { return *facade->state.playerInfo; }
@@ -124,8 +111,9 @@ protected:
     ScriptedServer*& server = api.server;
     GameObject* popup = nullptr;
     std::vector<std::string> toasts;
-    std::vector<std::string> alerts;
-    std::function<void()> lastSure;
+    DialogsPart dialogs; ///< alerts from SetUp on; price dialogs, warnings and sounds when a test asks
+    std::vector<std::string>& alerts = dialogs.alerts;
+    std::function<void()>& lastSure = dialogs.lastSure;
     std::vector<std::string> requested;
     Text redirect; ///< the window a requested change really opens; null drops it
     std::vector<ReceivedCall> received;

@@ -23,12 +23,14 @@
 
 namespace zev::testing
 {
-class EventsTest : public CityTest
+/// The shipped tables and rows made from the shipped row templates, on the city fixture's engine: Start in SetUp
+/// (after the city's), Stop in TearDown (before the city's).
+struct EventsPart
 {
-protected:
-    void SetUp() override
+    explicit EventsPart(Engine& e) : engine(e) {}
+
+    void Start()
     {
-        CityTest::SetUp();
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {
@@ -41,11 +43,7 @@ protected:
         ResTableContainer::LoadTables();
     }
 
-    void TearDown() override
-    {
-        DropTables();
-        CityTest::TearDown();
-    }
+    void Stop() { DropTables(); }
 
     /// The shipped row template, instantiated, with the row behaviour on it.
     template <class Row> Row& RowOf(const std::string& templateName)
@@ -75,6 +73,30 @@ protected:
         item->count = count;
         return item;
     }
+
+    Engine& engine;
+};
+
+/// The events part on the city fixture, under the names the event rows' tests use.
+class EventsTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        events.Start();
+    }
+    void TearDown() override
+    {
+        events.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class Row> Row& RowOf(const std::string& templateName) { return events.RowOf<Row>(templateName); }
+    static std::string ShippedMapping() { return EventsPart::ShippedMapping(); }
+    static Ref<ZevRewardItem> Reward(const char* name, int32_t count) { return EventsPart::Reward(name, count); }
+
+    EventsPart events{engine};
 };
 
 inline bool Shown(const Component* widget)

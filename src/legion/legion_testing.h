@@ -60,12 +60,7 @@ protected:
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        SysDelegate::showWarning =
-            [this](const Text& title, const Text& content, const Text&, std::function<void()> onSure, bool)
-        {
-            warnings.push_back(title.str() + "/" + content.str());
-            lastWarningSure = std::move(onSure);
-        };
+        dialogs.RecordWarnings();
         LegionHooks::resetLegionChat = [this](const Text& id) { chats.push_back(id.str()); };
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
@@ -89,11 +84,12 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_legion",         "ui_win_addLegion",   "ui_win_createLegion",  "ui_win_ChooseLegionFlag",
-                "ui_win_legionMail",     "ui_win_legiondec",   "ui_item_legionlog",    "ui_item_legionapply",
-                "ui_item_legion",        "ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech",
-                "ui_item_legionActivity", "ui_win_legionmemberdetail", "ui_win_legiontech",
-                "ui_win_legionboss",     "ui_item_legionboss", "ui_win_legionbossbattleend", "ui_win_legionActivity"};
+        return {
+            "ui_win_legion",          "ui_win_addLegion",           "ui_win_createLegion",  "ui_win_ChooseLegionFlag",
+            "ui_win_legionMail",      "ui_win_legiondec",           "ui_item_legionlog",    "ui_item_legionapply",
+            "ui_item_legion",         "ui_item_chooseFlag",         "ui_item_legionmember", "ui_item_legiontech",
+            "ui_item_legionActivity", "ui_win_legionmemberdetail",  "ui_win_legiontech",    "ui_win_legionboss",
+            "ui_item_legionboss",     "ui_win_legionbossbattleend", "ui_win_legionActivity"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
@@ -121,11 +117,11 @@ protected:
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
     std::vector<std::string> TakeToasts() { return std::exchange(toasts, {}); }
 
-    std::string extraMapping;         ///< set before SetUp for names of other bundles
+    std::string extraMapping;          ///< set before SetUp for names of other bundles
     std::vector<std::string> extraOwn; ///< further names the window hook lets through
     GenSDKHelper* sdk = nullptr;
-    std::vector<std::string> warnings;
-    std::function<void()> lastWarningSure;
+    std::vector<std::string>& warnings = dialogs.warnings;
+    std::function<void()>& lastWarningSure = dialogs.lastBack;
     std::vector<std::string> chats;
 };
 } // namespace zev::testing

@@ -18,12 +18,18 @@
 
 namespace zev::testing
 {
-class ShopTest : public CityTest
+/// The sample tables, the shop's mapping and hooks and the recorded payments, on the city fixture's window, facade
+/// and dialog parts: Start in SetUp (after the city's), Stop in TearDown (before the city's). Warnings and price
+/// dialogs (with their icons) are recorded by the dialog part.
+struct ShopPart
 {
-protected:
-    void SetUp() override
+    ShopPart(WindowsPart& w, FacadePart& a, DialogsPart& d, std::vector<std::string>& r)
+        : windows(w), api(a), dialogs(d), requested(r)
     {
-        CityTest::SetUp();
+    }
+
+    void Start()
+    {
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {
@@ -37,7 +43,7 @@ protected:
         std::string mapping;
         for (const char* name : Own())
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             for (const char* own : Own())
@@ -48,15 +54,8 @@ protected:
             requested.push_back(name.str());
             return Text("");
         };
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                          bool) { warnings.push_back(title.str() + "/" + content.str()); };
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text& icon, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str());
-            lastSure = std::move(onSure);
-        };
+        dialogs.RecordWarnings();
+        dialogs.RecordPrices(true);
         ApiHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
         ApiHooks::IsStandIOSSubmit = [] { return false; };
         ApiHooks::IsWebSubmit = [] { return false; };
@@ -68,23 +67,23 @@ protected:
             payBack = std::move(onBack);
         };
         LocalPlayerData::SetCurrentUser("buyer");
-        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk = &windows.engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         BridgeRecorder::Clear();
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Xuchang");
         facade->isEnteredGame = true;
-        Player().playerId = Text("p5");
-        Player().nickName = Text("Cao");
-        Player().gold = 500;
-        Player().Level = 30;
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.gold = 500;
+        player.Level = 30;
     }
 
-    void TearDown() override
+    void Stop()
     {
         BridgeRecorder::Clear();
         ApiHooks::Clear();
         DropTables();
-        CityTest::TearDown();
     }
 
     static std::vector<const char*> Own()
@@ -95,9 +94,9 @@ protected:
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
+        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
+        windows.Settle();
+        return windows.Window<T>(name);
     }
 
     /// The oldest unanswered request of that name, as its message, or null.
@@ -110,12 +109,44 @@ protected:
     template <class T> void Answer(const std::string& url, Ref<T> reply)
     {
         server->Reply(url, std::move(reply));
-        StepFrames(2);
+        windows.engine.RunFrames(2);
     }
 
+    WindowsPart& windows;
+    FacadePart& api;
+    DialogsPart& dialogs;
+    std::vector<std::string>& requested;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
     GenSDKHelper* sdk = nullptr;
-    std::vector<std::string> warnings;
     std::vector<PayOrder> submitted;
     std::function<void(const Text&)> payBack;
+};
+
+/// The shop part on the city fixture, under the names the shop windows' tests use.
+class ShopTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        shop.Start();
+    }
+    void TearDown() override
+    {
+        shop.Stop();
+        CityTest::TearDown();
+    }
+
+    static std::vector<const char*> Own() { return ShopPart::Own(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return shop.Open<T>(name, pars); }
+    template <class T> const T* Request(const std::string& url) const { return shop.Request<T>(url); }
+    template <class T> void Answer(const std::string& url, Ref<T> reply) { shop.Answer(url, std::move(reply)); }
+
+    ShopPart shop{windows, api, dialogs, requested};
+    GenSDKHelper*& sdk = shop.sdk;
+    std::vector<std::string>& warnings = dialogs.warnings;
+    std::vector<PayOrder>& submitted = shop.submitted;
+    std::function<void(const Text&)>& payBack = shop.payBack;
 };
 } // namespace zev::testing

@@ -92,7 +92,7 @@ TEST_F(ChooseFirstWujiangTest, ConfirmingWithoutAValidChoiceOnlyWarns)
         warnings.clear();
         Window()->chooseIndex = index;
         Window()->Invoke(Variant(), Text("OnConfirmNickNameZevClick"));
-        EXPECT_EQ(warnings, (std::vector<std::string>{": warning_choose_first_wujiang"}));
+        EXPECT_EQ(warnings, (std::vector<std::string>{"/warning_choose_first_wujiang"}));
     }
     for (int i = 0; i < 5; ++i)
         engine->Step(Engine::DefaultStep);

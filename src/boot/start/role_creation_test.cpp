@@ -39,9 +39,9 @@ TEST_F(RoleCreationTest, ARefusedNameWarnsAndSendsNothing)
     OpenNaming();
     // The test packs carry no language file: the warnings show their keys.
     const std::pair<const char*, const char*> cases[] = {
-        {"Cao Cao", "tip: warning_name_no_blank"},
-        {"Zhuge,Liang", "tip: warning_name_invalid"},
-        {"ABCDEFGHIJKLM", "tip: warning_nickNameTooLong"},
+        {"Cao Cao", "tip/warning_name_no_blank"},
+        {"Zhuge,Liang", "tip/warning_name_invalid"},
+        {"ABCDEFGHIJKLM", "tip/warning_nickNameTooLong"},
     };
     for (const auto& [name, warning] : cases)
     {
@@ -70,7 +70,7 @@ TEST_F(RoleCreationTest, ANameTakenInTheZoneWarnsAndTheWindowStays)
     OpenNaming("cao-cao");
     BridgeRecorder::Clear();
     Confirm("Xuande");
-    EXPECT_EQ(warnings, (std::vector<std::string>{"tip: warning_nick_name_is_used"}));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"tip/warning_nick_name_is_used"}));
     EXPECT_EQ(UIController::instance()->currentWindow.str(), "ui_win_nickname");
     EXPECT_TRUE(BridgeRecorder::CallsOf("createRole").empty());
     EXPECT_TRUE(ZevHttpWrapper::instance()->RegTime.IsNullOrEmpty());

@@ -26,6 +26,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/zone.h"
+#include "ui/dialogs_testing.h"
 #include "ui/ui_controller.h"
 
 #include <functional>
@@ -99,10 +100,10 @@ protected:
         ASSERT_TRUE(RunChain());
         ASSERT_EQ(InitManager::instance()->end(), BootEnd::HandedOver) << InitManager::instance()->stopReason();
         ASSERT_TRUE(RunUntil([this] { return Start() && Shown(Start()->loginPanel); }));
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                          bool) { warnings.push_back(title.str() + ": " + content.str()); };
+        // The facade's warnings join the dialog part's, in its form.
+        dialogs.RecordWarnings();
         ApiHooks::ShowWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>)
-        { warnings.push_back(title.str() + ": " + content.str()); };
+        { warnings.push_back(title.str() + "/" + content.str()); };
         startZevUIManager* start = Start();
         start->account->SetValue(account);
         start->password->SetValue("");
@@ -180,6 +181,7 @@ protected:
     devserver::HandlerTable roles;
     std::mutex mutex;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> received;
-    std::vector<std::string> warnings;
+    DialogsPart dialogs;
+    std::vector<std::string>& warnings = dialogs.warnings;
 };
 } // namespace zev::testing

@@ -21,6 +21,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/codec.h"
 #include "protocol/transport/http_behaviour.h"
+#include "ui/dialogs_testing.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/popups/zev_float_view.h"
 
@@ -120,12 +121,7 @@ protected:
         facade->RegisterHooks();
         for (const char* popup : {"res/packs/ui_popups/alertview.json", "res/packs/ui_popups/floatView.json"})
             Instantiate(popup);
-        SysDelegate::showWarning =
-            [this](const Text& title, const Text& content, const Text&, std::function<void()> onSure, bool)
-        {
-            warnings.push_back(title.str() + ": " + content.str());
-            lastWarning = std::move(onSure);
-        };
+        dialogs.RecordWarnings();
         SysDelegate::clearStatus = []
         {
             if (InitManager* boot = InitManager::instance())
@@ -214,8 +210,9 @@ protected:
     }
     ZevHttpWrapper* facade = nullptr;
     startZevUIManager* window = nullptr;
-    std::vector<std::string> warnings;
-    std::function<void()> lastWarning;
+    DialogsPart dialogs;
+    std::vector<std::string>& warnings = dialogs.warnings;
+    std::function<void()>& lastWarning = dialogs.lastBack;
 
 private:
     std::map<std::string, Answer> answers;

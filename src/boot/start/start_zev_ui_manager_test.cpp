@@ -283,7 +283,7 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     Click(*window, "RegBtn");
     EXPECT_TRUE(Shown(window->register_));
     ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings.back(), "error: the account name is taken");
+    EXPECT_EQ(warnings.back(), "error/the account name is taken");
 
     engine.reset();
     SysDelegate::Clear();
@@ -295,7 +295,7 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     Type(window->password, "typed anew");
     EXPECT_TRUE(window->pwdStr.IsNull());
     Click(*window, "Login");
-    EXPECT_EQ(warnings.back(), "error: wrong password"); // the new digest is sent, and is wrong
+    EXPECT_EQ(warnings.back(), "error/wrong password"); // the new digest is sent, and is wrong
     EXPECT_EQ(DigestSent(received.Last<UserLoginRequest>("newUserLogin")), ZevMd5Pwd("typed anew").str());
     EXPECT_TRUE(Shown(window->loginPanel));
 
@@ -315,10 +315,10 @@ TEST_F(StartLoginTest, RegistrationChecksWarnAndOnlyTheWordFilterKeepsTheInputs)
         bool kept;
     };
     constexpr Case cases[] = {
-        {"a", "pp", "pp", "error: ShortAccount", false},
-        {"a#b", "pp", "pp", "error: InvalidAccount", false},
-        {"ab", "pp", "pq", "error: NotMacthPassword", false},
-        {"a,b", "pp", "pp", "tip: warning_name_invalid", true},
+        {"a", "pp", "pp", "error/ShortAccount", false},
+        {"a#b", "pp", "pp", "error/InvalidAccount", false},
+        {"ab", "pp", "pq", "error/NotMacthPassword", false},
+        {"a,b", "pp", "pp", "tip/warning_name_invalid", true},
     };
     for (const Case& c : cases)
     {
@@ -335,7 +335,7 @@ TEST_F(StartLoginTest, RegistrationChecksWarnAndOnlyTheWordFilterKeepsTheInputs)
     Type(window->account, "a#b");
     Type(window->password, "pp");
     Click(*window, "Login");
-    EXPECT_EQ(warnings.back(), "error: InvalidAccount");
+    EXPECT_EQ(warnings.back(), "error/InvalidAccount");
     EXPECT_TRUE(received.Names(Logins).empty());
 }
 
@@ -372,13 +372,13 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
         }
         LocalPrefs::SetBool("IsLogin", false); // no automatic login of the previous row's account
         SetAnswer("newUserLogin", Shaped(
-            [&c](UserLoginResponse& r)
-            {
-                r.RealNameInfo->Status = c.status;
-                r.RealNameInfo->FailCount = c.failCount;
-                r.RealNameInfo->IsAdult = c.adult;
-                r.RealNameInfo->IsTimeout = c.timeout;
-            }));
+                                      [&c](UserLoginResponse& r)
+                                      {
+                                          r.RealNameInfo->Status = c.status;
+                                          r.RealNameInfo->FailCount = c.failCount;
+                                          r.RealNameInfo->IsAdult = c.adult;
+                                          r.RealNameInfo->IsTimeout = c.timeout;
+                                      }));
         OpenStart();
         Type(window->account, "liubei");
         Type(window->password, "secret");
@@ -412,7 +412,7 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
         if (c.status == 7)
         {
             EXPECT_TRUE(Shown(window->loginPanel));
-            EXPECT_EQ(warnings, std::vector<std::string>{"error: 7"});
+            EXPECT_EQ(warnings, std::vector<std::string>{"error/7"});
             EXPECT_EQ(received.Names(Logins).size(), 1u);
         }
         engine.reset();
@@ -440,7 +440,7 @@ TEST_F(RealNameTest, TheFormIsSentThroughTheFacadeAndARefusalRestartsWithoutTheN
     ASSERT_TRUE(Shown(window->realNameWindow));
 
     Click(*window, "RealNameBtn");
-    EXPECT_EQ(warnings.back(), "error: RealName_EmptyError");
+    EXPECT_EQ(warnings.back(), "error/RealName_EmptyError");
     const char* name = "Sun Zhongmou";
     for (const char* number : {"12345", "123456789012345678"})
     {

@@ -51,7 +51,7 @@ protected:
         { opened.push_back(name.str() + (before3D ? " before3D" : "")); };
         ZoneHooks::setShowSysNotice = [this] { ++sysNotices; };
         ApiHooks::ShowWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>)
-        { warnings.push_back(title.str() + ": " + content.str()); };
+        { warnings.push_back(title.str() + "/" + content.str()); };
         Type(window->account, "cao-cao");
         Type(window->password, "secret");
         Click(*window, "Login");
@@ -61,13 +61,14 @@ protected:
     /// The zone login's reply as the test shapes it.
     void Answer(bool needNickName, std::string url)
     {
-        SetAnswer("doChooseZone", [needNickName, url](devserver::RequestContext&, const devserver::Handler&)
-        {
-            ZevLoginZoneResponse reply;
-            reply.needNickName = needNickName;
-            reply.url = Text(url);
-            return devserver::HandlerReply::Message(reply);
-        });
+        SetAnswer("doChooseZone",
+                  [needNickName, url](devserver::RequestContext&, const devserver::Handler&)
+                  {
+                      ZevLoginZoneResponse reply;
+                      reply.needNickName = needNickName;
+                      reply.url = Text(url);
+                      return devserver::HandlerReply::Message(reply);
+                  });
     }
 
     size_t ZoneLogins() { return received.Names({"doChooseZone"}).size(); }
@@ -129,16 +130,17 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
     Prefs::SetInt("privacyKey", 1);
     // The real handler decides; the address is moved to a path of the same server to see the switch.
     const std::string zoneUrl = server->Url() + "zone9/";
-    SetAnswer("doChooseZone", [zoneUrl](devserver::RequestContext& context, const devserver::Handler& handler)
-    {
-        devserver::HandlerReply reply = handler(context);
-        ZevLoginZoneResponse zone;
-        if (reply.IsError() || !ParseInto(zone, reply.message))
-            return reply;
-        EXPECT_EQ(zone.url.str().substr(0, 7), "http://");
-        zone.url = Text(zoneUrl);
-        return devserver::HandlerReply::Message(zone);
-    });
+    SetAnswer("doChooseZone",
+              [zoneUrl](devserver::RequestContext& context, const devserver::Handler& handler)
+              {
+                  devserver::HandlerReply reply = handler(context);
+                  ZevLoginZoneResponse zone;
+                  if (reply.IsError() || !ParseInto(zone, reply.message))
+                      return reply;
+                  EXPECT_EQ(zone.url.str().substr(0, 7), "http://");
+                  zone.url = Text(zoneUrl);
+                  return devserver::HandlerReply::Message(zone);
+              });
     Click(*window, "gotoGame");
     auto sent = received.Last<ZevLoginZoneRequest>("doChooseZone");
     ASSERT_TRUE(sent);
@@ -187,7 +189,7 @@ TEST_F(ZoneChoiceTest, AnUnusableServerAddressRefusesTheZoneLogin)
         EXPECT_TRUE(opened.empty());
         EXPECT_TRUE(Shown(window->zone));
         ASSERT_FALSE(warnings.empty());
-        EXPECT_EQ(warnings.back().substr(0, 7), "error: ");
+        EXPECT_EQ(warnings.back().substr(0, 6), "error/");
         warnings.clear();
     }
 }
@@ -253,7 +255,7 @@ TEST_F(ZoneChoiceTest, AZoneLoginErrorKeepsTheZoneArea)
 {
     Prefs::SetInt("privacyKey", 1);
     SetAnswer("doChooseZone", [](devserver::RequestContext&, const devserver::Handler&)
-    { return devserver::HandlerReply::Error(904, "no such zone"); });
+              { return devserver::HandlerReply::Error(904, "no such zone"); });
     Click(*window, "gotoGame");
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(Shown(window->zone));

@@ -25,24 +25,29 @@
 
 namespace zev::testing
 {
-class MainCityTest : public CityTest
+/// The main city's mapping, hooks, tables, SDK recorder and player, on the city fixture's window and facade parts:
+/// Start in SetUp (after the city's), Stop in TearDown (before the city's).
+struct MainCityPart
 {
-protected:
-    void SetUp() override
+    MainCityPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r, Text& d)
+        : windows(w), api(a), requested(r), redirect(d)
     {
-        CityTest::SetUp();
+    }
+
+    void Start()
+    {
         // The mapping is replaced whole: the test windows again, and the screen's own template.
         mainMapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mainMapping +=
                 std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mainMapping);
+        windows.manager->LoadAssetMapping(mainMapping);
         LocalPlayerData::SetCurrentUser("main-city-user");
         ButtonList::Clear();
         mainZevUIManager::ResetStatics();
         mainZevUIManager::RegisterHooks();
         BridgeRecorder::Clear();
-        sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        sdk = &windows.engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         std::vector<TableDef> tables{
             {"playerCourse",
              {{"key", {"15", "20", "30", "-1"}},
@@ -62,7 +67,7 @@ protected:
         facade->state.isInited = true; // the main data answer from the caches unless a test says otherwise
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Luoyang");
-        ZevPlayerInfo& player = Player();
+        ZevPlayerInfo& player = *facade->state.playerInfo;
         player.playerId = Text("p1");
         player.nickName = Text("Cao");
         player.Level = 35;
@@ -71,17 +76,16 @@ protected:
         player.gold = 50;
         player.power = 100;
         player.maxPower = 120;
-        Rules().maxWuJiangLevel = 80;
+        facade->state.sysInfo->maxWuJiangLevel = 80;
         OwnGenerals(2);
     }
 
-    void TearDown() override
+    void Stop()
     {
         DropTables();
         GlobalDelegate::debate = {};
         mainZevUIManager::ResetStatics();
         ButtonList::Clear();
-        CityTest::TearDown();
     }
 
     void OwnGenerals(int32_t n)
@@ -100,16 +104,17 @@ protected:
     void OpenMain()
     {
         redirect = Text("ui_win_main");
-        controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
-        ASSERT_TRUE(Settle());
+        windows.controller->uiManager->ZevTransTo(windows.Current(), Text("ui_win_main"), UIManager::Pars(), false,
+                                                  nullptr);
+        ASSERT_TRUE(windows.Settle());
         redirect = Text();
-        StepFrames(3);
+        windows.engine.RunFrames(3);
     }
 
     /// The screen, also while its show is still pending.
     mainZevUIManager* Main()
     {
-        const auto found = engine.world().FindAllOfType<mainZevUIManager>(true);
+        const auto found = windows.engine.world().FindAllOfType<mainZevUIManager>(true);
         return found.empty() ? nullptr : found.front();
     }
 
@@ -123,8 +128,40 @@ protected:
         return taken;
     }
 
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Text& redirect;
+    ZevHttpWrapper*& facade = api.wrapper;
     GenSDKHelper* sdk = nullptr;
     std::string mainMapping;          ///< the screen's and the test windows' asset mapping
-    std::vector<TableDef> moreTables; ///< tables a derived fixture adds (set before SetUp)
+    std::vector<TableDef> moreTables; ///< tables a fixture adds (set before Start)
+};
+
+/// The main city part on the city fixture, under the names the main city's tests use.
+class MainCityTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        mainCity.Start();
+    }
+    void TearDown() override
+    {
+        mainCity.Stop();
+        CityTest::TearDown();
+    }
+
+    void OwnGenerals(int32_t n) { mainCity.OwnGenerals(n); }
+    void OpenMain() { mainCity.OpenMain(); }
+    mainZevUIManager* Main() { return mainCity.Main(); }
+    static std::string TextOf(const Handle<ui::Label>& label) { return MainCityPart::TextOf(label); }
+    std::vector<std::string> TakeRequested() { return mainCity.TakeRequested(); }
+
+    MainCityPart mainCity{windows, api, requested, redirect};
+    GenSDKHelper*& sdk = mainCity.sdk;
+    std::string& mainMapping = mainCity.mainMapping;
+    std::vector<TableDef>& moreTables = mainCity.moreTables;
 };
 } // namespace zev::testing

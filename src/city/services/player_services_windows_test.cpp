@@ -37,15 +37,14 @@ protected:
     void SetUp() override
     {
         ServicesWindowsTest::SetUp();
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                          bool) { warnings.push_back(title.str() + "/" + content.str()); };
+        dialogs.RecordWarnings();
         Player().playerId = Text("p1");
         Player().nickName = Text("Liu");
     }
 
     static std::string Shown(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
 
-    std::vector<std::string> warnings;
+    std::vector<std::string>& warnings = dialogs.warnings;
 };
 } // namespace
 

@@ -67,13 +67,7 @@ protected:
     void SetUp() override
     {
         JiangLiTest::SetUp();
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text& icon, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str());
-            lastSure = std::move(onSure);
-        };
+        dialogs.RecordPrices(true);
     }
 
     monthcardZevUIManager* MonthPanel(jiangliZevUIManager*& centre)

@@ -29,7 +29,7 @@ protected:
         Rules().equipupLevelId = 20;
         Rules().maxEquipLevel = 80;
         Player().silver = 1000;
-        SysDelegate::playUISound = [this](const Text& sound) { sounds.push_back(sound.str()); };
+        dialogs.RecordSounds();
     }
 
     /// The page on an object with every widget of its lists; the tabs and cards carry their own lists.
@@ -82,7 +82,7 @@ protected:
     }
     static bool Shown(const Handle<GameObject>& object) { return object.Get() && object.Get()->activeSelf(); }
 
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = dialogs.sounds;
 };
 
 TEST_F(EquipUpgradeTest, TheChosenPieceShowsItsCardsValuesAndPriceAndTheTabsTheirPieces)

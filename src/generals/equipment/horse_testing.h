@@ -49,14 +49,6 @@ protected:
         });
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&,
-                                            std::function<void()> onCancel, const Text&, std::function<void()> onSure,
-                                            bool, bool, bool, std::function<void()>)
-        {
-            alerts.push_back(title.str() + "/" + content.str());
-            lastCancel = std::move(onCancel);
-            lastSure = std::move(onSure);
-        };
         Player().gold = 100;
         Player().playerId = Text("p1");
         // The few texts whose formats the tests read; every other key shows as itself.
@@ -264,7 +256,7 @@ protected:
     HorseZevUIManager* page = nullptr;
     std::vector<std::string> warnings;
     std::vector<std::string> reports;
-    std::function<void()> lastCancel;
+    std::function<void()>& lastCancel = dialogs.lastCancel;
     int updates = 0;
     DetailPart detail{engine, facade, server};
     EquipmentPart equipment{detail};

@@ -30,7 +30,7 @@ protected:
         Rules().maxEquipStar = 15;
         Rules().maxEquipLevel = 80;
         Player().silver = 1000;
-        SysDelegate::playUISound = [this](const Text& sound) { sounds.push_back(sound.str()); };
+        dialogs.RecordSounds();
     }
 
     WeaponUpgradeZevUIManager& MakePage()
@@ -92,7 +92,7 @@ protected:
     }
     static bool Shown(const Handle<GameObject>& object) { return object.Get() && object.Get()->activeSelf(); }
 
-    std::vector<std::string> sounds;
+    std::vector<std::string>& sounds = dialogs.sounds;
 };
 
 TEST_F(WeaponUpgradeTest, BreakUpStatusesSplitIntoShowsAndTheirToasts)

@@ -21,12 +21,15 @@ namespace zev::testing
 {
 using Names = std::vector<std::string>;
 
-class PveFormationTest : public MainCityTest
+/// The formation screens' mapping, hooks, generals and strategist data beside the main city part: Start after it,
+/// Stop before it.
+struct PveFormationPart
 {
-protected:
-    void SetUp() override
+    explicit PveFormationPart(MainCityPart& m) : mainCity(m) {}
+
+    void Start()
     {
-        MainCityTest::SetUp();
+        ZevHttpWrapper* facade = mainCity.facade;
         std::string mapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
@@ -34,15 +37,15 @@ protected:
                                  "ui_item_AddWiseSkill", "ui_win_alwaysAttackformation", "ui_win_tongtianformation",
                                  "ui_item_alwaysattackformationwujiang", "ui_item_tongtianformationwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        mainCity.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
             if (n == "ui_win_pveformation" || n == "ui_win_alwaysAttackformation" || n == "ui_win_tongtianformation" ||
                 n.starts_with("ui_item_"))
                 return name;
-            requested.push_back(n);
-            return redirect.IsNull() ? Text("") : redirect;
+            mainCity.requested.push_back(n);
+            return mainCity.redirect.IsNull() ? Text("") : mainCity.redirect;
         };
         facade->state.wuJCache->wuJiangs = List<Ref<WuJiangBase>>::New();
         auto reply = MakeRef<ZevInitWiseSkillResp>();
@@ -60,11 +63,7 @@ protected:
         }
         facade->wiseSkillResp = reply;
     }
-    void TearDown() override
-    {
-        ScriptValueHooks::Clear();
-        MainCityTest::TearDown();
-    }
+    void Stop() { ScriptValueHooks::Clear(); }
 
     /// An owned general in the cache (front: posType 0).
     Ref<WuJiangBase> Own(const std::string& name, int32_t posType, int32_t fight)
@@ -75,7 +74,7 @@ protected:
         general->posType = posType;
         general->fight = fight;
         general->level = 10;
-        facade->state.wuJCache->wuJiangs.Add(general);
+        mainCity.facade->state.wuJCache->wuJiangs.Add(general);
         return general;
     }
     static Ref<ZevFormation> Stored(std::initializer_list<const char*> names,
@@ -101,9 +100,11 @@ protected:
 
     pveformationZevUIManager* Open(const UIManager::Pars& pars)
     {
-        controller->uiManager->ZevShowWindow(Current(), Text("ui_win_pveformation"), pars, false, nullptr);
-        EXPECT_TRUE(Settle());
-        return Window<pveformationZevUIManager>("ui_win_pveformation");
+        WindowsPart& windows = mainCity.windows;
+        windows.controller->uiManager->ZevShowWindow(windows.Current(), Text("ui_win_pveformation"), pars, false,
+                                                     nullptr);
+        EXPECT_TRUE(windows.Settle());
+        return windows.Window<pveformationZevUIManager>("ui_win_pveformation");
     }
     static UIManager::Pars ParsOf(std::initializer_list<Variant> values)
     {
@@ -139,7 +140,7 @@ protected:
     /// Taps the row showing the general, through the row's own click (after the clicks' debounce time).
     void TapRow(const pveformationZevUIManager& screen, const std::string& name)
     {
-        StepFrames(4);
+        mainCity.windows.engine.RunFrames(4);
         for (const Handle<GameObject>& row : screen.list->ZevItems())
         {
             auto* item = row->GetComponent<ZevFormationWuJiangItem>();
@@ -167,13 +168,65 @@ protected:
     /// Clicks a button of the window template by its object path, through the window's event routing.
     void Click(pveformationZevUIManager& screen, const std::string& path)
     {
-        StepFrames(4);
+        mainCity.windows.engine.RunFrames(4);
         GameObject* button = screen.transform().Find(path) ? &screen.transform().Find(path)->gameObject() : nullptr;
         ASSERT_NE(button, nullptr) << path;
         button->GetComponent<UIEvent>()->OnClick();
     }
 
+    MainCityPart& mainCity;
     std::vector<VariantList> fights;
+};
+
+/// The main city and formation parts on the city fixture, under the names the formation screens' tests use.
+class PveFormationTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        mainCity.Start();
+        formation.Start();
+    }
+    void TearDown() override
+    {
+        formation.Stop();
+        mainCity.Stop();
+        CityTest::TearDown();
+    }
+
+    void OpenMain() { mainCity.OpenMain(); }
+    mainZevUIManager* Main() { return mainCity.Main(); }
+
+    Ref<WuJiangBase> Own(const std::string& name, int32_t posType, int32_t fight)
+    {
+        return formation.Own(name, posType, fight);
+    }
+    static Ref<ZevFormation> Stored(std::initializer_list<const char*> names,
+                                    std::initializer_list<const char*> skills = {})
+    {
+        return PveFormationPart::Stored(names, skills);
+    }
+    template <class F> static Variant Fn(F function) { return PveFormationPart::Fn(std::move(function)); }
+    Variant Recorder() { return formation.Recorder(); }
+    pveformationZevUIManager* Open(const UIManager::Pars& pars) { return formation.Open(pars); }
+    static UIManager::Pars ParsOf(std::initializer_list<Variant> values) { return PveFormationPart::ParsOf(values); }
+    static Names Slots(const pveformationZevUIManager& screen) { return PveFormationPart::Slots(screen); }
+    static Names Rows(const pveformationZevUIManager& screen) { return PveFormationPart::Rows(screen); }
+    void TapRow(const pveformationZevUIManager& screen, const std::string& name) { formation.TapRow(screen, name); }
+    static ZevFormationWuJiangItem* RowItem(const pveformationZevUIManager& screen, const std::string& name)
+    {
+        return PveFormationPart::RowItem(screen, name);
+    }
+    static std::string ButtonLook(const pveformationZevUIManager& screen)
+    {
+        return PveFormationPart::ButtonLook(screen);
+    }
+    void Click(pveformationZevUIManager& screen, const std::string& path) { formation.Click(screen, path); }
+
+    MainCityPart mainCity{windows, api, requested, redirect};
+    PveFormationPart formation{mainCity};
+    std::vector<VariantList>& fights = formation.fights;
 };
 
 inline Names NamesOf(const Variant& list)

@@ -66,14 +66,15 @@ inline constexpr const char* StrategistTexts = "wiseSkill_AdvanceNum = +{0}\n"
                                                "cancel = Cancel\n"
                                                "sure = OK\n";
 
-/// The strategist tables, texts, atlases in memory and a strategist reply in the cache, over a fixture
-/// that holds an engine and a facade.
-template <class Base> class WithStrategist : public Base
+/// The strategist tables, texts, atlases in memory and a strategist reply in the cache, on a fixture's engine and
+/// facade: Start in SetUp (after the facade's), Stop in TearDown.
+struct StrategistPart
 {
-protected:
-    [[nodiscard]] virtual ZevHttpWrapper& Facade() const = 0;
+    StrategistPart(Engine& e, ZevHttpWrapper*& f) : engine(e), facade(f) {}
 
-    void SetUpStrategist()
+    [[nodiscard]] ZevHttpWrapper& Facade() const { return *facade; }
+
+    void Start()
     {
         UseTables(StrategistTables());
         Localization::SetLanguageSource(
@@ -83,7 +84,7 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        atlases = &this->engine.CreateObject("atlasManager").template AddComponent<AtlasManager>();
+        atlases = &engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         for (const char* name : {"atlas_wiseskill", "atlas_head", "atlas_headGray", "atlas_general"})
         {
             auto atlas = std::make_shared<Atlas>();
@@ -92,7 +93,7 @@ protected:
         }
         Facade().wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
     }
-    void TearDownStrategist()
+    void Stop()
     {
         Localization::SetLanguageSource({});
         DropTables();
@@ -165,22 +166,49 @@ protected:
         Facade().therionBossHintInfo->feedNum = feedNum;
     }
 
+    Engine& engine;
+    ZevHttpWrapper*& facade;
     AtlasManager* atlases = nullptr;
 };
 
-class StrategistTest : public WithStrategist<FacadeTest>
+/// The strategist part on the facade fixture, under the names the strategist rules' tests use.
+class StrategistTest : public FacadeTest
 {
 protected:
     void SetUp() override
     {
         FacadeTest::SetUp();
-        SetUpStrategist();
+        strategist.Start();
     }
     void TearDown() override
     {
-        TearDownStrategist();
+        strategist.Stop();
         FacadeTest::TearDown();
     }
-    [[nodiscard]] ZevHttpWrapper& Facade() const override { return *wrapper; }
+
+    void UseTables(const std::vector<TableDef>& tables) { strategist.UseTables(tables); }
+    ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
+    Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
+                               int32_t expCoefficient = 1)
+    {
+        return strategist.AddSkill(id, type, activateItemNum, expCoefficient);
+    }
+    static Ref<ZevWiseSkillData> Data(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                      int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return StrategistPart::Data(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    Ref<ZevWiseSkillData> AddData(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                  int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return strategist.AddData(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    static Ref<WiseSkillPassiveItem> Passive(int32_t attributeId, int32_t addVal)
+    {
+        return StrategistPart::Passive(attributeId, addVal);
+    }
+    void FeedBeast(int32_t feedNum) { strategist.FeedBeast(feedNum); }
+
+    StrategistPart strategist{engine, wrapper};
 };
 } // namespace zev::testing

@@ -43,13 +43,7 @@ protected:
             });
         Localization::instance()->LoadLanguage(Text("en"));
         engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    std::function<void()>, const Text&, std::function<void()> onSure,
-                                                    bool, const Text& icon, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str());
-            lastSure = std::move(onSure);
-        };
+        dialogs.RecordPrices(true);
 
         GameObject& host = engine.CreateObject("ui_win_tavernInvite");
         window = &host.AddComponent<TavernInviteZevUIManager>();

@@ -15,13 +15,13 @@
 
 namespace zev::testing
 {
-class WiseSkillWindowTest : public WithStrategist<CityTest>
+class WiseSkillWindowTest : public CityTest
 {
 protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        SetUpStrategist();
+        strategist.Start();
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
@@ -37,21 +37,34 @@ protected:
             requested.push_back(n);
             return redirect.IsNull() ? Text("") : redirect;
         };
-        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text&,
-                                            std::function<void()> onCancel, const Text&, std::function<void()> onSure,
-                                            bool, bool, bool, std::function<void()>)
-        {
-            alerts.push_back(title.str() + "/" + content.str());
-            lastSure = std::move(onSure);
-            lastCancel = std::move(onCancel);
-        };
     }
     void TearDown() override
     {
-        TearDownStrategist();
+        strategist.Stop();
         CityTest::TearDown();
     }
-    [[nodiscard]] ZevHttpWrapper& Facade() const override { return *facade; }
+
+    ZevInitWiseSkillResp& Resp() const { return strategist.Resp(); }
+    Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
+                               int32_t expCoefficient = 1)
+    {
+        return strategist.AddSkill(id, type, activateItemNum, expCoefficient);
+    }
+    static Ref<ZevWiseSkillData> Data(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                      int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return StrategistPart::Data(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    Ref<ZevWiseSkillData> AddData(const std::string& id, int32_t state, int32_t intensifyLevel = 1,
+                                  int32_t advanceLevel = 0, int32_t exp = 0)
+    {
+        return strategist.AddData(id, state, intensifyLevel, advanceLevel, exp);
+    }
+    static Ref<WiseSkillPassiveItem> Passive(int32_t attributeId, int32_t addVal)
+    {
+        return StrategistPart::Passive(attributeId, addVal);
+    }
+    void SetItem(const std::string& id, int32_t count) { strategist.SetItem(id, count); }
 
     WiseSkillZevUIManager* Open()
     {
@@ -73,6 +86,7 @@ protected:
     static std::string LabelText(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }
 
-    std::function<void()> lastCancel;
+    StrategistPart strategist{engine, facade};
+    std::function<void()>& lastCancel = dialogs.lastCancel;
 };
 } // namespace zev::testing

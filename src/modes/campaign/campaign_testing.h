@@ -25,16 +25,19 @@
 
 namespace zev::testing
 {
-class CampaignTest : public CityTest
+/// The campaign's tables, mapping, hooks and cache, on the city fixture's window and facade parts: Start in SetUp
+/// (after the city's), Stop in TearDown (before the city's).
+struct CampaignPart
 {
-protected:
     /// The windows the launcher and the formation window are stood in for by.
     static constexpr const char* LauncherStandIn = "ui_win_a";
     static constexpr const char* FormationStandIn = "ui_win_b";
 
-    void SetUp() override
+    CampaignPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+
+    /// The price dialogs are the city fixture's to record: it records them after this.
+    void Start()
     {
-        CityTest::SetUp();
         std::vector<std::string> keys, ids, titles, xs, ys;
         for (int32_t c : {1, 2, 3, 101, 102})
             for (int32_t s = 1; s <= (c > 100 ? 4 : 10); ++s)
@@ -75,14 +78,24 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
         // A launcher opened with the other windows hidden goes by its own name: a recording window's template.
         mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",       "ui_win_a",         "ui_win_b", "ui_win_c",
-                                                   "ui_win_pve",        "ui_item_pvedaguan", "ui_win_pvexiaoguandetail",
-                                                   "ui_item_drop",      "ui_win_saodang",   "ui_win_battleend_itemContent",
-                                                   "ui_win_battleend_pvewujiangContent", "ui_win_pveChapterReward",
-                                                   "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+            static const std::set<std::string> own{"ui_win_home",
+                                                   "ui_win_a",
+                                                   "ui_win_b",
+                                                   "ui_win_c",
+                                                   "ui_win_pve",
+                                                   "ui_item_pvedaguan",
+                                                   "ui_win_pvexiaoguandetail",
+                                                   "ui_item_drop",
+                                                   "ui_win_saodang",
+                                                   "ui_win_battleend_itemContent",
+                                                   "ui_win_battleend_pvewujiangContent",
+                                                   "ui_win_pveChapterReward",
+                                                   "ui_win_liezhuan",
+                                                   "ui_item_liezhuanwujiang",
+                                                   "ui_item_liezhuanxiaoguan",
                                                    "ui_win_liezhuanxiaoguandetail"};
             const std::string& n = name.str();
             if (own.contains(n))
@@ -94,32 +107,31 @@ protected:
                 return Text(FormationStandIn);
             return Text("");
         };
-        RecordBuyCountAlerts();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Xuchang");
-        Player().playerId = Text("p5");
-        Player().nickName = Text("Cao");
-        Player().gold = 500;
-        Player().power = 100;
-        Player().Level = 30;
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.gold = 500;
+        player.power = 100;
+        player.Level = 30;
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->pveGuanQiaCount = 2;
         vip0->liezhuanGuanQiaCount = 3;
-        Rules().buyCountList.Add(vip0);
+        facade->state.sysInfo->buyCountList.Add(vip0);
         InstallModes();
         pveZevUIManager::ZevClearStage();
         pveZevUIManager::currentModel = 0;
         MakeCampaign(2, 5, {});
     }
 
-    void TearDown() override
+    void Stop()
     {
         BridgeRecorder::Clear();
         DropTables();
-        CityTest::TearDown();
     }
 
     static std::string ZevStageKey(int32_t c, int32_t s) { return ZevPVEHelper::GetXiaoGuanKey(c, s).str(); }
@@ -195,9 +207,9 @@ protected:
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
+        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
+        windows.Settle();
+        return windows.Window<T>(name);
     }
 
     /// The oldest unanswered request of that name, as its message, or null.
@@ -210,10 +222,55 @@ protected:
     /// The battle launcher's stand-in when it is the current window.
     RecordingWindow* Launcher() const
     {
-        return controller->currentWindow == LauncherStandIn && Current() ? Current()->GetComponent<RecordingWindow>()
-                                                                             : nullptr;
+        return windows.controller->currentWindow == LauncherStandIn && windows.Current()
+                   ? windows.Current()->GetComponent<RecordingWindow>()
+                   : nullptr;
     }
 
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Engine& engine = windows.engine;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
     GenSDKHelper* sdk = nullptr;
+};
+
+/// The campaign part on the city fixture, under the names the campaign windows' tests use.
+class CampaignTest : public CityTest
+{
+protected:
+    static constexpr const char* LauncherStandIn = CampaignPart::LauncherStandIn;
+    static constexpr const char* FormationStandIn = CampaignPart::FormationStandIn;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        campaign.Start();
+        RecordBuyCountAlerts();
+    }
+    void TearDown() override
+    {
+        campaign.Stop();
+        CityTest::TearDown();
+    }
+
+    static std::string ZevStageKey(int32_t c, int32_t s) { return CampaignPart::ZevStageKey(c, s); }
+    void MakeCampaign(int32_t frontierChapter, int32_t frontierStage, const std::vector<bool>& hard)
+    {
+        campaign.MakeCampaign(frontierChapter, frontierStage, hard);
+    }
+    Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return campaign.Stage(c, s); }
+    void GiveTokens(int32_t count) { campaign.GiveTokens(count); }
+    static std::string Reports() { return CampaignPart::Reports(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return campaign.Open<T>(name, pars);
+    }
+    template <class T> const T* Request(const std::string& url) const { return campaign.Request<T>(url); }
+    RecordingWindow* Launcher() const { return campaign.Launcher(); }
+
+    CampaignPart campaign{windows, api, requested};
+    GenSDKHelper*& sdk = campaign.sdk;
 };
 } // namespace zev::testing

@@ -30,9 +30,10 @@
 
 namespace zev::testing
 {
-class ExploreTest : public CampaignTest
+/// The exploration's tables, texts, mapping, generals and journey record beside the campaign part: Start after
+/// it, Stop before it.
+struct ExplorePart
 {
-protected:
     static constexpr std::string_view Texts = "explorestartcity = Luoyang\n"
                                               "exploretime = {0}h{1}m\n"
                                               "explorestarted = travelling\n"
@@ -43,9 +44,12 @@ protected:
                                               "exploreeventresult = {0} in {1}: {2} +{3} x{4}\n"
                                               "exploreeventstartresult = {0} leaves {1}\n\n";
 
-    void SetUp() override
+    explicit ExplorePart(CampaignPart& c) : campaign(c) {}
+
+    void Start()
     {
-        CampaignTest::SetUp();
+        Engine& engine = campaign.engine;
+        ZevHttpWrapper* facade = campaign.facade;
         auto root = MakeRoot({
             {"pve_daguan",
              {{"daguanID", {"PVE_01", "PVE_02", "PVE_03"}},
@@ -77,32 +81,38 @@ protected:
 
         if (!Localization::instance())
             engine.CreateObject("Localization").AddComponent<Localization>();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
+        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                        { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
 
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_explore", "ui_item_exploreevent", "ui_item_explorereward", "ui_item_exploredaguan",
-                                 "ui_win_exploreformation", "ui_win_exploregrade"})
+        for (const char* name : {"ui_win_explore", "ui_item_exploreevent", "ui_item_explorereward",
+                                 "ui_item_exploredaguan", "ui_win_exploreformation", "ui_win_exploregrade"})
             mapping += std::string(name) + ",Sources/Product/UI/Explore/" + name + ".prefab\r\n";
         mapping += "ui_item_formationwujiang,Sources/Product/UI/Windows/ui_item_formationwujiang.prefab\r\n";
         for (const char* name : {"ui_item_smallstar", "ui_item_star"})
             mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
         mapping += "fx_loop,Sources/Product/UI/Effects/fx_loop.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        campaign.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",           "ui_win_a",
-                                                   "ui_win_b",              "ui_win_c",
-                                                   "ui_win_explore",        "ui_item_exploreevent",
-                                                   "ui_item_explorereward", "ui_item_exploredaguan",
-                                                   "ui_win_exploreformation", "ui_win_exploregrade",
-                                                   "ui_item_formationwujiang", "ui_item_smallstar",
-                                                   "ui_item_star",          "fx_loop"};
-            requested.push_back(name.str());
+            static const std::set<std::string> own{"ui_win_home",
+                                                   "ui_win_a",
+                                                   "ui_win_b",
+                                                   "ui_win_c",
+                                                   "ui_win_explore",
+                                                   "ui_item_exploreevent",
+                                                   "ui_item_explorereward",
+                                                   "ui_item_exploredaguan",
+                                                   "ui_win_exploreformation",
+                                                   "ui_win_exploregrade",
+                                                   "ui_item_formationwujiang",
+                                                   "ui_item_smallstar",
+                                                   "ui_item_star",
+                                                   "fx_loop"};
+            campaign.requested.push_back(name.str());
             return own.contains(name.str()) ? name : Text("");
         };
         LocalPlayerData::SetBool("RuleDialog_11", false);
@@ -118,7 +128,7 @@ protected:
             fight -= 100;
             facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
         }
-        Player().VipLevel = 5;
+        facade->state.playerInfo->VipLevel = 5;
         Record() = MakeRef<ZevInitExploreResp>();
         Record()->resp = MakeRef<ZevExploreResp>();
         Record()->exploreVisitMoney = 30;
@@ -128,13 +138,9 @@ protected:
             Record()->dailyWuJiangs.Add(Text(name));
     }
 
-    void TearDown() override
-    {
-        Localization::SetLanguageSource({});
-        CampaignTest::TearDown();
-    }
+    void Stop() { Localization::SetLanguageSource({}); }
 
-    Ref<ZevInitExploreResp>& Record() { return facade->state.exploreCache->resp; }
+    Ref<ZevInitExploreResp>& Record() { return campaign.facade->state.exploreCache->resp; }
     ZevExploreResp& Journey() { return *Record()->resp; }
 
     /// One result: event id (-1 the departure), seconds, city, reward and count.
@@ -152,7 +158,8 @@ protected:
         return r;
     }
     /// A running journey of the grade with `leftMs` left, one item per general.
-    void Travel(int32_t grade, int64_t leftMs, const std::vector<std::pair<const char*, std::vector<Ref<ZevEventResult>>>>& items)
+    void Travel(int32_t grade, int64_t leftMs,
+                const std::vector<std::pair<const char*, std::vector<Ref<ZevEventResult>>>>& items)
     {
         Journey().status = 1;
         Journey().grade = grade;
@@ -170,17 +177,17 @@ protected:
 
     exploreZevUIManager* OpenExplore()
     {
-        exploreZevUIManager* w = Open<exploreZevUIManager>("ui_win_explore");
+        exploreZevUIManager* w = campaign.Open<exploreZevUIManager>("ui_win_explore");
         if (w)
-            server->Drop("LoadExploreResp"); // the opening's refresh answers nothing here
+            campaign.server->Drop("LoadExploreResp"); // the opening's refresh answers nothing here
         return w;
     }
 
     /// One second of the facade's clock, then the second's frames.
     void Second()
     {
-        facade->ClockTick(1);
-        StepFrames(30);
+        campaign.facade->ClockTick(1);
+        campaign.engine.RunFrames(30);
     }
 
     static std::string LabelText(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
@@ -209,5 +216,60 @@ protected:
                 s += (s.empty() ? "" : " ") + r->itemName.str() + " x" + std::to_string(r->count);
         return s;
     }
+
+    CampaignPart& campaign;
+};
+
+/// The campaign and exploration parts on the city fixture, under the names the exploration tests use.
+class ExploreTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        campaign.Start();
+        RecordBuyCountAlerts();
+        explore.Start();
+    }
+    void TearDown() override
+    {
+        explore.Stop();
+        campaign.Stop();
+        CityTest::TearDown();
+    }
+
+    void MakeCampaign(int32_t frontierChapter, int32_t frontierStage, const std::vector<bool>& hard)
+    {
+        campaign.MakeCampaign(frontierChapter, frontierStage, hard);
+    }
+    static std::string Reports() { return CampaignPart::Reports(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return campaign.Open<T>(name, pars);
+    }
+    template <class T> const T* Request(const std::string& url) const { return campaign.Request<T>(url); }
+
+    Ref<ZevInitExploreResp>& Record() { return explore.Record(); }
+    ZevExploreResp& Journey() { return explore.Journey(); }
+    static Ref<ZevEventResult> Result(int32_t eventId, int32_t seconds, const char* city, const char* reward,
+                                      int32_t count, const char* combo = "")
+    {
+        return ExplorePart::Result(eventId, seconds, city, reward, count, combo);
+    }
+    void Travel(int32_t grade, int64_t leftMs,
+                const std::vector<std::pair<const char*, std::vector<Ref<ZevEventResult>>>>& items)
+    {
+        explore.Travel(grade, leftMs, items);
+    }
+    exploreZevUIManager* OpenExplore() { return explore.OpenExplore(); }
+    void Second() { explore.Second(); }
+    static std::string LabelText(const Handle<ui::Label>& label) { return ExplorePart::LabelText(label); }
+    static bool Shown(const Handle<GameObject>& o) { return ExplorePart::Shown(o); }
+    template <class T> static std::vector<T> Shown(const List<T>& values) { return ExplorePart::Shown(values); }
+    static std::string Events(const exploreZevUIManager& w) { return ExplorePart::Events(w); }
+    static std::string Rewards(const exploreZevUIManager& w) { return ExplorePart::Rewards(w); }
+
+    CampaignPart campaign{windows, api, requested};
+    ExplorePart explore{campaign};
 };
 } // namespace zev::testing

@@ -20,16 +20,19 @@
 
 namespace zev::testing
 {
-class ChallengeTest : public CityTest
+/// The challenge windows' mapping, texts, hooks and cached records, on the city fixture's window and facade parts:
+/// Start in SetUp (after the city's), Stop in TearDown (before the city's).
+struct ChallengePart
 {
-protected:
     static constexpr const char* LauncherStandIn = "ui_win_a";
     static constexpr const char* FormationStandIn = "ui_win_b";
     static constexpr const char* RankStandIn = "ui_win_c";
 
-    void SetUp() override
+    ChallengePart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+
+    /// The price dialogs are the city fixture's to record: it records them after this.
+    void Start()
     {
-        CityTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -62,9 +65,8 @@ protected:
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
-                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend",
-                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd",
-                                 "ui_win_GuoGuanFormation"})
+                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend", "ui_win_GuoGuan",
+                                 "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd", "ui_win_GuoGuanFormation"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
@@ -73,11 +75,12 @@ protected:
         for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
-        mapping += "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
+        mapping +=
+            "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         mapping += extraMapping;
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             static const std::set<std::string> own{"ui_win_home",
@@ -110,17 +113,17 @@ protected:
                 return Text(RankStandIn);
             return Text("");
         };
-        RecordBuyCountAlerts();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Xuchang");
-        Player().playerId = Text("p5");
-        Player().nickName = Text("Cao");
-        Player().gold = 500;
-        Player().Level = 35;
-        Rules().unlockXianRenLevel = 15;
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.gold = 500;
+        player.Level = 35;
+        facade->state.sysInfo->unlockXianRenLevel = 15;
 
         auto battle = MakeRef<ZevFormation>();
         battle->bossID = Text("boss_x");
@@ -161,11 +164,10 @@ protected:
         m.formation->wuJiangs.Add(Text("wujiang_a"));
     }
 
-    void TearDown() override
+    void Stop()
     {
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        CityTest::TearDown();
     }
 
     /// Answers the mode's reload of the show with the cached record as it stands.
@@ -186,7 +188,7 @@ protected:
         // The strategist-skill display's load is not these windows' concern: let the queue go on.
         if (server->Open("InitWiseSkill"))
             server->Drop("InitWiseSkill");
-        Settle();
+        windows.Settle();
     }
 
     XianRenResp& XianRen() const { return *facade->state.xianRenCache->resp; }
@@ -194,9 +196,9 @@ protected:
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
+        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
+        windows.Settle();
+        return windows.Window<T>(name);
     }
 
     /// The oldest unanswered request of that name, as its message, or null.
@@ -209,7 +211,9 @@ protected:
     /// A recording stand-in when it is the current window.
     RecordingWindow* Showing(const char* standIn) const
     {
-        return controller->currentWindow == standIn && Current() ? Current()->GetComponent<RecordingWindow>() : nullptr;
+        return windows.controller->currentWindow == standIn && windows.Current()
+                   ? windows.Current()->GetComponent<RecordingWindow>()
+                   : nullptr;
     }
 
     /// The spend reports, each as consume(args).
@@ -229,7 +233,51 @@ protected:
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     static bool Shown(const Handle<GameObject>& o) { return o && o->activeSelf(); }
 
-    std::string extraMapping; ///< set before SetUp for further names
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Engine& engine = windows.engine;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
+    std::string extraMapping; ///< set before Start for further names
     GenSDKHelper* sdk = nullptr;
+};
+
+/// The challenge part on the city fixture, under the names the boss modes' tests use.
+class ChallengeTest : public CityTest
+{
+protected:
+    static constexpr const char* LauncherStandIn = ChallengePart::LauncherStandIn;
+    static constexpr const char* FormationStandIn = ChallengePart::FormationStandIn;
+    static constexpr const char* RankStandIn = ChallengePart::RankStandIn;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        challenge.Start();
+        RecordBuyCountAlerts();
+    }
+    void TearDown() override
+    {
+        challenge.Stop();
+        CityTest::TearDown();
+    }
+
+    void AnswerReloads() { challenge.AnswerReloads(); }
+    XianRenResp& XianRen() const { return challenge.XianRen(); }
+    ZevMoWangResp& MoWang() const { return challenge.MoWang(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return challenge.Open<T>(name, pars);
+    }
+    template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
+    RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
+    static std::string Reports() { return ChallengePart::Reports(); }
+    ZevBattleLoading& Cover() { return challenge.Cover(); }
+    static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
+
+    ChallengePart challenge{windows, api, requested};
+    std::string& extraMapping = challenge.extraMapping;
+    GenSDKHelper*& sdk = challenge.sdk;
 };
 } // namespace zev::testing

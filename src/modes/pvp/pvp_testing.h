@@ -19,14 +19,20 @@
 
 namespace zev::testing
 {
-class PvpTest : public CityTest
+/// The PVP pack's mapping, texts, hooks and the spend reports, on the city fixture's window and facade parts: Start
+/// in SetUp (after the city's), Stop in TearDown (before the city's).
+struct PvpPart
 {
-protected:
+    PvpPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r, Text& d)
+        : windows(w), api(a), requested(r), redirect(d)
+    {
+    }
+
     /// The templates of the PVP pack, by name.
     static const std::vector<std::string>& PvpTemplates()
     {
-        static const std::vector<std::string> names{
-            "pvpbottom", "ui_win_pvp", "ui_item_pvpladderrank", "ui_win_rankreward", "ui_item_rankreward", "ui_win_pvpbattleend"};
+        static const std::vector<std::string> names{"pvpbottom",         "ui_win_pvp",         "ui_item_pvpladderrank",
+                                                    "ui_win_rankreward", "ui_item_rankreward", "ui_win_pvpbattleend"};
         return names;
     }
 
@@ -46,9 +52,9 @@ protected:
                                               "pvpnexthostilitytime = back in {0}\n"
                                               "pvphostility = Strike back\n";
 
-    void SetUp() override
+    /// The price dialogs are the city fixture's to record: it records them after this.
+    void Start()
     {
-        CityTest::SetUp();
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
@@ -60,11 +66,11 @@ protected:
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
         mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
-        for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-                                 "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
-                                 "ui_item_loseWuJiang"})
+        for (const char* name :
+             {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent", "ui_win_battleend_wujiangContent",
+              "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
@@ -87,11 +93,9 @@ protected:
             engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
         if (!Localization::instance())
             engine.CreateObject("Localization").AddComponent<Localization>();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
+        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                        { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
-        RecordBuyCountAlerts();
         // Windows opened past the name check (with the others hidden) that this pack does not ship are
         // recorded when the window manager misses their template.
         missingSink = AddLogSink(
@@ -109,25 +113,25 @@ protected:
         BridgeRecorder::Clear();
         facade->ZevserverDbName = Text("s3");
         facade->ZevserverName = Text("Xuchang");
-        Player().playerId = Text("p5");
-        Player().nickName = Text("Cao");
-        Player().gold = 500;
-        Player().Level = 30;
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.gold = 500;
+        player.Level = 30;
     }
 
-    void TearDown() override
+    void Stop()
     {
         RemoveLogSink(missingSink);
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
-        CityTest::TearDown();
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
+        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
+        windows.Settle();
+        return windows.Window<T>(name);
     }
 
     /// The spend reports, each as consume(args).
@@ -144,6 +148,13 @@ protected:
         return s.empty() ? "none" : s;
     }
 
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Text& redirect;
+    Engine& engine = windows.engine;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
     GenSDKHelper* sdk = nullptr;
     int missingSink = 0;
     /// Further templates of the pack that a test maps (set before this fixture's SetUp).
@@ -156,5 +167,35 @@ protected:
     std::string extraBundle = "Sources/Product/UI/PVP/";
     /// Windows of the pack that are recorded and dropped instead of opened.
     std::set<std::string> dropped;
+};
+
+/// The PVP part on the city fixture, under the names the PVP windows' tests use.
+class PvpTest : public CityTest
+{
+protected:
+    static const std::vector<std::string>& PvpTemplates() { return PvpPart::PvpTemplates(); }
+    static constexpr std::string_view Texts = PvpPart::Texts;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        pvp.Start();
+        RecordBuyCountAlerts();
+    }
+    void TearDown() override
+    {
+        pvp.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
+    static std::string Reports() { return PvpPart::Reports(); }
+
+    PvpPart pvp{windows, api, requested, redirect};
+    GenSDKHelper*& sdk = pvp.sdk;
+    std::vector<std::string>& extraTemplates = pvp.extraTemplates;
+    std::vector<std::string>& standIns = pvp.standIns;
+    std::string& extraBundle = pvp.extraBundle;
+    std::set<std::string>& dropped = pvp.dropped;
 };
 } // namespace zev::testing

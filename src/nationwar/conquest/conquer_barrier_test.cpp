@@ -262,9 +262,8 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
         {"not buyable at the top VIP", false, 10, {}, {Loc("conquerBarrier_TodayNoTimes")}},
     };
     Rules().maxVipLevel = 10;
-    std::vector<std::string> warnings;
-    SysDelegate::showWarning = [&warnings](const Text& title, const Text& content, const Text&, std::function<void()>,
-                                           bool) { warnings.push_back(title.str() + "/" + content.str()); };
+    std::vector<std::string>& warnings = dialogs.warnings;
+    dialogs.RecordWarnings();
     RecordBuyCountAlerts();
     for (const auto& c : cases)
     {

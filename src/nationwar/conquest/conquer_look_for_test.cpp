@@ -127,13 +127,7 @@ protected:
             requested.push_back(name.str());
             return Text("");
         };
-        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                    auto, const Text&, std::function<void()> onSure, bool,
-                                                    const Text& icon, const Text&)
-        {
-            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost) + "/" + icon.str());
-            lastSure = std::move(onSure);
-        };
+        dialogs.RecordPrices(true);
         engine.CreateObject("sdk").AddComponent<GenSDKHelper>().SetUserId(Text("u7"));
         BridgeRecorder::Clear();
         Player().gold = 1000;

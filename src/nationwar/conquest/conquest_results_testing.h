@@ -15,9 +15,9 @@
 
 namespace zev::testing
 {
-class ConquestResultsTest : public ConquestTest
+/// The results windows' mapping, hooks and texts beside the conquest part: Start after it, Stop before it.
+struct ConquestResultsPart
 {
-protected:
     static constexpr std::string_view Texts = "conquerRank_power = power {0}\n"
                                               "conquerRank_level = Lv{0}\n"
                                               "conquerRank_playerFormat = [{0}]{1}\n"
@@ -25,9 +25,10 @@ protected:
                                               "conquerState_Pass = pass {0}\n"
                                               "level = Lv.{0}\n";
 
-    void SetUp() override
+    explicit ConquestResultsPart(ConquestPart& c) : conquest(c) {}
+
+    void Start()
     {
-        ConquestTest::SetUp();
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
@@ -47,7 +48,7 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Atlas/itemdisplay/" + name + ".prefab\r\n";
         for (const char* name : {"ui_item_smallstar", "ui_item_star"})
             mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        conquest.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             static const std::set<std::string, std::less<>> own{"ui_win_home",
@@ -62,24 +63,20 @@ protected:
             const std::string& n = name.str();
             if (own.contains(n) || n.starts_with("ui_win_battleend_") || n.starts_with("ui_item_"))
                 return name;
-            requested.push_back(n);
-            return redirect.IsNull() ? Text("") : redirect;
+            conquest.requested.push_back(n);
+            return conquest.redirect.IsNull() ? Text("") : conquest.redirect;
         };
-        engine.CreateObject("Localization").AddComponent<Localization>();
+        conquest.engine.CreateObject("Localization").AddComponent<Localization>();
         Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>>
                                         { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
     }
 
-    void TearDown() override
-    {
-        Localization::SetLanguageSource({});
-        ConquestTest::TearDown();
-    }
+    void Stop() { Localization::SetLanguageSource({}); }
 
     bool Requested(std::string_view name) const
     {
-        for (const std::string& r : requested)
+        for (const std::string& r : conquest.requested)
             if (r == name)
                 return true;
         return false;
@@ -88,7 +85,7 @@ protected:
     /// The open request of that name, or null.
     template <class T> const T* Request(const std::string& url) const
     {
-        auto s = server->Open(url);
+        auto s = conquest.server->Open(url);
         return s ? static_cast<const T*>(s->message.get()) : nullptr;
     }
 
@@ -99,5 +96,39 @@ protected:
         drop->count = count;
         return drop;
     }
+
+    ConquestPart& conquest;
+};
+
+/// The conquest and results parts on the city fixture, under the names the results windows' tests use.
+class ConquestResultsTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        conquest.Start();
+        results.Start();
+    }
+    void TearDown() override
+    {
+        results.Stop();
+        conquest.Stop();
+        CityTest::TearDown();
+    }
+
+    ConquerZevUIManager* OpenMap(const Ref<ZevConquerSummaryInfo>& summary, const Ref<ZevConquerConfigInfo>& config)
+    {
+        return conquest.OpenMap(summary, config);
+    }
+    bool Requested(std::string_view name) const { return results.Requested(name); }
+    template <class T> const T* Request(const std::string& url) const { return results.Request<T>(url); }
+    static Ref<BattleDropItem> Drop(const char* name, int32_t count = 1)
+    {
+        return ConquestResultsPart::Drop(name, count);
+    }
+
+    ConquestPart conquest{windows, api, requested, redirect};
+    ConquestResultsPart results{conquest};
 };
 } // namespace zev::testing

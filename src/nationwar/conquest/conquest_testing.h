@@ -82,12 +82,17 @@ inline Ref<ZevConquerConfigInfo> ConfigOf(int32_t states = 13, int32_t citiesPer
     return config;
 }
 
-class ConquestTest : public CityTest
+/// The sample tables, the map's mapping and hooks and the effect player's stand-in, on the city fixture's window
+/// and facade parts: Start in SetUp (after the city's), Stop in TearDown (before the city's).
+struct ConquestPart
 {
-protected:
-    void SetUp() override
+    ConquestPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r, Text& d)
+        : windows(w), api(a), requested(r), redirect(d)
     {
-        CityTest::SetUp();
+    }
+
+    void Start()
+    {
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {
@@ -105,7 +110,7 @@ protected:
                                  "fx_ui_zhiying", "atlas_conquer"})
             mapping += std::string(name) + ",Sources/Product/UI/Conquest/" + name + ".prefab\r\n";
         mapping += "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         UIController::checkWindowHook = [this](const Text& name)
         {
@@ -114,23 +119,19 @@ protected:
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        Player().playerId = Text("p7");
+        api.wrapper->state.playerInfo->playerId = Text("p7");
         // The effect player stands in: a play stays on until its effect is stopped.
         fxInstance = &engine.CreateObject("fxInstance");
         SysDelegate::playLocalFx = [this](const Text&, Handle<Transform>, auto, auto, auto)
         { return Handle<GameObject>(*fxInstance); };
     }
 
-    void TearDown() override
-    {
-        DropTables();
-        CityTest::TearDown();
-    }
+    void Stop() { DropTables(); }
 
     /// Opens the map, answers the configuration (unless cached) and the summary, and lets the fly-to end.
     ConquerZevUIManager* OpenMap(const Ref<ZevConquerSummaryInfo>& summary, const Ref<ZevConquerConfigInfo>& config)
     {
-        controller->ShowWindow(Current(), Text("ui_win_conquer"), UIManager::Pars(), false, nullptr);
+        windows.controller->ShowWindow(windows.Current(), Text("ui_win_conquer"), UIManager::Pars(), false, nullptr);
         (void)engine.RunUntil([this] { return server->Open("reqZlzyConfig") || server->Open("reqZlzySummaryInfo"); },
                               DefaultFrameBound);
         if (server->Open("reqZlzyConfig"))
@@ -139,9 +140,9 @@ protected:
             (void)engine.RunUntil([this] { return server->Open("reqZlzySummaryInfo") != nullptr; }, DefaultFrameBound);
         }
         server->Reply("reqZlzySummaryInfo", summary);
-        Settle();
+        windows.Settle();
         FinishFlight();
-        return Window<ConquerZevUIManager>("ui_win_conquer");
+        return windows.Window<ConquerZevUIManager>("ui_win_conquer");
     }
 
     /// Steps until the map follows touches again (the fly-to and its rest are over).
@@ -150,11 +151,43 @@ protected:
         (void)engine.RunUntil([] { return ConquerZevUIManager::isEnabelMapMove; }, DefaultFrameBound);
     }
 
-    GameObject* fxInstance = nullptr;
-
-    ZevConquerStateListItem* Marker(ConquerZevUIManager& map, int32_t id)
+    static ZevConquerStateListItem* Marker(ConquerZevUIManager& map, int32_t id)
     {
         return map.conquerStateList[static_cast<std::size_t>(id - 1)].Get();
     }
+
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Text& redirect;
+    Engine& engine = windows.engine;
+    ScriptedServer*& server = api.server;
+    GameObject* fxInstance = nullptr;
+};
+
+/// The conquest part on the city fixture, under the names the conquest windows' tests use.
+class ConquestTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        conquest.Start();
+    }
+    void TearDown() override
+    {
+        conquest.Stop();
+        CityTest::TearDown();
+    }
+
+    ConquerZevUIManager* OpenMap(const Ref<ZevConquerSummaryInfo>& summary, const Ref<ZevConquerConfigInfo>& config)
+    {
+        return conquest.OpenMap(summary, config);
+    }
+    void FinishFlight() { conquest.FinishFlight(); }
+    ZevConquerStateListItem* Marker(ConquerZevUIManager& map, int32_t id) { return ConquestPart::Marker(map, id); }
+
+    ConquestPart conquest{windows, api, requested, redirect};
+    GameObject*& fxInstance = conquest.fxInstance;
 };
 } // namespace zev::testing

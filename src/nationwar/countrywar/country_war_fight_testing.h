@@ -20,18 +20,23 @@
 
 namespace zev::testing
 {
-class CountryWarFightTest : public CountryWarMapTest
+/// The fight windows' texts, mapping and hooks, the war state and the own country beside the war map part: Start
+/// after it, Stop before it. Warnings join the city fixture's alerts by their content.
+struct CountryWarFightPart
 {
-protected:
     static constexpr const char* FightTemplates[] = {
         "ui_win_CountryWarMemberTeam",       "ui_item_CountryWarMemberTeam",  "ui_win_CountryWarEnemyMemberTeam",
         "ui_item_CountryWarEnemyMemberTeam", "ui_win_CountryWarStrikeResult", "ui_win_CountryWarBattleEnd",
         "ui_win_CountryWarEncounter",        "ui_win_CountryWarEventDetail",  "ui_win_CountryWarTeamFormation",
         "ui_item_CountryWarTeamFormation"};
 
-    void SetUp() override
+    CountryWarFightPart(CountryWarMapPart& m, Text& d, std::vector<std::string>& a, std::function<void()>& s)
+        : warMap(m), redirect(d), alerts(a), lastSure(s)
     {
-        CountryWarMapTest::SetUp();
+    }
+
+    void Start()
+    {
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -59,7 +64,7 @@ protected:
             "ui_win_battleend_itemContent,Sources/Product/UI/Windows/ui_win_battleend_itemContent.prefab\r\n"
             "ui_win_battleend_wujiangContent,Sources/Product/UI/Windows/ui_win_battleend_wujiangContent.prefab\r\n"
             "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        warMap.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             for (const char* own : FightTemplates)
@@ -68,7 +73,7 @@ protected:
             for (const char* stand : {"ui_win_a", "ui_win_b", "ui_win_c"})
                 if (name.str() == stand)
                     return name;
-            requested.push_back(name.str());
+            warMap.requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
         SysDelegate::showWarning =
@@ -96,11 +101,7 @@ protected:
         CountryWarHelper::SetCountryWarArmyTokenCount(3);
     }
 
-    void TearDown() override
-    {
-        CountryWarSituationZevUIManager::m_MyCountryInfo = nullptr;
-        CountryWarMapTest::TearDown();
-    }
+    void Stop() { CountryWarSituationZevUIManager::m_MyCountryInfo = nullptr; }
 
     static Ref<CountryWarPlayerFormation> Enemy(const char* playerId, const char* nick)
     {
@@ -129,15 +130,17 @@ protected:
     /// Opens the enemy list of city `cityId` over a stand-in of the city detail ("ui_win_b").
     CountryWarEnemyMemberTeamZevUIManager* OpenEnemies(int32_t cityId, const Ref<CountryWarPlayerFormationResp>& reply)
     {
-        controller->ShowWindow(Current(), Text("ui_win_b"), {}, false, nullptr);
-        Settle();
+        WindowsPart& windows = warMap.windows;
+        windows.controller->ShowWindow(windows.Current(), Text("ui_win_b"), {}, false, nullptr);
+        windows.Settle();
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(CityOf(cityId)));
         pars.Add(Variant::Shared(reply));
         pars.Add(Variant::Shared(team));
-        controller->ShowWindow(Current(), Text("ui_win_CountryWarEnemyMemberTeam"), pars, false, nullptr);
-        Settle();
-        return Window<CountryWarEnemyMemberTeamZevUIManager>("ui_win_CountryWarEnemyMemberTeam");
+        windows.controller->ShowWindow(windows.Current(), Text("ui_win_CountryWarEnemyMemberTeam"), pars, false,
+                                       nullptr);
+        windows.Settle();
+        return windows.Window<CountryWarEnemyMemberTeamZevUIManager>("ui_win_CountryWarEnemyMemberTeam");
     }
 
     static Ref<CountryWarCity> CityOf(int32_t cityId)
@@ -159,6 +162,55 @@ protected:
 
     static std::string TextOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
 
+    CountryWarMapPart& warMap;
+    Text& redirect;
+    std::vector<std::string>& alerts;
+    std::function<void()>& lastSure;
     Ref<CountryWarFormation> team;
+};
+
+/// The war map and fight parts on the city fixture, under the names the fight windows' tests use.
+class CountryWarFightTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        warMap.Start();
+        fight.Start();
+    }
+    void TearDown() override
+    {
+        fight.Stop();
+        warMap.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class T> [[nodiscard]] std::vector<const T*> SentOf(const std::string& url) const
+    {
+        return warMap.SentOf<T>(url);
+    }
+    static Ref<CountryWarPlayerFormation> Enemy(const char* playerId, const char* nick)
+    {
+        return CountryWarFightPart::Enemy(playerId, nick);
+    }
+    static Ref<CountryWarPlayerFormationResp> Teams(std::initializer_list<Ref<CountryWarPlayerFormation>> rows)
+    {
+        return CountryWarFightPart::Teams(rows);
+    }
+    CountryWarEnemyMemberTeamZevUIManager* OpenEnemies(int32_t cityId, const Ref<CountryWarPlayerFormationResp>& reply)
+    {
+        return fight.OpenEnemies(cityId, reply);
+    }
+    static Ref<CountryWarCity> CityOf(int32_t cityId) { return CountryWarFightPart::CityOf(cityId); }
+    template <class Item> static std::vector<Item*> Rows(const GameObject& listRoot)
+    {
+        return CountryWarFightPart::Rows<Item>(listRoot);
+    }
+    static std::string TextOf(const Handle<ui::Label>& label) { return CountryWarFightPart::TextOf(label); }
+
+    CountryWarMapPart warMap{windows, api, requested};
+    CountryWarFightPart fight{warMap, redirect, alerts, lastSure};
+    Ref<CountryWarFormation>& team = fight.team;
 };
 } // namespace zev::testing

@@ -64,15 +64,17 @@ inline Ref<CountryWarWorldEvent> WorldEvent(int32_t city, int64_t leaveTime, int
     return e;
 }
 
-class CountryWarMapTest : public CityTest
+/// The war map's texts, mapping, hooks and city table, on the city fixture's window and facade parts: Start in
+/// SetUp (after the city's), Stop in TearDown (before the city's).
+struct CountryWarMapPart
 {
-protected:
     static constexpr const char* Templates[] = {"ui_win_CountryWar", "ui_item_CountryWarCity",
                                                 "ui_item_CountryWarWorldEvent", "ui_win_CountryWarCityDetail"};
 
-    void SetUp() override
+    CountryWarMapPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+
+    void Start()
     {
-        CityTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -93,7 +95,7 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : Templates)
             mapping += std::string(name) + ",Sources/Product/UI/CountryWarMap/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             for (const char* own : Templates)
@@ -114,11 +116,10 @@ protected:
         MsgCenter::instance()->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(&OnTick));
     }
 
-    void TearDown() override
+    void Stop()
     {
         CountryWarCityTableHelper::ClearAll();
         DropTables();
-        CityTest::TearDown();
     }
 
     /// An init reply with the given teams and cities, full tokens, no events, marches of 60 s.
@@ -139,12 +140,12 @@ protected:
     /// Opens the map and answers its "InitCountryWar" with `init`.
     MapWindow* OpenMap(const Ref<InitCountryWarResp>& init)
     {
-        controller->ShowWindow(Current(), Text("ui_win_CountryWar"), {}, false, nullptr);
+        windows.controller->ShowWindow(windows.Current(), Text("ui_win_CountryWar"), {}, false, nullptr);
         if (!engine.RunUntil([this] { return server->Open("InitCountryWar") != nullptr; }, DefaultFrameBound))
             return nullptr;
         server->Reply<InitCountryWarResp>("InitCountryWar", init);
-        Settle();
-        return Window<MapWindow>("ui_win_CountryWar");
+        windows.Settle();
+        return windows.Window<MapWindow>("ui_win_CountryWar");
     }
 
     /// One frame of exactly `seconds` of real time.
@@ -158,5 +159,43 @@ protected:
                 found.push_back(static_cast<const T*>(s->message.get()));
         return found;
     }
+
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Engine& engine = windows.engine;
+    ScriptedServer*& server = api.server;
+};
+
+/// The war map part on the city fixture, under the names the war map's tests use.
+class CountryWarMapTest : public CityTest
+{
+protected:
+    static constexpr const auto& Templates = CountryWarMapPart::Templates;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        warMap.Start();
+    }
+    void TearDown() override
+    {
+        warMap.Stop();
+        CityTest::TearDown();
+    }
+
+    static Ref<InitCountryWarResp> Init(List<Ref<CountryWarFormation>> teams, List<Ref<CountryWarCity>> cities,
+                                        int32_t refreshSeconds = 20)
+    {
+        return CountryWarMapPart::Init(std::move(teams), std::move(cities), refreshSeconds);
+    }
+    MapWindow* OpenMap(const Ref<InitCountryWarResp>& init) { return warMap.OpenMap(init); }
+    void Step(float seconds) { warMap.Step(seconds); }
+    template <class T> [[nodiscard]] std::vector<const T*> SentOf(const std::string& url) const
+    {
+        return warMap.SentOf<T>(url);
+    }
+
+    CountryWarMapPart warMap{windows, api, requested};
 };
 } // namespace zev::testing

@@ -22,15 +22,17 @@
 
 namespace zev::testing
 {
-class EscortTest : public CityTest
+/// The escort's texts, table, mapping, hooks, generals and convoy state, on the city fixture's window and facade
+/// parts: Start in SetUp (after the city's), Stop in TearDown (before the city's).
+struct EscortPart
 {
-protected:
     static constexpr const char* FormationStandIn = "ui_win_b";
     static constexpr const char* SearchStandIn = "ui_win_c";
 
-    void SetUp() override
+    EscortPart(WindowsPart& w, FacadePart& a, std::vector<std::string>& r) : windows(w), api(a), requested(r) {}
+
+    void Start()
     {
-        CityTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -63,12 +65,12 @@ protected:
         mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
         for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        windows.manager->LoadAssetMapping(mapping);
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",       "ui_win_b", "ui_win_c", "ui_win_hubao",
-                                                   "ui_win_hubaodetail", "ui_win_hubaoitemdetail"};
+            static const std::set<std::string> own{"ui_win_home",  "ui_win_b",           "ui_win_c",
+                                                   "ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"};
             const std::string& n = name.str();
             if (own.contains(n))
                 return name;
@@ -85,11 +87,12 @@ protected:
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
 
-        Player().playerId = Text("p5");
-        Player().nickName = Text("Cao");
-        Player().VipLevel = 2;
-        Player().gold = 100;
-        Player().silver = 5000;
+        ZevPlayerInfo& player = *facade->state.playerInfo;
+        player.playerId = Text("p5");
+        player.nickName = Text("Cao");
+        player.VipLevel = 2;
+        player.gold = 100;
+        player.silver = 5000;
         auto main = MakeRef<ZevFormation>();
         main->bossID = Text("boss_x");
         facade->state.wuJCache->formation = main;
@@ -115,12 +118,11 @@ protected:
         SetChoices(NineChoices());
     }
 
-    void TearDown() override
+    void Stop()
     {
         BridgeRecorder::Clear();
         DropTables();
         Localization::SetLanguageSource({});
-        CityTest::TearDown();
     }
 
     static Ref<ZevHuBaoItem> Slot(int32_t pos, int32_t status, int32_t type, int32_t grade, int64_t leaveTime,
@@ -156,19 +158,16 @@ protected:
         return list;
     }
 
-    void SetChoices(const List<Ref<ZevHuSongItem>>& choices)
-    {
-        facade->state.huBaoCache->huSongItems = choices;
-    }
+    void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { facade->state.huBaoCache->huSongItems = choices; }
 
     ZevHuBaoResp& State() const { return *facade->state.huBaoCache->resp; }
     ZevHuBaoItem& SlotAt(size_t i) const { return *State().items[i]; }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
     {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
+        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
+        windows.Settle();
+        return windows.Window<T>(name);
     }
 
     /// Answers the home window's reload with the state as it stands.
@@ -179,7 +178,7 @@ protected:
         auto copy = MakeRef<ZevHuBaoResp>();
         copy->CopyFrom(facade->state.huBaoCache->resp);
         server->Reply<ZevHuBaoResp>("LoadHuBaoResp", copy);
-        Settle();
+        windows.Settle();
     }
 
     template <class T> const T* Request(const std::string& url) const
@@ -190,7 +189,9 @@ protected:
 
     RecordingWindow* Showing(const char* standIn) const
     {
-        return controller->currentWindow == standIn && Current() ? Current()->GetComponent<RecordingWindow>() : nullptr;
+        return windows.controller->currentWindow == standIn && windows.Current()
+                   ? windows.Current()->GetComponent<RecordingWindow>()
+                   : nullptr;
     }
 
     bool Played(const Handle<UI3DFX>& fx) const { return fx && played.contains(fx.Get()); }
@@ -199,7 +200,61 @@ protected:
 
     static size_t Gives() { return BridgeRecorder::CallsOf("give").size(); }
 
+    WindowsPart& windows;
+    FacadePart& api;
+    std::vector<std::string>& requested;
+    Engine& engine = windows.engine;
+    ZevHttpWrapper*& facade = api.wrapper;
+    ScriptedServer*& server = api.server;
     std::set<const Component*> played;
     GenSDKHelper* sdk = nullptr;
+};
+
+/// The escort part on the city fixture, under the names the escort windows' tests use.
+class EscortTest : public CityTest
+{
+protected:
+    static constexpr const char* FormationStandIn = EscortPart::FormationStandIn;
+    static constexpr const char* SearchStandIn = EscortPart::SearchStandIn;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        escort.Start();
+    }
+    void TearDown() override
+    {
+        escort.Stop();
+        CityTest::TearDown();
+    }
+
+    static Ref<ZevHuBaoItem> Slot(int32_t pos, int32_t status, int32_t type, int32_t grade, int64_t leaveTime,
+                                  int32_t vipLevel = 0)
+    {
+        return EscortPart::Slot(pos, status, type, grade, leaveTime, vipLevel);
+    }
+    static Ref<ZevHuSongItem> Choice(int32_t type, int32_t grade, int32_t hour)
+    {
+        return EscortPart::Choice(type, grade, hour);
+    }
+    static List<Ref<ZevHuSongItem>> NineChoices() { return EscortPart::NineChoices(); }
+    void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { escort.SetChoices(choices); }
+    ZevHuBaoResp& State() const { return escort.State(); }
+    ZevHuBaoItem& SlotAt(size_t i) const { return escort.SlotAt(i); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return escort.Open<T>(name, pars);
+    }
+    void AnswerLoad() { escort.AnswerLoad(); }
+    template <class T> const T* Request(const std::string& url) const { return escort.Request<T>(url); }
+    RecordingWindow* Showing(const char* standIn) const { return escort.Showing(standIn); }
+    bool Played(const Handle<UI3DFX>& fx) const { return escort.Played(fx); }
+    static bool Shown(const Handle<GameObject>& o) { return EscortPart::Shown(o); }
+    template <class W> static bool ShownWidget(const Handle<W>& w) { return EscortPart::ShownWidget(w); }
+    static size_t Gives() { return EscortPart::Gives(); }
+
+    EscortPart escort{windows, api, requested};
+    std::set<const Component*>& played = escort.played;
+    GenSDKHelper*& sdk = escort.sdk;
 };
 } // namespace zev::testing

@@ -17,14 +17,17 @@
 
 namespace zev::testing
 {
-class RobberyTest : public EscortTest
+/// The robbery windows' texts, mapping, hooks, top bar and price dialogs beside the escort part: Start after it,
+/// Stop before it. Price dialogs go to priceAlerts as "title/content/cost/icon/atlas"; their sure button waits in
+/// the city fixture's lastSure.
+struct RobberyPart
 {
-protected:
     static constexpr const char* LauncherStandIn = "ui_win_a";
 
-    void SetUp() override
+    RobberyPart(EscortPart& e, std::function<void()>& s) : escort(e), lastSure(s) {}
+
+    void Start()
     {
-        EscortTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
@@ -65,27 +68,31 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        escort.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home",          "ui_win_a",
-                                                   "ui_win_b",             "ui_win_c",
-                                                   "ui_win_hubao",         "ui_win_hubaosearch",
-                                                   "ui_win_hubaobattleend", "ui_win_hubaorobrecord",
+            static const std::set<std::string> own{"ui_win_home",
+                                                   "ui_win_a",
+                                                   "ui_win_b",
+                                                   "ui_win_c",
+                                                   "ui_win_hubao",
+                                                   "ui_win_hubaosearch",
+                                                   "ui_win_hubaobattleend",
+                                                   "ui_win_hubaorobrecord",
                                                    "ui_win_battleend_wujiangContent",
                                                    "ui_win_battleend_alwaysattackwujiang",
                                                    "ui_item_hubaorobrecord"};
             const std::string& n = name.str();
             if (own.contains(n))
                 return name;
-            requested.push_back(n);
+            escort.requested.push_back(n);
             if (n == "ui_win_pveformation")
-                return Text(FormationStandIn);
+                return Text(EscortPart::FormationStandIn);
             if (n == "ui_win_BattleTemp")
                 return Text(LauncherStandIn);
             return Text("");
         };
-        top = &engine.CreateObject("topWindow").AddComponent<ZevTopWindowContent>();
+        top = &escort.engine.CreateObject("topWindow").AddComponent<ZevTopWindowContent>();
         SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
                                                     std::function<void()>, const Text&, std::function<void()> onSure,
                                                     bool, const Text& icon, const Text& atlas)
@@ -96,11 +103,7 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        SysDelegate::showBuyCountAlertView = {};
-        EscortTest::TearDown();
-    }
+    void Stop() { SysDelegate::showBuyCountAlertView = {}; }
 
     static Ref<ZevPlayerBaseInfo> Opponent(const char* id, int32_t generals)
     {
@@ -135,13 +138,60 @@ protected:
 
     UIManager::Pars SearchPars(const Ref<ZevHuBaoSearchResp>& reply, int32_t back, const char* robber = nullptr)
     {
-        UIManager::Pars pars{Variant::Shared(reply), Variant::Shared(facade->state.huBaoCache->resp), Variant(back)};
+        UIManager::Pars pars{Variant::Shared(reply), Variant::Shared(escort.facade->state.huBaoCache->resp),
+                             Variant(back)};
         if (robber)
             pars.Add(Variant(std::string(robber)));
         return pars;
     }
 
+    EscortPart& escort;
+    std::function<void()>& lastSure;
     ZevTopWindowContent* top = nullptr;
     std::vector<std::string> priceAlerts;
+};
+
+/// The escort and robbery parts on the city fixture, under the names the robbery windows' tests use.
+class RobberyTest : public CityTest
+{
+protected:
+    static constexpr const char* FormationStandIn = EscortPart::FormationStandIn;
+    static constexpr const char* LauncherStandIn = RobberyPart::LauncherStandIn;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        escort.Start();
+        robbery.Start();
+    }
+    void TearDown() override
+    {
+        robbery.Stop();
+        escort.Stop();
+        CityTest::TearDown();
+    }
+
+    ZevHuBaoResp& State() const { return escort.State(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return escort.Open<T>(name, pars);
+    }
+    void AnswerLoad() { escort.AnswerLoad(); }
+    template <class T> const T* Request(const std::string& url) const { return escort.Request<T>(url); }
+    RecordingWindow* Showing(const char* standIn) const { return escort.Showing(standIn); }
+    static bool Shown(const Handle<GameObject>& o) { return EscortPart::Shown(o); }
+    template <class W> static bool ShownWidget(const Handle<W>& w) { return EscortPart::ShownWidget(w); }
+    static Ref<ZevHuBaoSearchResp> Found(const char* id, int32_t generals = 3, int32_t cost = 1000)
+    {
+        return RobberyPart::Found(id, generals, cost);
+    }
+    UIManager::Pars SearchPars(const Ref<ZevHuBaoSearchResp>& reply, int32_t back, const char* robber = nullptr)
+    {
+        return robbery.SearchPars(reply, back, robber);
+    }
+
+    EscortPart escort{windows, api, requested};
+    RobberyPart robbery{escort, lastSure};
+    std::vector<std::string>& priceAlerts = robbery.priceAlerts;
 };
 } // namespace zev::testing

@@ -10,17 +10,18 @@
 
 namespace zev::testing
 {
-class QuickBuyTest : public ShopTest
+/// The quick-buy dialogs' mapping and hooks beside the shop part: Start after it.
+struct QuickBuyPart
 {
-protected:
-    void SetUp() override
+    explicit QuickBuyPart(ShopPart& s) : shop(s) {}
+
+    void Start()
     {
-        ShopTest::SetUp();
         std::string mapping;
         for (const char* name : Quick())
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        shop.windows.manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             for (const char* own : Quick())
@@ -28,23 +29,45 @@ protected:
                     return name;
             if (name == "ui_win_home" || name == "ui_win_a" || name == "ui_item_receiveditem")
                 return name;
-            requested.push_back(name.str());
+            shop.requested.push_back(name.str());
             return Text("");
-        };
-        SysDelegate::showWarning =
-            [this](const Text& title, const Text& content, const Text&, std::function<void()> onBack, bool)
-        {
-            warnings.push_back(title.str() + "/" + content.str());
-            lastBack = std::move(onBack);
         };
     }
 
     static std::vector<const char*> Quick()
     {
-        return {"ui_win_buypower", "ui_win_buysilver", "ui_item_buySilverResult", "ui_win_buyConsumeGood",
-                "ui_win_buygift", "ui_win_choosePayWay"};
+        return {"ui_win_buypower",       "ui_win_buysilver", "ui_item_buySilverResult",
+                "ui_win_buyConsumeGood", "ui_win_buygift",   "ui_win_choosePayWay"};
     }
 
-    std::function<void()> lastBack;
+    ShopPart& shop;
+};
+
+/// The shop and quick-buy parts on the city fixture, under the names the quick-buy dialogs' tests use.
+class QuickBuyTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        shop.Start();
+        quick.Start();
+    }
+    void TearDown() override
+    {
+        shop.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return shop.Open<T>(name, pars); }
+    template <class T> const T* Request(const std::string& url) const { return shop.Request<T>(url); }
+    template <class T> void Answer(const std::string& url, Ref<T> reply) { shop.Answer(url, std::move(reply)); }
+
+    ShopPart shop{windows, api, dialogs, requested};
+    QuickBuyPart quick{shop};
+    std::vector<std::string>& warnings = dialogs.warnings;
+    std::vector<PayOrder>& submitted = shop.submitted;
+    std::function<void(const Text&)>& payBack = shop.payBack;
+    std::function<void()>& lastBack = dialogs.lastBack;
 };
 } // namespace zev::testing

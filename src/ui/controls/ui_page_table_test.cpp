@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/dialogs_testing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,7 +26,7 @@ class UIPageTableTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SysDelegate::playUISound = [this](const Text& sound) { sounds.push_back(sound.str()); };
+        dialogs.RecordSounds();
         SysDelegate::HideGoToEffect = [this] { ++goToHides; };
         // Built inactive, then woken at once, as a template instance is.
         GameObject& root = engine.CreateObject("tabs");
@@ -39,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        SysDelegate::playUISound = nullptr;
+        dialogs.Stop();
         SysDelegate::HideGoToEffect = nullptr;
     }
 
@@ -73,7 +74,8 @@ protected:
     UIPageTable* table = nullptr;
     std::vector<UIPageItem*> items;
     std::vector<std::pair<int32_t, GameObject*>> shows;
-    std::vector<std::string> sounds;
+    testing::DialogsPart dialogs;
+    std::vector<std::string>& sounds = dialogs.sounds;
     int32_t goToHides = 0;
 };
 

@@ -15,9 +15,10 @@
 
 namespace zev::testing
 {
-class StageModesTest : public ChallengeTest
+/// The two modes' templates, tables and caches beside the challenge part: built before it starts, Start after it,
+/// Stop before it.
+struct StageModesPart
 {
-protected:
     static constexpr const char* Own[] = {"ui_win_hengsao",
                                           "ui_win_hengsaoxiaoguan",
                                           "ui_item_hengsao",
@@ -29,41 +30,41 @@ protected:
                                           "ui_win_qunxiongxiaoguandetail",
                                           "atlas_hdlt"};
 
-    void SetUp() override
+    explicit StageModesPart(ChallengePart& c) : challenge(c)
     {
+        std::string& extraMapping = challenge.extraMapping;
         for (const char* name : Own)
             extraMapping += std::string(name) + ",Sources/Product/UI/HengSao/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         extraMapping += "ui_item_smallstar,Sources/Product/UI/ItemDisplay/ui_item_smallstar.prefab\r\n"
                         "ui_item_star,Sources/Product/UI/ItemDisplay/ui_item_star.prefab\r\n";
-        ChallengeTest::SetUp();
-        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+    }
+
+    void Start()
+    {
+        challenge.engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         LoadTables();
-        auto challenge = std::move(UIController::checkWindowHook);
-        UIController::checkWindowHook = [challenge](const Text& name)
+        auto previous = std::move(UIController::checkWindowHook);
+        UIController::checkWindowHook = [previous](const Text& name)
         {
             static const std::set<std::string> own{std::begin(Own), std::end(Own)};
             if (own.contains(name.str()) || name == "ui_win_battleend_pvewujiangContent" ||
                 name == "ui_win_battleend_itemContent")
                 return name;
-            return challenge(name);
+            return previous(name);
         };
 
-        ZevHengSaoInitPB& h = *facade->state.hengsaoCache->initPb;
+        ZevHengSaoInitPB& h = *challenge.facade->state.hengsaoCache->initPb;
         FillHengSao(*h.changbanpo, 1, false);
         FillHengSao(*h.qixingguan, 2, true);
-        auto& q = facade->state.qunxiongCache->initPb->daGuans;
+        auto& q = challenge.facade->state.qunxiongCache->initPb->daGuans;
         q = List<Ref<ZevQunXiongDaGuanAll>>::New();
         for (int32_t chapter : {1, 2})
             q.Add(QunXiongChapter(chapter, chapter == 2));
     }
 
-    void TearDown() override
-    {
-        DropTables();
-        ChallengeTest::TearDown();
-    }
+    void Stop() { DropTables(); }
 
     /// The rows of the shipped "hengsao" and "qunxiong" tables that these windows read.
     static void LoadTables()
@@ -168,16 +169,62 @@ protected:
         return all;
     }
 
-    ZevHengSaoDaGuanAll& ChangBanPo() const { return *facade->state.hengsaoCache->initPb->changbanpo; }
-    ZevHengSaoDaGuanAll& QiXingGuan() const { return *facade->state.hengsaoCache->initPb->qixingguan; }
-    List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const { return facade->state.qunxiongCache->initPb->daGuans; }
+    ZevHengSaoDaGuanAll& ChangBanPo() const { return *challenge.facade->state.hengsaoCache->initPb->changbanpo; }
+    ZevHengSaoDaGuanAll& QiXingGuan() const { return *challenge.facade->state.hengsaoCache->initPb->qixingguan; }
+    List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const { return challenge.facade->state.qunxiongCache->initPb->daGuans; }
 
     /// The battle cover up, its fade run and the windows settled.
     void RunCover()
     {
-        Settle();
-        StepFrames(ZevBattleLoading::fadeFrame + 2);
-        Settle();
+        challenge.windows.Settle();
+        challenge.engine.RunFrames(ZevBattleLoading::fadeFrame + 2);
+        challenge.windows.Settle();
     }
+
+    ChallengePart& challenge;
+};
+
+/// The challenge and stage-mode parts on the city fixture, under the names the hengsao and qunxiong tests use.
+class StageModesTest : public CityTest
+{
+protected:
+    static constexpr const char* LauncherStandIn = ChallengePart::LauncherStandIn;
+    static constexpr const char* FormationStandIn = ChallengePart::FormationStandIn;
+    static constexpr const char* RankStandIn = ChallengePart::RankStandIn;
+
+    void SetUp() override
+    {
+        CityTest::SetUp();
+        challenge.Start();
+        RecordBuyCountAlerts();
+        stageModes.Start();
+    }
+    void TearDown() override
+    {
+        stageModes.Stop();
+        challenge.Stop();
+        CityTest::TearDown();
+    }
+
+    void AnswerReloads() { challenge.AnswerReloads(); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
+    {
+        return challenge.Open<T>(name, pars);
+    }
+    template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
+    RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
+    ZevBattleLoading& Cover() { return challenge.Cover(); }
+    static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
+    static Ref<ZevQunXiongDaGuanAll> QunXiongChapter(int32_t chapter, bool locked)
+    {
+        return StageModesPart::QunXiongChapter(chapter, locked);
+    }
+    ZevHengSaoDaGuanAll& ChangBanPo() const { return stageModes.ChangBanPo(); }
+    ZevHengSaoDaGuanAll& QiXingGuan() const { return stageModes.QiXingGuan(); }
+    List<Ref<ZevQunXiongDaGuanAll>>& QunXiong() const { return stageModes.QunXiong(); }
+    void RunCover() { stageModes.RunCover(); }
+
+    ChallengePart challenge{windows, api, requested};
+    StageModesPart stageModes{challenge};
 };
 } // namespace zev::testing

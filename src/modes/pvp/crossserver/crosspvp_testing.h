@@ -29,19 +29,25 @@ public:
     void Heard(const Variant&) { ++count; }
 };
 
-class CrossPvpTest : public PvpTest
+/// The cross-server templates, texts, top bar, generals and recorded warnings beside the PVP part: Map before it
+/// starts, Start after it.
+struct CrossPvpPart
 {
-protected:
-    void SetUp() override
+    CrossPvpPart(PvpPart& p, DialogsPart& d) : pvp(p), dialogs(d) {}
+
+    void Map()
     {
-        extraTemplates = {"ui_win_crosspvp",      "ui_win_CrossPvpOpp",        "ui_win_CrossPvpFormation",
-                          "ui_win_CrossPvpRank",  "ui_item_crosspvprank",      "ui_win_CrossPvpRankReward",
-                          "ui_item_crosspvprankreward"};
-        PvpTest::SetUp();
+        pvp.extraTemplates = {"ui_win_crosspvp",           "ui_win_CrossPvpOpp",   "ui_win_CrossPvpFormation",
+                              "ui_win_CrossPvpRank",       "ui_item_crosspvprank", "ui_win_CrossPvpRankReward",
+                              "ui_item_crosspvprankreward"};
+    }
+
+    void Start()
+    {
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                std::string texts(Texts);
+                std::string texts(PvpPart::Texts);
                 texts += "crosspvp_cdTime = cd {0}\ncrosspvp_recoverTime = back in {0}\ncrosspvp_max = full\n"
                          "TongTianOppFormationTitle = vs {0}\nCrossPvpOppScore = score {0}\n"
                          "crossPvpScore = from {0} points\nCrossPVP_rankReward = rank {0}\nNoRank = no title\n"
@@ -49,13 +55,8 @@ protected:
                 return std::vector<uint8_t>(texts.begin(), texts.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&,
-                                          std::function<void()> onButton, bool)
-        {
-            warnings.push_back(title.str() + "/" + content.str());
-            lastWarningButton = std::move(onButton);
-        };
+        pvp.engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
+        dialogs.RecordWarnings();
         for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d"})
         {
             auto general = MakeRef<WuJiangBase>();
@@ -64,7 +65,7 @@ protected:
             general->level = 20;
             general->star = 3;
             general->fight = 100;
-            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+            pvp.facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
         }
     }
 
@@ -133,17 +134,18 @@ protected:
     /// Opens the main window and answers its opening with the reply.
     CrossPvpZevUIManager* OpenMain(const Ref<ZevInitCrossPvpInfo>& reply)
     {
-        controller->ShowWindow(Current(), Text("ui_win_crosspvp"), {}, false, nullptr);
-        if (!engine.RunUntil([this] { return server->Open("initCrossPvp") != nullptr; }, DefaultFrameBound))
+        WindowsPart& windows = pvp.windows;
+        windows.controller->ShowWindow(windows.Current(), Text("ui_win_crosspvp"), {}, false, nullptr);
+        if (!pvp.engine.RunUntil([this] { return pvp.server->Open("initCrossPvp") != nullptr; }, DefaultFrameBound))
             return nullptr;
-        server->Reply<ZevInitCrossPvpInfo>("initCrossPvp", reply);
-        Settle();
-        return Window<CrossPvpZevUIManager>("ui_win_crosspvp");
+        pvp.server->Reply<ZevInitCrossPvpInfo>("initCrossPvp", reply);
+        windows.Settle();
+        return windows.Window<CrossPvpZevUIManager>("ui_win_crosspvp");
     }
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const
     {
-        for (auto it = server->sent.rbegin(); it != server->sent.rend(); ++it)
+        for (auto it = pvp.server->sent.rbegin(); it != pvp.server->sent.rend(); ++it)
             if ((*it)->url.str() == url)
                 return std::static_pointer_cast<const T>((*it)->message);
         return nullptr;
@@ -151,7 +153,50 @@ protected:
 
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }
 
-    std::vector<std::string> warnings;
-    std::function<void()> lastWarningButton;
+    PvpPart& pvp;
+    DialogsPart& dialogs;
+};
+
+/// The PVP and cross-server parts on the city fixture, under the names the cross-server windows' tests use.
+class CrossPvpTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        cross.Map();
+        CityTest::SetUp();
+        pvp.Start();
+        RecordBuyCountAlerts();
+        cross.Start();
+    }
+    void TearDown() override
+    {
+        pvp.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
+
+    static Ref<ZevFormation> Team(const char* name, std::initializer_list<const char*> generals)
+    {
+        return CrossPvpPart::Team(name, generals);
+    }
+    static Ref<ZevInitCrossPvpInfo> InitReply(int32_t leave, int32_t total, int32_t cooldown, int32_t recover)
+    {
+        return CrossPvpPart::InitReply(leave, total, cooldown, recover);
+    }
+    static Ref<ZevSelectCrossPvpOppResp> Opponent(const std::string& id, int32_t hideCount)
+    {
+        return CrossPvpPart::Opponent(id, hideCount);
+    }
+    CrossPvpZevUIManager* OpenMain(const Ref<ZevInitCrossPvpInfo>& reply) { return cross.OpenMain(reply); }
+    template <class T> std::shared_ptr<const T> Sent(const std::string& url) const { return cross.Sent<T>(url); }
+    static bool Shown(const Handle<GameObject>& object) { return CrossPvpPart::Shown(object); }
+
+    PvpPart pvp{windows, api, requested, redirect};
+    CrossPvpPart cross{pvp, dialogs};
+    std::vector<std::string>& standIns = pvp.standIns;
+    std::vector<std::string>& warnings = dialogs.warnings;
+    std::function<void()>& lastWarningButton = dialogs.lastBack;
 };
 } // namespace zev::testing

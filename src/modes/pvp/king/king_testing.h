@@ -24,31 +24,40 @@
 
 namespace zev::testing
 {
-class KingTest : public PvpTest
+/// The king pack's templates, texts, top bar, rules and generals beside the PVP part: Map before it starts, Start
+/// after it.
+struct KingPart
 {
-protected:
-    void SetUp() override
+    explicit KingPart(PvpPart& p) : pvp(p) {}
+
+    void Map()
     {
+        std::string& extraBundle = pvp.extraBundle;
+        std::vector<std::string>& extraTemplates = pvp.extraTemplates;
         extraBundle = "Sources/Product/UI/King/";
         extraTemplates = {"ui_win_wangzhe",    "ui_win_wangzheopp",       "ui_win_wangzheoppformation",
                           "ui_win_wangzhevs",  "ui_win_wangzhehostility", "ui_win_rank",
                           "ui_item_rankItem",  "ui_item_rankBtn",         "ui_win_singlerank",
                           "ui_item_singlerank"};
-        PvpTest::SetUp();
+    }
+
+    void Start()
+    {
+        ZevHttpWrapper* facade = pvp.facade;
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                std::string texts(Texts);
+                std::string texts(PvpPart::Texts);
                 texts += "TongTianOppFormationTitle = vs {0}\nlevel = Lv{0}\n";
                 return std::vector<uint8_t>(texts.begin(), texts.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
+        pvp.engine.CreateObject("topwindow").AddComponent<ZevTopWindowContent>();
         LocalPlayerData::SetBool(ZevRuleDialogView::FlagKey(ZevERuleDialogType::WangZhe), false);
         auto vip0 = MakeRef<ZevBuyCount>();
         vip0->wangZheCount = 2;
-        Rules().buyCountList.Add(vip0);
-        Rules().unlockWangZheLevel = 1;
+        facade->state.sysInfo->buyCountList.Add(vip0);
+        facade->state.sysInfo->unlockWangZheLevel = 1;
         for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c", "wujiang_d"})
         {
             auto general = MakeRef<WuJiangBase>();
@@ -61,7 +70,7 @@ protected:
         }
     }
 
-    ZevWangZhePB& King() { return *facade->state.wangZheCache->wangZheInfo; }
+    ZevWangZhePB& King() { return *pvp.facade->state.wangZheCache->wangZheInfo; }
 
     static Ref<ZevFormation> Formation(const char* name, std::initializer_list<const char*> generals,
                                        std::initializer_list<const char*> skills = {})
@@ -137,6 +146,7 @@ protected:
     {
         auto loaded = MakeRef<ZevInitWiseSkillResp>();
         loaded->wiseSkillDatas.Add(Strategist("101"));
+        ZevHttpWrapper* facade = pvp.facade;
         facade->wiseSkillResp = loaded;
         if (!facade->state.wuJCache->formation)
             facade->state.wuJCache->formation = MakeRef<ZevFormation>();
@@ -168,7 +178,7 @@ protected:
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const
     {
-        for (auto it = server->sent.rbegin(); it != server->sent.rend(); ++it)
+        for (auto it = pvp.server->sent.rbegin(); it != pvp.server->sent.rend(); ++it)
             if ((*it)->url.str() == url)
                 return std::static_pointer_cast<const T>((*it)->message);
         return nullptr;
@@ -177,18 +187,67 @@ protected:
     /// Answers the formation saves still open, as the server takes them.
     void TakeSaves()
     {
-        while (server->Open("WangZheChangeFormation"))
+        while (pvp.server->Open("WangZheChangeFormation"))
         {
             auto ok = MakeRef<ZevWangZheChangeFormationResp>();
             ok->success = true;
-            server->Reply<ZevWangZheChangeFormationResp>("WangZheChangeFormation", ok);
+            pvp.server->Reply<ZevWangZheChangeFormationResp>("WangZheChangeFormation", ok);
         }
-        Settle();
+        pvp.windows.Settle();
     }
 
     [[nodiscard]] bool Requested(const std::string& name) const
     {
-        return std::find(requested.begin(), requested.end(), name) != requested.end();
+        return std::find(pvp.requested.begin(), pvp.requested.end(), name) != pvp.requested.end();
     }
+
+    PvpPart& pvp;
+};
+
+/// The PVP and king parts on the city fixture, under the names the king windows' tests use.
+class KingTest : public CityTest
+{
+protected:
+    void SetUp() override
+    {
+        king.Map();
+        CityTest::SetUp();
+        pvp.Start();
+        RecordBuyCountAlerts();
+        king.Start();
+    }
+    void TearDown() override
+    {
+        pvp.Stop();
+        CityTest::TearDown();
+    }
+
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
+    static std::string Reports() { return PvpPart::Reports(); }
+
+    ZevWangZhePB& King() { return king.King(); }
+    void SetKing(int32_t rank, int32_t leave, int32_t buyCount, int64_t cooldown)
+    {
+        king.SetKing(rank, leave, buyCount, cooldown);
+    }
+    static Ref<ZevWangZheOpp> Opponent(const std::string& id, int32_t rank) { return KingPart::Opponent(id, rank); }
+    void GiveSkills(const char* formation, std::initializer_list<const char*> ids) { king.GiveSkills(formation, ids); }
+    static Ref<ZevWiseSkillData> Strategist(const char* id) { return KingPart::Strategist(id); }
+    void LoadStrategists(const char* mainBoss) { king.LoadStrategists(mainBoss); }
+    static std::vector<int> ShownSkills(const std::vector<Handle<GameObject>>& groups)
+    {
+        return KingPart::ShownSkills(groups);
+    }
+    static std::vector<bool> ShownBosses(const std::vector<Handle<GameObject>>& slots)
+    {
+        return KingPart::ShownBosses(slots);
+    }
+    template <class T> std::shared_ptr<const T> Sent(const std::string& url) const { return king.Sent<T>(url); }
+    void TakeSaves() { king.TakeSaves(); }
+    [[nodiscard]] bool Requested(const std::string& name) const { return king.Requested(name); }
+
+    PvpPart pvp{windows, api, requested, redirect};
+    KingPart king{pvp};
+    std::set<std::string>& dropped = pvp.dropped;
 };
 } // namespace zev::testing
