@@ -32,6 +32,7 @@ namespace
 /// One frame of hours of game time: a battle started this late reads a clock whose float value is coarse.
 constexpr float LateStart = 5 * 3600;
 
+/// The sample levels' set-ups and the marching levels: the base the replay fixtures hold their parts over.
 class LevelReplayTest : public testing::LevelSetupTest
 {
 protected:
@@ -210,6 +211,12 @@ protected:
         }
     }
 
+    /// MarchingLevel as a value, for the parts that build their levels on it.
+    std::function<Ref<LevelInfo>(LevelMode, int32_t)> Marcher()
+    {
+        return [this](LevelMode mode, int32_t seed) { return MarchingLevel(mode, seed); };
+    }
+
     float polled = 0;
 
     static std::vector<std::string> SampleLevels()
@@ -279,49 +286,65 @@ TEST_F(LevelReplayTest, AScreenReadingTheMainSkillsEveryFrameChangesNothingInThe
         EXPECT_EQ(again, contacts);
     }
 }
-/// Levels that fight to their result: melee generals and soldiers against archers, with clips, hit windows,
-/// weapon volumes and arrows.
-class FightReplayTest : public LevelReplayTest
+
+/// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
+testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
 {
-protected:
-    void SetUp() override
+    static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
+                                           "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
+                                           "win2",    "run",   "stun",     "bounce",  "atk4"};
+    std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
+    for (const char* st : states)
     {
-        LevelReplayTest::SetUp();
-        UseTables(FightTables());
+        header.emplace_back(st);
+        const bool atk = std::strncmp(st, "atk", 3) == 0;
+        actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
+        fx.emplace_back(atk ? atkFx : "");
+        sounds.emplace_back("");
+    }
+    return testing::Rows(job + "_state", header, {actions, fx, sounds});
+}
+
+/// The level tables with the jobs' hit windows and states.
+std::vector<testing::TableDef> FightTables()
+{
+    std::vector<testing::TableDef> tables = testing::LevelTables();
+    tables.push_back(testing::Rows(
+        "job",
+        {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+         "atk4EndF"},
+        {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
+    tables.push_back(StateTable("job1", ""));
+    tables.push_back(StateTable("job2", "fx_arrow"));
+    return tables;
+}
+
+/// Where two traces first part.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            return "event " + std::to_string(i) + ": " + a[i] + " / " + b[i];
+    return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+}
+
+/// Levels that fight to their result: melee generals and soldiers against archers, with clips, hit windows,
+/// weapon volumes and arrows, built on the fixture's marching level, and the trace of each battle. Start in SetUp,
+/// after the level's set-up.
+struct FightPart
+{
+    using Marching = std::function<Ref<LevelInfo>(LevelMode, int32_t)>;
+
+    FightPart(Engine& e, LevelBehaviour*& l, ResManager*& m, testing::TablesPart& t, Marching march)
+        : engine(e), level(l), manager(m), tables(t), marching(std::move(march))
+    {
+    }
+
+    void Start()
+    {
+        tables.UseTables(FightTables());
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         WriteFightAssets();
-    }
-
-    /// The level tables with the jobs' hit windows and states.
-    static std::vector<testing::TableDef> FightTables()
-    {
-        std::vector<testing::TableDef> tables = testing::LevelTables();
-        tables.push_back(testing::Rows(
-            "job",
-            {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
-             "atk4EndF"},
-            {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
-        tables.push_back(StateTable("job1", ""));
-        tables.push_back(StateTable("job2", "fx_arrow"));
-        return tables;
-    }
-
-    /// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
-    static testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
-    {
-        static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
-                                               "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
-                                               "win2",    "run",   "stun",     "bounce",  "atk4"};
-        std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
-        for (const char* st : states)
-        {
-            header.emplace_back(st);
-            const bool atk = std::strncmp(st, "atk", 3) == 0;
-            actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
-            fx.emplace_back(atk ? atkFx : "");
-            sounds.emplace_back("");
-        }
-        return testing::Rows(job + "_state", header, {actions, fx, sounds});
     }
 
     void WriteFightAssets()
@@ -366,7 +389,7 @@ protected:
     /// The marching level with fighters: generals and soldiers with blades, archers shooting arrows.
     Ref<LevelInfo> FightLevel(LevelMode mode, int32_t seed)
     {
-        Ref<LevelInfo> info = MarchingLevel(mode, seed);
+        Ref<LevelInfo> info = marching(mode, seed);
         for (const Ref<WarriorData>& wd : {info->playerWarrior[0], info->playerWarrior[1], info->enemyWarrior[0]})
         {
             wd->data->life = 400;
@@ -410,18 +433,31 @@ protected:
         return outcome.finished && outcome.end;
     }
 
-    /// Where two traces first part.
-    static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
-    {
-        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-            if (a[i] != b[i])
-                return "event " + std::to_string(i) + ": " + a[i] + " / " + b[i];
-        return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
-    }
-
+    Engine& engine;
+    LevelBehaviour*& level;
+    ResManager*& manager;
+    testing::TablesPart& tables;
+    Marching marching;
     std::optional<BattleTrace> recorder;
     std::vector<std::string> trace;
     BattleSimulation::Outcome outcome;
+};
+
+/// The fight part on the marching levels.
+class FightReplayTest : public LevelReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelReplayTest::SetUp();
+        fight.Start();
+    }
+    Ref<LevelInfo> FightLevel(LevelMode mode, int32_t seed) { return fight.FightLevel(mode, seed); }
+    bool Fight(LevelMode mode, int32_t seed) { return fight.Fight(mode, seed); }
+
+    FightPart fight{engine, level, manager, tableRoot, Marcher()};
+    std::vector<std::string>& trace = fight.trace;
+    BattleSimulation::Outcome& outcome = fight.outcome;
 };
 
 TEST_F(FightReplayTest, AFightingLevelEndsInItsResultAndPlaysTheSameEveryTime)
@@ -517,7 +553,7 @@ TEST_F(FightReplayTest, RecordedInputsActAtTheirFramesAndBadOnesAreRefusedBefore
 
 /// The defence and siege rules, the fox companion beside its summoner and the victory show's own row: levels
 /// built on the fighting level.
-class ModeReplayTest : public FightReplayTest
+class ModeReplayTest : public LevelReplayTest
 {
 protected:
     static constexpr const char* Fox = "zhaohuan_huangyueying2_huli";
@@ -525,7 +561,8 @@ protected:
 
     void SetUp() override
     {
-        FightReplayTest::SetUp();
+        LevelReplayTest::SetUp();
+        fight.Start();
         std::vector<testing::TableDef> tables;
         for (testing::TableDef& t : testing::LevelTables())
             if (t.name != "actor")
@@ -649,12 +686,17 @@ protected:
 
     bool FightWith(Ref<LevelInfo> info)
     {
-        BeginTrace();
+        fight.BeginTrace();
         BattleSimulation simulation;
         outcome = simulation.Run(engine, std::move(info));
-        EndTrace();
+        fight.EndTrace();
         return outcome.finished && outcome.end;
     }
+    Ref<LevelInfo> FightLevel(LevelMode mode, int32_t seed) { return fight.FightLevel(mode, seed); }
+
+    FightPart fight{engine, level, manager, tableRoot, Marcher()};
+    std::vector<std::string>& trace = fight.trace;
+    BattleSimulation::Outcome& outcome = fight.outcome;
 };
 
 TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnotherSeed)
@@ -743,39 +785,58 @@ namespace
 {
 using B = SkillData::BuffIds;
 
-/// Fighting levels in which buffs act, skills charge from the fight and release, and the fox revives under its
-/// halo; each records, beside the events, every 10th frame's lives, buffs and skill states.
-class BuffSkillFightReplayTest : public FightReplayTest
+/// A fight's level shaped before it starts, and what the test does on each fight frame.
+using Shape = std::function<void(LevelInfo&)>;
+using Act = std::function<void(int32_t frame)>;
+
+/// The fight's tables with the summoning general and her summon among the actors.
+std::vector<testing::TableDef> TablesWithSummoner()
 {
-protected:
-    void SetUp() override
+    std::vector<testing::TableDef> tables = FightTables();
+    for (testing::TableDef& t : tables)
+        if (t.name == "actor")
+            t = testing::Rows("actor", {"actorName", "job", "modName"},
+                              {{"guanyu", "job1", "guanyu"},
+                               {"bandit", "job2", "bandit"},
+                               {"wujiang_huangyueying", "job1", "guanyu"},
+                               {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
+    return tables;
+}
+
+std::string Bits(float f)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    std::ostringstream out;
+    out << std::hex << bits;
+    return out.str();
+}
+
+/// The first living unit of a camp that is (or is not) a general.
+Soldier* FirstOf(const std::vector<Handle<Soldier>>& camp, bool general)
+{
+    for (const Handle<Soldier>& h : camp)
+        if (Soldier* s = h.Get(); Soldier::Alive(s) && s->IsWujiang() == general)
+            return s;
+    return nullptr;
+}
+
+/// Fights in which buffs act, skills charge from the fight and release, and the fox revives under its halo; each
+/// records, beside the events, every 10th frame's lives, buffs and skill states. Start in SetUp, after the fight's.
+struct BuffSkillPart
+{
+    explicit BuffSkillPart(FightPart& f) : fight(f) {}
+
+    void Start()
     {
-        FightReplayTest::SetUp();
         std::vector<testing::TableDef> tables = TablesWithSummoner();
-        UseTables(tables);
+        fight.tables.UseTables(tables);
     }
-
-    /// The fight's tables with the summoning general and her summon among the actors.
-    static std::vector<testing::TableDef> TablesWithSummoner()
-    {
-        std::vector<testing::TableDef> tables = FightTables();
-        for (testing::TableDef& t : tables)
-            if (t.name == "actor")
-                t = testing::Rows("actor", {"actorName", "job", "modName"},
-                                  {{"guanyu", "job1", "guanyu"},
-                                   {"bandit", "job2", "bandit"},
-                                   {"wujiang_huangyueying", "job1", "guanyu"},
-                                   {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
-        return tables;
-    }
-
-    using Shape = std::function<void(LevelInfo&)>;
-    using Act = std::function<void(int32_t frame)>;
 
     bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
     {
-        BeginTrace();
-        Ref<LevelInfo> info = FightLevel(mode, seed);
+        fight.BeginTrace();
+        Ref<LevelInfo> info = fight.FightLevel(mode, seed);
         if (shape)
             shape(*info);
         BattleSimulation simulation;
@@ -788,25 +849,16 @@ protected:
             if (frame % 10 == 0)
                 Snapshot(frame);
         };
-        outcome = simulation.Run(engine, info);
-        EndTrace();
-        return outcome.finished && outcome.end;
-    }
-
-    static std::string Bits(float f)
-    {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &f, sizeof bits);
-        std::ostringstream out;
-        out << std::hex << bits;
-        return out.str();
+        fight.outcome = simulation.Run(fight.engine, info);
+        fight.EndTrace();
+        return fight.outcome.finished && fight.outcome.end;
     }
 
     void Snapshot(int32_t frame)
     {
         std::ostringstream out;
         out << "frame " << frame;
-        for (const auto* camp : {&level->player, &level->activeEnemy})
+        for (const auto* camp : {&fight.level->player, &fight.level->activeEnemy})
             for (const Handle<Soldier>& h : *camp)
                 if (const Soldier* s = h.Get(); s && s->fightData)
                 {
@@ -814,8 +866,8 @@ protected:
                     for (int32_t id = 0; s->buff && id < B::totalCnt; ++id)
                         if (s->buff->IsEnabled(id))
                             enabled |= uint64_t{1} << id;
-                    out << " " << recorder->Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec << ":"
-                        << Bits(s->pos.x) << "," << Bits(s->pos.y);
+                    out << " " << fight.recorder->Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec
+                        << ":" << Bits(s->pos.x) << "," << Bits(s->pos.y);
                     if (s->skills)
                         for (int32_t i = 0; i < s->skills->AllCount(); ++i)
                         {
@@ -823,13 +875,13 @@ protected:
                             out << "/" << Bits(sk->RageVal()) << "," << released[sk].second;
                         }
                 }
-        recorder->Note(out.str());
+        fight.recorder->Note(out.str());
     }
 
     /// A release shows as a new release time; the times themselves follow the clock, which runs on between runs.
     void CountReleases()
     {
-        for (const auto* camp : {&level->player, &level->activeEnemy})
+        for (const auto* camp : {&fight.level->player, &fight.level->activeEnemy})
             for (const Handle<Soldier>& h : *camp)
                 if (const Soldier* s = h.Get(); s && s->skills)
                     for (int32_t i = 0; i < s->skills->AllCount(); ++i)
@@ -844,27 +896,48 @@ protected:
     /// Count of releases of a skill of the player general.
     int32_t ReleasesOf(int32_t ith)
     {
-        const Soldier* general = FirstOf(level->player, true);
+        const Soldier* general = FirstOf(fight.level->player, true);
         const SoldierSkill* sk = general && general->skills ? general->skills->GetAnySkill(ith) : nullptr;
         const auto it = released.find(sk);
         return it == released.end() ? 0 : it->second.second;
     }
 
-    /// The first living unit of a camp that is (or is not) a general.
-    static Soldier* FirstOf(const std::vector<Handle<Soldier>>& camp, bool general)
-    {
-        for (const Handle<Soldier>& h : camp)
-            if (Soldier* s = h.Get(); Soldier::Alive(s) && s->IsWujiang() == general)
-                return s;
-        return nullptr;
-    }
-
+    FightPart& fight;
     /// Per skill: its last release time and how many releases were seen.
     std::map<const SoldierSkill*, std::pair<float, int32_t>> released;
     /// Whether the skill looked for was released, and whether a buff of each kind was seen.
     int32_t releases = 0;
     bool sawStun = false, sawFreeze = false, sawPoison = false, sawShield = false, sawHalo = false;
     bool haloKeptThroughDispel = false;
+};
+
+/// The fight part and the buff-and-skill part on the marching levels.
+class BuffSkillFightReplayTest : public LevelReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelReplayTest::SetUp();
+        fight.Start();
+        buffSkill.Start();
+    }
+    bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
+    {
+        return buffSkill.FightWith(mode, seed, shape, act);
+    }
+    int32_t ReleasesOf(int32_t ith) { return buffSkill.ReleasesOf(ith); }
+
+    FightPart fight{engine, level, manager, tableRoot, Marcher()};
+    BuffSkillPart buffSkill{fight};
+    std::vector<std::string>& trace = fight.trace;
+    BattleSimulation::Outcome& outcome = fight.outcome;
+    int32_t& releases = buffSkill.releases;
+    bool& sawStun = buffSkill.sawStun;
+    bool& sawFreeze = buffSkill.sawFreeze;
+    bool& sawPoison = buffSkill.sawPoison;
+    bool& sawShield = buffSkill.sawShield;
+    bool& sawHalo = buffSkill.sawHalo;
+    bool& haloKeptThroughDispel = buffSkill.haloKeptThroughDispel;
 };
 
 TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameEveryTimeAndDifferByTheSeed)
@@ -1005,12 +1078,14 @@ namespace
 {
 /// Fighting levels whose skills release for real: main skills tapped on the general, a staged projectile skill, a
 /// summoner, the half-charge mode and the world boss with its opening immunity halo.
-class SkillReleaseReplayTest : public BuffSkillFightReplayTest
+class SkillReleaseReplayTest : public LevelReplayTest
 {
 protected:
     void SetUp() override
     {
-        BuffSkillFightReplayTest::SetUp();
+        LevelReplayTest::SetUp();
+        fight.Start();
+        buffSkill.Start();
         std::vector<testing::TableDef> tables = TablesWithSummoner();
         // The volley flies arrows.
         std::vector<std::string> header{"skillFullName"};
@@ -1045,6 +1120,17 @@ protected:
         return d;
     }
 
+    bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
+    {
+        return buffSkill.FightWith(mode, seed, shape, act);
+    }
+    int32_t ReleasesOf(int32_t ith) { return buffSkill.ReleasesOf(ith); }
+
+    FightPart fight{engine, level, manager, tableRoot, Marcher()};
+    BuffSkillPart buffSkill{fight};
+    std::vector<std::string>& trace = fight.trace;
+    BattleSimulation::Outcome& outcome = fight.outcome;
+    int32_t& releases = buffSkill.releases;
     /// The lowest charge requirement the player general's main skill had, and whether an enemy carried the halo.
     float lowestTrigger = 0;
     bool sawImmune = false;
@@ -1238,12 +1324,14 @@ namespace
 {
 /// The special levels' own files and the skill preview, fought headless: each records, beside the events, the
 /// script's phases and every 10th frame's lives, buffs, places and skill states.
-class SpecialLevelReplayTest : public BuffSkillFightReplayTest
+class SpecialLevelReplayTest : public LevelReplayTest
 {
 protected:
     void SetUp() override
     {
-        BuffSkillFightReplayTest::SetUp();
+        LevelReplayTest::SetUp();
+        fight.Start();
+        buffSkill.Start();
         std::vector<testing::TableDef> tables = TablesWithSummoner();
         // Melee fighters wear the general's model and blade, archers the soldier's bow.
         std::vector<std::vector<std::string>> actors{{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}};
@@ -1279,7 +1367,7 @@ protected:
     void TearDown() override
     {
         MyPBFileHelper::SetAssetSource({});
-        BuffSkillFightReplayTest::TearDown();
+        LevelReplayTest::TearDown();
     }
 
     /// The preview's stage with the general's skill put in, as ShowSkill starts it.
@@ -1296,7 +1384,7 @@ protected:
     /// The whole battle; false when it reaches neither a result nor the prologue's end.
     bool Play(const Ref<LevelInfo>& info, int32_t previewIndex, std::vector<BattleInput> inputs = {})
     {
-        BeginTrace();
+        fight.BeginTrace();
         if (!info)
             return false;
         level->showingSkillId = previewIndex;
@@ -1317,13 +1405,13 @@ protected:
             if (level->SpecPhase() != phase)
             {
                 phase = level->SpecPhase();
-                recorder->Note(std::to_string(frame) + " phase " + std::to_string(phase));
+                fight.recorder->Note(std::to_string(frame) + " phase " + std::to_string(phase));
             }
             if (frame % 10 == 0)
-                Snapshot(frame);
+                buffSkill.Snapshot(frame);
         };
         outcome = simulation.Run(engine, info);
-        EndTrace();
+        fight.EndTrace();
         return outcome.finished;
     }
 
@@ -1337,6 +1425,11 @@ protected:
         return std::count_if(trace.begin(), trace.end(),
                              [&what](const std::string& e) { return e.find(what) != e.npos; });
     }
+
+    FightPart fight{engine, level, manager, tableRoot, Marcher()};
+    BuffSkillPart buffSkill{fight};
+    std::vector<std::string>& trace = fight.trace;
+    BattleSimulation::Outcome& outcome = fight.outcome;
 };
 
 TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)

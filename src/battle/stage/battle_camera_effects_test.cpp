@@ -19,14 +19,12 @@ using testing::CamDef;
 using testing::ExpectNear;
 using Tween = BattleCamera::TweenType;
 
-class BattleCameraEffectsTest : public BattleCameraTest
+/// An empty table root and a PVP battle to film, beside the camera: Start in SetUp, after the camera is made.
+struct EffectsPart
 {
-protected:
-    void SetUp() override
-    {
-        BattleCameraTest::SetUp();
-        UseTables({});
-    }
+    EffectsPart(testing::TablesPart& t, testing::ScriptedLevel& l, BattleCamera*& b) : tables(t), level(l), bc(b) {}
+
+    void Start() { tables.UseTables({}); }
     /// A PVP battle filmed from its fixed start (the follow waits 3 s before it moves anything).
     void OpenPVP()
     {
@@ -36,6 +34,23 @@ protected:
         bc->Init(LevelMode::PVP, "");
         bc->Open(false);
     }
+
+    testing::TablesPart& tables;
+    testing::ScriptedLevel& level;
+    BattleCamera*& bc;
+};
+
+class BattleCameraEffectsTest : public BattleCameraTest
+{
+protected:
+    void SetUp() override
+    {
+        BattleCameraTest::SetUp();
+        effects.Start();
+    }
+    void OpenPVP() { effects.OpenPVP(); }
+
+    EffectsPart effects{tableRoot, level, bc};
 };
 
 TEST_F(BattleCameraEffectsTest, ZoomsToZeroOrFromNoDollyFinishAtOnce)
@@ -259,9 +274,15 @@ TEST_F(BattleCameraEffectsTest, StoppingTheSpecialEffectsEndsZoomAndShakeButNotT
     EXPECT_FALSE(zoomed);
 }
 
-class BattleCameraGestureTest : public BattleCameraEffectsTest
+class BattleCameraGestureTest : public BattleCameraTest
 {
 protected:
+    void SetUp() override
+    {
+        BattleCameraTest::SetUp();
+        effects.Start();
+    }
+    void OpenPVP() { effects.OpenPVP(); }
     void UseModeTables(std::string minX = "0", std::string maxX = "360")
     {
         UseTables(
@@ -280,6 +301,8 @@ protected:
         InputDriver::ReleaseTouch(1, {600 + dx, 300 + dy});
     }
     [[nodiscard]] float Yaw() const { return std::atan2(bc->focusToPos.x, bc->focusToPos.z) * Mathf::Rad2Deg; }
+
+    EffectsPart effects{tableRoot, level, bc};
 };
 
 TEST_F(BattleCameraGestureTest, AModeRowWithACellThatDoesNotParseCountsAsAbsent)
