@@ -241,11 +241,9 @@ void RoutineScheduler::DropStale(TimerQueue& queue)
 
 inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
 {
-    // The common wait skips the heap.
-    s.createFrame = engine.clock().frameCount();
-    s.createPass = currentPass;
+    // The common wait skips the heap, and its test needs no start.
     SetWait(s, WaitState::Frames);
-    s.targetFrame = s.createFrame + 1;
+    s.targetFrame = engine.clock().frameCount() + 1;
     nextFrame.push_back({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
 }
 

@@ -35,14 +35,12 @@ enum class WaitState : uint8_t
 };
 
 /// One started routine; owned by the scheduler, weakly held by RoutineHandle. What a pass reads and
-/// a one-frame wait writes fills the first cache line, which the alignment keeps whole.
-struct alignas(64) RoutineState
+/// a frame wait writes comes first, in 42 bytes: most states keep it in one cache line.
+struct RoutineState
 {
     Routine::CoroutineHandle coro;
     uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale
     int64_t targetFrame = 0;
-    int64_t createFrame = 0;
-    uint64_t createPass = 0;
     uint64_t seq = 0;
     uint32_t id = 0; // index in the scheduler's table of live routines; reused after the end
     WaitState wait = WaitState::None;
@@ -51,6 +49,9 @@ struct alignas(64) RoutineState
     bool running = false;
     bool stopRequested = false;
     bool childEnded = false;
+    // Where the current wait began; frame waits never read them.
+    int64_t createFrame = 0;
+    uint64_t createPass = 0;
     // Set only while the wait is a condition or an operation.
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
