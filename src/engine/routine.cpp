@@ -81,11 +81,6 @@ void Wait::await_suspend(Routine::CoroutineHandle awaiting) const
     s->scheduler->Suspend(*s, *this);
 }
 
-Wait NextFrame()
-{
-    return Wait(Wait::Kind::Frames);
-}
-
 Wait WaitFrames(int32_t frames)
 {
     Wait w(Wait::Kind::Frames);

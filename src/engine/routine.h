@@ -30,6 +30,7 @@ public:
     {
         detail::RoutineState* state = nullptr;
         std::exception_ptr error;
+        bool nextFrame = false; // the step ended in `co_await NextFrame()`; the scheduler queues it on return
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -118,10 +119,24 @@ public:
     std::shared_ptr<AsyncOperation> operation;
 };
 
+/// The wait of NextFrame, the common one: the step only marks its frame and the scheduler queues it
+/// once the step has returned, with no callbacks to build or free. Converts to a Wait for storing.
+class FrameWait final
+{
+public:
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::CoroutineHandle awaiting) const noexcept { awaiting.promise().nextFrame = true; }
+    void await_resume() const noexcept {}
+    operator Wait() const { return Wait(Wait::Kind::Frames); }
+};
+
 /// Resume rules: no wait resumes in the pass that created it. Frame, time, condition and operation
 /// waits are checked in the routine phase of later frames; fixed-step and end-of-frame waits in
 /// their next pass (an end-of-frame wait made before phase 13 resumes the same frame).
-Wait NextFrame();
+inline FrameWait NextFrame()
+{
+    return {};
+}
 Wait WaitFrames(int32_t frames);
 /// Scaled time: never resumes at time scale 0.
 Wait WaitSeconds(float seconds);

@@ -34,6 +34,11 @@ bool IsQueuedWait(WaitState wait)
     return wait == WaitState::Frames || wait == WaitState::Seconds || wait == WaitState::RealSeconds;
 }
 
+bool HoldsCallbacks(WaitState wait)
+{
+    return wait == WaitState::Until || wait == WaitState::While || wait == WaitState::Operation;
+}
+
 void ClearCallbacks(RoutineState& s)
 {
     if (s.predicate)
@@ -98,7 +103,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine
     return RoutineHandle(state);
 }
 
-void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
+void RoutineScheduler::LeaveWait(RoutineState& s)
 {
     if (s.wait == WaitState::FixedUpdate && --waitingFixed == 0)
         fixedWaits.clear(); // only stale entries are left
@@ -109,6 +114,15 @@ void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
         s.queued = false;
         ++staleQueued;
     }
+    if (HoldsCallbacks(s.wait))
+        ClearCallbacks(s);
+}
+
+void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
+{
+    // Frame waits, the common ones, own nothing to give back.
+    if (s.queued || (s.wait != WaitState::None && s.wait != WaitState::Frames && s.wait != WaitState::Child))
+        LeaveWait(s);
     s.waitToken = nextToken++;
     s.wait = wait;
     if (wait == WaitState::FixedUpdate)
@@ -225,24 +239,24 @@ void RoutineScheduler::DropStale(TimerQueue& queue)
     std::make_heap(queue.begin(), queue.end(), LaterDue());
 }
 
+inline void RoutineScheduler::SuspendNextFrame(RoutineState& s)
+{
+    // The common wait skips the heap, and its test needs no start.
+    SetWait(s, WaitState::Frames);
+    s.targetFrame = engine.clock().frameCount() + 1;
+    nextFrame.push_back({static_cast<double>(s.targetFrame), s.seq, s.waitToken, s.id});
+}
+
 void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
 {
     const Clock& clock = engine.clock();
-    s.createFrame = clock.frameCount();
-    s.createPass = currentPass;
-    ClearCallbacks(s);
     if (wait.kind == Wait::Kind::Frames && wait.frames == 1)
     {
-        // The common wait skips the heap. Written in place: a copy through the stack stalls.
-        SetWait(s, WaitState::Frames);
-        s.targetFrame = s.createFrame + 1;
-        Entry& entry = nextFrame.emplace_back();
-        entry.due = static_cast<double>(s.targetFrame);
-        entry.seq = s.seq;
-        entry.token = s.waitToken;
-        entry.id = s.id;
+        SuspendNextFrame(s);
         return;
     }
+    s.createFrame = clock.frameCount();
+    s.createPass = currentPass;
     switch (wait.kind)
     {
     case Wait::Kind::Frames:
@@ -286,16 +300,16 @@ bool RoutineScheduler::SuspendOnChild(RoutineState& parent, RoutineState* child)
     parent.childEnded = false;
     parent.createFrame = engine.clock().frameCount();
     parent.createPass = currentPass;
-    child->waiters.push_back(parent.weak_from_this());
+    child->waiters.emplace_back(routines[parent.slot]); // a waiting parent is live, so in its slot
     return true;
 }
 
-bool RoutineScheduler::Due(RoutineState& s, PassKind kind)
+bool RoutineScheduler::Due(RoutineState& s, PassKind kind, int64_t frame)
 {
     if (kind != PassKind::Normal || s.wait != WaitState::Frames)
         return Eligible(s, kind);
     ++checks; // the common test, without the call
-    return engine.clock().frameCount() >= s.targetFrame;
+    return frame >= s.targetFrame;
 }
 
 bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
@@ -353,31 +367,43 @@ void RoutineScheduler::Resume(RoutineState& s)
     if (s.done || s.running || !s.coro)
         return;
     SetWait(s, WaitState::None);
-    ClearCallbacks(s);
+    // A pass counts as one call for the world's deferred frees; a step outside one counts alone.
     World& world = engine.world();
-    world.EnterCall();
+    const bool alone = currentPass == 0;
+    if (alone)
+        world.EnterCall();
     s.running = true;
     s.coro.resume();
     s.running = false;
-    if (s.coro.promise().error)
+    Routine::promise_type& promise = s.coro.promise();
+    if (promise.nextFrame)
     {
-        const std::exception_ptr error = std::exchange(s.coro.promise().error, nullptr);
-        try
-        {
-            std::rethrow_exception(error);
-        }
-        catch (const std::exception& e)
-        {
-            LogError("Exception in " + Describe(s) + ": " + e.what());
-        }
-        catch (...)
-        {
-            LogError("Exception in " + Describe(s));
-        }
+        promise.nextFrame = false;
+        SuspendNextFrame(s); // as the await would have; a stop requested in the step still ends it below
     }
+    if (promise.error)
+        LogStepError(s);
     if (s.coro.done() || s.stopRequested)
         Finish(s);
-    world.LeaveCall();
+    if (alone)
+        world.LeaveCall();
+}
+
+void RoutineScheduler::LogStepError(RoutineState& s)
+{
+    const std::exception_ptr error = std::exchange(s.coro.promise().error, nullptr);
+    try
+    {
+        std::rethrow_exception(error);
+    }
+    catch (const std::exception& e)
+    {
+        LogError("Exception in " + Describe(s) + ": " + e.what());
+    }
+    catch (...)
+    {
+        LogError("Exception in " + Describe(s));
+    }
 }
 
 void RoutineScheduler::Finish(RoutineState& s)
@@ -491,11 +517,12 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     const auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };
     if (!std::is_sorted(list.begin(), list.end(), bySeq))
         std::sort(list.begin(), list.end(), bySeq);
+    const int64_t frame = engine.clock().frameCount(); // no step moves it
     for (const Entry& entry : list)
     {
         if (RoutineState* s = Current(entry))
         {
-            if (!s->running && Due(*s, kind))
+            if (!s->running && Due(*s, kind, frame))
                 Resume(*s);
             else if ((s = Current(entry)) != nullptr)
             {
@@ -535,7 +562,10 @@ void RoutineScheduler::RunPass(PassKind kind)
     }
     std::vector<Entry> visiting;
     visiting.swap(pass);
+    World& world = engine.world();
+    world.EnterCall();
     RunList(visiting, kind);
+    world.LeaveCall();
     visiting.clear();
     pass.swap(visiting); // keeps the capacity for the next pass
     currentPass = 0;

@@ -34,16 +34,14 @@ enum class WaitState : uint8_t
     Child,
 };
 
-/// One started routine; owned by the scheduler, weakly held by RoutineHandle. What every pass reads
-/// comes first, to share the first two cache lines.
-struct RoutineState : std::enable_shared_from_this<RoutineState>
+/// One started routine; owned by the scheduler, weakly held by RoutineHandle. What a pass reads and
+/// a frame wait writes comes first, in 42 bytes: most states keep it in one cache line.
+struct RoutineState
 {
-    uint64_t seq = 0;
     Routine::CoroutineHandle coro;
     uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale
-    int64_t createFrame = 0;
-    uint64_t createPass = 0;
     int64_t targetFrame = 0;
+    uint64_t seq = 0;
     uint32_t id = 0; // index in the scheduler's table of live routines; reused after the end
     WaitState wait = WaitState::None;
     bool queued = false; // a timer queue holds an entry of the current wait
@@ -51,6 +49,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState>
     bool running = false;
     bool stopRequested = false;
     bool childEnded = false;
+    // Where the current wait began; frame waits never read them.
+    int64_t createFrame = 0;
+    uint64_t createPass = 0;
+    // Set only while the wait is a condition or an operation.
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
     Behaviour* host = nullptr;
@@ -104,10 +106,13 @@ private:
     using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
 
     void Resume(RoutineState& state);
+    void SuspendNextFrame(RoutineState& state);
+    void LogStepError(RoutineState& state);
     void Finish(RoutineState& state);
-    bool Due(RoutineState& state, PassKind kind);
+    bool Due(RoutineState& state, PassKind kind, int64_t frame);
     bool Eligible(RoutineState& state, PassKind kind);
     void SetWait(RoutineState& state, WaitState wait);
+    void LeaveWait(RoutineState& state);
     void Enqueue(RoutineState& state);
     void Requeue(RoutineState& state, const Entry& entry);
     TimerQueue* QueueOf(WaitState wait);

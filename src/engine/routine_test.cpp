@@ -73,6 +73,34 @@ Routine SleepForever(int* steps)
     }
 }
 
+// Two frame waits, through a stored Wait or the direct await.
+Routine MarkTwoFrames(std::string mark, bool stored, std::vector<std::string>* log)
+{
+    const Wait next = NextFrame();
+    for (int i = 0; i < 2; ++i)
+    {
+        log->push_back(mark);
+        if (stored)
+            co_await next;
+        else
+            co_await NextFrame();
+    }
+}
+
+Routine StopsItselfThenWaits(Behaviour* host, const RoutineHandle* self, bool stored, int* steps)
+{
+    const Wait next = NextFrame();
+    ++*steps;
+    co_await NextFrame();
+    ++*steps;
+    host->StopRoutine(*self);
+    if (stored)
+        co_await next;
+    else
+        co_await NextFrame();
+    ++*steps;
+}
+
 Routine AccessDead(Handle<GameObject> target)
 {
     co_await NextFrame();
@@ -319,5 +347,40 @@ TEST(RoutineTest, AStoppedRoutinesOldWaitNeverWakesARoutineStartedAfterIt)
     engine.RunFrames(20);
     EXPECT_EQ(log, (std::vector<std::string>{"d", "d", "c", "c"}));
     EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, StoredAndDirectFrameWaitsResumeTogetherInStartOrder)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    host.StartRoutine(MarkTwoFrames("a", false, &log));
+    host.StartRoutine(MarkTwoFrames("b", true, &log));
+    host.StartRoutine(MarkTwoFrames("c", false, &log));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "b", "c"}));
+    EXPECT_EQ(engine.routines().Count(), 3);
+    engine.Step(0.1f);
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AStepThatStopsItsOwnRoutineAndAwaitsTheNextFrameIsItsLast)
+{
+    for (const bool stored : {false, true})
+    {
+        SCOPED_TRACE(stored ? "stored wait" : "direct await");
+        Engine engine;
+        Host& host = engine.CreateObject("host").AddComponent<Host>();
+        int steps = 0;
+        RoutineHandle self;
+        self = host.StartRoutine(StopsItselfThenWaits(&host, &self, stored, &steps));
+        engine.Step(0.1f);
+        EXPECT_EQ(steps, 2);
+        EXPECT_TRUE(self.IsDone());
+        engine.RunFrames(3);
+        EXPECT_EQ(steps, 2);
+        EXPECT_EQ(engine.routines().Count(), 0);
+    }
 }
 } // namespace zev
