@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "app/request_log.h"
+#include "app/stepping.h"
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -30,7 +31,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
-#include <thread>
 
 namespace zev
 {
@@ -267,18 +267,6 @@ bool Settled()
     return (!http || !http->IsRequestInFlight()) &&
            (!facade || (!facade->isRequiring() && facade->waitingRequests() == 0)) &&
            (!windows || !windows->IsShowingWindow());
-}
-
-/// Steps until done holds, at most maxFrames; the frames stepped.
-int32_t StepUntil(Engine& engine, const std::function<bool()>& done, int32_t maxFrames)
-{
-    int32_t frames = 0;
-    for (; frames < maxFrames && !done(); ++frames)
-    {
-        engine.Step(Engine::DefaultStep);
-        std::this_thread::yield(); // the exchanges' answers come from other threads
-    }
-    return frames;
 }
 
 std::string CurrentWindow()

@@ -2,6 +2,7 @@
 
 #include "app/failure_text.h"
 #include "app/request_log.h"
+#include "app/stepping.h"
 #include "boot/init_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "core/sys_delegate.h"
@@ -20,22 +21,24 @@
 #include "ui/ui_controller.h"
 
 #include <functional>
-#include <thread>
 
 namespace zev
 {
 namespace
 {
-bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames)
+// The shared stepping, where the initialisation counts as over at once without a game scene set-up, which
+// is what would end it.
+bool StepBooted(Engine& engine, const std::function<bool()>& done, int maxFrames)
 {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame)
+    const auto doneOrBootOver = [&]
     {
-        // Without a game scene set-up nothing ends the initialisation: it counts as over at once.
+        if (done())
+            return true;
         if (InitManager* boot = InitManager::instance(); boot && boot->end() == BootEnd::NoGameSetUp)
             boot->SetBInitOver(true);
-        engine.Step(Engine::DefaultStep);
-        std::this_thread::yield();
-    }
+        return false;
+    };
+    StepUntil(engine, doneOrBootOver, maxFrames);
     return done();
 }
 
@@ -119,7 +122,7 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
         return nullptr;
     }
     const Handle<startZevUIManager> handle(*window);
-    if (!StepUntil(
+    if (!StepBooted(
             engine, [&] { return !handle || Shown(handle->loginPanel) || !warning.empty(); }, maxFrames) ||
         !handle)
     {
@@ -145,7 +148,7 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
                (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
                 !HttpBehaviour::instance()->IsRequestInFlight());
     };
-    if (!StepUntil(engine, answered, 3 * maxFrames) || !handle || !warning.empty() || !refused().empty())
+    if (!StepBooted(engine, answered, 3 * maxFrames) || !handle || !warning.empty() || !refused().empty())
     {
         const std::string why = !refused().empty() ? refused()
                                 : !warning.empty() ? EscapedText(warning)

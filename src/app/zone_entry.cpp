@@ -5,6 +5,7 @@
 #include "app/failure_text.h"
 #include "app/request_log.h"
 #include "app/start_login.h"
+#include "app/stepping.h"
 #include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace zev
 {
@@ -63,16 +63,6 @@ bool Settled()
     const HttpBehaviour* http = HttpBehaviour::instance();
     const UIController* windows = UIController::instance();
     return (!http || !http->IsRequestInFlight()) && (!windows || !windows->IsShowingWindow());
-}
-
-bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames)
-{
-    for (int frame = 0; frame < maxFrames && !done(); ++frame)
-    {
-        engine.Step(Engine::DefaultStep);
-        std::this_thread::yield();
-    }
-    return done();
 }
 
 std::string CurrentWindow()
@@ -175,7 +165,8 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         const nicknameZevUIManager* window = NamingWindow(engine);
         return !warning.text.empty() || (window && window->label && !window->label->text().empty() && Settled());
     };
-    if (!StepUntil(engine, ready, maxFrames) || !warning.text.empty())
+    StepUntil(engine, ready, maxFrames);
+    if (!ready() || !warning.text.empty())
     {
         std::fprintf(err, "zev: the naming window proposed no name: %s\n",
                      warning.text.empty() ? "no answer" : EscapedText(warning.text).c_str());
