@@ -26,8 +26,7 @@ namespace zev
 {
 namespace
 {
-// The shared stepping, where the initialisation counts as over at once without a game scene set-up, which
-// is what would end it.
+// Without a game scene set-up nothing ends the initialisation: while these waits step, it counts as over at once.
 bool StepBooted(Engine& engine, const std::function<bool()>& done, int maxFrames)
 {
     const auto doneOrBootOver = [&]
