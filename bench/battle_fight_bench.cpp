@@ -4,10 +4,11 @@
 // per second of simulation and the share of the set-up (to message 116). The battle runs without skills, with skills
 // that release by themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/battle_simulation.h"
 #include "battle/flock/flock.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/job_states_testing.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
@@ -27,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,39 +35,6 @@ namespace zev
 {
 namespace
 {
-testing::TableDef Rows(std::string name, std::vector<std::string> header, std::vector<std::vector<std::string>> rows)
-{
-    testing::TableDef t{std::move(name), {}};
-    for (std::size_t c = 0; c < header.size(); ++c)
-    {
-        testing::ColumnDef col{header[c], {}};
-        for (const auto& row : rows)
-            col.cells.push_back(c < row.size() ? row[c] : "");
-        t.columns.push_back(std::move(col));
-    }
-    return t;
-}
-
-testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
-{
-    static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
-                                           "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
-                                           "win2",    "run",   "stun",     "bounce",  "atk4"};
-    std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
-    for (const char* st : states)
-    {
-        header.emplace_back(st);
-        const bool atk = std::strncmp(st, "atk", 3) == 0;
-        actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
-        fx.emplace_back(atk ? atkFx : "");
-        sounds.emplace_back("");
-    }
-    testing::TableDef t{job + "_state", {}};
-    for (std::size_t c = 0; c < header.size(); ++c)
-        t.columns.push_back({header[c], {actions[c], fx[c], sounds[c]}});
-    return t;
-}
-
 struct Battle
 {
     ScopedDataRoot root{"zev-fight-bench"};
@@ -83,21 +50,21 @@ struct Battle
         Settings::Reload();
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
         const auto tables = testing::MakeRoot({
-            Rows("graphicMatrix",
+            testing::Rows("graphicMatrix",
                  {"level", "hitFx", "soulFx", "starFx", "weaponFx", "hudText", "waterFx", "fogFx", "actorShadow",
                   "actorRenderQueue", "fullQiFx", "hasLightmap"},
                  {{"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
-            Rows("scene", {"sceneName", "lightmap1FullName", "lightmap2FullName", "fxFullName"},
+            testing::Rows("scene", {"sceneName", "lightmap1FullName", "lightmap2FullName", "fxFullName"},
                  {{"scene_plain", "", "", ""}}),
-            Rows("actor", {"actorName", "job", "modName"},
+            testing::Rows("actor", {"actorName", "job", "modName"},
                  {{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}, {"swordsman", "job1", "guanyu"}}),
-            Rows("equip_mod", {"equipName", "modFullName"}, {{"equip_blade", "mod_wep_blade"}}),
-            Rows("job",
+            testing::Rows("equip_mod", {"equipName", "modFullName"}, {{"equip_blade", "mod_wep_blade"}}),
+            testing::Rows("job",
                  {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
                   "atk4EndF"},
                  {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}),
-            StateTable("job1", ""),
-            StateTable("job2", "fx_arrow"),
+            testing::StateTable("job1", ""),
+            testing::StateTable("job2", "fx_arrow"),
         });
         ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
         ResTableContainer::UnloadAll();

@@ -77,6 +77,12 @@ public:
                 return s;
         return nullptr;
     }
+    /// The oldest unanswered request of that name, as its message, or null.
+    template <class T> const T* Request(const std::string& url) const
+    {
+        auto s = Open(url);
+        return s ? static_cast<const T*>(s->message.get()) : nullptr;
+    }
     [[nodiscard]] int Count(const std::string& url) const
     {
         int n = 0;

@@ -94,6 +94,12 @@ protected:
     std::vector<std::string> Stack() const { return windows.Stack(); }
     std::vector<std::string> Alive() const { return windows.Alive(); }
     template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}, bool before3D = false)
+    {
+        return windows.Open<T>(name, pars, before3D);
+    }
+    RecordingWindow* Showing(std::string_view standIn) const { return windows.Showing(standIn); }
+    template <class T> const T* Request(const std::string& url) const { return server->Request<T>(url); }
 
     ScopedDataRoot dataRoot{"zev-ui"};
     Engine engine;

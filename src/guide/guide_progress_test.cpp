@@ -1,5 +1,5 @@
 #include "api/api_testing.h"
-#include "guide/guide_test_tables.h"
+#include "guide/guide_tables_testing.h"
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/signin.h"

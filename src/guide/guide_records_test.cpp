@@ -1,5 +1,5 @@
 #include "guide/guide_records.h"
-#include "guide/guide_test_tables.h"
+#include "guide/guide_tables_testing.h"
 #include "protocol/messages/signin.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/grid.h"
-#include "guide/guide_test_tables.h"
+#include "guide/guide_tables_testing.h"
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "ui/ui_event.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "guide/guide_test_tables.h"
+#include "guide/guide_tables_testing.h"
 #include "guide/zev_new_guide_controller.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "ui/scale_manager.h"

@@ -93,11 +93,7 @@ protected:
         return nullptr;
     }
 
-    RecordingWindow* Shown() const
-    {
-        return controller->currentWindow == "ui_win_b" && Current() ? Current()->GetComponent<RecordingWindow>()
-                                                                    : nullptr;
-    }
+    RecordingWindow* Shown() const { return Showing("ui_win_b"); }
     void CloseShown()
     {
         if (RecordingWindow* b = Shown())

@@ -92,20 +92,6 @@ protected:
             "ui_item_legionboss",     "ui_win_legionbossbattleend", "ui_win_legionActivity"};
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        controller->ShowWindow(Current(), Text(name), pars, false, nullptr);
-        Settle();
-        return Window<T>(name);
-    }
-
-    /// The oldest unanswered request of that name, as its message, or null.
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     /// Answers the oldest open request of that name and lets the window react.
     template <class T> void Answer(const std::string& url, Ref<T> reply)
     {

@@ -92,20 +92,6 @@ struct ShopPart
                 "ui_item_store", "ui_item_storeTab", "ui_item_package",   "ui_win_wzstore_content"};
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
-        windows.Settle();
-        return windows.Window<T>(name);
-    }
-
-    /// The oldest unanswered request of that name, as its message, or null.
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     template <class T> void Answer(const std::string& url, Ref<T> reply)
     {
         server->Reply(url, std::move(reply));
@@ -139,8 +125,6 @@ protected:
     }
 
     static std::vector<const char*> Own() { return ShopPart::Own(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return shop.Open<T>(name, pars); }
-    template <class T> const T* Request(const std::string& url) const { return shop.Request<T>(url); }
     template <class T> void Answer(const std::string& url, Ref<T> reply) { shop.Answer(url, std::move(reply)); }
 
     ShopPart shop{windows, api, dialogs, requested};

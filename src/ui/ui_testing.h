@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev::testing
@@ -182,6 +183,21 @@ struct WindowsPart
         return object ? object->GetComponent<T>() : nullptr;
     }
 
+    /// Opens a window over the current one and settles: its component, or null when it did not open.
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}, bool before3D = false)
+    {
+        controller->ShowWindow(Current(), Text(name), pars, before3D, nullptr);
+        Settle(); // a window waiting for its reply settles once the test answers
+        return Window<T>(name);
+    }
+
+    /// A recording stand-in when it is the current window.
+    RecordingWindow* Showing(std::string_view standIn) const
+    {
+        return controller->currentWindow == standIn && Current() ? Current()->GetComponent<RecordingWindow>()
+                                                                  : nullptr;
+    }
+
     Engine& engine;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
@@ -206,6 +222,11 @@ protected:
     std::vector<std::string> Stack() const { return windows.Stack(); }
     std::vector<std::string> Alive() const { return windows.Alive(); }
     template <class T = RecordingWindow> T* Window(std::string_view name) const { return windows.Window<T>(name); }
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}, bool before3D = false)
+    {
+        return windows.Open<T>(name, pars, before3D);
+    }
+    RecordingWindow* Showing(std::string_view standIn) const { return windows.Showing(standIn); }
 
     ScopedDataRoot dataRoot{"zev-ui"};
     Engine engine;

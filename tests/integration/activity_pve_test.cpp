@@ -15,7 +15,7 @@
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/tower.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>

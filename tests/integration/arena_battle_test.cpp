@@ -38,7 +38,7 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"

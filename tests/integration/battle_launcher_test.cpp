@@ -34,7 +34,7 @@
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "testing/scoped_data_root.h"
 #include "testing/step_until.h"
 #include "ui/ui_controller.h"

@@ -32,7 +32,7 @@
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

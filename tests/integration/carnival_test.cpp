@@ -22,7 +22,7 @@
 #include "protocol/messages/player_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "scripting/app_data.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"

@@ -26,7 +26,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"

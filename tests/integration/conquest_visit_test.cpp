@@ -31,7 +31,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

@@ -29,7 +29,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "script_host.h"
+#include "script_host_testing.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

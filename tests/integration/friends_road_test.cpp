@@ -22,7 +22,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "social/friends/addfriend_zev_ui_manager.h"
 #include "social/friends/applyfriend_zev_ui_manager.h"
 #include "social/friends/friend_zev_ui_manager.h"

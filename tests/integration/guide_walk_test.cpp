@@ -19,7 +19,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_player_data.h"
-#include "guide/guide_test_tables.h"
+#include "guide/guide_tables_testing.h"
 #include "guide/zev_new_guide_controller.h"
 #include "loopback_testing.h"
 #include "protocol/messages/player_info.h"

@@ -26,7 +26,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/ui_controller.h"
 

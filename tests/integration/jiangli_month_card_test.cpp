@@ -22,7 +22,7 @@
 #include "protocol/messages/recharge.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "shop/pay/pay_zev_ui_manager.h"
 #include "shop/pay/zev_pay_item_list.h"
 #include "ui/ui_controller.h"

@@ -31,7 +31,7 @@
 #include "protocol/messages/battle.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/popups/zev_rule_dialog_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

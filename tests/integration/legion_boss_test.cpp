@@ -38,7 +38,7 @@
 #include "protocol/messages/requests.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 

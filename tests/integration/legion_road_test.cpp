@@ -30,7 +30,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/name_map_helper.h"

@@ -11,7 +11,7 @@
 #include "mode_loopback_testing.h"
 #include "protocol/codec.h"
 #include "protocol/messages/battle.h"
-#include "script_host.h"
+#include "script_host_testing.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "loopback_testing.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/tower.h"
-#include "script_host.h"
+#include "script_host_testing.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
-#include "script_host.h"
+#include "script_host_testing.h"
 
 #include <gtest/gtest.h>
 #include <memory>

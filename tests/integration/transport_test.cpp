@@ -10,7 +10,7 @@
 #include "loopback_testing.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
-#include "raw_http_server.h"
+#include "raw_http_server_testing.h"
 #include "testing/scoped_data_root.h"
 
 #include <fstream>

@@ -30,7 +30,7 @@
 #include "protocol/messages/nation_war_map.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

@@ -25,7 +25,7 @@
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

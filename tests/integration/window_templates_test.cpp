@@ -27,7 +27,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 #include "social/friends/friendbattle_zev_ui_manager.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

@@ -166,7 +166,7 @@ TEST_F(GuoGuanApiTest, ABattleEndAndAResetCopyOntoTheTrackOfTheirStage)
     Ref<ZevGuoGuanInfo> answered;
     ZevResetGuoGuan(*wrapper, 2, [&](const Ref<ZevGuoGuanInfo>& r) { answered = r; });
     Frame();
-    EXPECT_EQ(static_cast<const ResetGuoGuanGuanQiaReq*>(server->Open("ResetGuoGuanInfo")->message.get())->current, 2);
+    EXPECT_EQ(server->Request<ResetGuoGuanGuanQiaReq>("ResetGuoGuanInfo")->current, 2);
     server->Reply("ResetGuoGuanInfo", Track(1, {}));
     EXPECT_EQ(answered, normal);
     EXPECT_EQ(normal->current, 1);

@@ -137,7 +137,7 @@ TEST_F(ConquestEscortApiTest, EscortRepliesMergeSlotsByPosAndTheRobberyMarksTheM
 
     ZevGetHuBaoReward(*wrapper, 2, nullptr, nullptr);
     Frame();
-    EXPECT_EQ(static_cast<const ZevHuBaoRewardReq*>(server->Open("GetHuBaoReward")->message.get())->pos, 2);
+    EXPECT_EQ(server->Request<ZevHuBaoRewardReq>("GetHuBaoReward")->pos, 2);
     auto reward = MakeRef<ZevHuBaoRewardResp>();
     reward->item = Slot(2, 0, {});
     reward->packageItem = MakeRef<ZevPackageItemInfo>();

@@ -347,7 +347,7 @@ TEST_F(DescendantApiTest, TheBiographyRewardFoldsItsPartsAndTellsThePlayerInfoLi
 
     GetBiographyReward(*wrapper, Text("zhaoyun"), 2, nullptr, nullptr);
     Frame();
-    const auto& req = *static_cast<const BiographyReq*>(server->Open("biographyRewards")->message.get());
+    const auto& req = *server->Request<BiographyReq>("biographyRewards");
     EXPECT_EQ(req.wuJiangName, Text("zhaoyun"));
     EXPECT_EQ(req.id, 2);
     auto reply = MakeRef<BiographyResp>();

@@ -10,6 +10,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_camera_testing.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/job_states_testing.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/random.h"
@@ -287,24 +288,6 @@ TEST_F(LevelReplayTest, AScreenReadingTheMainSkillsEveryFrameChangesNothingInThe
     }
 }
 
-/// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
-testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
-{
-    static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
-                                           "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
-                                           "win2",    "run",   "stun",     "bounce",  "atk4"};
-    std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
-    for (const char* st : states)
-    {
-        header.emplace_back(st);
-        const bool atk = std::strncmp(st, "atk", 3) == 0;
-        actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
-        fx.emplace_back(atk ? atkFx : "");
-        sounds.emplace_back("");
-    }
-    return testing::Rows(job + "_state", header, {actions, fx, sounds});
-}
-
 /// The level tables with the jobs' hit windows and states.
 std::vector<testing::TableDef> FightTables()
 {
@@ -314,8 +297,8 @@ std::vector<testing::TableDef> FightTables()
         {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
          "atk4EndF"},
         {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
-    tables.push_back(StateTable("job1", ""));
-    tables.push_back(StateTable("job2", "fx_arrow"));
+    tables.push_back(testing::StateTable("job1", ""));
+    tables.push_back(testing::StateTable("job2", "fx_arrow"));
     return tables;
 }
 
@@ -579,8 +562,8 @@ protected:
             {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
              "atk4EndF"},
             {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
-        tables.push_back(StateTable("job1", ""));
-        tables.push_back(StateTable("job2", "fx_arrow"));
+        tables.push_back(testing::StateTable("job1", ""));
+        tables.push_back(testing::StateTable("job2", "fx_arrow"));
         tables.push_back(testing::Rows(
             "gameover", {"row", "slowFactor", "slowSec", "beginSlowF", "zoomInDist", "exposeFactor", "zoomTweenType"},
             {{"win", "0.5", "0.6", "0.5", "2", "2", "21"}}));

@@ -110,20 +110,6 @@ public:
     }
 };
 
-/// A table as rows under named columns (the first column holds the keys).
-inline TableDef Rows(std::string name, std::vector<std::string> columns, std::vector<std::vector<std::string>> rows)
-{
-    TableDef t{std::move(name), {}};
-    for (size_t c = 0; c < columns.size(); ++c)
-    {
-        ColumnDef col{columns[c], {}};
-        for (const auto& row : rows)
-            col.cells.push_back(c < row.size() ? row[c] : std::string());
-        t.columns.push_back(std::move(col));
-    }
-    return t;
-}
-
 /// "cam_def" rows: name, kind, position, Euler angles, fov, min, max, offset.
 inline TableDef CamDef(std::vector<std::vector<std::string>> rows)
 {

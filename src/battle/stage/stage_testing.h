@@ -49,20 +49,6 @@ private:
     }
 };
 
-/// Rows written as lists: the first cell of each row (and of the header) is the key column.
-inline TableDef Rows(std::string name, std::vector<std::string> header, std::vector<std::vector<std::string>> rows)
-{
-    TableDef table{std::move(name), {}};
-    for (size_t c = 0; c < header.size(); ++c)
-    {
-        ColumnDef column{header[c], {}};
-        for (const auto& row : rows)
-            column.cells.push_back(c < row.size() ? row[c] : std::string());
-        table.columns.push_back(std::move(column));
-    }
-    return table;
-}
-
 /// The pack part on an engine with the stage's tables, settings and second bundle.
 class StageTest : public ::testing::Test
 {

@@ -7,6 +7,7 @@
 #include "battle/level/level_testing.h"
 #include "battle/stage/battle_camera_testing.h"
 #include "battle/stage/stage_hooks.h"
+#include "battle/units/job_states_testing.h"
 #include "core/settings.h"
 #include "engine/anim/animation.h"
 #include "engine/assets/asset.h"
@@ -25,10 +26,6 @@
 
 namespace zev::testing
 {
-inline const char* const kStates[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
-                                        "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
-                                        "win2",    "run",   "stun",     "bounce",  "atk4"};
-
 /// A job state table of n states; the attack clips are a1..a4, the rest "stand".
 inline TableDef StateTable(const std::string& job, int32_t n)
 {

@@ -95,11 +95,9 @@ protected:
 
     AtlasManager* atlases = nullptr;
 
-    template <class T> T* Open(const char* name, UIManager::Pars pars = UIManager::Pars::New())
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = UIManager::Pars::New())
     {
-        controller->ShowWindow(Current(), Text(name), pars, true, nullptr);
-        Settle();
-        return Window<T>(name);
+        return CityTest::Open<T>(name, pars, true);
     }
 };
 } // namespace zev::testing

@@ -238,12 +238,6 @@ protected:
         StepFrames(3);
     }
 
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     template <class T> void Answer(const std::string& url, Ref<T> reply)
     {
         server->Reply(url, std::move(reply));

@@ -54,10 +54,9 @@ Ref<ZevConditionGiftTab> Tier(int32_t tradeId, int32_t status, std::size_t rewar
 class GiftWindowsTest : public JiangLiTest
 {
 protected:
-    template <class T> T* Open(const char* name, UIManager::Pars pars = UIManager::Pars::New())
+    template <class T> T* Open(const char* name, const UIManager::Pars& pars = UIManager::Pars::New())
     {
-        controller->ShowWindow(Current(), Text(name), pars, true, nullptr);
-        Settle();
+        JiangLiTest::Open<T>(name, pars, true);
         StepFrames(2);
         return Window<T>(name);
     }

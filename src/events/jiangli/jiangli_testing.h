@@ -115,12 +115,6 @@ struct JiangLiPart
         return cached ? cached->GetComponent<T>() : nullptr;
     }
 
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     template <class T> void Answer(const std::string& url, Ref<T> reply)
     {
         server->Reply(url, std::move(reply));
@@ -169,7 +163,6 @@ protected:
     jiangliZevUIManager* OpenCentre() { return jiangli.OpenCentre(); }
     void Choose(jiangliZevUIManager& centre, int32_t id) { jiangli.Choose(centre, id); }
     template <class T> T* PanelOf(const Handle<GameObject>& cached) { return jiangli.PanelOf<T>(cached); }
-    template <class T> const T* Request(const std::string& url) const { return jiangli.Request<T>(url); }
     template <class T> void Answer(const std::string& url, Ref<T> reply) { jiangli.Answer(url, std::move(reply)); }
     static Ref<ZevPlayerInfo> PlayerWith(int32_t gold) { return JiangLiPart::PlayerWith(gold); }
 

@@ -127,7 +127,7 @@ TEST_F(EatWaterMelonTest, AGameOfTapsEatsPausesAndSendsTheCount)
     Tap();
     EXPECT_EQ(window->clickCount, 4) << "taps after the end are ignored";
     ASSERT_TRUE(engine.RunUntil([&] { return server->Open("GetFreePower") != nullptr; }, 60));
-    const auto* request = static_cast<const ZevGetFreePowerReq*>(server->Open("GetFreePower")->message.get());
+    const auto* request = server->Request<ZevGetFreePowerReq>("GetFreePower");
     EXPECT_EQ(request->clickCount, 4);
     EXPECT_EQ(request->id, 3);
     EXPECT_EQ(request->wuJiangName.str(), "wujiang_zhangfei");
@@ -149,7 +149,7 @@ TEST_F(EatWaterMelonTest, WithoutAModelTheTapsAreStillCountedAndSent)
         Tap();
     EXPECT_EQ(window->count->text(), "10");
     ASSERT_TRUE(engine.RunUntil([&] { return server->Open("GetFreePower") != nullptr; }, 600));
-    EXPECT_EQ(static_cast<const ZevGetFreePowerReq*>(server->Open("GetFreePower")->message.get())->clickCount, 10);
+    EXPECT_EQ(server->Request<ZevGetFreePowerReq>("GetFreePower")->clickCount, 10);
 }
 
 TEST_F(EatWaterMelonTest, TheCounterPulsesAndATapRestartsThePulse)
@@ -175,7 +175,7 @@ TEST_F(EatWaterMelonTest, HidingTheWindowMidGameSendsTheTapsAtOnce)
     window->gameObject().SetActive(false);
     window->ZevdoHide();
     ASSERT_TRUE(server->Open("GetFreePower"));
-    EXPECT_EQ(static_cast<const ZevGetFreePowerReq*>(server->Open("GetFreePower")->message.get())->clickCount, 2);
+    EXPECT_EQ(server->Request<ZevGetFreePowerReq>("GetFreePower")->clickCount, 2);
     EXPECT_TRUE(window->stopEat);
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -20,6 +21,20 @@ struct TableDef
     std::string name;
     std::vector<ColumnDef> columns;
 };
+
+/// A table written as rows under named columns: the first cell of each row (and of the header) is the key column.
+inline TableDef Rows(std::string name, std::vector<std::string> header, std::vector<std::vector<std::string>> rows)
+{
+    TableDef table{std::move(name), {}};
+    for (size_t c = 0; c < header.size(); ++c)
+    {
+        ColumnDef column{header[c], {}};
+        for (const auto& row : rows)
+            column.cells.push_back(c < row.size() ? row[c] : std::string());
+        table.columns.push_back(std::move(column));
+    }
+    return table;
+}
 
 inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableDef>& tables)
 {

@@ -136,7 +136,7 @@ TEST_F(SkillPageTest, ALevelUpSendsTheSkillsLevelAndARefusalSaysWhyAndStillRefre
     page->OnlevelupAllZevClick();
 
     ASSERT_EQ(Sent("SkillLevelup"), 1);
-    const auto* req = static_cast<const ZevSkillLevelupReq*>(server->Open("SkillLevelup")->message.get());
+    const auto* req = server->Request<ZevSkillLevelupReq>("SkillLevelup");
     EXPECT_EQ(req->level, 20);
     EXPECT_TRUE(req->islevelAll);
     auto reply = MakeRef<ZevSkillLevelupResp>();

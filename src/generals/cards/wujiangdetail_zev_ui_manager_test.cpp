@@ -110,11 +110,7 @@ TEST(WuJiangDetailPanelTest, DestiniesThatCanBeRaisedComeFirstThenByIdInPlace)
 class DetailWindowTest : public DetailTest
 {
 protected:
-    const ZevWuJiangLevelupReq* LastLevelup() const
-    {
-        auto open = server->Open("WuJiangLevelup");
-        return open ? static_cast<const ZevWuJiangLevelupReq*>(open->message.get()) : nullptr;
-    }
+    const ZevWuJiangLevelupReq* LastLevelup() const { return Request<ZevWuJiangLevelupReq>("WuJiangLevelup"); }
     Ref<ZevWuJiangLevelupResp> LevelReply(int32_t status, const Ref<ZevWuJiang>& general)
     {
         auto reply = MakeRef<ZevWuJiangLevelupResp>();

@@ -75,7 +75,7 @@ TEST_F(ForgeQuenchingTest, TheDragCapGivesTheLargestAmountTheConfirmAccepts)
     EXPECT_EQ(forge->InputNum(), 3); // the plus button stops at the cap
     Confirm();
     ASSERT_TRUE(engine.RunUntil([&] { return server->Open("Quenching") != nullptr; }, DefaultFrameBound));
-    const auto* req = static_cast<const QuenchingReq*>(server->Open("Quenching")->message.get());
+    const auto* req = server->Request<QuenchingReq>("Quenching");
     EXPECT_EQ(req->wuJiangName, Text("guanyu"));
     EXPECT_EQ(req->item->itemId, Text("item_stone"));
     EXPECT_EQ(req->item->count, 3);

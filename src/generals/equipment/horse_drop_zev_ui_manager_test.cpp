@@ -136,8 +136,8 @@ protected:
     }
     std::string Asked() const
     {
-        const auto open = server->Open("DropGuide");
-        return open ? static_cast<const ZevDropGuideReq*>(open->message.get())->itemName.str() : "";
+        const auto* asked = Request<ZevDropGuideReq>("DropGuide");
+        return asked ? asked->itemName.str() : "";
     }
 
     int refreshes = 0;

@@ -239,7 +239,7 @@ TEST_F(HorseBagTest, CompoundingTheLastSetRemovesTheStackAndListsTheHorse)
     ASSERT_EQ(bag->currentItem->horseName.view(), "horse_red");
     bag->OncompoundZevClick(Variant());
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("horseCompound") != nullptr; }, DefaultFrameBound));
-    EXPECT_EQ(static_cast<const ZevHorseCompoundReq*>(server->Open("horseCompound")->message.get())->horseName.view(),
+    EXPECT_EQ(server->Request<ZevHorseCompoundReq>("horseCompound")->horseName.view(),
               "horse_red");
     auto reply = MakeRef<ZevHorseCompoundResp>();
     reply->horse = Horse(7, "horse_red", 4, 1);
@@ -276,7 +276,7 @@ TEST_F(HorseBagTest, DecomposingPreviewsTheYieldThenReplacesTheHorseWithTheOneGi
     bag->OndecomposeZevClick(Variant());
     EXPECT_TRUE(Active(bag->sureDecompose));
     ASSERT_TRUE(engine.RunUntil([this] { return server->Open("horseDecomposeReward") != nullptr; }, DefaultFrameBound));
-    EXPECT_EQ(static_cast<const ZevHorseDecomposeReq*>(server->Open("horseDecomposeReward")->message.get())->horseId,
+    EXPECT_EQ(server->Request<ZevHorseDecomposeReq>("horseDecomposeReward")->horseId,
               4);
     auto preview = MakeRef<ZevHorseDecomposeResp>();
     preview->addFodders = List<Ref<ZevFodder>>::New();

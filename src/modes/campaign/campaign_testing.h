@@ -205,27 +205,8 @@ struct CampaignPart
         return s.empty() ? "none" : s;
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
-        windows.Settle();
-        return windows.Window<T>(name);
-    }
-
-    /// The oldest unanswered request of that name, as its message, or null.
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     /// The battle launcher's stand-in when it is the current window.
-    RecordingWindow* Launcher() const
-    {
-        return windows.controller->currentWindow == LauncherStandIn && windows.Current()
-                   ? windows.Current()->GetComponent<RecordingWindow>()
-                   : nullptr;
-    }
+    RecordingWindow* Launcher() const { return windows.Showing(LauncherStandIn); }
 
     WindowsPart& windows;
     FacadePart& api;
@@ -263,11 +244,6 @@ protected:
     Ref<ZevXiaoGuan> Stage(int32_t c, int32_t s) const { return campaign.Stage(c, s); }
     void GiveTokens(int32_t count) { campaign.GiveTokens(count); }
     static std::string Reports() { return CampaignPart::Reports(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return campaign.Open<T>(name, pars);
-    }
-    template <class T> const T* Request(const std::string& url) const { return campaign.Request<T>(url); }
     RecordingWindow* Launcher() const { return campaign.Launcher(); }
 
     CampaignPart campaign{windows, api, requested};

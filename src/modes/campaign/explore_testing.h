@@ -177,7 +177,7 @@ struct ExplorePart
 
     exploreZevUIManager* OpenExplore()
     {
-        exploreZevUIManager* w = campaign.Open<exploreZevUIManager>("ui_win_explore");
+        exploreZevUIManager* w = campaign.windows.Open<exploreZevUIManager>("ui_win_explore");
         if (w)
             campaign.server->Drop("LoadExploreResp"); // the opening's refresh answers nothing here
         return w;
@@ -243,11 +243,6 @@ protected:
         campaign.MakeCampaign(frontierChapter, frontierStage, hard);
     }
     static std::string Reports() { return CampaignPart::Reports(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return campaign.Open<T>(name, pars);
-    }
-    template <class T> const T* Request(const std::string& url) const { return campaign.Request<T>(url); }
 
     Ref<ZevInitExploreResp>& Record() { return explore.Record(); }
     ZevExploreResp& Journey() { return explore.Journey(); }

@@ -6,7 +6,7 @@
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/global_pve_detail_zev_ui_manager.h"
-#include "modes/campaign/idle/idle_test_mapping.h"
+#include "modes/campaign/idle/idle_mapping_testing.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"

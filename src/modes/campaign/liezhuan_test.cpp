@@ -172,12 +172,7 @@ protected:
     static bool Clickable(const Handle<GameObject>& o) { return o->GetComponent<ui::BoxCollider>()->enabled(); }
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
     /// The launcher when it is the current window.
-    RecordingWindow* BiographyLauncher() const
-    {
-        return controller->currentWindow == "ui_win_BattleTemp" && Current()
-                   ? Current()->GetComponent<RecordingWindow>()
-                   : nullptr;
-    }
+    RecordingWindow* BiographyLauncher() const { return Showing("ui_win_BattleTemp"); }
 
     Ref<ZevFormation> formation;
 };

@@ -194,28 +194,6 @@ struct ChallengePart
     XianRenResp& XianRen() const { return *facade->state.xianRenCache->resp; }
     ZevMoWangResp& MoWang() const { return *facade->state.moWangCache->resp; }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
-        windows.Settle();
-        return windows.Window<T>(name);
-    }
-
-    /// The oldest unanswered request of that name, as its message, or null.
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
-    /// A recording stand-in when it is the current window.
-    RecordingWindow* Showing(const char* standIn) const
-    {
-        return windows.controller->currentWindow == standIn && windows.Current()
-                   ? windows.Current()->GetComponent<RecordingWindow>()
-                   : nullptr;
-    }
-
     /// The spend reports, each as consume(args).
     static std::string Reports()
     {
@@ -266,12 +244,6 @@ protected:
     void AnswerReloads() { challenge.AnswerReloads(); }
     XianRenResp& XianRen() const { return challenge.XianRen(); }
     ZevMoWangResp& MoWang() const { return challenge.MoWang(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return challenge.Open<T>(name, pars);
-    }
-    template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
-    RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
     static std::string Reports() { return ChallengePart::Reports(); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
     static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }

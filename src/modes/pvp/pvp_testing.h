@@ -127,13 +127,6 @@ struct PvpPart
         Localization::SetLanguageSource({});
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
-        windows.Settle();
-        return windows.Window<T>(name);
-    }
-
     /// The spend reports, each as consume(args).
     static std::string Reports()
     {
@@ -188,7 +181,6 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
     static std::string Reports() { return PvpPart::Reports(); }
 
     PvpPart pvp{windows, api, requested, redirect};

@@ -97,7 +97,7 @@ TEST_F(PvpBattleEndTest, AnArenaResultIsSentAndANewBestRankShowsItsPanel)
         Player().Level = c.level;
         Show({Variant::Shared(Result(c.sentWin, true)), Records()});
         ASSERT_TRUE(server->Open("PVPBattleEnd"));
-        const auto* req = static_cast<const ZevPVPBattleEndReq*>(server->Open("PVPBattleEnd")->message.get());
+        const auto* req = server->Request<ZevPVPBattleEndReq>("PVPBattleEnd");
         ASSERT_TRUE(req);
         EXPECT_EQ(req->opponentId, "p9");
         EXPECT_EQ(req->opponentName, "Lu");

@@ -310,7 +310,7 @@ TEST_F(ConquerBarrierTest, APurchaseLowersTheGoldByTheOldCostShowsThePlainCountA
     reply->leaveFightCount = 5;
     reply->costGold = 80; // the next purchase's price
     ASSERT_TRUE(server->Open("buyFightTimes"));
-    EXPECT_EQ(static_cast<const ServerAccept*>(server->Open("buyFightTimes")->message.get())->accStr, "p7");
+    EXPECT_EQ(server->Request<ServerAccept>("buyFightTimes")->accStr, "p7");
     server->Reply("buyFightTimes", reply);
     Settle();
     EXPECT_EQ(Player().gold, 450);

@@ -324,7 +324,7 @@ TEST_F(ConquerCenterDetailTest, ALevelUpBelowFullOnlyToastsARefusalChangesNothin
     c->OnlevelUpZevClick(Variant());
     (void)engine.RunUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; }, DefaultFrameBound);
     ASSERT_NE(server->Open("reqWuJiangUpTitle"), nullptr);
-    EXPECT_EQ(static_cast<const ZevReqWujiangUpTitle*>(server->Open("reqWuJiangUpTitle")->message.get())->wujiangName,
+    EXPECT_EQ(server->Request<ZevReqWujiangUpTitle>("reqWuJiangUpTitle")->wujiangName,
               "wujiang_ready");
     server->Reply("reqWuJiangUpTitle", MakeRef<ZevRespWujiangUpTitle>());
     StepFrames(2);
@@ -465,7 +465,7 @@ TEST_F(ConquerCenterDetailTest, TheQuickActionAppointsWithoutAGovernorRemovesWit
         c->OnQuickAppointTipBtnZevClick(Variant());
         (void)engine.RunUntil([this] { return server->Open("oneKeyAppointOrRemove") != nullptr; }, DefaultFrameBound);
         ASSERT_NE(server->Open("oneKeyAppointOrRemove"), nullptr);
-        const auto* sent = static_cast<const ZevQuickAppointReq*>(server->Open("oneKeyAppointOrRemove")->message.get());
+        const auto* sent = server->Request<ZevQuickAppointReq>("oneKeyAppointOrRemove");
         EXPECT_EQ(sent->isAppoint, k.isAppoint);
         EXPECT_EQ(sent->stateId, 1);
         toasts.clear();

@@ -82,13 +82,6 @@ struct ConquestResultsPart
         return false;
     }
 
-    /// The open request of that name, or null.
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = conquest.server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
     static Ref<BattleDropItem> Drop(const char* name, int32_t count = 1)
     {
         auto drop = MakeRef<BattleDropItem>();
@@ -122,7 +115,6 @@ protected:
         return conquest.OpenMap(summary, config);
     }
     bool Requested(std::string_view name) const { return results.Requested(name); }
-    template <class T> const T* Request(const std::string& url) const { return results.Request<T>(url); }
     static Ref<BattleDropItem> Drop(const char* name, int32_t count = 1)
     {
         return ConquestResultsPart::Drop(name, count);

@@ -163,13 +163,6 @@ struct EscortPart
     ZevHuBaoResp& State() const { return *facade->state.huBaoCache->resp; }
     ZevHuBaoItem& SlotAt(size_t i) const { return *State().items[i]; }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        windows.controller->ShowWindow(windows.Current(), Text(name), pars, false, nullptr);
-        windows.Settle();
-        return windows.Window<T>(name);
-    }
-
     /// Answers the home window's reload with the state as it stands.
     void AnswerLoad()
     {
@@ -179,19 +172,6 @@ struct EscortPart
         copy->CopyFrom(facade->state.huBaoCache->resp);
         server->Reply<ZevHuBaoResp>("LoadHuBaoResp", copy);
         windows.Settle();
-    }
-
-    template <class T> const T* Request(const std::string& url) const
-    {
-        auto s = server->Open(url);
-        return s ? static_cast<const T*>(s->message.get()) : nullptr;
-    }
-
-    RecordingWindow* Showing(const char* standIn) const
-    {
-        return windows.controller->currentWindow == standIn && windows.Current()
-                   ? windows.Current()->GetComponent<RecordingWindow>()
-                   : nullptr;
     }
 
     bool Played(const Handle<UI3DFX>& fx) const { return fx && played.contains(fx.Get()); }
@@ -241,13 +221,7 @@ protected:
     void SetChoices(const List<Ref<ZevHuSongItem>>& choices) { escort.SetChoices(choices); }
     ZevHuBaoResp& State() const { return escort.State(); }
     ZevHuBaoItem& SlotAt(size_t i) const { return escort.SlotAt(i); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return escort.Open<T>(name, pars);
-    }
     void AnswerLoad() { escort.AnswerLoad(); }
-    template <class T> const T* Request(const std::string& url) const { return escort.Request<T>(url); }
-    RecordingWindow* Showing(const char* standIn) const { return escort.Showing(standIn); }
     bool Played(const Handle<UI3DFX>& fx) const { return escort.Played(fx); }
     static bool Shown(const Handle<GameObject>& o) { return EscortPart::Shown(o); }
     template <class W> static bool ShownWidget(const Handle<W>& w) { return EscortPart::ShownWidget(w); }

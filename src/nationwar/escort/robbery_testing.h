@@ -172,13 +172,7 @@ protected:
     }
 
     ZevHuBaoResp& State() const { return escort.State(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return escort.Open<T>(name, pars);
-    }
     void AnswerLoad() { escort.AnswerLoad(); }
-    template <class T> const T* Request(const std::string& url) const { return escort.Request<T>(url); }
-    RecordingWindow* Showing(const char* standIn) const { return escort.Showing(standIn); }
     static bool Shown(const Handle<GameObject>& o) { return EscortPart::Shown(o); }
     template <class W> static bool ShownWidget(const Handle<W>& w) { return EscortPart::ShownWidget(w); }
     static Ref<ZevHuBaoSearchResp> Found(const char* id, int32_t generals = 3, int32_t cost = 1000)

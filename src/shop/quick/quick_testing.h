@@ -59,8 +59,6 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return shop.Open<T>(name, pars); }
-    template <class T> const T* Request(const std::string& url) const { return shop.Request<T>(url); }
     template <class T> void Answer(const std::string& url, Ref<T> reply) { shop.Answer(url, std::move(reply)); }
 
     ShopPart shop{windows, api, dialogs, requested};

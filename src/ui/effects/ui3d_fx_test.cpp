@@ -6,7 +6,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
 #include "resources/item_display_testing.h"
-#include "ui/effects/fx_player_stand_in.h"
+#include "ui/effects/fx_player_stand_in_testing.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/scale_manager.h"
 #include "ui/ui_controller.h"

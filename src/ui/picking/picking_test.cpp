@@ -15,7 +15,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "resources/item_display_testing.h"
-#include "ui/effects/fx_player_stand_in.h"
+#include "ui/effects/fx_player_stand_in_testing.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/picking/couple_back_fx_manager.h"
 #include "ui/picking/go_to_single_effect.h"

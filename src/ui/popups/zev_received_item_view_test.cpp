@@ -11,7 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "resources/item_display_testing.h"
-#include "ui/effects/fx_player_stand_in.h"
+#include "ui/effects/fx_player_stand_in_testing.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_prop.h"

@@ -8,7 +8,7 @@
 #include "generals/equipment/zevdrop_guide_item.h"
 #include "modes/campaign/campaign_testing.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
-#include "modes/campaign/idle/idle_test_mapping.h"
+#include "modes/campaign/idle/idle_mapping_testing.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/campaign.h"

@@ -11,7 +11,7 @@
 #include "modes/campaign/idle/guaji_zev_ui_manager.h"
 #include "modes/campaign/idle/guajibossbattle_zev_ui_manager.h"
 #include "modes/campaign/idle/guajibossbattleend_zev_ui_manager.h"
-#include "modes/campaign/idle/idle_test_mapping.h"
+#include "modes/campaign/idle/idle_mapping_testing.h"
 #include "protocol/messages/campaign.h"
 #include "ui/ui_controller.h"
 

@@ -95,12 +95,6 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return challenge.Open<T>(name, pars);
-    }
-    template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
-    RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
     template <class T> T* Show(const char* name, const UIManager::Pars& pars = {})
     {

@@ -207,12 +207,6 @@ protected:
     }
 
     void AnswerReloads() { challenge.AnswerReloads(); }
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
-    {
-        return challenge.Open<T>(name, pars);
-    }
-    template <class T> const T* Request(const std::string& url) const { return challenge.Request<T>(url); }
-    RecordingWindow* Showing(const char* standIn) const { return challenge.Showing(standIn); }
     ZevBattleLoading& Cover() { return challenge.Cover(); }
     static bool Shown(const Handle<GameObject>& o) { return ChallengePart::Shown(o); }
     static Ref<ZevQunXiongDaGuanAll> QunXiongChapter(int32_t chapter, bool locked)

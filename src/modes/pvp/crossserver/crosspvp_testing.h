@@ -175,8 +175,6 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
-
     static Ref<ZevFormation> Team(const char* name, std::initializer_list<const char*> generals)
     {
         return CrossPvpPart::Team(name, generals);

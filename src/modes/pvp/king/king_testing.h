@@ -222,7 +222,6 @@ protected:
         CityTest::TearDown();
     }
 
-    template <class T> T* Open(const char* name, const UIManager::Pars& pars = {}) { return pvp.Open<T>(name, pars); }
     static std::string Reports() { return PvpPart::Reports(); }
 
     ZevWangZhePB& King() { return king.King(); }

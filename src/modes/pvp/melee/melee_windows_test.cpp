@@ -333,7 +333,7 @@ TEST_F(MeleeWindowsTest, OneKeyEquipmentSendsThePlacedNamesAndTheMeleeFightRepla
     Place(*w, "wj_a");
     Place(*w, "wj_b");
     w->OnyijianZevClick(Variant());
-    const auto* req = static_cast<const ZevMeleePVPAutoEquipReq*>(server->Open("MeleePVPAutoEquip")->message.get());
+    const auto* req = server->Request<ZevMeleePVPAutoEquipReq>("MeleePVPAutoEquip");
     ASSERT_EQ(req->wuJiangs.Count(), 2u);
     EXPECT_EQ(req->wuJiangs[1], "wj_b");
     auto reply = State();
@@ -444,7 +444,7 @@ TEST_F(MeleeWindowsTest, TheSoulPanelEquipsMergesAndToastsAFailedUnload)
     EXPECT_EQ(rows[0]->soulItem->id, 12);
     d->DoItemClick(rows[0]);
     d->OnEquipSoulBtnZevClick(Variant());
-    const auto* req = static_cast<const ZevEquipFightSoulReq*>(server->Open("MeleePVPEquipFightSoul")->message.get());
+    const auto* req = server->Request<ZevEquipFightSoulReq>("MeleePVPEquipFightSoul");
     EXPECT_EQ(req->soulId, 12);
     EXPECT_EQ(req->wuJiang, "wj_a");
     auto reply = MakeRef<ZevMeleePVPRefreshWuJiangResp>();
@@ -528,7 +528,7 @@ TEST_F(MeleeWindowsTest, TakingAnotherRidersHorseChangesAndUpdatesTheLoser)
     d->OnHorseZevClick(rows[0]);
     EXPECT_EQ(Text_(d->changeHorseBtnL), "Equip_Change");
     d->OnequiphorseBtnZevClick(Variant());
-    const auto* req = static_cast<const ZevEquipHorseReq*>(server->Open("MeleePVPChangeHorse")->message.get());
+    const auto* req = server->Request<ZevEquipHorseReq>("MeleePVPChangeHorse");
     EXPECT_EQ(req->horseId, 2);
     auto reply = MakeRef<ZevMeleePVPRefreshWuJiangResp>();
     reply->success = true;

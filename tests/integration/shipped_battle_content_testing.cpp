@@ -1,4 +1,4 @@
-#include "shipped_battle_content.h"
+#include "shipped_battle_content_testing.h"
 
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"

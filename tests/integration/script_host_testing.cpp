@@ -1,4 +1,4 @@
-#include "script_host.h"
+#include "script_host_testing.h"
 
 #include "api/zev_http_wrapper.h"
 #include "engine/engine.h"

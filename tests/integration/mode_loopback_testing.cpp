@@ -17,8 +17,8 @@
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
+#include "shipped_battle_content_testing.h"
 #include "ui/ui_delegate.h"
-#include "shipped_battle_content.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 // Test-only: guide tables written as rows, and the table service bound to them.
 
-#include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 
 #include <string>
@@ -30,26 +29,12 @@ inline void UseGuideTables(const std::vector<GuideRows>& tables)
 {
     std::vector<TableDef> defs;
     for (const GuideRows& t : tables)
-    {
-        TableDef def{t.name, {}};
-        for (std::size_t c = 0; c < t.header.size(); ++c)
-        {
-            ColumnDef column{t.header[c], {}};
-            for (const auto& row : t.rows)
-                column.cells.push_back(c < row.size() ? row[c] : std::string());
-            def.columns.push_back(std::move(column));
-        }
-        defs.push_back(std::move(def));
-    }
-    const auto root = MakeRoot(defs);
-    ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
+        defs.push_back(Rows(t.name, t.header, t.rows));
+    UseTables(defs);
 }
 
 inline void ForgetGuideTables()
 {
-    ResTableContainer::SetRootLoader({});
-    ResTableContainer::UnloadAll();
+    DropTables();
 }
 } // namespace zev::testing

@@ -1,4 +1,4 @@
-#include "sample_tables.h"
+#include "sample_tables_testing.h"
 
 #include "engine/platform/fs.h"
 #include "gamedata/tables/res_table_container.h"

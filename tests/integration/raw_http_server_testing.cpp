@@ -1,4 +1,4 @@
-#include "raw_http_server.h"
+#include "raw_http_server_testing.h"
 
 #include <arpa/inet.h>
 #include <cstring>
