@@ -8,6 +8,7 @@
 #include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "nationwar/countrywar/country_war_enemy_member_team_list.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/country_war_map_window.h"
 #include "nationwar/countrywar/member_team_common.h"
