@@ -15,6 +15,7 @@
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "generals/recruit/country_vitality_box_reward_prop.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
