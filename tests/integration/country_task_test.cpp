@@ -20,7 +20,7 @@
 #include "loopback_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_fight_reward_zev_ui_manager.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "nationwar/tasks/country_daily_task_zev_ui_manager.h"
 #include "nationwar/tasks/country_task_zev_ui_manager.h"
 #include "protocol/messages/nation_war_map.h"

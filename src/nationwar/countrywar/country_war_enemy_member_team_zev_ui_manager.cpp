@@ -10,7 +10,7 @@
 #include "engine/type_registry.h"
 #include "nationwar/countrywar/country_war_enemy_member_team_list.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "nationwar/countrywar/member_team_common.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "protocol/messages/battle.h"
