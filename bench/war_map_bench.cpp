@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 

@@ -19,7 +19,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "legion/legion_zev_ui_manager.h"
-#include "legion/tech/legion_tech_panel.h"
+#include "legion/tech/legiontech_zev_ui_manager.h"
 #include "loopback_testing.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"

@@ -24,7 +24,7 @@
 #include "nationwar/countrywar/country_war_enemy_member_team_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_event_item.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_map.h"

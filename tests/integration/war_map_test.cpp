@@ -20,7 +20,7 @@
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/object_cache.h"

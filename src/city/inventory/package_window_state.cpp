@@ -2,10 +2,11 @@
 
 #include "api/city/inventory_api.h"
 #include "api/zev_http_wrapper.h"
-#include "city/inventory/package_count_props.h"
 #include "city/inventory/zev_horse_package_list.h"
 #include "city/inventory/zev_package_content_list.h"
 #include "city/inventory/zev_package_left_info_prop.h"
+#include "city/inventory/zev_package_sell_detail_prop.h"
+#include "city/inventory/zev_package_use_detail_prop.h"
 #include "engine/game_object.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/horses.h"

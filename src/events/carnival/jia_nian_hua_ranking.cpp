@@ -4,8 +4,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "engine/base/weak.h"
-#include "engine/type_registry.h"
 #include "events/carnival/carnival_panel_steps.h"
+#include "events/carnival/xiaofeirank_zev_ui_manager.h"
+#include "events/carnival/zhanlirank_zev_ui_manager.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/ui_controller.h"
@@ -114,7 +115,4 @@ template <class D> void JiaNianHuaRanking<D>::OpenDetail(const Ref<SecondSingleA
 
 template class JiaNianHuaRanking<xiaofeirankZevUIManager>;
 template class JiaNianHuaRanking<zhanlirankZevUIManager>;
-
-ZEV_REGISTER_TYPE(xiaofeirankZevUIManager);
-ZEV_REGISTER_TYPE(zhanlirankZevUIManager);
 } // namespace zev

@@ -33,24 +33,4 @@ public:
 private:
     void OpenDetail(const Ref<SecondSingleActivity>& val);
 };
-
-class xiaofeirankZevUIManager final : public JiaNianHuaRanking<xiaofeirankZevUIManager>
-{
-public:
-    static constexpr const char* ClassName = "xiaofeirankZevUIManager";
-    static constexpr const char* WindowTemplate = "ui_win_xiaofeirank";
-    static Ref<SecondActivity>& Record() { return JiaNianHuaState::xiaofeirankItems; }
-    void BindXiaoFeiRankGift() { BindRank(); }
-    void InitXiaoFeiRankGift() { BindRank(); }
-};
-
-class zhanlirankZevUIManager final : public JiaNianHuaRanking<zhanlirankZevUIManager>
-{
-public:
-    static constexpr const char* ClassName = "zhanlirankZevUIManager";
-    static constexpr const char* WindowTemplate = "ui_win_zhanlirank";
-    static Ref<SecondActivity>& Record() { return JiaNianHuaState::zhanlirankrankItems; }
-    void BindZhanLiRankGift() { BindRank(); }
-    void InitZhanLiRankGift() { BindRank(); }
-};
 } // namespace zev

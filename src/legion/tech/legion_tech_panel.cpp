@@ -8,7 +8,6 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/base/weak.h"
 #include "engine/time.h"
-#include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -20,10 +19,8 @@
 #include "legion/tech/zev_legion_tech_list.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/legion_war.h"
-#include "resources/object_cache.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/zev_loading.h"
 
 #include <algorithm>
 #include <string>
@@ -602,82 +599,4 @@ template <class Base> Routine LegionTechPanel<Base>::FightAdd(Handle<Self> self)
 
 template class LegionTechPanel<UIManager>;
 template class LegionTechPanel<Behaviour>;
-
-// The window.
-
-void legiontechZevUIManager::ZevInitOther()
-{
-    ShowWindowAni = true;
-    BackWindowAni = true;
-    ShowShadow = true;
-    TakeWidgets();
-}
-
-void legiontechZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
-{
-    const int32_t count = pars ? pars.Count() : 0;
-    legionTech = count > 0 ? pars[0].AsShared<ZevLegionTechResp>() : nullptr;
-    legionInfo = count > 1 ? pars[1].AsShared<ZevLegionInfo>() : nullptr;
-    const Handle<legiontechZevUIManager> self(*this);
-    auto then = [self, onFinished]
-    {
-        if (legiontechZevUIManager* w = self.Get())
-            w->BindTechs(true);
-        if (onFinished)
-            onFinished();
-    };
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, then, {"ui_item_legiontech"});
-    else
-        then();
-}
-
-void legiontechZevUIManager::ZevDoShowUI()
-{
-    UIManager::ZevDoShowUI();
-    if (ZevLegionTechList* list = techList.Get())
-        list->Reposition();
-}
-
-void legiontechZevUIManager::ZevDoAfterEnable()
-{
-    if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction(
-            WhileAlive(*this, [this](Handle<GameObject> sender) { OnCloseBtnZevClick(Variant(sender)); }));
-}
-
-void legiontechZevUIManager::OnCloseBtnZevClick(const Variant&)
-{
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
-}
-
-// The embeddable panel.
-
-void LegionTechDetailZevUIManager::Awake()
-{
-    TakeWidgets();
-}
-
-void LegionTechDetailZevUIManager::ZevBindLegionTechValue(const Ref<ZevLegionTechResp>& tech,
-                                                          const Ref<ZevLegionInfo>& info)
-{
-    legionTech = tech;
-    legionInfo = info;
-    BindTechs(false);
-    StopMove();
-}
-
-void LegionTechDetailZevUIManager::StopMove()
-{
-    if (!gameObject().activeInHierarchy())
-        return;
-    for (const Handle<ZevgetexpresultProp>& slot : expList)
-        if (ZevgetexpresultProp* s = slot.Get())
-            s->ZevBindValue(0, 0, true);
-}
-
-ZEV_REGISTER_TYPE(legiontechZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &legiontechZevUIManager::OnCloseBtnZevClick);
-ZEV_REGISTER_TYPE(LegionTechDetailZevUIManager);
 } // namespace zev

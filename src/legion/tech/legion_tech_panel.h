@@ -2,7 +2,6 @@
 
 #include "core/list.h"
 #include "core/ref.h"
-#include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
@@ -118,31 +117,6 @@ private:
     static Routine floatExpOne(Handle<Self> self, int32_t exp, int32_t multiple);
     static Routine CloseSuccess(Handle<Self> self);
     static Routine FightAdd(Handle<Self> self);
-};
-
-/// The technology window "ui_win_legiontech". Parameters: [0] the "InitLegionTech" reply, [1] the legion record.
-class legiontechZevUIManager final : public LegionTechPanel<UIManager>
-{
-public:
-    static constexpr const char* Group = "legiontech";
-
-    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
-    void ZevInitOther() override;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevDoShowUI() override;
-    void ZevDoAfterEnable() override;
-
-    void OnCloseBtnZevClick(const Variant& sender);
-};
-
-/// The technology detail as a component to embed in another template; filled by ZevBindLegionTechValue.
-class LegionTechDetailZevUIManager final : public LegionTechPanel<Behaviour>
-{
-public:
-    void Awake() override;
-    void ZevBindLegionTechValue(const Ref<ZevLegionTechResp>& tech, const Ref<ZevLegionInfo>& info);
-    /// Stops and hides every floating result while the panel is shown.
-    void StopMove();
 };
 
 extern template class LegionTechPanel<UIManager>;

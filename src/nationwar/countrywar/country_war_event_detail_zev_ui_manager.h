@@ -3,7 +3,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>

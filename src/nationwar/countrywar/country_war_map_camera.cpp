@@ -27,7 +27,7 @@
 #include "nationwar/countrywar/country_war_city_item.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 #include "protocol/messages/nation_war_map.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/scale_manager.h"

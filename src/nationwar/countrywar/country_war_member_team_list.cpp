@@ -14,5 +14,4 @@ Component& CountryWarMemberTeamList::EnsureItem(GameObject& row)
 }
 
 ZEV_REGISTER_TYPE(CountryWarMemberTeamList);
-ZEV_REGISTER_TYPE(CountryWarEnemyMemberTeamList);
 } // namespace zev

@@ -14,10 +14,4 @@ public:
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarMemberTeam"); }
     Component& EnsureItem(GameObject& row) override;
 };
-
-class CountryWarEnemyMemberTeamList final : public CountryWarMemberTeamList
-{
-public:
-    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarEnemyMemberTeam"); }
-};
 } // namespace zev

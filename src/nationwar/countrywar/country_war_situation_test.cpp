@@ -6,7 +6,8 @@
 #include "engine/ui/sprite.h"
 #include "nationwar/countrywar/country_war_occupy_city_item.h"
 #include "nationwar/countrywar/country_war_occupy_city_list.h"
-#include "nationwar/countrywar/country_war_summaries.h"
+#include "nationwar/countrywar/country_war_result_summary.h"
+#include "nationwar/countrywar/country_war_yesterday_summary.h"
 #include "nationwar/countrywar/situation_testing.h"
 #include "ui/popups/zev_rule_view.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/recruit/zev_vitality_box_reward_prop.h"
+#include "generals/recruit/country_vitality_box_reward_prop.h"
 #include "nationwar/countrywar/country_war_helper.h"
 #include "nationwar/countrywar/situation_widgets.h"
 #include "nationwar/tasks/vitality_bar.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
-#include "generals/recruit/zev_vitality_box_reward_prop.h"
+#include "generals/recruit/country_vitality_box_reward_prop.h"
 #include "nationwar/tasks/country_task_zev_ui_manager.h"
 #include "nationwar/tasks/tasks_testing.h"
 #include "ui/effects/ui3d_fx.h"

@@ -14,7 +14,6 @@
 #include "ui/ui_event.h"
 
 #include <string>
-#include <utility>
 
 namespace zev
 {
@@ -96,50 +95,5 @@ void DescendantStageManager::ShowChildTexture()
     DrawFigure(key, GetHeadTexture(*descendant, false), GetBodyTexture(*descendant, false), head, body);
 }
 
-void DescendantMarriedUIManager::InitUI()
-{
-    DescendantStageManager::InitUI();
-    if (textures.size() > 2)
-        partnerHead = textures[2];
-    if (textures.size() > 3)
-        partnerBody = textures[3];
-}
-
-void DescendantMarriedUIManager::SetPanelDepth()
-{
-    DescendantStageManager::SetPanelDepth();
-}
-
-void DescendantMarriedUIManager::Show(const Ref<Descendant>& d, ChangeStage change, CloseAction, bool needShow,
-                                      UpdateDescendant)
-{
-    if (!isInitUI)
-    {
-        InitUI();
-        SetPanelDepth();
-        isInitUI = true;
-    }
-    descendant = d;
-    changeStage = std::move(change);
-    windowNeedShow = needShow;
-    OnCloseViewAction = nullptr;
-    BindValue();
-    ShowChildTexture();
-}
-
-void DescendantMarriedUIManager::BindValue()
-{
-    if (!descendant)
-        return;
-    const Text key = descendant->GetImagePartnerKey();
-    if (!descendant->partner || !DescendantFigureAt(key))
-    {
-        DrawFigure(key, Text(""), Text(""), partnerHead, partnerBody);
-        return;
-    }
-    DrawFigure(key, GetHeadTexture(*descendant, true), GetBodyTexture(*descendant, true), partnerHead, partnerBody);
-}
-
 ZEV_REGISTER_TYPE(DescendantStageManager);
-ZEV_REGISTER_TYPE(DescendantMarriedUIManager).Base<DescendantStageManager>();
 } // namespace zev

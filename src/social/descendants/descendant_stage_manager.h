@@ -56,19 +56,4 @@ public:
     static void DrawFigure(const Text& key, const Text& headTexture, const Text& bodyTexture,
                            const Handle<ui::TextureWidget>& headWidget, const Handle<ui::TextureWidget>& bodyWidget);
 };
-
-/// The view of a married descendant (stage 4): the child and the spouse side by side. No buttons, no requests.
-class DescendantMarriedUIManager final : public DescendantStageManager
-{
-public:
-    Handle<ui::TextureWidget> partnerHead, partnerBody;
-    bool isInitUI = false;
-
-    void InitUI() override;
-    void SetPanelDepth() override;
-    void Show(const Ref<Descendant>& descendant, ChangeStage changeStage, CloseAction closeAction,
-              bool windowNeedShow, UpdateDescendant updateDescendant) override;
-    /// Draws the spouse's figure.
-    void BindValue();
-};
 } // namespace zev

@@ -11,7 +11,7 @@
 #include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/social_records.h"
-#include "social/descendants/descendant_stage_manager.h"
+#include "social/descendants/descendant_married_ui_manager.h"
 #include "testing/scoped_data_root.h"
 #include "ui/template_containers.h"
 

@@ -25,19 +25,4 @@ public:
         this->SetEnabled(true);
     }
 };
-
-/// The camera of the UI 3D layer.
-class ZevUI3DCamera final : public ZevCameraBase<ZevUI3DCamera>
-{
-};
-
-/// A camera for 3D dialogue content.
-class Dialog3DCamera final : public ZevCameraBase<Dialog3DCamera>
-{
-};
-
-/// The main city's 3D camera.
-class ZevMain3DCamera final : public ZevCameraBase<ZevMain3DCamera>
-{
-};
 } // namespace zev

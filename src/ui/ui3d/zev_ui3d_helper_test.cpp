@@ -7,8 +7,8 @@
 #include "resources/model_testing.h"
 #include "resources/quality_manager.h"
 #include "ui/ui3d/ui3d_manager.h"
-#include "ui/ui3d/zev_camera_base.h"
 #include "ui/ui3d/zev_exclusive_weapon_rotate.h"
+#include "ui/ui3d/zev_ui3d_camera.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <algorithm>

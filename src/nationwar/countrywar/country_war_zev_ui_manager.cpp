@@ -1,4 +1,4 @@
-#include "nationwar/countrywar/country_war_map_window.h"
+#include "nationwar/countrywar/country_war_zev_ui_manager.h"
 
 #include "api/nationwar/nation_war_api.h"
 #include "api/zev_http_wrapper.h"

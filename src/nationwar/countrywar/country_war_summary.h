@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
@@ -36,38 +37,9 @@ public:
     virtual void BindValue(const Ref<CountryWarReport>& val);
     /// Folds the panel away.
     virtual void OnStretchClick(const Variant& sender);
-};
 
-/// The final result of a finished war. Labels 5 the outcome title, 6 the cities-taken text.
-class CountryWarResultSummary final : public CountryWarSummary
-{
-public:
-    Handle<ui::Label> m_ResultTitle, m_OccupiedCityDesc;
-
-    void Awake() override;
-    void BindValue(const Ref<CountryWarReport>& val) override;
-};
-
-/// Yesterday's personal report with the choice not to show it again that day. Objects 1 the list of cities lost,
-/// 2 the check mark; label 5 the alliance text; click 1 the choice's toggle. The choice is stored only when the
-/// panel is folded with the mark ticked.
-class CountryWarYesterdaySummary final : public CountryWarSummary
-{
-public:
-    Handle<GameObject> m_ShowChooseObj;
-    Handle<ui::Label> m_AlliedCountryDesc;
-    Handle<OnClickWrapper> m_NoShowClick;
-    Handle<CountryWarOccupyCityList> m_LostCityList;
-
-    [[nodiscard]] bool NotShowYesterdaySummary() const { return notShowValue; }
-    void SetNotShowYesterdaySummary(bool value) { notShowValue = value; }
-
-    void Awake() override;
-    void BindValue(const Ref<CountryWarReport>& val) override;
-    void OnStretchClick(const Variant& sender) override;
-    void OnNoShowClick(const Variant& sender);
-
-private:
-    bool notShowValue = false;
+protected:
+    /// Binds a list of cities taken or lost; a report without them shows an empty list.
+    static void FillCityList(const Handle<CountryWarOccupyCityList>& list, const List<int32_t>& cities);
 };
 } // namespace zev

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/ref.h"
-#include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +12,10 @@ namespace zev
 {
 class GameObject;
 class OnClickWrapper;
-struct ZevPackageItemInfo;
 namespace ui
 {
 class Label;
-class Sprite;
-} // namespace ui
+}
 
 /// The count chooser of the sell and batch-use panels: the whole stack at first, plus, minus down to 0, max,
 /// and a keypad whose digit keys append a digit (capped at the stack) and whose "cehui" key drops one.
@@ -60,49 +57,5 @@ protected:
     /// Wires the four handlers and the keypad keys (their click lists are emptied at each disable).
     void Wire();
     virtual void Redraw();
-};
-
-/// The sell panel: the counter with the unit price and the 64-bit total price.
-class ZevPackageSellDetailProp final : public PackageCounterProp
-{
-public:
-    Handle<ui::Label> nameLabel;
-    Handle<ui::Label> priceLabel;
-    Handle<ui::Label> totalPriceLabel;
-    Handle<ui::Sprite> icon;
-    Handle<ui::Sprite> frame;
-    Handle<ui::Sprite> skillBook;
-    Handle<GameObject> soulMark;
-    int32_t price = 0;
-
-    void Awake() override;
-    void ZevBindValue(const Ref<ZevPackageItemInfo>& item);
-    /// Unit price × count in 64 bits.
-    [[nodiscard]] int64_t TotalPrice() const { return static_cast<int64_t>(price) * counter.total; }
-
-    void OnsellAddZevClick();
-    void OnsellReduceZevClick();
-    void OnSellMaxNumZevClick();
-    void onSellCountZevClick();
-
-protected:
-    void Redraw() override;
-};
-
-/// The batch-use panel: the counter alone.
-class ZevPackageUseDetailProp final : public PackageCounterProp
-{
-public:
-    Handle<ui::Label> nameLabel;
-    Handle<ui::Sprite> icon;
-    Handle<ui::Sprite> frame;
-
-    void Awake() override;
-    void ZevBindValue(const Ref<ZevPackageItemInfo>& item);
-
-    void OnUseAddZevClick();
-    void OnUseReduceZevClick();
-    void OnUseMaxNumZevClick();
-    void onUseCountZevClick();
 };
 } // namespace zev
