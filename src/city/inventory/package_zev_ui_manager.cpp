@@ -507,13 +507,12 @@ void packageZevUIManager::OnuseDetailCloseZevClick(const Variant&)
 
 void packageZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
-    Handle<packageZevUIManager> self(*this);
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [self]
-                  {
-                      if (packageZevUIManager* window = self.Get(); window && window->backAction)
-                          window->backAction();
-                  });
+    ZevReturnBack(Handle<GameObject>(gameObject()), WhileAlive(*this,
+                                                               [this]
+                                                               {
+                                                                   if (backAction)
+                                                                       backAction();
+                                                               }));
 }
 
 ZEV_REGISTER_TYPE(packageZevUIManager)
