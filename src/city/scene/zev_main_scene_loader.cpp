@@ -149,14 +149,13 @@ void ZevMainSceneLoader::ShowScene(bool show)
         MakeVisible();
         return;
     }
-    Handle<ZevMainSceneLoader> self(*this);
-    Load(
-        [self]
-        {
-            // A hide that came while loading wins: the scene stays hidden until shown again.
-            if (ZevMainSceneLoader* loader = self.Get(); loader && loader->isShow && loader->scene)
-                loader->MakeVisible();
-        });
+    Load(WhileAlive(*this,
+                    [this]
+                    {
+                        // A hide that came while loading wins: the scene stays hidden until shown again.
+                        if (isShow && scene)
+                            MakeVisible();
+                    }));
 }
 
 void ZevMainSceneLoader::MakeVisible()
