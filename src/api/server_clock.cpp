@@ -1,6 +1,7 @@
 // The clock that counts the cached countdowns down between server replies, and the time record that resets them.
 #include "api/fold_steps.h"
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -322,34 +323,25 @@ bool ZevHttpWrapper::RefreshTimePass()
         state.isInited = false;
         if (ApiHooks::ShowContinueRewardFlag)
             ApiHooks::ShowContinueRewardFlag();
-        Handle<ZevHttpWrapper> self(*this);
-        ZevDoLoadMain(
-            [self](const Ref<ZevMainPBResponse>&)
-            {
-                if (ZevHttpWrapper* wrapper = self.Get())
-                    wrapper->ReloadWindows();
-            },
-            nullptr);
+        ZevDoLoadMain(WhileAlive(*this, [this](const Ref<ZevMainPBResponse>&) { ReloadWindows(); }), nullptr);
     }
     else if (reStart && state.isInited)
     {
         state.isInited = false;
-        Handle<ZevHttpWrapper> self(*this);
-        ZevLoadTime(
-            [self]
-            {
-                ZevHttpWrapper* wrapper = self.Get();
-                if (!wrapper || !wrapper->isEnteredGame)
-                    return;
-                if (wrapper->refreshTime >= 0)
-                    wrapper->reStart = false;
-                wrapper->state.isInited = true;
-                Engine* engine = Engine::Current();
-                const bool inGame = engine && engine->scenes().activeScene().name == "Game";
-                if (wrapper->reStart || !inGame)
-                    return;
-                wrapper->ReloadWindows();
-            });
+        ZevLoadTime(WhileAlive(*this,
+                               [this]
+                               {
+                                   if (!isEnteredGame)
+                                       return;
+                                   if (refreshTime >= 0)
+                                       reStart = false;
+                                   state.isInited = true;
+                                   Engine* engine = Engine::Current();
+                                   const bool inGame = engine && engine->scenes().activeScene().name == "Game";
+                                   if (reStart || !inGame)
+                                       return;
+                                   ReloadWindows();
+                               }));
     }
 
     if (const Ref<CreateRoleRewardResp>& gift = state.payCache->createRoleRewardResp)

@@ -4,6 +4,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/bonds.h"
@@ -72,12 +73,7 @@ void ZevHttpWrapper::OnDestroy()
 
 void ZevHttpWrapper::RegisterHooks()
 {
-    Handle<ZevHttpWrapper> self(*this);
-    SysDelegate::HitHttpTag = [self]
-    {
-        if (ZevHttpWrapper* wrapper = self.Get())
-            wrapper->SetReqTag();
-    };
+    SysDelegate::HitHttpTag = Weak(*this, &ZevHttpWrapper::SetReqTag);
 }
 
 void ZevHttpWrapper::SetTransport(std::unique_ptr<RequestTransport> t)

@@ -1,5 +1,6 @@
 #include "scripting/list_for_lua.h"
 
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 #include "scripting/lua_binding.h"
 #include "scripting/lua_helper.h"
@@ -54,19 +55,8 @@ void ListItemForLua::OnDestroy()
 
 void ListUIForLua::Awake()
 {
-    const Handle<ListUIForLua> self(*this);
-    SetOnDetailZevClick(
-        [self](const Variant& val)
-        {
-            if (ListUIForLua* list = self.Get())
-                list->DetailClick(val);
-        });
-    SetOnBtnZevClick(
-        [self](const Variant& val)
-        {
-            if (ListUIForLua* list = self.Get())
-                list->BtnClick(val);
-        });
+    SetOnDetailZevClick(Weak(*this, &ListUIForLua::DetailClick));
+    SetOnBtnZevClick(Weak(*this, &ListUIForLua::BtnClick));
 }
 
 void ListUIForLua::OnDestroy()

@@ -256,16 +256,16 @@ void UIController::StartInit(const std::shared_ptr<Change>& change, const Pars& 
 {
     change->serial = ++changeSerial;
     pending = change;
-    const Handle<UIController> self(*this);
-    auto continuation = [self, change, next]
-    {
-        if (!self || change->continued || change->discarded)
-            return; // a second call, or the change was given up
-        change->continued = true;
-        if (self->pending == change)
-            self->pending = nullptr;
-        next();
-    };
+    auto continuation = WhileAlive(*this,
+                                   [this, change, next]
+                                   {
+                                       if (change->continued || change->discarded)
+                                           return; // a second call, or the change was given up
+                                       change->continued = true;
+                                       if (pending == change)
+                                           pending = nullptr;
+                                       next();
+                                   });
     UIManager* window = change->window.Get();
     if (!window)
     {

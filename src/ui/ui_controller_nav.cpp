@@ -507,24 +507,21 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
     const Handle<GameObject> leaving = ObjectOf(uiManager);
     Call(SysDelegate::showLoading);
     clearWindow();
-    const Handle<UIController> self(*this);
-    LoadMain(
-        side,
-        [self, mainWindow, leaving, onFinished = std::move(onFinished)]
-        {
-            if (!self)
-                return;
-            if (!AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start") &&
-                !AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start_audit"))
-                self->clearWindow();
-            if (leaving && leaving != ObjectOf(self->uiManager))
-                self->Free(leaving);
-            if (onFinished)
-                onFinished();
-            Call(SysDelegate::hideLoading);
-            self->isShowingWindow = false;
-        },
-        1); // the reset's raise, lowered by a discard if the home window never continues
+    LoadMain(side,
+             WhileAlive(*this,
+                        [this, mainWindow, leaving, onFinished = std::move(onFinished)]
+                        {
+                            if (!AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start") &&
+                                !AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start_audit"))
+                                clearWindow();
+                            if (leaving && leaving != ObjectOf(uiManager))
+                                Free(leaving);
+                            if (onFinished)
+                                onFinished();
+                            Call(SysDelegate::hideLoading);
+                            isShowingWindow = false;
+                        }),
+             1); // the reset's raise, lowered by a discard if the home window never continues
 }
 
 void UIController::LoadMain(bool side, Action onFinished)

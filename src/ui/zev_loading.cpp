@@ -161,18 +161,18 @@ void ZevShadow::AfterAwake()
         onClick = clicks->onClickWrappers[0];
     if (OnClickWrapper* wrapper = onClick.Get())
     {
-        const Handle<ZevShadow> self(*this);
-        wrapper->onClick = [self](Handle<GameObject>)
-        {
-            if (!self || !self->onClickEvent)
-                return;
-            UIController* controller = UIController::instance();
-            Handle<GameObject> current;
-            if (controller && controller->uiManager)
-                current = Handle<GameObject>(controller->uiManager->gameObject());
-            const auto action = self->onClickEvent; // the action may rebind or hide the shade
-            action(current);
-        };
+        wrapper->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject>)
+                                      {
+                                          if (!onClickEvent)
+                                              return;
+                                          UIController* controller = UIController::instance();
+                                          Handle<GameObject> current;
+                                          if (controller && controller->uiManager)
+                                              current = Handle<GameObject>(controller->uiManager->gameObject());
+                                          const auto action = onClickEvent; // the action may rebind or hide the shade
+                                          action(current);
+                                      });
     }
 }
 

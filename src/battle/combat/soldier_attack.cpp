@@ -12,6 +12,7 @@
 #include "battle/units/soldier.h"
 #include "core/math/fly_solver.h"
 #include "engine/anim/animation.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/time.h"
@@ -451,20 +452,18 @@ void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
 
 Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
 {
-    Handle<Soldier> self(*this);
     const int32_t shotRound = round;
     auto binder = std::make_shared<Handle<FlyBinder>>();
-    const FxStartAction onStart = [self, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
-    {
-        Soldier* u = self.Get();
-        if (!u)
-            return;
-        FlyBinder& b = FlyBinder::Decorate(fx);
-        b.SetOwner(*u);
-        b.SetEnabled(true);
-        b.round = shotRound;
-        *binder = Handle<FlyBinder>(b);
-    };
+    const FxStartAction onStart =
+        WhileAlive(*this,
+                   [this, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
+                   {
+                       FlyBinder& b = FlyBinder::Decorate(fx);
+                       b.SetOwner(*this);
+                       b.SetEnabled(true);
+                       b.round = shotRound;
+                       *binder = Handle<FlyBinder>(b);
+                   });
     const HaltTest halt = [binder]
     {
         const FlyBinder* b = binder->Get();

@@ -6,6 +6,7 @@
 #include "battle/level/level_behaviour.h"
 #include "core/debuger.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "protocol/messages/battle.h"
 #include "protocol/transport/http_behaviour.h"
 
@@ -28,12 +29,7 @@ template <class T> void LevelBehaviour::RequestLevel(const Text& url_, Ref<T> re
         Debuger::Log("no transport for the level request " + url_.str(), LogLevel::Error);
         return;
     }
-    const Handle<LevelBehaviour> self(*this);
-    OnServerResponse<LevelInfo> onResponse = [self](const Text& err, const Ref<LevelInfo>& level)
-    {
-        if (LevelBehaviour* driver = self.Get())
-            driver->LevelResponse(err, level);
-    };
+    OnServerResponse<LevelInfo> onResponse = Weak(*this, &LevelBehaviour::LevelResponse);
     http->Request<T, LevelInfo>(url_, std::move(request), std::move(onResponse), RequestFlags{.showLoading = false});
 }
 } // namespace zev

@@ -1,6 +1,6 @@
 #include "battle/level/level_behaviour.h"
-#include "battle/stage/render_switches.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/render_switches.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -8,6 +8,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/anim/animation.h"
+#include "engine/base/weak.h"
 #include "protocol/messages/battle.h"
 #include "resources/model_wrapper.h"
 #include "resources/object_cache.h"
@@ -271,13 +272,7 @@ void LevelBehaviour::BroadcastLevelLoaded(Ref<LevelInfo> level)
     VariantList units;
     for (const Handle<Soldier>& unit : player)
         units.emplace_back(unit);
-    const Handle<LevelBehaviour> self(*this);
-    auto start = std::make_shared<std::function<void()>>(
-        [self]
-        {
-            if (LevelBehaviour* driver = self.Get())
-                driver->StartBattle();
-        });
+    auto start = std::make_shared<std::function<void()>>(Weak(*this, &LevelBehaviour::StartBattle));
     bus->Broadcast(MsgDef::Notify_LevelLoaded,
                    Variant(VariantList{Variant(std::move(units)), Variant::Shared(start), Variant::Shared(level)}));
 }

@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
@@ -90,27 +91,24 @@ void Collect(Transform& node, FXManager::Emitters& systems)
 void FXManager::AfterAwake()
 {
     cacheValue.reserve(CacheCapacity);
-    const Handle<FXManager> self(*this);
     SysDelegate::playLocalFx =
-        [self](const Text& fxFullName, Handle<Transform> parent,
-               std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
-               std::function<bool()> userHalt, std::function<void()> onFinish)
-    {
-        FXManager* player = self.Get();
-        if (!player)
-            return Handle<GameObject>();
-        StartAction start;
-        if (onStart)
-            start = [onStart](GameObject& fx, const Emitters& systems)
-            {
-                auto list = List<Handle<ParticleSystem>>::New();
-                for (ParticleSystem* system : systems)
-                    list->push_back(Handle<ParticleSystem>(system));
-                onStart(Handle<GameObject>(fx), list);
-            };
-        return Handle<GameObject>(player->PlayLocal(fxFullName.str(), parent.Get(), std::move(start),
-                                                    std::move(userHalt), std::move(onFinish)));
-    };
+        WhileAlive(*this,
+                   [this](const Text& fxFullName, Handle<Transform> parent,
+                          std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
+                          std::function<bool()> userHalt, std::function<void()> onFinish)
+                   {
+                       StartAction start;
+                       if (onStart)
+                           start = [onStart](GameObject& fx, const Emitters& systems)
+                           {
+                               auto list = List<Handle<ParticleSystem>>::New();
+                               for (ParticleSystem* system : systems)
+                                   list->push_back(Handle<ParticleSystem>(system));
+                               onStart(Handle<GameObject>(fx), list);
+                           };
+                       return Handle<GameObject>(PlayLocal(fxFullName.str(), parent.Get(), std::move(start),
+                                                           std::move(userHalt), std::move(onFinish)));
+                   });
     StageHooks::Fill();
 }
 

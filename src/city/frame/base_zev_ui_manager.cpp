@@ -115,17 +115,14 @@ void BaseZevUIManager::ZevDoEnable()
         const Ref<ZevPlayerInfo> player = facade->ZevPlayerInfo();
         const Ref<ZevSysInfo> rules = facade->ZevSysInfo();
         const int32_t stage = facade->state.CurrentLevelId();
-        Handle<BaseZevUIManager> self(*this);
         bottomList->ForeachEnable([player, rules, stage](GameObject& button)
                                   { return IsButtonUnlocked(button.name, *player, *rules, stage); },
-                                  [self]
-                                  {
-                                      if (BaseZevUIManager* window = self.Get())
-                                      {
-                                          window->LoadHint();
-                                          PlayFxOnce(window->mainFx.Get());
-                                      }
-                                  });
+                                  WhileAlive(*this,
+                                             [this]
+                                             {
+                                                 LoadHint();
+                                                 PlayFxOnce(mainFx.Get());
+                                             }));
     }
     if (gameObject().activeInHierarchy())
         StartRoutine("Refresh", Refresh(Handle<BaseZevUIManager>(*this)));
@@ -314,17 +311,13 @@ void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<BaseZevUIManager> self(*this);
-    ZevCheckWiseSkillResp(*facade,
-                          [self](const Ref<ZevInitWiseSkillResp>& resp)
-                          {
-                              BaseZevUIManager* window = self.Get();
-                              if (!window)
-                                  return;
-                              Pars pars = Pars::New();
-                              pars.Add(Variant::Shared(resp));
-                              window->ChangeTo("ui_win_WiseSkill", pars, true);
-                          });
+    ZevCheckWiseSkillResp(*facade, WhileAlive(*this,
+                                              [this](const Ref<ZevInitWiseSkillResp>& resp)
+                                              {
+                                                  Pars pars = Pars::New();
+                                                  pars.Add(Variant::Shared(resp));
+                                                  ChangeTo("ui_win_WiseSkill", pars, true);
+                                              }));
 }
 
 // The bar and its dots may come from a template that carries the window, as the inventory's does.

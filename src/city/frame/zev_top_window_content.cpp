@@ -356,15 +356,9 @@ bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, Pur
         return true;
     if (UIManager* window = CurrentWindow())
     {
-        Handle<ZevTopWindowContent> self(*this);
-        window->ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self, open]
-            {
-                if (self)
-                    (self.Get()->*open)(Handle<GameObject>(self->gameObject()));
-            },
-            false);
+        window->ZevShowAlertView(CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                                 WhileAlive(*this, [this, open] { (this->*open)(Handle<GameObject>(gameObject())); }),
+                                 false);
     }
     return false;
 }

@@ -52,20 +52,19 @@ void packageZevUIManager::ZevGetHorseInfo()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<packageZevUIManager> self(*this);
     auto req = MakeRef<ServerAccept>();
     facade->ZevHttpRequest<ServerAccept, ZevCheckHorseResp>(
         Text("checkHorse"), std::move(req),
-        [self](const Ref<ZevCheckHorseResp>& reply)
-        {
-            packageZevUIManager* window = self.Get();
-            if (!window || !reply)
-                return;
-            window->initedHorse = true;
-            window->state->horses = reply->horses ? reply->horses : List<Ref<ZevHorseBase>>::New();
-            window->state->horseSouls = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
-            window->state->ZevUpdateHorseValue();
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevCheckHorseResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       initedHorse = true;
+                       state->horses = reply->horses ? reply->horses : List<Ref<ZevHorseBase>>::New();
+                       state->horseSouls = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
+                       state->ZevUpdateHorseValue();
+                   }),
         nullptr);
 }
 
@@ -224,23 +223,21 @@ void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
         CityToast(CityLocFormat("canNotCustomTalentTips", unlock));
         return;
     }
-    Handle<packageZevUIManager> self(*this);
-    ZevGetCustomHorseTalent(
-        *facade, state->currentItem->itemId,
-        [self](const Ref<ZevHorseTalentCustomGetResp>& reply)
-        {
-            packageZevUIManager* window = self.Get();
-            if (!window || !reply || !reply->success)
-                return;
-            window->isInReceiveHorseTalent = true;
-            if (window->state->showHorseTalent)
-                window->state->showHorseTalent(reply->horse, true);
-            window->state->ZevUpdateCurrentItem();
-            window->state->ZevUpdateAllList();
-            if (window->initedHorse && reply->horseBase)
-                window->state->horses.Add(reply->horseBase);
-        },
-        nullptr);
+    ZevGetCustomHorseTalent(*facade, state->currentItem->itemId,
+                            WhileAlive(*this,
+                                       [this](const Ref<ZevHorseTalentCustomGetResp>& reply)
+                                       {
+                                           if (!reply || !reply->success)
+                                               return;
+                                           isInReceiveHorseTalent = true;
+                                           if (state->showHorseTalent)
+                                               state->showHorseTalent(reply->horse, true);
+                                           state->ZevUpdateCurrentItem();
+                                           state->ZevUpdateAllList();
+                                           if (initedHorse && reply->horseBase)
+                                               state->horses.Add(reply->horseBase);
+                                       }),
+                            nullptr);
 }
 
 void packageZevUIManager::OnCloseHorseTalentBtnZevClick(const Variant&)

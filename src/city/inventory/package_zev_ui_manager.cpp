@@ -70,7 +70,6 @@ void packageZevUIManager::ZevInitOther()
     resetTopWindow = true;
     BindTemplate();
     state->window = Handle<GameObject>(gameObject());
-    Handle<packageZevUIManager> self(*this);
     if (ZevPackageContentList* grid = state->grid.Get())
         grid->SetOnDetailZevClick(Weak(*this, &packageZevUIManager::OnItemZevClick));
     if (ZevHorsePackageList* grid = horsePackageContentList.Get())
@@ -80,25 +79,23 @@ void packageZevUIManager::ZevInitOther()
     if (UIPageTable* table = pageTable.Get())
         table->doOnShow =
             WhileAlive(*this, [this](int32_t index, const Handle<GameObject>&) { ZevOnPageChanged(index); });
-    state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>& horse, bool isReceived)
-    {
-        packageZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (GameObject* panel = window->horseTalentPanel.Get())
-            panel->SetActive(true);
-        if (HorseTalentCustomWindow* talent = window->horseTalentCustomWindow.Get())
-            talent->ZevBindValue(horse, isReceived);
-    };
-    state->showPreview = [self](const List<Ref<ZevRewardItem>>& entries)
-    {
-        packageZevUIManager* window = self.Get();
-        ZevReceivedItemScrollList* list = window ? window->horseRewardList.Get() : nullptr;
-        if (!list)
-            return;
-        list->UpdateList(entries, 0);
-        list->Reposition();
-    };
+    state->showHorseTalent = WhileAlive(*this,
+                                        [this](const Ref<ZevHorseTalentCustom>& horse, bool isReceived)
+                                        {
+                                            if (GameObject* panel = horseTalentPanel.Get())
+                                                panel->SetActive(true);
+                                            if (HorseTalentCustomWindow* talent = horseTalentCustomWindow.Get())
+                                                talent->ZevBindValue(horse, isReceived);
+                                        });
+    state->showPreview = WhileAlive(*this,
+                                    [this](const List<Ref<ZevRewardItem>>& entries)
+                                    {
+                                        ZevReceivedItemScrollList* list = horseRewardList.Get();
+                                        if (!list)
+                                            return;
+                                        list->UpdateList(entries, 0);
+                                        list->Reposition();
+                                    });
     state->resetToggles = Weak(*this, &packageZevUIManager::ResetToggle);
     state->refreshHints = Weak(*this, &packageZevUIManager::LoadHint);
 }
@@ -508,13 +505,12 @@ void packageZevUIManager::OnuseDetailCloseZevClick(const Variant&)
 
 void packageZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
-    Handle<packageZevUIManager> self(*this);
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [self]
-                  {
-                      if (packageZevUIManager* window = self.Get(); window && window->backAction)
-                          window->backAction();
-                  });
+    ZevReturnBack(Handle<GameObject>(gameObject()), WhileAlive(*this,
+                                                               [this]
+                                                               {
+                                                                   if (backAction)
+                                                                       backAction();
+                                                               }));
 }
 
 ZEV_REGISTER_TYPE(packageZevUIManager)

@@ -133,28 +133,27 @@ void mainZevUIManager::OnLegionZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<mainZevUIManager> self(*this);
     facade->ZevHttpRequest<ServerAccept, ZevInitLegionResp>(
         Text(RequestName::InitLegion), MakeRef<ServerAccept>(),
-        [self](const Ref<ZevInitLegionResp>& reply)
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window || !reply)
-                return;
-            const Handle<GameObject> sender(window->gameObject());
-            Pars pars = Pars::New();
-            if (reply->isLegion)
-            {
-                pars.Add(Variant::Shared(reply->legionInfo));
-                pars.Add(Variant());
-                window->ZevChangeWindow(sender, Text("ui_win_legion"), pars, false, nullptr);
-                return;
-            }
-            pars.Add(Variant::Shared(reply->addLegion));
-            pars.Add(Variant(static_cast<int64_t>(reply->remainingTime)));
-            pars.Add(Variant());
-            window->ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
-        },
+        WhileAlive(*this,
+                   [this](const Ref<ZevInitLegionResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       const Handle<GameObject> sender(gameObject());
+                       Pars pars = Pars::New();
+                       if (reply->isLegion)
+                       {
+                           pars.Add(Variant::Shared(reply->legionInfo));
+                           pars.Add(Variant());
+                           ZevChangeWindow(sender, Text("ui_win_legion"), pars, false, nullptr);
+                           return;
+                       }
+                       pars.Add(Variant::Shared(reply->addLegion));
+                       pars.Add(Variant(static_cast<int64_t>(reply->remainingTime)));
+                       pars.Add(Variant());
+                       ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
+                   }),
         nullptr);
 }
 

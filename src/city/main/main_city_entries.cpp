@@ -273,17 +273,15 @@ bool mainZevUIManager::ZevOpenOwnEntry(std::string_view handler, const Variant& 
         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         if (IsWindow("ui_win_conquer") || !facade)
             return true;
-        const Handle<mainZevUIManager> self(*this);
         // Once the configuration is cached the map opens at once; an empty reply opens nothing.
-        ZevGetConquerConfigInfo(*facade,
-                                [self](const Ref<ZevConquerConfigInfo>& config)
-                                {
-                                    mainZevUIManager* main = self.Get();
-                                    if (!main || !config)
-                                        return;
-                                    main->ZevChangeWindow(Handle<GameObject>(main->gameObject()),
-                                                          Text("ui_win_conquer"), Pars(), false, nullptr);
-                                });
+        ZevGetConquerConfigInfo(*facade, WhileAlive(*this,
+                                                    [this](const Ref<ZevConquerConfigInfo>& config)
+                                                    {
+                                                        if (!config)
+                                                            return;
+                                                        ZevChangeWindow(Handle<GameObject>(gameObject()),
+                                                                        Text("ui_win_conquer"), Pars(), false, nullptr);
+                                                    }));
         return true;
     }
     if (handler == "OnActivitypveZevClick")
@@ -312,22 +310,18 @@ void mainZevUIManager::OnActivitypveZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<mainZevUIManager> self(*this);
-    InitActivityPve(
-        *facade, Text(""),
-        [self](const Ref<ActivityPveInitResp>& reply)
-        {
-            mainZevUIManager* main = self.Get();
-            if (!main)
-                return;
-            if (!reply)
-            {
-                Toast("huodongjieshu");
-                return;
-            }
-            main->ZevChangeWindow(Handle<GameObject>(main->gameObject()), Text("ui_win_ActivityPve"), Pars(), true,
-                                  nullptr);
-        },
-        nullptr);
+    InitActivityPve(*facade, Text(""),
+                    WhileAlive(*this,
+                               [this](const Ref<ActivityPveInitResp>& reply)
+                               {
+                                   if (!reply)
+                                   {
+                                       Toast("huodongjieshu");
+                                       return;
+                                   }
+                                   ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_ActivityPve"), Pars(),
+                                                   true, nullptr);
+                               }),
+                    nullptr);
 }
 } // namespace zev

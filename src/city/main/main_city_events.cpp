@@ -1,6 +1,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/requests.h"
@@ -15,25 +16,24 @@ template <class Reply> void mainZevUIManager::OpenDonateEvent(std::string_view r
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || IsWindow(window))
         return;
-    Handle<mainZevUIManager> self(*this);
     const Text name(window);
-    facade->ZevHttpRequest<ServerAccept, Reply>(
-        Text(request), MakeRef<ServerAccept>(),
-        [self, name](const Ref<Reply>& reply)
-        {
-            mainZevUIManager* main = self.Get();
-            if (!main || !reply)
-                return;
-            if (!reply->timesup)
-            {
-                CityToast(CityLoc("Snowman_Timesout"));
-                return;
-            }
-            Pars pars = Pars::New();
-            pars.Add(Variant::Shared(reply));
-            main->ZevChangeWindow(Handle<GameObject>(main->gameObject()), name, pars, true, nullptr);
-        },
-        nullptr);
+    facade->ZevHttpRequest<ServerAccept, Reply>(Text(request), MakeRef<ServerAccept>(),
+                                                WhileAlive(*this,
+                                                           [this, name](const Ref<Reply>& reply)
+                                                           {
+                                                               if (!reply)
+                                                                   return;
+                                                               if (!reply->timesup)
+                                                               {
+                                                                   CityToast(CityLoc("Snowman_Timesout"));
+                                                                   return;
+                                                               }
+                                                               Pars pars = Pars::New();
+                                                               pars.Add(Variant::Shared(reply));
+                                                               ZevChangeWindow(Handle<GameObject>(gameObject()), name,
+                                                                               pars, true, nullptr);
+                                                           }),
+                                                nullptr);
 }
 
 void mainZevUIManager::OnSnowmanZevClick(const Variant&)

@@ -165,26 +165,24 @@ void mainZevUIManager::ZevDoLoadWuJiangs()
         if (general->weaponHandType == 2)
             ModelWrapper::PrepareResOfEquip(general->assistWeapon, assets);
     }
-    Handle<mainZevUIManager> self(*this);
-    const auto cached = [self, names]
-    {
-        mainZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        const std::span<const Placement> places = PlacementsFor(names.size());
-        const int32_t speaker = CurrentGeneralRandom().Range(0, static_cast<int32_t>(names.size()));
-        ZevMainDialogManager* dialogs = ZevMainDialogManager::instance();
-        const bool greet = dialogs && !dialogs->HasSayHello();
-        for (std::size_t slot = 0; slot < places.size(); ++slot)
-        {
-            const Placement& at = places[slot];
-            window->ZevLoadWuJiang(names[slot], at.pos, {0, at.rotateY, 0}, Vector3::one() * at.scale, at.isLeft, greet,
-                                   static_cast<int32_t>(slot) == speaker);
-        }
-        if (greet)
-            dialogs->SayHello();
-        window->EndPlacement();
-    };
+    const auto cached =
+        WhileAlive(*this,
+                   [this, names]
+                   {
+                       const std::span<const Placement> places = PlacementsFor(names.size());
+                       const int32_t speaker = CurrentGeneralRandom().Range(0, static_cast<int32_t>(names.size()));
+                       ZevMainDialogManager* dialogs = ZevMainDialogManager::instance();
+                       const bool greet = dialogs && !dialogs->HasSayHello();
+                       for (std::size_t slot = 0; slot < places.size(); ++slot)
+                       {
+                           const Placement& at = places[slot];
+                           ZevLoadWuJiang(names[slot], at.pos, {0, at.rotateY, 0}, Vector3::one() * at.scale, at.isLeft,
+                                          greet, static_cast<int32_t>(slot) == speaker);
+                       }
+                       if (greet)
+                           dialogs->SayHello();
+                       EndPlacement();
+                   });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache || assets.empty())
     {

@@ -164,18 +164,16 @@ void mainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     canSelectWuJiang = false;
     isIniting = true;
     hasShowWindow = false;
-    Handle<mainZevUIManager> self(*this);
-    const auto cached = [self, onFinished]
-    {
-        mainZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (ObjectCache* cache = ObjectCache::instance())
-            for (const char* item : {"ui_item_maindialogleft", "ui_item_maindialogright"})
-                if (cache->IsCached(item))
-                    cache->WarmupObject(item, 3);
-        window->LoadMainData(onFinished);
-    };
+    const auto cached =
+        WhileAlive(*this,
+                   [this, onFinished]
+                   {
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           for (const char* item : {"ui_item_maindialogleft", "ui_item_maindialogright"})
+                               if (cache->IsCached(item))
+                                   cache->WarmupObject(item, 3);
+                       LoadMainData(onFinished);
+                   });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
@@ -430,20 +428,17 @@ void mainZevUIManager::SendActivityListRequest(std::function<void(const Ref<Tota
 
 void mainZevUIManager::OnjianianhuaZevClick(const Variant& sender)
 {
-    Handle<mainZevUIManager> self(*this);
     const Handle<GameObject> from = sender.AsHandle<GameObject>();
-    SendActivityListRequest(
-        [self, from](const Ref<TotalDataResp>& reply)
-        {
-            mainZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
-                window->ZevTransTo(from ? from : Handle<GameObject>(window->gameObject()), Text("ui_win_jianianhua"),
-                                   Of(Variant::Shared(reply)), false, nullptr);
-            else
-                CityToast(Localization::Localize(Text("jianianhua_notopen")));
-        });
+    SendActivityListRequest(WhileAlive(*this,
+                                       [this, from](const Ref<TotalDataResp>& reply)
+                                       {
+                                           if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
+                                               ZevTransTo(from ? from : Handle<GameObject>(gameObject()),
+                                                          Text("ui_win_jianianhua"), Of(Variant::Shared(reply)), false,
+                                                          nullptr);
+                                           else
+                                               CityToast(Localization::Localize(Text("jianianhua_notopen")));
+                                       }));
 }
 
 // The guide follows the window change, and sees the bottom bar's buttons.
@@ -585,22 +580,19 @@ void mainZevUIManager::ZevAfterReloadValue()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<mainZevUIManager> self(*this);
-    facade->ZevLoadMain(
-        [self](const Ref<ZevMainPBResponse>& reply)
-        {
-            if (mainZevUIManager* window = self.Get())
-            {
-                if (reply)
-                    window->resp = reply;
-                window->ZevDoInit(nullptr);
-            }
-        },
-        [self]
-        {
-            if (mainZevUIManager* window = self.Get(); window && window->resp)
-                window->ZevDoInit(nullptr);
-        });
+    facade->ZevLoadMain(WhileAlive(*this,
+                                   [this](const Ref<ZevMainPBResponse>& reply)
+                                   {
+                                       if (reply)
+                                           resp = reply;
+                                       ZevDoInit(nullptr);
+                                   }),
+                        WhileAlive(*this,
+                                   [this]
+                                   {
+                                       if (resp)
+                                           ZevDoInit(nullptr);
+                                   }));
 }
 
 // The facade's gift caches.

@@ -3,6 +3,7 @@
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
@@ -148,14 +149,13 @@ void ZevMainSceneLoader::ShowScene(bool show)
         MakeVisible();
         return;
     }
-    Handle<ZevMainSceneLoader> self(*this);
-    Load(
-        [self]
-        {
-            // A hide that came while loading wins: the scene stays hidden until shown again.
-            if (ZevMainSceneLoader* loader = self.Get(); loader && loader->isShow && loader->scene)
-                loader->MakeVisible();
-        });
+    Load(WhileAlive(*this,
+                    [this]
+                    {
+                        // A hide that came while loading wins: the scene stays hidden until shown again.
+                        if (isShow && scene)
+                            MakeVisible();
+                    }));
 }
 
 void ZevMainSceneLoader::MakeVisible()
@@ -178,32 +178,31 @@ void ZevMainSceneLoader::Load(std::function<void()> onFinished)
         return;
     std::vector<std::string> assets;
     sceneFullName = ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Day).str();
-    Handle<ZevMainSceneLoader> self(*this);
-    cache->CacheAssets(
-        false, groupName, nullptr,
-        [self, onFinished = std::move(onFinished)]
-        {
-            ZevMainSceneLoader* loader = self.Get();
-            ObjectCache* objects = ObjectCache::instance();
-            if (!loader || !objects)
-                return;
-            if (!loader->scene)
-                if (GameObject* city =
-                        objects->CreateObject(loader->sceneFullName, false, &loader->gameObject().transform()))
-                {
-                    Transform& t = city->transform();
-                    t.SetParent(&loader->gameObject().transform());
-                    t.SetLocalPosition(Vector3{0, 0, 0});
-                    t.SetLocalRotation(Quaternion::identity());
-                    t.SetLocalScale(Vector3{1, 1, 1});
-                    LocalUtils::Utils::SetLayer(Handle<GameObject>(*city), LayerManager::NameToLayer("MainScene"));
-                    city->SetActive(false);
-                    loader->scene = Handle<GameObject>(*city);
-                }
-            if (onFinished)
-                onFinished();
-        },
-        std::move(assets));
+    cache->CacheAssets(false, groupName, nullptr,
+                       WhileAlive(*this,
+                                  [this, onFinished = std::move(onFinished)]
+                                  {
+                                      ObjectCache* objects = ObjectCache::instance();
+                                      if (!objects)
+                                          return;
+                                      if (!scene)
+                                          if (GameObject* city = objects->CreateObject(sceneFullName, false,
+                                                                                       &gameObject().transform()))
+                                          {
+                                              Transform& t = city->transform();
+                                              t.SetParent(&gameObject().transform());
+                                              t.SetLocalPosition(Vector3{0, 0, 0});
+                                              t.SetLocalRotation(Quaternion::identity());
+                                              t.SetLocalScale(Vector3{1, 1, 1});
+                                              LocalUtils::Utils::SetLayer(Handle<GameObject>(*city),
+                                                                          LayerManager::NameToLayer("MainScene"));
+                                              city->SetActive(false);
+                                              scene = Handle<GameObject>(*city);
+                                          }
+                                      if (onFinished)
+                                          onFinished();
+                                  }),
+                       std::move(assets));
 }
 
 void ZevMainSceneLoader::LoadCamera()

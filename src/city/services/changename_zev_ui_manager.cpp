@@ -59,22 +59,19 @@ void changenameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : Action();
     onUpdatePlayerName = pars && pars.Count() > 1 ? ParAction(pars[1]) : Action();
-    Handle<changenameZevUIManager> self(*this);
-    auto loaded = [self, onFinished]
-    {
-        changenameZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        if (ObjectCache* cache = ObjectCache::instance())
-        {
-            window->lineArray1 = SplitNameLines(AssetText(*cache, "name1"));
-            window->lineArray2 = SplitNameLines(AssetText(*cache, "name2"));
-        }
-        window->SetName(RandomNickName(window->lineArray1, window->lineArray2, CurrentGeneralRandom()));
-        window->BindPrice();
-        if (onFinished)
-            onFinished();
-    };
+    auto loaded = WhileAlive(*this,
+                             [this, onFinished]
+                             {
+                                 if (ObjectCache* cache = ObjectCache::instance())
+                                 {
+                                     lineArray1 = SplitNameLines(AssetText(*cache, "name1"));
+                                     lineArray2 = SplitNameLines(AssetText(*cache, "name2"));
+                                 }
+                                 SetName(RandomNickName(lineArray1, lineArray2, CurrentGeneralRandom()));
+                                 BindPrice();
+                                 if (onFinished)
+                                     onFinished();
+                             });
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
     {
@@ -134,39 +131,35 @@ void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
         return;
     if (p->gold >= p->changenamePrice)
     {
-        Handle<changenameZevUIManager> self(*this);
-        ZevChangename(
-            *facade, name,
-            [self](const Ref<ZevChangeNicknameResp>& reply)
-            {
-                if (changenameZevUIManager* window = self.Get(); window && reply)
-                    window->OnRenamed(*reply);
-            },
-            nullptr);
+        ZevChangename(*facade, name,
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevChangeNicknameResp>& reply)
+                                 {
+                                     if (reply)
+                                         OnRenamed(*reply);
+                                 }),
+                      nullptr);
         return;
     }
-    Handle<changenameZevUIManager> self(*this);
-    ZevShowAlertView(
-        CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-        [self]
-        {
-            changenameZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            const ZevPlayerInfo* player = Player();
-            if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
-            {
-                if (f && player)
-                    sdk->submit(f->ZevserverDbName, f->ZevserverName, player->playerId, player->nickName, player->Level,
-                                player->VipLevel);
-                return;
-            }
-            auto pars = Pars::New();
-            pars.Add(ActionPar(window->onUpdate));
-            window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
-        },
-        false);
+    ZevShowAlertView(CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                     WhileAlive(*this,
+                                [this]
+                                {
+                                    const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                    const ZevPlayerInfo* player = Player();
+                                    if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
+                                    {
+                                        if (f && player)
+                                            sdk->submit(f->ZevserverDbName, f->ZevserverName, player->playerId,
+                                                        player->nickName, player->Level, player->VipLevel);
+                                        return;
+                                    }
+                                    auto pars = Pars::New();
+                                    pars.Add(ActionPar(onUpdate));
+                                    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_pay"), pars, true,
+                                                    nullptr);
+                                }),
+                     false);
 }
 
 void changenameZevUIManager::OnRenamed(const ZevChangeNicknameResp& reply)

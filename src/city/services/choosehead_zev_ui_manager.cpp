@@ -121,26 +121,22 @@ void chooseheadZevUIManager::ChooseHead(const Text& wujiangId)
     req->wuJiangId = wujiangId;
     req->time = time;
     req->chatType = chatType;
-    Handle<chooseheadZevUIManager> self(*this);
-    ZevchooseChatHead(
-        *facade, req,
-        [self](const Ref<ZevChatInfo>& reply)
-        {
-            chooseheadZevUIManager* window = self.Get();
-            if (!window)
-                return;
-            Action player = window->updatePlayer;
-            ChatRefresh chat = window->updateChat;
-            window->ZevReturnBack(Handle<GameObject>(window->gameObject()),
-                                  [player, chat, reply]
-                                  {
-                                      if (player)
-                                          player();
-                                      if (chat)
-                                          chat(reply);
-                                  });
-        },
-        nullptr);
+    ZevchooseChatHead(*facade, req,
+                      WhileAlive(*this,
+                                 [this](const Ref<ZevChatInfo>& reply)
+                                 {
+                                     Action player = updatePlayer;
+                                     ChatRefresh chat = updateChat;
+                                     ZevReturnBack(Handle<GameObject>(gameObject()),
+                                                   [player, chat, reply]
+                                                   {
+                                                       if (player)
+                                                           player();
+                                                       if (chat)
+                                                           chat(reply);
+                                                   });
+                                 }),
+                      nullptr);
 }
 
 void chooseheadZevUIManager::OnCloseZevClick(const Variant&)

@@ -8,6 +8,7 @@
 #include "city/services/playerlevelupunlock_zev_ui_manager.h"
 #include "city/services/services_widgets.h"
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/routine.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -64,22 +65,20 @@ void playerlevelupZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<playerlevelupZevUIManager> self(*this);
-    ZevgetPlayerLevelUp(
-        *facade,
-        [self, onFinished](const Ref<ZevPlayerLevelUpInfo>& x)
-        {
-            playerlevelupZevUIManager* window = self.Get();
-            if (!window || !x)
-                return;
-            ReportLevelUpToSdk();
-            window->Bind(*x);
-            if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
-                f->ZevUpdateCache(nullptr, nullptr);
-            if (onFinished)
-                onFinished();
-        },
-        nullptr);
+    ZevgetPlayerLevelUp(*facade,
+                        WhileAlive(*this,
+                                   [this, onFinished](const Ref<ZevPlayerLevelUpInfo>& x)
+                                   {
+                                       if (!x)
+                                           return;
+                                       ReportLevelUpToSdk();
+                                       Bind(*x);
+                                       if (ZevHttpWrapper* f = ZevHttpWrapper::instance())
+                                           f->ZevUpdateCache(nullptr, nullptr);
+                                       if (onFinished)
+                                           onFinished();
+                                   }),
+                        nullptr);
 }
 
 void playerlevelupZevUIManager::Bind(const ZevPlayerLevelUpInfo& x)

@@ -81,12 +81,12 @@ void updatebugZevUIManager::OnSendZevClick(const Variant&)
         req->playerId = p->playerId.IsNull() ? Text("") : p->playerId;
         req->nickName = p->nickName.IsNull() ? Text("") : p->nickName;
     }
-    Handle<updatebugZevUIManager> self(*this);
-    std::function<void(const Ref<UpdateBugRes>&)> handler = [self](const Ref<UpdateBugRes>& reply)
-    {
-        if (updatebugZevUIManager* window = self.Get(); window && reply)
-            window->OnSent(*reply);
-    };
+    std::function<void(const Ref<UpdateBugRes>&)> handler = WhileAlive(*this,
+                                                                       [this](const Ref<UpdateBugRes>& reply)
+                                                                       {
+                                                                           if (reply)
+                                                                               OnSent(*reply);
+                                                                       });
     facade->ZevHttpRequest<UpdateBugReq, UpdateBugRes>(Text("playerFeedback"), std::move(req), std::move(handler),
                                                        nullptr, RequestFlags{.showLoading = false, .retry = false});
 }

@@ -9,6 +9,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/layer_manager.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -91,21 +92,18 @@ template <class Traits> void DonationWindow<Traits>::ZevInitOther()
 
 template <class Traits> void DonationWindow<Traits>::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
-    Handle<DonationWindow> self(*this);
     Ref<Info> given = pars.Count() > 0 ? pars[0].AsShared<Info>() : nullptr;
-    auto cached = [self, given, onFinished]
-    {
-        DonationWindow* w = self.Get();
-        if (!w)
-            return;
-        w->info = given ? given : MakeRef<Info>();
-        w->TakeStageAssets();
-        w->LoadValue();
-        if (onFinished)
-            onFinished();
-        if (UI3DFX* effect = w->snowFx.Get())
-            effect->Play();
-    };
+    auto cached = WhileAlive(*this,
+                             [this, given, onFinished]
+                             {
+                                 info = given ? given : MakeRef<Info>();
+                                 TakeStageAssets();
+                                 LoadValue();
+                                 if (onFinished)
+                                     onFinished();
+                                 if (UI3DFX* effect = snowFx.Get())
+                                     effect->Play();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), StageAssets());
     else
@@ -171,7 +169,6 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
         bar->SetFillAmount(donation::BarFill(boxes, info->curCount, info->needCount, progressVals));
     ShowStage(Stage());
 
-    Handle<DonationWindow> self(*this);
     for (size_t i = 0; i < targetReward.size(); ++i)
     {
         RewardProp* cell = targetReward[i].Get();
@@ -180,12 +177,7 @@ template <class Traits> void DonationWindow<Traits>::LoadValue()
         const bool shown = i < info->rewards.Count();
         cell->gameObject().SetActive(shown);
         if (shown)
-            cell->BindValue(info->rewards[i],
-                            [self](int32_t id)
-                            {
-                                if (DonationWindow* w = self.Get())
-                                    w->ClickTargetReward(id);
-                            });
+            cell->BindValue(info->rewards[i], Weak(*this, &DonationWindow::ClickTargetReward));
     }
     SetText(myBuild, CityLocFormat("Snowman_BuildOne", info->myBuildCount).str());
     SetText(allBuild, CityLocFormat("Snowman_BuildAll", info->curCount).str());
@@ -220,16 +212,8 @@ template <class Traits> void DonationWindow<Traits>::OnBulidSonwmanZevClick(cons
         CityToast(CityLoc("Snowman_notEnough"));
         return;
     }
-    Handle<DonationWindow> self(*this);
-    ZevShowAlertView(
-        CityLoc("tip"), Text(donation::ConfirmationText(matList, CityLoc("SnowmanBulidTips"))), CityLoc("cancel"),
-        nullptr, CityLoc("sure"),
-        [self]
-        {
-            if (DonationWindow* w = self.Get())
-                w->SendDonation();
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), Text(donation::ConfirmationText(matList, CityLoc("SnowmanBulidTips"))),
+                     CityLoc("cancel"), nullptr, CityLoc("sure"), Weak(*this, &DonationWindow::SendDonation), false);
 }
 
 template <class Traits> void DonationWindow<Traits>::SendDonation()
@@ -241,25 +225,25 @@ template <class Traits> void DonationWindow<Traits>::SendDonation()
     auto request = MakeRef<ServerAccept>();
     if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
         request->accStr = player->playerId;
-    Handle<DonationWindow> self(*this);
-    auto onReply = [self](const Ref<BuildResp>& reply)
-    {
-        DonationWindow* w = self.Get();
-        if (!w || !reply || !w->info)
-            return;
-        if (reply->status != SnowmanStatus::TimeOut)
-        {
-            w->info->curCount = reply->curCount;
-            w->info->rewards = reply->rewardsItem;
-            w->info->myBuildCount = reply->myBuildCount;
-            w->info->leaveTime = reply->leaveTime;
-        }
-        CityToast(reply->status == SnowmanStatus::Success ? CityLoc("SnowmanBulid")
-                                                          : donation::detail::StatusText(reply->status));
-        if (reply->rewards.Count() > 0)
-            w->ShowItems(reply->rewards);
-        w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
-    };
+    auto onReply =
+        WhileAlive(*this,
+                   [this](const Ref<BuildResp>& reply)
+                   {
+                       if (!reply || !info)
+                           return;
+                       if (reply->status != SnowmanStatus::TimeOut)
+                       {
+                           info->curCount = reply->curCount;
+                           info->rewards = reply->rewardsItem;
+                           info->myBuildCount = reply->myBuildCount;
+                           info->leaveTime = reply->leaveTime;
+                       }
+                       CityToast(reply->status == SnowmanStatus::Success ? CityLoc("SnowmanBulid")
+                                                                         : donation::detail::StatusText(reply->status));
+                       if (reply->rewards.Count() > 0)
+                           ShowItems(reply->rewards);
+                       TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
+                   });
     facade->ZevHttpRequest<ServerAccept, BuildResp>(Text(Traits::DonateRequest), request, std::move(onReply), nullptr);
 }
 
@@ -278,45 +262,38 @@ template <class Traits> void DonationWindow<Traits>::ClickTargetReward(int32_t i
     auto request = MakeRef<ClaimReq>();
     request->activityID = info->activityID;
     request->id = id;
-    Handle<DonationWindow> self(*this);
-    auto onReply = [self, id](const Ref<ClaimResp>& reply)
-    {
-        DonationWindow* w = self.Get();
-        if (!w || !reply || !w->info)
-            return;
-        if (reply->status != SnowmanStatus::Success)
-            CityToast(donation::detail::StatusText(reply->status));
-        if (reply->status != SnowmanStatus::TimeOut)
-        {
-            w->info->curCount = reply->curCount;
-            w->info->rewards = reply->rewards;
-            w->info->myBuildCount = reply->myBuildCount;
-            w->info->leaveTime = reply->leaveTime;
-        }
-        // A reply without the clicked box shows no popup.
-        for (const auto& box : reply->rewards)
-            if (box && box->id == id)
-            {
-                w->ShowItems(box->rewardItems);
-                break;
-            }
-        w->TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
-    };
+    auto onReply = WhileAlive(*this,
+                              [this, id](const Ref<ClaimResp>& reply)
+                              {
+                                  if (!reply || !info)
+                                      return;
+                                  if (reply->status != SnowmanStatus::Success)
+                                      CityToast(donation::detail::StatusText(reply->status));
+                                  if (reply->status != SnowmanStatus::TimeOut)
+                                  {
+                                      info->curCount = reply->curCount;
+                                      info->rewards = reply->rewards;
+                                      info->myBuildCount = reply->myBuildCount;
+                                      info->leaveTime = reply->leaveTime;
+                                  }
+                                  // A reply without the clicked box shows no popup.
+                                  for (const auto& box : reply->rewards)
+                                      if (box && box->id == id)
+                                      {
+                                          ShowItems(box->rewardItems);
+                                          break;
+                                      }
+                                  TakeCommon(reply->playerInfo, reply->packageItems, reply->infos);
+                              });
     facade->ZevHttpRequest<ClaimReq, ClaimResp>(Text(Traits::ClaimRequest), request, std::move(onReply), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::ShowItems(const List<Ref<ZevRewardItem>>& items)
 {
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    Handle<DonationWindow> self(*this);
-    ShowReceivedItems(
-        Handle<GameObject>(gameObject()), viewObj, items, facade ? GetAllWuJiangNames(*facade) : List<Text>::New(),
-        [self](Handle<GameObject> view)
-        {
-            if (DonationWindow* w = self.Get())
-                w->viewObj = view;
-        },
-        false);
+    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, items,
+                      facade ? GetAllWuJiangNames(*facade) : List<Text>::New(),
+                      WhileAlive(*this, [this](Handle<GameObject> view) { viewObj = view; }), false);
 }
 
 template <class Traits>
@@ -362,32 +339,33 @@ template <class Traits> void DonationWindow<Traits>::OnRankBtnZevClick(const Var
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    Handle<DonationWindow> self(*this);
-    auto open = [self](const Ref<ZevRankResp>& reply)
-    {
-        DonationWindow* w = self.Get();
-        if (!w || !reply || !w->info)
-            return;
-        const auto& bands = w->info->rankRewards;
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(std::make_shared<List<Ref<KuafuRank>>>(donation::PackageData(bands, reply->infos))));
-        pars.Add(Variant(reply->myRank));
-        pars.Add(Variant::Shared(
-            std::make_shared<List<Ref<ZevRewardItem>>>(donation::GetRankRewardsList(bands, reply->myRank))));
-        w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_donaterank"), pars, true, nullptr);
-    };
+    auto open = WhileAlive(
+        *this,
+        [this](const Ref<ZevRankResp>& reply)
+        {
+            if (!reply || !info)
+                return;
+            const auto& bands = info->rankRewards;
+            Pars pars = Pars::New();
+            pars.Add(
+                Variant::Shared(std::make_shared<List<Ref<KuafuRank>>>(donation::PackageData(bands, reply->infos))));
+            pars.Add(Variant(reply->myRank));
+            pars.Add(Variant::Shared(
+                std::make_shared<List<Ref<ZevRewardItem>>>(donation::GetRankRewardsList(bands, reply->myRank))));
+            ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_donaterank"), pars, true, nullptr);
+        });
     ZevLoadLadder(*facade, Traits::RankType, 10, std::move(open), nullptr);
 }
 
 template <class Traits> void DonationWindow<Traits>::OnRuleBtnZevClick(const Variant&)
 {
-    Handle<DonationWindow> self(*this);
     ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), static_cast<ZevERuleType>(Traits::RuleType),
-                              [self](GameObject* view)
-                              {
-                                  if (DonationWindow* w = self.Get(); w && view)
-                                      w->ruleObj = Handle<GameObject>(*view);
-                              });
+                              WhileAlive(*this,
+                                         [this](GameObject* view)
+                                         {
+                                             if (view)
+                                                 ruleObj = Handle<GameObject>(*view);
+                                         }));
 }
 
 template <class Traits> void DonationWindow<Traits>::OnCloseBtnZevClick(const Variant&)

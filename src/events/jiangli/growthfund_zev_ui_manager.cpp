@@ -67,29 +67,27 @@ void growthfundZevUIManager::ZevInitGrowthFund()
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade)
         return;
-    const Handle<growthfundZevUIManager> self(*this);
-    zev::ZevInitGrowthFund(*facade,
-                           [self](const Ref<ZevGrowthFundResp>& fund)
-                           {
-                               growthfundZevUIManager* panel = self.Get();
-                               ZevHttpWrapper* f = ZevHttpWrapper::instance();
-                               if (!panel || !f)
-                                   return;
-                               Ref<ZevGrowthFundResp>& own = panel->growthFundResp;
-                               own->id = fund ? fund->id : Text("");
-                               own->isBought = fund && fund->isBought;
-                               own->levelItems = List<Ref<ZevGrowthFundLevelItem>>::New();
-                               if (fund && fund->levelItems)
-                                   for (const Ref<ZevGrowthFundLevelItem>& item : fund->levelItems)
-                                       own->levelItems.Add(item);
-                               const Ref<ZevGiftItem> giftItem = ZevGetGrowthFundGiftItem(*f);
-                               auto purchase = MakeRef<ZevGrowthFundLevelItem>();
-                               purchase->level = 0;
-                               purchase->gold = giftItem ? giftItem->count : 0;
-                               purchase->status = own->isBought ? 2 : 0;
-                               own->levelItems->insert(own->levelItems->begin(), purchase);
-                               panel->ZevBindGrowthFund(giftItem);
-                           });
+    zev::ZevInitGrowthFund(*facade, WhileAlive(*this,
+                                               [this](const Ref<ZevGrowthFundResp>& fund)
+                                               {
+                                                   ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                                                   if (!f)
+                                                       return;
+                                                   Ref<ZevGrowthFundResp>& own = growthFundResp;
+                                                   own->id = fund ? fund->id : Text("");
+                                                   own->isBought = fund && fund->isBought;
+                                                   own->levelItems = List<Ref<ZevGrowthFundLevelItem>>::New();
+                                                   if (fund && fund->levelItems)
+                                                       for (const Ref<ZevGrowthFundLevelItem>& item : fund->levelItems)
+                                                           own->levelItems.Add(item);
+                                                   const Ref<ZevGiftItem> giftItem = ZevGetGrowthFundGiftItem(*f);
+                                                   auto purchase = MakeRef<ZevGrowthFundLevelItem>();
+                                                   purchase->level = 0;
+                                                   purchase->gold = giftItem ? giftItem->count : 0;
+                                                   purchase->status = own->isBought ? 2 : 0;
+                                                   own->levelItems->insert(own->levelItems->begin(), purchase);
+                                                   ZevBindGrowthFund(giftItem);
+                                               }));
 }
 
 void growthfundZevUIManager::BindGrowthFundList(const Ref<ZevGrowthFundResp>& fund)

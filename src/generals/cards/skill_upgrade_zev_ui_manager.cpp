@@ -307,18 +307,14 @@ void Page::ZevLoadSkill()
         return;
     const ZevSysInfo& rules = *facade->ZevSysInfo();
     const int32_t breakLevel = wuJiang->CurBreakLevel();
-    Handle<Page> self(*this);
     const Handle<ZevSkillItemProp>* cells[] = {&activeSkillItem, &autoSkill1Item, &autoSkill2Item};
     for (int32_t t = 1; t <= 3; ++t)
         if (ZevSkillItemProp* cell = cells[t - 1]->Get())
         {
             const SkillSlot slot = SkillSlot::Of(*wuJiang, t, rules);
             cell->ZevBindValue(slot.skill, breakLevel < slot.unlockBreakLevel, type,
-                               [self, t]
-                               {
-                                   if (Page* page = self.Get())
-                                       page->OnSkillZevClick(t);
-                               });
+                               WhileAlive(
+                                   *this, [this, t] { OnSkillZevClick(t); }));
         }
     if (WuJiangTalentSkillItem* talent = talentSkillItem.Get())
         talent->ZevBindValue(wuJiang->factionSkill, breakLevel, Weak(*this, &Page::OnTalentSkillZevClick));

@@ -731,29 +731,30 @@ void Window::Load3D(const Ref<ZevWuJiang>& wuJiang, Vector3 pos)
     const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
     const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
     const Text name = wuJiang->name;
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0},
-        Vector3{0, isLeft ? -12.0f : 12.0f, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name, star, pos](GameObject* loaded)
-        {
-            Window* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !loaded || !h)
-                return;
-            // Clip 0 the first action, 10 the last, 1.. those between; the model idles on clip 0.
-            const std::shared_ptr<DetailAnimator> animator = AnimatorOf(*loaded);
-            const auto count = static_cast<int32_t>(actions.Count());
-            for (int32_t i = 0; i < count; ++i)
-                animator->Bind(i == 0 ? 0 : (i == count - 1 ? 10 : i),
-                               ResTableFullNameWrapper::AjustActionFullName(actions[static_cast<std::size_t>(i)]));
-            if (count > 0)
-                animator->Play(0, true, false);
-            h->LoadWuJiangFx(loaded, name, star);
-            w->_3DPos = pos;
-            h->SetPosition(loaded, w->_3DPos, false);
-        },
-        true, false);
+    helper->DoLoad3DModel(helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0},
+                          Vector3{0, isLeft ? -12.0f : 12.0f, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, name, star, pos](GameObject* loaded)
+                                     {
+                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                         if (!loaded || !h)
+                                             return;
+                                         // Clip 0 the first action, 10 the last, 1.. those between; the model idles on
+                                         // clip 0.
+                                         const std::shared_ptr<DetailAnimator> animator = AnimatorOf(*loaded);
+                                         const auto count = static_cast<int32_t>(actions.Count());
+                                         for (int32_t i = 0; i < count; ++i)
+                                             animator->Bind(i == 0 ? 0 : (i == count - 1 ? 10 : i),
+                                                            ResTableFullNameWrapper::AjustActionFullName(
+                                                                actions[static_cast<std::size_t>(i)]));
+                                         if (count > 0)
+                                             animator->Play(0, true, false);
+                                         h->LoadWuJiangFx(loaded, name, star);
+                                         _3DPos = pos;
+                                         h->SetPosition(loaded, _3DPos, false);
+                                     }),
+                          true, false);
 }
 
 ZEV_REGISTER_TYPE(WuJiangInheritZevUIManager)

@@ -104,36 +104,35 @@ void Window::OnKillUpBtnZevClick(const Variant&)
     }
     oldFightVal = wuJiang->GetFight(facade->WuJiangSource());
     const int64_t oldKillFightVal = oldFightVal;
-    Handle<Window> self(*this);
     ZevUpgradeWuJiangKillLevel(
         *facade, wuJiang->name,
-        [self, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
-        {
-            Window* w = self.Get();
-            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
-            if (!w || !f || !resp || !w->Current())
-                return;
-            w->ZevPropUpdate();
-            const ZevWuJiang& general = *w->Current();
-            Write(w->killDesp, Format(CityLoc("wujiangdetailkilldesp"),
-                                      {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
-                                       FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
-            Write(w->killAddVal1, "");
-            Write(w->killAddVal2, "");
-            int32_t count = 0;
-            w->ZevSetVal(resp->life, "life", count);
-            w->ZevSetVal(resp->hurt, "hurt", count);
-            w->ZevSetVal(resp->normalDefense, "normalDefense", count);
-            w->ZevSetVal(resp->magicDefense, "magicDefense", count);
-            w->ZevSetVal(resp->hitRate, "hitRate", count);
-            w->ZevSetVal(resp->dodge, "dodge", count);
-            w->ZevSetVal(resp->crit, "crit", count);
-            Write(w->killBeforFight, std::to_string(oldKillFightVal));
-            Write(w->killAfterFight, std::to_string(general.GetFight(f->WuJiangSource())));
-            if (beforLevel < general.killLevel && resp->success)
-                w->StartRoutine("ShowKillLevelUp", ShowKillLevelUp(Handle<Window>(*w)));
-            w->ZevLoadKillPage();
-        },
+        WhileAlive(*this,
+                   [this, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
+                   {
+                       const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+                       if (!f || !resp || !Current())
+                           return;
+                       ZevPropUpdate();
+                       const ZevWuJiang& general = *Current();
+                       Write(killDesp, Format(CityLoc("wujiangdetailkilldesp"),
+                                              {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
+                                               FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
+                       Write(killAddVal1, "");
+                       Write(killAddVal2, "");
+                       int32_t count = 0;
+                       ZevSetVal(resp->life, "life", count);
+                       ZevSetVal(resp->hurt, "hurt", count);
+                       ZevSetVal(resp->normalDefense, "normalDefense", count);
+                       ZevSetVal(resp->magicDefense, "magicDefense", count);
+                       ZevSetVal(resp->hitRate, "hitRate", count);
+                       ZevSetVal(resp->dodge, "dodge", count);
+                       ZevSetVal(resp->crit, "crit", count);
+                       Write(killBeforFight, std::to_string(oldKillFightVal));
+                       Write(killAfterFight, std::to_string(general.GetFight(f->WuJiangSource())));
+                       if (beforLevel < general.killLevel && resp->success)
+                           StartRoutine("ShowKillLevelUp", ShowKillLevelUp(Handle<Window>(*this)));
+                       ZevLoadKillPage();
+                   }),
         nullptr);
 }
 

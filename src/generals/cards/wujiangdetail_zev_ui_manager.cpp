@@ -356,26 +356,24 @@ void Window::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
     const Ref<ZevEquipment>& weapon = wuJiang->weapon;
     const Text model = weapon && weapon->detail ? weapon->detail->modelName : Text("");
     const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
-    Handle<Window> self(*this);
     const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
     const Text name = wuJiang->name;
-    helper->DoLoad3DModel(
-        helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0}, Vector3{0, -7, 0},
-        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::AniAsset,
-        [self, actions, star, name](GameObject* model)
-        {
-            Window* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !model || !h)
-                return;
-            w->obj = Handle<GameObject>(*model);
-            w->StopRoutine("DoAni");
-            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
-            h->LoadWuJiangFx(model, name, star);
-            h->SetPosition(model, Vector3{0, 0, 0});
-            MakeTurnable(*model);
-        },
-        true, true);
+    helper->DoLoad3DModel(helper->UI3DGroup(), name, weapon ? weapon->extra : 0, model, assist, Vector3{-100, 0, 0},
+                          Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::AniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, star, name](GameObject* model)
+                                     {
+                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                         if (!model || !h)
+                                             return;
+                                         obj = Handle<GameObject>(*model);
+                                         StopRoutine("DoAni");
+                                         StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+                                         h->LoadWuJiangFx(model, name, star);
+                                         h->SetPosition(model, Vector3{0, 0, 0});
+                                         MakeTurnable(*model);
+                                     }),
+                          true, true);
 }
 
 void Window::ZevLoadDetailValue(const Ref<ZevWuJiang>& detail)

@@ -341,12 +341,7 @@ void Page::OnBatchRefreshBtnZevClick()
         [this]()
         {
             ZevUpdateTalentCostInfo();
-            const Handle<Page> again(*this);
-            const HorseTalentInitProp::ClickAction onClick = [again](HorseTalentInitProp& cell)
-            {
-                if (Page* p = again.Get())
-                    p->ZevOnHorseTalentItemClick(cell);
-            };
+            const HorseTalentInitProp::ClickAction onClick = Weak(*this, &Page::ZevOnHorseTalentItemClick);
             for (std::size_t i = 0; i < 4; ++i)
                 if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
                     cell->ZevBindValue(SlotTalent(wuJiang, i), onClick,

@@ -300,30 +300,29 @@ void Window::OncompoundZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || IsBlank(entry) || entry->isHorse || entry->count < entry->needCount)
         return;
-    const Handle<Window> self(*this);
     const Text name = entry->horseName;
     ZevHorseCompound(*facade, name,
-                     [self, name](const Ref<ZevHorseCompoundResp>& reply)
-                     {
-                         Window* w = self.Get();
-                         if (!w || !reply || reply->status != 0)
-                             return;
-                         CityToast(CityLoc("horsepackage_compoundsuccess"));
-                         auto& souls = w->horseSoulList;
-                         const auto found =
-                             std::find_if(souls.begin(), souls.end(),
-                                          [&name](const Ref<ZevHorseSoul>& s) { return s && s->horseName == name; });
-                         if (found != souls.end())
-                         {
-                             if (reply->horseSoul)
-                                 (*found)->CopyFrom(reply->horseSoul);
-                             if ((*found)->count == 0)
-                                 souls->erase(found);
-                         }
-                         if (reply->horse)
-                             w->horseList.Add(reply->horse);
-                         w->ZevUpdateValue();
-                     });
+                     WhileAlive(*this,
+                                [this, name](const Ref<ZevHorseCompoundResp>& reply)
+                                {
+                                    if (!reply || reply->status != 0)
+                                        return;
+                                    CityToast(CityLoc("horsepackage_compoundsuccess"));
+                                    auto& souls = horseSoulList;
+                                    const auto found = std::find_if(souls.begin(), souls.end(),
+                                                                    [&name](const Ref<ZevHorseSoul>& s)
+                                                                    { return s && s->horseName == name; });
+                                    if (found != souls.end())
+                                    {
+                                        if (reply->horseSoul)
+                                            (*found)->CopyFrom(reply->horseSoul);
+                                        if ((*found)->count == 0)
+                                            souls->erase(found);
+                                    }
+                                    if (reply->horse)
+                                        horseList.Add(reply->horse);
+                                    ZevUpdateValue();
+                                }));
 }
 
 void Window::OndecomposeZevClick(const Variant&)
@@ -360,27 +359,26 @@ void Window::OnSureDecomposeBtnZevClick(const Variant&)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || IsBlank(entry) || !entry->isHorse)
         return;
-    const Handle<Window> self(*this);
     const int32_t horseId = entry->horseId;
     ZevHorseDecompose(*facade, horseId,
-                      [self, horseId](const Ref<ZevHorseDecomposeResp>& reply)
-                      {
-                          Window* w = self.Get();
-                          if (!w || !reply || reply->status != 0)
-                              return;
-                          CityToast(CityLoc("horsepackage_decomposesuccess"));
-                          auto& horses = w->horseList;
-                          const auto found = std::find_if(horses.begin(), horses.end(),
-                                                          [horseId](const Ref<ZevHorseBase>& h)
-                                                          { return h && h->horseId == horseId; });
-                          if (found != horses.end())
-                          {
-                              horses->erase(found);
-                              if (reply->horse.Count() > 0 && reply->horse[0])
-                                  horses.Add(reply->horse[0]);
-                          }
-                          w->ZevUpdateValue();
-                      });
+                      WhileAlive(*this,
+                                 [this, horseId](const Ref<ZevHorseDecomposeResp>& reply)
+                                 {
+                                     if (!reply || reply->status != 0)
+                                         return;
+                                     CityToast(CityLoc("horsepackage_decomposesuccess"));
+                                     auto& horses = horseList;
+                                     const auto found = std::find_if(horses.begin(), horses.end(),
+                                                                     [horseId](const Ref<ZevHorseBase>& h)
+                                                                     { return h && h->horseId == horseId; });
+                                     if (found != horses.end())
+                                     {
+                                         horses->erase(found);
+                                         if (reply->horse.Count() > 0 && reply->horse[0])
+                                             horses.Add(reply->horse[0]);
+                                     }
+                                     ZevUpdateValue();
+                                 }));
 }
 
 void Window::OnCloseDecomposeBtnZevClick(const Variant&)

@@ -172,19 +172,18 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
     SetActive(success, false);
     SetActive(shadow, false);
     SetActive(stretch, false);
-    const Handle<Page> self(*this);
     const std::function<void()> actions[] = {
         nullptr,
-        [self] { self ? self.Get()->OnBreakupZevClick() : void(); },
-        [self] { self ? self.Get()->OnTab(0) : void(); },
-        [self] { self ? self.Get()->OnTab(1) : void(); },
-        [self] { self ? self.Get()->OnTab(2) : void(); },
-        [self] { self ? self.Get()->OnSuccessCloseZevClick() : void(); },
-        [self] { self ? self.Get()->OnCloseBtnZevClick(Variant()) : void(); },
-        [self] { self ? self.Get()->OnLevelupZevClick() : void(); },
-        [self] { self ? self.Get()->OnAutoLevelupZevClick() : void(); },
-        [self] { self ? self.Get()->OnAllLevelUpZevClick() : void(); },
-        [self] { self ? self.Get()->OnAllBreakUpZevClick() : void(); },
+        Weak(*this, &Page::OnBreakupZevClick),
+        WhileAlive(*this, [this] { OnTab(0); }),
+        WhileAlive(*this, [this] { OnTab(1); }),
+        WhileAlive(*this, [this] { OnTab(2); }),
+        Weak(*this, &Page::OnSuccessCloseZevClick),
+        WhileAlive(*this, [this] { OnCloseBtnZevClick(Variant()); }),
+        Weak(*this, &Page::OnLevelupZevClick),
+        Weak(*this, &Page::OnAutoLevelupZevClick),
+        Weak(*this, &Page::OnAllLevelUpZevClick),
+        Weak(*this, &Page::OnAllBreakUpZevClick),
     };
     for (size_t i = 1; i < std::size(clicks); ++i)
         if (OnClickWrapper* click = clicks[i].Get())

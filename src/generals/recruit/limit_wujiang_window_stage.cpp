@@ -1,4 +1,5 @@
 #include "core/sys_delegate.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "gamedata/tables/res_table_container.h"
@@ -69,23 +70,22 @@ void Window::ZevLoad3DWuJiang()
         return; // no row: the page shows without the model
     const StartAniRow start(name);
     const List<Text> actions = start.Actions();
-    Handle<Window> self(*this);
-    helper->DoLoad3DModel(
-        helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
-        Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
-        [self, actions, name](GameObject* model)
-        {
-            Window* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !model || !h)
-                return;
-            w->obj = Handle<GameObject>(*model);
-            w->StopRoutine("DoAni");
-            w->StartRoutine("DoAni", LimitShowcase::DoAni(AnimatorOf(*model), actions));
-            h->LoadWuJiangFx(model, name, 5, Text(""));
-            h->SetPosition(model, Vector3{0, 0, 0}, false);
-            MakeTurnable(*model);
-        },
-        true, false);
+    helper->DoLoad3DModel(helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3),
+                          Vector3{-100, 0, 0}, Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, actions,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, actions, name](GameObject* model)
+                                     {
+                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                         if (!model || !h)
+                                             return;
+                                         obj = Handle<GameObject>(*model);
+                                         StopRoutine("DoAni");
+                                         StartRoutine("DoAni", LimitShowcase::DoAni(AnimatorOf(*model), actions));
+                                         h->LoadWuJiangFx(model, name, 5, Text(""));
+                                         h->SetPosition(model, Vector3{0, 0, 0}, false);
+                                         MakeTurnable(*model);
+                                     }),
+                          true, false);
 }
 } // namespace zev

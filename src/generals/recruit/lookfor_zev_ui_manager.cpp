@@ -477,13 +477,12 @@ void lookforZevUIManager::ZevOnRespSuccess(const Ref<ZevLookForResp>& reply)
 
 void lookforZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
-    Handle<lookforZevUIManager> self(*this);
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [self]
-                  {
-                      if (self && self->backAction)
-                          self->backAction();
-                  });
+    ZevReturnBack(Handle<GameObject>(gameObject()), WhileAlive(*this,
+                                                               [this]
+                                                               {
+                                                                   if (backAction)
+                                                                       backAction();
+                                                               }));
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);
 }

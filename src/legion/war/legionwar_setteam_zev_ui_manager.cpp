@@ -188,14 +188,9 @@ void Window::ZevChangeTeam(const Ref<ZevUnAssignTeamFormation>& team)
         if (f->formation->name != team->name)
             for (const Text& id : f->formation->wiseSkillIds)
                 others.Add(id);
-    const Handle<Window> self(*this);
-    auto filter = std::make_shared<pveformationZevUIManager::Condition>(
-        [self](const Ref<WuJiangBase>& general)
-        {
-            const Window* w = self.Get();
-            return general && general->isWuJiang && w &&
-                   !w->ZevIsUsedWujiang(w->currentUnAssignTeamFormation, general->name);
-        });
+    auto filter = std::make_shared<pveformationZevUIManager::Condition>(WhileAlive(
+        *this, [this](const Ref<WuJiangBase>& general)
+        { return general && general->isWuJiang && !ZevIsUsedWujiang(currentUnAssignTeamFormation, general->name); }));
     auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
         [](const List<Text>& names)
         {

@@ -625,16 +625,9 @@ void Window::OnAddWuJiangZevClick(int32_t index)
     const int32_t needVip = ZevExploreWuJiangCountTbl::getUnlockVip(index);
     if (VipLevel() < needVip)
     {
-        const Handle<Window> self(*this);
         if (const ZevHttpWrapper* facade = Facade())
-            ZevCheckStatusHelper::ShowRefusal(ZevCheckStatusHelper::ZevCheckExploreVIP(
-                facade->state,
-                [self]
-                {
-                    if (Window* w = self.Get())
-                        w->ZevLoadValue();
-                },
-                needVip));
+            ZevCheckStatusHelper::ShowRefusal(
+                ZevCheckStatusHelper::ZevCheckExploreVIP(facade->state, Weak(*this, &Window::ZevLoadValue), needVip));
         CityToast(CityLoc("explorevipnotenough"));
         return;
     }

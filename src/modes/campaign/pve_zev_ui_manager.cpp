@@ -544,23 +544,21 @@ void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
     ZevHttpWrapper* facade = Facade();
     if (model != currentModel && facade)
     {
-        const Handle<Window> self(*this);
-        ZevLoadPVEDaGuanDetail(
-            *facade, daGuanId,
-            [self](const Ref<ZevDaGuanDetail>& detail)
-            {
-                Window* w = self.Get();
-                // A chapter that arrives locked leaves the shown one.
-                if (!w || !w->pveInfo || !detail || !detail->info || detail->info->locked)
-                    return;
-                w->pveInfo->currentDaGuan = detail;
-                currentModel = detail->info->difficulty;
-                w->ZevLoadDaGuan();
-                w->ZevLoadCurrentModelXiaoGuan();
-                w->ZevloadCurrentModelValue();
-                w->ZevPlayFX();
-            },
-            nullptr);
+        ZevLoadPVEDaGuanDetail(*facade, daGuanId,
+                               WhileAlive(*this,
+                                          [this](const Ref<ZevDaGuanDetail>& detail)
+                                          {
+                                              // A chapter that arrives locked leaves the shown one.
+                                              if (!pveInfo || !detail || !detail->info || detail->info->locked)
+                                                  return;
+                                              pveInfo->currentDaGuan = detail;
+                                              currentModel = detail->info->difficulty;
+                                              ZevLoadDaGuan();
+                                              ZevLoadCurrentModelXiaoGuan();
+                                              ZevloadCurrentModelValue();
+                                              ZevPlayFX();
+                                          }),
+                               nullptr);
     }
     SetActive(dropDown, true);
 }

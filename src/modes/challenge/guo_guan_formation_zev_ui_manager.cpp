@@ -2,6 +2,7 @@
 
 #include "api/modes/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
+#include "engine/base/weak.h"
 #include "engine/type_registry.h"
 
 namespace zev
@@ -18,15 +19,10 @@ void GuoGuanFormationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFini
         return;
     }
     const List<Text> skills = ZevGetGuoGuanWiseSKillIds(*facade).Clone();
-    const Handle<GuoGuanFormationZevUIManager> self(*this);
-    ZevGuoGuanFormation(
-        *facade, stage,
-        [self, skills, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
-        {
-            if (auto* screen = self.Get())
-                screen->ShowFormation(data, skills, onFinished);
-        },
-        onFinished);
+    ZevGuoGuanFormation(*facade, stage,
+                        WhileAlive(*this, [this, skills, onFinished](const Ref<FormationResp<TongTianWuJiangEx>>& data)
+                                   { ShowFormation(data, skills, onFinished); }),
+                        onFinished);
 }
 
 ZEV_REGISTER_TYPE(GuoGuanFormationZevUIManager)

@@ -60,21 +60,21 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     isExitWujiang = count > 5 && pars[5].kind() == Variant::Kind::Bool && pars[5].AsBool();
     std::vector<std::string> assets;
     ZevAddAsset(assets, Text("ui_item_conquerCityManager"));
-    const Handle<Window> self(*this);
-    auto cached = [self, onFinished = std::move(onFinished)]
-    {
-        if (Window* w = self.Get())
-            if (ZevCityManagerScrollList* list = w->cityMangerScrollList.Get())
-            {
-                const List<Ref<ZevWujiangTeamInfo>> shown = w->ZevSortWujiang(
-                    w->wujiangTeamInfo ? w->wujiangTeamInfo->WujiangTeamInfos : List<Ref<ZevWujiangTeamInfo>>::New());
-                list->SetZevBanCountryID(w->banCountryId);
-                list->UpdateList(shown, 0, false);
-                list->Reposition();
-            }
-        if (onFinished)
-            onFinished();
-    };
+    auto cached = WhileAlive(*this,
+                             [this, onFinished = std::move(onFinished)]
+                             {
+                                 if (ZevCityManagerScrollList* list = cityMangerScrollList.Get())
+                                 {
+                                     const List<Ref<ZevWujiangTeamInfo>> shown =
+                                         ZevSortWujiang(wujiangTeamInfo ? wujiangTeamInfo->WujiangTeamInfos
+                                                                        : List<Ref<ZevWujiangTeamInfo>>::New());
+                                     list->SetZevBanCountryID(banCountryId);
+                                     list->UpdateList(shown, 0, false);
+                                     list->Reposition();
+                                 }
+                                 if (onFinished)
+                                     onFinished();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
     else

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "core/utf8_lossy.h"
+#include "engine/base/weak.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
@@ -396,7 +397,6 @@ bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& r
 {
     if (!IsInGame() || code < 1)
         return false;
-    Handle<HttpBehaviour> host(*this);
     if (code < 900 && spec.flags.retry)
     {
         if (SysDelegate::showWarning)
@@ -404,11 +404,7 @@ bool HttpBehaviour::OfferFailure(const SendSpec& spec, std::optional<LastRec>& r
             bRetrying = true;
             if (record)
                 lastRec = std::move(*record); // the retry replays the one that failed
-            auto retry = [host]
-            {
-                if (HttpBehaviour* transport = host.Get())
-                    transport->Retry();
-            };
+            auto retry = Weak(*this, &HttpBehaviour::Retry);
             SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
                                      Localized("networking_retry"), retry, false);
             return true;

@@ -4,6 +4,7 @@
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/world.h"
@@ -118,23 +119,20 @@ void ResourceUpdateManager::checkUpdateResources(std::function<void(bool)> onFin
     for (auto& info : readFileInfos())
         req->fileInfos.Add(std::move(info));
 
-    Handle<ResourceUpdateManager> self(*this);
     OnServerResponse<CheckResourceResp> answer =
-        [self, onFinished](const Text& httpErr, const Ref<CheckResourceResp>& resp)
-    {
-        ResourceUpdateManager* manager = self.Get();
-        if (!manager)
-            return;
-        if (!httpErr.IsNullOrEmpty() || !resp)
-        {
-            LogError("服务器返回错误码 :" + httpErr.str());
-            // Whatever the error, the boot must hear of it, or it stays on the check panel.
-            if (onFinished)
-                onFinished(false);
-            return;
-        }
-        manager->OnCheckResource(resp, onFinished);
-    };
+        WhileAlive(*this,
+                   [this, onFinished](const Text& httpErr, const Ref<CheckResourceResp>& resp)
+                   {
+                       if (!httpErr.IsNullOrEmpty() || !resp)
+                       {
+                           LogError("服务器返回错误码 :" + httpErr.str());
+                           // Whatever the error, the boot must hear of it, or it stays on the check panel.
+                           if (onFinished)
+                               onFinished(false);
+                           return;
+                       }
+                       OnCheckResource(resp, onFinished);
+                   });
     http->Request<CheckResourceReq, CheckResourceResp>(Text(RequestName::CheckResource), req, answer, RequestFlags{.showLoading = false});
 }
 
@@ -179,12 +177,8 @@ void ResourceUpdateManager::OnCheckResource(const std::shared_ptr<CheckResourceR
     }
     if ((status & CheckResourceStatus::update) != 0 && resp->updateFiles.Count() > 0)
     {
-        Handle<ResourceUpdateManager> self(*this);
-        auto continuation = [self, resp, onFinished](bool ok)
-        {
-            if (ResourceUpdateManager* manager = self.Get())
-                manager->AfterForeground(ok, resp, onFinished);
-        };
+        auto continuation =
+            WhileAlive(*this, [this, resp, onFinished](bool ok) { AfterForeground(ok, resp, onFinished); });
         StartRoutine("downloadUpdateResource", downloadUpdateResource(resp->version.str(), resp->noHintSize,
                                                                       ToVector(resp->updateFiles), continuation));
         return;

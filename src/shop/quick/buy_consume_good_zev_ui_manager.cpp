@@ -142,15 +142,14 @@ void buyConsumeGoodZevUIManager::ZevInitValue()
     SetText(priceLabel, std::to_string(price));
     SetText(countLabel, "1/" + std::to_string(maxNum));
     SetText(totalLabel, std::to_string(price));
-    const Handle<buyConsumeGoodZevUIManager> self(*this);
     if (GameObject* pad = keypad.Get())
         for (OnClickWrapper* key : pad->GetComponentsInChildren<OnClickWrapper>(true))
-            key->onClick = [self](Handle<GameObject> sender)
-            {
-                buyConsumeGoodZevUIManager* w = self.Get();
-                if (w && sender)
-                    w->OnKeyZevClick(Text(sender->name));
-            };
+            key->onClick = WhileAlive(*this,
+                                      [this](Handle<GameObject> sender)
+                                      {
+                                          if (sender)
+                                              OnKeyZevClick(Text(sender->name));
+                                      });
 }
 
 void buyConsumeGoodZevUIManager::ShowCount()

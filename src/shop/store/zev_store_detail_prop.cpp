@@ -6,6 +6,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/color.h"
@@ -119,16 +120,15 @@ void ZevStoreDetailProp::AskChipCount(const Ref<StoreItem>& item)
     {
         auto req = MakeRef<ZevHorseSoulCountReq>();
         req->horseName = Text(std::string(id.view().substr(5)));
-        const Handle<ZevStoreDetailProp> self(*this);
         const Ref<StoreItem> asked = item;
         facade->ZevHttpRequest<ZevHorseSoulCountReq, ZevHorseSoulCountResp>(
             Text("checkHorseSoulCount"), req,
-            [self, asked](const Ref<ZevHorseSoulCountResp>& resp)
-            {
-                ZevStoreDetailProp* panel = self.Get();
-                if (panel && panel->good == asked && resp)
-                    panel->ShowHeld(resp->count);
-            },
+            WhileAlive(*this,
+                       [this, asked](const Ref<ZevHorseSoulCountResp>& resp)
+                       {
+                           if (good == asked && resp)
+                               ShowHeld(resp->count);
+                       }),
             nullptr);
     }
 }

@@ -415,33 +415,33 @@ void DescendantZevUIManager::ChangeWindows(const Text& templateName, const Ref<D
             ShowStage(*instance, descendant, templateName);
         return;
     }
-    const Handle<DescendantZevUIManager> self(*this);
-    auto create = [self, name, templateName, descendant]
-    {
-        DescendantZevUIManager* w = self.Get();
-        ObjectCache* cache = ObjectCache::instance();
-        if (!w || !cache || w->windowsItem.count(name))
-            return;
-        GameObject* parent = w->showWindows.Get();
-        GameObject* instance = cache->CreateObject(name, true, parent ? &parent->transform() : nullptr);
-        if (!instance)
-            return;
-        instance->SetActive(true);
-        const std::string className = StageClassName(name);
-        CodeHelper* helper = CodeHelper::instance();
-        const TypeInfo* type = helper ? helper->GetType(className) : TypeRegistry::FindType(className);
-        if (!type)
-        {
-            LogError("找不到 " + className);
-            return;
-        }
-        w->windowsItem[name] = Handle<GameObject>(*instance);
-        type->AddTo(*instance);
-        if (auto old = w->windowsItem.find(w->currentWindow.str()); old != w->windowsItem.end())
-            if (GameObject* o = old->second.Get())
-                o->SetActive(false);
-        w->ShowStage(*instance, descendant, templateName);
-    };
+    auto create =
+        WhileAlive(*this,
+                   [this, name, templateName, descendant]
+                   {
+                       ObjectCache* cache = ObjectCache::instance();
+                       if (!cache || windowsItem.count(name))
+                           return;
+                       GameObject* parent = showWindows.Get();
+                       GameObject* instance = cache->CreateObject(name, true, parent ? &parent->transform() : nullptr);
+                       if (!instance)
+                           return;
+                       instance->SetActive(true);
+                       const std::string className = StageClassName(name);
+                       CodeHelper* helper = CodeHelper::instance();
+                       const TypeInfo* type = helper ? helper->GetType(className) : TypeRegistry::FindType(className);
+                       if (!type)
+                       {
+                           LogError("找不到 " + className);
+                           return;
+                       }
+                       windowsItem[name] = Handle<GameObject>(*instance);
+                       type->AddTo(*instance);
+                       if (auto old = windowsItem.find(currentWindow.str()); old != windowsItem.end())
+                           if (GameObject* o = old->second.Get())
+                               o->SetActive(false);
+                       ShowStage(*instance, descendant, templateName);
+                   });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "Descendant", nullptr, std::move(create), {name});
 }

@@ -272,28 +272,27 @@ void MasterApprenticesZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
     const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
     const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
     const Text name = wuJiang->name;
-    const Handle<MasterApprenticesZevUIManager> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist, Vector3{-100, 0, 0},
-        Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands, &ZevUI3DHelper::ActionAniAsset,
-        [self, stands, star, name](GameObject* loaded)
-        {
-            auto* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !loaded || !h)
-                return;
-            w->obj = Handle<GameObject>(*loaded);
-            if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
-            {
-                const auto animator = AnimatorOf(*loaded);
-                animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
-                animator->Play(1, false, false);
-            }
-            h->LoadWuJiangFx(loaded, name, star);
-            h->SetPosition(loaded, Vector3{0, 0, 0}, false);
-            MakeTurnable(*loaded);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist,
+                          Vector3{-100, 0, 0}, Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, stands, star, name](GameObject* loaded)
+                                     {
+                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                         if (!loaded || !h)
+                                             return;
+                                         obj = Handle<GameObject>(*loaded);
+                                         if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
+                                         {
+                                             const auto animator = AnimatorOf(*loaded);
+                                             animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
+                                             animator->Play(1, false, false);
+                                         }
+                                         h->LoadWuJiangFx(loaded, name, star);
+                                         h->SetPosition(loaded, Vector3{0, 0, 0}, false);
+                                         MakeTurnable(*loaded);
+                                     }),
+                          true, false);
 }
 
 void MasterApprenticesZevUIManager::OnBuyPosCountBtnZevClick(const Variant&)

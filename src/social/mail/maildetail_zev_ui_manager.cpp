@@ -160,33 +160,31 @@ void maildetailZevUIManager::ZevLoadDetail(const Ref<ZevPlayerMailDetail>& mail)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    const Handle<maildetailZevUIManager> self(*this);
-    cache->CacheAssets(
-        false, GROUP, nullptr,
-        [self, mail]
-        {
-            maildetailZevUIManager* w = self.Get();
-            ObjectCache* owner = ObjectCache::instance();
-            ui::Grid* g = w ? w->grid.Get() : nullptr;
-            if (!w || !owner || !g || w->tempDetail != mail)
-                return;
-            const Handle<GameObject> parent(g->gameObject());
-            int32_t index = 0;
-            for (const Ref<ZevAttachement>& a : mail->attachements)
-            {
-                GameObject* cell = owner->CreateObject("ui_win_mail_attachement", false);
-                if (!cell)
-                    continue;
-                cell->name += std::to_string(index++);
-                LocalUtils::Utils::MakeRelation(Handle<GameObject>(*cell), parent, true);
-                cell->SetActive(true);
-                ZevAttachementProp* prop = cell->GetComponent<ZevAttachementProp>();
-                (prop ? *prop : cell->AddComponent<ZevAttachementProp>()).ZevBindValue(a);
-            }
-            g->Reposition();
-            w->ResetScroll();
-        },
-        {"ui_win_mail_attachement", "ui_win_receiveditemview", "ui_item_receiveditem"});
+    cache->CacheAssets(false, GROUP, nullptr,
+                       WhileAlive(*this,
+                                  [this, mail]
+                                  {
+                                      ObjectCache* owner = ObjectCache::instance();
+                                      ui::Grid* g = grid.Get();
+                                      if (!owner || !g || tempDetail != mail)
+                                          return;
+                                      const Handle<GameObject> parent(g->gameObject());
+                                      int32_t index = 0;
+                                      for (const Ref<ZevAttachement>& a : mail->attachements)
+                                      {
+                                          GameObject* cell = owner->CreateObject("ui_win_mail_attachement", false);
+                                          if (!cell)
+                                              continue;
+                                          cell->name += std::to_string(index++);
+                                          LocalUtils::Utils::MakeRelation(Handle<GameObject>(*cell), parent, true);
+                                          cell->SetActive(true);
+                                          ZevAttachementProp* prop = cell->GetComponent<ZevAttachementProp>();
+                                          (prop ? *prop : cell->AddComponent<ZevAttachementProp>()).ZevBindValue(a);
+                                      }
+                                      g->Reposition();
+                                      ResetScroll();
+                                  }),
+                       {"ui_win_mail_attachement", "ui_win_receiveditemview", "ui_item_receiveditem"});
 }
 
 void maildetailZevUIManager::ZevUpdateValue(const Ref<ZevPlayerMailDetail>& mail)

@@ -546,14 +546,12 @@ void GiftGivingZevUIManager::OnbackgroundZevClick(const Variant& sender)
 
 void GiftGivingZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
-    const Handle<GiftGivingZevUIManager> self(*this);
-    ZevReturnBack(Handle<GameObject>(gameObject()),
-                  [self]
-                  {
-                      GiftGivingZevUIManager* w = self.Get();
-                      if (w && w->OnUpdate)
-                          w->OnUpdate(w->useGiftResp);
-                  });
+    ZevReturnBack(Handle<GameObject>(gameObject()), WhileAlive(*this,
+                                                               [this]
+                                                               {
+                                                                   if (OnUpdate)
+                                                                       OnUpdate(useGiftResp);
+                                                               }));
 }
 
 void GiftGivingZevUIManager::OnTavernZevClick(const Variant& sender)

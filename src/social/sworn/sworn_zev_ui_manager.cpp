@@ -679,14 +679,13 @@ void SwornZevUIManager::comfirmDrink(int32_t num)
                            Loc("sure"), nullptr, false);
         else
         {
-            const Handle<SwornZevUIManager> self(*this);
             ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                             [self]
-                             {
-                                 SwornZevUIManager* w = self.Get();
-                                 if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); w && top)
-                                     top->AddGold(Handle<GameObject>(w->gameObject()));
-                             },
+                             WhileAlive(*this,
+                                        [this]
+                                        {
+                                            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                top->AddGold(Handle<GameObject>(gameObject()));
+                                        }),
                              false);
         }
         return;
@@ -1096,28 +1095,27 @@ void SwornZevUIManager::ZevLoad3D(const Ref<ZevWuJiang>& wuJiang)
     const Text assist = weapon && weapon->detail ? weapon->detail->assistModelName : Text("");
     const int32_t star = wuJiang->detail ? wuJiang->detail->star : 0;
     const Text name = wuJiang->name;
-    const Handle<SwornZevUIManager> self(*this);
-    helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist, Vector3{-100, 0, 0},
-        Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands, &ZevUI3DHelper::ActionAniAsset,
-        [self, stands, star, name](GameObject* loaded)
-        {
-            SwornZevUIManager* w = self.Get();
-            ZevUI3DHelper* h = ZevUI3DHelper::instance();
-            if (!w || !loaded || !h)
-                return;
-            w->model = Handle<GameObject>(*loaded);
-            if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
-            {
-                const auto animator = AnimatorOf(*loaded);
-                animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
-                animator->Play(1, false, false);
-            }
-            h->LoadWuJiangFx(loaded, name, star);
-            h->SetPosition(loaded, Vector3{0, 0, 0}, false);
-            MakeTurnable(*loaded);
-        },
-        true, false);
+    helper->DoLoad3DModel(Text(helper->UI3DGroup()), name, weapon ? weapon->extra : 0, weaponModel, assist,
+                          Vector3{-100, 0, 0}, Vector3{0, -7, 0}, Vector3{1, 1, 1}, false, stands,
+                          &ZevUI3DHelper::ActionAniAsset,
+                          WhileAlive(*this,
+                                     [this, stands, star, name](GameObject* loaded)
+                                     {
+                                         ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                                         if (!loaded || !h)
+                                             return;
+                                         model = Handle<GameObject>(*loaded);
+                                         if (!stands.IsNullOrEmpty() && !stands[0].IsNullOrEmpty())
+                                         {
+                                             const auto animator = AnimatorOf(*loaded);
+                                             animator->Bind(1, ResTableFullNameWrapper::AjustActionFullName(stands[0]));
+                                             animator->Play(1, false, false);
+                                         }
+                                         h->LoadWuJiangFx(loaded, name, star);
+                                         h->SetPosition(loaded, Vector3{0, 0, 0}, false);
+                                         MakeTurnable(*loaded);
+                                     }),
+                          true, false);
 }
 
 void SwornZevUIManager::OnPageTable(int32_t index, const Handle<GameObject>&)

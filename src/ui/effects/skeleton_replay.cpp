@@ -1,6 +1,7 @@
 #include "ui/effects/skeleton_replay.h"
 
 #include "engine/anim/skeleton_player.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 
@@ -58,18 +59,19 @@ void SkeletonReplay::playAnimation(bool loop, const std::string& animationName, 
     // Each handler compares with the name wanted at the moment of completion (a later play moves
     // it), runs its callback once and then leaves, so replays leave no handlers behind.
     auto id = std::make_shared<int32_t>(0);
-    const Handle<SkeletonReplay> self(*this);
     const Handle<SkeletonPlayer> owner(*target);
-    *id = target->AddHandler(SkeletonPlayer::Event::Complete,
-                             [self, owner, id, callback = std::move(onFinished)](const SkeletonTrackEntry& entry)
-                             {
-                                 if (!self || entry.animationName != self->completeAnimName)
-                                     return;
-                                 const auto run = callback;
-                                 if (SkeletonPlayer* p = owner.Get())
-                                     p->RemoveHandler(*id); // destroys this closure: run is a copy
-                                 run();
-                             });
+    *id = target->AddHandler(
+        SkeletonPlayer::Event::Complete,
+        WhileAlive(*this,
+                   [this, owner, id, callback = std::move(onFinished)](const SkeletonTrackEntry& entry)
+                   {
+                       if (entry.animationName != completeAnimName)
+                           return;
+                       const auto run = callback;
+                       if (SkeletonPlayer* p = owner.Get())
+                           p->RemoveHandler(*id); // destroys this closure: run is a copy
+                       run();
+                   }));
 }
 
 void SkeletonReplay::reload()

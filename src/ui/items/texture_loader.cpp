@@ -1,6 +1,7 @@
 #include "ui/items/texture_loader.h"
 
 #include "engine/assets/asset.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/type_registry.h"
@@ -15,20 +16,19 @@ void TextureLoader::reload(const Text& texName, std::function<void(ui::TextureWi
     if (!Application::isPlaying() || !ObjectCache::instance())
         return;
     gameObject().SetActive(false);
-    Handle<TextureLoader> self(*this);
-    auto deliver = [self, texName, onFinished = std::move(onFinished)](std::shared_ptr<const Texture> tex)
-    {
-        TextureLoader* loader = self.Get();
-        // A late load must not replace the picture of a newer request.
-        if (!loader || !tex || loader->mTextureName != texName)
-            return;
-        auto* widget = loader->gameObject().GetComponent<ui::TextureWidget>();
-        if (widget)
-            widget->mainTexture = tex;
-        loader->gameObject().SetActive(true);
-        if (onFinished)
-            onFinished(widget);
-    };
+    auto deliver = WhileAlive(*this,
+                              [this, texName, onFinished = std::move(onFinished)](std::shared_ptr<const Texture> tex)
+                              {
+                                  // A late load must not replace the picture of a newer request.
+                                  if (!tex || mTextureName != texName)
+                                      return;
+                                  auto* widget = gameObject().GetComponent<ui::TextureWidget>();
+                                  if (widget)
+                                      widget->mainTexture = tex;
+                                  gameObject().SetActive(true);
+                                  if (onFinished)
+                                      onFinished(widget);
+                              });
     LoadTexture(mTextureName, std::move(deliver), true);
 }
 

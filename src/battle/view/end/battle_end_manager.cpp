@@ -11,6 +11,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/parse.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -103,18 +104,15 @@ void BattleEndManager::LoadBattleEndValue(const Ref<ZevBattleEndResp>& resp, Act
         PlayResultMusic("music_failure");
         assets.emplace_back("ui_item_loseWuJiang");
     }
-    Handle<BattleEndManager> self(*this);
-    auto cached = [self, answer, onFinished = std::move(onFinished), onLoadEnd = std::move(onLoadEnd)]
-    {
-        BattleEndManager* screen = self.Get();
-        if (!screen)
-            return;
-        screen->OnContentCached(answer);
-        if (onFinished)
-            onFinished();
-        if (onLoadEnd)
-            onLoadEnd();
-    };
+    auto cached = WhileAlive(*this,
+                             [this, answer, onFinished = std::move(onFinished), onLoadEnd = std::move(onLoadEnd)]
+                             {
+                                 OnContentCached(answer);
+                                 if (onFinished)
+                                     onFinished();
+                                 if (onLoadEnd)
+                                     onLoadEnd();
+                             });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, ZevgroupName().str(), {}, std::move(cached), std::move(assets));
     else

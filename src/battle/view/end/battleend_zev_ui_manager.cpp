@@ -16,6 +16,7 @@
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/anim/my_tween.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/type_registry.h"
@@ -167,21 +168,21 @@ void battleendZevUIManager::SendResult(Action onFinished)
         ZevLoadValue(LocalAnswer(false), std::move(onFinished));
         return;
     }
-    const Handle<battleendZevUIManager> self(*this);
     // The answer and the failure share one continuation: whichever comes first shows the screen.
     auto finished = std::make_shared<Action>(std::move(onFinished));
-    std::function<void(const Ref<ZevBattleEndResp>&)> answered = [self, finished](const Ref<ZevBattleEndResp>& resp)
-    {
-        battleendZevUIManager* screen = self.Get();
-        if (!screen || !*finished)
-            return;
-        Action next = std::move(*finished);
-        *finished = nullptr;
-        if (resp)
-            screen->ZevLoadValue(resp, std::move(next));
-        else
-            screen->OnResultFailed(std::move(next));
-    };
+    std::function<void(const Ref<ZevBattleEndResp>&)> answered =
+        WhileAlive(*this,
+                   [this, finished](const Ref<ZevBattleEndResp>& resp)
+                   {
+                       if (!*finished)
+                           return;
+                       Action next = std::move(*finished);
+                       *finished = nullptr;
+                       if (resp)
+                           ZevLoadValue(resp, std::move(next));
+                       else
+                           OnResultFailed(std::move(next));
+                   });
     std::function<void()> failed = [answered] { answered(nullptr); };
     const List<Ref<KillWuJiangItem>> kills = KillItems(record);
     const int32_t alive = record.alivePlayerCnt;
@@ -215,13 +216,7 @@ void battleendZevUIManager::OnResultFailed(Action onFinished)
 void battleendZevUIManager::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)
 {
     battleEndRespInfo = resp;
-    const Handle<battleendZevUIManager> self(*this);
-    LoadBattleEndValue(resp, std::move(onFinished),
-                       [self]
-                       {
-                           if (battleendZevUIManager* screen = self.Get())
-                               screen->ShowContent();
-                       });
+    LoadBattleEndValue(resp, std::move(onFinished), Weak(*this, &battleendZevUIManager::ShowContent));
 }
 
 void battleendZevUIManager::ShowContent()
@@ -265,13 +260,8 @@ void battleendZevUIManager::ShowContent()
         showWuJiang = true;
         Pars pars = Pars::New();
         pars.Add(Variant::Shared(std::make_shared<ZevShowWuJiangItems>(std::move(reveal))));
-        const Handle<battleendZevUIManager> self(*this);
-        pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
-            [self]
-            {
-                if (battleendZevUIManager* screen = self.Get())
-                    screen->ZevResetShowWuJiang();
-            })));
+        pars.Add(Variant::Shared(
+            std::make_shared<std::function<void()>>(Weak(*this, &battleendZevUIManager::ZevResetShowWuJiang))));
         UIController* controller = UIController::instance();
         const Handle<GameObject> sender =
             controller ? Handle<GameObject>(controller->gameObject()) : Handle<GameObject>();

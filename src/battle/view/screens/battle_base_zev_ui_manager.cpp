@@ -16,6 +16,7 @@
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/rounding.h"
+#include "engine/base/weak.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
@@ -263,12 +264,8 @@ void BattleBaseZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
                 generals.emplace_back(*unit);
         }
     ZevStartShowSec();
-    const Handle<BattleBaseZevUIManager> self(*this);
-    auto cached = [self, generals, onFinished = std::move(onFinished)]() mutable
-    {
-        if (BattleBaseZevUIManager* window = self.Get())
-            window->OnTemplatesCached(std::move(generals), std::move(onFinished));
-    };
+    auto cached = WhileAlive(*this, [this, generals, onFinished = std::move(onFinished)]() mutable
+                             { OnTemplatesCached(std::move(generals), std::move(onFinished)); });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, GroupName, {}, std::move(cached), {CardTemplate, TextTemplate, BloodTemplate});
     else

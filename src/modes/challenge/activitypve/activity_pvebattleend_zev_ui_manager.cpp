@@ -142,23 +142,23 @@ void Window::SendResult(Action onFinished)
         ZevLoadValue(LocalResult(false), std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ActivityPveBattleEnd(
-        *facade, stage->wuJiangName, stage->xiaoguanId, record.isWin, record.alivePlayerCnt, kills, duration,
-        [self, once](const Ref<ZevBattleEndResp>& resp)
-        {
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(resp ? resp : LocalResult(false), once.Take());
-        },
-        [self, once]
-        {
-            // Not settled: the facade has told the player; the loss panel's sure button still leads back.
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(LocalResult(false), once.Take());
-        });
+    ActivityPveBattleEnd(*facade, stage->wuJiangName, stage->xiaoguanId, record.isWin, record.alivePlayerCnt, kills,
+                         duration,
+                         WhileAlive(*this,
+                                    [this, once](const Ref<ZevBattleEndResp>& resp)
+                                    {
+                                        if (once.Pending())
+                                            ZevLoadValue(resp ? resp : LocalResult(false), once.Take());
+                                    }),
+                         WhileAlive(*this,
+                                    [this, once]
+                                    {
+                                        // Not settled: the facade has told the player; the loss panel's sure button
+                                        // still leads back.
+                                        if (once.Pending())
+                                            ZevLoadValue(LocalResult(false), once.Take());
+                                    }));
 }
 
 void Window::ZevLoadValue(const Ref<ZevBattleEndResp>& resp, Action onFinished)

@@ -42,18 +42,13 @@ void ShouchengAddWujiangItem::Awake()
     Handle<ui::Sprite>* sprites[] = {&wujiang, &waikuang, &background1, &background2, &background3};
     for (size_t i = 0; i < std::size(sprites); ++i)
         *sprites[i] = At(o, &UISpriteContainer::sprites, i);
-    const Handle<ShouchengAddWujiangItem> self(*this);
     void (ShouchengAddWujiangItem::*presses[])() = {&ShouchengAddWujiangItem::Add1, &ShouchengAddWujiangItem::Add10,
                                                     &ShouchengAddWujiangItem::Add100};
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         buttons[i] = At(o, &OnClickContainer::onClickWrappers, i);
         if (OnClickWrapper* button = buttons[i].Get())
-            button->onClick = [self, press = presses[i]](Handle<GameObject>)
-            {
-                if (ShouchengAddWujiangItem* row = self.Get())
-                    (row->*press)();
-            };
+            button->onClick = WhileAlive(*this, [this, press = presses[i]](Handle<GameObject>) { (this->*press)(); });
     }
     sendVal = MakeRef<ShouchengLevelData>();
     sendVal->LevelUp = 1;

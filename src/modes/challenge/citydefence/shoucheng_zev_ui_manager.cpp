@@ -492,16 +492,15 @@ void Window::ZevdoUnhide()
     {
         std::vector<std::string> assets;
         CheckAssets(assets);
-        const Handle<Window> self(*this);
-        auto show = [self]
-        {
-            Window* w = self.Get();
-            if (ZevUI3DHelper* helper = ZevUI3DHelper::instance(); w && helper)
-            {
-                helper->Load3DSence(w->sceneType->sceneName());
-                w->ShowScene();
-            }
-        };
+        auto show = WhileAlive(*this,
+                               [this]
+                               {
+                                   if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                                   {
+                                       helper->Load3DSence(sceneType->sceneName());
+                                       ShowScene();
+                                   }
+                               });
         if (ObjectCache* cache = ObjectCache::instance())
             cache->CacheAssets(false, Group, nullptr, std::move(show), std::move(assets));
     }

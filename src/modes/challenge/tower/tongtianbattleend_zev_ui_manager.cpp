@@ -107,23 +107,22 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadValue(LocalLoss(), std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
-    ZevTongTianBattleEnd(
-        *facade, req,
-        [self, once](const Ref<TongTianBattleEndRespEx>& resp)
-        {
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
-        },
-        [self, once]
-        {
-            // The facade has told the player; the lose panel's sure button still leads back.
-            Window* w = self.Get();
-            if (w && once.Pending())
-                w->ZevLoadValue(LocalLoss(), once.Take());
-        });
+    ZevTongTianBattleEnd(*facade, req,
+                         WhileAlive(*this,
+                                    [this, once](const Ref<TongTianBattleEndRespEx>& resp)
+                                    {
+                                        if (once.Pending())
+                                            ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
+                                    }),
+                         WhileAlive(*this,
+                                    [this, once]
+                                    {
+                                        // The facade has told the player; the lose panel's sure button still leads
+                                        // back.
+                                        if (once.Pending())
+                                            ZevLoadValue(LocalLoss(), once.Take());
+                                    }));
 }
 
 void Window::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFinished)

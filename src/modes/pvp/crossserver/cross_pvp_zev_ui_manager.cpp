@@ -539,13 +539,7 @@ void Window::OpenOpp(const Ref<ZevSelectCrossPvpOppResp>& opp)
     pars.Add(Variant(opp->hideCount));
     pars.Add(Variant::Shared(std::make_shared<ChangeOpp>(changeOpp)));
     pars.Add(Variant(opp->OppScore));
-    const Handle<Window> self(*this);
-    pars.Add(Variant::Shared(std::make_shared<std::function<bool()>>(
-        [self]
-        {
-            Window* w = self.Get();
-            return w && w->CheckHostingFightSummary();
-        })));
+    pars.Add(Variant::Shared(std::make_shared<std::function<bool()>>(Weak(*this, &Window::CheckHostingFightSummary))));
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_CrossPvpOpp"), pars, false,
                   WhileAlive(*this,
                              [this]
