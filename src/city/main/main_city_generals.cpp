@@ -563,39 +563,32 @@ void mainZevUIManager::ZevLoadZhangfei()
     const Text name("wujiang_zhangfei");
     std::vector<std::string> assets{"job17_kneel2", "job17_kneel2_1", "fx_person_job17_liuxue", "fx_person_buff_cxhx2"};
     ModelWrapper::PrepareResOfModel(name, assets, false, true);
-    Handle<mainZevUIManager> self(*this);
-    const auto cached = [self, name]
-    {
-        mainZevUIManager* window = self.Get();
-        if (!window)
-            return;
-        GameObject* model = ModelWrapper::CreateModel3D(name, 0, false);
-        if (!model)
-            return;
-        window->zhangfeiObj = Handle<GameObject>(*model);
-        PlaneShadow::Decorate(*model, PlaneShadow::DEF_HEIGHT);
-        ZevInitObj(*model, {OffView, 0, 0.8f}, {}, Vector3::one());
-        AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
-        animation.BindAni(Stand, "job17_kneel2", 0.1f);
-        animation.BindAni(Visit, "job17_kneel2_1", 0.1f);
-        ZevAddCollider(*model);
-        window->CreatePicker();
-        if (window->objPicker)
-            window->objPicker->ZevListen(*model,
-                                         [self](GameObject*)
-                                         {
-                                             if (mainZevUIManager* w = self.Get())
-                                                 w->OnZhangfeiZevClick(Variant());
-                                         });
-        if (ObjectCache* cache = ObjectCache::instance())
-            if (GameObject* fx = cache->CreateObject("fx_person_job17_liuxue", true, &model->transform()))
-            {
-                fx->transform().SetParent(&model->transform(), false);
-                fx->SetActive(true);
-            }
-        model->transform().SetLocalPosition({0, 0, 0.8f});
-        animation.Play(Stand, false, false);
-    };
+    const auto cached = WhileAlive(
+        *this,
+        [this, name]
+        {
+            GameObject* model = ModelWrapper::CreateModel3D(name, 0, false);
+            if (!model)
+                return;
+            zhangfeiObj = Handle<GameObject>(*model);
+            PlaneShadow::Decorate(*model, PlaneShadow::DEF_HEIGHT);
+            ZevInitObj(*model, {OffView, 0, 0.8f}, {}, Vector3::one());
+            AnimationBehaviour& animation = AnimationBehaviour::Decorate(*model);
+            animation.BindAni(Stand, "job17_kneel2", 0.1f);
+            animation.BindAni(Visit, "job17_kneel2_1", 0.1f);
+            ZevAddCollider(*model);
+            CreatePicker();
+            if (objPicker)
+                objPicker->ZevListen(*model, WhileAlive(*this, [this](GameObject*) { OnZhangfeiZevClick(Variant()); }));
+            if (ObjectCache* cache = ObjectCache::instance())
+                if (GameObject* fx = cache->CreateObject("fx_person_job17_liuxue", true, &model->transform()))
+                {
+                    fx->transform().SetParent(&model->transform(), false);
+                    fx->SetActive(true);
+                }
+            model->transform().SetLocalPosition({0, 0, 0.8f});
+            animation.Play(Stand, false, false);
+        });
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, "Main", nullptr, cached, std::move(assets));
 }

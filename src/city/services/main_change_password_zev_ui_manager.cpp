@@ -88,24 +88,19 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
             field->SetValue("");
     if (!req || !facade)
         return;
-    Handle<MainChangePasswordZevUIManager> self(*this);
-    std::function<void(const Ref<ZevChangePasswordResp>&)> handler = [self](const Ref<ZevChangePasswordResp>& reply)
-    {
-        MainChangePasswordZevUIManager* window = self.Get();
-        if (!window || !reply)
-            return;
-        if (reply->success)
-            window->ZevShowWarning(
-                CityLoc("Hint"), CityLoc("changepassword_success"), CityLoc("sure"),
-                [self]
-                {
-                    if (MainChangePasswordZevUIManager* w = self.Get())
-                        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), 2, nullptr);
-                },
-                false);
-        else
-            window->ZevShowWarning(CityLoc("error"), CityLoc("changepassword_fail"), CityLoc("sure"), nullptr, false);
-    };
+    std::function<void(const Ref<ZevChangePasswordResp>&)> handler = WhileAlive(
+        *this,
+        [this](const Ref<ZevChangePasswordResp>& reply)
+        {
+            if (!reply)
+                return;
+            if (reply->success)
+                ZevShowWarning(
+                    CityLoc("Hint"), CityLoc("changepassword_success"), CityLoc("sure"),
+                    WhileAlive(*this, [this] { ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr); }), false);
+            else
+                ZevShowWarning(CityLoc("error"), CityLoc("changepassword_fail"), CityLoc("sure"), nullptr, false);
+        });
     facade->ZevHttpRequest<ZevChangePasswordReq, ZevChangePasswordResp>(Text("repassword"), std::move(req),
                                                                         std::move(handler), nullptr);
 }

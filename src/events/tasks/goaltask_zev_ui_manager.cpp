@@ -375,40 +375,36 @@ void Window::OnBoxZevClick(const Variant&)
 {
     if (!myResp || myResp->currentDay < Days || myResp->totalReceived)
         return;
-    const Handle<Window> self(*this);
-    ZevShowAlertView(Localized("tip"), Localized("goaltask_getRewardTips"), Localized("cancel"), nullptr,
-                     Localized("sure"),
-                     [self]
-                     {
-                         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                         if (!self.Get() || !facade)
-                             return;
-                         const List<Text> names = WuJiangNames();
-                         ZevRewardGoalTaskTotal(
-                             *facade,
-                             [self, names](const Ref<ZevRewardGoalTaskTotalResp>& resp)
-                             {
-                                 Window* w = self.Get();
-                                 if (!w || !resp || !resp->success || !w->myResp)
-                                     return;
-                                 w->myResp->totalReceived = resp->totalReceived;
-                                 auto items = List<Ref<ZevRewardItem>>::New();
-                                 if (resp->rewardItem)
-                                     items.Add(resp->rewardItem);
-                                 ShowReceivedItems(
-                                     Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                                     [self](Handle<GameObject> view)
-                                     {
-                                         if (Window* owner = self.Get())
-                                             owner->KeepView(view);
-                                     },
-                                     true);
-                                 w->ZevLoadValue();
-                                 UpdateTopBar();
-                             },
-                             nullptr);
-                     },
-                     false);
+    ZevShowAlertView(
+        Localized("tip"), Localized("goaltask_getRewardTips"), Localized("cancel"), nullptr, Localized("sure"),
+        WhileAlive(*this,
+                   [this]
+                   {
+                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       if (!facade)
+                           return;
+                       const List<Text> names = WuJiangNames();
+                       ZevRewardGoalTaskTotal(
+                           *facade,
+                           WhileAlive(*this,
+                                      [this, names](const Ref<ZevRewardGoalTaskTotalResp>& resp)
+                                      {
+                                          if (!resp || !resp->success || !myResp)
+                                              return;
+                                          myResp->totalReceived = resp->totalReceived;
+                                          auto items = List<Ref<ZevRewardItem>>::New();
+                                          if (resp->rewardItem)
+                                              items.Add(resp->rewardItem);
+                                          ShowReceivedItems(
+                                              Handle<GameObject>(gameObject()), viewObj, items, names,
+                                              WhileAlive(*this, [this](Handle<GameObject> view) { KeepView(view); }),
+                                              true);
+                                          ZevLoadValue();
+                                          UpdateTopBar();
+                                      }),
+                           nullptr);
+                   }),
+        false);
 }
 
 bool Window::ZevCheckMoney(int32_t price, int32_t needVal)

@@ -206,41 +206,40 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     ObjectCache* cache = ObjectCache::instance();
     if (!cache)
         return;
-    Handle<Window> self(*this);
-    cache->CacheAssets(false, ZevgroupName().str(), nullptr,
-                       [self, onFinished]
-                       {
-                           ZevHttpWrapper* facade = Facade();
-                           if (!self || !facade)
-                               return;
-                           GetWujiangAttrInfo(
-                               *facade,
-                               [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
-                               {
-                                   Window* w = self.Get();
-                                   ZevHttpWrapper* f = Facade();
-                                   if (!w || !f)
-                                       return;
-                                   if (attributes)
-                                       w->bonus.Take(*attributes);
-                                   f->ExclusiveWeaponsAttributeResp(
-                                       [self, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
-                                       {
-                                           Window* win = self.Get();
-                                           if (!win)
-                                               return;
-                                           win->bonus.exclusiveWeaponsResp = weapons;
-                                           if (onFinished)
-                                               onFinished();
-                                           if (win->left.general)
-                                               win->InitWuJiang(win->left.general);
-                                           if (win->_backPanel)
-                                               LocalUtils::Utils::SetLayer(win->_backPanel,
-                                                                           LayerManager::NameToLayer("UILayer"));
-                                       });
-                               });
-                       },
-                       {"ui_item_wujiangdetailwujiang"});
+    cache->CacheAssets(
+        false, ZevgroupName().str(), nullptr,
+        WhileAlive(*this,
+                   [this, onFinished]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       GetWujiangAttrInfo(
+                           *facade,
+                           WhileAlive(*this,
+                                      [this, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
+                                      {
+                                          ZevHttpWrapper* f = Facade();
+                                          if (!f)
+                                              return;
+                                          if (attributes)
+                                              bonus.Take(*attributes);
+                                          f->ExclusiveWeaponsAttributeResp(WhileAlive(
+                                              *this,
+                                              [this, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
+                                              {
+                                                  bonus.exclusiveWeaponsResp = weapons;
+                                                  if (onFinished)
+                                                      onFinished();
+                                                  if (left.general)
+                                                      InitWuJiang(left.general);
+                                                  if (_backPanel)
+                                                      LocalUtils::Utils::SetLayer(_backPanel,
+                                                                                  LayerManager::NameToLayer("UILayer"));
+                                              }));
+                                      }));
+                   }),
+        {"ui_item_wujiangdetailwujiang"});
 }
 
 void Window::ZevDoShowUI()

@@ -130,36 +130,34 @@ void Window::OptimizeFormationFinished()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    Handle<Window> self(*this);
-    ZevUpdateHorses(
-        *facade,
-        [self](const Ref<ZevInitHorseResp>&)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !f)
-                return;
-            if (w->horseObj)
-                HorseZevUIManager::SetNeedUpdateHorse(true);
-            const Ref<WuJiangBase> checked = w->CheckedWuJiang();
-            ZevLoadInitWuJiangDetail(
-                *f, checked ? checked->name : Text(""),
-                [self](const Ref<ZevWuJiangInitResp>& resp)
-                {
-                    Window* win = self.Get();
-                    if (!win || !resp || !resp->detail)
-                        return;
-                    win->initResp = resp;
-                    if (WuJiangDetailWuJiangList* list = win->wuJiangList.Get())
-                    {
-                        list->UpdateList(resp->wujiangs, 0, false);
-                        list->Reposition();
-                    }
-                    win->ZevLoadDetail(resp->detail);
-                },
-                nullptr);
-        },
-        nullptr);
+    ZevUpdateHorses(*facade,
+                    WhileAlive(*this,
+                               [this](const Ref<ZevInitHorseResp>&)
+                               {
+                                   ZevHttpWrapper* f = Facade();
+                                   if (!f)
+                                       return;
+                                   if (horseObj)
+                                       HorseZevUIManager::SetNeedUpdateHorse(true);
+                                   const Ref<WuJiangBase> checked = CheckedWuJiang();
+                                   ZevLoadInitWuJiangDetail(
+                                       *f, checked ? checked->name : Text(""),
+                                       WhileAlive(*this,
+                                                  [this](const Ref<ZevWuJiangInitResp>& resp)
+                                                  {
+                                                      if (!resp || !resp->detail)
+                                                          return;
+                                                      initResp = resp;
+                                                      if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+                                                      {
+                                                          list->UpdateList(resp->wujiangs, 0, false);
+                                                          list->Reposition();
+                                                      }
+                                                      ZevLoadDetail(resp->detail);
+                                                  }),
+                                       nullptr);
+                               }),
+                    nullptr);
 }
 
 void Window::OnFavorability_BtnZevClick(const Variant&)
@@ -259,26 +257,21 @@ void Window::OnLockWuJiangZevClick(const Variant&)
     const Ref<WuJiangBase> checked = CheckedWuJiang();
     if (!checked || !Current())
         return;
-    Handle<Window> self(*this);
     const Text name = Current()->name;
-    ZevShowAlertView(
-        CityLoc("tip"), CityLoc(checked->isLocked ? "unlockWuJiang_Tips" : "lockWuJiang_Tips"), CityLoc("cancel"),
-        nullptr, CityLoc("sure"),
-        [self, name]
-        {
-            ZevHttpWrapper* facade = Facade();
-            if (!facade || !self)
-                return;
-            ZevLockWuJiang(
-                *facade, name,
-                [self](const Ref<ZevLockWuJiangResp>& resp)
-                {
-                    if (Window* w = self.Get())
-                        w->OnLockReply(resp);
-                },
-                nullptr);
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), CityLoc(checked->isLocked ? "unlockWuJiang_Tips" : "lockWuJiang_Tips"),
+                     CityLoc("cancel"), nullptr, CityLoc("sure"),
+                     WhileAlive(*this,
+                                [this, name]
+                                {
+                                    ZevHttpWrapper* facade = Facade();
+                                    if (!facade)
+                                        return;
+                                    ZevLockWuJiang(*facade, name,
+                                                   WhileAlive(*this, [this](const Ref<ZevLockWuJiangResp>& resp)
+                                                              { OnLockReply(resp); }),
+                                                   nullptr);
+                                }),
+                     false);
 }
 
 void Window::OnLockReply(const Ref<ZevLockWuJiangResp>& resp)

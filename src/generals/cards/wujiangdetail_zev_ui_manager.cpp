@@ -123,66 +123,63 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     // A general the player does not own opens the formation's first general.
     if (!name.IsNullOrEmpty() && !ZevIsWuJiang(*facade, name))
         name = Text("");
-    Handle<Window> self(*this);
     ZevLoadInitWuJiangDetail(
         *facade, name,
-        [self, onFinished](const Ref<ZevWuJiangInitResp>& resp)
-        {
-            Window* w = self.Get();
-            ZevHttpWrapper* f = Facade();
-            if (!w || !f || !resp || !resp->detail)
-                return;
-            w->initResp = resp;
-            w->CacheItemTemplates();
-            SetActive(w->fightAddPanel, false);
-            SetActive(w->killPanel, false);
-            SetActive(w->Favorability_panel, false);
-            SetActive(w->success, false);
-            w->ZevLoadBtns(resp->detail);
-            GetWujiangAttrInfo(
-                *f,
-                [self, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
-                {
-                    Window* w = self.Get();
-                    ZevHttpWrapper* f = Facade();
-                    if (!w || !f)
-                        return;
-                    if (attributes)
-                        w->bonus.Take(*attributes);
-                    w->ZevLoadWuJiangs(w->initResp->wujiangs, w->initResp->detail->name);
-                    if (UIPageTable* table = w->pageTable.Get())
-                        table->Check(1, false);
-                    f->ExclusiveWeaponsAttributeResp(
-                        [self, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
+        WhileAlive(
+            *this,
+            [this, onFinished](const Ref<ZevWuJiangInitResp>& resp)
+            {
+                ZevHttpWrapper* f = Facade();
+                if (!f || !resp || !resp->detail)
+                    return;
+                initResp = resp;
+                CacheItemTemplates();
+                SetActive(fightAddPanel, false);
+                SetActive(killPanel, false);
+                SetActive(Favorability_panel, false);
+                SetActive(success, false);
+                ZevLoadBtns(resp->detail);
+                GetWujiangAttrInfo(
+                    *f,
+                    WhileAlive(
+                        *this,
+                        [this, onFinished](const Ref<WuJiangDetailAddAttribute>& attributes)
                         {
-                            Window* w = self.Get();
-                            if (!w)
+                            ZevHttpWrapper* f = Facade();
+                            if (!f)
                                 return;
-                            w->exclusiveWeaponsResp = weapons;
-                            w->bonus.exclusiveWeaponsResp = weapons;
-                            if (onFinished)
-                                onFinished();
-                            const ZevHttpWrapper* f = Facade();
-                            const ZevSysInfo* rules = f ? f->ZevSysInfo().get() : nullptr;
-                            if (!rules || !f->ZevPlayerInfo())
-                                return;
-                            const WuJiangDetailChecks checks(f->WuJiangSource());
-                            if (UIPageTable* table = w->pageTable.Get())
-                            {
-                                auto tip = [self](int32_t index)
+                            if (attributes)
+                                bonus.Take(*attributes);
+                            ZevLoadWuJiangs(initResp->wujiangs, initResp->detail->name);
+                            if (UIPageTable* table = pageTable.Get())
+                                table->Check(1, false);
+                            f->ExclusiveWeaponsAttributeResp(WhileAlive(
+                                *this,
+                                [this, onFinished](const Ref<zev::ExclusiveWeaponsAttributeResp>& weapons)
                                 {
-                                    if (Window* win = self.Get())
-                                        win->OnStarupZevClickBack(index);
-                                };
-                                table->ShowTips(2, checks.Unlocked(rules->starupLevel, rules->starupLevelId), tip);
-                                table->ShowTips(3, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId),
-                                                tip);
-                            }
-                            if (w->BrgTexture)
-                                LocalUtils::Utils::SetLayer(w->BrgTexture, LayerManager::NameToLayer("UILayer"));
-                        });
-                });
-        },
+                                    exclusiveWeaponsResp = weapons;
+                                    bonus.exclusiveWeaponsResp = weapons;
+                                    if (onFinished)
+                                        onFinished();
+                                    const ZevHttpWrapper* f = Facade();
+                                    const ZevSysInfo* rules = f ? f->ZevSysInfo().get() : nullptr;
+                                    if (!rules || !f->ZevPlayerInfo())
+                                        return;
+                                    const WuJiangDetailChecks checks(f->WuJiangSource());
+                                    if (UIPageTable* table = pageTable.Get())
+                                    {
+                                        auto tip =
+                                            WhileAlive(*this, [this](int32_t index) { OnStarupZevClickBack(index); });
+                                        table->ShowTips(2, checks.Unlocked(rules->starupLevel, rules->starupLevelId),
+                                                        tip);
+                                        table->ShowTips(
+                                            3, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId), tip);
+                                    }
+                                    if (BrgTexture)
+                                        LocalUtils::Utils::SetLayer(BrgTexture, LayerManager::NameToLayer("UILayer"));
+                                }));
+                        }));
+            }),
         nullptr);
 }
 

@@ -340,29 +340,25 @@ template <class T> void FormationBaseZevUIManager<T>::OnOptimizeBtnZevClick(cons
         CityToast(CityLocFormat("LockOptimize", FormatArg(unlock)));
         return;
     }
-    const Handle<FormationBaseZevUIManager> self(*this);
-    ZevShowAlertView(
-        CityLoc("tip"), CityLoc("optimize_tips"), CityLoc("cancel"), {}, CityLoc("sure"),
-        [self]()
-        {
-            FormationBaseZevUIManager* window = self.Get();
-            ZevHttpWrapper* http = ZevHttpWrapper::instance();
-            if (!window || !http || !window->formationInfo)
-                return;
-            const std::vector<List<Text>> teams{window->formationInfo->formationWuJiangs};
-            http->ZevOptimizeFormation(teams,
-                                       [self]()
-                                       {
-                                           FormationBaseZevUIManager* reloaded = self.Get();
-                                           if (!reloaded)
-                                               return;
-                                           reloaded->LoadValue(reloaded->formationInfo);
-                                           if (reloaded->onUpdate)
-                                               reloaded->onUpdate();
-                                       },
-                                       {});
-        },
-        false);
+    ZevShowAlertView(CityLoc("tip"), CityLoc("optimize_tips"), CityLoc("cancel"), {}, CityLoc("sure"),
+                     WhileAlive(*this,
+                                [this]()
+                                {
+                                    ZevHttpWrapper* http = ZevHttpWrapper::instance();
+                                    if (!http || !formationInfo)
+                                        return;
+                                    const std::vector<List<Text>> teams{formationInfo->formationWuJiangs};
+                                    http->ZevOptimizeFormation(teams,
+                                                               WhileAlive(*this,
+                                                                          [this]()
+                                                                          {
+                                                                              LoadValue(formationInfo);
+                                                                              if (onUpdate)
+                                                                                  onUpdate();
+                                                                          }),
+                                                               {});
+                                }),
+                     false);
 }
 
 template <class T> void FormationBaseZevUIManager<T>::OnWuJiangChecked(const RowRef& row)

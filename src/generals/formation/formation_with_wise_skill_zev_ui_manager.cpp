@@ -123,22 +123,22 @@ void FormationWithWiseSkillZevUIManager<T>::ZevInitWiseSkill(const List<Text>& f
 {
     (void)initPosX;
     (void)targetPosX;
-    const Handle<FormationWithWiseSkillZevUIManager> self(*this);
     const List<Text> ids = formationWiseSkillId;
-    auto load = [self, ids]
-    {
-        FormationWithWiseSkillZevUIManager* w = self.Get();
-        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-        if (!w || !facade)
-            return;
-        w->_formationState = ZevFormationState::Formation;
-        ZevCheckWiseSkillResp(*facade,
-                              [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
-                              {
-                                  if (FormationWithWiseSkillZevUIManager* loaded = self.Get(); loaded && reply)
-                                      loaded->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
-                              });
-    };
+    auto load =
+        WhileAlive(*this,
+                   [this, ids]
+                   {
+                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       if (!facade)
+                           return;
+                       _formationState = ZevFormationState::Formation;
+                       ZevCheckWiseSkillResp(*facade, WhileAlive(*this,
+                                                                 [this, ids](const Ref<ZevInitWiseSkillResp>& reply)
+                                                                 {
+                                                                     if (reply)
+                                                                         ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
+                                                                 }));
+                   });
     // Cached templates answer inside the call, so a screen reopened over its group loads at once.
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, this->ZevgroupName().str(), nullptr, std::move(load),

@@ -208,32 +208,32 @@ void TavernInviteZevUIManager::OnFeastBtnZevClick(const Variant&)
 void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
 {
     const bool gold = curType == tavern::TYPE_FEAST || (myResp && tavern::DrinkPrice(*myResp).gold);
-    Handle<TavernInviteZevUIManager> self(*this);
-    auto onSure = [self]
-    {
-        TavernInviteZevUIManager* window = self.Get();
-        ZevHttpWrapper* facade = Facade();
-        if (!window || !facade)
-            return;
-        auto onReply = [self](const Ref<TavernRefreshResp>& reply)
-        {
-            TavernInviteZevUIManager* w = self.Get();
-            if (!w || !reply || !reply->success || !reply->tavernResp)
-                return;
-            w->myResp = reply->tavernResp;
-            RedrawTopBar();
-            w->ZevLoadValue();
-            if (reply->activateYunYou)
-            {
-                w->showFuncTime = Time::unscaledTime();
-                SetActive(w->funcObj, true);
-                if (UI3DFX* effect = w->fx.Get())
-                    effect->Play();
-                GiveTraderButtonTime(w->gameObject(), reply->btnLastTime);
-            }
-        };
-        ZevRefreshTavern(*facade, window->curType, std::move(onReply), nullptr);
-    };
+    auto onSure = WhileAlive(*this,
+                             [this]
+                             {
+                                 ZevHttpWrapper* facade = Facade();
+                                 if (!facade)
+                                     return;
+                                 auto onReply =
+                                     WhileAlive(*this,
+                                                [this](const Ref<TavernRefreshResp>& reply)
+                                                {
+                                                    if (!reply || !reply->success || !reply->tavernResp)
+                                                        return;
+                                                    myResp = reply->tavernResp;
+                                                    RedrawTopBar();
+                                                    ZevLoadValue();
+                                                    if (reply->activateYunYou)
+                                                    {
+                                                        showFuncTime = Time::unscaledTime();
+                                                        SetActive(funcObj, true);
+                                                        if (UI3DFX* effect = fx.Get())
+                                                            effect->Play();
+                                                        GiveTraderButtonTime(gameObject(), reply->btnLastTime);
+                                                    }
+                                                });
+                                 ZevRefreshTavern(*facade, curType, std::move(onReply), nullptr);
+                             });
     ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("refreshTavern"), needPrice, CityLoc("cancel"), nullptr,
                              CityLoc("sure"), std::move(onSure), false,
                              Text(gold ? tavern::ICON_YUANBAO : tavern::ICON_YINBI));

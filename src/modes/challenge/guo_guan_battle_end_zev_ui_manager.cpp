@@ -81,10 +81,9 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         ZevLoadValue(lost(), std::move(onFinished));
         return;
     }
-    const Handle<Window> self(*this);
     const Once once(std::move(onFinished));
     ZevCheckGuoGuanInfo(*facade, WhileAlive(*this,
-                                            [this, self, once, lost](const Ref<ZevGuoGuanInitInfo>& state)
+                                            [this, once, lost](const Ref<ZevGuoGuanInitInfo>& state)
                                             {
                                                 ZevHttpWrapper* f = Facade();
                                                 if (!f || !info)
@@ -98,14 +97,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                                                                        return;
                                                                    ZevLoadValue(resp, once.Take());
                                                                }),
-                                                    [self, once, lost]
-                                                    {
-                                                        // The facade has told the player;
-                                                        // the lose panel's sure button still leads back.
-                                                        Window* win = self.Get();
-                                                        if (win && once.Pending())
-                                                            win->ZevLoadValue(lost(), once.Take());
-                                                    });
+                                                    WhileAlive(*this,
+                                                               [this, once, lost]
+                                                               {
+                                                                   // The facade has told the player;
+                                                                   // the lose panel's sure button still leads back.
+                                                                   if (once.Pending())
+                                                                       ZevLoadValue(lost(), once.Take());
+                                                               }));
                                             }));
 }
 

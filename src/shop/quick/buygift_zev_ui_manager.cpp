@@ -182,28 +182,24 @@ void buygiftZevUIManager::OnPayBtnZevClick(const Variant&)
     }
     const ZevPlayerInfo* p = Player();
     oldVipLevel = p ? p->VipLevel : 0;
-    const Handle<buygiftZevUIManager> self(*this);
     ZevdoBuyGift(*facade,
-                 [self]
-                 {
-                     buygiftZevUIManager* w = self.Get();
-                     ZevHttpWrapper* f = Facade();
-                     if (!w || !f || Is3rdSubmit())
-                         return;
-                     ZevStartPayment(*f, w->GiftItem(),
-                                     [self](const Ref<ZevCheckOrderResp>& paid)
-                                     {
-                                         buygiftZevUIManager* s = self.Get();
-                                         if (!s || !paid || !paid->success)
-                                             return;
-                                         s->ZevdoCheckBuyGift(nullptr,
-                                                              [self]
-                                                              {
-                                                                  if (buygiftZevUIManager* x = self.Get())
-                                                                      x->ZevReceivedBack();
-                                                              });
-                                     });
-                 });
+                 WhileAlive(*this,
+                            [this]
+                            {
+                                ZevHttpWrapper* f = Facade();
+                                if (!f || Is3rdSubmit())
+                                    return;
+                                ZevStartPayment(*f, GiftItem(),
+                                                WhileAlive(*this,
+                                                           [this](const Ref<ZevCheckOrderResp>& paid)
+                                                           {
+                                                               if (!paid || !paid->success)
+                                                                   return;
+                                                               ZevdoCheckBuyGift(
+                                                                   nullptr,
+                                                                   WhileAlive(*this, [this] { ZevReceivedBack(); }));
+                                                           }));
+                            }));
 }
 
 void buygiftZevUIManager::ZevReceivedBack()

@@ -507,33 +507,32 @@ void storeZevUIManager::OnRefreshBtnZevClick(const Variant&)
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
     if (bar ? !bar->CheckGold(cost) : (!Player() || Player()->gold < cost))
         return;
-    const Handle<storeZevUIManager> self(*this);
-    auto onSure = [self, cost]
-    {
-        storeZevUIManager* w = self.Get();
-        ZevHttpWrapper* facade = Facade();
-        if (!w || !facade)
-            return;
-        if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        {
-            const ZevPlayerInfo* p = Player();
-            sdk->consume(GenSDKHelper::PlayerRole(), cost, Text(Format("RefreshStore_{0}", {FormatArg(w->tabKey)})),
-                         p ? p->gold : 0);
-        }
-        ZevRefreshStore(
-            *facade, w->tabKey,
-            [self](const Ref<StoreRefreshResp>& resp)
-            {
-                storeZevUIManager* s = self.Get();
-                if (!s || !resp || !resp->success)
-                    return;
-                s->storeResp = resp->storeResp;
-                s->initList();
-                if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
-                    top->UpdateValue();
-            },
-            nullptr);
-    };
+    auto onSure =
+        WhileAlive(*this,
+                   [this, cost]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                       {
+                           const ZevPlayerInfo* p = Player();
+                           sdk->consume(GenSDKHelper::PlayerRole(), cost,
+                                        Text(Format("RefreshStore_{0}", {FormatArg(tabKey)})), p ? p->gold : 0);
+                       }
+                       ZevRefreshStore(*facade, tabKey,
+                                       WhileAlive(*this,
+                                                  [this](const Ref<StoreRefreshResp>& resp)
+                                                  {
+                                                      if (!resp || !resp->success)
+                                                          return;
+                                                      storeResp = resp->storeResp;
+                                                      initList();
+                                                      if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                                          top->UpdateValue();
+                                                  }),
+                                       nullptr);
+                   });
     ZevShowBuyCountAlertView(Loc("tip"), Loc("refreshstore"), cost, Loc("cancel"), nullptr, Loc("sure"), onSure, false,
                              StoreCurrencySprite(storeResp->refreshTypeId));
 }

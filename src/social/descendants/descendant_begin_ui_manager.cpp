@@ -350,46 +350,48 @@ void DescendantBeginUIManager::OnApprenticeBtn()
     }
     if (!SysDelegate::showAlertView || !descendant)
         return;
-    const Handle<DescendantBeginUIManager> self(*this);
     const Text generalName = clickWujiang->name;
     const Text shownName = ZevDropHelper::ZevDropTitle(generalName);
     SysDelegate::showAlertView(
         Loc("tip"), Fmt("Descendant_WujiangApprenticeTips", {Str(shownName)}), Loc("Descendant_WujiangApprenticeFail"),
         nullptr, Loc("Descendant_WujiangApprenticeSure"),
-        [self, generalName, shownName]
-        {
-            auto* v = self.Get();
-            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-            if (!v || !facade || !v->descendant)
-                return;
-            auto req = MakeRef<ApprenticWujiangReq>();
-            req->id = v->descendant->id;
-            req->name = generalName;
-            ZevApprenticeWujiang(
-                *facade, req,
-                [self, shownName](const Ref<ApprenticWujiangResp>& reply)
-                {
-                    auto* view = self.Get();
-                    if (!view || !reply)
-                        return;
-                    if (reply->status != 0)
-                    {
-                        Toast(Loc("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status)));
-                        return;
-                    }
-                    const auto onward = [self]
-                    {
-                        if (auto* w = self.Get(); w && w->changeStage)
-                            w->changeStage(false);
-                    };
-                    if (SysDelegate::showAlertView)
-                        SysDelegate::showAlertView(
-                            Loc("Descendant_congratulation"),
-                            Fmt("descendant_ApprenticeSuccess",
-                                {view->descendant ? Str(view->descendant->name) : std::string(), Str(shownName)}),
-                            Text(), nullptr, Loc("Descendant_openTrain"), onward, false, false, false, onward);
-                });
-        },
+        WhileAlive(*this,
+                   [this, generalName, shownName]
+                   {
+                       ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+                       if (!facade || !descendant)
+                           return;
+                       auto req = MakeRef<ApprenticWujiangReq>();
+                       req->id = descendant->id;
+                       req->name = generalName;
+                       ZevApprenticeWujiang(
+                           *facade, req,
+                           WhileAlive(
+                               *this,
+                               [this, shownName](const Ref<ApprenticWujiangResp>& reply)
+                               {
+                                   if (!reply)
+                                       return;
+                                   if (reply->status != 0)
+                                   {
+                                       Toast(Loc("Descendant_WujiangApprenticeStatus" + std::to_string(reply->status)));
+                                       return;
+                                   }
+                                   const auto onward = WhileAlive(*this,
+                                                                  [this]
+                                                                  {
+                                                                      if (changeStage)
+                                                                          changeStage(false);
+                                                                  });
+                                   if (SysDelegate::showAlertView)
+                                       SysDelegate::showAlertView(
+                                           Loc("Descendant_congratulation"),
+                                           Fmt("descendant_ApprenticeSuccess",
+                                               {descendant ? Str(descendant->name) : std::string(), Str(shownName)}),
+                                           Text(), nullptr, Loc("Descendant_openTrain"), onward, false, false, false,
+                                           onward);
+                               }));
+                   }),
         false, false, false, nullptr);
 }
 

@@ -129,33 +129,31 @@ void DescendantZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<DescendantZevUIManager> self(*this);
     // A failed opening calls nothing back: the window manager's opening time-out discards it.
     ZevInitDescendant(*facade,
-                      [self, onFinished](const Ref<InitDescendant>& reply)
-                      {
-                          if (!self || !reply)
-                              return;
-                          auto fill = [self, onFinished, reply]
-                          {
-                              DescendantZevUIManager* w = self.Get();
-                              if (!w)
-                                  return;
-                              if (onFinished)
-                                  onFinished();
-                              w->initDescendant = reply;
-                              w->LoadDescendantPage(w->descendantID);
-                              w->LoadBindView();
-                          };
-                          if (ObjectCache* cache = ObjectCache::instance())
-                              cache->CacheAssets(false, "Descendant", nullptr, std::move(fill),
-                                                 {"ui_item_underageDescendant", "ui_item_adultDescendant",
-                                                  "ui_item_Apprenticewujiang", "ui_item_trainBook",
-                                                  "ui_item_itemSearch", "ui_item_maindialogleft",
-                                                  "ui_item_maindialogright"});
-                          else
-                              fill();
-                      });
+                      WhileAlive(*this,
+                                 [this, onFinished](const Ref<InitDescendant>& reply)
+                                 {
+                                     if (!reply)
+                                         return;
+                                     auto fill = WhileAlive(*this,
+                                                            [this, onFinished, reply]
+                                                            {
+                                                                if (onFinished)
+                                                                    onFinished();
+                                                                initDescendant = reply;
+                                                                LoadDescendantPage(descendantID);
+                                                                LoadBindView();
+                                                            });
+                                     if (ObjectCache* cache = ObjectCache::instance())
+                                         cache->CacheAssets(false, "Descendant", nullptr, std::move(fill),
+                                                            {"ui_item_underageDescendant", "ui_item_adultDescendant",
+                                                             "ui_item_Apprenticewujiang", "ui_item_trainBook",
+                                                             "ui_item_itemSearch", "ui_item_maindialogleft",
+                                                             "ui_item_maindialogright"});
+                                     else
+                                         fill();
+                                 }));
 }
 
 void DescendantZevUIManager::ZevDoEnable()

@@ -217,36 +217,36 @@ void MasterApprenticesZevUIManager::OnApprenticeActive(const Ref<Descendant>& de
         return;
     if (descendant->IsMarried() && !descendant->isLeaveMaster)
     {
-        const Handle<MasterApprenticesZevUIManager> self(*this);
         const Text id = descendant->id;
-        ZevShowAlertView(
-            Loc("tip"), Loc("Descendant_apprenticeOutTip"), Loc("cancel"), nullptr, Loc("sure"),
-            [self, id]
-            {
-                auto* w = self.Get();
-                ZevHttpWrapper* facade = Facade();
-                if (!w || !facade || !w->currentWuJ)
-                    return;
-                auto req = MakeRef<GraduateReq>();
-                req->id = id;
-                req->name = w->currentWuJ->name;
-                ZevGraduateApprentice(*facade, req,
-                                      [self](const Ref<GraduateResp>& reply)
-                                      {
-                                          auto* win = self.Get();
-                                          if (!win || !reply)
-                                              return;
-                                          if (reply->status != 0)
-                                          {
-                                              Toast(Loc("Descendant_GraduateStatus" + std::to_string(reply->status)));
-                                              return;
-                                          }
-                                          if (ZevMasterList* l = win->masterList.Get())
-                                              l->ZevUpdateValue(win->currentWuJ);
-                                          win->LoadRightView();
-                                      });
-            },
-            false);
+        ZevShowAlertView(Loc("tip"), Loc("Descendant_apprenticeOutTip"), Loc("cancel"), nullptr, Loc("sure"),
+                         WhileAlive(*this,
+                                    [this, id]
+                                    {
+                                        ZevHttpWrapper* facade = Facade();
+                                        if (!facade || !currentWuJ)
+                                            return;
+                                        auto req = MakeRef<GraduateReq>();
+                                        req->id = id;
+                                        req->name = currentWuJ->name;
+                                        ZevGraduateApprentice(
+                                            *facade, req,
+                                            WhileAlive(*this,
+                                                       [this](const Ref<GraduateResp>& reply)
+                                                       {
+                                                           if (!reply)
+                                                               return;
+                                                           if (reply->status != 0)
+                                                           {
+                                                               Toast(Loc("Descendant_GraduateStatus" +
+                                                                         std::to_string(reply->status)));
+                                                               return;
+                                                           }
+                                                           if (ZevMasterList* l = masterList.Get())
+                                                               l->ZevUpdateValue(currentWuJ);
+                                                           LoadRightView();
+                                                       }));
+                                    }),
+                         false);
         return;
     }
     if (descendant->isLeaveMaster)

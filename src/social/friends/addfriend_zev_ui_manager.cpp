@@ -49,26 +49,25 @@ void addfriendZevUIManager::LoadList()
 {
     if (addFriends)
         return;
-    const Handle<addfriendZevUIManager> self(*this);
     detail::FriendRequest<ServerAccept, ZevRefreshFriendResp>(
         "RefreshFriend", MakeRef<ServerAccept>(),
-        [self](const Ref<ZevRefreshFriendResp>& reply)
-        {
-            if (!self.Get() || !reply)
-                return;
-            auto loaded = [self, reply]
-            {
-                if (addfriendZevUIManager* w = self.Get())
-                {
-                    w->addFriends = reply->players ? reply->players : List<Ref<ZevPlayerRecord>>::New();
-                    w->Fill();
-                }
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
-            else
-                loaded();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevRefreshFriendResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto loaded = WhileAlive(*this,
+                                                [this, reply]
+                                                {
+                                                    addFriends = reply->players ? reply->players
+                                                                                : List<Ref<ZevPlayerRecord>>::New();
+                                                    Fill();
+                                                });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_addfriend"});
+                       else
+                           loaded();
+                   }));
 }
 
 void addfriendZevUIManager::OnRefreshZevClick(const Variant&)

@@ -56,26 +56,25 @@ void applyfriendZevUIManager::ZevLoadList()
         ZevcheckApplyFriendBtn();
         return;
     }
-    const Handle<applyfriendZevUIManager> self(*this);
     detail::FriendRequest<ServerAccept, ZevInitApplyResp>(
         "CheckApplies", MakeRef<ServerAccept>(),
-        [self](const Ref<ZevInitApplyResp>& reply)
-        {
-            if (!self.Get() || !reply)
-                return;
-            auto loaded = [self, reply]
-            {
-                if (applyfriendZevUIManager* w = self.Get())
-                {
-                    w->applyFriends = reply->applies ? reply->applies : List<Ref<ZevPlayerRecord>>::New();
-                    w->Fill();
-                }
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
-            else
-                loaded();
-        });
+        WhileAlive(*this,
+                   [this](const Ref<ZevInitApplyResp>& reply)
+                   {
+                       if (!reply)
+                           return;
+                       auto loaded = WhileAlive(*this,
+                                                [this, reply]
+                                                {
+                                                    applyFriends = reply->applies ? reply->applies
+                                                                                  : List<Ref<ZevPlayerRecord>>::New();
+                                                    Fill();
+                                                });
+                       if (ObjectCache* cache = ObjectCache::instance())
+                           cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_applyfriend"});
+                       else
+                           loaded();
+                   }));
 }
 
 bool applyfriendZevUIManager::ZevhasApplies() const

@@ -226,7 +226,6 @@ void friendZevUIManager::ShowFriends()
 
 void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameObject>&)
 {
-    const Handle<friendZevUIManager> self(*this);
     if (pageIndex == FriendsPage)
     {
         if (friends)
@@ -236,26 +235,26 @@ void friendZevUIManager::ZevOnPageChanged(int32_t pageIndex, const Handle<GameOb
         }
         Request<ServerAccept, ZevInitFriendResp>(
             "CheckFriends", MakeRef<ServerAccept>(),
-            [self](const Ref<ZevInitFriendResp>& reply)
-            {
-                if (!self.Get() || !reply)
-                    return;
-                auto loaded = [self, reply]
-                {
-                    friendZevUIManager* w = self.Get();
-                    if (!w)
-                        return;
-                    w->friends = reply->friends ? reply->friends : List<Ref<Friend>>::New();
-                    w->hasApply = reply->hasApply;
-                    w->myInfo = reply->myInfo;
-                    w->maxCount = reply->maxCount;
-                    w->ShowFriends();
-                };
-                if (ObjectCache* cache = ObjectCache::instance())
-                    cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_friend"});
-                else
-                    loaded();
-            });
+            WhileAlive(*this,
+                       [this](const Ref<ZevInitFriendResp>& reply)
+                       {
+                           if (!reply)
+                               return;
+                           auto loaded = WhileAlive(*this,
+                                                    [this, reply]
+                                                    {
+                                                        friends =
+                                                            reply->friends ? reply->friends : List<Ref<Friend>>::New();
+                                                        hasApply = reply->hasApply;
+                                                        myInfo = reply->myInfo;
+                                                        maxCount = reply->maxCount;
+                                                        ShowFriends();
+                                                    });
+                           if (ObjectCache* cache = ObjectCache::instance())
+                               cache->CacheAssets(false, "friends", nullptr, std::move(loaded), {"ui_item_friend"});
+                           else
+                               loaded();
+                       }));
     }
     else if (pageIndex == BlockPage)
     {

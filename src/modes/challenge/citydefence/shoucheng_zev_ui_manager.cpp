@@ -110,38 +110,37 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
-    const Handle<Window> self(*this);
-    auto onReply = [self, onFinished = std::move(onFinished)](const Ref<ShouChengEnterSceneRes>& resp) mutable
-    {
-        if (!self.Get() || !resp)
-            return;
-        auto filled = [self, resp, onFinished = std::move(onFinished)]() mutable
+    auto onReply = WhileAlive(
+        *this,
+        [this, onFinished = std::move(onFinished)](const Ref<ShouChengEnterSceneRes>& resp) mutable
         {
-            Window* w = self.Get();
-            if (!w)
+            if (!resp)
                 return;
-            if (ShouchengRankItemScrollList* ranks = w->RankList.Get())
-            {
-                ranks->UpdateList(resp->playerRankInfo, 0, false);
-                ranks->Reposition();
-            }
-            if (ShouchengAddWujiangList* generals = w->AddwujiangList.Get())
-            {
-                generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
-                generals->Reposition();
-            }
-            w->Fuzhi(*resp);
-            if (onFinished)
-                onFinished();
-            w->texiaofuzhi();
-            w->SendSilver();
-        };
-        if (ObjectCache* cache = ObjectCache::instance())
-            cache->CacheAssets(false, Group, nullptr, std::move(filled),
-                               {"ui_win_rule", "ui_item_xianren", "ui_item_shoucheng", "ui_item_shouchengwujiang"});
-        else
-            filled();
-    };
+            auto filled = WhileAlive(*this,
+                                     [this, resp, onFinished = std::move(onFinished)]() mutable
+                                     {
+                                         if (ShouchengRankItemScrollList* ranks = RankList.Get())
+                                         {
+                                             ranks->UpdateList(resp->playerRankInfo, 0, false);
+                                             ranks->Reposition();
+                                         }
+                                         if (ShouchengAddWujiangList* generals = AddwujiangList.Get())
+                                         {
+                                             generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
+                                             generals->Reposition();
+                                         }
+                                         Fuzhi(*resp);
+                                         if (onFinished)
+                                             onFinished();
+                                         texiaofuzhi();
+                                         SendSilver();
+                                     });
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, Group, nullptr, std::move(filled),
+                                   {"ui_win_rule", "ui_item_xianren", "ui_item_shoucheng", "ui_item_shouchengwujiang"});
+            else
+                filled();
+        });
     facade->ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(Text(RequestName::EnterDefenceCityUi), req,
                                                                            std::move(onReply), nullptr);
 }

@@ -502,45 +502,47 @@ void Window::ZevClickTodayReward(const Ref<ZevMeleePvpRewardItem>& reward)
         pvp::Toast(Loc("meleeBattleReward_" + std::to_string(currentMeleePvpInfo->rewardStatus)));
         return;
     }
-    const Handle<Window> self(*this);
-    ZevShowAlertView(Text("Hint"), Loc("meleePVP_rewardHint"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self, reward]
-                     {
-                         ZevHttpWrapper* facade = Facade();
-                         if (!facade || !self.Get())
-                             return;
-                         const List<Text> names = GetAllWuJiangNames(*facade);
-                         facade->ZevHttpRequest<ServerAccept, ZevGetBattleRewardResp>(
-                             Text(RequestName::GetBattleReward), OwnAccept(),
-                             [self, reward, names](const Ref<ZevGetBattleRewardResp>& reply)
-                             {
-                                 Window* w = self.Get();
-                                 if (!w || !reply || !reply->success)
-                                     return;
-                                 if (UI3DFX* fx = w->todayRewardFx.Get())
-                                     fx->Stop();
-                                 const auto items =
-                                     reward ? reward->rewardItems : List<Ref<ZevRewardItem>>::New();
-                                 ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, items, names,
-                                                   [self, reply](Handle<GameObject> view)
-                                                   {
-                                                       Window* win = self.Get();
-                                                       ZevHttpWrapper* f = Facade();
-                                                       if (!win || !f)
-                                                           return;
-                                                       win->viewObj = view;
-                                                       win->currentMeleePvpInfo->rewardStatus = reply->rewardStatus;
-                                                       if (f->ZevPlayerInfo() && reply->playerInfo)
-                                                           f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
-                                                       ZevUpdatePackageItems(*f, reply->packageItems);
-                                                       ZevUpdateWuJiangs(*f, reply->infos);
-                                                       win->ZevLoadMeleePvpInfo(win->currentMeleePvpInfo);
-                                                   },
-                                                   false);
-                             },
-                             nullptr);
-                     },
-                     false);
+    ZevShowAlertView(
+        Text("Hint"), Loc("meleePVP_rewardHint"), Loc("cancel"), nullptr, Loc("sure"),
+        WhileAlive(*this,
+                   [this, reward]
+                   {
+                       ZevHttpWrapper* facade = Facade();
+                       if (!facade)
+                           return;
+                       const List<Text> names = GetAllWuJiangNames(*facade);
+                       facade->ZevHttpRequest<ServerAccept, ZevGetBattleRewardResp>(
+                           Text(RequestName::GetBattleReward), OwnAccept(),
+                           WhileAlive(*this,
+                                      [this, reward, names](const Ref<ZevGetBattleRewardResp>& reply)
+                                      {
+                                          if (!reply || !reply->success)
+                                              return;
+                                          if (UI3DFX* fx = todayRewardFx.Get())
+                                              fx->Stop();
+                                          const auto items =
+                                              reward ? reward->rewardItems : List<Ref<ZevRewardItem>>::New();
+                                          ShowReceivedItems(
+                                              Handle<GameObject>(gameObject()), viewObj, items, names,
+                                              WhileAlive(*this,
+                                                         [this, reply](Handle<GameObject> view)
+                                                         {
+                                                             ZevHttpWrapper* f = Facade();
+                                                             if (!f)
+                                                                 return;
+                                                             viewObj = view;
+                                                             currentMeleePvpInfo->rewardStatus = reply->rewardStatus;
+                                                             if (f->ZevPlayerInfo() && reply->playerInfo)
+                                                                 f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                                                             ZevUpdatePackageItems(*f, reply->packageItems);
+                                                             ZevUpdateWuJiangs(*f, reply->infos);
+                                                             ZevLoadMeleePvpInfo(currentMeleePvpInfo);
+                                                         }),
+                                              false);
+                                      }),
+                           nullptr);
+                   }),
+        false);
 }
 
 void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
