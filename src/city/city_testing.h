@@ -98,7 +98,7 @@ protected:
     {
         return windows.Open<T>(name, pars, before3D);
     }
-    RecordingWindow* Showing(std::string_view standIn) const { return windows.Showing(standIn); }
+    template <class T = RecordingWindow> T* Showing(std::string_view name) const { return windows.Showing<T>(name); }
     template <class T> const T* Request(const std::string& url) const { return server->Request<T>(url); }
 
     ScopedDataRoot dataRoot{"zev-ui"};

@@ -191,11 +191,10 @@ struct WindowsPart
         return Window<T>(name);
     }
 
-    /// A recording stand-in when it is the current window.
-    RecordingWindow* Showing(std::string_view standIn) const
+    /// The window's component (a recording stand-in unless named) when it is the current window.
+    template <class T = RecordingWindow> T* Showing(std::string_view name) const
     {
-        return controller->currentWindow == standIn && Current() ? Current()->GetComponent<RecordingWindow>()
-                                                                  : nullptr;
+        return controller->currentWindow == name && Current() ? Current()->GetComponent<T>() : nullptr;
     }
 
     Engine& engine;
@@ -226,7 +225,7 @@ protected:
     {
         return windows.Open<T>(name, pars, before3D);
     }
-    RecordingWindow* Showing(std::string_view standIn) const { return windows.Showing(standIn); }
+    template <class T = RecordingWindow> T* Showing(std::string_view name) const { return windows.Showing<T>(name); }
 
     ScopedDataRoot dataRoot{"zev-ui"};
     Engine engine;

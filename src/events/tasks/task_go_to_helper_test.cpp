@@ -31,11 +31,7 @@ protected:
         SetPlayer(1, 0);
     }
 
-    void Open(const char* name)
-    {
-        controller->ShowWindow(Current(), Text(name), {}, false, nullptr);
-        Settle();
-    }
+    void Open(const char* name) { EventsTest::Open<testing::RecordingWindow>(name); }
 
     GenSDKHelper* sdk = nullptr;
 };

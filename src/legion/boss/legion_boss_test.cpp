@@ -444,11 +444,7 @@ protected:
         controller->ShowWindow(Current(), Text("ui_win_legionbossbattleend"), pars, false, nullptr);
         ASSERT_TRUE(engine.RunUntil([&] { return server->Open("LegionBossBattleEnd") != nullptr; }, DefaultFrameBound));
     }
-    End* Showing() const
-    {
-        return controller->currentWindow == "ui_win_legionbossbattleend" && Current() ? Current()->GetComponent<End>()
-                                                                                     : nullptr;
-    }
+    End* Showing() const { return CityTest::Showing<End>("ui_win_legionbossbattleend"); }
 };
 
 TEST_F(LegionBossEndTest, TheAnswersStatusDecidesWhatTheWindowShows)
