@@ -73,8 +73,11 @@ void Transform::MarkDirty()
         return;
     stale = true;
     NoteStale(*this);
+    if (descendantsStale)
+        return;
     for (Transform* child : childList)
         child->MarkDirty();
+    descendantsStale = true;
 }
 
 void Transform::Refresh() const
@@ -95,6 +98,8 @@ void Transform::Refresh() const
         worldPos = localPos;
     }
     stale = false;
+    for (Transform* p = parentPtr; p && p->descendantsStale; p = p->parentPtr)
+        p->descendantsStale = false;
 }
 
 void Transform::SetLocalPosition(Vector3 value)

@@ -77,6 +77,8 @@ private:
 
     // Stale implies every descendant is stale too, so marking stops at a stale node.
     mutable bool stale = true;
+    // Every descendant is known stale: a fresh holder of many stale children marks without visiting them.
+    mutable bool descendantsStale = false;
     mutable Vector3 worldPos;
     mutable Quaternion worldRot;
     mutable Vector3 worldScale;

@@ -198,6 +198,50 @@ TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
     ExpectNear(other.position(), {10, 0, -2});
 }
 
+
+// World values are cached: each move below must reach the descendants read before it, whichever of them
+// were read (a holder read alone, one child read, a grandchild read through its parent, one moved in).
+TEST(WorldTest, AMoveReachesEveryDescendantWhateverWasReadBefore)
+{
+    Engine engine;
+    Transform& root = engine.CreateObject("root").transform();
+    Transform& holder = engine.CreateObject("holder").transform();
+    holder.SetParent(&root, false);
+    std::vector<Transform*> items;
+    for (int i = 0; i < 4; ++i)
+    {
+        items.push_back(&engine.CreateObject("item").transform());
+        items.back()->SetParent(&holder, false);
+        items.back()->SetLocalPosition({static_cast<float>(i), 0, 0});
+    }
+    Transform& leaf = engine.CreateObject("leaf").transform();
+    leaf.SetParent(items[2], false);
+    leaf.SetLocalPosition({0, 1, 0});
+
+    root.SetPosition({10, 0, 0});
+    ExpectNear(holder.position(), {10, 0, 0}); // the holder fresh, its children stale
+    root.SetPosition({20, 0, 0});
+    ExpectNear(items[0]->position(), {20, 0, 0});
+    ExpectNear(items[3]->position(), {23, 0, 0});
+
+    ExpectNear(items[1]->position(), {21, 0, 0}); // one child fresh
+    holder.SetLocalPosition({0, 0, 5});
+    ExpectNear(items[1]->position(), {21, 0, 5});
+
+    ExpectNear(leaf.position(), {22, 1, 5}); // a grandchild fresh, its parent refreshed through it
+    root.SetPosition({30, 0, 0});
+    ExpectNear(leaf.position(), {32, 1, 5});
+    ExpectNear(items[2]->position(), {32, 0, 5});
+
+    Transform& late = engine.CreateObject("late").transform();
+    late.SetLocalPosition({0, 2, 0});
+    ExpectNear(late.position(), {0, 2, 0});
+    late.SetParent(items[0], false); // a fresh subtree moved under a holder whose children are stale
+    ExpectNear(holder.position(), {30, 0, 5});
+    root.SetPosition({40, 0, 0});
+    ExpectNear(late.position(), {40, 2, 5});
+    ExpectNear(leaf.position(), {42, 1, 5});
+}
 TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
 {
     Engine engine;
