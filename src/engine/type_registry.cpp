@@ -18,10 +18,12 @@ struct Table
     std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
+// Never torn down: destroying every registered type at exit would touch the code of each property's and
+// handler's function once more, megabytes of pages the run itself never needed.
 Table& Registry()
 {
-    static Table table;
-    return table;
+    static Table* const table = new Table;
+    return *table;
 }
 } // namespace
 

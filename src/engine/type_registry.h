@@ -70,7 +70,8 @@ template <class T> class TypeBuilder;
 class TypeRegistry final
 {
 public:
-    template <class T> static TypeBuilder<T> Register(std::string_view name)
+    // Start-up only: cold keeps registration code together, away from the pages the frame touches.
+    template <class T> [[gnu::cold]] static TypeBuilder<T> Register(std::string_view name)
     {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
         std::unique_ptr<Component> (*factory)() = nullptr;
@@ -273,9 +274,9 @@ template <class E> struct PropertyCodec<std::vector<E>>
 template <class T> class TypeBuilder final
 {
 public:
-    explicit TypeBuilder(TypeInfo* info_) : info(info_) {}
+    [[gnu::cold]] explicit TypeBuilder(TypeInfo* info_) : info(info_) {}
 
-    template <class B> TypeBuilder& Base()
+    template <class B> [[gnu::cold]] TypeBuilder& Base()
     {
         static_assert(std::is_base_of_v<B, T>);
         if (info)
@@ -283,13 +284,13 @@ public:
         return *this;
     }
     /// Steps run by this integer first (lower first), then by first enabling.
-    TypeBuilder& ExecutionOrder(int32_t order)
+    [[gnu::cold]] TypeBuilder& ExecutionOrder(int32_t order)
     {
         if (info)
             info->executionOrder = order;
         return *this;
     }
-    template <class F> TypeBuilder& Property(std::string name, F T::*field)
+    template <class F> [[gnu::cold]] TypeBuilder& Property(std::string name, F T::*field)
     {
         if (!info)
             return *this;
@@ -306,7 +307,7 @@ public:
         info->properties.push_back(std::move(p));
         return *this;
     }
-    TypeBuilder& Property(std::string name, std::function<Variant(const T&)> get,
+    [[gnu::cold]] TypeBuilder& Property(std::string name, std::function<Variant(const T&)> get,
                           std::function<void(T&, const Variant&)> set, bool isReference = false)
     {
         if (!info)
@@ -314,12 +315,12 @@ public:
         PropertyInfo p;
         p.name = std::move(name);
         p.isReference = isReference;
-        p.set = [set](Component& c, const Variant& v) { set(static_cast<T&>(c), v); };
-        p.get = [get](const Component& c) { return get(static_cast<const T&>(c)); };
+        p.set = [set = std::move(set)](Component& c, const Variant& v) { set(static_cast<T&>(c), v); };
+        p.get = [get = std::move(get)](const Component& c) { return get(static_cast<const T&>(c)); };
         info->properties.push_back(std::move(p));
         return *this;
     }
-    TypeBuilder& Handler(std::string name, void (T::*method)())
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)())
     {
         return Handler(std::move(name),
                        [method](T& self, std::span<const Variant>) -> Variant
@@ -328,7 +329,7 @@ public:
                            return {};
                        });
     }
-    TypeBuilder& Handler(std::string name, void (T::*method)(const Variant&))
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, void (T::*method)(const Variant&))
     {
         return Handler(std::move(name),
                        [method](T& self, std::span<const Variant> args) -> Variant
@@ -337,10 +338,10 @@ public:
                            return {};
                        });
     }
-    TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
+    [[gnu::cold]] TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
     {
         if (info)
-            detail::AddHandler(*info, HandlerInfo{std::move(name), [call](Component& c, std::span<const Variant> args)
+            detail::AddHandler(*info, HandlerInfo{std::move(name), [call = std::move(call)](Component& c, std::span<const Variant> args)
                                                   { return call(static_cast<T&>(c), args); }});
         return *this;
     }
