@@ -68,6 +68,7 @@
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
+#include "devserver/server/fair_mutex.h"
 #include "devserver/server/http_listener.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/validation_handlers.h"
@@ -180,6 +181,8 @@ struct Answered
     Answered(std::vector<uint8_t> body) : body(std::move(body)) {} // most answers: HTTP 200 with a reply body
     int status = 200;
     std::vector<uint8_t> body;
+    // Set when the body is a plain reply still to be enciphered: that runs after the server's lock is released.
+    std::optional<Digest16> sealKey;
 };
 
 // A request whose "sign" is missing or is not the signature of its session, zone tag and key: HTTP 403 without
@@ -426,7 +429,9 @@ struct DevServer::Impl
         }
         if (out.size() > options.maxReplyBytes)
             return Refuse(name, ServerCode::unkownError, "the reply is too large");
-        return Wire::MessageReply(out, session->key);
+        Answered answered{std::move(out)};
+        answered.sealKey = session->key;
+        return answered;
     }
 
     // Who may use the chat bridge: a player with a live game session in that zone. Takes the server's
@@ -451,7 +456,7 @@ struct DevServer::Impl
 
     DevServerOptions options;
     const WeaponModels weaponModels; // read once, from the options' actor table
-    std::mutex mutex; // guards everything below but the HTTP server itself
+    FairMutex mutex; // guards everything below but the HTTP server itself; granted in arrival order
     HandlerTable table;
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
@@ -537,7 +542,9 @@ Result<int> DevServer::Start()
                      const HeaderList headers(req.headers.begin(), req.headers.end());
                      const auto* data = reinterpret_cast<const uint8_t*>(body.data());
                      const auto begin = std::chrono::steady_clock::now();
-                     const Answered reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     Answered reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     if (reply.sealKey)
+                         reply.body = Wire::MessageReply(reply.body, *reply.sealKey);
                      self->counters.answeringMicros += static_cast<uint64_t>(
                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
                              .count());
