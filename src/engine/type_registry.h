@@ -308,7 +308,7 @@ public:
         return *this;
     }
     [[gnu::cold]] TypeBuilder& Property(std::string name, std::function<Variant(const T&)> get,
-                          std::function<void(T&, const Variant&)> set, bool isReference = false)
+                                        std::function<void(T&, const Variant&)> set, bool isReference = false)
     {
         if (!info)
             return *this;
@@ -341,7 +341,8 @@ public:
     [[gnu::cold]] TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
     {
         if (info)
-            detail::AddHandler(*info, HandlerInfo{std::move(name), [call = std::move(call)](Component& c, std::span<const Variant> args)
+            detail::AddHandler(*info, HandlerInfo{std::move(name),
+                                                  [call = std::move(call)](Component& c, std::span<const Variant> args)
                                                   { return call(static_cast<T&>(c), args); }});
         return *this;
     }

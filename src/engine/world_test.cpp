@@ -198,7 +198,6 @@ TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
     ExpectNear(other.position(), {10, 0, -2});
 }
 
-
 // World values are cached: each move below must reach the descendants read before it, whichever of them
 // were read (a holder read alone, one child read, a grandchild read through its parent, one moved in).
 TEST(WorldTest, AMoveReachesEveryDescendantWhateverWasReadBefore)
@@ -242,6 +241,7 @@ TEST(WorldTest, AMoveReachesEveryDescendantWhateverWasReadBefore)
     ExpectNear(late.position(), {40, 2, 5});
     ExpectNear(leaf.position(), {42, 1, 5});
 }
+
 TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
 {
     Engine engine;
