@@ -253,6 +253,7 @@ void BM_DevServerUnderLoad(benchmark::State& state)
         state.counters["battle_p99_ms"] = Percentile(total.battles, 0.99);
         state.counters["lost"] = static_cast<double>(total.lost);
         state.counters["refused"] = static_cast<double>(total.refused);
+        state.counters["on_readers"] = static_cast<double>(server.AnsweredOnReaders());
         state.ResumeTiming();
     }
 }

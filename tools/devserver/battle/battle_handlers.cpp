@@ -70,6 +70,7 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                                                return *refused;
                                            return level;
                                        });
+    table.ReadsFirst("PVEBattle"); // the level and the stamina are only read: the win pays
     table.RegisterTyped<ZevStartLieZhuanReq>(
         std::string(RequestName::LieZhuanBattle),
         [levelFolder](ZevStartLieZhuanReq& request, RequestContext& context) -> HandlerReply

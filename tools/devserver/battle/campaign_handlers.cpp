@@ -686,6 +686,7 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
 void RegisterCampaignHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevDaGuanDetailReq>(std::string(RequestName::LoadPVEDaGuanDetail), LoadDetail);
+    table.ReadsFirst(RequestName::LoadPVEDaGuanDetail);
     table.RegisterTyped<ZevPVEBattleEndReq>(std::string(RequestName::PVEBattleEnd), BattleEnd);
     table.RegisterTyped<ZevPVESaoDangReq>(std::string(RequestName::PVESaoDang), SaoDang);
     table.RegisterTyped<ZevBuyPVECountReq>(std::string(RequestName::BuyPVECount), BuyCount);

@@ -15,17 +15,9 @@
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/city/services_handlers.h"
 #include "devserver/events/event_handlers.h"
 #include "devserver/events/task_handlers.h"
-#include "devserver/shop/condition_gift_handlers.h"
-#include "devserver/shop/quick_buy_handlers.h"
-#include "devserver/shop/store_handlers.h"
-#include "devserver/shop/tomorrow_gift_handlers.h"
-#include "devserver/shop/vip_rules.h"
-#include "devserver/social/descendant_handlers.h"
-#include "devserver/social/descendant_state.h"
-#include "devserver/legion/legion_tech_handlers.h"
-#include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/generals/forge_handlers.h"
 #include "devserver/generals/formation_handlers.h"
@@ -35,11 +27,20 @@
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/shop/card_handlers.h"
+#include "devserver/shop/condition_gift_handlers.h"
+#include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/shop/store_handlers.h"
+#include "devserver/shop/tomorrow_gift_handlers.h"
+#include "devserver/shop/vip_rules.h"
+#include "devserver/social/descendant_handlers.h"
+#include "devserver/social/descendant_state.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
@@ -67,7 +68,13 @@ int32_t MsToDailyRefresh()
 
 constexpr std::size_t MaxTeamSize = 5;
 
-HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::function<int64_t()>& descendantClock)
+struct MainDataClocks
+{
+    std::function<int64_t()> descendants;
+    std::function<int64_t()> cards;
+};
+
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const MainDataClocks& clocks)
 {
     PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -124,18 +131,21 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const std::fun
     }
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add :
-         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
-          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
-          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData, &AddEventMainData, &AddTaskMainData, &AddQuickBuyMainData, &AddConditionGiftMainData,
-          &AddVipMainData, &AddStoreMainData, &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
+         {&AddTowerMainData,        &AddArenaMainData,      &AddKingMainData,         &AddRecruitMainData,
+          &AddLimitWuJiangMainData, &AddFightSoulMainData,  &AddHuntMainData,         &AddServicesMainData,
+          &AddFightRewardMainData,  &AddBiographyMainData,  &AddBossMainData,         &AddExploreMainData,
+          &AddStageModeMainData,    &AddLegionTechMainData, &AddMailMainData,         &AddEscortMainData,
+          &AddEventMainData,        &AddTaskMainData,       &AddQuickBuyMainData,     &AddConditionGiftMainData,
+          &AddVipMainData,          &AddStoreMainData,      &AddTomorrowGiftMainData, &AddBaZhenTuMainData,
           &AddAlwaysAttackMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
-    if (auto added = AddDescendantMainData(context.database, accountId, *zone, *state, *ext,
-                                           DescendantNow(descendantClock));
+    if (auto added =
+            AddDescendantMainData(context.database, accountId, *zone, *state, *ext, DescendantNow(clocks.descendants));
         !added)
         LogError("devserver: syncMainInfo: " + added.error().message);
+    if (auto cards = AddCardMainData(context.database, accountId, *zone, clocks.cards, *ext); !cards)
+        LogError("devserver: syncMainInfo: " + cards.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
         reply.side = Serialize(*tasks);
@@ -187,10 +197,14 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     return ext;
 }
 
-void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock)
+void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock,
+                              std::function<int64_t()> cardClock)
 {
     table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo),
-                                      [clock = std::move(descendantClock)](ZevMainPBReq& req, RequestContext& context)
-                                      { return SyncMainInfo(req, context, clock); });
+                                      [clocks = MainDataClocks{std::move(descendantClock), std::move(cardClock)}](
+                                          ZevMainPBReq& req, RequestContext& context)
+                                      { return SyncMainInfo(req, context, clocks); });
+    // Once a player is set up, his main data only reads: the syncs of many players are answered together.
+    table.ReadsFirst(RequestName::SyncMainInfo);
 }
 } // namespace zev::devserver

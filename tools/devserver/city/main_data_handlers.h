@@ -21,6 +21,7 @@ struct PlayerState;
 [[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});
 
 /// "syncMainInfo": the main data reply of the logged-in account in its current zone; its generals' master records
-/// read on `descendantClock` (ms; the system clock when empty).
-void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock = {});
+/// read on `descendantClock`, its cards by the server day of `cardClock` (ms; the system clock when empty).
+void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock = {},
+                              std::function<int64_t()> cardClock = {});
 } // namespace zev::devserver

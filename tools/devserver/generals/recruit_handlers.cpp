@@ -55,6 +55,7 @@ struct DrawTimes
     int64_t silverFreeAt = 0;
     int64_t silverDay = 0;
     int32_t silverUsed = 0;
+    bool unsaved = false; // the stored row is missing or a day older: what is read must be kept
 
     [[nodiscard]] bool GoldFree(int64_t now) const { return now >= goldFreeAt; }
     [[nodiscard]] int32_t SilverLeft() const { return std::max(0, R::SilverFreePerDay - silverUsed); }
@@ -74,6 +75,7 @@ Result<DrawTimes> LoadTimes(Database& db, int64_t accountId, const std::string& 
         t.goldFreeAt = now + R::GoldFreeEveryMs;
         t.silverFreeAt = now;
         t.silverDay = DayOf(now);
+        t.unsaved = true;
     }
     else
     {
@@ -87,6 +89,7 @@ Result<DrawTimes> LoadTimes(Database& db, int64_t accountId, const std::string& 
     {
         t.silverDay = DayOf(now);
         t.silverUsed = 0;
+        t.unsaved = true;
     }
     return t;
 }
@@ -258,8 +261,9 @@ Result<DrawClock> StoredDrawClock(Database& db, int64_t accountId, const std::st
     auto times = LoadTimes(db, accountId, zone, nowMs);
     if (!times)
         return times.error();
-    if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
-        return kept.error();
+    if (times->unsaved)
+        if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+            return kept.error();
     return ClockOf(*times, nowMs);
 }
 
@@ -284,8 +288,9 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
     auto times = LoadTimes(db, accountId, zone, now);
     if (!times)
         return times.error();
-    if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
-        return kept.error();
+    if (times->unsaved) // a main data that writes nothing may be answered beside others
+        if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+            return kept.error();
     ext.lookForInit = Prices(*times, now);
     if (ext.sysInfo)
         for (const char* name : R::Pool)

@@ -6,27 +6,25 @@
 #include "devserver/battle/bazhentu_handlers.h"
 #include "devserver/battle/boss_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
-#include "devserver/battle/king_handlers.h"
 #include "devserver/battle/cross_pvp_handlers.h"
+#include "devserver/battle/defence_handlers.h"
+#include "devserver/battle/explore_handlers.h"
+#include "devserver/battle/idle_handlers.h"
+#include "devserver/battle/king_handlers.h"
 #include "devserver/battle/melee_handlers.h"
 #include "devserver/battle/melee_match_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
-#include "devserver/battle/test_battle_handlers.h"
-#include "devserver/events/donation_handlers.h"
-#include "devserver/events/event_handlers.h"
-#include "devserver/events/task_handlers.h"
-#include "devserver/battle/explore_handlers.h"
-#include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
+#include "devserver/battle/test_battle_handlers.h"
 #include "devserver/battle/tower_handlers.h"
-#include "devserver/battle/defence_handlers.h"
-#include "devserver/city/bagua_handlers.h"
 #include "devserver/boot/first_connect.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
+#include "devserver/chat_bridge.h"
+#include "devserver/city/bagua_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/city/limit_wujiang_handlers.h"
@@ -36,6 +34,9 @@
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/city/tavern_handlers.h"
+#include "devserver/events/donation_handlers.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/generals/book_handlers.h"
 #include "devserver/generals/equipment_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -53,19 +54,24 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/weapon_models.h"
 #include "devserver/generals/wise_skill_handlers.h"
+#include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_member_handlers.h"
-#include "devserver/legion/legion_boss_handlers.h"
+#include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/legion/legion_war_fight_handlers.h"
 #include "devserver/legion/legion_war_handlers.h"
-#include "devserver/shop/condition_gift_handlers.h"
-#include "devserver/shop/payment_handlers.h"
-#include "devserver/shop/pay_gift_handlers.h"
-#include "devserver/shop/store_handlers.h"
-#include "devserver/shop/card_handlers.h"
-#include "devserver/shop/horse_soul_count_handlers.h"
-#include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/nationwar/conquest_award_handlers.h"
+#include "devserver/nationwar/conquest_barrier_handlers.h"
+#include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
+#include "devserver/nationwar/conquest_visit_handlers.h"
+#include "devserver/nationwar/country_task_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
+#include "devserver/nationwar/nation_war_handlers.h"
+#include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/fair_mutex.h"
@@ -73,25 +79,21 @@
 #include "devserver/server/session_table.h"
 #include "devserver/server/validation_handlers.h"
 #include "devserver/server/wire.h"
-#include "devserver/store/account_store.h"
-#include "devserver/store/database.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
-#include "devserver/nationwar/escort_handlers.h"
-#include "devserver/nationwar/conquest_award_handlers.h"
-#include "devserver/nationwar/conquest_barrier_handlers.h"
-#include "devserver/nationwar/conquest_map_handlers.h"
-#include "devserver/nationwar/conquest_state_handlers.h"
-#include "devserver/nationwar/country_task_handlers.h"
-#include "devserver/nationwar/conquest_title_handlers.h"
-#include "devserver/nationwar/conquest_visit_handlers.h"
-#include "devserver/nationwar/nation_war_handlers.h"
-#include "devserver/nationwar/war_situation_handlers.h"
+#include "devserver/shop/card_handlers.h"
+#include "devserver/shop/condition_gift_handlers.h"
+#include "devserver/shop/horse_soul_count_handlers.h"
+#include "devserver/shop/pay_gift_handlers.h"
+#include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/quick_buy_handlers.h"
+#include "devserver/shop/store_handlers.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/descendant_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/friend_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/social/paid_chat_handlers.h"
 #include "devserver/social/polled_chat_handlers.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -99,15 +101,14 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
-#include "devserver/chat_bridge.h"
-#include "devserver/legion/legion_store.h"
-
 #include <httplib.h>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <shared_mutex>
 #include <strings.h>
 #include <thread>
 
@@ -195,6 +196,67 @@ Answered RefuseSign(std::string_view name, std::string_view sign)
     answered.status = 403;
     return answered;
 }
+// The readers' connections, each lent to one answer at a time and opened as answers need them, a few at most:
+// more would only share the cores and the write-ahead log's read marks (a reader that finds none free waits
+// for one in growing sleeps). An in-memory database has none: its requests are all answered by the writer.
+class ReaderPool final
+{
+public:
+    void Open(std::filesystem::path databaseFile)
+    {
+        std::lock_guard lock(mutex);
+        file = std::move(databaseFile);
+    }
+
+    [[nodiscard]] std::unique_ptr<Database> Take()
+    {
+        std::filesystem::path opening;
+        {
+            std::unique_lock lock(mutex);
+            if (file.empty())
+                return nullptr;
+            returned.wait(lock, [this] { return lent < MaxReaders; });
+            ++lent;
+            if (!idle.empty())
+            {
+                std::unique_ptr<Database> reader = std::move(idle.back());
+                idle.pop_back();
+                return reader;
+            }
+            opening = file;
+        }
+        auto opened = Database::OpenReader(opening);
+        if (!opened)
+        {
+            LogError("devserver: " + opened.error().message);
+            Give(nullptr);
+            return nullptr;
+        }
+        return std::move(*opened);
+    }
+
+    // Back from its answer (null: none could be opened).
+    void Give(std::unique_ptr<Database> reader)
+    {
+        {
+            std::lock_guard lock(mutex);
+            --lent;
+            if (reader)
+                idle.push_back(std::move(reader));
+        }
+        returned.notify_one();
+    }
+
+private:
+    static constexpr std::size_t MaxReaders = 4;
+
+    std::mutex mutex;
+    std::condition_variable returned;
+    std::filesystem::path file;
+    std::vector<std::unique_ptr<Database>> idle;
+    std::size_t lent = 0;
+};
+constexpr int CheckpointPages = 1000; // as SQLite's own automatic checkpoints
 } // namespace
 
 Result<DevServerOptions> DevServerOptions::FromSettings()
@@ -236,7 +298,7 @@ struct DevServer::Impl
         RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
-        RegisterMainDataHandlers(table, options.descendantClock);
+        RegisterMainDataHandlers(table, options.descendantClock, options.cardClock);
         RegisterFacadeHandlers(table);
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
@@ -296,37 +358,38 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
-        RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
+        RegisterConquestMapHandlers(table);                 // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
-        RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterConquestStateHandlers(table);                        // after the conquest map's
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
-        RegisterDonationHandlers(table, true); // the donation events run all the time; their inits replace the main city's
+        RegisterDonationHandlers(table,
+                                 true); // the donation events run all the time; their inits replace the main city's
         RegisterTaskHandlers(table);
-        RegisterConquestTitleHandlers(table); // after the conquest state handlers
+        RegisterConquestTitleHandlers(table);               // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
-        RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
-        RegisterPolledChatHandlers(table); // after the mail and chat handlers' plain "doChat"
+        RegisterPaidChatHandlers(table, chatGrants);        // after the mail and chat handlers' plain "DoNewChat"
+        RegisterPolledChatHandlers(table);                  // after the mail and chat handlers' plain "doChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
         SetMeleeLastSeason(options.meleeLastSeason);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
-        RegisterCardHandlers(table, options.cardClock); // after the payment, pay-gift and main-data handlers
+        RegisterCardHandlers(table, options.cardClock);         // after the payment and pay-gift handlers
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterTestBattleHandlers(table, options.levelFolder);
         RegisterTomorrowGiftHandlers(options.tomorrowGift);
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                                  : options.carnival); // replaces the city's list
+                                                                 : options.carnival); // replaces the city's list
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -374,7 +437,7 @@ struct DevServer::Impl
             return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
 
         const std::optional<PreparedHash> prepared = PreparePassword(name, headers, body);
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         // A first connect is signed under the default key. One without a sign is still served: it only opens a
         // session, and every request of that session must be signed.
         if (name == RequestName::FirstConnect && !header("sign").empty() &&
@@ -408,10 +471,79 @@ struct DevServer::Impl
         const std::optional<ReplyOverride> next = nextReplies.Take(name);
         if (next && next->code != 0)
             return Refuse(name, next->code, next->text);
-        RequestContext context{name,      *message, *session, *accounts,
-                               *database, remote,   headers,  &options.starterGenerals, &options.newRole,
-                               &options.stamina, prepared ? &*prepared : nullptr, &weaponModels};
-        HandlerReply reply = AnswerInTransaction(entry->handler, context);
+        if (entry->readsFirst)
+        {
+            if (std::optional<Answered> read = AnswerOnAReader(*entry, *session, *message, headers, remote, next, lock))
+                return std::move(*read);
+            session = sessions.Find(header("Session")); // the lock was let go meanwhile
+            if (!session)
+                return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
+        }
+        RequestContext context{name,
+                               *message,
+                               *session,
+                               *accounts,
+                               *database,
+                               remote,
+                               headers,
+                               &options.starterGenerals,
+                               &options.newRole,
+                               &options.stamina,
+                               prepared ? &*prepared : nullptr,
+                               &weaponModels};
+        return Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
+    }
+
+    // A request that usually only reads is answered on a reader without the lock, beside the writer and the
+    // other readers: it sees only its session's copy, the options and the table, which no request changes.
+    // One that would write gives up with nothing done (nullopt, `lock` held again) and the writer answers it.
+    std::optional<Answered> AnswerOnAReader(const HandlerTable::Entry& entry, const Session& session,
+                                            std::span<const uint8_t> message, const HeaderList& headers,
+                                            std::string_view remote, const std::optional<ReplyOverride>& next,
+                                            std::unique_lock<FairMutex>& lock)
+    {
+        const std::string_view name = FindHeader(headers, "URL");
+        Session copy = session; // the table's own may go while the lock is let go
+        lock.unlock();
+        std::optional<Answered> answered;
+        if (std::unique_ptr<Database> reader = readers.Take())
+        {
+            {
+                std::shared_lock shared(tableGuard);
+                AccountStore readerAccounts(*reader);
+                RequestContext context{name,
+                                       message,
+                                       copy,
+                                       readerAccounts,
+                                       *reader,
+                                       remote,
+                                       headers,
+                                       &options.starterGenerals,
+                                       &options.newRole,
+                                       &options.stamina,
+                                       nullptr,
+                                       &weaponModels};
+                try
+                {
+                    answered = Finished(name, headers, AnswerOnReader(entry.handler, context), next, copy.key);
+                    answeredOnReaders.fetch_add(1, std::memory_order_relaxed);
+                }
+                catch (const WriteRefused&)
+                {
+                }
+            }
+            readers.Give(std::move(reader));
+        }
+        if (!answered)
+            lock.lock();
+        return answered;
+    }
+
+    // What the handler's reply becomes on the wire (still to be enciphered under `key`).
+    Answered Finished(std::string_view name, const HeaderList& headers, HandlerReply reply,
+                      const std::optional<ReplyOverride>& next, const Digest16& key) const
+    {
+        const auto header = [&headers](std::string_view k) { return FindHeader(headers, k); };
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
         std::vector<uint8_t> out = std::move(reply.message);
@@ -430,7 +562,7 @@ struct DevServer::Impl
         if (out.size() > options.maxReplyBytes)
             return Refuse(name, ServerCode::unkownError, "the reply is too large");
         Answered answered{std::move(out)};
-        answered.sealKey = session->key;
+        answered.sealKey = key;
         return answered;
     }
 
@@ -441,9 +573,8 @@ struct DevServer::Impl
         std::lock_guard lock(mutex);
         if (!database)
             return std::nullopt;
-        const Session* session = sessions.FindIf([&](const Session& s) {
-            return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId;
-        });
+        const Session* session = sessions.FindIf(
+            [&](const Session& s) { return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId; });
         if (!session)
             return std::nullopt;
         ChatPlayer player;
@@ -456,7 +587,8 @@ struct DevServer::Impl
 
     DevServerOptions options;
     const WeaponModels weaponModels; // read once, from the options' actor table
-    FairMutex mutex; // guards everything below but the HTTP server itself; granted in arrival order
+    FairMutex mutex;                 // guards everything below but the HTTP server itself; granted in arrival order
+    std::shared_mutex tableGuard;    // held shared by the answers on readers, alone (with `mutex`) by table changes
     HandlerTable table;
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
@@ -467,6 +599,28 @@ struct DevServer::Impl
     SessionTable sessions;
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
+    ReaderPool readers; // of the database's file; closed before the writer
+    std::atomic<uint64_t> answeredOnReaders{0};
+    // Copying the write-ahead log back into the file syncs the disk: in a commit under the lock, one in a few
+    // hundred held every request behind it for 10 to 20 ms. A connection of its own does it after an answer.
+    std::unique_ptr<Database> checkpointer;
+    std::mutex checkpointing; // taken by one answer at a time; the others go on
+    int checkpointedAt = 0;   // the log's pages when it was last copied
+
+    void CheckpointIfDue()
+    {
+        std::unique_lock guard(checkpointing, std::try_to_lock);
+        if (!guard || !checkpointer)
+            return;
+        const int pages = database->WalPages();
+        if (pages < checkpointedAt)
+            checkpointedAt = 0; // the writer started the log anew
+        if (pages - checkpointedAt < CheckpointPages)
+            return;
+        if (auto copied = checkpointer->Checkpoint(); !copied)
+            LogError("devserver: " + copied.error().message);
+        checkpointedAt = pages;
+    }
 
     std::mutex lifecycle; // Start and Stop
     ConnectionCounters counters;
@@ -521,6 +675,15 @@ Result<int> DevServer::Start()
             auto accounts = std::make_unique<AccountStore>(**database);
             if (auto prepared = accounts->Prepare(impl->options.zones); !prepared)
                 return unusable(prepared.error());
+            if (!inMemory)
+            {
+                auto checkpointer = Database::Open(file);
+                if (!checkpointer)
+                    return unusable(checkpointer.error());
+                (*database)->LeaveCheckpoints();
+                impl->checkpointer = std::move(*checkpointer);
+                impl->readers.Open(file);
+            }
             impl->database = std::move(*database);
             impl->accounts = std::move(accounts);
         }
@@ -545,6 +708,7 @@ Result<int> DevServer::Start()
                      Answered reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
                      if (reply.sealKey)
                          reply.body = Wire::MessageReply(reply.body, *reply.sealKey);
+                     self->CheckpointIfDue();
                      self->counters.answeringMicros += static_cast<uint64_t>(
                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
                              .count());
@@ -639,6 +803,11 @@ ConnectionCounts DevServer::Connections() const
     return impl->counters.Snapshot();
 }
 
+uint64_t DevServer::AnsweredOnReaders() const
+{
+    return impl->answeredOnReaders.load(std::memory_order_relaxed);
+}
+
 std::string DevServer::Url() const
 {
     return "http://" + std::string(Host) + ":" + std::to_string(impl->port) + "/";
@@ -652,12 +821,14 @@ ResourceStore& DevServer::Resources()
 bool DevServer::Register(std::string name, Handler handler, Access access)
 {
     std::lock_guard lock(impl->mutex);
+    std::lock_guard table(impl->tableGuard);
     return impl->table.Register(std::move(name), std::move(handler), access);
 }
 
 void DevServer::Replace(std::string name, Handler handler, Access access)
 {
     std::lock_guard lock(impl->mutex);
+    std::lock_guard table(impl->tableGuard);
     impl->table.Replace(std::move(name), std::move(handler), access);
 }
 
@@ -760,10 +931,11 @@ Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legion
     if (!impl->database)
         return MakeError("the server is not started");
     const auto& clock = impl->options.legionWarClock;
-    const int64_t now = clock ? clock()
-                              : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
+    const int64_t now =
+        clock
+            ? clock()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
 }
 

@@ -7,11 +7,11 @@
 #include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/event_handlers.h"
-#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/shop/tomorrow_gift_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
@@ -161,6 +161,8 @@ public:
     [[nodiscard]] int Port() const;
     /// What the connections did so far, over every Start.
     [[nodiscard]] ConnectionCounts Connections() const;
+    /// The answers given on a reader beside other readers (requests that usually only read, and did).
+    [[nodiscard]] uint64_t AnsweredOnReaders() const;
     /// "http://127.0.0.1:<port>/", the address the client posts to.
     [[nodiscard]] std::string Url() const;
 

@@ -10,9 +10,13 @@
 #include "protocol/codec.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/login.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
 #include "testing/scoped_temp_dir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -549,6 +553,78 @@ TEST(DevServerLifecycleTest, AccountsOutliveTheServerInItsDataFolder)
         EXPECT_FALSE(server.IsRunning());
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "devserver.sqlite"));
+}
+TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLatestCommit)
+{
+    const ScopedTempDir temp("zev-devserver");
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.dataFolder = temp.path() / "data";
+    options.starterGenerals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}};
+    DevServer server(options);
+    auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    TestClient client(*port);
+    ASSERT_TRUE(client.FirstConnect());
+    ASSERT_TRUE(client.Login("zhaoyun", "changban"));
+    ZevLoginZoneRequest zone;
+    zone.zone = Text("s1");
+    ASSERT_EQ(client.Request(RequestName::DoChooseZone, Serialize(zone)).Code(), 0);
+    ZevSetNicknameRequest nick;
+    nick.nickname = Text("zilong");
+    ASSERT_EQ(client.Request(RequestName::ConfirmNickName, Serialize(nick)).Code(), 0);
+    const auto sync = [&client]
+    {
+        ZevMainPBRespExt ext;
+        EXPECT_TRUE(client.Open(client.Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})), ext))
+            << client.last.Code();
+        return ext;
+    };
+
+    const ZevMainPBRespExt first = sync(); // sets the player up: answered by the writer
+    EXPECT_EQ(server.AnsweredOnReaders(), 0u);
+    const ZevMainPBRespExt second = sync();
+    EXPECT_EQ(server.AnsweredOnReaders(), 1u);
+    ASSERT_TRUE(first.resp && first.resp->playerInfo && second.resp && second.resp->playerInfo);
+    EXPECT_EQ(Serialize(*second.resp->playerInfo), Serialize(*first.resp->playerInfo));
+    const auto names = [](const ZevMainPBRespExt& ext)
+    {
+        std::vector<std::string> out;
+        for (const auto& general : ext.wuJiangs)
+            out.push_back(general->name.str());
+        return out;
+    };
+    EXPECT_EQ(names(second), (std::vector<std::string>{"wujiang_guanyu", "wujiang_zhangfei"}));
+    EXPECT_EQ(names(second), names(first));
+
+    MailToSend mail;
+    mail.title = "from the writer";
+    ASSERT_TRUE(server.SendMail("zhaoyun", mail));
+    const ZevMainPBRespExt third = sync();
+    EXPECT_EQ(server.AnsweredOnReaders(), 2u);
+    const auto titles = [](const ZevMainPBRespExt& ext)
+    {
+        std::vector<std::string> out;
+        if (ext.mails)
+            for (const auto& m : ext.mails->mails)
+                out.push_back(m->title.str());
+        return out;
+    };
+    std::vector<std::string> expected = titles(second);
+    expected.insert(expected.begin(), "from the writer");
+    std::vector<std::string> got = titles(third);
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(DevServerTest, AnInMemoryDatabaseAnswersEverythingOnTheWriter)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    ASSERT_TRUE(client->Login("zhaoyun", "changban"));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(client->Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})).Code(), 0);
+    EXPECT_EQ(server->AnsweredOnReaders(), 0u);
 }
 } // namespace
 } // namespace zev::devserver

@@ -47,6 +47,12 @@ void HandlerTable::ReadsPassword(std::string_view name, PasswordReader reader)
         it->second.passwordOf = std::move(reader);
 }
 
+void HandlerTable::ReadsFirst(std::string_view name)
+{
+    if (const auto it = entries.find(name); it != entries.end())
+        it->second.readsFirst = true;
+}
+
 const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
 {
     const auto it = entries.find(name);
@@ -83,6 +89,36 @@ HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context
     if (db.InTransaction())
         if (auto undone = db.Execute("ROLLBACK"); !undone)
             LogError("devserver: \"" + name + "\" cannot roll back: " + undone.error().message);
+    return reply;
+}
+
+HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context)
+{
+    const std::string name(context.name);
+    Database& db = context.database;
+    // One snapshot for the whole answer, as the writer's transaction gives.
+    if (auto begun = db.Execute("BEGIN"); !begun)
+    {
+        LogError("devserver: \"" + name + "\" cannot begin its read: " + begun.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    HandlerReply reply;
+    try
+    {
+        reply = handler(context);
+    }
+    catch (const WriteRefused&)
+    {
+        (void)db.Execute("ROLLBACK");
+        throw;
+    }
+    catch (const std::exception& e)
+    {
+        LogError("devserver: the handler of \"" + name + "\" failed: " + e.what());
+        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    if (auto ended = db.Execute("ROLLBACK"); !ended)
+        LogError("devserver: \"" + name + "\" cannot end its read: " + ended.error().message);
     return reply;
 }
 

@@ -98,6 +98,11 @@ using PasswordReader = std::function<std::optional<PasswordUse>(std::span<const 
 /// error reply or an exception (logged, code 923), so a handler that fails half way leaves nothing written.
 [[nodiscard]] HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context);
 
+/// Answers the request with its handler in one read transaction of a reader (Database::OpenReader). A handler
+/// that would write throws WriteRefused out of it with nothing done, and the request must be answered by
+/// AnswerInTransaction on the writer instead. Other failures answer as AnswerInTransaction's do.
+[[nodiscard]] HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context);
+
 /// Code 908 naming the request and what was wrong with its message.
 [[nodiscard]] HandlerReply BadRequestReply(const RequestContext& context, std::string_view why);
 
@@ -123,6 +128,7 @@ public:
         Handler handler;
         Access access = Access::Account;
         PasswordReader passwordOf; // set for the requests that hash a password
+        bool readsFirst = false;   // tried on a reader beside other readers before the writer answers it
     };
 
     /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
@@ -151,6 +157,9 @@ public:
                           return reader(request);
                       });
     }
+
+    /// Says that a registered request usually only reads: it is tried on a reader first (see AnswerOnReader).
+    void ReadsFirst(std::string_view name);
 
     /// The names a second registration was refused for, in order.
     [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }

@@ -5,6 +5,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "engine/base/log.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -63,6 +64,37 @@ TEST(HandlerTableTest, TheServerRegistersEveryRequestNameOnce)
     }();
     EXPECT_FALSE(server.Register("PVEBattleEnd", Answering(940)));
     server.Replace("PVEBattleEnd", Answering(940));
+}
+TEST(HandlerTableTest, AnAnswerOnAReaderThatWouldWriteGivesUpWithNothingDone)
+{
+    ScopedTempDir dir{"zev-handler-table"};
+    const auto file = dir.path() / "devserver.sqlite";
+    auto writer = Database::Open(file);
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE((*writer)->ExecuteScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (5);"));
+    auto reader = Database::OpenReader(file);
+    ASSERT_TRUE(reader);
+    AccountStore accounts(**reader);
+    Session session;
+    const HeaderList headers;
+    RequestContext context{"ask", {}, session, accounts, **reader, "127.0.0.1", headers};
+    const auto read = [](RequestContext& c)
+    {
+        auto rows = c.database.Query("SELECT v FROM t");
+        return rows && rows->size() == 1 ? HandlerReply::Error(static_cast<int32_t>(900 + SqlInt(rows->at(0).at(0))))
+                                         : HandlerReply::Error(999);
+    };
+    const auto readThenWrite = [&read](RequestContext& c)
+    {
+        (void)read(c);
+        (void)c.database.Execute("INSERT INTO t VALUES (6)");
+        return HandlerReply::Error(998);
+    };
+    EXPECT_EQ(AnswerOnReader(read, context).code, 905);
+    EXPECT_THROW((void)AnswerOnReader(readThenWrite, context), WriteRefused);
+    EXPECT_FALSE((*reader)->InTransaction()) << "its read ended";
+    ASSERT_TRUE((*writer)->Execute("UPDATE t SET v = 7"));
+    EXPECT_EQ(AnswerOnReader(read, context).code, 907) << "the next answer reads afresh";
 }
 } // namespace
 } // namespace zev::devserver

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,18 +33,23 @@ constexpr int32_t MonthCardDays = 30;
 constexpr int32_t DailyGold = 100; // a card's daily reward
 constexpr const char* FundId = "fund_1";
 constexpr int32_t FundLevels[][2] = {{10, 100}, {20, 200}, {30, 300}, {40, 400}}; // level, gold
-constexpr int32_t VipLevels = VipRules::MaxLevel; // one level gift a level
+constexpr int32_t VipLevels = VipRules::MaxLevel;                                 // one level gift a level
 
 using Clock = std::shared_ptr<const std::function<int64_t()>>;
 
-int64_t Today(const Clock& clock)
+int64_t TodayOn(const std::function<int64_t()>& clock)
 {
     const int64_t ms =
-        *clock
-            ? (*clock)()
+        clock
+            ? clock()
             : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                   .count();
     return ServerDayOf(ms);
+}
+
+int64_t Today(const Clock& clock)
+{
+    return TodayOn(*clock);
 }
 
 struct Card
@@ -141,24 +147,36 @@ Result<Ref<LifeTimeCardResp>> LifeTimeCardOf(Database& db, int64_t accountId, co
     return resp;
 }
 
+// The keys of one kind of claim the player took, read at once.
+Result<std::set<std::string>> ClaimedKeys(Database& db, int64_t accountId, const std::string& zone, const char* kind)
+{
+    auto rows = db.Query("SELECT key FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ?",
+                         {accountId, zone, std::string(kind)});
+    if (!rows)
+        return rows.error();
+    std::set<std::string> keys;
+    for (const SqlRow& row : *rows)
+        keys.insert(SqlText(row[0]));
+    return keys;
+}
+
 Result<Ref<ZevGrowthFundResp>> FundOf(Database& db, int64_t accountId, const std::string& zone)
 {
     auto card = LoadCard(db, accountId, zone, "fund");
     if (!card)
         return card.error();
+    auto claimed = ClaimedKeys(db, accountId, zone, "RewardGrowthFund");
+    if (!claimed)
+        return claimed.error();
     auto fund = MakeRef<ZevGrowthFundResp>();
     fund->id = Text(FundId);
     fund->isBought = card->bought;
     for (const auto& [level, gold] : FundLevels)
     {
-        auto claimed =
-            Claimed(db, accountId, zone, "RewardGrowthFund", std::string(FundId) + "/" + std::to_string(level));
-        if (!claimed)
-            return claimed.error();
         auto item = MakeRef<ZevGrowthFundLevelItem>();
         item->level = level;
         item->gold = gold;
-        item->status = !card->bought ? 0 : *claimed ? 2 : 1;
+        item->status = !card->bought ? 0 : claimed->contains(std::string(FundId) + "/" + std::to_string(level)) ? 2 : 1;
         fund->levelItems.Add(item);
     }
     return fund;
@@ -172,7 +190,13 @@ Result<int64_t> VipPointsOf(Database& db, int64_t accountId, const std::string& 
     return rows->empty() ? 0 : SqlInt(rows->front()[0]);
 }
 
-Result<void> AddVipGifts(Database& db, int64_t accountId, const std::string& zone, ZevMainPBRespExt& ext)
+struct VipGifts
+{
+    Ref<ZevVIPGiftResp> daily;
+    Ref<ZevVIPLevelGiftResp> levels;
+};
+
+Result<VipGifts> VipGiftsOf(Database& db, int64_t accountId, const std::string& zone)
 {
     auto points = VipPointsOf(db, accountId, zone);
     if (!points)
@@ -181,24 +205,23 @@ Result<void> AddVipGifts(Database& db, int64_t accountId, const std::string& zon
     auto received = Claimed(db, accountId, zone, "RewardVIPGift", "");
     if (!received)
         return received.error();
-    ext.vipGiftResp = MakeRef<ZevVIPGiftResp>();
-    ext.vipGiftResp->received = *received;
-    ext.vipGiftResp->rewardItemList.Add(Gold(20 * (vip > 0 ? vip : 1)));
-    ext.vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+    auto bought = ClaimedKeys(db, accountId, zone, "RewardVIPLevelGift");
+    if (!bought)
+        return bought.error();
+    VipGifts gifts{MakeRef<ZevVIPGiftResp>(), MakeRef<ZevVIPLevelGiftResp>()};
+    gifts.daily->received = *received;
+    gifts.daily->rewardItemList.Add(Gold(20 * (vip > 0 ? vip : 1)));
     for (int32_t level = 1; level <= VipLevels; ++level)
     {
-        auto bought = Claimed(db, accountId, zone, "RewardVIPLevelGift", std::to_string(level));
-        if (!bought)
-            return bought.error();
         auto gift = MakeRef<ZevVIPLevelGiftItem>();
         gift->vipLevel = level;
-        gift->status = *bought ? 2 : vip >= level ? 1 : 0;
+        gift->status = bought->contains(std::to_string(level)) ? 2 : vip >= level ? 1 : 0;
         gift->oriPrice = 200 * level;
         gift->nowPrice = 100 * level;
         gift->rewardItems.Add(Gold(150 * level));
-        ext.vipLevelGiftResp->items.Add(gift);
+        gifts.levels->items.Add(gift);
     }
-    return {};
+    return gifts;
 }
 
 // The recharge window's rows: the plain gold rows and the items that buy the cards and the fund, each with its
@@ -436,31 +459,38 @@ Result<void> CheckOrderCards(const Clock& shared, RequestContext& context, const
     return {};
 }
 
-Result<void> SyncMainInfoCards(const Clock& shared, RequestContext& context, const PlayerScope& p,
-                               ZevMainPBRespExt& ext)
-{
-    const int64_t today = Today(shared);
-    auto month = MonthCardOf(context.database, p.accountId, p.zone, today);
-    if (!month)
-        return month.error();
-    auto life = LifeTimeCardOf(context.database, p.accountId, p.zone, today);
-    if (!life)
-        return life.error();
-    auto fund = FundOf(context.database, p.accountId, p.zone);
-    if (!fund)
-        return fund.error();
-    ext.monthCard = *month;
-    ext.lifeTimeCardResp = *life;
-    ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
-    ext.growthFundResps.Add(*fund);
-    AddCardItems(ext);
-    return AddVipGifts(context.database, p.accountId, p.zone, ext);
-}
 } // namespace
 
 int64_t ServerDayOf(int64_t ms)
 {
     return ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs);
+}
+
+Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone,
+                             const std::function<int64_t()>& clock, ZevMainPBRespExt& ext)
+{
+    const int64_t today = TodayOn(clock);
+    // Everything is read before anything is set: a part that cannot be read leaves the reply as it was.
+    auto month = MonthCardOf(db, accountId, zone, today);
+    if (!month)
+        return month.error();
+    auto life = LifeTimeCardOf(db, accountId, zone, today);
+    if (!life)
+        return life.error();
+    auto fund = FundOf(db, accountId, zone);
+    if (!fund)
+        return fund.error();
+    auto vip = VipGiftsOf(db, accountId, zone);
+    if (!vip)
+        return vip.error();
+    ext.monthCard = *month;
+    ext.lifeTimeCardResp = *life;
+    ext.growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
+    ext.growthFundResps.Add(*fund);
+    AddCardItems(ext);
+    ext.vipGiftResp = vip->daily;
+    ext.vipLevelGiftResp = vip->levels;
+    return {};
 }
 
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
@@ -483,11 +513,5 @@ void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
                                  table, check,
                                  [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
                                  { return CheckOrderCards(shared, context, p, reply); }));
-    table.Replace(
-        "syncMainInfo",
-        Wrapped<ZevMainPBRespExt>(table, "syncMainInfo",
-                                  [shared](RequestContext& context, const PlayerScope& p, ZevMainPBRespExt& ext)
-                                  { return SyncMainInfoCards(shared, context, p, ext); }),
-        Access::Account);
 }
 } // namespace zev::devserver

@@ -6,6 +6,11 @@
 #include <functional>
 #include <string>
 
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
 namespace zev::devserver
 {
 class Database;
@@ -16,11 +21,16 @@ class HandlerTable;
 /// its gift pack offered), type 5 the lifetime card (its gift pack offered), type 2 marks the growth fund bought;
 /// the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server day while days are
 /// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states,
-/// "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level, and
-/// the main data carries them with the VIP gifts, the VIP level gifts and the fund as the player took them.
-/// Registered after the payment, pay-gift and main-data handlers, whose answers of these names it replaces.
+/// and "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level.
+/// Registered after the payment and pay-gift handlers, whose answers of these names it replaces.
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock);
 
 /// The day number of a clock reading in milliseconds.
 [[nodiscard]] int64_t ServerDayOf(int64_t ms);
+
+/// The main data's part of the cards on the server day of `clock` (as above): the card states, the recharge
+/// rows, the fund and the VIP gifts and level gifts as the player took them. All of them or, when one cannot be
+/// read, none.
+[[nodiscard]] Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone,
+                                           const std::function<int64_t()>& clock, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

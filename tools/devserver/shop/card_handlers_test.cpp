@@ -4,6 +4,7 @@
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/store/player_store.h"
+#include "protocol/codec.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/requests.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -111,7 +114,7 @@ protected:
     void SetUp() override
     {
         Open("sun");
-        RegisterMainDataHandlers(table);
+        RegisterMainDataHandlers(table, {}, [this] { return now; });
         RegisterPaymentHandlers(table);
         RegisterCardHandlers(table, [this] { return now; });
         session.zone = "zone1";
@@ -141,6 +144,42 @@ TEST_F(RechargeRowsTest, TheMainDataListsTheGoldRowsAndTheCardItemsWithTheirPric
     }
     EXPECT_EQ(seen["gold_60"], 1); // the sample's row, listed by id alone, completed in place
     EXPECT_EQ(seen["gold_300"], 1);
+}
+
+TEST_F(RechargeRowsTest, TheMainDataMarksTheFundLevelsAndVipLevelGiftsThePlayerTook)
+{
+    Buy(4); // the fund
+    for (const auto& [kind, key] : std::vector<std::pair<std::string, std::string>>{
+             {"RewardGrowthFund", "fund_1/20"}, {"RewardVIPLevelGift", "2"}, {"RewardVIPGift", ""}})
+        ASSERT_TRUE(database->Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                                      {*session.accountId, std::string("zone1"), kind, key}));
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_EQ(main.growthFundResps.Count(), 1u);
+    std::map<int32_t, int32_t> fund;
+    for (const auto& level : main.growthFundResps[0]->levelItems)
+        fund[level->level] = level->status;
+    EXPECT_EQ(fund, (std::map<int32_t, int32_t>{{10, 1}, {20, 2}, {30, 1}, {40, 1}}));
+    ASSERT_TRUE(main.vipGiftResp && main.vipLevelGiftResp);
+    EXPECT_TRUE(main.vipGiftResp->received);
+    for (const auto& gift : main.vipLevelGiftResp->items)
+        EXPECT_EQ(gift->status == 2, gift->vipLevel == 2) << gift->vipLevel;
+}
+
+TEST_F(RechargeRowsTest, ACardPartThatCannotBeReadLeavesAllOfItsFieldsAsTheyWere)
+{
+    // The VIP points are read last: the cards read before them must not reach the reply either.
+    ASSERT_TRUE(database->Execute("DROP TABLE player_vip"));
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.resp && main.resp->playerInfo) << "the rest of the main data answers";
+    const auto sample = BuildMainData(PlayerState{});
+    ASSERT_TRUE(main.monthCard && main.lifeTimeCardResp && main.vipGiftResp && main.vipLevelGiftResp);
+    EXPECT_EQ(Serialize(*main.monthCard), Serialize(*sample->monthCard));
+    EXPECT_EQ(Serialize(*main.lifeTimeCardResp), Serialize(*sample->lifeTimeCardResp));
+    EXPECT_EQ(Serialize(*main.vipGiftResp), Serialize(*sample->vipGiftResp));
+    EXPECT_EQ(Serialize(*main.vipLevelGiftResp), Serialize(*sample->vipLevelGiftResp));
+    ASSERT_EQ(main.growthFundResps.Count(), sample->growthFundResps.Count());
+    EXPECT_EQ(Serialize(*main.growthFundResps[0]), Serialize(*sample->growthFundResps[0]));
+    EXPECT_EQ(main.gifts.Count(), sample->gifts.Count()) << "no recharge row is added";
 }
 
 TEST_F(CardHandlersTest, TheLifetimeCardAndTheFundAreGrantedByTheirItems)

@@ -2,6 +2,7 @@
 
 #include "engine/platform/fs.h"
 
+#include <atomic>
 #include <sqlite3.h>
 #include <string>
 #include <unordered_map>
@@ -39,6 +40,14 @@ Error DbError(sqlite3* db, std::string_view what)
 struct Database::Impl
 {
     sqlite3* db = nullptr;
+    bool reader = false;
+    std::atomic<int> walPages{0};
+
+    static int OnCommit(void* self, sqlite3*, const char*, int pages)
+    {
+        static_cast<Impl*>(self)->walPages.store(pages, std::memory_order_relaxed);
+        return SQLITE_OK;
+    }
     // Preparing is a good part of a small statement's cost; each text is prepared once. A call uses its
     // statement to the end before it returns, so no two calls share one at a time.
     std::unordered_map<std::string, Stmt> statements;
@@ -61,6 +70,8 @@ struct Database::Impl
             cached = statements.emplace(std::string(sql), Stmt(made)).first;
         }
         sqlite3_stmt* raw = cached->second.get();
+        if (reader && !sqlite3_stmt_readonly(raw))
+            throw WriteRefused{};
         Lease stmt(raw);
         if (static_cast<std::size_t>(sqlite3_bind_parameter_count(raw)) != params.size())
             return MakeError("a statement takes " + std::to_string(sqlite3_bind_parameter_count(raw)) +
@@ -109,6 +120,16 @@ Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& fi
         !wal)
         return wal.error();
     return database;
+}
+
+Result<std::unique_ptr<Database>> Database::OpenReader(const std::filesystem::path& file)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->reader = true;
+    if (sqlite3_open_v2(file.c_str(), &impl->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        return DbError(impl->db, "cannot open the database " + file.string() + " to read");
+    sqlite3_busy_timeout(impl->db, 2000);
+    return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
 
 Result<std::unique_ptr<Database>> Database::OpenInMemory()
@@ -184,6 +205,8 @@ Result<std::vector<SqlRow>> Database::Query(std::string_view sql, const std::vec
 
 Result<void> Database::ExecuteScript(const std::string& sql)
 {
+    if (impl->reader)
+        throw WriteRefused{}; // a script is the schema's, and may write
     if (sqlite3_exec(impl->db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return DbError(impl->db, "a script failed");
     return {};
@@ -197,6 +220,23 @@ int64_t Database::LastInsertId() const
 bool Database::InTransaction() const
 {
     return sqlite3_get_autocommit(impl->db) == 0;
+}
+
+void Database::LeaveCheckpoints()
+{
+    sqlite3_wal_hook(impl->db, &Impl::OnCommit, impl.get()); // in place of the automatic checkpoints
+}
+
+int Database::WalPages() const
+{
+    return impl->walPages.load(std::memory_order_relaxed);
+}
+
+Result<void> Database::Checkpoint()
+{
+    if (sqlite3_wal_checkpoint_v2(impl->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        return DbError(impl->db, "cannot copy the write-ahead log into the file");
+    return {};
 }
 
 Savepoint::Savepoint(Database& database, std::string name)

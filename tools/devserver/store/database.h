@@ -18,6 +18,12 @@ using SqlRow = std::vector<SqlValue>;
 
 /// The server's SQLite database. Outside input reaches a statement only as a bound parameter.
 /// Not thread-safe: the server calls it under its own lock.
+/// Thrown by a reader's statement that would write: the work it belongs to has to be done on the writer.
+/// Not a std::exception, so that no handler's catch takes it for a failure.
+struct WriteRefused
+{
+};
+
 class Database final
 {
 public:
@@ -27,6 +33,9 @@ public:
 
     /// Creates the file (and its folder) when missing.
     [[nodiscard]] static Result<std::unique_ptr<Database>> Open(const std::filesystem::path& file);
+    /// A connection that only reads the file a writer opened, beside the writer and other readers. A statement
+    /// that would write (or a script) throws WriteRefused before it runs.
+    [[nodiscard]] static Result<std::unique_ptr<Database>> OpenReader(const std::filesystem::path& file);
     [[nodiscard]] static Result<std::unique_ptr<Database>> OpenInMemory();
 
     /// One statement with its parameters bound in order (the ? placeholders).
@@ -37,6 +46,14 @@ public:
     [[nodiscard]] int64_t LastInsertId() const;
     /// Whether a transaction is open (a request's, or a savepoint outside one).
     [[nodiscard]] bool InTransaction() const;
+
+    /// Of a file's writer: its commits no longer copy the write-ahead log back into the file (which syncs the
+    /// disk); another connection's Checkpoint does, when WalPages says the log has grown.
+    void LeaveCheckpoints();
+    /// The pages in the write-ahead log after the writer's last commit (0 before LeaveCheckpoints); any thread.
+    [[nodiscard]] int WalPages() const;
+    /// Copies what it can of the write-ahead log into the file without waiting for anyone.
+    [[nodiscard]] Result<void> Checkpoint();
 
 private:
     struct Impl; // keeps <sqlite3.h> out of every includer

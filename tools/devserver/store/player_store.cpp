@@ -26,7 +26,8 @@ int64_t Today()
 // What the player spent on `day`, 0 when his stored spending is of another day.
 Result<int64_t> SpentOn(Database& db, int64_t accountId, const std::string& zone, int64_t day)
 {
-    auto rows = db.Query("SELECT day, spent FROM player_spend_days WHERE account_id = ? AND zone = ?", {accountId, zone});
+    auto rows =
+        db.Query("SELECT day, spent FROM player_spend_days WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
     if (rows->empty() || SqlInt((*rows)[0][0]) != day)
@@ -153,7 +154,8 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
                 return r;
             if (auto r = database.Execute(
                     "INSERT INTO player_stamina (account_id, zone, power, max_power) VALUES (?, ?, ?, ?) "
-                    "ON CONFLICT (account_id, zone) DO UPDATE SET power = excluded.power, max_power = excluded.max_power",
+                    "ON CONFLICT (account_id, zone) DO UPDATE SET power = excluded.power, max_power = "
+                    "excluded.max_power",
                     {accountId, zoneName, int64_t{std::max(0, state.power)}, int64_t{std::max(0, state.maxPower)}});
                 !r)
                 return r;
@@ -175,9 +177,16 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
 }
 Result<void> PlayerStore::KeepStamina(int64_t accountId, std::string_view zone, const PlayerState& state)
 {
-    return database.Execute("INSERT OR IGNORE INTO player_stamina (account_id, zone, power, max_power) VALUES (?, ?, ?, ?)",
-                            {accountId, std::string(zone), int64_t{std::max(0, state.power)},
-                             int64_t{std::max(0, state.maxPower)}});
+    // Looked up first: a stamina already kept costs no write.
+    auto kept = database.Query("SELECT 1 FROM player_stamina WHERE account_id = ? AND zone = ?",
+                               {accountId, std::string(zone)});
+    if (!kept)
+        return kept.error();
+    if (!kept->empty())
+        return {};
+    return database.Execute(
+        "INSERT OR IGNORE INTO player_stamina (account_id, zone, power, max_power) VALUES (?, ?, ?, ?)",
+        {accountId, std::string(zone), int64_t{std::max(0, state.power)}, int64_t{std::max(0, state.maxPower)}});
 }
 
 bool SpendPower(PlayerState& state, int32_t cost)

@@ -12,8 +12,10 @@
 #include "protocol/messages/tower.h"
 #include "testing/scoped_temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -72,8 +74,8 @@ TEST(StoreTest, ADatabaseOfThePreviousVersionKeepsItsPlayersAndGainsTheRest)
     ASSERT_EQ(kept->generals.size(), 1u);
     EXPECT_EQ(kept->generals[0].name, "wujiang_machao");
     EXPECT_EQ(kept->generals[0].star, 3);
-    EXPECT_EQ(kept->generals[0].equipLevel, 1); // a column of a later server, at its default
-    EXPECT_EQ(Count(**db, "tower_runs"), 0);    // a family's table the old server never made
+    EXPECT_EQ(kept->generals[0].equipLevel, 1);        // a column of a later server, at its default
+    EXPECT_EQ(Count(**db, "tower_runs"), 0);           // a family's table the old server never made
     EXPECT_EQ(kept->power, StaminaRule::DefaultStart); // no stamina stored yet: the rule's start
     EXPECT_EQ(kept->maxPower, StaminaRule::DefaultCap);
 
@@ -167,6 +169,51 @@ TEST(StoreTest, AKeptStatementServesAgainAfterAFailureAndAChangeOfItsTable)
     EXPECT_EQ(SqlText(rows->at(1).at(1)), "b");
     EXPECT_EQ(SqlInt(rows->at(1).at(2)), 7);
     EXPECT_EQ(d.Query(select)->size(), 2u);
+}
+
+TEST(StoreTest, AReaderSeesWhatTheWriterCommittedAndRefusesToWrite)
+{
+    ScopedTempDir dir{"zev-store"};
+    const auto file = dir.path() / "devserver.sqlite";
+    auto writer = Database::Open(file);
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE((*writer)->ExecuteScript("CREATE TABLE t (v INTEGER);"));
+    auto reader = Database::OpenReader(file);
+    ASSERT_TRUE(reader) << reader.error().message;
+    ASSERT_TRUE((*writer)->Execute("INSERT INTO t VALUES (1)"));
+    EXPECT_EQ(Count(**reader, "t"), 1);
+    for (const char* write : {"INSERT INTO t VALUES (2)", "DELETE FROM t", "BEGIN IMMEDIATE"})
+    {
+        SCOPED_TRACE(write);
+        EXPECT_THROW((void)(*reader)->Execute(write), WriteRefused);
+    }
+    EXPECT_THROW((void)(*reader)->ExecuteScript("CREATE TABLE u (v INTEGER);"), WriteRefused);
+    EXPECT_FALSE((*reader)->InTransaction());
+    EXPECT_EQ(Count(**writer, "t"), 1);
+    EXPECT_EQ(Count(**reader, "t"), 1) << "the reader goes on reading";
+    EXPECT_FALSE(Database::OpenReader(dir.path() / "missing.sqlite")) << "a reader creates no file";
+}
+
+TEST(StoreTest, AWriterThatLeavesItsCheckpointsHasThemDoneByAnotherConnection)
+{
+    ScopedTempDir dir{"zev-store"};
+    const auto file = dir.path() / "devserver.sqlite";
+    auto writer = Database::Open(file);
+    auto checkpointer = Database::Open(file);
+    ASSERT_TRUE(writer && checkpointer);
+    (*writer)->LeaveCheckpoints();
+    ASSERT_TRUE((*writer)->ExecuteScript("CREATE TABLE t (v BLOB);"));
+    EXPECT_GT((*writer)->WalPages(), 0);
+    const std::vector<uint8_t> blob(64 * 1024, 7);
+    for (int i = 0; i < 40; ++i) // well past the thousand pages of an automatic checkpoint
+        ASSERT_TRUE((*writer)->Execute("INSERT INTO t VALUES (?)", {blob}));
+    const int pages = (*writer)->WalPages();
+    EXPECT_GT(pages, 600);
+    const auto before = std::filesystem::file_size(file);
+    EXPECT_LT(before, blob.size()) << "the commits copied nothing into the file";
+    ASSERT_TRUE((*checkpointer)->Checkpoint());
+    EXPECT_GT(std::filesystem::file_size(file), 40 * blob.size());
+    EXPECT_EQ(Count(**checkpointer, "t"), 40);
 }
 
 class RequestTransactionTest : public ModeHandlersFixture
