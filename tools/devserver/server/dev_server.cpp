@@ -97,6 +97,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -471,7 +472,7 @@ struct DevServer::Impl
         const std::optional<ReplyOverride> next = nextReplies.Take(name);
         if (next && next->code != 0)
             return Refuse(name, next->code, next->text);
-        if (entry->readsFirst)
+        if (entry->readsFirst && AskedBefore(*session, name))
         {
             if (std::optional<Answered> read = AnswerOnAReader(*entry, *session, *message, headers, remote, next, lock))
                 return std::move(*read);
@@ -492,6 +493,15 @@ struct DevServer::Impl
                                prepared ? &*prepared : nullptr,
                                &weaponModels};
         return Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
+    }
+
+    // Whether the session sent the request before; from now on it has.
+    static bool AskedBefore(Session& session, std::string_view name)
+    {
+        if (std::find(session.askedBefore.begin(), session.askedBefore.end(), name) != session.askedBefore.end())
+            return true;
+        session.askedBefore.emplace_back(name);
+        return false;
     }
 
     // A request that usually only reads is answered on a reader without the lock, beside the writer and the

@@ -6,8 +6,10 @@
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/database.h"
 #include "engine/base/log.h"
 #include "protocol/codec.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/mail.h"
@@ -581,7 +583,7 @@ TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLat
         return ext;
     };
 
-    const ZevMainPBRespExt first = sync(); // sets the player up: answered by the writer
+    const ZevMainPBRespExt first = sync(); // a session's first: answered by the writer, which sets the player up
     EXPECT_EQ(server.AnsweredOnReaders(), 0u);
     const ZevMainPBRespExt second = sync();
     EXPECT_EQ(server.AnsweredOnReaders(), 1u);
@@ -616,6 +618,72 @@ TEST(DevServerReadersTest, ASetUpPlayersMainDataIsAnsweredOnAReaderAndSeesTheLat
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, expected);
+
+    // A main data that finds something to store is answered by the writer, which stores it.
+    auto beside = Database::Open(temp.path() / "data" / "devserver.sqlite");
+    ASSERT_TRUE(beside);
+    ASSERT_TRUE((*beside)->Execute("DELETE FROM player_stamina"));
+    const ZevMainPBRespExt fourth = sync();
+    EXPECT_EQ(server.AnsweredOnReaders(), 2u);
+    ASSERT_TRUE(fourth.resp && fourth.resp->playerInfo);
+    EXPECT_EQ(fourth.resp->playerInfo->nickName, Text("zilong"));
+    auto kept = (*beside)->Query("SELECT COUNT(*) FROM player_stamina");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(SqlInt(kept->at(0).at(0)), 1);
+    (void)sync();
+    EXPECT_EQ(server.AnsweredOnReaders(), 3u);
+}
+
+TEST(DevServerReadersTest, PlayersReadingAndWritingAtOnceEachGetTheirOwnAnswers)
+{
+    const ScopedTempDir temp("zev-devserver");
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.dataFolder = temp.path() / "data";
+    DevServer server(options);
+    auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    constexpr int Players = 4;
+    constexpr int Rounds = 5;
+    std::vector<int> answered(Players, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Players; ++i)
+        threads.emplace_back(
+            [&, i]
+            {
+                TestClient client(*port);
+                client.deviceId = "device-r" + std::to_string(i);
+                const std::string name = "player" + std::to_string(i);
+                if (!client.FirstConnect() || !client.Login(name, "pw"))
+                    return;
+                ZevLoginZoneRequest zone;
+                zone.zone = Text("s1");
+                ZevSetNicknameRequest nick;
+                nick.nickname = Text(name);
+                if (client.Request(RequestName::DoChooseZone, Serialize(zone)).Code() != 0 ||
+                    client.Request(RequestName::ConfirmNickName, Serialize(nick)).Code() != 0)
+                    return;
+                for (int round = 0; round < Rounds; ++round)
+                {
+                    ZevMainPBRespExt ext;
+                    if (client.Open(client.Request(RequestName::SyncMainInfo, Serialize(ZevMainPBReq{})), ext) &&
+                        ext.resp && ext.resp->playerInfo && ext.resp->playerInfo->nickName == Text(name))
+                        ++answered[static_cast<std::size_t>(i)];
+                    ZevDaGuanDetailReq detail;
+                    detail.daguanID = 1;
+                    ZevPVEBattleEndReq end;
+                    end.daguanID = 1;
+                    end.xiaoguanID = round + 1; // each win opens the next stage
+                    end.isWin = true;
+                    if (client.Request(RequestName::LoadPVEDaGuanDetail, Serialize(detail)).Code() == 0 &&
+                        client.Request(RequestName::PVEBattleEnd, Serialize(end)).Code() == 0)
+                        ++answered[static_cast<std::size_t>(i)];
+                }
+            });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(answered, std::vector<int>(Players, 2 * Rounds));
+    EXPECT_GE(server.AnsweredOnReaders(), static_cast<uint64_t>(Players * (Rounds - 1) * 2));
 }
 
 TEST_F(DevServerTest, AnInMemoryDatabaseAnswersEverythingOnTheWriter)

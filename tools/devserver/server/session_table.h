@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -22,8 +23,9 @@ struct Session
     std::string deviceId;
     std::optional<int64_t> accountId; // set by a login
     std::string accountName;
-    std::string zone;         // the zone entered by "doChooseZone"; empty before
-    std::string firstWujiang; // the first general a new role chose ("confirmFirstWujiang"); empty before
+    std::string zone;                     // the zone entered by "doChooseZone"; empty before
+    std::string firstWujiang;             // the first general a new role chose ("confirmFirstWujiang"); empty before
+    std::vector<std::string> askedBefore; // the reads-first requests the session sent: a first one may well write
 };
 
 /// The live sessions, oldest dropped first once the table is full. Not thread-safe.
