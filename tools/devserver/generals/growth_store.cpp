@@ -90,6 +90,18 @@ Result<Growth> Growth::LoadPlayer(RequestContext& context)
     return LoadFor(context, {}, false);
 }
 
+Result<void> Growth::Select(Database& database, std::string_view generalName)
+{
+    general = player.Find(generalName);
+    if (!general)
+        return Error{0, "the player owns no general " + std::string(generalName)};
+    auto own = LoadValues(database, player.accountId, player.zone, general->name);
+    if (!own)
+        return own.error();
+    values = std::move(*own);
+    return {};
+}
+
 Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view generalName, bool withGeneral)
 {
     Growth growth;
@@ -99,15 +111,8 @@ Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view general
     growth.player = std::move(*player);
     growth.weaponModels = context.weaponModels;
     if (withGeneral)
-    {
-        growth.general = growth.player.Find(generalName);
-        if (!growth.general)
-            return Error{0, "the player owns no general " + std::string(generalName)};
-        auto own = LoadValues(context.database, growth.player.accountId, growth.player.zone, growth.general->name);
-        if (!own)
-            return own.error();
-        growth.values = std::move(*own);
-    }
+        if (auto selected = growth.Select(context.database, generalName); !selected)
+            return selected.error();
     auto shared = LoadValues(context.database, growth.player.accountId, growth.player.zone, PlayerRow);
     if (!shared)
         return shared.error();
@@ -325,14 +330,13 @@ Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext)
     }
     for (const Ref<WuJiangBase>& summary : ext.wuJiangs)
     {
-        auto g = Growth::Load(context, summary->name.str());
-        if (!g)
-            return g.error();
-        summary->isLocked = g->Get(G::LockKey) != 0;
+        if (auto selected = player->Select(context.database, summary->name.str()); !selected)
+            return selected.error();
+        summary->isLocked = player->Get(G::LockKey) != 0;
         for (Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
             if (detail->name == summary->name)
             {
-                Ref<ZevWuJiang> grown = g->Detail();
+                Ref<ZevWuJiang> grown = player->Detail();
                 grown->currentExp = detail->currentExp;
                 detail = grown;
             }

@@ -88,6 +88,9 @@ public:
     [[nodiscard]] static Result<Growth> Load(RequestContext& context, std::string_view generalName);
     /// The player alone (no general), for requests of the player's own values.
     [[nodiscard]] static Result<Growth> LoadPlayer(RequestContext& context);
+    /// Turns to the player's general of that name, as Load would give him, with the player as he was loaded:
+    /// one load of the player serves the growth of all his generals in turn.
+    [[nodiscard]] Result<void> Select(Database& database, std::string_view generalName);
     /// Writes the player, the general's growth and the skill points.
     [[nodiscard]] Result<void> Save(RequestContext& context);
 
