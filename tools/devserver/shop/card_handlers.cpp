@@ -458,7 +458,6 @@ Result<void> CheckOrderCards(const Clock& shared, RequestContext& context, const
     reply.growthFundResp = *fund;
     return {};
 }
-
 } // namespace
 
 int64_t ServerDayOf(int64_t ms)
