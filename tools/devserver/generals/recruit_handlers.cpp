@@ -102,6 +102,17 @@ Result<void> SaveTimes(Database& db, int64_t accountId, const std::string& zone,
                       {accountId, zone, t.goldFreeAt, t.silverFreeAt, t.silverDay, int64_t{t.silverUsed}});
 }
 
+// The stored times as LoadTimes reads them, kept when they were missing or a day old: a read that changes
+// nothing writes nothing (a main data that writes nothing is answered beside others).
+Result<DrawTimes> KeptTimes(Database& db, int64_t accountId, const std::string& zone, int64_t now)
+{
+    auto times = LoadTimes(db, accountId, zone, now);
+    if (times && times->unsaved)
+        if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+            return kept.error();
+    return times;
+}
+
 DrawClock ClockOf(const DrawTimes& t, int64_t now)
 {
     DrawClock clock;
@@ -258,12 +269,9 @@ template <class Reply> void Fixed(HandlerTable& table, const char* name)
 
 Result<DrawClock> StoredDrawClock(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs)
 {
-    auto times = LoadTimes(db, accountId, zone, nowMs);
+    auto times = KeptTimes(db, accountId, zone, nowMs);
     if (!times)
         return times.error();
-    if (times->unsaved)
-        if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
-            return kept.error();
     return ClockOf(*times, nowMs);
 }
 
@@ -285,12 +293,9 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
                                 ZevMainPBRespExt& ext)
 {
     const int64_t now = SystemNowMs();
-    auto times = LoadTimes(db, accountId, zone, now);
+    auto times = KeptTimes(db, accountId, zone, now);
     if (!times)
         return times.error();
-    if (times->unsaved) // a main data that writes nothing may be answered beside others
-        if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
-            return kept.error();
     ext.lookForInit = Prices(*times, now);
     if (ext.sysInfo)
         for (const char* name : R::Pool)

@@ -197,6 +197,7 @@ Answered RefuseSign(std::string_view name, std::string_view sign)
     answered.status = 403;
     return answered;
 }
+
 // The readers' connections, each lent to one answer at a time and opened as answers need them, a few at most:
 // more would only share the cores and the write-ahead log's read marks (a reader that finds none free waits
 // for one in growing sleeps). An in-memory database has none: its requests are all answered by the writer.
@@ -257,6 +258,7 @@ private:
     std::vector<std::unique_ptr<Database>> idle;
     std::size_t lent = 0;
 };
+
 constexpr int CheckpointPages = 1000; // as SQLite's own automatic checkpoints
 } // namespace
 
@@ -359,38 +361,37 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
-        RegisterConquestMapHandlers(table);                 // its "reqZlzyConfig" replaces the escort helper's
+        RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
-        RegisterConquestStateHandlers(table);                        // after the conquest map's
+        RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
-        RegisterDonationHandlers(table,
-                                 true); // the donation events run all the time; their inits replace the main city's
+        RegisterDonationHandlers(table, true); // the donation events run all the time; their inits replace the main city's
         RegisterTaskHandlers(table);
-        RegisterConquestTitleHandlers(table);               // after the conquest state handlers
+        RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
-        RegisterPaidChatHandlers(table, chatGrants);        // after the mail and chat handlers' plain "DoNewChat"
-        RegisterPolledChatHandlers(table);                  // after the mail and chat handlers' plain "doChat"
+        RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
+        RegisterPolledChatHandlers(table); // after the mail and chat handlers' plain "doChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
         SetMeleeLastSeason(options.meleeLastSeason);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
-        RegisterCardHandlers(table, options.cardClock);         // after the payment and pay-gift handlers
+        RegisterCardHandlers(table, options.cardClock); // after the payment and pay-gift handlers
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterTestBattleHandlers(table, options.levelFolder);
         RegisterTomorrowGiftHandlers(options.tomorrowGift);
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                                 : options.carnival); // replaces the city's list
+                                                                  : options.carnival); // replaces the city's list
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -474,25 +475,26 @@ struct DevServer::Impl
             return Refuse(name, next->code, next->text);
         if (entry->readsFirst && AskedBefore(*session, name))
         {
-            if (std::optional<Answered> read = AnswerOnAReader(*entry, *session, *message, headers, remote, next, lock))
+            if (std::optional<Answered> read =
+                    AnswerOnAReader(*entry, name, *session, *message, headers, remote, next, lock))
                 return std::move(*read);
             session = sessions.Find(header("Session")); // the lock was let go meanwhile
             if (!session)
                 return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
         }
-        RequestContext context{name,
-                               *message,
-                               *session,
-                               *accounts,
-                               *database,
-                               remote,
-                               headers,
-                               &options.starterGenerals,
-                               &options.newRole,
-                               &options.stamina,
-                               prepared ? &*prepared : nullptr,
-                               &weaponModels};
+        RequestContext context =
+            ContextOn(*database, *accounts, name, *message, *session, headers, remote, prepared ? &*prepared : nullptr);
         return Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
+    }
+
+    // A request as its handler sees it, on that connection.
+    RequestContext ContextOn(Database& db, AccountStore& store, std::string_view name, std::span<const uint8_t> message,
+                             Session& session, const HeaderList& headers, std::string_view remote,
+                             const PreparedHash* prepared)
+    {
+        return RequestContext{name,    message, session,          store,            db,       remote,
+                              headers, &options.starterGenerals, &options.newRole, &options.stamina, prepared,
+                              &weaponModels};
     }
 
     // Whether the session sent the request before; from now on it has.
@@ -507,12 +509,11 @@ struct DevServer::Impl
     // A request that usually only reads is answered on a reader without the lock, beside the writer and the
     // other readers: it sees only its session's copy, the options and the table, which no request changes.
     // One that would write gives up with nothing done (nullopt, `lock` held again) and the writer answers it.
-    std::optional<Answered> AnswerOnAReader(const HandlerTable::Entry& entry, const Session& session,
-                                            std::span<const uint8_t> message, const HeaderList& headers,
-                                            std::string_view remote, const std::optional<ReplyOverride>& next,
-                                            std::unique_lock<FairMutex>& lock)
+    std::optional<Answered> AnswerOnAReader(const HandlerTable::Entry& entry, std::string_view name,
+                                            const Session& session, std::span<const uint8_t> message,
+                                            const HeaderList& headers, std::string_view remote,
+                                            const std::optional<ReplyOverride>& next, std::unique_lock<FairMutex>& lock)
     {
-        const std::string_view name = FindHeader(headers, "URL");
         Session copy = session; // the table's own may go while the lock is let go
         lock.unlock();
         std::optional<Answered> answered;
@@ -521,18 +522,8 @@ struct DevServer::Impl
             {
                 std::shared_lock shared(tableGuard);
                 AccountStore readerAccounts(*reader);
-                RequestContext context{name,
-                                       message,
-                                       copy,
-                                       readerAccounts,
-                                       *reader,
-                                       remote,
-                                       headers,
-                                       &options.starterGenerals,
-                                       &options.newRole,
-                                       &options.stamina,
-                                       nullptr,
-                                       &weaponModels};
+                RequestContext context =
+                    ContextOn(*reader, readerAccounts, name, message, copy, headers, remote, nullptr);
                 try
                 {
                     answered = Finished(name, headers, AnswerOnReader(entry.handler, context), next, copy.key);
@@ -583,8 +574,9 @@ struct DevServer::Impl
         std::lock_guard lock(mutex);
         if (!database)
             return std::nullopt;
-        const Session* session = sessions.FindIf(
-            [&](const Session& s) { return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId; });
+        const Session* session = sessions.FindIf([&](const Session& s) {
+            return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId;
+        });
         if (!session)
             return std::nullopt;
         ChatPlayer player;
@@ -941,11 +933,10 @@ Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legion
     if (!impl->database)
         return MakeError("the server is not started");
     const auto& clock = impl->options.legionWarClock;
-    const int64_t now =
-        clock
-            ? clock()
-            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
+    const int64_t now = clock ? clock()
+                              : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
     return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
 }
 

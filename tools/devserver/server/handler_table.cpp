@@ -59,6 +59,23 @@ const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
     return it == entries.end() ? nullptr : &it->second;
 }
 
+namespace
+{
+// The handler's reply; an exception is logged and answers the generic server error.
+HandlerReply Called(const Handler& handler, RequestContext& context)
+{
+    try
+    {
+        return handler(context);
+    }
+    catch (const std::exception& e)
+    {
+        LogError("devserver: the handler of \"" + std::string(context.name) + "\" failed: " + e.what());
+        return HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+}
+} // namespace
+
 HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context)
 {
     const std::string name(context.name);
@@ -68,16 +85,7 @@ HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context
         LogError("devserver: \"" + name + "\" cannot begin its transaction: " + begun.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the server failed");
     }
-    HandlerReply reply;
-    try
-    {
-        reply = handler(context);
-    }
-    catch (const std::exception& e)
-    {
-        LogError("devserver: the handler of \"" + name + "\" failed: " + e.what());
-        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
-    }
+    HandlerReply reply = Called(handler, context);
     if (!reply.IsError())
     {
         if (auto committed = db.Execute("COMMIT"); committed)
@@ -105,17 +113,12 @@ HandlerReply AnswerOnReader(const Handler& handler, RequestContext& context)
     HandlerReply reply;
     try
     {
-        reply = handler(context);
+        reply = Called(handler, context);
     }
     catch (const WriteRefused&)
     {
         (void)db.Execute("ROLLBACK");
         throw;
-    }
-    catch (const std::exception& e)
-    {
-        LogError("devserver: the handler of \"" + name + "\" failed: " + e.what());
-        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
     }
     if (auto ended = db.Execute("ROLLBACK"); !ended)
         LogError("devserver: \"" + name + "\" cannot end its read: " + ended.error().message);
