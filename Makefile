@@ -45,14 +45,14 @@ tsan: setup
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
-# clang-tidy with the root .clang-tidy over src/, on the test preset's compile commands and the
-# headers its build generates (CI runs it after the tests). A finding fails it. Slow when cold (each
+# clang-tidy with the root .clang-tidy over src/, on the compile commands of the tidy preset (the test
+# preset's, without the precompiled headers, which are g++'s; nothing is built) (CI runs it after the tests). A finding fails it. Slow when cold (each
 # file parses its whole include tree), so files unchanged since a clean run come from a cache
 # (scripts/clang_tidy_cached.py); not part of `make test`. -Wno-error: the preset's -Werror would make
 # compiler warnings errors that NOLINT cannot take back; WarningsAsErrors still fails on the rest.
 tidy: setup
-	cmake --preset test >/dev/null
-	run-clang-tidy -quiet -p build/test -j $(JOBS) -clang-tidy-binary '$(CURDIR)/scripts/clang_tidy_cached.py' \
+	cmake --preset tidy >/dev/null
+	run-clang-tidy -quiet -p build/tidy -j $(JOBS) -clang-tidy-binary '$(CURDIR)/scripts/clang_tidy_cached.py' \
 	    -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error '$(CURDIR)/src/'
 
 bench: setup

@@ -22,6 +22,7 @@ function(zev_library name)
     if(ZEV_BUILD_TESTS AND tests)
         add_executable(${target}_tests ${tests})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
+        zev_test_program(${target}_tests)
         set(labels "")
         if(ARG_THREADED)
             set(labels PROPERTIES LABELS threaded)
@@ -30,6 +31,18 @@ function(zev_library name)
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${labels})
     endif()
     zev_link_check(${target})
+endfunction()
+
+# A test binary's own files: GoogleTest, gmock and the standard headers they share come precompiled,
+# once per binary, and its test bodies, which run once, are compiled without optimisation (a third of
+# a test file's compile time is spent optimising them); the code they test keeps its own flags.
+function(zev_test_program target)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <algorithm> <array> <cstdint>
+        <filesystem> <functional> <map> <memory> <optional> <set> <string> <string_view> <unordered_map>
+        <utility> <vector>)
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
 endfunction()
 
 # In the test build, the library kept whole with nothing but what it declares: a dependency it uses
