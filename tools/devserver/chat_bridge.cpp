@@ -32,6 +32,9 @@ constexpr uint32_t MaxFrameBytes = 1u << 20;
 constexpr size_t BacklogSize = 200;
 constexpr int PollMs = 100;
 constexpr std::size_t ReadChunk = 64 * 1024; // a frame's buffer grows only by what has arrived
+// The kernel's share of what waits for a peer; kept small (not grown by the kernel as it likes), so that the
+// bridge's own bound on what waits decides when a slow peer goes.
+constexpr int SocketSendBytes = 256 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -517,6 +520,7 @@ struct ChatBridge::Impl
                 continue;
             int on = 1;
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &SocketSendBytes, sizeof SocketSendBytes);
             std::lock_guard lock(mutex);
             // Ended connections are reaped here so the list stays short.
             std::erase_if(connections,

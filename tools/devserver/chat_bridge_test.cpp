@@ -4,6 +4,7 @@
 #include "protocol/messages/chat_bus.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -377,15 +378,16 @@ TEST(ChatBridgeTest, APeerThatNeverReadsIsDroppedWhileTheOthersAreServed)
         ChatZoneReq line;
         line.content = Text(std::string(64 * 1024, 'x'));
         const std::string payload = Base64Encode(Serialize(line));
-        // Far more than the kernel buffers of both ends hold, so that lines wait in the bridge.
-        for (int i = 0; i < 384; ++i)
+        // Far more than the bridge's socket buffer and the peer's window hold, so that lines wait in the bridge.
+        for (int i = 0; i < 64; ++i)
         {
             talker.Envelope("send", "chatZone", payload);
             ASSERT_TRUE(talker.Pong()) << "line " << i;
         }
-        bool dropped = false;
-        for (int i = 0; i < 1000 && !dropped; ++i) // bounded; the drop comes within the deadline's checks
-            dropped = f.bridge.ConnectionCount() == 1 || !talker.Pong();
+        // A bound, not an expectation: the drop comes at the deadline's next check.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (f.bridge.ConnectionCount() != 1 && std::chrono::steady_clock::now() < giveUp)
+            ASSERT_TRUE(talker.Pong());
         EXPECT_EQ(f.bridge.ConnectionCount(), 1);
         EXPECT_TRUE(talker.Pong());
     }
@@ -406,8 +408,9 @@ TEST(ChatBridgeTest, ConnectionsAreCappedAndThoseThatStallAreClosed)
         EXPECT_TRUE(third.Closed());
         EXPECT_TRUE(second.Pong());
         first.reset();
-        for (int i = 0; i < 1000 && f.bridge.ConnectionCount() != 1; ++i)
-            (void)second.Pong(); // each answer is a bounded wait for the bridge to see the close
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20); // a bound
+        while (f.bridge.ConnectionCount() != 1 && std::chrono::steady_clock::now() < giveUp)
+            ASSERT_TRUE(second.Pong());
         ASSERT_EQ(f.bridge.ConnectionCount(), 1);
         Client fourth(f.port);
         EXPECT_TRUE(fourth.Pong());

@@ -73,13 +73,15 @@ void LogKeeper::AfterAnswer(const UnderServerLock& underLock)
     }
     if (pages < limits.restartPages)
         return;
+    bool noneLent = false;
     {
         std::lock_guard lock(mutex);
         holdingBack = true;
-        if (lent > 0)
-            return; // the answer that gives back the last reader tries again
+        noneLent = lent == 0;
     }
-    returned.notify_all();
+    returned.notify_all(); // a request waiting for a reader goes to the writer instead
+    if (!noneLent)
+        return; // the answer that gives back the last reader tries again
     underLock(
         [this]
         {
