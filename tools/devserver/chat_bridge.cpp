@@ -442,7 +442,24 @@ struct ChatBridge::Impl
         return {};
     }
 
+    // The connection's thread: nothing it meets (not even a failed allocation) leaves it but by closing.
     void Serve(const std::shared_ptr<Connection>& c)
+    {
+        try
+        {
+            ReadFrames(c);
+        }
+        catch (const std::exception& e)
+        {
+            LogError(std::string("chat bridge: a connection failed: ") + e.what());
+        }
+        std::lock_guard lock(mutex);
+        Close(*c);
+        c->registered.clear();
+        c->done = true;
+    }
+
+    void ReadFrames(const std::shared_ptr<Connection>& c)
     {
         std::string frame; // the length field, then the body, as far as they have arrived
         uint32_t length = 0;
@@ -502,10 +519,6 @@ struct ChatBridge::Impl
             if (!body.empty())
                 HandleGuarded(*c, body);
         }
-        std::lock_guard lock(mutex);
-        Close(*c);
-        c->registered.clear();
-        c->done = true;
     }
 
     void Accept()
@@ -543,20 +556,22 @@ struct ChatBridge::Impl
                 ::close(fd);
                 continue;
             }
-            auto c = std::make_shared<Connection>();
-            c->fd = fd;
+            std::shared_ptr<Connection> c;
             try
             {
+                c = std::make_shared<Connection>();
+                c->fd = fd;
+                connections.push_back(c);
                 c->thread = std::thread([this, c] { Serve(c); });
             }
             catch (const std::exception& e)
             {
                 LogError(std::string("chat bridge: no thread for a connection: ") + e.what());
+                if (c && !connections.empty() && connections.back() == c)
+                    connections.pop_back();
                 ::shutdown(fd, SHUT_RDWR);
                 ::close(fd);
-                continue;
             }
-            connections.push_back(c);
         }
     }
 };
