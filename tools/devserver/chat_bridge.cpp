@@ -2,14 +2,17 @@
 
 #include "core/crypto/base64.h"
 #include "core/crypto/md5.h"
+#include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/chat_bus.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <map>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -28,6 +31,12 @@ namespace
 constexpr uint32_t MaxFrameBytes = 1u << 20;
 constexpr size_t BacklogSize = 200;
 constexpr int PollMs = 100;
+constexpr std::size_t ReadChunk = 64 * 1024; // a frame's buffer grows only by what has arrived
+// The kernel's share of what waits for a peer; kept small (not grown by the kernel as it likes), so that the
+// bridge's own bound on what waits decides when a slow peer goes.
+constexpr int SocketSendBytes = 256 * 1024;
+
+using Clock = std::chrono::steady_clock;
 
 int64_t NowMs()
 {
@@ -70,6 +79,11 @@ struct ChatBridge::Impl
         std::optional<Login> login;
         int32_t framesWritten = 0;
         bool closed = false;
+        bool closeWhenSent = false;     // the drop fault: closed once its waiting bytes are out
+        std::string waiting;            // bytes written to the peer that it has not taken yet
+        std::size_t waitingFrom = 0;    // the first of them not sent
+        Clock::time_point stalledSince; // when the peer last took bytes, while some wait
+        Clock::time_point acceptedAt = Clock::now();
         std::atomic<bool> done{false}; // its thread has left Serve
     };
     struct Kept
@@ -81,6 +95,7 @@ struct ChatBridge::Impl
 
     ChatDirectory directory;
     std::string channel;
+    ChatBridgeLimits limits;
     mutable std::mutex mutex; // everything below
     ChatLineGate lineGate;
     int listener = -1;
@@ -100,23 +115,55 @@ struct ChatBridge::Impl
         c.closed = true;
     }
 
+    [[nodiscard]] std::size_t Waiting(const Connection& c) const { return c.waiting.size() - c.waitingFrom; }
+
+    // Sends what the peer takes now, never waiting for it: a peer that stops reading must not hold the lock
+    // (and with it every other connection). Its own thread sends the rest as the peer takes it.
+    void Flush(Connection& c)
+    {
+        if (c.fd < 0)
+            return; // a detached connection keeps what it was sent
+        while (!c.closed && Waiting(c) > 0)
+        {
+            const std::size_t n = faults.splitFrames ? 1 : Waiting(c);
+            const ssize_t w = ::send(c.fd, c.waiting.data() + c.waitingFrom, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                break;
+            if (w <= 0)
+            {
+                Close(c);
+                return;
+            }
+            c.waitingFrom += static_cast<std::size_t>(w);
+            c.stalledSince = Clock::now();
+        }
+        if (Waiting(c) == 0)
+        {
+            c.waiting.clear();
+            c.waitingFrom = 0;
+            if (c.closeWhenSent)
+                Close(c);
+        }
+        else if (c.waitingFrom > ReadChunk && c.waitingFrom > Waiting(c))
+        {
+            c.waiting.erase(0, c.waitingFrom); // a peer that keeps lagging must not keep what it took
+            c.waitingFrom = 0;
+        }
+    }
+
     void WriteBytes(Connection& c, const uint8_t* data, size_t size)
     {
-        const size_t step = faults.splitFrames ? 1 : size;
-        for (size_t at = 0; at < size && !c.closed; at += step)
+        if (c.closed)
+            return;
+        if (Waiting(c) == 0)
+            c.stalledSince = Clock::now();
+        c.waiting.append(reinterpret_cast<const char*>(data), size);
+        Flush(c);
+        if (!c.closed && Waiting(c) > limits.maxWaitingBytes)
         {
-            const size_t n = std::min(step, size - at);
-            size_t sent = 0;
-            while (sent < n)
-            {
-                ssize_t w = ::send(c.fd, data + at + sent, n - sent, MSG_NOSIGNAL);
-                if (w <= 0)
-                {
-                    Close(c);
-                    return;
-                }
-                sent += static_cast<size_t>(w);
-            }
+            LogInfo("chat bridge: a peer that does not read dropped, " + std::to_string(Waiting(c)) +
+                    " bytes waiting for it");
+            Close(c);
         }
     }
 
@@ -138,7 +185,10 @@ struct ChatBridge::Impl
         std::memcpy(frame.data() + 4, body.data(), body.size());
         WriteBytes(c, frame.data(), frame.size());
         if (faults.dropAfterFrames >= 0 && ++c.framesWritten >= faults.dropAfterFrames)
-            Close(c);
+        {
+            c.closeWhenSent = true;
+            Flush(c);
+        }
     }
 
     static std::string Message(const std::string& address, const std::string& payload)
@@ -233,18 +283,13 @@ struct ChatBridge::Impl
 
     void Handle(Connection& c, const std::string& body)
     {
-        auto j = nlohmann::json::parse(body, nullptr, false);
-        if (!j.is_object())
-            return Refuse(c, "", "the frame is not a JSON object");
-        const std::string type = j.value("type", "");
-        const std::string address = j.value("address", "");
-        std::string replyAddress;
-        if (auto r = j.find("replyAddress"); r != j.end() && r->is_string())
-            replyAddress = r->get<std::string>();
-        std::string payload;
-        if (auto b = j.find("body"); b != j.end() && b->is_object())
-            if (auto m = b->find("msg"); m != b->end() && m->is_string())
-                payload = m->get<std::string>();
+        auto envelope = ReadEnvelope(body);
+        if (!envelope)
+            return Refuse(c, "", envelope.error().message);
+        const std::string& type = envelope->type;
+        const std::string& address = envelope->address;
+        const std::string& replyAddress = envelope->replyAddress;
+        const std::string& payload = envelope->payload;
 
         if (type == "ping" || (type == "send" && address == "p"))
         {
@@ -370,51 +415,110 @@ struct ChatBridge::Impl
 
     // Threads.
 
-    bool ReadExact(int fd, uint8_t* out, size_t size)
+    // Handles one whole frame's body; whatever it throws ends in a refusal, never in the thread.
+    void HandleGuarded(Connection& c, const std::string& body)
     {
-        size_t got = 0;
-        while (got < size)
+        try
         {
-            if (stopping.load())
-                return false;
-            pollfd p{fd, POLLIN, 0};
-            int ready = ::poll(&p, 1, PollMs);
-            if (ready < 0)
-                return false;
-            if (ready == 0)
-                continue;
-            ssize_t n = ::recv(fd, out + got, size - got, 0);
-            if (n <= 0)
-                return false;
-            got += static_cast<size_t>(n);
+            Handle(c, body);
         }
-        return true;
+        catch (const std::exception& e)
+        {
+            LogError(std::string("chat bridge: a frame failed: ") + e.what());
+            Refuse(c, "", "the frame could not be answered");
+        }
     }
 
-    void Serve(std::shared_ptr<Connection> c)
+    // Why the connection must go now, or empty; with the lock held.
+    std::string Overdue(const Connection& c, Clock::time_point now, const std::optional<Clock::time_point>& frameBegun)
     {
-        for (;;)
+        using std::chrono::milliseconds;
+        if (!c.login && now - c.acceptedAt >= milliseconds(limits.loginMs))
+            return "no login within " + std::to_string(limits.loginMs) + " ms";
+        if (frameBegun && now - *frameBegun >= milliseconds(limits.frameMs))
+            return "a frame not whole within " + std::to_string(limits.frameMs) + " ms";
+        if (Waiting(c) > 0 && now - c.stalledSince >= milliseconds(limits.sendMs))
+            return "a peer that took no bytes for " + std::to_string(limits.sendMs) + " ms";
+        return {};
+    }
+
+    // The connection's thread: nothing it meets (not even a failed allocation) leaves it but by closing.
+    void Serve(const std::shared_ptr<Connection>& c)
+    {
+        try
         {
-            uint8_t head[4];
-            if (!ReadExact(c->fd, head, 4))
-                break;
-            const uint32_t n =
-                (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
-            if (n > MaxFrameBytes)
-                break;
-            std::string body(n, '\0');
-            if (n > 0 && !ReadExact(c->fd, reinterpret_cast<uint8_t*>(body.data()), n))
-                break;
-            std::lock_guard lock(mutex);
-            if (c->closed)
-                break;
-            if (n > 0)
-                Handle(*c, body);
+            ReadFrames(c);
+        }
+        catch (const std::exception& e)
+        {
+            LogError(std::string("chat bridge: a connection failed: ") + e.what());
         }
         std::lock_guard lock(mutex);
         Close(*c);
         c->registered.clear();
         c->done = true;
+    }
+
+    void ReadFrames(const std::shared_ptr<Connection>& c)
+    {
+        std::string frame; // the length field, then the body, as far as they have arrived
+        uint32_t length = 0;
+        bool headed = false;
+        std::optional<Clock::time_point> frameBegun;
+        std::vector<char> chunk(ReadChunk);
+        while (!stopping.load())
+        {
+            bool sending = false;
+            {
+                std::lock_guard lock(mutex);
+                Flush(*c);
+                if (c->closed)
+                    break;
+                if (const std::string why = Overdue(*c, Clock::now(), frameBegun); !why.empty())
+                {
+                    LogInfo("chat bridge: a connection closed: " + why);
+                    break;
+                }
+                sending = Waiting(*c) > 0;
+            }
+            const int waitMs = std::min({PollMs, limits.loginMs, limits.frameMs, limits.sendMs});
+            pollfd p{c->fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+            const int ready = ::poll(&p, 1, std::max(waitMs, 1));
+            if (ready < 0 && errno != EINTR)
+                break;
+            if (ready <= 0 || (p.revents & POLLIN) == 0)
+            {
+                if ((p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+                    break;
+                continue;
+            }
+            const std::size_t want = headed ? length - (frame.size() - 4) : 4 - frame.size();
+            const ssize_t n = ::recv(c->fd, chunk.data(), std::min(want, chunk.size()), 0);
+            if (n <= 0)
+                break;
+            if (!frameBegun)
+                frameBegun = Clock::now();
+            frame.append(chunk.data(), static_cast<std::size_t>(n));
+            if (!headed && frame.size() == 4)
+            {
+                const auto* head = reinterpret_cast<const uint8_t*>(frame.data());
+                length = (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
+                if (length > MaxFrameBytes)
+                    break;
+                headed = true;
+            }
+            if (!headed || frame.size() - 4 < length)
+                continue;
+            const std::string body = frame.substr(4);
+            frame.clear();
+            headed = false;
+            frameBegun.reset();
+            std::lock_guard lock(mutex);
+            if (c->closed)
+                break;
+            if (!body.empty())
+                HandleGuarded(*c, body);
+        }
     }
 
     void Accept()
@@ -429,6 +533,7 @@ struct ChatBridge::Impl
                 continue;
             int on = 1;
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &SocketSendBytes, sizeof SocketSendBytes);
             std::lock_guard lock(mutex);
             // Ended connections are reaped here so the list stays short.
             std::erase_if(connections,
@@ -441,24 +546,94 @@ struct ChatBridge::Impl
                               ::close(c->fd);
                               return true;
                           });
-            auto c = std::make_shared<Connection>();
-            c->fd = fd;
-            if (faults.closeAtAccept)
+            const auto open = std::count_if(connections.begin(), connections.end(),
+                                            [](const std::shared_ptr<Connection>& c) { return !c->closed; });
+            if (faults.closeAtAccept || open >= limits.maxConnections)
             {
+                if (!faults.closeAtAccept)
+                    LogInfo("chat bridge: a connection refused, " + std::to_string(open) + " open already");
                 ::shutdown(fd, SHUT_RDWR);
                 ::close(fd);
                 continue;
             }
-            connections.push_back(c);
-            c->thread = std::thread([this, c] { Serve(c); });
+            std::shared_ptr<Connection> c;
+            try
+            {
+                c = std::make_shared<Connection>();
+                c->fd = fd;
+                connections.push_back(c);
+                c->thread = std::thread([this, c] { Serve(c); });
+            }
+            catch (const std::exception& e)
+            {
+                LogError(std::string("chat bridge: no thread for a connection: ") + e.what());
+                if (c && !connections.empty() && connections.back() == c)
+                    connections.pop_back();
+                ::shutdown(fd, SHUT_RDWR);
+                ::close(fd);
+            }
         }
     }
 };
 
-ChatBridge::ChatBridge(ChatDirectory directory, std::string channel) : impl(std::make_shared<Impl>())
+ChatBridge::ChatBridge(ChatDirectory directory, std::string channel, ChatBridgeLimits limits)
+    : impl(std::make_shared<Impl>())
 {
     impl->directory = std::move(directory);
     impl->channel = std::move(channel);
+    impl->limits = limits;
+}
+
+Result<ChatEnvelope> ChatBridge::ReadEnvelope(std::string_view body)
+{
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    if (!j.is_object())
+        return MakeError("the frame is not a JSON object");
+    ChatEnvelope envelope;
+    // A field of another type is refused rather than read as empty: "type": 1 is no ping.
+    const auto text = [&j](const char* key, std::string& into, bool nullable) -> bool
+    {
+        const auto it = j.find(key);
+        if (it == j.end() || (nullable && it->is_null()))
+            return true;
+        if (!it->is_string())
+            return false;
+        into = it->get<std::string>();
+        return true;
+    };
+    const auto refused = [](const char* key)
+    { return MakeError(std::string("the frame's \"") + key + "\" is not a text"); };
+    if (!text("type", envelope.type, false))
+        return refused("type");
+    if (!text("address", envelope.address, true))
+        return refused("address");
+    if (!text("replyAddress", envelope.replyAddress, true))
+        return refused("replyAddress");
+    if (auto b = j.find("body"); b != j.end() && b->is_object())
+        if (auto m = b->find("msg"); m != b->end() && m->is_string())
+            envelope.payload = m->get<std::string>();
+    return envelope;
+}
+
+std::vector<std::string> ChatBridge::AnswerDetached(const std::vector<std::string>& bodies)
+{
+    Impl::Connection c;
+    std::lock_guard lock(impl->mutex);
+    for (const auto& body : bodies)
+        if (!body.empty())
+            impl->HandleGuarded(c, body);
+    std::vector<std::string> written;
+    std::string_view rest(c.waiting);
+    while (rest.size() >= 4)
+    {
+        const auto* head = reinterpret_cast<const uint8_t*>(rest.data());
+        const uint32_t n = (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
+        if (n > rest.size() - 4)
+            break;
+        written.emplace_back(rest.substr(4, n));
+        rest.remove_prefix(4 + n);
+    }
+    return written;
 }
 
 ChatBridge::~ChatBridge()

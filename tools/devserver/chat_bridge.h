@@ -3,12 +3,15 @@
 #include "engine/base/result.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -38,15 +41,33 @@ struct ChatBridgeFaults
     bool closeAtAccept = false;    ///< a new connection closes at once
 };
 
+/// The bounds that keep hostile or stalled peers from holding the bridge; every deadline in milliseconds.
+struct ChatBridgeLimits
+{
+    int32_t maxConnections = 256;           ///< open at once; the next is closed at accept
+    int32_t loginMs = 10000;                ///< a connection not logged in by then is closed
+    int32_t frameMs = 10000;                ///< a frame whose first byte came must be whole by then
+    int32_t sendMs = 10000;                 ///< a peer that takes none of its waiting bytes for this long is dropped
+    std::size_t maxWaitingBytes = 1u << 20; ///< a peer with more bytes waiting for it is dropped
+};
+
+/// One envelope as the bridge reads it; a field of another JSON type than text refuses the frame.
+struct ChatEnvelope
+{
+    std::string type, address, replyAddress;
+    std::string payload; // the body's "msg"
+};
+
 /// A loopback chat bridge speaking the chat framing and envelope on its own free port. It checks who
 /// may log in (a live game session in that zone), listen (a private address only for the
 /// connection's own identity, a legion address only for the player's legion, zone addresses only for
 /// his zone) and send (nothing before the login; sender fields are stamped from the records).
-/// An accept thread and one thread per connection; all state sits under one lock.
+/// An accept thread and one thread per connection; all state sits under one lock, which no wait on a peer
+/// ever holds: frames to a peer wait in its own queue, which its thread sends as the peer takes them.
 class ChatBridge final
 {
 public:
-    explicit ChatBridge(ChatDirectory directory, std::string channel = "chat");
+    explicit ChatBridge(ChatDirectory directory, std::string channel = "chat", ChatBridgeLimits limits = {});
     ~ChatBridge(); // stops
     ChatBridge(const ChatBridge&) = delete;
     ChatBridge& operator=(const ChatBridge&) = delete;
@@ -65,6 +86,12 @@ public:
     [[nodiscard]] static std::string UidOf(const std::string& zone, const std::string& playerId);
     /// How many connections are open now.
     [[nodiscard]] int32_t ConnectionCount() const;
+
+    /// The envelope of a frame's body; a failure names what is wrong with it. Never throws.
+    [[nodiscard]] static Result<ChatEnvelope> ReadEnvelope(std::string_view body);
+    /// Test hook: answers frame bodies in order on a connection of its own that has no socket; the bodies of the
+    /// frames it would have written to it.
+    [[nodiscard]] std::vector<std::string> AnswerDetached(const std::vector<std::string>& bodies);
 
 private:
     struct Impl;

@@ -4,6 +4,7 @@
 #include "protocol/messages/chat_bus.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -21,9 +22,11 @@ namespace
 class Client final
 {
 public:
-    explicit Client(int port)
+    explicit Client(int port, int receiveBuffer = 0)
     {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) // before the connect, so that the window stays that small
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -33,9 +36,9 @@ public:
     ~Client() { ::close(fd); }
     bool connected = false;
 
-    void Send(const nlohmann::ordered_json& j)
+    void Send(const nlohmann::ordered_json& j) { SendRaw(j.dump()); }
+    void SendRaw(const std::string& body)
     {
-        const std::string body = j.dump();
         std::string frame(4, '\0');
         const auto n = static_cast<uint32_t>(body.size());
         frame[0] = char(n >> 24);
@@ -43,7 +46,22 @@ public:
         frame[2] = char(n >> 8);
         frame[3] = char(n);
         frame += body;
-        ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+        SendBytes(frame);
+    }
+    void SendBytes(const std::string& bytes) { ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Whether a ping is answered (within the read's bound).
+    bool Pong()
+    {
+        Envelope("send", "p", "{}", "ping");
+        for (int i = 0; i < 16; ++i) // lines published to it may come first
+        {
+            auto got = Read();
+            if (!got)
+                return false;
+            if (got->contains("headers") && (*got)["headers"].value("url", "") == "p")
+                return true;
+        }
+        return false;
     }
     void Envelope(const std::string& type, const std::string& address, const std::string& payload = "",
                   const std::string& reply = "")
@@ -113,18 +131,20 @@ ChatContent ContentOf(const nlohmann::json& message)
     return **c;
 }
 
+std::optional<ChatPlayer> TwoPlayers(const std::string& zone, const std::string& player)
+{
+    if (zone == "s1" && player == "p1")
+        return ChatPlayer{"Liu Bei", 3, "12"};
+    if (zone == "s1" && player == "p2")
+        return ChatPlayer{"Guan Yu", 0, ""};
+    return std::nullopt;
+}
+
 struct BridgeFixture
 {
-    ChatBridge bridge{[](const std::string& zone, const std::string& player) -> std::optional<ChatPlayer>
-                      {
-                          if (zone == "s1" && player == "p1")
-                              return ChatPlayer{"Liu Bei", 3, "12"};
-                          if (zone == "s1" && player == "p2")
-                              return ChatPlayer{"Guan Yu", 0, ""};
-                          return std::nullopt;
-                      }};
+    ChatBridge bridge;
     int port = 0;
-    BridgeFixture()
+    explicit BridgeFixture(ChatBridgeLimits limits = {}) : bridge(TwoPlayers, "chat", limits)
     {
         auto started = bridge.Start();
         EXPECT_TRUE(started);
@@ -298,6 +318,140 @@ TEST(ChatBridgeTest, FaultSwitchesBendTheLinkAsAsked)
             EXPECT_TRUE(client.Closed());
         }
     }
+}
+
+TEST(ChatBridgeTest, AFrameWithAFieldOfTheWrongTypeIsRefusedAndTheConnectionKept)
+{
+    BridgeFixture f;
+    Client client(f.port);
+    ASSERT_TRUE(client.Login("s1", "p1"));
+    const char* frames[] = {
+        R"({"type": 1})",
+        R"({"type": "send", "address": 5})",
+        R"({"type": "send", "address": "p", "replyAddress": ["r"]})",
+        R"({"type": null, "address": "chatZone"})",
+        R"({"type": "register", "address": {"a": 1}})",
+        R"([1, 2])",
+        R"({"type": "send")",
+    };
+    for (const char* frame : frames)
+    {
+        SCOPED_TRACE(frame);
+        client.SendRaw(frame);
+        auto answer = client.Read();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ((*answer)["type"], "err");
+        EXPECT_TRUE(client.Pong());
+    }
+    // Anonymous too: the frame that refuses is read before the login is asked for.
+    Client anon(f.port);
+    anon.SendRaw(R"({"type": 1})");
+    auto answer = anon.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["type"], "err");
+    EXPECT_TRUE(anon.Pong());
+}
+
+TEST(ChatBridgeTest, APeerThatNeverReadsIsDroppedWhileTheOthersAreServed)
+{
+    struct Case
+    {
+        const char* name;
+        ChatBridgeLimits limits;
+    };
+    ChatBridgeLimits byBytes, byTime;
+    byBytes.maxWaitingBytes = 256 * 1024;
+    byBytes.sendMs = 600000;
+    byTime.maxWaitingBytes = std::size_t(1) << 30;
+    byTime.sendMs = 50;
+    const Case cases[] = {{"too many bytes waiting", byBytes}, {"no bytes taken for the send deadline", byTime}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BridgeFixture f(c.limits);
+        Client talker(f.port);
+        Client deaf(f.port, 4096);
+        ASSERT_TRUE(talker.Login("s1", "p1"));
+        ASSERT_TRUE(deaf.Login("s1", "p2"));
+        deaf.Envelope("register", "chatZone.chat.s1");
+        ASSERT_TRUE(deaf.Pong()); // registered; from now on it reads nothing
+        ChatZoneReq line;
+        line.content = Text(std::string(64 * 1024, 'x'));
+        const std::string payload = Base64Encode(Serialize(line));
+        // Far more than the bridge's socket buffer and the peer's window hold, so that lines wait in the bridge.
+        for (int i = 0; i < 64; ++i)
+        {
+            talker.Envelope("send", "chatZone", payload);
+            ASSERT_TRUE(talker.Pong()) << "line " << i;
+        }
+        // A bound, not an expectation: the drop comes at the deadline's next check.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (f.bridge.ConnectionCount() != 1 && std::chrono::steady_clock::now() < giveUp)
+            ASSERT_TRUE(talker.Pong());
+        EXPECT_EQ(f.bridge.ConnectionCount(), 1);
+        EXPECT_TRUE(talker.Pong());
+    }
+}
+
+TEST(ChatBridgeTest, ConnectionsAreCappedAndThoseThatStallAreClosed)
+{
+    {
+        SCOPED_TRACE("a connection past the cap is closed at accept; the others are served");
+        ChatBridgeLimits limits;
+        limits.maxConnections = 2;
+        BridgeFixture f(limits);
+        auto first = std::make_unique<Client>(f.port);
+        Client second(f.port);
+        ASSERT_TRUE(first->Pong());
+        ASSERT_TRUE(second.Pong());
+        Client third(f.port);
+        EXPECT_TRUE(third.Closed());
+        EXPECT_TRUE(second.Pong());
+        first.reset();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20); // a bound
+        while (f.bridge.ConnectionCount() != 1 && std::chrono::steady_clock::now() < giveUp)
+            ASSERT_TRUE(second.Pong());
+        ASSERT_EQ(f.bridge.ConnectionCount(), 1);
+        Client fourth(f.port);
+        EXPECT_TRUE(fourth.Pong());
+    }
+    {
+        SCOPED_TRACE("a connection that does not log in is closed at the login deadline");
+        ChatBridgeLimits limits;
+        limits.loginMs = 50;
+        BridgeFixture f(limits);
+        Client idle(f.port);
+        EXPECT_TRUE(idle.Closed());
+    }
+    {
+        SCOPED_TRACE("a frame that does not arrive whole is closed at the frame deadline");
+        ChatBridgeLimits limits;
+        limits.frameMs = 50;
+        BridgeFixture f(limits);
+        Client slow(f.port);
+        ASSERT_TRUE(slow.Login("s1", "p1"));
+        slow.SendBytes(std::string("\x00\x10\x00\x00{", 5)); // a 1 MiB frame announced, one byte sent
+        EXPECT_TRUE(slow.Closed());
+    }
+}
+
+TEST(ChatBridgeTest, EnvelopesAreReadOnlyFromFieldsOfTheirType)
+{
+    auto read =
+        ChatBridge::ReadEnvelope(R"({"type":"send","address":"chatZone","replyAddress":null,"body":{"msg":"AA=="}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->type, "send");
+    EXPECT_EQ(read->address, "chatZone");
+    EXPECT_EQ(read->replyAddress, "");
+    EXPECT_EQ(read->payload, "AA==");
+    EXPECT_FALSE(ChatBridge::ReadEnvelope(R"({"type":1})"));
+    EXPECT_FALSE(ChatBridge::ReadEnvelope("\xff\xfe"));
+    BridgeFixture f;
+    const auto answers =
+        f.bridge.AnswerDetached({R"({"type": 1})", R"({"type":"send","address":"p","replyAddress":"r"})"});
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[0].find("\"err\""), std::string::npos);
+    EXPECT_NE(answers[1].find("\"url\":\"p\""), std::string::npos);
 }
 } // namespace
 } // namespace zev::devserver

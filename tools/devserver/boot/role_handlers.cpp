@@ -1,5 +1,6 @@
 #include "devserver/boot/role_handlers.h"
 
+#include "core/utf8_lossy.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/generals/weapon_models.h"
 #include "devserver/server/handler_table.h"
@@ -41,7 +42,9 @@ bool IsKeepableName(std::string_view name)
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return false;
-    return true;
+    // Ill-formed UTF-8 would be kept as bytes and shown to every player who reads the name.
+    const std::span bytes(reinterpret_cast<const uint8_t*>(name.data()), name.size());
+    return Utf8Lossy(bytes) == name;
 }
 
 /// The role of the session's account in its zone, empty when it has none.

@@ -218,7 +218,13 @@ TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother
 
 TEST_F(RoleHandlersTest, RequestsOutsideTheEnteredZoneOrWithUnkeepableNamesAreRefused)
 {
-    for (const char* name : {"", "a\nb", "0123456789012345678901234567890123456789012345678901234567890123x"})
+    // Past the length and the control characters: ill-formed UTF-8 (a stray byte, a cut sequence, an overlong
+    // form, a surrogate).
+    for (const char* name :
+         {"", "a\nb", "0123456789012345678901234567890123456789012345678901234567890123x", "Meng\xff", "Meng\xe6\x9b",
+          "\xc0\xaf"
+          "de",
+          "\xed\xa0\x80"})
     {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Name(name).IsError());
@@ -229,6 +235,9 @@ TEST_F(RoleHandlersTest, RequestsOutsideTheEnteredZoneOrWithUnkeepableNamesAreRe
     session.zone.clear();
     EXPECT_EQ(Name("Mengde").code, 904);
     EXPECT_EQ(RoleIn(*session.accountId, "1"), "");
+    session.zone = "1";
+    EXPECT_FALSE(Name("\xe6\x9b\xb9\xe5\xad\x9f\xe5\xbe\xb7").IsError()); // well-formed UTF-8 is kept
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "\xe6\x9b\xb9\xe5\xad\x9f\xe5\xbe\xb7");
 }
 
 TEST_F(RoleHandlersTest, TheFirstGeneralIsOneOfTheOfferedThree)

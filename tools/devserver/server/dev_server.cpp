@@ -94,6 +94,7 @@
 #include "devserver/social/polled_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "devserver/store/log_keeper.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -140,6 +141,9 @@ bool ReadBody(const httplib::Request& req, const httplib::ContentReader& reader,
     };
     if (req.is_multipart_form_data())
         return refuse(415, "a form body, not a message");
+    // Two lengths leave the body's end to whichever a reader believes: a request smuggled behind another.
+    if (req.get_header_value_count("Content-Length") > 1)
+        return refuse(400, "more than one \"Content-Length\"");
     const bool chunked = strcasecmp(req.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
     if (!chunked && req.has_header("Content-Length"))
     {
@@ -198,68 +202,13 @@ Answered RefuseSign(std::string_view name, std::string_view sign)
     return answered;
 }
 
-// The readers' connections, each lent to one answer at a time and opened as answers need them, a few at most:
-// more would only share the cores and the write-ahead log's read marks (a reader that finds none free waits
-// for one in growing sleeps). An in-memory database has none: its requests are all answered by the writer.
-class ReaderPool final
+// A retry is answered from the kept first answer; a larger answer is not kept (a session keeps one at a time).
+constexpr std::size_t MaxKeptAnswerBytes = 256 * 1024;
+
+std::string BodyDigest(std::span<const uint8_t> body)
 {
-public:
-    void Open(std::filesystem::path databaseFile)
-    {
-        std::lock_guard lock(mutex);
-        file = std::move(databaseFile);
-    }
-
-    [[nodiscard]] std::unique_ptr<Database> Take()
-    {
-        std::filesystem::path opening;
-        {
-            std::unique_lock lock(mutex);
-            if (file.empty())
-                return nullptr;
-            returned.wait(lock, [this] { return lent < MaxReaders; });
-            ++lent;
-            if (!idle.empty())
-            {
-                std::unique_ptr<Database> reader = std::move(idle.back());
-                idle.pop_back();
-                return reader;
-            }
-            opening = file;
-        }
-        auto opened = Database::OpenReader(opening);
-        if (!opened)
-        {
-            LogError("devserver: " + opened.error().message);
-            Give(nullptr);
-            return nullptr;
-        }
-        return std::move(*opened);
-    }
-
-    // Back from its answer (null: none could be opened).
-    void Give(std::unique_ptr<Database> reader)
-    {
-        {
-            std::lock_guard lock(mutex);
-            --lent;
-            if (reader)
-                idle.push_back(std::move(reader));
-        }
-        returned.notify_one();
-    }
-
-private:
-    static constexpr std::size_t MaxReaders = 4;
-
-    std::mutex mutex;
-    std::condition_variable returned;
-    std::filesystem::path file;
-    std::vector<std::unique_ptr<Database>> idle;
-    std::size_t lent = 0;
-};
-
-constexpr int CheckpointPages = 1000; // as SQLite's own automatic checkpoints
+    return HmacSha256Hex("request body", std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+}
 } // namespace
 
 Result<DevServerOptions> DevServerOptions::FromSettings()
@@ -287,7 +236,8 @@ std::vector<ZoneRecord> DevServerOptions::DefaultZones()
 struct DevServer::Impl
 {
     explicit Impl(DevServerOptions opts)
-        : options(std::move(opts)), weaponModels(WeaponModels::Load(options.actorTable)), sessions(options.maxSessions)
+        : options(std::move(opts)), weaponModels(WeaponModels::Load(options.actorTable)),
+          sessions(options.maxSessions, options.maxAnonymousSessions)
     {
         if (options.zones.empty())
             options.zones = DevServerOptions::DefaultZones();
@@ -361,37 +311,38 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
-        RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
+        RegisterConquestMapHandlers(table);                 // its "reqZlzyConfig" replaces the escort helper's
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
-        RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterConquestStateHandlers(table);                        // after the conquest map's
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
-        RegisterDonationHandlers(table, true); // the donation events run all the time; their inits replace the main city's
+        RegisterDonationHandlers(table,
+                                 true); // the donation events run all the time; their inits replace the main city's
         RegisterTaskHandlers(table);
-        RegisterConquestTitleHandlers(table); // after the conquest state handlers
+        RegisterConquestTitleHandlers(table);               // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
-        RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
-        RegisterPolledChatHandlers(table); // after the mail and chat handlers' plain "doChat"
+        RegisterPaidChatHandlers(table, chatGrants);        // after the mail and chat handlers' plain "DoNewChat"
+        RegisterPolledChatHandlers(table);                  // after the mail and chat handlers' plain "doChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
         SetMeleeLastSeason(options.meleeLastSeason);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
-        RegisterCardHandlers(table, options.cardClock); // after the payment and pay-gift handlers
+        RegisterCardHandlers(table, options.cardClock);         // after the payment and pay-gift handlers
         RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
         RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
         RegisterTestBattleHandlers(table, options.levelFolder);
         RegisterTomorrowGiftHandlers(options.tomorrowGift);
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                                  : options.carnival); // replaces the city's list
+                                                                 : options.carnival); // replaces the city's list
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -469,6 +420,19 @@ struct DevServer::Impl
             return Refuse(name, ServerCode::WRONG_PB, message.error().message);
         if (entry->access == Access::Account && !session->accountId)
             return Refuse(name, ServerCode::CLIENT_LOGIN_ERR, "log in first");
+        // The client's retry resends a request whose answer it lost: what it asked was done, so it gets that answer.
+        const std::string bodyDigest = BodyDigest(body);
+        const std::string_view timestamp = header("Timestamp");
+        if (const auto& kept = session->lastAnswer; kept && IsTrue(header("Retry")) && kept->name == name &&
+                                                    kept->timestamp == timestamp && kept->bodyDigest == bodyDigest)
+        {
+            LogInfo("devserver: \"" + std::string(name) + "\" retried: answered as the first time");
+            Answered again{kept->body};
+            again.status = kept->httpStatus;
+            if (kept->sealed)
+                again.sealKey = session->key;
+            return again;
+        }
 
         const std::optional<ReplyOverride> next = nextReplies.Take(name);
         if (next && next->code != 0)
@@ -484,7 +448,16 @@ struct DevServer::Impl
         }
         RequestContext context =
             ContextOn(*database, *accounts, name, *message, *session, headers, remote, prepared ? &*prepared : nullptr);
-        return Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
+        const std::optional<int64_t> accountBefore = session->accountId;
+        Answered answered = Finished(name, headers, AnswerInTransaction(entry->handler, context), next, session->key);
+        if (session->accountId && session->accountId != accountBefore)
+            sessions.LoggedIn(session->id); // ends the account's older sessions
+        session->lastAnswer.reset();
+        if (answered.body.size() <= MaxKeptAnswerBytes)
+            session->lastAnswer =
+                Session::KeptAnswer{std::string(name), std::string(timestamp), bodyDigest,
+                                    answered.status,   answered.body,          answered.sealKey.has_value()};
+        return answered;
     }
 
     // A request as its handler sees it, on that connection.
@@ -492,8 +465,17 @@ struct DevServer::Impl
                              Session& session, const HeaderList& headers, std::string_view remote,
                              const PreparedHash* prepared)
     {
-        return RequestContext{name,    message, session,          store,            db,       remote,
-                              headers, &options.starterGenerals, &options.newRole, &options.stamina, prepared,
+        return RequestContext{name,
+                              message,
+                              session,
+                              store,
+                              db,
+                              remote,
+                              headers,
+                              &options.starterGenerals,
+                              &options.newRole,
+                              &options.stamina,
+                              prepared,
                               &weaponModels};
     }
 
@@ -517,7 +499,7 @@ struct DevServer::Impl
         Session copy = session; // the table's own may go while the lock is let go
         lock.unlock();
         std::optional<Answered> answered;
-        if (std::unique_ptr<Database> reader = readers.Take())
+        if (std::unique_ptr<Database> reader = logs.TakeReader())
         {
             {
                 std::shared_lock shared(tableGuard);
@@ -533,7 +515,7 @@ struct DevServer::Impl
                 {
                 }
             }
-            readers.Give(std::move(reader));
+            logs.GiveReader(std::move(reader));
         }
         if (!answered)
             lock.lock();
@@ -574,9 +556,8 @@ struct DevServer::Impl
         std::lock_guard lock(mutex);
         if (!database)
             return std::nullopt;
-        const Session* session = sessions.FindIf([&](const Session& s) {
-            return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId;
-        });
+        const Session* session = sessions.FindIf(
+            [&](const Session& s) { return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId; });
         if (!session)
             return std::nullopt;
         ChatPlayer player;
@@ -601,28 +582,9 @@ struct DevServer::Impl
     SessionTable sessions;
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
-    ReaderPool readers; // of the database's file; closed before the writer
     std::atomic<uint64_t> answeredOnReaders{0};
-    // Copying the write-ahead log back into the file syncs the disk: in a commit under the lock, one in a few
-    // hundred held every request behind it for 10 to 20 ms. A connection of its own does it after an answer.
-    std::unique_ptr<Database> checkpointer;
-    std::mutex checkpointing; // taken by one answer at a time; the others go on
-    int checkpointedAt = 0;   // the log's pages when it was last copied
-
-    void CheckpointIfDue()
-    {
-        std::unique_lock guard(checkpointing, std::try_to_lock);
-        if (!guard || !checkpointer)
-            return;
-        const int pages = database->WalPages();
-        if (pages < checkpointedAt)
-            checkpointedAt = 0; // the writer started the log anew
-        if (pages - checkpointedAt < CheckpointPages)
-            return;
-        if (auto copied = checkpointer->Checkpoint(); !copied)
-            LogError("devserver: " + copied.error().message);
-        checkpointedAt = pages;
-    }
+    // The readers of the database's file and its log's upkeep; closed before the writer.
+    LogKeeper logs{options.log};
 
     std::mutex lifecycle; // Start and Stop
     ConnectionCounters counters;
@@ -639,7 +601,8 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
 {
     Impl* self = impl.get();
     impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
-                                              { return self->ChatPlayerOf(zone, playerId); });
+                                              { return self->ChatPlayerOf(zone, playerId); },
+                                              "chat", impl->options.chat);
     impl->chat->SetLineGate([grants = impl->chatGrants](const std::string& zone, const std::string& playerId,
                                                         int32_t group) { return grants->Take(zone, playerId, group); });
 }
@@ -678,14 +641,8 @@ Result<int> DevServer::Start()
             if (auto prepared = accounts->Prepare(impl->options.zones); !prepared)
                 return unusable(prepared.error());
             if (!inMemory)
-            {
-                auto checkpointer = Database::Open(file);
-                if (!checkpointer)
-                    return unusable(checkpointer.error());
-                (*database)->LeaveCheckpoints();
-                impl->checkpointer = std::move(*checkpointer);
-                impl->readers.Open(file);
-            }
+                if (auto kept = impl->logs.Open(file, **database); !kept)
+                    return unusable(kept.error());
             impl->database = std::move(*database);
             impl->accounts = std::move(accounts);
         }
@@ -710,7 +667,12 @@ Result<int> DevServer::Start()
                      Answered reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
                      if (reply.sealKey)
                          reply.body = Wire::MessageReply(reply.body, *reply.sealKey);
-                     self->CheckpointIfDue();
+                     self->logs.AfterAnswer(
+                         [self](const std::function<void()>& step)
+                         {
+                             std::lock_guard lock(self->mutex);
+                             step();
+                         });
                      self->counters.answeringMicros += static_cast<uint64_t>(
                          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
                              .count());
@@ -933,10 +895,11 @@ Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legion
     if (!impl->database)
         return MakeError("the server is not started");
     const auto& clock = impl->options.legionWarClock;
-    const int64_t now = clock ? clock()
-                              : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count();
+    const int64_t now =
+        clock
+            ? clock()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
     return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/api/facade_handlers.h"
 #include "devserver/battle/melee_match_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/chat_bridge.h"
 #include "devserver/city/main_city_entry_handlers.h"
 #include "devserver/events/carnival_handlers.h"
 #include "devserver/events/event_handlers.h"
@@ -13,6 +14,7 @@
 #include "devserver/shop/tomorrow_gift_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
+#include "devserver/store/log_keeper.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
@@ -28,7 +30,6 @@
 namespace zev::devserver
 {
 class ResourceStore;
-class ChatBridge;
 class ChatGrants;
 
 /// How a development server is set up; read once, on the thread that makes the server.
@@ -44,8 +45,12 @@ struct DevServerOptions
     std::vector<ZoneRecord> zones; // the zone list of a new database
     std::size_t maxRequestBytes = std::size_t(16) << 20;
     std::size_t maxReplyBytes = std::size_t(64) << 20;
-    std::size_t maxSessions = 4096;
+    std::size_t maxSessions = 4096; // logged in
+    std::size_t maxAnonymousSessions =
+        4096; // connected, not logged in: bounded apart, so that they never push a player out
     ConnectionLimits connections;
+    ChatBridgeLimits chat; // the chat bridge's connections
+    LogLimits log;         // the database file's write-ahead log
     /// The generals of a player the zone has not seen yet (none by default); `zev` starts its server with
     /// the sample team.
     std::vector<GeneralRecord> starterGenerals;

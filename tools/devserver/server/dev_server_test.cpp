@@ -19,6 +19,7 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -485,6 +486,77 @@ TEST_F(DevServerTest, ClientsOnSeveralThreadsEachKeepTheirOwnSession)
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(logins, std::vector<int>(Clients, 3));
+}
+
+/// The headers with "Retry" and "Timestamp" set as the client's transport sets them for a (re)sent request.
+std::vector<std::pair<std::string, std::string>> Sent(std::vector<std::pair<std::string, std::string>> headers,
+                                                      bool retry, const std::string& timestamp)
+{
+    for (auto& [key, value] : headers)
+        if (key == "Retry")
+            value = retry ? "True" : "False";
+        else if (key == "Timestamp")
+            value = timestamp;
+    return headers;
+}
+
+TEST_F(DevServerTest, ARetryOfARequestIsAnsweredAsTheFirstTimeAndActsOnce)
+{
+    std::atomic<int> paid = 0; // written by the server's threads
+    server->RegisterTyped<ServerAccept>("pay",
+                                        [&paid](ServerAccept& request, RequestContext&)
+                                        {
+                                            ServerAccept reply;
+                                            reply.accStr = Text(request.accStr.str() + std::to_string(++paid));
+                                            return HandlerReply::Message(reply);
+                                        });
+    ASSERT_TRUE(client->FirstConnect());
+    ASSERT_TRUE(client->Login("zhangfei", "serpent-spear"));
+    ServerAccept win, other;
+    win.accStr = Text("win");
+    other.accStr = Text("other");
+    const auto send = [&](const ServerAccept& message, bool retry, const std::string& timestamp)
+    {
+        ServerAccept reply;
+        EXPECT_TRUE(client->Open(client->Post(Wire::SealRequest(Serialize(message), client->key),
+                                              Sent(client->Headers("pay"), retry, timestamp)),
+                                 reply));
+        return reply.accStr.str();
+    };
+    struct Case
+    {
+        const char* what;
+        const ServerAccept& message;
+        bool retry;
+        const char* timestamp;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"the first time", win, false, "1700000000", "win1"},
+        {"its retry: the first answer, nothing done", win, true, "1700000000", "win1"},
+        {"a second retry alike", win, true, "1700000000", "win1"},
+        {"a retry of another time is another request", win, true, "1700000001", "win2"},
+        {"a retry of another body is another request", other, true, "1700000001", "other3"},
+        {"the same request not marked a retry is sent anew", other, false, "1700000001", "other4"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(send(c.message, c.retry, c.timestamp), c.answer);
+    }
+    EXPECT_EQ(paid.load(), 4);
+}
+
+TEST_F(DevServerTest, ANewLoginOfAnAccountEndsItsOlderSession)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    ASSERT_TRUE(client->Login("zhangfei", "serpent-spear"));
+    TestClient elsewhere(port);
+    elsewhere.deviceId = "device-0002";
+    ASSERT_TRUE(elsewhere.FirstConnect());
+    ASSERT_TRUE(elsewhere.Login("zhangfei", "serpent-spear"));
+    EXPECT_EQ(client->Request("syncMainInfo", {}).Code(), 921);
+    EXPECT_EQ(elsewhere.Request("syncMainInfo", {}).Code(), 0);
 }
 
 TEST(DevServerLimitsTest, OversizedRequestsAndRepliesAreRefused)

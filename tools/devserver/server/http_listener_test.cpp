@@ -164,6 +164,26 @@ TEST(DevServerConnectionTest, ABodyPastTheLimitIsRefusedWhateverItsFraming)
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 ")) << reply;
 }
 
+TEST(DevServerConnectionTest, ARequestWithTwoLengthsIsRefused)
+{
+    DevServer server(SmallOptions());
+    const auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    const std::string head = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nURL: firstConnect\r\n";
+    const std::string body(4, '\0');
+    for (const char* lengths :
+         {"Content-Length: 4\r\nContent-Length: 4\r\n", "Content-Length: 4\r\ncontent-length: 40\r\n"})
+    {
+        SCOPED_TRACE(lengths);
+        RawConnection connection(*port);
+        ASSERT_TRUE(connection.IsConnected());
+        ASSERT_TRUE(connection.Send(head + lengths + "\r\n" + body));
+        connection.EndSending();
+        const std::string reply = connection.ReadToEnd();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 400 ")) << reply;
+    }
+}
+
 TEST(DevServerConnectionTest, ASecondServerOnAPortInUseIsRefused)
 {
     DevServer first(SmallOptions());

@@ -239,6 +239,14 @@ Result<void> Database::Checkpoint()
     return {};
 }
 
+Result<void> Database::RestartLog()
+{
+    if (sqlite3_wal_checkpoint_v2(impl->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        return DbError(impl->db, "cannot empty the write-ahead log");
+    impl->walPages.store(0, std::memory_order_relaxed);
+    return {};
+}
+
 Savepoint::Savepoint(Database& database, std::string name)
     : database(database), name(std::move(name)), opened(database.Execute("SAVEPOINT " + this->name))
 {

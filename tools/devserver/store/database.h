@@ -54,6 +54,9 @@ public:
     [[nodiscard]] int WalPages() const;
     /// Copies what it can of the write-ahead log into the file without waiting for anyone.
     [[nodiscard]] Result<void> Checkpoint();
+    /// Of a file's writer outside a transaction, with no reader in one: copies the whole log into the file and
+    /// empties it, so that it starts anew.
+    [[nodiscard]] Result<void> RestartLog();
 
 private:
     struct Impl; // keeps <sqlite3.h> out of every includer
