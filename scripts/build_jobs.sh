@@ -5,12 +5,15 @@
 # cgroup (v1 or v2) still allows, so a build inside a container or a systemd scope sizes itself to
 # its limit, not the host's.
 #   build_jobs.sh COMPILE_MIB LINK_MIB
+# ZEV_PROC, ZEV_CGROUP_FS and ZEV_CORES stand in for /proc, /sys/fs/cgroup and the core count in its test.
 set -uo pipefail
+proc=${ZEV_PROC:-/proc}
+cgroup_fs=${ZEV_CGROUP_FS:-/sys/fs/cgroup}
 compile_mib=${1:?compile MiB}
 link_mib=${2:?link MiB}
 
-cores=$(nproc 2>/dev/null || echo 1)
-free_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null)
+cores=${ZEV_CORES:-$(nproc 2>/dev/null || echo 1)}
+free_kib=$(awk '/^MemAvailable:/ {print $2}' "$proc/meminfo" 2>/dev/null)
 free_kib=${free_kib:-$((4 * 1024 * 1024))}
 
 # What a cgroup still allows: its limit less what it uses, page cache that it may drop not counted.
@@ -31,19 +34,21 @@ cgroup_room_kib() {
     echo $room
 }
 
+cgroups=$(cat "$proc/self/cgroup" 2>/dev/null)
 while IFS=: read -r _ controllers path; do
+    [ -n "$path" ] || continue
     room=""
     if [ -z "$controllers" ]; then
-        dir=/sys/fs/cgroup$path
+        dir=$cgroup_fs$path
         room=$(cgroup_room_kib "$dir/memory.max" "$dir/memory.current" "$dir/memory.stat") || room=""
     elif [[ ,$controllers, == *,memory,* ]]; then
-        dir=/sys/fs/cgroup/memory$path
+        dir=$cgroup_fs/memory$path
         room=$(cgroup_room_kib "$dir/memory.limit_in_bytes" "$dir/memory.usage_in_bytes" "$dir/memory.stat") || room=""
     fi
     if [ -n "$room" ] && [ "$room" -lt "$free_kib" ]; then
         free_kib=$room
     fi
-done </proc/self/cgroup
+done <<<"$cgroups"
 
 free_mib=$((free_kib / 1024))
 # Links come at the end of each test binary's chain, while compiles still run: a third of the
