@@ -111,6 +111,8 @@ void UseScriptSources(const std::filesystem::path& res)
                                            ? std::vector<uint8_t>{}
                                            : std::vector<uint8_t>(it->second.begin(), it->second.end());
                             }};
+    // Once the boot chain has loaded the packs, scripts come from them, hot update included.
+    LuaHelper::sources().loadLua = LuaHelper::PackedScriptsOr(std::move(LuaHelper::sources().loadLua));
 }
 
 // What the sample DataManager recorded, read from the scripts' globals.

@@ -87,7 +87,7 @@ bool AppData::CallScript(const char* function, const std::vector<Variant>& args,
     }
     const int top = lua_gettop(L);
     scriptEnv.Push(L);
-    if (lua_getfield(L, -1, function) != LUA_TFUNCTION)
+    if (owner->GetField(-1, function) != LUA_TFUNCTION)
     {
         lua_settop(L, top);
         if (!key.empty())
@@ -243,7 +243,7 @@ std::optional<std::string> ProtoManager::ScriptPath(const std::string& clsName)
     const int top = lua_gettop(L);
     scriptEnv.Push(L);
     std::optional<std::string> path;
-    if (lua_getfield(L, -1, "checkProtoFile") == LUA_TFUNCTION)
+    if (owner->GetField(-1, "checkProtoFile") == LUA_TFUNCTION)
     {
         lua_pushlstring(L, clsName.data(), clsName.size());
         if (owner->Call(1, 1, "protoMap.checkProtoFile") && lua_type(L, -1) == LUA_TSTRING)

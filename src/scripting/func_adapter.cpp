@@ -36,6 +36,7 @@
 #include "resources/zev_asset_helper.h"
 #include "resources/zev_atlas_helper.h"
 #include "scripting/lua_binding.h"
+#include "scripting/lua_state.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -67,9 +68,13 @@ template <> struct Value<Vector3>
         Vector3 v{};
         float* parts[] = {&v.x, &v.y, &v.z};
         const char* names[] = {"x", "y", "z"};
+        LuaState* owner = LuaState::Of(L);
         for (int n = 0; n < 3; ++n)
         {
-            lua_getfield(L, table, names[n]);
+            if (owner)
+                owner->GetField(table, names[n]);
+            else
+                lua_pushnil(L);
             *parts[n] = static_cast<float>(lua_tonumber(L, -1));
             lua_pop(L, 1);
         }

@@ -37,6 +37,19 @@ std::span<const uint8_t> AsSpan(const std::vector<uint8_t>& bytes)
 }
 } // namespace
 
+LuaHelper::ScriptReader LuaHelper::PackedScriptsOr(ScriptReader unpacked)
+{
+    return [unpacked = std::move(unpacked)](std::string_view name)
+    {
+        if (!LuaState::IsInsideRoot(name))
+            return std::vector<uint8_t>{};
+        if (const ResManager* manager = ResManager::instance(); manager && manager->IsInitialized())
+            if (auto bytes = manager->loadLua(name); !bytes.empty())
+                return bytes;
+        return unpacked ? unpacked(name) : std::vector<uint8_t>{};
+    };
+}
+
 LuaHelper::Sources& LuaHelper::sources()
 {
     static Sources sources{[](std::string_view name) { return FromResManager(name, true); },
@@ -209,7 +222,7 @@ std::string LuaHelper::LoadScriptContent(std::string_view luaScriptName) const
 void LuaHelper::CallLuaGlobalFunctionStr(std::string_view funcName, const std::vector<std::string>& args)
 {
     lua_State* L = state();
-    if (lua_getglobal(L, std::string(funcName).c_str()) != LUA_TFUNCTION)
+    if (luaEnv->GetGlobal(funcName) != LUA_TFUNCTION)
     {
         lua_pop(L, 1);
         return;
@@ -221,7 +234,7 @@ void LuaHelper::CallLuaGlobalFunctionStr(std::string_view funcName, const std::v
 void LuaHelper::CallLuaGlobalFunctionObj(std::string_view funcName, const VariantList& args)
 {
     lua_State* L = state();
-    if (lua_getglobal(L, std::string(funcName).c_str()) != LUA_TFUNCTION)
+    if (luaEnv->GetGlobal(funcName) != LUA_TFUNCTION)
     {
         lua_pop(L, 1);
         return;
@@ -234,7 +247,7 @@ void LuaHelper::CallDataManager(const char* function, const std::shared_ptr<LuaP
 {
     lua_State* L = state();
     const int top = lua_gettop(L);
-    if (lua_getglobal(L, "DataManager") != LUA_TTABLE || lua_getfield(L, -1, function) != LUA_TFUNCTION)
+    if (luaEnv->GetGlobal("DataManager") != LUA_TTABLE || luaEnv->GetField(-1, function) != LUA_TFUNCTION)
     {
         lua_settop(L, top);
         return;

@@ -45,6 +45,11 @@ public:
         std::function<std::vector<uint8_t>(std::string_view name)> loadPb;
     };
     static Sources& sources();
+    using ScriptReader = std::function<std::vector<uint8_t>(std::string_view name)>;
+    /// A script reader for sources(): once the start-up has loaded the packs (after the hot update),
+    /// the resource manager's script bundle; before that, and for a script the bundle lacks,
+    /// `unpacked`. Only names inside the script root are read.
+    [[nodiscard]] static ScriptReader PackedScriptsOr(ScriptReader unpacked);
 
     static constexpr float GCInterval = 1.0f;
 

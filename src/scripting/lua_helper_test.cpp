@@ -1,6 +1,7 @@
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/settings.h"
+#include "scripting/script_widgets_testing.h"
 #include "scripting/scripting_testing.h"
 
 namespace zev
@@ -9,6 +10,40 @@ namespace
 {
 using testing::ScriptingTest;
 using LuaHelperTest = ScriptingTest;
+using PackedScriptsTest = testing::ScriptWidgetsTest;
+
+std::vector<uint8_t> Unpacked(std::string_view name)
+{
+    const std::string text = "return 'unpacked " + std::string(name) + "'";
+    return {text.begin(), text.end()};
+}
+
+TEST(PackedScriptsBeforeStartUpTest, ScriptsComeFromTheUnpackedSourcesUntilThePacksAreLoaded)
+{
+    ASSERT_EQ(ResManager::instance(), nullptr);
+    const auto read = Client::Library::LuaHelper::PackedScriptsOr(&Unpacked);
+    EXPECT_EQ(read("Core.Main"), Unpacked("Core.Main"));
+}
+
+TEST_F(PackedScriptsTest, OnceTheStartUpLoadedThePacksScriptsComeFromTheirScriptBundle)
+{
+    // The fixture maps only its templates; the shipped mapping names the scripts.
+    const auto mapping = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
+    ASSERT_TRUE(mapping);
+    manager->LoadAssetMapping(*mapping);
+    const auto read = LuaHelper::PackedScriptsOr(&Unpacked);
+    const auto bundled = manager->loadLua("Core.Main");
+    ASSERT_FALSE(bundled.empty());
+    EXPECT_EQ(read("Core.Main"), bundled);
+    EXPECT_EQ(read("Logic.NotInThePacks"), Unpacked("Logic.NotInThePacks")); // what the bundle lacks
+    EXPECT_TRUE(read("../Core.Main").empty());
+
+    // The host's require reads that way, through its root check and its byte cache.
+    LuaHelper& host = Host();
+    LuaHelper::sources().loadLua = read;
+    EXPECT_EQ(host.readFile("Core.Main"), bundled);
+    EXPECT_TRUE(host.readFile("/Core.Main").empty());
+}
 
 TEST_F(LuaHelperTest, RunsCoreMainOnWakingUnderItsAssetAndChunkName)
 {

@@ -225,6 +225,67 @@ int TextLoad(lua_State* L)
     return 2;
 }
 
+// The wrapped library function (the closure's upvalue) with the same arguments; its one result.
+int CallWrapped(lua_State* L)
+{
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+// setmetatable(t, mt) without finalizers: Lua runs "__gc" with the count hook off and outside every
+// call from C++, so a script's finalizer would escape the budget and the memory limit. A field
+// added to mt later marks nothing: Lua looks for "__gc" only when the metatable is set.
+int SetMetatable(lua_State* L)
+{
+    if (lua_type(L, 2) == LUA_TTABLE)
+    {
+        lua_pushliteral(L, "__gc");
+        const bool finalizer = lua_rawget(L, 2) != LUA_TNIL;
+        lua_pop(L, 1);
+        if (finalizer)
+            return luaL_error(L, "setmetatable: a metatable with __gc is refused (scripts run no finalizers)");
+    }
+    return CallWrapped(L);
+}
+
+// getmetatable(v) that answers nil for a host object: its metatable holds the C++ finalizer, which a
+// script could otherwise replace with one of its own.
+int GetMetatable(lua_State* L)
+{
+    luaL_checkany(L, 1);
+    if (lua_type(L, 1) == LUA_TUSERDATA)
+    {
+        lua_pushnil(L);
+        return 1;
+    }
+    return CallWrapped(L);
+}
+
+int IndexValue(lua_State* L) // v, key -> v[key]
+{
+    lua_gettable(L, 1);
+    return 1;
+}
+
+int AssignValue(lua_State* L) // v, key, value
+{
+    lua_settable(L, 1);
+    return 0;
+}
+
+// A table without a metatable is read and written raw: no script code runs.
+bool IsPlainTable(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TTABLE)
+        return false;
+    if (!lua_getmetatable(L, index))
+        return true;
+    lua_pop(L, 1);
+    return false;
+}
+
 void OpenLibrary(lua_State* L, const char* name, lua_CFunction open)
 {
     luaL_requiref(L, name, open, 1);
@@ -309,6 +370,12 @@ LuaState::LuaState(ModuleReader reader, Limits limits)
     lua_setglobal(L, "load");
     lua_pushcfunction(L, Print);
     lua_setglobal(L, "print");
+    lua_getglobal(L, "setmetatable");
+    lua_pushcclosure(L, SetMetatable, 1);
+    lua_setglobal(L, "setmetatable");
+    lua_getglobal(L, "getmetatable");
+    lua_pushcclosure(L, GetMetatable, 1);
+    lua_setglobal(L, "getmetatable");
 
     lua_getglobal(L, LUA_LOADLIBNAME);
     for (const char* name : {"loadlib", "searchpath", "cpath", "path"})
@@ -456,6 +523,50 @@ int LuaState::Resume(lua_State* co, int nargs, int* nresults)
 {
     const ScriptCall call(co, *bounds);
     return lua_resume(co, L, nargs, nresults);
+}
+
+int LuaState::GetField(int index, std::string_view key)
+{
+    index = lua_absindex(L, index);
+    if (IsPlainTable(L, index))
+    {
+        lua_pushlstring(L, key.data(), key.size());
+        return lua_rawget(L, index);
+    }
+    lua_pushcfunction(L, IndexValue);
+    lua_pushvalue(L, index);
+    lua_pushlstring(L, key.data(), key.size());
+    if (!Call(2, 1, "reading \"" + std::string(key) + "\""))
+    {
+        lua_pushnil(L);
+        return LUA_TNIL;
+    }
+    return lua_type(L, -1);
+}
+
+int LuaState::GetGlobal(std::string_view name)
+{
+    lua_pushglobaltable(L);
+    const int type = GetField(-1, name);
+    lua_remove(L, -2);
+    return type;
+}
+
+bool LuaState::SetField(int index, std::string_view key)
+{
+    index = lua_absindex(L, index);
+    if (IsPlainTable(L, index))
+    {
+        lua_pushlstring(L, key.data(), key.size());
+        lua_insert(L, -2);
+        lua_rawset(L, index);
+        return true;
+    }
+    lua_pushcfunction(L, AssignValue);
+    lua_pushvalue(L, index);
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rotate(L, -4, -1); // the value goes last: function, v, key, value
+    return Call(3, 0, "writing \"" + std::string(key) + "\"");
 }
 
 void LuaState::PushScriptEnvironment()

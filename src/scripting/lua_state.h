@@ -16,9 +16,10 @@ namespace zev
 /// One Lua 5.4 state with the scripts' restricted environment: the base, string, table, math, utf8
 /// and coroutine libraries, `os` with time, clock, date and difftime only, `require` with the
 /// preload searcher and one searcher of our own, text-only loads and `print` to the log; no io,
-/// debug, dofile, loadfile or package.loadlib. Scripts come from downloaded packs, so the host bounds
-/// them: their memory, and the instructions of each call from C++ into Lua (see README.md). Main
-/// thread only.
+/// debug, dofile, loadfile or package.loadlib. Scripts run no finalizers (Lua runs them outside every
+/// bound): `setmetatable` refuses a metatable with "__gc", and `getmetatable` hides the host's objects'. Scripts come
+/// from downloaded packs, so the host bounds them: their memory, and the instructions of each call from C++ into Lua
+/// (see README.md). Main thread only.
 class LuaState final
 {
 public:
@@ -58,6 +59,15 @@ public:
     /// lua_resume of the thread `co` from C++, under the instruction budget of a call; an error is
     /// left on co's stack as lua_resume leaves it.
     int Resume(lua_State* co, int nargs, int* nresults);
+
+    /// Pushes v[key] for the value at index. A metamethod is script code, so it runs as a call from
+    /// C++ under the bounds; a failure is logged and pushes nil. The type of what was pushed.
+    int GetField(int index, std::string_view key);
+    /// GetField of the global table.
+    int GetGlobal(std::string_view name);
+    /// v[key] = the value on top (popped), for the value at index, the way GetField reads. False
+    /// after logging a failure.
+    bool SetField(int index, std::string_view key);
 
     /// True for a module name that stays inside the script root: no ".." part, not absolute, no
     /// backslash or NUL.

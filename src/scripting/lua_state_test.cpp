@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "scripting/lua_state.h"
+#include "scripting/lua_view.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -131,6 +132,94 @@ TEST_F(LuaStateBoundsTest, RequireRefusesNamesThatLeaveTheScriptRoot)
     EXPECT_EQ(Run("return require('sub/mod')"), "sub/mod loaded");
     EXPECT_EQ(Run("return require('a..b')"), "a..b loaded");
     EXPECT_EQ(asked.size(), 3u);
+}
+
+int HostFinalized = 0;
+
+int CountHostFinalizer(lua_State*)
+{
+    ++HostFinalized;
+    return 0;
+}
+
+TEST_F(LuaStateBoundsTest, ScriptsRunNoFinalizersOfTheirOwn)
+{
+    // A finalizer runs with the count hook off and outside every call from C++: a loop in one would
+    // hang the client where nothing bounds it.
+    lua_State* L = lua->get();
+    lua_newuserdatauv(L, 1, 0);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, CountHostFinalizer);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "host");
+    HostFinalized = 0;
+    struct Case
+    {
+        const char* code;
+        const char* error; // null: it runs
+    };
+    const Case cases[] = {
+        {"setmetatable({}, {__gc = function() finalized = true end})", "a metatable with __gc is refused"},
+        {"setmetatable({}, {__gc = false})", "a metatable with __gc is refused"},
+        {"getmetatable(host).__gc = function() finalized = true end", "attempt to index a nil value"},
+        // A field added later marks nothing.
+        {"local mt = {} local t = setmetatable({}, mt) mt.__gc = function() finalized = true end", nullptr},
+        {"return tostring(getmetatable(setmetatable({}, {__index = {}})) ~= nil)", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        LogCapture log;
+        const std::string result = Run(c.code);
+        if (c.error)
+        {
+            EXPECT_EQ(result, "failed");
+            EXPECT_TRUE(log.Contains(LogType::Error, c.error));
+        }
+        else
+        {
+            EXPECT_NE(result, "failed");
+        }
+    }
+    EXPECT_EQ(Run("host = nil collectgarbage() collectgarbage() return tostring(finalized)"), "nil");
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    EXPECT_EQ(Run("return tostring(finalized)"), "nil");
+    EXPECT_EQ(HostFinalized, 1); // the host's own finalizer still runs
+}
+
+TEST_F(LuaStateBoundsTest, AHostReadOrWriteOfAScriptTableRunsItsMetamethodsUnderTheBudget)
+{
+    const char* const views[] = {
+        "view = setmetatable({}, {__index = function() error('no such field') end,"
+        " __newindex = function() error('read-only') end})",
+        "view = setmetatable({}, {__index = function() while true do end end,"
+        " __newindex = function() while true do end end})",
+        "view = setmetatable({}, {__index = function() local t = {} while true do t[#t + 1] = {} end end,"
+        " __newindex = function() local t = {} while true do t[#t + 1] = {} end end})",
+    };
+    lua_State* L = lua->get();
+    for (const char* code : views)
+    {
+        SCOPED_TRACE(code);
+        ASSERT_NE(Run(code), "failed");
+        Client::Library::LuaView view;
+        lua_getglobal(L, "view"); // raw in the global table
+        view.viewTable = LuaRef::Pop(L);
+        const int top = lua_gettop(L);
+        LogCapture log;
+        EXPECT_FALSE(view.Has("start"));
+        EXPECT_TRUE(view.Call("start").IsNull());
+        view.Set("sceneObject", Variant(1));
+        EXPECT_EQ(lua_gettop(L), top);
+        EXPECT_EQ(log.Count(LogType::Error), 3);
+        EXPECT_EQ(Run("local n = 0 for i = 1, 10000 do n = n + i end return n"), "50005000");
+    }
+    // A plain table is read without a call.
+    ASSERT_NE(Run("plain = {start = function() end}"), "failed");
+    lua_getglobal(L, "plain");
+    EXPECT_EQ(lua->GetField(-1, "start"), LUA_TFUNCTION);
+    lua_pop(L, 2);
 }
 
 TEST(LuaStateLimitsTest, TheLocalConfigurationSetsTheBounds)

@@ -29,8 +29,8 @@ LuaView LuaView::Build(LuaHelper& host, const std::string& scriptName, std::stri
     lua_State* L = host.state();
     const int top = lua_gettop(L);
     env.Push(L);
-    lua_getfield(L, -1, scriptName.c_str());
-    if (!lua_istable(L, -1) || lua_getfield(L, -1, "new") != LUA_TFUNCTION)
+    host.luaState().GetField(-1, scriptName);
+    if (!lua_istable(L, -1) || host.luaState().GetField(-1, "new") != LUA_TFUNCTION)
     {
         lua_settop(L, top);
         return v;
@@ -51,11 +51,11 @@ LuaView LuaView::Build(LuaHelper& host, const std::string& scriptName, std::stri
 bool LuaView::Has(std::string_view function) const
 {
     lua_State* L = viewTable.state();
-    if (!L)
+    LuaState* owner = L ? LuaState::Of(L) : nullptr;
+    if (!owner)
         return false;
     viewTable.Push(L);
-    lua_pushlstring(L, function.data(), function.size());
-    const bool is = lua_gettable(L, -2) == LUA_TFUNCTION;
+    const bool is = owner->GetField(-1, function) == LUA_TFUNCTION;
     lua_pop(L, 2);
     return is;
 }
@@ -68,8 +68,7 @@ Variant LuaView::Call(std::string_view function, const VariantList& args) const
         return {};
     const int top = lua_gettop(L);
     viewTable.Push(L);
-    lua_pushlstring(L, function.data(), function.size());
-    if (lua_gettable(L, -2) != LUA_TFUNCTION)
+    if (owner->GetField(-1, function) != LUA_TFUNCTION)
     {
         lua_settop(L, top);
         return {};
@@ -87,22 +86,24 @@ Variant LuaView::Call(std::string_view function, const VariantList& args) const
 void LuaView::Set(std::string_view name, const Variant& value) const
 {
     lua_State* L = viewTable.state();
-    if (!L)
+    LuaState* owner = L ? LuaState::Of(L) : nullptr;
+    if (!owner)
         return;
     viewTable.Push(L);
     lua::PushVariant(L, value);
-    lua_setfield(L, -2, std::string(name).c_str());
+    (void)owner->SetField(-2, name);
     lua_pop(L, 1);
 }
 
 void LuaView::SetEnv(std::string_view name, const Variant& value) const
 {
     lua_State* L = scriptEnv.state();
-    if (!L)
+    LuaState* owner = L ? LuaState::Of(L) : nullptr;
+    if (!owner)
         return;
     scriptEnv.Push(L);
     lua::PushVariant(L, value);
-    lua_setfield(L, -2, std::string(name).c_str());
+    (void)owner->SetField(-2, name);
     lua_pop(L, 1);
 }
 

@@ -33,8 +33,8 @@ LuaRef UILuaBehaviour::Init(const std::string& viewName, std::string_view luaScr
     const int top = lua_gettop(L) - std::max(n, 0);
     if (n > 0)
         lua_pop(L, n);
-    lua_getfield(L, top, viewName.c_str());
-    if (n < 0 || !lua_istable(L, -1) || lua_getfield(L, -1, "new") != LUA_TFUNCTION ||
+    host->luaState().GetField(top, viewName);
+    if (n < 0 || !lua_istable(L, -1) || host->luaState().GetField(-1, "new") != LUA_TFUNCTION ||
         !host->luaState().Call(0, 1, "Logic." + viewName + ".new") || lua_isnil(L, -1))
     {
         LogError("UILuaBehaviour: the script Logic." + viewName + " makes no view (a class table \"" + viewName +
@@ -48,14 +48,14 @@ LuaRef UILuaBehaviour::Init(const std::string& viewName, std::string_view luaScr
 
     viewTable.Push(L);
     lua::PushObject(L, &gameObject());
-    lua_setfield(L, -2, "sceneObject");
+    (void)host->luaState().SetField(-2, "sceneObject");
     lua::PushObject(L, &transform());
-    lua_setfield(L, -2, "transform");
+    (void)host->luaState().SetField(-2, "transform");
     lua::PushObject(L, this);
-    lua_setfield(L, -2, "behavior");
+    (void)host->luaState().SetField(-2, "behavior");
     const auto fetch = [&](const char* name)
     {
-        lua_getfield(L, -1, name);
+        host->luaState().GetField(-1, name);
         if (lua_isfunction(L, -1))
             return LuaRef::Pop(L);
         lua_pop(L, 1);

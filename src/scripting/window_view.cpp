@@ -64,7 +64,7 @@ public:
             return;
         const int top = lua_gettop(L);
         view.viewTable.Push(L);
-        lua_getfield(L, -1, "DoInitShow");
+        owner->GetField(-1, "DoInitShow");
         if (!lua_isfunction(L, -1))
         {
             lua_settop(L, top);

@@ -38,6 +38,14 @@ std::string DbError(sqlite3* db, std::string_view what, const fs::path& file)
     return std::string(what) + " " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
 }
 
+// Only a file SQLite itself calls damaged is moved aside; a full disk, an I/O error, a lock or a
+// missing permission leave the file as it is.
+bool IsDamaged(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 bool Exec(sqlite3* db, const char* sql)
 {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -134,6 +142,24 @@ struct PrefsStore::Impl
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> dirty; // written or deleted since the last Save
     bool cleared = false;
+    bool pending = false; // the file could not be opened yet: each Save tries it again
+
+    // Opens the file for a pending store; its values come under the changes made meanwhile.
+    Result<void> OpenPending()
+    {
+        std::map<std::string, Value, std::less<>> stored;
+        auto opened = OpenAndLoad(file, stored);
+        if (!opened)
+            return MakeError(opened.error().message + "; the preferences are kept in memory until it opens",
+                             opened.error().code);
+        if (!cleared)
+            for (auto& [key, value] : stored)
+                if (!dirty.contains(key))
+                    values.insert_or_assign(key, std::move(value));
+        db = std::move(opened.value());
+        pending = false;
+        return {};
+    }
 
     const Value* Find(std::string_view key) const
     {
@@ -166,6 +192,8 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& file)
     auto db = OpenAndLoad(file, impl->values);
     if (!db)
     {
+        if (!IsDamaged(db.error().code))
+            return db.error();
         LogError(db.error().message + "; the file is moved aside and the preferences start empty");
         MoveAside(file);
         db = OpenAndLoad(file, impl->values);
@@ -173,6 +201,14 @@ Result<std::unique_ptr<PrefsStore>> PrefsStore::Open(const fs::path& file)
             return db.error();
     }
     impl->db = std::move(db.value());
+    return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Pending(const fs::path& file)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    impl->pending = true;
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
 }
 
@@ -237,6 +273,9 @@ void PrefsStore::DeleteAll()
 
 Result<void> PrefsStore::Save()
 {
+    if (impl->pending)
+        if (auto opened = impl->OpenPending(); !opened)
+            return opened.error();
     if (!impl->db || (impl->dirty.empty() && !impl->cleared))
         return {};
     sqlite3* db = impl->db.get();
@@ -315,8 +354,8 @@ PrefsStore& Prefs::Store()
         current.store = std::move(opened.value());
         return *current.store;
     }
-    LogError(opened.error().message + "; preferences are kept in memory only");
-    current.store = PrefsStore::InMemory();
+    LogError(opened.error().message + "; the file is kept and the preferences are kept in memory until it opens");
+    current.store = PrefsStore::Pending(folder / FileName);
     return *current.store;
 }
 

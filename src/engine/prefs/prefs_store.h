@@ -24,9 +24,13 @@ enum class PrefType : int32_t
 class PrefsStore final
 {
 public:
-    /// Opens or creates the file. A file that cannot be read as a store is renamed to
-    /// "<file>.corrupt-N" and the store starts empty; the failure is logged.
+    /// Opens or creates the file. A file that SQLite calls damaged (SQLITE_CORRUPT, SQLITE_NOTADB) is
+    /// renamed to "<file>.corrupt-N" and the store starts empty; the failure is logged. Any other
+    /// failure (a full disk, an I/O error, a lock) leaves the file alone and is returned.
     [[nodiscard]] static Result<std::unique_ptr<PrefsStore>> Open(const std::filesystem::path& file);
+    /// A store for a file that could not be opened: reads give the defaults, and each Save tries the
+    /// file again, failing until it opens; then the changes made meanwhile go over what it holds.
+    [[nodiscard]] static std::unique_ptr<PrefsStore> Pending(const std::filesystem::path& file);
     /// A store that is never written to disk; Save does nothing.
     [[nodiscard]] static std::unique_ptr<PrefsStore> InMemory();
     ~PrefsStore();
@@ -54,7 +58,8 @@ private:
 
 /// The application's preferences: the store in Paths::Persistent()/prefs.sqlite, opened on first use
 /// and reopened when the persistent folder changes (tests point it at a fresh directory). When the
-/// file cannot be opened at all, an in-memory store stands in and the failure is logged.
+/// file cannot be opened, a pending store stands in (PrefsStore::Pending): the failure is logged and
+/// each Save reports it until the file opens.
 class Prefs final
 {
 public:

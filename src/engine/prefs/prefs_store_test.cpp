@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,99 @@ namespace zev
 namespace
 {
 namespace stdfs = std::filesystem;
+
+// A default VFS over the real one whose writes fail as on a full disk while `full` is set: file
+// writes with SQLITE_FULL, growing the shared-memory index with the error the unix VFS gives then.
+class FullDiskVfs final
+{
+public:
+    FullDiskVfs() : real(sqlite3_vfs_find(nullptr))
+    {
+        vfs = *real;
+        vfs.zName = "zev-full-disk";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.pAppData = this;
+        vfs.xOpen = &Open;
+        methods = {};
+        methods.iVersion = 3;
+        methods.xClose = [](sqlite3_file* f)
+        {
+            const int rc = Real(f)->pMethods ? Real(f)->pMethods->xClose(Real(f)) : SQLITE_OK;
+            return rc;
+        };
+        methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+        { return Real(f)->pMethods->xRead(Real(f), b, n, o); };
+        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+        { return Of(f).full ? SQLITE_FULL : Real(f)->pMethods->xWrite(Real(f), b, n, o); };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size)
+        { return Of(f).full ? SQLITE_FULL : Real(f)->pMethods->xTruncate(Real(f), size); };
+        methods.xSync = [](sqlite3_file* f, int flags)
+        { return Of(f).full ? SQLITE_FULL : Real(f)->pMethods->xSync(Real(f), flags); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size)
+        { return Real(f)->pMethods->xFileSize(Real(f), size); };
+        methods.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+        methods.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* out)
+        { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* arg)
+        { return Real(f)->pMethods->xFileControl(Real(f), op, arg); };
+        methods.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f)
+        { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); };
+        methods.xShmMap = [](sqlite3_file* f, int page, int size, int extend, void volatile** out)
+        {
+            if (Of(f).full && extend)
+                return SQLITE_IOERR_SHMSIZE;
+            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags)
+        { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); };
+        methods.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+        methods.xShmUnmap = [](sqlite3_file* f, int del) { return Real(f)->pMethods->xShmUnmap(Real(f), del); };
+        methods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p)
+        { return Real(f)->pMethods->xFetch(Real(f), o, n, p); };
+        methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p)
+        { return Real(f)->pMethods->xUnfetch(Real(f), o, p); };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~FullDiskVfs()
+    {
+        sqlite3_vfs_unregister(&vfs);
+        sqlite3_vfs_register(real, 1);
+    }
+    FullDiskVfs(const FullDiskVfs&) = delete;
+    FullDiskVfs& operator=(const FullDiskVfs&) = delete;
+
+    bool full = false;
+
+private:
+    struct File
+    {
+        sqlite3_file base;
+        FullDiskVfs* owner;
+    };
+    static sqlite3_file* Real(sqlite3_file* f)
+    {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+    }
+    static FullDiskVfs& Of(sqlite3_file* f) { return *reinterpret_cast<File*>(f)->owner; }
+    static int Open(sqlite3_vfs* v, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+    {
+        auto* self = static_cast<FullDiskVfs*>(v->pAppData);
+        auto* file = reinterpret_cast<File*>(f);
+        file->owner = self;
+        file->base.pMethods = nullptr;
+        Real(f)->pMethods = nullptr;
+        const int rc = self->real->xOpen(self->real, name, Real(f), flags, outFlags);
+        if (rc == SQLITE_OK)
+            file->base.pMethods = &self->methods;
+        return rc;
+    }
+
+    sqlite3_vfs* real;
+    sqlite3_vfs vfs{};
+    sqlite3_io_methods methods{};
+};
 
 class PrefsStoreTest : public ::testing::Test
 {
@@ -106,6 +200,68 @@ TEST_F(PrefsStoreTest, MovesACorruptFileAsideAndStartsEmpty)
     EXPECT_EQ(Fs::ReadAllText(root / "prefs.sqlite.corrupt-1"), std::string(4096, 'x'));
     store->SetInt("a", 1);
     EXPECT_TRUE(store->Save());
+}
+
+TEST_F(PrefsStoreTest, AFullDiskKeepsTheFileAndLosesNoSavedValue)
+{
+    {
+        auto store = OpenStore();
+        store->SetString("installed", "1.0.7");
+        ASSERT_TRUE(store->Save());
+    }
+    FullDiskVfs disk;
+    disk.full = true;
+    auto refused = PrefsStore::Open(file);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find(file.string()), std::string::npos) << refused.error().message;
+    EXPECT_FALSE(Fs::Exists(root / "prefs.sqlite.corrupt-1"));
+
+    // The application's store stands in, reports every save as failed, and keeps its changes.
+    Paths::UseDataRoot(root / "app");
+    const stdfs::path appFile = Paths::Persistent() / Prefs::FileName;
+    disk.full = false;
+    Prefs::SetString("installed", "1.0.7");
+    Prefs::SetString("sealed", "key");
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    disk.full = true;
+    {
+        LogCapture log;
+        EXPECT_EQ(Prefs::GetString("installed"), ""); // the file does not open: nothing read, nothing dropped
+        Prefs::SetString("installed", "1.0.8");
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_FALSE(log.Contains(LogType::Error, "moved aside"));
+    }
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "prefs.sqlite.corrupt-1"));
+    disk.full = false;
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetString("sealed"), "key");
+    Prefs::Close();
+
+    auto reopened = PrefsStore::Open(appFile);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened.value()->GetString("installed"), "1.0.8");
+    EXPECT_EQ(reopened.value()->GetString("sealed"), "key");
+    reopened.value().reset();
+    auto first = OpenStore();
+    EXPECT_EQ(first->GetString("installed"), "1.0.7");
+}
+
+TEST_F(PrefsStoreTest, ASaveOnAFullDiskFailsAndKeepsItsChangesForTheNext)
+{
+    auto store = OpenStore();
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    FullDiskVfs disk; // the open connection keeps the real files: only a new one goes through the shim
+    store.reset();
+    store = OpenStore();
+    store->SetInt("a", 2);
+    disk.full = true;
+    EXPECT_FALSE(store->Save());
+    disk.full = false;
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("a"), 2);
 }
 
 // The child saves counters a and b together, tells the parent after the first save and goes on

@@ -2,9 +2,14 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
+#include "engine/platform/key_store.h"
+#include "engine/platform/paths.h"
+#include "engine/prefs/prefs_store.h"
+#include "resources/resource_settings.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -139,16 +144,27 @@ Result<std::vector<std::string>> InstallEntries(const std::string& target, const
     return paths;
 }
 
-std::string JournalText(const std::vector<Entry>& entries, bool up)
+// `tries`: the starts that could not finish the install so far.
+std::string JournalText(const std::vector<Entry>& entries, bool up, int32_t tries = 0)
 {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& entry : entries)
         list.push_back({{"name", entry.name}, {"folder", entry.isDirectory}});
-    return nlohmann::json{{"up", up}, {"entries", std::move(list)}}.dump();
+    nlohmann::json journal{{"up", up}, {"entries", std::move(list)}};
+    if (tries > 0)
+        journal["tries"] = tries;
+    return journal.dump();
 }
 
+struct Journal
+{
+    std::vector<Entry> entries;
+    bool up = false;
+    int32_t tries = 0;
+};
+
 // None when the journal is not one this code wrote whole.
-std::optional<std::pair<std::vector<Entry>, bool>> ReadJournal(const stdfs::path& file)
+std::optional<Journal> ReadJournal(const stdfs::path& file, const std::string& target)
 {
     const auto text = Fs::ReadAllText(file);
     if (!text)
@@ -164,13 +180,74 @@ std::optional<std::pair<std::vector<Entry>, bool>> ReadJournal(const stdfs::path
             !item["folder"].is_boolean())
             return std::nullopt;
         Entry entry{item["name"].get<std::string>(), item["folder"].get<bool>()};
-        if (!Fs::SafeRelative(entry.name) || IsStagingEntry(entry.name))
+        if (!Fs::SafeRelative(entry.name) || IsStagingEntry(entry.name) || !CheckInstallable(target, entry.name))
             return std::nullopt;
         entries.push_back(std::move(entry));
     }
-    return std::make_pair(std::move(entries), json["up"].get<bool>());
+    int32_t tries = 0;
+    if (json.contains("tries"))
+    {
+        if (!json["tries"].is_number_integer())
+            return std::nullopt;
+        tries = static_cast<int32_t>(std::clamp<int64_t>(json["tries"].get<int64_t>(), 0, MaxRecoveryTries));
+    }
+    return Journal{std::move(entries), json["up"].get<bool>(), tries};
+}
+
+std::string AsciiLowerOf(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The first part of a name in the persistent folder that is the client's own: its files there
+// (the preferences with their side files and moved-aside copies, the key with its temporary and
+// refused copies) and the update's records and folders.
+bool IsClientOwnName(std::string_view first)
+{
+    const std::string lower = AsciiLowerOf(first);
+    for (std::string_view prefix : {std::string_view(Prefs::FileName), std::string_view(KeyStore::KeyFileName)})
+        if (lower.starts_with(prefix))
+            return true;
+    const std::string download = ResourceSettings::DownloadPath().filename().string();
+    const std::string backDownload = ResourceSettings::BackUpdatePath().filename().string();
+    for (std::string_view own : {ResourceSettings::HaveUpFile_CONF, ResourceSettings::Basic_CONF,
+                                 std::string_view(download), std::string_view(backDownload), StagingFolderName})
+        if (lower == AsciiLowerOf(own))
+            return true;
+    return false;
 }
 } // namespace
+
+Result<void> CheckInstallable(std::string_view target, std::string_view entryName)
+{
+    const std::string shown(entryName.substr(0, 80));
+    if (target.size() + entryName.size() >= PATH_MAX)
+        return MakeError("the entry " + shown + "… makes a path past " + std::to_string(PATH_MAX) + " bytes");
+    for (size_t start = 0; start < entryName.size();)
+    {
+        const size_t end = std::min(entryName.find('/', start), entryName.size());
+        if (end - start > NAME_MAX)
+            return MakeError("the entry " + shown + "… has a name part past " + std::to_string(NAME_MAX) + " bytes");
+        start = end + 1;
+    }
+    // The name as it lies in the persistent folder, when the target is inside it.
+    std::string persistent = Paths::Persistent().lexically_normal().generic_string();
+    if (!persistent.empty() && persistent.back() != '/')
+        persistent += '/';
+    const std::string folder = stdfs::path(std::string(target) + "/").lexically_normal().generic_string();
+    if (folder.starts_with(persistent))
+    {
+        const std::string inPersistent = folder.substr(persistent.size()) + std::string(entryName);
+        const std::string first = inPersistent.substr(0, inPersistent.find('/'));
+        if (IsClientOwnName(first))
+            return MakeError("the entry " + shown + " names the client's own " + first);
+    }
+    return {};
+}
 
 bool IsStagingEntry(std::string_view entryName)
 {
@@ -295,22 +372,34 @@ RecoverStagedPacks(const std::string& target,
         if (item.isDirectory || !name.ends_with(JournalSuffix) || name.size() == JournalSuffix.size())
             continue;
         const std::string pack = name.substr(0, name.size() - JournalSuffix.size());
-        const auto journal = ReadJournal(item.path);
+        const auto journal = ReadJournal(item.path, target);
         if (!journal)
         {
             LogError("Unzip: the journal of " + pack + " is damaged; its staged files are dropped");
             continue;
         }
-        auto installed = InstallEntries(target, root / pack, journal->first, {});
+        auto installed = InstallEntries(target, root / pack, journal->entries, {});
         if (!installed)
         {
+            const int32_t tries = journal->tries + 1;
+            if (tries >= MaxRecoveryTries)
+            {
+                LogError("Unzip: the interrupted install of " + pack + " failed " + std::to_string(tries) +
+                         " starts in a row (" + installed.error().message +
+                         "); it is dropped and stays unrecorded, so a later update installs it again");
+                continue;
+            }
             LogError("Unzip: the interrupted install of " + pack + " cannot be finished: " + installed.error().message);
+            const std::string text = JournalText(journal->entries, journal->up, tries);
+            const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+            if (auto counted = Fs::WriteAllBytesAtomic(item.path, bytes); !counted)
+                LogError("Unzip: " + counted.error().message);
             kept.push_back(name);
             kept.push_back(pack);
             continue;
         }
         if (beforeFinish)
-            beforeFinish(*installed, journal->second);
+            beforeFinish(*installed, journal->up);
         finished.push_back(pack);
         LogInfo("Unzip: the interrupted install of " + pack + " is finished");
     }

@@ -17,6 +17,12 @@ inline constexpr std::string_view StagingFolderName = ".unpacking";
 /// Whether an entry name lies in the staging folder (a pack may not write there).
 [[nodiscard]] bool IsStagingEntry(std::string_view entryName);
 
+/// Whether an entry can be installed below target (ending with '/'): each part of its name within
+/// NAME_MAX and the whole path within PATH_MAX, and, where target lies in the persistent folder, not
+/// one of the client's own files there (the preferences, the key, the update records, the download
+/// folders, the staging folder). The failure names the entry.
+[[nodiscard]] Result<void> CheckInstallable(std::string_view target, std::string_view entryName);
+
 /// One pack being installed into a target folder, so that a killed process never leaves part of a
 /// file under its final name. Entries are written whole under "<target>/.unpacking/<pack>/";
 /// Install then writes the pack's journal and renames each entry into place. A kill before the
@@ -60,8 +66,12 @@ private:
     bool journaled = false;
 };
 
+/// How many starts try to finish one interrupted install before its journal and staging are dropped.
+inline constexpr int32_t MaxRecoveryTries = 3;
+
 /// At start, before anything unpacks into target (ending with '/'): each pack whose journal is
-/// staged is moved into place, beforeFinish is called with its output paths and whether it was a
+/// staged is moved into place (a pack that still cannot be after MaxRecoveryTries starts is dropped,
+/// so that no start fails for good), beforeFinish is called with its output paths and whether it was a
 /// foreground update (so its records can be written), and its staging goes; every other staged
 /// file is dropped. The names of the packs finished.
 std::vector<std::string>

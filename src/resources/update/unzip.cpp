@@ -164,6 +164,8 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::stri
             continue; // the archive's own root folder
         if (IsStagingEntry(entry.name))
             return MakeError("the entry " + entry.name + " lies in the unpack's own staging folder");
+        if (auto installable = CheckInstallable(target, entry.name); !installable)
+            return installable.error();
         if (entry.isDirectory)
         {
             staging.AddFolder(entry.name);

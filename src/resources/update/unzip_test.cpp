@@ -6,6 +6,7 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/threads/thread.h"
+#include "resources/update/pack_staging.h"
 #include "resources/update/unzip.h"
 #include "testing/scoped_data_root.h"
 
@@ -219,6 +220,97 @@ TEST_F(UnzipTest, PacksOverTheBoundsFailBeforeWriting)
     EXPECT_EQ(unzip.failed(), 2);
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/a"));
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/small"));
+}
+
+TEST_F(UnzipTest, APackNamingTheClientsOwnFilesFailsAndLeavesThemAlone)
+{
+    // Packs unpack into the persistent folder, which also holds the client's own state.
+    const auto persistent = Paths::Persistent();
+    const std::vector<std::pair<std::string, std::string>> own = {
+        {"prefs.sqlite", "prefs"},      {"prefs.sqlite-wal", "wal"}, {"keystore.key", "key"},
+        {"haveUpFileInfo.txt", "list"}, {"basicInfos.txt", "basic"}, {"download/1.zip", "pack"},
+    };
+    std::vector<std::string> packs;
+    for (size_t i = 0; i < own.size(); ++i)
+    {
+        ASSERT_TRUE(Fs::CreateDirs((persistent / own[i].first).parent_path()));
+        ASSERT_TRUE(Fs::WriteAllText(persistent / own[i].first, own[i].second));
+        packs.push_back(
+            Pack(std::to_string(i) + ".zip", {{"sources/a.txt", "a"}, {own[i].first, "replaced"}}).string());
+    }
+    packs.push_back(Pack("upper.zip", {{"KEYSTORE.KEY", "replaced"}}).string());
+    packs.push_back(Pack("fine.zip", {{"sources/b.txt", "b"}}).string());
+    LogCapture log;
+    Unzip unzip;
+    unzip.ThreadingUnzip(packs, persistent.string(), record, 2, false, true);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.failed(), static_cast<int32_t>(own.size()) + 1);
+    EXPECT_EQ(record->fileNames, (std::vector<std::string>{"fine.zip"}));
+    for (const auto& [name, text] : own)
+        EXPECT_EQ(Read(persistent / name), text) << name;
+    EXPECT_FALSE(Fs::Exists(persistent / "sources/a.txt"));
+    EXPECT_EQ(Read(persistent / "sources/b.txt"), "b");
+    EXPECT_TRUE(log.Contains(LogType::Error, "names the client's own keystore.key"));
+
+    // The same names below a folder of the pack's own are its files.
+    const auto below = Pack("below.zip", {{"prefs.sqlite", "p"}, {"keystore.key", "k"}});
+    Unzip inFolder;
+    inFolder.ThreadingUnzip({below.string()}, Target(), record, 1, false, false);
+    AwaitDone(inFolder);
+    EXPECT_EQ(inFolder.finished(), 1);
+    EXPECT_EQ(Read(persistent / "out/keystore.key"), "k");
+}
+
+TEST_F(UnzipTest, EntriesThatCanNeverBeInstalledFailTheirPackBeforeItsJournal)
+{
+    std::string nested;
+    for (int i = 0; i < 2000; ++i)
+        nested += "ab/";
+    nested += "f.txt";
+    const auto longName = Pack("long.zip", {{"ok.txt", "ok"}, {"d/" + std::string(300, 'n'), "x"}});
+    const auto deep = Pack("deep.zip", {{"ok.txt", "ok"}, {nested, "x"}});
+    LogCapture log;
+    Unzip unzip;
+    unzip.ThreadingUnzip({longName.string(), deep.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.failed(), 2);
+    EXPECT_TRUE(log.Contains(LogType::Error, "has a name part past"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "makes a path past"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/ok.txt"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/.unpacking")); // no journal keeps the next start busy
+
+    const auto fixed = Pack("long.zip", {{"ok.txt", "ok"}});
+    Unzip again;
+    again.ThreadingUnzip({fixed.string()}, Target(), record, 1, false, false);
+    AwaitDone(again);
+    EXPECT_EQ(again.finished(), 1);
+}
+
+TEST_F(UnzipTest, AnInterruptedInstallThatKeepsFailingIsDroppedAfterItsTries)
+{
+    // A file entry named "sub/." can be staged but never moved into place.
+    const auto staging = Paths::Persistent() / "out" / std::string(StagingFolderName);
+    ASSERT_TRUE(Fs::CreateDirs(staging / "stuck.zip"));
+    ASSERT_TRUE(Fs::WriteAllText(staging / "stuck.zip/0", "x"));
+    ASSERT_TRUE(
+        Fs::WriteAllText(staging / "stuck.zip.journal", R"({"up":false,"entries":[{"name":"sub/.","folder":false}]})"));
+    LogCapture log;
+    for (int32_t start = 1; start < MaxRecoveryTries; ++start)
+    {
+        Unzip::Recover(Target());
+        ASSERT_TRUE(Fs::Exists(staging / "stuck.zip.journal")) << "start " << start;
+    }
+    Unzip::Recover(Target());
+    EXPECT_FALSE(Fs::Exists(staging));
+    EXPECT_TRUE(log.Contains(LogType::Error, "it is dropped"));
+
+    // The next update of that pack is not refused as unfinished.
+    const auto pack = Pack("stuck.zip", {{"sub/a.txt", "a"}});
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.finished(), 1);
+    EXPECT_EQ(Read(Paths::Persistent() / "out/sub/a.txt"), "a");
 }
 
 TEST_F(UnzipTest, AnEntryIsNeverWrittenThroughALink)
