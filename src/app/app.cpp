@@ -193,7 +193,6 @@ Result<void> RecallAccount(const std::string& account)
                          ")");
     }
     const std::string playerId = found->get<std::string>();
-    LocalPlayerData::SetCurrentZoneName(Text()); // the credentials are kept per account, before any zone
     LocalPrefs::SetString("PlayerId", Text(playerId));
     LocalPrefs::SetBool("IsAnonLogin", false);
     LocalPlayerData::SetCurrentUser(playerId);
@@ -462,6 +461,7 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     ComposeProgram();
     // Each run registers a new account unless it names an earlier one: only then may the start window, which the
     // boot opens, log in by itself with the account it remembers.
+    LocalPlayerData::SetCurrentZoneName(Text()); // a client starts outside every zone
     const bool returning = !arguments.account.empty();
     if (!returning)
         LocalPrefs::SetBool("IsLogin", false);

@@ -10,14 +10,14 @@ namespace zev
 namespace
 {
 constexpr std::string_view RunUsageLine =
-    "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE [--json]]";
+    "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]";
 constexpr std::string_view SimulateUsageLine =
     "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]";
 } // namespace
 
 std::string_view AppUsage()
 {
-    return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE [--json]]\n"
+    return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]\n"
            "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
            "  connects, registers and logs in a new account (or the one of --account), prints the zones, enters the\n"

@@ -204,7 +204,7 @@ TEST_F(AppRunTest, TheMainCityReportWaitsForTheGeneralsAndIsTheSameEveryRun)
     // The sample team stands in its three places: none is reported before its model stands.
     const std::string generals = "zev: main city: generals: ";
     std::string first;
-    for (int run = 0; run < 3; ++run)
+    for (int run = 0; run < 10; ++run)
     {
         SCOPED_TRACE(run);
         const ScopedDataRoot runRoot{"zev-app-again"};
@@ -215,7 +215,8 @@ TEST_F(AppRunTest, TheMainCityReportWaitsForTheGeneralsAndIsTheSameEveryRun)
         ASSERT_NE(at, std::string::npos) << again.out;
         const std::string line = again.out.substr(at, again.out.find('\n', at) - at);
         EXPECT_EQ(line.find("not placed"), std::string::npos) << line;
-        EXPECT_EQ(line, "GENERALS_LINE");
+        EXPECT_EQ(line, "zev: main city: generals: wujiang_guanyu at (-2, 0, 0); wujiang_zhangfei at (0, 0, 0); "
+                        "wujiang_zhaoyun at (2, 0, 0)");
         if (run == 0)
             first = line;
         EXPECT_EQ(line, first);
@@ -592,7 +593,7 @@ TEST_F(AppAgainstServerTest, WithAReviewTagTheReviewFirstWindowRegistersAndReach
     EXPECT_NE(run.out.find("zev: first window \"ui_win_strategy\""), std::string::npos) << run.out << run.err;
     EXPECT_EQ(run.err.find("did not open its first window"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("zev: scene completed: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("through the start window (new player: no"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("through the start window (an account this run registered"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: main city: panel: Lv.1 "), std::string::npos) << run.out << run.err;
     EXPECT_EQ(run.err.find("no answer"), std::string::npos) << run.err;
 }

@@ -123,15 +123,6 @@ constexpr std::size_t MaxShownWidgets = 2000;
 // Deeper objects are not walked: no window template nests this far.
 constexpr int32_t MaxShownDepth = 64;
 
-/// The path of an object from its root, as a tap names it.
-std::string PathOf(const GameObject& object)
-{
-    std::string path = object.name;
-    for (const Transform* up = object.transform().parent(); up; up = up->parent())
-        path = up->gameObject().name + "/" + path;
-    return path;
-}
-
 /// "name", or "name[N]" when another child of the parent carries that name: N counts the shown ones, as a tap
 /// reads it.
 std::string SegmentOf(const Transform& parent, const GameObject& child)
@@ -238,7 +229,8 @@ nlohmann::json ShownWidgets(GameObject& window, std::size_t& more)
         std::string path;
         int32_t depth;
     };
-    std::vector<Visit> pending{{&window, PathOf(window), 0}};
+    // From the window's name, as a tap's path starts.
+    std::vector<Visit> pending{{&window, window.name, 0}};
     while (!pending.empty())
     {
         Visit visit = std::move(pending.back());

@@ -365,10 +365,12 @@ TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStat
     const CapturedRun run = RunWith(script);
     EXPECT_EQ(run.outcome.exitCode, 1) << "the bag is not open";
     EXPECT_NE(run.out.find("zev: session: step 1: window \"ui_win_main\" shows "), std::string::npos) << run.out;
-    // A button by the path a tap takes, and the panel's level as it reads.
-    EXPECT_NE(run.out.find("zev: session:   ui_win_main/bottomwindow/bottom/buttons/Package "), std::string::npos)
+    // A button by the path a tap takes (the bag's opens from level 10: not shown), and the panel's level as it reads.
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/bottomwindow/bottom/buttons/Chuzheng tappable\n"),
+              std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("SHOWN_LEVEL_LINE"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ui_win_main/bottomwindow/bottom/buttons/Package"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/panel/level label \"Lv.1\"\n"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("step 2 ({\"show\":\"ui_win_package\"}) failed: no window \"ui_win_package\" is open"),
               std::string::npos)
         << run.err;
@@ -399,14 +401,19 @@ TEST_F(SessionRunTest, WithJsonEachStepIsOneObjectAndAShowStepCarriesTheWidgets)
     EXPECT_TRUE(objects[0].at("line").get<std::string>().starts_with("waited 2 frames; current window")) << objects[0];
     EXPECT_EQ(objects[1].at("window"), "ui_win_main");
     const auto& widgets = objects[1].at("widgets");
-    const auto button = std::find_if(widgets.begin(), widgets.end(),
-                                     [](const nlohmann::json& widget) {
-                                         return widget.at("path") == "ui_win_main/bottomwindow/bottom/buttons/Package";
-                                     });
+    const auto pathed = [&widgets](const std::string& path)
+    {
+        return std::find_if(widgets.begin(), widgets.end(),
+                            [&path](const nlohmann::json& widget) { return widget.at("path") == path; });
+    };
+    // A tap's path, a level from 1 (the bag's button opens from level 10), the panel's level as it reads.
+    const auto button = pathed("ui_win_main/bottomwindow/bottom/buttons/Chuzheng");
     ASSERT_NE(button, widgets.end()) << widgets.dump();
-    EXPECT_NE(std::find(button->at("kinds").begin(), button->at("kinds").end(), "button"), button->at("kinds").end())
-        << *button;
-    EXPECT_EQ(button->at("enabled"), true) << *button;
+    EXPECT_EQ(button->at("kinds"), nlohmann::json::parse(R"(["tappable"])")) << *button;
+    EXPECT_EQ(pathed("ui_win_main/bottomwindow/bottom/buttons/Package"), widgets.end());
+    const auto level = pathed("ui_win_main/panel/level");
+    ASSERT_NE(level, widgets.end()) << widgets.dump();
+    EXPECT_EQ(level->at("text"), "Lv.1") << *level;
     EXPECT_EQ(objects[2].at("ok"), false);
     EXPECT_TRUE(objects[2].at("error").get<std::string>().starts_with("the window \"ui_win_main\" is the first one"))
         << objects[2];
