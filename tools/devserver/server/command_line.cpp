@@ -12,8 +12,8 @@ namespace zev::devserver
 {
 std::string_view CommandLineUsage()
 {
-    return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N]\n"
-           "                     [--stages-passed N]\n"
+    return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N] "
+           "[--stages-passed N]\n"
            "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
            "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
            "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
