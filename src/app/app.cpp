@@ -10,13 +10,14 @@
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
 #include "boot/init_manager.h"
+#include "boot/start/login_credentials.h"
 #include "chat/net/chat_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/city/main_data_sample.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
@@ -42,12 +44,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <lua.hpp>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -113,6 +117,93 @@ void UseScriptSources(const std::filesystem::path& res)
                             }};
     // Once the boot chain has loaded the packs, scripts come from them, hot update included.
     LuaHelper::sources().loadLua = LuaHelper::PackedScriptsOr(std::move(LuaHelper::sources().loadLua));
+}
+
+/// The packs an install ships: share/zev/StreamingAssets beside the program's folder.
+std::filesystem::path InstalledStreaming()
+{
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::path() : program.parent_path().parent_path()) / "share" / "zev" / "StreamingAssets";
+}
+
+/// Points the writable folders at the data folder of --data, else of ZEV_DATA_ROOT; without either they stay the
+/// defaults. The read-only pair stays the install's: the data folder holds only what the client writes. An error
+/// when the folder cannot be made.
+Result<std::string> UseDataFolder(const AppArguments& arguments)
+{
+    const char* fromEnvironment = std::getenv("ZEV_DATA_ROOT");
+    const std::filesystem::path data = !arguments.data.empty() ? arguments.data
+                                       : fromEnvironment != nullptr && *fromEnvironment != '\0'
+                                           ? std::filesystem::path(fromEnvironment)
+                                           : std::filesystem::path();
+    auto roots = Paths::Roots();
+    roots.packaged = arguments.res;
+    // The engine's own reading of ZEV_DATA_ROOT looks for the shipped packs under it too: they stay the install's.
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0')
+        roots.streaming = InstalledStreaming();
+    if (!data.empty())
+    {
+        roots.persistent = data / "persistent";
+        roots.temporary = data / "temporary";
+        for (const auto& folder : {roots.persistent, roots.temporary})
+        {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            if (ec || !std::filesystem::is_directory(folder, ec))
+                return MakeError("the data folder \"" + EscapedText(folder.string()) +
+                                 "\" cannot be made: " + ec.message());
+        }
+    }
+    Paths::SetRoots(roots);
+    return roots.persistent.string();
+}
+
+/// The accounts this data folder registered, by name, each with the player id its login answered: --account
+/// names one of them, whose credentials the start window remembers under that player.
+constexpr const char* RememberedAccountsKey = "zevAccounts";
+
+nlohmann::json RememberedAccounts()
+{
+    auto accounts = nlohmann::json::parse(LocalPrefs::GetString(RememberedAccountsKey, "{}"), nullptr, false);
+    return accounts.is_object() ? accounts : nlohmann::json::object();
+}
+
+void RememberAccount(const std::string& account, const Text& playerId)
+{
+    nlohmann::json accounts = RememberedAccounts();
+    accounts[account] = playerId.str();
+    LocalPrefs::SetString(RememberedAccountsKey, Text(accounts.dump()));
+    LocalPrefs::SaveToDisk();
+}
+
+/// Has the start window log in as the remembered account by itself, as it does for a returning player; an error
+/// naming the accounts remembered when it is not one of them.
+Result<void> RecallAccount(const std::string& account)
+{
+    const nlohmann::json accounts = RememberedAccounts();
+    const auto found = accounts.find(account);
+    if (found == accounts.end() || !found->is_string() || found->get<std::string>().empty())
+    {
+        std::string names;
+        for (const auto& [name, id] : accounts.items())
+            names += (names.empty() ? "" : ", ") + EscapedText(name);
+        return MakeError("--account: this data folder (\"" + EscapedText(Paths::Persistent().string()) +
+                         "\") remembers no account \"" + EscapedText(account) + "\" (" +
+                         (names.empty() ? std::string("it remembers none: a run without --account registers one")
+                                        : "it remembers " + names) +
+                         ")");
+    }
+    const std::string playerId = found->get<std::string>();
+    LocalPrefs::SetString("PlayerId", Text(playerId));
+    LocalPrefs::SetBool("IsAnonLogin", false);
+    LocalPlayerData::SetCurrentUser(playerId);
+    if (LoginCredentials::Account().str() != account || LoginCredentials::Digest().IsNullOrEmpty())
+        return MakeError("--account: the credentials this data folder kept for \"" + EscapedText(account) +
+                         "\" are gone or do not open (another key store?)");
+    LocalPrefs::SetBool("IsLogin", true);
+    LocalPrefs::SaveToDisk();
+    return {};
 }
 
 // What the sample DataManager recorded, read from the scripts' globals.
@@ -260,7 +351,7 @@ bool BootFailed(const BootWatch& watch, const RequestLog& requests, const std::s
                             : boot && !boot->stopReason().empty() ? boot->stopReason()
                                                                   : std::string("no answer");
     if (found && (watch.refused || !found->IsServerConnect()))
-        std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), why.c_str());
+        std::fprintf(err, "zev: first connect with %s failed: %s\n", EscapedText(serverUrl).c_str(), why.c_str());
     else
         std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
     return true;
@@ -277,12 +368,13 @@ void ReportFirstConnect(const HttpBehaviour& http, std::FILE* out)
                      Shown(switches->defaultLanguage).c_str());
 }
 
-void ReportLogin(const std::string& account, const UserLoginResponse& login, std::FILE* out)
+void ReportLogin(const std::string& account, bool registered, const UserLoginResponse& login, std::FILE* out)
 {
-    std::fprintf(out,
-                 "zev: logged in as %s through the start window (new player: %s, player id %s, last zone \"%s\")\n",
-                 account.c_str(), login.isNewPlayer ? "yes" : "no", Shown(login.playerId).c_str(),
-                 Shown(login.lastZone).c_str());
+    // The login after a registration finds the account made already: the reply's new-player flag says no.
+    std::fprintf(out, "zev: logged in as %s through the start window (%s, player id %s, last zone \"%s\")\n",
+                 EscapedText(account).c_str(),
+                 registered ? "an account this run registered" : "an account of an earlier run",
+                 Shown(login.playerId).c_str(), Shown(login.lastZone).c_str());
     std::fprintf(out, "zev: zones offered (%zu):\n", login.zones.Count());
     if (!login.zones.IsNull())
         for (const auto& zone : *login.zones)
@@ -300,8 +392,10 @@ struct MainSync
 };
 
 // The main data goes through the facade, which folds it into its caches.
-bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, MainSync& sync, int maxFrames, std::FILE* err)
+bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, RequestLog& requests, MainSync& sync, int maxFrames,
+                  std::FILE* err)
 {
+    const std::size_t mark = requests.Mark();
     ApiHooks::ShowWarning = [&sync](const Text&, const Text& content, const Text&, std::function<void()> onSure)
     {
         sync.error = DescribeFailure(Shown(content));
@@ -319,10 +413,13 @@ bool SyncMainData(Engine& engine, ZevHttpWrapper& wrapper, MainSync& sync, int m
         engine.Step(Engine::DefaultStep);
     if (sync.data)
         return true;
+    // The request's own failure names it and its code; the warning's text may be a bare code or a text key.
+    const std::string refused = requests.FailureSince(mark, {RequestName::SyncMainInfo});
     std::fprintf(err, "zev: main data sync failed: %s\n",
-                 !sync.synced && !sync.failed ? "no answer"
-                 : !sync.error.empty()        ? sync.error.c_str()
-                                              : "the reply held no main data");
+                 !refused.empty()               ? refused.c_str()
+                 : !sync.synced && !sync.failed ? "no answer to \"syncMainInfo\""
+                 : !sync.error.empty()          ? ("\"syncMainInfo\": " + sync.error).c_str()
+                                                : "the reply to \"syncMainInfo\" held no main data");
     return false;
 }
 
@@ -352,7 +449,8 @@ void ReportMainData(ZevHttpWrapper& wrapper, const MainSync& sync, Client::Libra
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
-int RunClient(const std::string& serverUrl, const SessionScript* session, std::FILE* out, std::FILE* err)
+int RunClient(const std::string& serverUrl, const AppArguments& arguments, const SessionScript* session, std::FILE* out,
+              std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -363,9 +461,17 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
     ComposeProgram();
-    // Each run registers a new account: the start window, which the boot opens, must not log in by
-    // itself with an account an earlier run remembered.
-    LocalPrefs::SetBool("IsLogin", false);
+    // Each run registers a new account unless it names an earlier one: only then may the start window, which the
+    // boot opens, log in by itself with the account it remembers.
+    LocalPlayerData::SetCurrentZoneName(Text()); // a client starts outside every zone
+    const bool returning = !arguments.account.empty();
+    if (!returning)
+        LocalPrefs::SetBool("IsLogin", false);
+    else if (auto recalled = RecallAccount(arguments.account); !recalled)
+    {
+        std::fprintf(err, "zev: %s\n", recalled.error().message.c_str());
+        return 1;
+    }
 
     BootWatch watch;
     RequestLog requests; // from the boot's binding of the transport's posts on
@@ -381,12 +487,16 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
-    const std::string account = "player-" + RandomHex();
+    const std::string account = returning ? arguments.account : "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
-        RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
+        returning
+            ? LogInThroughStartWindow(engine, requests, account, maxFrames, out, err)
+            : RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
     if (!login)
         return 1;
-    ReportLogin(account, *login, out);
+    if (!returning)
+        RememberAccount(account, login->playerId);
+    ReportLogin(account, !returning, *login, out);
 
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
     if (!entered)
@@ -412,13 +522,13 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
         facadeMade ? *facadeMade : engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
     MainSync sync;
-    if (!SyncMainData(engine, wrapper, sync, maxFrames, err))
+    if (!SyncMainData(engine, wrapper, requests, sync, maxFrames, err))
         return 1;
     ReportMainData(wrapper, sync, luaHelper, out);
-    if (session && !RunSessionScript(engine, requests, *session, maxFrames, out, err))
+    if (session && !RunSessionScript(engine, requests, *session, SessionOutput{maxFrames, arguments.json}, out, err))
         return 1;
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
-                 serverUrl.c_str(), http.nowID);
+                 EscapedText(serverUrl).c_str(), http.nowID);
 
     ReportEmptyHooks(out);
 
@@ -430,6 +540,12 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
 
 RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* err)
 {
+    if (!arguments.server.empty())
+        if (auto address = CheckServerAddress(arguments.server); !address)
+        {
+            std::fprintf(err, "zev: %s\n", address.error().message.c_str());
+            return {1, std::nullopt};
+        }
     std::error_code missing;
     const std::filesystem::path config = arguments.res / Settings::FileName;
     if (!std::filesystem::is_regular_file(config, missing))
@@ -466,17 +582,25 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             return {1, std::nullopt};
         }
         session = std::move(*script);
-        if (session->server && !arguments.server.empty())
-        {
-            // Only the development server this run starts takes them; a real server knows its players.
-            std::fprintf(err,
-                         "zev: session: %s: its \"server\" section sets up the in-process development server, and "
-                         "the server at %s takes no such settings; drop --server or the section\n",
-                         arguments.session.string().c_str(), EscapedText(arguments.server).c_str());
-            return {1, std::nullopt};
-        }
+    }
+    auto dataFolder = UseDataFolder(arguments);
+    if (!dataFolder)
+    {
+        std::fprintf(err, "zev: %s\n", dataFolder.error().message.c_str());
+        return {1, std::nullopt};
     }
     const LogLines logLines(err);
+    std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
+    if (session && session->server && !arguments.server.empty())
+    {
+        // Only the development server this run starts takes the section; a server of its own was given it when
+        // it started, or the session's steps show what it lacks.
+        std::fprintf(out,
+                     "zev: session: %s: its \"server\" section is for the in-process development server; the server "
+                     "at %s was given its own (zev_devserver --new-role-level %d --stages-passed %d)\n",
+                     EscapedText(arguments.session.string()).c_str(), EscapedText(arguments.server).c_str(),
+                     session->server->newRoleLevel, session->server->stagesPassed);
+    }
 
     std::string serverUrl = arguments.server;
     std::unique_ptr<devserver::DevServer> server;
@@ -488,9 +612,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             std::fprintf(err, "zev: %s\n", options.error().message.c_str());
             return {1, std::nullopt};
         }
-        options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
-        options->carnival = devserver::SampleCarnival();
-        options->tomorrowGift.delayMs = 24LL * 3600 * 1000; // the sample tomorrow gift, due a day on
+        devserver::UseSampleGame(*options); // as zev_devserver plays it: a new player starts with a team
         if (session && session->server)
             options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
         server = std::make_unique<devserver::DevServer>(std::move(*options));
@@ -510,7 +632,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, session ? &*session : nullptr, out, err);
+    outcome.exitCode = RunClient(serverUrl, arguments, session ? &*session : nullptr, out, err);
     ChatManager::SetBridgeOverride(std::nullopt);
     if (server)
     {

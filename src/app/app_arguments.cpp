@@ -1,28 +1,74 @@
 #include "app/app_arguments.h"
 
+#include "app/failure_text.h"
+
+#include <algorithm>
 #include <charconv>
 
 namespace zev
 {
+namespace
+{
+constexpr std::string_view RunUsageLine =
+    "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]";
+constexpr std::string_view SimulateUsageLine =
+    "usage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]";
+} // namespace
+
 std::string_view AppUsage()
 {
-    return "usage: zev [--server URL] [--res DIR] [--session FILE]\n"
+    return "usage: zev [--server URL] [--res DIR] [--data DIR] [--account NAME] [--session FILE] [--json]\n"
            "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
-           "  connects, logs in as a new account, prints the zones and the session, loads the main data\n"
-           "  and prints the player.\n"
-           "  --server URL  the game server to talk to instead (\"http://host:port/\")\n"
+           "  connects, registers and logs in a new account (or the one of --account), prints the zones, enters the\n"
+           "  newest zone, names a new role, prints the main city and the main data, plays the session if one\n"
+           "  is given, and ends with the hooks still empty. Exit status 0 when the run got through, 1 when a\n"
+           "  step failed (said on the error stream), 2 for a command line it does not take.\n"
+           "  --server URL  the game server to talk to instead: \"http://host:port/\" (or https), such as a\n"
+           "                zev_devserver started on its own\n"
            "  --res DIR     the folder holding config/localconfig.json (default \"res\", the source tree's);\n"
            "                simulate also reads the tables of DIR/tables\n"
-           "  --session FILE after the main city, plays the session script FILE: a JSON {\"steps\": [...]} of\n"
-           "                {\"tap\": PATH}, {\"waitFrames\": N}, {\"waitSeconds\": S}, {\"expect\": WINDOW,\n"
-           "                \"within\": FRAMES}, {\"close\": WINDOW}, {\"battle\": {\"daguan\": N, \"xiaoguan\": N}};\n"
-           "                one line per step; a step that cannot be done ends the run with status 1\n"
+           "  --data DIR    the folder of the client's whole state: its key store, preferences and unpacked\n"
+           "                packs (DIR/persistent) and its temporary files (DIR/temporary); made if missing.\n"
+           "                Default: $ZEV_DATA_ROOT when set, else $XDG_DATA_HOME/zev (~/.local/share/zev) with\n"
+           "                the temporary files in the system's temporary folder. Two runs with two data\n"
+           "                folders share nothing\n"
+           "  --account NAME logs in as NAME, an account an earlier run registered with the same data folder\n"
+           "                and server (each run prints the account it registered), instead of registering one\n"
+           "  --session FILE after the main city, plays the session script FILE, a JSON object\n"
+           "                {\"steps\": [...]} with an optional \"note\" (a text) and \"server\" section\n"
+           "                {\"newRoleLevel\": N, \"stagesPassed\": N}: the level (1 to 100) and the campaign\n"
+           "                stages passed (0 to 30) that the in-process development server gives the new role;\n"
+           "                with --server, start zev_devserver with --new-role-level N --stages-passed N instead.\n"
+           "                Each step is one object with one action and an optional \"note\" (a text):\n"
+           "                  {\"tap\": PATH}  the shown widget at PATH (\"ui_win_main/bottomwindow/bottom/\n"
+           "                    buttons/Package\"; \"name[N]\" after the first name: the N-th shown child of that\n"
+           "                    name, one of a list's rows)\n"
+           "                  {\"waitFrames\": N}  N frames (0 to 108000, an hour at 30 frames a second)\n"
+           "                  {\"waitSeconds\": S}  S seconds of game time (0 to 3600)\n"
+           "                  {\"expect\": WINDOW, \"within\": FRAMES}  the window open within FRAMES frames\n"
+           "                  {\"page\": \"WINDOW/PAGE\", \"within\": FRAMES}  a page shown inside an open window\n"
+           "                  {\"close\": WINDOW}  closes the window, which must be the current one\n"
+           "                  {\"battle\": {\"daguan\": N, \"xiaoguan\": N}, \"within\": FRAMES}  plays that\n"
+           "                    campaign stage through the battle launcher until its end window\n"
+           "                  {\"show\": WINDOW}  prints the open window's shown widgets, one line each: its tap\n"
+           "                    path, its kind and what it shows (text, sprite, button state, toggle, value)\n"
+           "                \"within\" (1 to 108000) is optional: default the run's own bound, from the request\n"
+           "                time-out, at most 108000 frames.\n"
+           "                One line per step; a step that cannot be done ends the run with status 1\n"
            "                (res/sessions/tour.json walks the built windows)\n"
+           "  --json        with --session: each step's line is one JSON object on the output instead\n"
+           "                ({\"step\", \"action\", \"ok\", \"line\" or \"error\"; a show step's \"window\" and\n"
+           "                \"widgets\"}), the other lines unchanged\n"
            "  -h, --help    this text\n"
+           "  The environment's ZEV_DATA_ROOT=DIR works as --data DIR; --data wins over it.\n"
            "  simulate runs the battle of LEVEL (a local level file, or its readable JSON source ending in\n"
-           "  \".json\") headless on the virtual clock, without a server, and writes its result as JSON.\n"
-           "  Exit status 0 when the battle ended, 3 when it did not end within its frame limit.\n"
+           "  \".json\") headless on the virtual clock, without a server, and writes its result as JSON. It\n"
+           "  unpacks the shipped packs into a temporary folder of its own, removed at its end (one a killed\n"
+           "  run left is removed by the next run).\n"
+           "  Exit status 0 when the battle ended, 1 when something it needs is missing or damaged (the level,\n"
+           "  the inputs, a shipped pack, the tables: nothing is played), 2 for a command line it does not\n"
+           "  take, 3 when the battle did not end within its frame limit.\n"
            "  --inputs FILE recorded inputs: a JSON list of {\"frame\", \"action\", \"unit\"} (release, auto_on,\n"
            "                auto_off, skip, timeout), frames counted from the battle's start\n"
            "  --seed N      replaces the level's random seed\n"
@@ -33,6 +79,11 @@ std::string_view AppUsage()
            "  showSkill; res/levels/inputs holds recorded inputs (spec5_tap.json plays the prologue).\n";
 }
 
+std::string_view CommandUsageLine(AppArguments::Command command)
+{
+    return command == AppArguments::Command::Simulate ? SimulateUsageLine : RunUsageLine;
+}
+
 namespace
 {
 Result<int32_t> ParseSeed(std::string_view text)
@@ -40,11 +91,66 @@ Result<int32_t> ParseSeed(std::string_view text)
     int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
-        return MakeError("--seed takes a whole number from -2147483648 to 2147483647, not \"" + std::string(text) +
+        return MakeError("--seed takes a whole number from -2147483648 to 2147483647, not \"" + EscapedText(text) +
                          "\"");
     return value;
 }
+
+bool IsHostCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
 } // namespace
+
+std::string CommandLineRefusal(std::span<const char* const> arguments, std::string_view message)
+{
+    const bool simulate = !arguments.empty() && std::string_view(arguments[0]) == "simulate";
+    return "zev: " + std::string(message) + "\n" +
+           std::string(CommandUsageLine(simulate ? AppArguments::Command::Simulate : AppArguments::Command::Run)) +
+           " (--help says more)\n";
+}
+
+Result<void> CheckServerAddress(std::string_view address)
+{
+    const auto refused = [address](const std::string& why) -> Result<void>
+    {
+        return MakeError("--server \"" + EscapedText(address) +
+                         "\" is not a server address like "
+                         "\"http://127.0.0.1:8080/\": " +
+                         why);
+    };
+    std::string_view rest = address;
+    if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else
+        return refused("it starts with neither \"http://\" nor \"https://\"");
+    const std::size_t hostEnd = std::min(rest.find_first_of(":/"), rest.size());
+    const std::string_view host = rest.substr(0, hostEnd);
+    if (host.empty())
+        return refused("it names no host");
+    if (!std::all_of(host.begin(), host.end(), IsHostCharacter))
+        return refused("its host holds a character other than letters, digits, '.' and '-'");
+    rest.remove_prefix(hostEnd);
+    if (rest.starts_with(":"))
+    {
+        rest.remove_prefix(1);
+        const std::size_t portEnd = std::min(rest.find('/'), rest.size());
+        const std::string_view digits = rest.substr(0, portEnd);
+        int32_t port = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        if (digits.empty() || digits.front() < '0' || digits.front() > '9' || ec != std::errc() ||
+            end != digits.data() + digits.size() || port < 1 || port > 65535)
+            return refused("its port is not a number from 1 to 65535");
+        rest.remove_prefix(portEnd);
+    }
+    if (!rest.empty() && !rest.starts_with("/"))
+        return refused("its path does not start with '/'");
+    if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+        return refused("its path holds a space or a control character");
+    return {};
+}
 
 Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
 {
@@ -67,21 +173,40 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
         if (simulate && !arg.starts_with("-"))
         {
             if (!parsed.level.empty())
-                return MakeError("simulate takes one level, not also \"" + std::string(arg) + "\"");
+                return MakeError("simulate takes one level, not also \"" + EscapedText(arg) + "\"");
             parsed.level = arg;
             continue;
         }
+        if (!simulate && arg == "--json")
+        {
+            parsed.json = true;
+            continue;
+        }
         const bool known = arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out"
-                                                       : arg == "--server" || arg == "--session");
+                                                       : arg == "--server" || arg == "--session" || arg == "--data" ||
+                                                             arg == "--account");
         if (!known)
-            return MakeError("unknown option \"" + std::string(arg) + "\"" + (simulate ? " of simulate" : ""));
+            return MakeError("unknown option \"" + EscapedText(arg) + "\"" + (simulate ? " of simulate" : ""));
         if (i + 1 == arguments.size())
             return MakeError(std::string(arg) + " needs a value");
         const std::string_view value = arguments[++i];
         if (value.empty())
             return MakeError(std::string(arg) + " needs a value, not an empty text");
         if (arg == "--server")
+        {
+            if (auto checked = CheckServerAddress(value); !checked)
+                return checked.error();
             parsed.server = value;
+        }
+        else if (arg == "--data")
+            parsed.data = value;
+        else if (arg == "--account")
+        {
+            if (!std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c < 0x7f; }))
+                return MakeError("--account \"" + EscapedText(value) +
+                                 "\" holds a space or a character other than printable ASCII");
+            parsed.account = value;
+        }
         else if (arg == "--res")
             parsed.res = value;
         else if (arg == "--session")
@@ -100,6 +225,8 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
     }
     if (simulate && parsed.level.empty() && !parsed.help)
         return MakeError("simulate needs a LEVEL file");
+    if (parsed.json && parsed.session.empty() && !parsed.help)
+        return MakeError("--json shapes the lines of a session: it needs --session FILE");
     return parsed;
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/failure_text.h"
+#include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
 #include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
@@ -11,6 +12,7 @@
 #include "devserver/store/player_store.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
 #include "testing/scoped_data_root.h"
@@ -89,7 +91,10 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     // A new account was registered and logged in through the start window, and its zones listed.
     EXPECT_NE(run.out.find("zev: start window: the account panel is shown; registering player-"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("through the start window (an account this run registered, player id 100001"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("new player: no"), std::string::npos) << "a registered account is new" << run.out;
     EXPECT_NE(run.out.find("zev: zones offered (3):\n  s1   Luoyang"), std::string::npos) << run.out;
     // The newest zone was entered on the zone server the reply named; a new role is named next.
     EXPECT_NE(run.out.find("zev: entered zone s3 (Chengdu) on the zone server http://127.0.0.1:"), std::string::npos)
@@ -138,29 +143,84 @@ constexpr WaitingHook WaitingHooks[] = {
     {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
 };
 
+/// The names of a list "a, b, c" ("none": no names).
+std::vector<std::string> NamesOf(const std::string& names)
+{
+    std::vector<std::string> split;
+    if (names == "none")
+        return split;
+    for (std::size_t from = 0; from < names.size();)
+    {
+        const std::size_t comma = std::min(names.find(", ", from), names.size());
+        split.push_back(names.substr(from, comma - from));
+        from = comma + 2;
+    }
+    return split;
+}
+
 TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
 {
     const CapturedRun run = RunWith(AppArguments{});
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    // The last line: the hooks waiting for features, then those empty on purpose.
     const std::string marker = " hooks wait for features not built yet: ";
+    const std::string seamsMarker = " are empty on purpose (their callers answer themselves): ";
     const std::size_t at = run.out.find(marker);
     ASSERT_NE(at, std::string::npos) << run.out;
     const std::size_t end = run.out.find('\n', at);
-    std::vector<std::string> empty;
-    std::string names = run.out.substr(at + marker.size(), end - at - marker.size());
-    for (std::size_t from = 0; from < names.size();)
+    ASSERT_EQ(end + 1, run.out.size()) << "the last line" << run.out;
+    const std::string line = run.out.substr(at, end - at);
+    const std::size_t seamsAt = line.find(seamsMarker);
+    ASSERT_NE(seamsAt, std::string::npos) << line;
+    const std::size_t split = line.rfind("; ", seamsAt);
+    ASSERT_NE(split, std::string::npos) << line;
+    const std::vector<std::string> waiting = NamesOf(line.substr(marker.size(), split - marker.size()));
+    const std::vector<std::string> seams = NamesOf(line.substr(seamsAt + seamsMarker.size()));
+    EXPECT_TRUE(run.out.substr(0, at).ends_with("zev: " + std::to_string(waiting.size()))) << line;
+    EXPECT_NE(line.find("; " + std::to_string(seams.size()) + seamsMarker), std::string::npos) << line;
+    const auto listed = [](const std::string& hook, bool onPurpose)
     {
-        const std::size_t comma = std::min(names.find(", ", from), names.size());
-        empty.push_back(names.substr(from, comma - from));
-        from = comma + 2;
+        return std::any_of(std::begin(WaitingHooks), std::end(WaitingHooks),
+                           [&](const WaitingHook& entry) {
+                               return hook == entry.hook &&
+                                      std::string_view(entry.feature).starts_with("none:") == onPurpose;
+                           });
+    };
+    for (const std::string& hook : waiting)
+        EXPECT_TRUE(listed(hook, false)) << hook << " is said to wait, and waits for no listed feature";
+    for (const std::string& hook : seams)
+        EXPECT_TRUE(listed(hook, true)) << hook << " is said to be empty on purpose, and the list does not say so";
+    for (const WaitingHook& entry : WaitingHooks)
+    {
+        const bool onPurpose = std::string_view(entry.feature).starts_with("none:");
+        const std::vector<std::string>& part = onPurpose ? seams : waiting;
+        EXPECT_NE(std::find(part.begin(), part.end(), entry.hook), part.end())
+            << entry.hook << " is filled now or in the other part (" << entry.feature << ")";
     }
-    for (const std::string& hook : empty)
-        EXPECT_TRUE(std::any_of(std::begin(WaitingHooks), std::end(WaitingHooks),
-                                [&](const WaitingHook& waiting) { return hook == waiting.hook; }))
-            << hook << " is empty in zev and waits for no listed feature";
-    for (const WaitingHook& waiting : WaitingHooks)
-        EXPECT_NE(std::find(empty.begin(), empty.end(), waiting.hook), empty.end())
-            << waiting.hook << " is filled now (" << waiting.feature << "): take it off the list";
+}
+
+TEST_F(AppRunTest, TheMainCityReportWaitsForTheGeneralsAndIsTheSameEveryRun)
+{
+    // The sample team stands in its three places: none is reported before its model stands.
+    const std::string generals = "zev: main city: generals: ";
+    std::string first;
+    for (int run = 0; run < 10; ++run)
+    {
+        SCOPED_TRACE(run);
+        const ScopedDataRoot runRoot{"zev-app-again"};
+        testing::PlaceShippedPacks();
+        const CapturedRun again = RunWith(AppArguments{});
+        ASSERT_EQ(again.outcome.exitCode, 0) << again.err;
+        const std::size_t at = again.out.find(generals);
+        ASSERT_NE(at, std::string::npos) << again.out;
+        const std::string line = again.out.substr(at, again.out.find('\n', at) - at);
+        EXPECT_EQ(line.find("not placed"), std::string::npos) << line;
+        EXPECT_EQ(line, "zev: main city: generals: wujiang_guanyu at (-2, 0, 0); wujiang_zhangfei at (0, 0, 0); "
+                        "wujiang_zhaoyun at (2, 0, 0)");
+        if (run == 0)
+            first = line;
+        EXPECT_EQ(line, first);
+    }
 }
 
 TEST_F(AppRunTest, TheInProcessServerRunsAChatBridgeThatTheChatIsPointedAt)
@@ -256,6 +316,76 @@ TEST_F(AppRunTest, ATimeOutAtTheTopOfItsRangeStillReachesTheMainData)
     const CapturedRun run = RunWith(arguments);
     EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("zev: main data: "), std::string::npos) << run.out;
+}
+
+/// The files of a folder, relative to it, sorted.
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file())
+            files.push_back(std::filesystem::relative(it->path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(AppRunTest, TheDataFolderHoldsTheWholeStateAndTwoFoldersShareNothing)
+{
+    const ScopedTempDir first{"zev-data-a"};
+    const ScopedTempDir second{"zev-data-b"};
+    for (const ScopedTempDir* folder : {&first, &second})
+    {
+        AppArguments arguments;
+        arguments.data = folder->path() / "state";
+        const CapturedRun run = RunWith(arguments);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("zev: data folder " + (arguments.data / "persistent").string() + "\n"),
+                  std::string::npos)
+            << run.out;
+    }
+    for (const ScopedTempDir* folder : {&first, &second})
+    {
+        const std::vector<std::string> files = FilesUnder(folder->path() / "state" / "persistent");
+        for (const char* kept : {"prefs.sqlite", "keystore.key"})
+            EXPECT_NE(std::find(files.begin(), files.end(), kept), files.end()) << kept;
+        EXPECT_GT(files.size(), 2u) << "the unpacked packs are there too";
+    }
+    EXPECT_TRUE(FilesUnder(dataRoot.Root() / "persistent").empty()) << "the default folder is untouched";
+    // The two registered accounts of their own: each folder remembers only its own run's.
+    EXPECT_NE(Fs::ReadAllText(first.path() / "state/persistent/keystore.key"),
+              Fs::ReadAllText(second.path() / "state/persistent/keystore.key"));
+}
+
+TEST_F(AppRunTest, ZevDataRootWorksAsTheDataFolder)
+{
+    const ScopedTempDir root{"zev-data-root"};
+    ::setenv("ZEV_DATA_ROOT", root.path().c_str(), 1);
+    const CapturedRun run = RunWith(AppArguments{});
+    ::unsetenv("ZEV_DATA_ROOT");
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("error: "), std::string::npos) << run.err;
+    const std::vector<std::string> files = FilesUnder(root.path() / "persistent");
+    EXPECT_NE(std::find(files.begin(), files.end(), "prefs.sqlite"), files.end());
+    EXPECT_TRUE(FilesUnder(dataRoot.Root() / "persistent").empty());
+}
+
+TEST_F(AppRunTest, AMalformedServerAddressIsNamedBeforeAnythingStarts)
+{
+    for (const char* address : {"127.0.0.1:8080", "http://", "http://host:0/", "http://host:99999/", "http://h st/",
+                                "ftp://host/", "http://host/a\x1b[2J"})
+    {
+        SCOPED_TRACE(address);
+        AppArguments arguments;
+        arguments.server = address;
+        const CapturedRun run = RunWith(arguments);
+        EXPECT_EQ(run.outcome.exitCode, 1);
+        EXPECT_NE(run.err.find("\" is not a server address like \"http://127.0.0.1:8080/\": "), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("800"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 /// zev against a development server of the test's own (--server), whose replies a test sets for one run.
@@ -384,6 +514,68 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
     }
 }
 
+TEST_F(AppAgainstServerTest, AnEarlierAccountOfTheDataFolderLogsInAgain)
+{
+    StartServer();
+    const ScopedTempDir data{"zev-data-account"};
+    AppArguments arguments;
+    arguments.server = server->Url();
+    arguments.data = data.path();
+    const CapturedRun registered = RunWith(arguments);
+    ASSERT_EQ(registered.outcome.exitCode, 0) << registered.err;
+    const std::string registering = "registering ";
+    const std::size_t at = registered.out.find(registering);
+    ASSERT_NE(at, std::string::npos) << registered.out;
+    const std::string account =
+        registered.out.substr(at + registering.size(), registered.out.find('\n', at) - at - registering.size());
+
+    arguments.account = account;
+    const CapturedRun again = RunWith(arguments);
+    ASSERT_EQ(again.outcome.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("registering "), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("zev: logged in as " + account +
+                             " through the start window (an account of an earlier "
+                             "run, player id 100001"),
+              std::string::npos)
+        << again.out;
+    // The role made by the first run: no naming window, straight into the main city.
+    EXPECT_EQ(again.out.find("zev: naming window"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("; next window \"ui_win_main\""), std::string::npos) << again.out;
+
+    arguments.account = "player-unknown";
+    const CapturedRun unknown = RunWith(arguments);
+    EXPECT_EQ(unknown.outcome.exitCode, 1);
+    EXPECT_NE(unknown.err.find("remembers no account \"player-unknown\" (it remembers " + account + ")"),
+              std::string::npos)
+        << unknown.err;
+}
+
+TEST_F(AppAgainstServerTest, AFailedMainDataAfterTheNamingIsSaidAsTheMainDataRequestsFailure)
+{
+    struct Case
+    {
+        int32_t code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {923, "the main city's main data failed: \"syncMainInfo\": 923 (an error of the server)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        const ScopedDataRoot caseRoot{"zev-app-case"};
+        testing::PlaceShippedPacks();
+        StartServer();
+        server->SetNextReply(std::string(RequestName::SyncMainInfo), devserver::ReplyOverride{c.code, {}, {}});
+        const CapturedRun run = Run();
+        EXPECT_EQ(run.outcome.exitCode, 1) << run.out;
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("mainDataRetry"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("the role was not named"), std::string::npos) << run.err;
+        server.reset();
+    }
+}
+
 /// Whether the text holds a control character (C0 but the line end, DEL), as a hostile server would send.
 bool HoldsControl(const std::string& text)
 {
@@ -401,7 +593,7 @@ TEST_F(AppAgainstServerTest, WithAReviewTagTheReviewFirstWindowRegistersAndReach
     EXPECT_NE(run.out.find("zev: first window \"ui_win_strategy\""), std::string::npos) << run.out << run.err;
     EXPECT_EQ(run.err.find("did not open its first window"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("zev: scene completed: "), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("through the start window (new player: no"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("through the start window (an account this run registered"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: main city: panel: Lv.1 "), std::string::npos) << run.out << run.err;
     EXPECT_EQ(run.err.find("no answer"), std::string::npos) << run.err;
 }
@@ -481,6 +673,99 @@ TEST(AppArgumentsTest, AnUnknownOptionOrAMissingValueIsNamed)
         const auto parsed = Parse(c.arguments);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().message, c.message);
+    }
+}
+
+TEST(AppArgumentsTest, TakesTheDataFolderTheAccountAndJson)
+{
+    const auto parsed = Parse({"--data", "d", "--account", "player-1", "--session", "s.json", "--json"});
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->data, "d");
+    EXPECT_EQ(parsed->account, "player-1");
+    EXPECT_TRUE(parsed->json);
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--json"}, "--json shapes the lines of a session: it needs --session FILE"},
+        {{"--data", ""}, "--data needs a value, not an empty text"},
+        {{"--account", "a b"}, "--account \"a b\" holds a space"},
+        {{"--server", "localhost:80"}, "--server \"localhost:80\" is not a server address like"},
+        {{"--server", "http://h:1/\x1b]0;x\x07"}, "--server \"http://h:1/\\x1b]0;x\\x07\" is not a server address"},
+        {{"--\x1b[2J"}, "unknown option \"--\\x1b[2J\""},
+        {{"simulate", "a.json", "--data", "d"}, "unknown option \"--data\" of simulate"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto refused = Parse(c.arguments);
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().message.find(c.message), std::string::npos) << refused.error().message;
+    }
+}
+
+TEST(AppArgumentsTest, ARefusedCommandLineShowsTheUsageOfItsCommand)
+{
+    const std::vector<const char*> simulate = {"simulate", "--bogus"};
+    const std::string refusedSimulate = CommandLineRefusal(simulate, "unknown option");
+    EXPECT_EQ(refusedSimulate, "zev: unknown option\nusage: zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] "
+                               "[--res DIR] (--help says more)\n");
+    const std::vector<const char*> run = {"--bogus"};
+    EXPECT_TRUE(CommandLineRefusal(run, "x").starts_with("zev: x\nusage: zev [--server URL] "));
+}
+
+TEST(AppArgumentsTest, TheHelpNamesEveryOptionEveryStepAndTheScriptsKeys)
+{
+    const std::string usage(AppUsage());
+    // Every option the parser takes is said, and each one said is taken.
+    struct Option
+    {
+        std::vector<const char*> arguments;
+        const char* said;
+    };
+    const Option options[] = {
+        {{"--server", "http://h:1/"}, "  --server URL "},
+        {{"--res", "r"}, "  --res DIR "},
+        {{"--data", "d"}, "  --data DIR "},
+        {{"--account", "a"}, "  --account NAME "},
+        {{"--session", "s"}, "  --session FILE "},
+        {{"--session", "s", "--json"}, "  --json "},
+        {{"-h"}, "  -h, --help "},
+        {{"simulate", "l", "--inputs", "i"}, "  --inputs FILE "},
+        {{"simulate", "l", "--seed", "1"}, "  --seed N "},
+        {{"simulate", "l", "--out", "o"}, "  --out FILE "},
+    };
+    for (const auto& option : options)
+    {
+        SCOPED_TRACE(option.said);
+        EXPECT_TRUE(Parse(option.arguments)) << "taken";
+        EXPECT_NE(usage.find(option.said), std::string::npos) << usage;
+    }
+    // Every step the reader takes, and the script's own keys.
+    for (const char* said :
+         {"{\"tap\": PATH}", "{\"waitFrames\": N}", "{\"waitSeconds\": S}", "{\"expect\": WINDOW, \"within\": FRAMES}",
+          "{\"page\": \"WINDOW/PAGE\"", "{\"close\": WINDOW}", "{\"battle\": {\"daguan\": N, \"xiaoguan\": N}",
+          "{\"show\": WINDOW}", "\"note\"", "\"server\" section", "{\"newRoleLevel\": N, \"stagesPassed\": N}",
+          "ZEV_DATA_ROOT", "Exit status 0"})
+        EXPECT_NE(usage.find(said), std::string::npos) << said;
+    for (const char* step : {R"({"tap": "w/b"})", R"({"waitFrames": 1})", R"({"waitSeconds": 1})",
+                             R"({"expect": "w", "within": 2})", R"({"page": "w/p", "within": 2})", R"({"close": "w"})",
+                             R"({"battle": {"daguan": 1, "xiaoguan": 1}, "within": 2})", R"({"show": "w"})",
+                             R"({"show": "w", "note": "n"})"})
+    {
+        SCOPED_TRACE(step);
+        const auto parsed =
+            ParseSessionScript(std::string(R"({"note": "n", "server": {"newRoleLevel": 2}, "steps": [)") + step + "]}");
+        EXPECT_TRUE(parsed) << parsed.error().message;
+    }
+    // Each line fits a terminal.
+    for (std::size_t from = 0; from < usage.size();)
+    {
+        const std::size_t end = usage.find('\n', from);
+        EXPECT_LE(end - from, 110u) << usage.substr(from, end - from);
+        from = end + 1;
     }
 }
 

@@ -21,6 +21,9 @@
 #include "shop/shop_install.h"
 #include "ui/ui_hooks.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zev
 {
 void ComposeProgram()
@@ -56,6 +59,33 @@ void ComposeProgram()
     };
 }
 
+namespace
+{
+/// The seams zev leaves empty on purpose, each with why: their callers answer themselves while they are empty.
+struct OnPurpose
+{
+    std::string_view hook;
+    std::string_view why;
+};
+constexpr OnPurpose EmptyOnPurpose[] = {
+    {"SysDelegate.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
+    {"ZoneHooks.openWindow", "for runs without a window manager: the start window opens through it"},
+    {"ZoneHooks.resetMain", "for runs without a window manager: the start window resets home through it"},
+    {"CityHooks.showReceivedItems", "the city's own received-items popup answers while it is empty"},
+    {"CityHooks.hideReceivedItems", "the city's own received-items popup answers while it is empty"},
+    {"ZevFightWuJiangSkillReads.isReady", "the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.readyRate", "the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.canInterrupt", "the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.release", "the unit's own main-skill pass-throughs answer"},
+};
+} // namespace
+
+bool IsEmptyOnPurpose(std::string_view hook)
+{
+    return std::any_of(std::begin(EmptyOnPurpose), std::end(EmptyOnPurpose),
+                       [hook](const OnPurpose& seam) { return seam.hook == hook; });
+}
+
 std::vector<std::string> EmptyHooks()
 {
     std::vector<std::string> empty;
@@ -67,10 +97,21 @@ std::vector<std::string> EmptyHooks()
 
 void ReportEmptyHooks(std::FILE* out)
 {
-    const std::vector<std::string> empty = EmptyHooks();
-    std::string names;
-    for (const std::string& name : empty)
+    std::string waiting;
+    std::string seams;
+    std::size_t waitingCount = 0;
+    std::size_t seamCount = 0;
+    for (const std::string& name : EmptyHooks())
+    {
+        const bool seam = IsEmptyOnPurpose(name);
+        std::string& names = seam ? seams : waiting;
         names += (names.empty() ? "" : ", ") + name;
-    std::fprintf(out, "zev: %zu hooks wait for features not built yet: %s\n", empty.size(), names.c_str());
+        ++(seam ? seamCount : waitingCount);
+    }
+    std::fprintf(out,
+                 "zev: %zu hooks wait for features not built yet: %s; %zu are empty on purpose (their callers "
+                 "answer themselves): %s\n",
+                 waitingCount, waiting.empty() ? "none" : waiting.c_str(), seamCount,
+                 seams.empty() ? "none" : seams.c_str());
 }
 } // namespace zev

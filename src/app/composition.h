@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev
@@ -15,6 +16,10 @@ void ComposeProgram();
 /// Every hook of every registry that is empty now, as "Registry.name", in registration order.
 [[nodiscard]] std::vector<std::string> EmptyHooks();
 
-/// One line on out naming the hooks still empty: the features that will fill them are not built yet.
+/// Whether the hook ("Registry.name") is a seam zev leaves empty on purpose: its caller answers itself.
+[[nodiscard]] bool IsEmptyOnPurpose(std::string_view hook);
+
+/// One line on out naming the hooks still empty: first those whose features are not built yet, then those empty on
+/// purpose.
 void ReportEmptyHooks(std::FILE* out);
 } // namespace zev

@@ -5,18 +5,19 @@
 
 #include <cstdio>
 #include <span>
+#include <string>
 #include <string_view>
 
 int main(int argc, char** argv)
 {
     using namespace zev;
-    const auto arguments = ParseAppArguments(std::span<const char* const>(argv + 1, argv + argc));
+    const std::span<const char* const> given(argv + 1, argv + argc);
+    const auto arguments = ParseAppArguments(given);
     const std::string_view usage = AppUsage();
     if (!arguments)
     {
-        const std::string_view firstLine = usage.substr(0, usage.find('\n'));
-        std::fprintf(stderr, "zev: %s\n%.*s (--help says more)\n", arguments.error().message.c_str(),
-                     static_cast<int>(firstLine.size()), firstLine.data());
+        const std::string refusal = CommandLineRefusal(given, arguments.error().message);
+        std::fwrite(refusal.data(), 1, refusal.size(), stderr);
         return 2;
     }
     if (arguments->help)

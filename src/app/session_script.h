@@ -28,6 +28,7 @@ struct SessionStep
         Close,       ///< "close": the window by name, which must be the current one
         Battle,      ///< "battle": {"daguan", "xiaoguan"}: the stage through the launcher, until its end window
         Page,        ///< "page": "<window>/<page>": a page inside an open window shown within "within" frames
+        Show,        ///< "show": a window by name, which must be open: its shown widgets printed
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name
@@ -53,16 +54,39 @@ struct SessionScript
     std::optional<SessionServer> server; ///< none: a fresh role
 };
 
+/// The longest any wait of a session runs: an hour of frames at 30 a second. A step's "within", "waitFrames" and
+/// the run's own bound stay below it, "waitSeconds" below an hour of game time.
+inline constexpr int32_t MaxSessionFrames = 108000;
+/// Arrays and objects of a script nest no deeper: a script is a list of flat steps.
+inline constexpr int32_t MaxSessionNesting = 16;
+
+/// One segment of a tap's path: a name, and of "name[N]" the N-th (from 1) shown child of that name.
+struct PathSegment
+{
+    std::string_view name;
+    int32_t nth = 0; ///< 0: no index written
+};
+/// The segments of a tap's path; an error naming the segment that is no name nor "name[N]".
+[[nodiscard]] Result<std::vector<PathSegment>> SplitPath(std::string_view path);
+
 /// Reads {"server": {...}, "steps": [...]}; an error that names the step (its index from 1 and its text) and what is
-/// wrong with it.
+/// wrong with it. A text nested deeper than MaxSessionNesting is refused before it is parsed.
 [[nodiscard]] Result<SessionScript> ParseSessionScript(std::string_view json);
 /// The script of a file; an error naming the file.
 [[nodiscard]] Result<SessionScript> ReadSessionScript(const std::filesystem::path& file);
 
+/// How a session is played and said.
+struct SessionOutput
+{
+    int32_t maxFrames = MaxSessionFrames; ///< bounds every wait a step does not bound itself (at most MaxSessionFrames)
+    bool json = false;                    ///< each step's line as one JSON object
+};
+
 /// Plays the steps on the running program, one line each on `out` ("zev: session: step N: ..."): what opened, the
-/// requests sent meanwhile with their status, the battle's result. A step that cannot be done (an unknown widget, a
+/// requests sent meanwhile with their status, the battle's result; a show step adds a line per shown widget. With
+/// output.json each step is one JSON object on one line instead. A step that cannot be done (an unknown widget, a
 /// window that does not open in time, a tap that something else takes) stops the run with one line on `err` naming
-/// the step; false then. `maxFrames` bounds every wait a step does not bound itself. Main thread.
+/// the step (and, with json, its object on `out`); false then. Main thread.
 [[nodiscard]] bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script,
-                                    int32_t maxFrames, std::FILE* out, std::FILE* err);
+                                    SessionOutput output, std::FILE* out, std::FILE* err);
 } // namespace zev

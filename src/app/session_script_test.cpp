@@ -5,6 +5,7 @@
 #include "app/shipped_packs_testing.h"
 #include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -43,10 +45,16 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
                                                     "\"close\", \"battle\", \"page\""},
         {R"({"steps": ["tap"]})", "step 1 (\"tap\"): a step is an object with one of"},
         {R"({"steps": [{"waitFrames": -1}]})", "step 1 ({\"waitFrames\":-1}): \"waitFrames\" takes a whole number "
-                                               "from 0 to 2147483647"},
+                                               "from 0 to 108000"},
+        // Every wait of a session is bounded by an hour of frames, not by 2^31 of them.
+        {R"({"steps": [{"waitFrames": 108001}]})", "\"waitFrames\" takes a whole number from 0 to 108000"},
+        {R"({"steps": [{"expect": "w", "within": 2147483647}]})", "\"within\" takes a whole number from 1 to 108000"},
+        {R"({"steps": [{"waitSeconds": 3601}]})", "\"waitSeconds\" takes a number of seconds from 0 to 3600"},
+        {R"({"steps": [{"show": ""}]})", "\"show\" takes a non-empty text"},
+        {R"({"steps": [{"show": "w", "within": 3}]})", "\"within\" bounds only"},
         {R"({"steps": [{"waitFrames": 1.5}]})", "\"waitFrames\" takes a whole number"},
-        {R"({"steps": [{"waitSeconds": "1"}]})", "\"waitSeconds\" takes a number of seconds from 0 to 86400"},
-        {R"({"steps": [{"waitSeconds": 1e9}]})", "\"waitSeconds\" takes a number of seconds from 0 to 86400"},
+        {R"({"steps": [{"waitSeconds": "1"}]})", "\"waitSeconds\" takes a number of seconds from 0 to 3600"},
+        {R"({"steps": [{"waitSeconds": 1e9}]})", "\"waitSeconds\" takes a number of seconds from 0 to 3600"},
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
         {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\", \"page\" and \"battle\""},
@@ -114,6 +122,22 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[5].xiaoguan, 3);
     EXPECT_EQ(steps[5].frames, 9000);
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
+}
+
+TEST(SessionScriptTest, ADeeplyNestedScriptIsRefusedBeforeItIsRead)
+{
+    // 100,000 nested arrays in a step: the reader refuses it without recursing through it.
+    const std::string deep = std::string(R"({"steps": [)") + std::string(100000, '[') + std::string(100000, ']') + "]}";
+    const auto parsed = ParseSessionScript(deep);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().message, "nested deeper than 16 levels of arrays and objects: a session script is a list "
+                                      "of flat steps");
+    // Brackets inside a text do not nest; a script at the bound reads.
+    const auto quoted =
+        ParseSessionScript(R"({"steps": [{"tap": "w/b", "note": ")" + std::string(500, '[') + R"("}]})");
+    EXPECT_TRUE(quoted) << quoted.error().message;
+    const auto notDeep = ParseSessionScript(R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 1}}]})");
+    EXPECT_TRUE(notDeep) << notDeep.error().message;
 }
 
 TEST(SessionScriptTest, TheServerSectionNamesTheNewRolesStart)
@@ -281,21 +305,119 @@ TEST_F(SessionRunTest, AScriptThatDoesNotReadStopsTheRunBeforeAnythingStarts)
     }
 }
 
-TEST_F(SessionRunTest, AServerSectionIsRefusedAgainstAGivenServer)
+TEST_F(SessionRunTest, AServerSectionAgainstAGivenServerIsSaidAndTheRunGoesOn)
 {
     AppArguments arguments;
     arguments.session = Script(R"({"server": {"newRoleLevel": 40}, "steps": []})");
-    arguments.server = "http://127.0.0.1:9/";
+    arguments.server = "http://127.0.0.1:9/"; // nothing listens there
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const RunOutcome outcome = RunProgram(arguments, out, err);
-    const std::string shown = testing::ReadAll(err);
+    const std::string shown = testing::ReadAll(out);
+    const std::string failed = testing::ReadAll(err);
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_NE(shown.find("its \"server\" section sets up the in-process development server, and the server at "
-                         "http://127.0.0.1:9/ takes no such settings"),
+    EXPECT_NE(shown.find("its \"server\" section is for the in-process development server; the server at "
+                         "http://127.0.0.1:9/ was given its own (zev_devserver --new-role-level 40 --stages-passed 0)"),
               std::string::npos)
         << shown;
-    EXPECT_EQ(testing::ReadAll(out), "") << "nothing was connected";
+    EXPECT_NE(failed.find("zev: first connect with http://127.0.0.1:9/ failed: "), std::string::npos) << failed;
+}
+
+TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayTheTourAsTheInProcessServerDoes)
+{
+    // The tour's start up to the bag, which opens from level 10 and stage 5: against zev_devserver as its command
+    // line sets it up for the tour.
+    auto roots = Paths::Roots();
+    roots.packaged = "res";
+    Paths::SetRoots(roots);
+    Settings::Reload();
+    const std::vector<const char*> given = {"--new-role-level", "40", "--stages-passed", "5"};
+    const auto line = devserver::ParseCommandLine(given);
+    ASSERT_TRUE(line) << line.error().message;
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    devserver::ApplyCommandLine(*line, *options);
+    devserver::DevServer server(std::move(*options));
+    ASSERT_TRUE(server.Start());
+    auto tour = nlohmann::json::parse(*Fs::ReadAllText("res/sessions/tour.json"));
+    auto& steps = tour.at("steps");
+    steps.erase(steps.begin() + 7, steps.end());
+    ASSERT_EQ(steps.back(), nlohmann::json::parse(R"({"close": "ui_win_package"})"));
+    AppArguments arguments;
+    arguments.server = server.Url();
+    arguments.session = Script(tour.dump());
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int exitCode = RunProgram(arguments, out, err).exitCode;
+    const std::string shown = testing::ReadAll(out);
+    const std::string failed = testing::ReadAll(err);
+    EXPECT_EQ(exitCode, 0) << failed;
+    EXPECT_NE(shown.find("zev: main city: panel: Lv.40 "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("zev: team fight 11110 (3 generals in the battle team)"), std::string::npos)
+        << "the sample team, as the in-process server gives it" << shown;
+    EXPECT_NE(shown.find("window \"ui_win_package\" open after "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("zev: session: 7 steps played"), std::string::npos) << shown;
+}
+
+TEST_F(SessionRunTest, AShowStepListsTheWindowsShownWidgetsWithTheirTextsAndStates)
+{
+    const auto script = Script(R"({"steps": [{"show": "ui_win_main"}, {"show": "ui_win_package"}]})");
+    const CapturedRun run = RunWith(script);
+    EXPECT_EQ(run.outcome.exitCode, 1) << "the bag is not open";
+    EXPECT_NE(run.out.find("zev: session: step 1: window \"ui_win_main\" shows "), std::string::npos) << run.out;
+    // A button by the path a tap takes (the bag's opens from level 10: not shown), and the panel's level as it reads.
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/bottomwindow/bottom/buttons/Chuzheng tappable\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("ui_win_main/bottomwindow/bottom/buttons/Package"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_main/panel/level label \"Lv.1\"\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("step 2 ({\"show\":\"ui_win_package\"}) failed: no window \"ui_win_package\" is open"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(SessionRunTest, WithJsonEachStepIsOneObjectAndAShowStepCarriesTheWidgets)
+{
+    AppArguments arguments;
+    arguments.session = Script(R"({"steps": [{"waitFrames": 2}, {"show": "ui_win_main"}, {"close": "ui_win_main"}]})");
+    arguments.json = true;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int exitCode = RunProgram(arguments, out, err).exitCode;
+    const std::string shown = testing::ReadAll(out);
+    EXPECT_EQ(exitCode, 1) << "the home window cannot close";
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(shown);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{"))
+        {
+            objects.push_back(nlohmann::json::parse(line, nullptr, false));
+            EXPECT_FALSE(objects.back().is_discarded()) << line;
+        }
+    ASSERT_EQ(objects.size(), 3u) << shown;
+    EXPECT_EQ(objects[0].at("step"), 1);
+    EXPECT_EQ(objects[0].at("action"), "waitFrames");
+    EXPECT_EQ(objects[0].at("ok"), true);
+    EXPECT_TRUE(objects[0].at("line").get<std::string>().starts_with("waited 2 frames; current window")) << objects[0];
+    EXPECT_EQ(objects[1].at("window"), "ui_win_main");
+    const auto& widgets = objects[1].at("widgets");
+    const auto pathed = [&widgets](const std::string& path)
+    {
+        return std::find_if(widgets.begin(), widgets.end(),
+                            [&path](const nlohmann::json& widget) { return widget.at("path") == path; });
+    };
+    // A tap's path, a level from 1 (the bag's button opens from level 10), the panel's level as it reads.
+    const auto button = pathed("ui_win_main/bottomwindow/bottom/buttons/Chuzheng");
+    ASSERT_NE(button, widgets.end()) << widgets.dump();
+    EXPECT_EQ(button->at("kinds"), nlohmann::json::parse(R"(["tappable"])")) << *button;
+    EXPECT_EQ(pathed("ui_win_main/bottomwindow/bottom/buttons/Package"), widgets.end());
+    const auto level = pathed("ui_win_main/panel/level");
+    ASSERT_NE(level, widgets.end()) << widgets.dump();
+    EXPECT_EQ(level->at("text"), "Lv.1") << *level;
+    EXPECT_EQ(objects[2].at("ok"), false);
+    EXPECT_TRUE(objects[2].at("error").get<std::string>().starts_with("the window \"ui_win_main\" is the first one"))
+        << objects[2];
+    EXPECT_EQ(shown.find("zev: session: step "), std::string::npos) << "no plain step lines" << shown;
 }
 
 TEST_F(SessionRunTest, ANewRoleOfTheServerSectionOpensTheCityAtItsLevelAndStage)

@@ -1,8 +1,9 @@
 #include "app/simulate.h"
 
+#include "app/failure_text.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/level/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
@@ -26,11 +27,17 @@
 #include "resources/res_manager.h"
 #include "resources/resource_manager.h"
 #include "resources/update/resource_update_manager.h"
+#include "resources/update/unzip.h"
 #include "table_builder.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -109,8 +116,40 @@ void ServeSpecialLevels(const std::filesystem::path& folder)
         });
 }
 
+constexpr std::string_view SimulationFolderPrefix = "zev-simulate-";
+
+/// Removes the simulation folders that runs which are gone left in `temporary` (a killed run cannot remove its
+/// own): "zev-simulate-<pid>-<n>" of this user whose process no longer exists. Another user's folder, a link or a
+/// live run's folder stays.
+void RemoveAbandonedSimulationFolders(const std::filesystem::path& temporary)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(temporary, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(SimulationFolderPrefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(SimulationFolderPrefix.size());
+        const std::size_t dash = rest.find('-');
+        pid_t pid = 0;
+        const auto [stop, error] = std::from_chars(rest.data(), rest.data() + std::min(dash, rest.size()), pid);
+        if (dash == std::string_view::npos || error != std::errc() || stop != rest.data() + dash || pid <= 0 ||
+            rest.find_first_not_of("0123456789", dash + 1) != std::string_view::npos || dash + 1 == rest.size())
+            continue;
+        struct stat info
+        {
+        };
+        if (::lstat(it->path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+            continue;
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue; // its run may still use it
+        std::error_code removed;
+        std::filesystem::remove_all(it->path(), removed);
+    }
+}
+
 /// A data folder of its own, removed at the end: a run starts from the shipped packs alone and leaves the
-/// player's preferences and unpacked packs as they were.
+/// player's preferences and unpacked packs as they were. One a killed run left is removed by the next.
 struct ScopedSimulationFolders
 {
     ScopedSimulationFolders(const std::filesystem::path& res)
@@ -119,8 +158,10 @@ struct ScopedSimulationFolders
         AppFolders roots = kept;
         roots.packaged = res;
         static int runs = 0;
-        root = std::filesystem::temp_directory_path() /
-               ("zev-simulate-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        RemoveAbandonedSimulationFolders(temporary);
+        root = temporary /
+               (std::string(SimulationFolderPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++runs));
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
         roots.persistent = root / "persistent";
@@ -149,8 +190,8 @@ struct QuietLog
               [err](LogType type, std::string_view line)
               {
                   if (type != LogType::Log)
-                      std::fprintf(err, "zev: %s: %.*s\n", type == LogType::Error ? "error" : "warning",
-                                   static_cast<int>(line.size()), line.data());
+                      std::fprintf(err, "zev: %s: %s\n", type == LogType::Error ? "error" : "warning",
+                                   EscapedText(line).c_str());
               }))
     {
     }
@@ -180,13 +221,30 @@ Result<void> LoadPacks(Engine& engine)
     if (!std::filesystem::is_regular_file(shipped / "localFiles.txt", ec))
         return MakeError("there are no shipped packs in \"" + shipped.string() +
                          "\" (no localFiles.txt): build the zev target, which puts them beside the program");
+    // A listed pack that is missing would leave the battle without its models: it plays with no units.
+    if (const auto listed = Fs::ReadAllText(shipped / "localFiles.txt"))
+        for (std::size_t start = 0; start < listed->size();)
+        {
+            const std::size_t end = std::min(listed->find('\n', start), listed->size());
+            std::string entry = listed->substr(start, end - start);
+            start = end + 1;
+            while (!entry.empty() && (entry.back() == '\r' || entry.back() == ' '))
+                entry.pop_back();
+            if (entry.empty() || !entry.ends_with(".zip"))
+                continue;
+            if (!std::filesystem::is_regular_file(shipped / entry, ec))
+                return MakeError("the shipped pack \"" + (shipped / entry).string() +
+                                 "\" that localFiles.txt lists is missing");
+        }
     bool unpacked = false;
-    engine.CreateObject("updateObj")
-        .AddComponent<ResourceUpdateManager>()
-        .checkLocalResourcesUnZip([&] { unpacked = true; });
+    auto& update = engine.CreateObject("updateObj").AddComponent<ResourceUpdateManager>();
+    update.checkLocalResourcesUnZip([&] { unpacked = true; });
     if (!StepUntilDone(
             engine, [&] { return unpacked; }, 60))
         return MakeError("the shipped packs of \"" + shipped.string() + "\" did not unpack");
+    if (update._unzipLocalRes && update._unzipLocalRes->failed() > 0)
+        return MakeError(std::to_string(update._unzipLocalRes->failed()) + " of the shipped packs of \"" +
+                         shipped.string() + "\" could not be unpacked (damaged?)");
     auto& bundles = engine.CreateObject("ResManager").AddComponent<ResManager>();
     engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
     auto& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
@@ -263,9 +321,10 @@ const char* GameOverName(LevelBehaviour::GameOverType type)
     return "Unknown";
 }
 
+// Escaped: a file's name, its content (an input's unit name) or the game's log may carry control bytes.
 int Fail(std::FILE* err, const std::string& why)
 {
-    std::fprintf(err, "zev: simulate: %s\n", why.c_str());
+    std::fprintf(err, "zev: simulate: %s\n", EscapedText(why).c_str());
     return ExitFailure;
 }
 } // namespace

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zev
@@ -138,7 +141,8 @@ TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevelElseFromTheS
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("{\"finished\":true,")) << run.out;
     // Special level 3 is played, not the stage's own units.
-    EXPECT_EQ(run.out.substr(run.out.find(",\"digest\":")), [this]
+    EXPECT_EQ(run.out.substr(run.out.find(",\"digest\":")),
+              [this]
               {
                   const Run spec = Simulate(Level("res/levels/spec3.json"));
                   return spec.out.substr(spec.out.find(",\"digest\":"));
@@ -248,9 +252,10 @@ TEST_F(SimulateTest, ALevelNamingAnUnknownGeneralStopsWithTheFileAndTheUnit)
     const Run run = Simulate(Level(file.string()));
     EXPECT_EQ(run.exit, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("zev: simulate: " + file.string() +
-                           ": enemyWarrior 0 is \"wujiang_nobody\", a general or soldier the actor table does not list"),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find("zev: simulate: " + file.string() +
+                     ": enemyWarrior 0 is \"wujiang_nobody\", a general or soldier the actor table does not list"),
+        std::string::npos)
         << run.err;
 }
 
@@ -313,6 +318,72 @@ TEST_F(SimulateTest, ABadLevelBadInputsOrMissingPacksStopBeforeAnyBattle)
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("there are no shipped packs in \"" + Paths::Streaming().string() + "\""), std::string::npos)
         << run.err;
+}
+
+TEST_F(SimulateTest, AMissingOrDamagedShippedPackStopsBeforeAnyBattle)
+{
+    // Every shipped pack the list names, each case with one of them gone or damaged.
+    const auto listed = Fs::ReadAllText(Paths::Streaming() / "localFiles.txt");
+    ASSERT_TRUE(listed);
+    std::vector<std::string> packs;
+    std::istringstream lines(*listed);
+    for (std::string line; std::getline(lines, line);)
+        if (line.ends_with(".zip"))
+            packs.push_back(line);
+    ASSERT_FALSE(packs.empty()) << *listed;
+    for (const bool damaged : {false, true})
+    {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        const ScopedDataRoot caseRoot{"zev-simulate-pack"};
+        testing::PlaceShippedPacks();
+        const std::filesystem::path pack = Paths::Streaming() / packs.back();
+        if (damaged)
+            ASSERT_TRUE(Fs::WriteAllText(pack, "PK\x03\x04 not a zip archive"));
+        else
+            std::filesystem::remove(pack);
+        const Run run = Simulate(Level("res/levels/level_1_2.json"));
+        EXPECT_EQ(run.exit, 1) << run.out;
+        EXPECT_EQ(run.out, "") << "no battle was played";
+        EXPECT_NE(run.err.find(damaged ? "of the shipped packs of \"" : "\" that localFiles.txt lists is missing"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(SimulateTest, ThePlayersTextIsEchoedEscaped)
+{
+    const auto hostile =
+        Write("hostile.json", R"([{"frame": 1, "action": "release", "unit": "cao\u001b]0;owned\u0007"}])");
+    AppArguments arguments = Level("res/levels/level_1_2.json");
+    arguments.inputs = hostile;
+    const Run run = Simulate(arguments);
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.err.find("cao\\x1b]0;owned\\x07"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x07'), std::string::npos) << run.err;
+}
+
+TEST_F(SimulateTest, AFolderThatAKilledRunLeftIsRemovedByTheNextRun)
+{
+    // A run that is gone: a child that ended. A folder of a live process stays.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const auto temporary = std::filesystem::temp_directory_path();
+    const auto abandoned = temporary / ("zev-simulate-" + std::to_string(child) + "-1");
+    const auto live = temporary / ("zev-simulate-" + std::to_string(::getppid()) + "-7");
+    for (const auto& folder : {abandoned, live})
+    {
+        std::filesystem::create_directories(folder / "persistent");
+        ASSERT_TRUE(Fs::WriteAllText(folder / "persistent" / "prefs.sqlite", "left"));
+    }
+    const Run run = Simulate(Level("res/levels/level_1_2.json"));
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    std::filesystem::remove_all(live);
 }
 
 Result<AppArguments> Parse(std::vector<const char*> arguments)

@@ -87,6 +87,62 @@ startZevUIManager* ShownStartWindow(Engine& engine)
     return current && !current->gameObject().IsPendingDestroy() ? dynamic_cast<startZevUIManager*>(current) : nullptr;
 }
 
+Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog& requests, const std::string& account,
+                                               int maxFrames, std::FILE* out, std::FILE* err)
+{
+    std::string warning;
+    const bool standIn = !SysDelegate::showWarning;
+    if (standIn)
+        SysDelegate::showWarning =
+            [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
+        {
+            warning = content.str();
+            if (onSure)
+                onSure();
+        };
+    struct Unbind
+    {
+        bool standIn;
+        ~Unbind()
+        {
+            if (standIn)
+                SysDelegate::showWarning = {};
+        }
+    } unbind{standIn};
+
+    startZevUIManager* window = OpenWindow(engine);
+    if (!window)
+    {
+        std::fprintf(err, "zev: the start window could not be opened\n");
+        return nullptr;
+    }
+    const Handle<startZevUIManager> handle(*window);
+    const std::size_t mark = requests.Mark();
+    const auto refused = [&] { return requests.FailureSince(mark, {"newUserLogin"}); };
+    const auto answered = [&]
+    {
+        return !handle || !warning.empty() || !refused().empty() || Shown(handle->loginPanel) ||
+               (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
+                !HttpBehaviour::instance()->IsRequestInFlight());
+    };
+    const bool ended = StepBooted(engine, answered, 3 * maxFrames);
+    if (ended && handle && handle->_x && warning.empty() && refused().empty())
+    {
+        std::fprintf(out, "zev: start window: logged in by itself with the remembered account %s\n",
+                     EscapedText(account).c_str());
+        return handle->_x;
+    }
+    const std::string why = !refused().empty() ? refused()
+                            : !warning.empty() ? EscapedText(warning)
+                            : !ended           ? std::string("no answer")
+                            : handle && Shown(handle->loginPanel)
+                                ? std::string("the start window asked for the account and password: the remembered "
+                                              "credentials did not log in")
+                                : std::string("the start window is gone");
+    std::fprintf(err, "zev: logging in as %s failed: %s\n", EscapedText(account).c_str(), why.c_str());
+    return nullptr;
+}
+
 Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestLog& requests,
                                                   const std::string& account, const std::string& password,
                                                   int maxFrames, std::FILE* out, std::FILE* err)

@@ -23,4 +23,12 @@ struct UserLoginResponse;
 [[nodiscard]] Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestLog& requests,
                                                                 const std::string& account, const std::string& password,
                                                                 int maxFrames, std::FILE* out, std::FILE* err);
+
+/// Logs in as the account whose credentials the start window remembers (RememberedAccount set them up), as it
+/// logs a returning player in by itself once it is connected: no widget is touched. Steps the engine at most
+/// 3 * maxFrames and returns the accepted login, or null with the reason on `err` (a refusal by its request's code,
+/// or the account panel shown: the remembered credentials did not log in). Main thread.
+[[nodiscard]] Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog& requests,
+                                                             const std::string& account, int maxFrames, std::FILE* out,
+                                                             std::FILE* err);
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "app/zone_entry.h"
 
 #include "api/api_hooks.h"
+#include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "app/request_log.h"
@@ -17,6 +18,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
@@ -76,6 +78,24 @@ bool StartWindowCurrent()
 {
     const UIController* windows = UIController::instance();
     return windows && dynamic_cast<const startZevUIManager*>(windows->uiManager.Get()) != nullptr;
+}
+
+/// Every general of the formation that the player holds stands in the main city: one the player does not hold is
+/// never placed.
+bool GeneralsPlaced(const mainZevUIManager& screen)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!screen.resp || !screen.resp->formation || !facade)
+        return true;
+    for (const Text& name : screen.resp->formation->wuJiangs)
+    {
+        if (name.IsNullOrEmpty() || !ZevGetWuJiang(*facade, name))
+            continue;
+        const auto placed = screen.showWuJiangs.find(name.str());
+        if (placed == screen.showWuJiangs.end() || !placed->second)
+            return false;
+    }
+    return true;
 }
 
 nicknameZevUIManager* NamingWindow(Engine& engine)
@@ -199,6 +219,14 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
             return !warning.text.empty() || (!NamingWindow(engine) && !StartWindowCurrent() && Settled());
         };
         StepUntil(engine, answered, maxFrames);
+        // The home window that a named role opens asks for the main data: its failure is not the name's.
+        if (const std::string mainData = requests.FailureSince(mark, {RequestName::SyncMainInfo});
+            refused().empty() && !mainData.empty())
+        {
+            std::fprintf(err, "zev: role \"%s\" named, but the main city's main data failed: %s\n", name.c_str(),
+                         mainData.c_str());
+            return std::nullopt;
+        }
         requests.PrintSideFailures(out, {RequestName::ConfirmNickName});
         refusal = !refused().empty() ? refused() : EscapedText(warning.text);
         if (!refusal.empty())
@@ -208,8 +236,10 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         }
         if (NamingWindow(engine))
             break;
-        std::fprintf(out, "zev: role \"%s\" created (registered at %s); home window \"%s\"\n", name.c_str(),
-                     regTime.empty() ? "?" : EscapedText(regTime).c_str(), EscapedText(CurrentWindow()).c_str());
+        std::fprintf(out, "zev: role \"%s\" created (%s); home window \"%s\"\n", name.c_str(),
+                     regTime.empty() ? "the naming reply gave no registration time"
+                                     : ("registered at " + EscapedText(regTime)).c_str(),
+                     EscapedText(CurrentWindow()).c_str());
         return name;
     }
     std::fprintf(err, "zev: the role was not named: %s\n", refusal.empty() ? "no answer" : refusal.c_str());
@@ -218,10 +248,16 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
 
 void ReportMainCity(Engine& engine, RequestLog& requests, int maxFrames, std::FILE* out)
 {
-    StepUntil(engine, Settled, maxFrames);
+    const auto screenOf = [&engine]() -> const mainZevUIManager*
+    {
+        GameObject* home = engine.world().Find("ui_win_main");
+        return home && !home->IsPendingDestroy() ? home->GetComponent<mainZevUIManager>() : nullptr;
+    };
+    // The generals stand once their models are loaded, frames after the requests and the window settled.
+    const auto reported = [&] { return Settled() && (!screenOf() || GeneralsPlaced(*screenOf())); };
+    StepUntil(engine, reported, maxFrames);
     requests.PrintSideFailures(out, {});
-    GameObject* home = engine.world().Find("ui_win_main");
-    const mainZevUIManager* screen = home ? home->GetComponent<mainZevUIManager>() : nullptr;
+    const mainZevUIManager* screen = screenOf();
     if (!screen)
         return;
     const std::string summary = DescribeMainCity(*screen);

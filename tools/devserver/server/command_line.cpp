@@ -1,5 +1,10 @@
 #include "devserver/server/command_line.h"
 
+#include "devserver/city/main_data_sample.h"
+#include "devserver/events/carnival_handlers.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
+
 #include <charconv>
 #include <string>
 
@@ -7,15 +12,53 @@ namespace zev::devserver
 {
 std::string_view CommandLineUsage()
 {
-    return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N]\n"
+    return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N] [--new-role-level N] "
+           "[--stages-passed N]\n"
            "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
            "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
            "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
            "  --review-tag N  the review tag the first connect sends (0 or absent: none; any other: the client\n"
            "              starts in review mode)\n"
+           "  --new-role-level N  the level a new role starts at (1 to 100; default 1)\n"
+           "  --stages-passed N   the campaign stages a new role counts as passed, in campaign order (0 to 30;\n"
+           "              default 0). A session script's \"server\" section names both: res/sessions/tour.json\n"
+           "              plays against --new-role-level 40 --stages-passed 5\n"
            "  -h, --help  this text\n"
-           "Runs until SIGINT or SIGTERM.\n";
+           "A new player starts with the sample team, as zev's in-process server gives it; the carnival runs and\n"
+           "the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
 }
+
+void UseSampleGame(DevServerOptions& options)
+{
+    options.starterGenerals = SampleStarterGenerals();
+    options.carnival = SampleCarnival();
+    options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
+}
+
+void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
+{
+    UseSampleGame(options);
+    options.port = line.port;
+    options.dataFolder = line.data;
+    options.switches.submitTag = line.reviewTag;
+    options.newRole = {line.newRoleLevel, line.stagesPassed};
+}
+
+namespace
+{
+/// A whole decimal number of `least` to `most` as the option's value.
+Result<int32_t> ParseWhole(std::string_view option, std::string_view value, int32_t least, int32_t most)
+{
+    int32_t number = -1;
+    const char* end = value.data() + value.size();
+    const bool digits = !value.empty() && value.front() >= '0' && value.front() <= '9';
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (!digits || error != std::errc() || stop != end || number < least || number > most)
+        return MakeError(std::string(option) + " \"" + std::string(value) + "\" is not a whole number (" +
+                         std::to_string(least) + " to " + std::to_string(most) + ")");
+    return number;
+}
+} // namespace
 
 Result<int> ParsePort(std::string_view text)
 {
@@ -40,7 +83,8 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
             line.help = true;
             continue;
         }
-        if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag")
+        if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag" &&
+            arg != "--new-role-level" && arg != "--stages-passed")
             return MakeError("unknown option \"" + std::string(arg) + "\"");
         if (i + 1 == arguments.size())
             return MakeError(std::string(arg) + " needs a value");
@@ -61,6 +105,15 @@ Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
             if (!digits || error != std::errc() || stop != end)
                 return MakeError("--review-tag \"" + std::string(value) + "\" is not a whole number (0 to 2147483647)");
             line.reviewTag = tag;
+        }
+        else if (arg == "--new-role-level" || arg == "--stages-passed")
+        {
+            const bool level = arg == "--new-role-level";
+            auto number = level ? ParseWhole(arg, value, 1, NewRoleStart::MaxLevel)
+                                : ParseWhole(arg, value, 0, NewRoleStart::MaxStagesPassed);
+            if (!number)
+                return number.error();
+            (level ? line.newRoleLevel : line.stagesPassed) = *number;
         }
         else if (value.empty())
         {

@@ -17,14 +17,27 @@ struct CommandLine
     std::filesystem::path res = "res"; ///< the folder holding config/localconfig.json
     bool help = false;                 ///< -h or --help: print the usage and exit
     int32_t reviewTag = 0;             ///< the first connect's review tag (submitTag); 0: no review
+    int32_t newRoleLevel = 1;          ///< the level a new role starts at
+    int32_t stagesPassed = 0;          ///< the campaign stages a new role counts as passed, in campaign order
 };
+
+struct DevServerOptions;
+
+/// The sample game the programs play, as zev's in-process server offers it: a new player starts with the sample
+/// team, the carnival runs and the tomorrow gift is due a day on.
+void UseSampleGame(DevServerOptions& options);
+
+/// The options of the command line on top of the sample game: the port, the database's folder, the review tag
+/// and the new role's start.
+void ApplyCommandLine(const CommandLine& line, DevServerOptions& options);
 
 /// "usage: zev_devserver ..." and what each option does, one text ending in a newline.
 [[nodiscard]] std::string_view CommandLineUsage();
 
 /// The arguments after the program's name. An unknown option, an option without its value or a
-/// port that is not a whole decimal number of 0 to 65535, or a review tag that is not a whole decimal number
-/// of 0 to 2147483647, is an error that names it.
+/// port that is not a whole decimal number of 0 to 65535, a review tag that is not a whole decimal number
+/// of 0 to 2147483647, or a new role's level (1 to 100) or stages passed (0 to 30) out of range, is an error that
+/// names it.
 [[nodiscard]] Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments);
 
 /// A port number: decimal digits only, 0 to 65535.

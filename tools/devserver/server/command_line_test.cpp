@@ -1,5 +1,8 @@
 #include "devserver/server/command_line.h"
 
+#include "devserver/city/main_data_sample.h"
+#include "devserver/server/dev_server.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,6 +38,54 @@ TEST(CommandLineTest, TakesEveryOptionAndItsValue)
         ASSERT_TRUE(asked);
         EXPECT_TRUE(asked->help);
     }
+}
+
+TEST(CommandLineTest, ANewRoleStartsWithTheSampleTeamAndTheGivenLevelAndStages)
+{
+    const auto line = Parse({"--new-role-level", "40", "--stages-passed", "5", "--port", "7", "--review-tag", "3"});
+    ASSERT_TRUE(line) << line.error().message;
+    EXPECT_EQ(line->newRoleLevel, 40);
+    EXPECT_EQ(line->stagesPassed, 5);
+    DevServerOptions options;
+    ApplyCommandLine(*line, options);
+    EXPECT_EQ(options.newRole.level, 40);
+    EXPECT_EQ(options.newRole.stagesPassed, 5);
+    EXPECT_EQ(options.port, 7);
+    EXPECT_EQ(options.switches.submitTag, 3);
+    // The sample game as zev's in-process server plays it.
+    const auto team = SampleStarterGenerals();
+    ASSERT_EQ(options.starterGenerals.size(), team.size());
+    for (std::size_t i = 0; i < team.size(); ++i)
+        EXPECT_EQ(options.starterGenerals[i].name, team[i].name);
+    EXPECT_FALSE(options.carnival.empty());
+    EXPECT_TRUE(options.tomorrowGift.delayMs);
+
+    const auto defaults = Parse({});
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->newRoleLevel, 1);
+    EXPECT_EQ(defaults->stagesPassed, 0);
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--new-role-level", "0"}, "--new-role-level \"0\" is not a whole number (1 to 100)"},
+        {{"--new-role-level", "101"}, "--new-role-level \"101\" is not a whole number (1 to 100)"},
+        {{"--stages-passed", "31"}, "--stages-passed \"31\" is not a whole number (0 to 30)"},
+        {{"--stages-passed", "-1"}, "--stages-passed \"-1\" is not a whole number (0 to 30)"},
+        {{"--stages-passed"}, "--stages-passed needs a value"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto refused = Parse(c.arguments);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().message, c.message);
+    }
+    const std::string usage(CommandLineUsage());
+    for (const char* said : {"--new-role-level N", "--stages-passed N", "the sample team"})
+        EXPECT_NE(usage.find(said), std::string::npos) << said;
 }
 
 TEST(CommandLineTest, APortIsDecimalDigitsOfZeroTo65535)

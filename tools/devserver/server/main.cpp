@@ -54,9 +54,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zev_devserver: %s\n", options.error().message.c_str());
         return 1;
     }
-    options->port = line->port;
-    options->dataFolder = line->data;
-    options->switches.submitTag = line->reviewTag;
+    devserver::ApplyCommandLine(*line, *options);
     devserver::DevServer server(std::move(*options));
     const auto started = server.Start();
     if (!started)
@@ -64,8 +62,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zev_devserver: %s\n", started.error().message.c_str());
         return 1;
     }
-    std::printf("zev_devserver: listening on %s (%s)\n", server.Url().c_str(),
-                line->data.empty() ? "data in memory" : ("data in " + line->data.string()).c_str());
+    std::printf("zev_devserver: listening on %s (%s; a new role starts at level %d with %d stages passed)\n",
+                server.Url().c_str(),
+                line->data.empty() ? "data in memory" : ("data in " + line->data.string()).c_str(), line->newRoleLevel,
+                line->stagesPassed);
     std::fflush(stdout);
 
     int received = 0;

@@ -1,0 +1,574 @@
+#include "api/zev_http_wrapper.h"
+#include "app/failure_text.h"
+#include "app/request_log.h"
+#include "app/session_script.h"
+#include "app/stepping.h"
+#include "battle/combat/battle_end_info.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/input/input_driver.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+#include "protocol/messages/battle.h"
+#include "protocol/transport/http_behaviour.h"
+#include "ui/dialog/zev_ui_dialog.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace zev
+{
+namespace
+{
+// The frames an open window's name may take to become the current one.
+constexpr int32_t SettleFramesAfterTap = 2;
+// The finger a tap step presses with.
+constexpr int32_t SessionFinger = 0;
+// The window that starts a stage's battle.
+constexpr const char* LauncherWindow = "ui_win_BattleTemp";
+
+std::string StepName(std::size_t index, const std::string& text)
+{
+    return "step " + std::to_string(index + 1) + " (" + text + ")";
+}
+
+/// The shown widget at a tap's path. Up to its first indexed name the path is found as the world finds it; from
+/// there each name is a shown child of the one before, "name[N]" the N-th of the children of that name, so a tap
+/// can pick one of a list's rows that all carry their template's name.
+GameObject* FindWidget(Engine& engine, std::string_view path)
+{
+    const auto segments = SplitPath(path);
+    if (!segments)
+        return nullptr;
+    std::size_t first = 0;
+    while (first < segments->size() && (*segments)[first].nth == 0)
+        ++first;
+    if (first == segments->size())
+        return engine.world().Find(path);
+    std::string prefix;
+    for (std::size_t i = 0; i < first; ++i)
+        prefix += (i ? "/" : "") + std::string((*segments)[i].name);
+    GameObject* node = engine.world().Find(prefix);
+    for (std::size_t i = first; node && i < segments->size(); ++i)
+    {
+        const PathSegment& segment = (*segments)[i];
+        const int32_t wanted = std::max(segment.nth, 1);
+        GameObject* found = nullptr;
+        int32_t seen = 0;
+        Transform& parent = node->transform();
+        for (int32_t k = 0; k < parent.childCount() && !found; ++k)
+        {
+            GameObject& child = parent.GetChild(k)->gameObject();
+            if (child.name == segment.name && child.activeInHierarchy() && !child.IsPendingDestroy() &&
+                ++seen == wanted)
+                found = &child;
+        }
+        node = found;
+    }
+    return node;
+}
+
+bool Settled()
+{
+    const HttpBehaviour* http = HttpBehaviour::instance();
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const UIController* windows = UIController::instance();
+    return (!http || !http->IsRequestInFlight()) &&
+           (!facade || (!facade->isRequiring() && facade->waitingRequests() == 0)) &&
+           (!windows || !windows->IsShowingWindow());
+}
+
+std::string CurrentWindow()
+{
+    const UIController* windows = UIController::instance();
+    return windows ? windows->currentWindow.str() : std::string();
+}
+
+/// The open window of that name: an active object that carries a window behaviour.
+GameObject* OpenWindow(Engine& engine, const std::string& name)
+{
+    GameObject* found = engine.world().Find(name);
+    return found && !found->IsPendingDestroy() && found->GetComponent<UIManager>() ? found : nullptr;
+}
+
+/// The active object of that name in the open window's subtree (the window itself excluded).
+GameObject* ShownPage(GameObject& window, const std::string& name)
+{
+    for (Transform* node : window.GetComponentsInChildren<Transform>())
+        if (&node->gameObject() != &window && node->gameObject().name == name && !node->gameObject().IsPendingDestroy())
+            return &node->gameObject();
+    return nullptr;
+}
+
+// A window lists at most this many widgets: the rest is counted.
+constexpr std::size_t MaxShownWidgets = 2000;
+// Deeper objects are not walked: no window template nests this far.
+constexpr int32_t MaxShownDepth = 64;
+
+/// "name", or "name[N]" when another child of the parent carries that name: N counts the shown ones, as a tap
+/// reads it.
+std::string SegmentOf(const Transform& parent, const GameObject& child)
+{
+    int32_t same = 0;
+    int32_t shownBefore = 0;
+    bool passed = false;
+    for (int32_t k = 0; k < parent.childCount(); ++k)
+    {
+        const GameObject& sibling = parent.GetChild(k)->gameObject();
+        if (&sibling == &child)
+            passed = true;
+        if (sibling.name != child.name)
+            continue;
+        ++same;
+        if (!passed && sibling.activeInHierarchy() && !sibling.IsPendingDestroy())
+            ++shownBefore;
+    }
+    return same <= 1 ? child.name : child.name + "[" + std::to_string(shownBefore + 1) + "]";
+}
+
+/// What one shown object shows, as JSON ({"path", "kinds", and "text", "sprite", "enabled", "on", "value", "hidden"
+/// where they apply}); null when it carries nothing a player sees or taps.
+nlohmann::json DescribeWidget(const GameObject& object, const std::string& path)
+{
+    nlohmann::json kinds = nlohmann::json::array();
+    nlohmann::json widget = {{"path", path}};
+    if (const auto* label = object.GetComponent<ui::Label>())
+    {
+        kinds.push_back("label");
+        if (label->isVisible())
+            widget["text"] = label->text();
+        else
+            widget["hidden"] = true;
+    }
+    if (const auto* sprite = object.GetComponent<ui::Sprite>())
+    {
+        kinds.push_back("sprite");
+        widget["sprite"] = sprite->spriteName;
+        if (!sprite->isVisible())
+            widget["hidden"] = true;
+    }
+    if (const auto* button = object.GetComponent<ui::Button>())
+    {
+        kinds.push_back("button");
+        widget["enabled"] = button->isEnabled();
+    }
+    if (const auto* toggle = object.GetComponent<ui::Toggle>())
+    {
+        kinds.push_back("toggle");
+        widget["on"] = toggle->value();
+    }
+    if (const auto* input = object.GetComponent<ui::Input>())
+    {
+        kinds.push_back("input");
+        widget["value"] = input->value();
+    }
+    if (const auto* bar = object.GetComponent<ui::ProgressBar>())
+    {
+        kinds.push_back("bar");
+        widget["value"] = bar->value();
+    }
+    if (kinds.empty() && object.GetComponent<ui::BoxCollider>())
+        kinds.push_back("tappable");
+    if (kinds.empty())
+        return nullptr;
+    widget["kinds"] = std::move(kinds);
+    return widget;
+}
+
+/// One widget's line: its path, kinds and what it shows, escaped.
+std::string WidgetLine(const nlohmann::json& widget)
+{
+    std::string line = EscapedText(widget.at("path").get<std::string>());
+    std::string kinds;
+    for (const auto& kind : widget.at("kinds"))
+        kinds += (kinds.empty() ? "" : "+") + kind.get<std::string>();
+    line += " " + kinds;
+    if (widget.contains("text"))
+        line += " \"" + EscapedText(widget.at("text").get<std::string>()) + "\"";
+    if (widget.contains("sprite"))
+        line += " sprite \"" + EscapedText(widget.at("sprite").get<std::string>()) + "\"";
+    if (widget.contains("enabled"))
+        line += widget.at("enabled").get<bool>() ? " enabled" : " disabled";
+    if (widget.contains("on"))
+        line += widget.at("on").get<bool>() ? " on" : " off";
+    if (widget.contains("value"))
+        line += " value " + (widget.at("value").is_string()
+                                 ? "\"" + EscapedText(widget.at("value").get<std::string>()) + "\""
+                                 : widget.at("value").dump());
+    if (widget.contains("hidden"))
+        line += " (hidden)";
+    return line;
+}
+
+/// The shown widgets of the window, depth first in child order; `more` counts those past the cap.
+nlohmann::json ShownWidgets(GameObject& window, std::size_t& more)
+{
+    nlohmann::json widgets = nlohmann::json::array();
+    more = 0;
+    struct Visit
+    {
+        GameObject* object;
+        std::string path;
+        int32_t depth;
+    };
+    // From the window's name, as a tap's path starts.
+    std::vector<Visit> pending{{&window, window.name, 0}};
+    while (!pending.empty())
+    {
+        Visit visit = std::move(pending.back());
+        pending.pop_back();
+        if (nlohmann::json widget = DescribeWidget(*visit.object, visit.path); !widget.is_null())
+        {
+            if (widgets.size() < MaxShownWidgets)
+                widgets.push_back(std::move(widget));
+            else
+                ++more;
+        }
+        if (visit.depth >= MaxShownDepth)
+            continue;
+        Transform& node = visit.object->transform();
+        // Pushed last child first, so that the first child is listed first.
+        for (int32_t k = node.childCount(); k-- > 0;)
+        {
+            GameObject& child = node.GetChild(k)->gameObject();
+            if (child.activeInHierarchy() && !child.IsPendingDestroy())
+                pending.push_back({&child, visit.path + "/" + SegmentOf(node, child), visit.depth + 1});
+        }
+    }
+    return widgets;
+}
+
+const char* ActionName(SessionStep::Kind kind)
+{
+    switch (kind)
+    {
+    case SessionStep::Kind::Tap:
+        return "tap";
+    case SessionStep::Kind::WaitFrames:
+        return "waitFrames";
+    case SessionStep::Kind::WaitSeconds:
+        return "waitSeconds";
+    case SessionStep::Kind::Expect:
+        return "expect";
+    case SessionStep::Kind::Close:
+        return "close";
+    case SessionStep::Kind::Battle:
+        return "battle";
+    case SessionStep::Kind::Page:
+        return "page";
+    case SessionStep::Kind::Show:
+        return "show";
+    }
+    return "unknown";
+}
+
+/// What one step does; its line (after "step N: ") or its failure.
+class StepPlayer final
+{
+public:
+    StepPlayer(Engine& engine, RequestLog& requests, int32_t maxFrames)
+        : engine(engine), requests(requests), maxFrames(std::clamp(maxFrames, 1, MaxSessionFrames))
+    {
+    }
+
+    /// Of the last show step: the window's shown widgets, and how many past the cap; null otherwise.
+    nlohmann::json shown;
+    std::size_t shownMore = 0;
+
+    Result<std::string> Play(const SessionStep& step)
+    {
+        shown = nullptr;
+        shownMore = 0;
+        // A tap waits for the screen to come to rest; what was sent before it rested is not the tap's.
+        if (step.kind == SessionStep::Kind::Tap)
+            StepUntil(engine, Settled, maxFrames);
+        const std::size_t mark = requests.Mark();
+        const LogCapture logged;
+        auto done = Do(step);
+        if (!done)
+        {
+            // What the game said tells why (a missing template, a refused change): its last error about the step's
+            // window or widget, else its last error.
+            const std::string subject =
+                step.kind == SessionStep::Kind::Battle ? std::string(LauncherWindow) : step.target;
+            const std::pair<LogType, std::string>* why = nullptr;
+            for (const auto& entry : logged.entries)
+                if (entry.first == LogType::Error && (!why || why->second.find(subject) == std::string::npos ||
+                                                      entry.second.find(subject) != std::string::npos))
+                    why = &entry;
+            if (why)
+                return MakeError(done.error().message + "; the game's error: " + EscapedText(why->second));
+            return done;
+        }
+        return *done + "; requests: " + requests.StatusSince(mark);
+    }
+
+private:
+    Result<std::string> Do(const SessionStep& step)
+    {
+        switch (step.kind)
+        {
+        case SessionStep::Kind::Tap:
+            return Tap(step.target);
+        case SessionStep::Kind::WaitFrames:
+            StepUntil(
+                engine, [] { return false; }, step.frames);
+            return "waited " + std::to_string(step.frames) + " frames; current window \"" +
+                   EscapedText(CurrentWindow()) + "\"";
+        case SessionStep::Kind::WaitSeconds:
+            return WaitSeconds(step.seconds);
+        case SessionStep::Kind::Expect:
+            return Expect(step.target, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Close:
+            return Close(step.target);
+        case SessionStep::Kind::Battle:
+            return Battle(step, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Page:
+            return Page(step.target, step.page, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Show:
+            return Show(step.target);
+        }
+        return MakeError("an unknown step");
+    }
+
+    Result<std::string> Tap(const std::string& path)
+    {
+        // A player taps once the screen has come to rest.
+        StepUntil(engine, Settled, maxFrames);
+        GameObject* widget = FindWidget(engine, path);
+        if (!widget || widget->IsPendingDestroy())
+            return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        ui::EventSystem& events = ui::UiSystem::For(engine).events();
+        // The step names the widget, not a point: where the screen's layout puts another one over it, the click
+        // goes to the named widget, and the line says what covers it.
+        std::string covered;
+        if (!events.IsOnTop(*widget))
+        {
+            const GameObject* hit = events.Raycast(events.ScreenPointOf(*widget));
+            covered = hit ? " (under \"" + EscapedText(hit->name) + "\": clicked straight)"
+                          : std::string(" (no tap lands on it: clicked straight)");
+            events.SimulateClick(*widget);
+        }
+        else
+        {
+            // On top, so a finger lands on it: a quick one through the input driver, down and up in the next
+            // frame's input phase, where the UI takes press, release and click as from a player.
+            const Vector2 at = events.ScreenPointOf(*widget);
+            InputDriver::PressTouch(SessionFinger, at);
+            InputDriver::ReleaseTouch(SessionFinger, at);
+            StepUntil(
+                engine, [] { return false; }, 1);
+        }
+        StepUntil(
+            engine, [] { return false; }, SettleFramesAfterTap);
+        StepUntil(engine, Settled, maxFrames);
+        return "tapped \"" + EscapedText(path) + "\"" + covered + "; current window \"" + EscapedText(CurrentWindow()) +
+               "\"";
+    }
+
+    Result<std::string> WaitSeconds(double seconds)
+    {
+        const double until = Time::timeAsDouble() + seconds - 1e-6;
+        // Game time stops at time scale 0: the wait is bounded in frames too.
+        constexpr int32_t MostFrames = 4 * MaxSessionFrames;
+        const int32_t bound =
+            static_cast<int32_t>(std::min<double>(MostFrames, seconds / Engine::DefaultStep * 4 + maxFrames));
+        const int32_t frames = StepUntil(
+            engine, [until] { return Time::timeAsDouble() >= until; }, bound);
+        if (Time::timeAsDouble() < until)
+            return MakeError("game time did not run " + std::to_string(seconds) + " s within " +
+                             std::to_string(frames) + " frames (time scale " + std::to_string(Time::timeScale()) + ")");
+        return "waited " + std::to_string(frames) + " frames of game time; current window \"" +
+               EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Expect(const std::string& name, int32_t within)
+    {
+        const auto opened = [&] { return OpenWindow(engine, name) && Settled(); };
+        const int32_t frames = StepUntil(engine, opened, within);
+        if (!opened())
+            return MakeError("the window \"" + EscapedText(name) + "\" did not open within " + std::to_string(within) +
+                             " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        return "window \"" + EscapedText(name) + "\" open after " + std::to_string(frames) + " frames";
+    }
+
+    Result<std::string> Page(const std::string& windowName, const std::string& page, int32_t within)
+    {
+        const auto shown = [&]
+        {
+            GameObject* window = OpenWindow(engine, windowName);
+            return window && ShownPage(*window, page) && Settled();
+        };
+        const int32_t frames = StepUntil(engine, shown, within);
+        if (!shown())
+        {
+            if (!OpenWindow(engine, windowName))
+                return MakeError("no window \"" + EscapedText(windowName) + "\" is open (current window \"" +
+                                 EscapedText(CurrentWindow()) + "\")");
+            return MakeError("the page \"" + EscapedText(page) + "\" of \"" + EscapedText(windowName) +
+                             "\" was not shown within " + std::to_string(within) + " frames");
+        }
+        return "page \"" + EscapedText(page) + "\" of \"" + EscapedText(windowName) + "\" shown after " +
+               std::to_string(frames) + " frames";
+    }
+
+    Result<std::string> Show(const std::string& name)
+    {
+        // What a player would see: the screen at rest.
+        StepUntil(engine, Settled, maxFrames);
+        GameObject* window = OpenWindow(engine, name);
+        if (!window)
+            return MakeError("no window \"" + EscapedText(name) + "\" is open (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        shown = ShownWidgets(*window, shownMore);
+        return "window \"" + EscapedText(name) + "\" shows " + std::to_string(shown.size() + shownMore) + " widgets" +
+               (shownMore > 0 ? " (the first " + std::to_string(shown.size()) + " listed)" : std::string());
+    }
+
+    Result<std::string> Close(const std::string& name)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        UIController* windows = UIController::instance();
+        GameObject* window = OpenWindow(engine, name);
+        if (!windows || !window)
+            return MakeError("no window \"" + EscapedText(name) + "\" is open");
+        if (CurrentWindow() != name)
+            return MakeError("the window \"" + EscapedText(name) + "\" is not the current one (\"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        if (windows->Windows.empty())
+            return MakeError("the window \"" + EscapedText(name) + "\" is the first one: there is none to go back to");
+        bool closed = false;
+        windows->ReturnBack(Handle<GameObject>(*window), [&closed] { closed = true; });
+        const auto back = [&] { return closed && !OpenWindow(engine, name) && Settled(); };
+        StepUntil(engine, back, maxFrames);
+        if (!back())
+            return MakeError("the window \"" + EscapedText(name) + "\" did not close within " +
+                             std::to_string(maxFrames) + " frames");
+        return "closed \"" + EscapedText(name) + "\"; current window \"" + EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Battle(const SessionStep& step, int32_t within)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        UIController* windows = UIController::instance();
+        UIManager* current = windows ? windows->uiManager.Get() : nullptr;
+        auto* bus = MsgCenter::instance();
+        if (!current || !bus)
+            return MakeError("no window is open to start the battle from");
+        Ref<BattleEndInfo> result;
+        auto owner = std::make_shared<int>(0); // held weakly by the subscription: it ends with this step
+        bus->Subscribe(MsgDef::Notify_BattleEnd,
+                       MsgAction::Bind(owner, &result,
+                                       [&result](const Variant& info) { result = info.AsShared<BattleEndInfo>(); }));
+        auto stage = MakeRef<ZevStartPVEPB>();
+        stage->daguanID = step.daguan;
+        stage->xiaoguanID = step.xiaoguan;
+        const std::string from = CurrentWindow();
+        current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text(LauncherWindow),
+                               UIManager::Pars{Variant::Shared(stage), Variant(true)}, false, {});
+        const auto opened = [&from] { return CurrentWindow() != from && Settled(); };
+        StepUntil(engine, opened, maxFrames);
+        if (CurrentWindow() == from)
+            return MakeError("the battle launcher \"ui_win_BattleTemp\" did not open (current window \"" +
+                             EscapedText(from) + "\")");
+        // A won stage tells its closing story first: the step skips it as a player taps "skip".
+        int32_t storiesSkipped = 0;
+        const auto ended = [&]
+        {
+            if (ZevUIDialog* dialog = ZevUIDialog::instance(); dialog && dialog->isDialoging() && dialog->clickBack)
+            {
+                dialog->OnSkipZevClick();
+                ++storiesSkipped;
+            }
+            return result && CurrentWindow().starts_with("ui_win_battleend") && Settled();
+        };
+        const int32_t frames = StepUntil(engine, ended, within);
+        if (!result)
+            return MakeError("the battle of stage " + std::to_string(step.daguan) + "-" +
+                             std::to_string(step.xiaoguan) + " did not end within " + std::to_string(within) +
+                             " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
+        if (!ended())
+            return MakeError("the battle of stage " + std::to_string(step.daguan) + "-" +
+                             std::to_string(step.xiaoguan) + " ended but no end window opened (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        return "battle of stage " + std::to_string(step.daguan) + "-" + std::to_string(step.xiaoguan) + " " +
+               (result->isWin ? "won" : "lost") + " with " + std::to_string(result->alivePlayerCnt) + " of " +
+               std::to_string(result->playerInfo.size()) + " generals standing after " + std::to_string(frames) +
+               " frames" + (storiesSkipped > 0 ? ", its story skipped" : "") + "; end window \"" +
+               EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Engine& engine;
+    RequestLog& requests;
+    int32_t maxFrames;
+};
+} // namespace
+
+bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script, SessionOutput output,
+                      std::FILE* out, std::FILE* err)
+{
+    StepPlayer player(engine, requests, output.maxFrames);
+    const auto print = [out](const nlohmann::json& object)
+    {
+        // Escaped as ASCII: a text of the game or the script reaches the terminal without control bytes.
+        const std::string line = object.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+        std::fprintf(out, "%s\n", line.c_str());
+    };
+    for (std::size_t i = 0; i < script.steps.size(); ++i)
+    {
+        const SessionStep& step = script.steps[i];
+        auto line = player.Play(step);
+        if (!line)
+        {
+            std::fprintf(err, "zev: session: %s failed: %s\n", StepName(i, step.text).c_str(),
+                         line.error().message.c_str());
+            if (output.json)
+                print({{"step", i + 1},
+                       {"action", ActionName(step.kind)},
+                       {"ok", false},
+                       {"error", line.error().message}});
+            return false;
+        }
+        if (output.json)
+        {
+            nlohmann::json object = {{"step", i + 1}, {"action", ActionName(step.kind)}, {"ok", true}, {"line", *line}};
+            if (!player.shown.is_null())
+            {
+                object["window"] = step.target;
+                object["widgets"] = player.shown;
+                object["widgetsNotListed"] = player.shownMore;
+            }
+            print(object);
+            continue;
+        }
+        std::fprintf(out, "zev: session: step %zu: %s\n", i + 1, line->c_str());
+        if (!player.shown.is_null())
+            for (const auto& widget : player.shown)
+                std::fprintf(out, "zev: session:   %s\n", WidgetLine(widget).c_str());
+    }
+    if (output.json)
+        print({{"played", script.steps.size()}});
+    else
+        std::fprintf(out, "zev: session: %zu steps played\n", script.steps.size());
+    return true;
+}
+} // namespace zev
