@@ -989,7 +989,7 @@ void Window::OnfightZevClick(const Variant&)
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, true, nullptr);
 }
 
 void Window::ZevOnFormationFight(const VariantList& obj)
@@ -1117,7 +1117,7 @@ void Window::OnFightDecZevClick(const Variant&)
     pars.Add(Variant::Shared(currentMeleePvpInfo));
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(Weak(*this, &Window::ZevLoadMeleePvpInfo))));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, true, nullptr);
 }
 
 void Window::OpenSeasonRewards()
@@ -1128,7 +1128,7 @@ void Window::OpenSeasonRewards()
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleePvpRewardItem>>>(initMeleePvpInfo->seasonRewardItems)));
     pars.Add(Variant(currentMeleePvpInfo ? currentMeleePvpInfo->grade : 0));
     pars.Add(Variant(initMeleePvpInfo->maxGrade));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, true, nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -1174,7 +1174,7 @@ void Window::OnRankbtnZevClick(const Variant&)
                 pars.Add(Variant::Shared(initMeleePvpInfo->lastSeasonInfo));
                 pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(initMeleePvpInfo->lastRankList)));
                 pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevShowScene))));
-                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, true, nullptr);
             }),
         nullptr);
 }

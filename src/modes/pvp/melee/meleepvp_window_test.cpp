@@ -21,6 +21,7 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
 #include <gtest/gtest.h>
@@ -461,6 +462,8 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
         Settle();
         auto* formation = Window<MeleePvpformationZevUIManager>("ui_win_MeleePvpFormation");
         ASSERT_TRUE(formation) << c.status;
+        // Above the stage's 3D generals, not behind them.
+        EXPECT_EQ(formation->gameObject().layer(), UIController::Before3DUILayer) << c.status;
         VariantList fight{Variant::Shared(std::make_shared<List<Text>>(List<Text>{Text("wj_a")})),
                           Variant(VariantList{Variant(std::string("ws1"))})};
         main->ZevOnFormationFight(fight);
