@@ -5,6 +5,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
+#include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_dialog_manager.h"
@@ -951,10 +952,12 @@ void Window::ZevMeleePVPRefreshOPP()
         Tip(Loc("meleePVP_RefreshNotEnoughsilver"));
         return;
     }
+    const int32_t price = currentMeleePvpInfo->refreshMoney;
+    const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     facade->ZevHttpRequest<ServerAccept, ZevMeleePVPRefreshOPPResp>(
         Text(RequestName::RefreshMeleePVPOPP), OwnAccept(),
         WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
+                   [this, price, goldBefore](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
                    {
                        ZevHttpWrapper* f = Facade();
                        if (!reply || !currentMeleePvpInfo || !f)
@@ -965,6 +968,7 @@ void Window::ZevMeleePVPRefreshOPP()
                            Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
                            return;
                        }
+                       GenSDKHelper::ReportSpend(price, Text(RequestName::RefreshMeleePVPOPP), goldBefore);
                        currentMeleePvpInfo->refreshCount = reply->refreshCount;
                        if (opponent)
                            opponent = reply->oppPlayerInfo;

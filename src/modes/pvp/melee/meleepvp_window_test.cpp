@@ -420,6 +420,7 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     lastSure();
     Settle();
     EXPECT_EQ(server->Count("RefreshMeleePVPOPP "), 1);
+    EXPECT_EQ(Reports(), "none"); // the silver is spent once the server has taken it
     auto paid = MakeRef<ZevMeleePVPRefreshOPPResp>();
     paid->refreshCount = 2;
     paid->oppPlayerInfo = Opponent({"wj_b"}, "");
@@ -427,6 +428,7 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     paid->playerInfo->silver = 0;
     server->Reply<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", paid);
     Settle();
+    EXPECT_NE(Reports().find(",500,RefreshMeleePVPOPP ,"), std::string::npos) << Reports();
     // The state follows right after, and its reply redraws the window.
     EXPECT_EQ(server->Count("RefreshMeleePVP") - refreshes, 1);
     EXPECT_EQ(main->currentMeleePvpInfo->refreshCount, 2);
