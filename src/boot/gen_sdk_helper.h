@@ -151,6 +151,8 @@ public:
     /// `consume` for the signed-in player with `reason` (the request's name where nothing else is given) and the
     /// gold `balance`. Nothing without a bridge.
     static void ReportSpend(int32_t amount, const Text& reason, int32_t balance);
+    /// The same for a paid request that spends an item (silver, tokens): `useItem` of `amount` of `itemId`.
+    static void ReportItemUse(const Text& itemId, int32_t amount);
     /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,
     /// the player, the levels and the address; nothing is called back.
     void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
