@@ -183,7 +183,7 @@ TEST_F(BossHandlersTest, AHengSaoFightWithKillsDropsItsSilverAndTheChaptersMater
         ASSERT_EQ(end.battleEnd->items.Count(), c.drops);
         if (c.drops == 0)
         {
-            EXPECT_TRUE(end.packageItems.empty());
+            EXPECT_EQ(end.packageItems.Count(), 0u);
             continue;
         }
         EXPECT_EQ(end.battleEnd->items[0]->name.str(), "money_silver");
