@@ -99,8 +99,8 @@ TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase
         bool success;
         const char* reports;
     };
-    const Case cases[] = {{true, false, ""}, {false, false, ""},
-                          {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
+    const Case cases[] = {
+        {true, false, ""}, {false, false, ""}, {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.reports);

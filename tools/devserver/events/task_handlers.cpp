@@ -636,8 +636,8 @@ HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
     if (!before)
         return StockFailure(context.name, before.error());
     ZevRewardGoalTaskLimitTimeBuy reply;
-    const bool buyable = offer->day <= GoalCurrentDay && (*before)->canBuyTimes < offer->maxTimes &&
-                         p->state.gold >= offer->price;
+    const bool buyable =
+        offer->day <= GoalCurrentDay && (*before)->canBuyTimes < offer->maxTimes && p->state.gold >= offer->price;
     if (buyable)
     {
         auto took = TakeEventClaim(context.database, *p, OfferClaims, OfferKey(*offer, (*before)->canBuyTimes + 1));

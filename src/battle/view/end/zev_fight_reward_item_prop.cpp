@@ -80,10 +80,10 @@ void ZevFightRewardItemProp::ZevDoBindValue(const Ref<ZevFightRewardItem>& value
     ZevButtonHelper::ZevSetButtonEnabled(btnGet.Get(), claimable);
     SetZevBtnTitle(Text(value->received ? "gift_RECEIVED" : claimable ? "gift_CAN_RECEIVE" : "gift_CANNOT_RECEIVE"));
     SetText(lbTitle, Format(Localized("FightRewardDesp"), {FormatArg(value->needFight)}));
-    SetText(leaveCount, value->totalCount < UnlimitedClaims
-                            ? Format(Localized("FightRewardCount"),
-                                     {FormatArg(value->totalCount), FormatArg(value->leaveCount)})
-                            : std::string());
+    SetText(leaveCount,
+            value->totalCount < UnlimitedClaims
+                ? Format(Localized("FightRewardCount"), {FormatArg(value->totalCount), FormatArg(value->leaveCount)})
+                : std::string());
 }
 
 bool ZevFightRewardItemProp::ZevCanClickBtn()
