@@ -1,12 +1,12 @@
 // Which side of the 3D layer each window opens on, read from every opening call in the client's sources: a
 // window behind the 3D layer of the window under it is hidden by its models, and nothing else shows it.
 
-#include <gtest/gtest.h>
-
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,11 +50,29 @@ std::string Trimmed(const std::string& s)
     return begin == std::string::npos ? std::string() : s.substr(begin, end - begin + 1);
 }
 
+bool IsNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The window name of a `Text("ui_win_…")` argument, or empty.
+std::string WindowNameIn(const std::string& arg)
+{
+    const std::size_t at = arg.find("\"ui_win_");
+    if (at == std::string::npos)
+        return {};
+    std::size_t end = at + 1;
+    while (end < arg.size() && IsNameChar(arg[end]))
+        ++end;
+    return end < arg.size() && arg[end] == '"' ? arg.substr(at + 1, end - at - 1) : std::string();
+}
+
 /// Window name → its openings with a written flag (sender, Text("ui_win_…"), pars, before3D, …).
 std::map<std::string, std::vector<Opening>> Openings()
 {
-    static const std::regex call(R"(\b(?:Zev)?(?:ShowWindow|TransTo|ChangeWindow|ShowWindowWithOthersHide)\s*\()");
-    static const std::regex window(R"re("(ui_win_\w+)")re");
+    static const std::set<std::string> openers = {
+        "ShowWindow",    "TransTo",    "ChangeWindow",    "ShowWindowWithOthersHide",
+        "ZevShowWindow", "ZevTransTo", "ZevChangeWindow", "ZevShowWindowWithOthersHide"};
     std::map<std::string, std::vector<Opening>> openings;
     const std::filesystem::path root = ZEV_SOURCE_SRC;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
@@ -66,16 +84,18 @@ std::map<std::string, std::vector<Opening>> Openings()
         std::stringstream buffer;
         buffer << in.rdbuf();
         const std::string text = buffer.str();
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it)
+        for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1))
         {
-            const std::size_t open = static_cast<std::size_t>(it->position() + it->length() - 1);
-            const std::vector<std::string> args = Arguments(text, open);
-            std::smatch named;
-            if (args.size() < 4 || !std::regex_search(args[1], named, window))
+            std::size_t begin = open;
+            while (begin > 0 && IsNameChar(text[begin - 1]))
+                --begin;
+            if (!openers.contains(text.substr(begin, open - begin)))
                 continue;
-            const std::string flag = Trimmed(args[3]);
-            if (flag == "true" || flag == "false")
-                openings[named[1]].push_back({std::filesystem::relative(entry.path(), root).string(), flag});
+            const std::vector<std::string> args = Arguments(text, open);
+            const std::string window = args.size() >= 4 ? WindowNameIn(args[1]) : std::string();
+            const std::string flag = Trimmed(args.size() >= 4 ? args[3] : std::string());
+            if (!window.empty() && (flag == "true" || flag == "false"))
+                openings[window].push_back({std::filesystem::relative(entry.path(), root).string(), flag});
         }
     }
     return openings;

@@ -191,8 +191,9 @@ constexpr std::size_t DuelTeam = 3; // a player's first generals make his duel t
 // The duel level's warrior for a general: one of the level's own warriors (either side, or a candidate) by name.
 Ref<WarriorData> DuelWarrior(const PBLevelInfo& file, const std::string& general)
 {
-    for (const List<Ref<WarriorData>>* pool :
-         {&file.firstLevelInfo->playerWarrior, &file.firstLevelInfo->enemyWarrior, &file.playerCandi})
+    const List<Ref<WarriorData>>* const pools[] = {&file.firstLevelInfo->playerWarrior,
+                                                   &file.firstLevelInfo->enemyWarrior, &file.playerCandi};
+    for (const List<Ref<WarriorData>>* pool : pools)
         if (!pool->IsNull())
             for (const Ref<WarriorData>& warrior : *pool)
                 if (warrior && warrior->warriorName.str() == general)
