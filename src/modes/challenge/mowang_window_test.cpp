@@ -100,7 +100,7 @@ TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase
         const char* reports;
     };
     const Case cases[] = {
-        {true, false, ""}, {false, false, ""}, {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
+        {true, false, "none"}, {false, false, "none"}, {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.reports);
@@ -109,7 +109,7 @@ TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase
         ASSERT_EQ(alerts, std::vector<std::string>{"buy/buy life 6-12/30"});
         ASSERT_TRUE(lastSure);
         lastSure();
-        EXPECT_EQ(Reports(), ""); // nothing before the server answers
+        EXPECT_EQ(Reports(), "none"); // nothing before the server answers
         const auto* ask = Request<ZevMoWangBuffReq>("MoWangBuff");
         ASSERT_NE(ask, nullptr);
         EXPECT_EQ(ask->buffType, 2);
