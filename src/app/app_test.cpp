@@ -132,8 +132,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"SysDelegate.ShowChatWindow", "none: nothing calls it (the chat overlay shows itself)"},
     {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},
     {"ZoneHooks.resetMain", "none: runs without a window manager (the start window resets home through it)"},
-    {"CityHooks.showReceivedItems", "none: the city's own received-items popup answers while it is empty"},
-    {"CityHooks.hideReceivedItems", "none: the city's own received-items popup answers while it is empty"},
     {"CityHooks.fxIsPlaying", "window effects other than the UI3DFX played directly (effects)"},
     {"CityHooks.fxPlay", "window effects other than the UI3DFX played directly (effects)"},
     {"CityHooks.findFx", "window effects other than the UI3DFX played directly (effects)"},

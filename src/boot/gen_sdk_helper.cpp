@@ -290,6 +290,16 @@ void GenSDKHelper::consume(const SdkRole& role, int32_t amount, const Text& reas
 {
     activity.CallWith("consume", RoleArgs(role, {amount, Boxed(reason), balance, int32_t{1}}));
 }
+void GenSDKHelper::ReportSpend(int32_t amount, const Text& reason, int32_t balance)
+{
+    if (GenSDKHelper* sdk = instance())
+        sdk->consume(PlayerRole(), amount, reason, balance);
+}
+void GenSDKHelper::ReportItemUse(const Text& itemId, int32_t amount)
+{
+    if (GenSDKHelper* sdk = instance())
+        sdk->useItem(PlayerRole(), Text(""), itemId, Text(""), amount);
+}
 void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
                           const Text& playerName, int32_t level, int32_t vipLevel)
 {

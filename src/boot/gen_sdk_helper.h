@@ -147,6 +147,12 @@ public:
     /// Opens the SDK's own recharge page for the player of that level and VIP level.
     void submit(const SdkRole& role, int32_t level, int32_t vipLevel);
     void consume(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
+    /// The spend report of a paid request, made from its successful reply only (a refused one spent nothing):
+    /// `consume` for the signed-in player with `reason` (the request's name where nothing else is given) and the
+    /// gold `balance`. Nothing without a bridge.
+    static void ReportSpend(int32_t amount, const Text& reason, int32_t balance);
+    /// The same for a paid request that spends an item (silver, tokens): `useItem` of `amount` of `itemId`.
+    static void ReportItemUse(const Text& itemId, int32_t amount);
     /// The platform's own pay page: marks a payment in progress and calls "pay3rd" with the zone, the account,
     /// the player, the levels and the address; nothing is called back.
     void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,

@@ -38,17 +38,32 @@ bool CityHooks::RegisterWithEngine()
     return ResetWithEngine<CityHooks>("CityHooks");
 }
 
+void ShowReceivedItemPopup(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause)
+{
+    ZevReceivedItemView::Created created;
+    if (onFinished)
+        created = [onFinished = std::move(onFinished)](GameObject* view)
+        { onFinished(view ? Handle<GameObject>(*view) : Handle<GameObject>()); };
+    ZevReceivedItemView::ShowReceivedItemView(parent.Get(), viewObj.Get(), items, allWuJiangNames, std::move(created),
+                                              ZevReceivedItemView::Action(), isPause);
+}
+
+void HideReceivedItemPopup(Handle<GameObject> viewObj)
+{
+    GameObject* object = viewObj.Get();
+    ZevReceivedItemView* view = object ? object->GetComponent<ZevReceivedItemView>() : nullptr;
+    if (view && object->activeSelf())
+        view->ZevHide();
+}
+
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
                        const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause)
 {
     if (!CityHooks::showReceivedItems)
     {
-        ZevReceivedItemView::Created created;
-        if (onFinished)
-            created = [onFinished](GameObject* view)
-            { onFinished(view ? Handle<GameObject>(*view) : Handle<GameObject>()); };
-        ZevReceivedItemView::ShowReceivedItemView(parent.Get(), viewObj.Get(), items, allWuJiangNames,
-                                                  std::move(created), ZevReceivedItemView::Action(), isPause);
+        ShowReceivedItemPopup(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),
+                              isPause);
         return;
     }
     CityHooks::showReceivedItems(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),

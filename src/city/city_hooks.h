@@ -58,6 +58,12 @@ private:
     inline static const bool resetWithEngine = RegisterWithEngine();
 };
 
+/// The received-items popup itself, as the program binds the two hooks: show (reusing `viewObj` when given), and
+/// hide one that is showing.
+void ShowReceivedItemPopup(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                           const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause);
+void HideReceivedItemPopup(Handle<GameObject> viewObj);
+
 /// The one way the city's windows show what arrived: the received-items popup (through the hook
 /// when one is filled, as tests do).
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,

@@ -27,6 +27,9 @@ void InstallCityHooks()
             bar->Init();
     };
     ZoneHooks::clearDebateStatus = [] { GlobalDelegate::clearDebateStatus(); };
+    // The windows that close the popup on a click reach it only through the hook.
+    CityHooks::showReceivedItems = ShowReceivedItemPopup;
+    CityHooks::hideReceivedItems = HideReceivedItemPopup;
     CityHooks::isPlatformSubmit = []
     {
         const GenSDKHelper* bridge = GenSDKHelper::instance();

@@ -89,7 +89,7 @@ protected:
         mapping << shipped.rdbuf();
         std::string text = mapping.str();
         text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_MatchingOpp", "ui_win_HostingFightSummary"})
+        for (const char* name : {"ui_win_HostingFightSummary"})
             text += std::string(name) + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(text);
         NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"crossSeriesLauncherZevUIManager"})");

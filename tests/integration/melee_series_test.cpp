@@ -91,7 +91,7 @@ protected:
         mapping << shipped.rdbuf();
         std::string text = mapping.str();
         text += "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
-        for (const char* name : {"ui_win_MatchingOpp", "ui_win_HostingFightSummary"})
+        for (const char* name : {"ui_win_HostingFightSummary"})
             text += std::string(name) + ",Sources/Product/UI/TestWindows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(text);
         NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"seriesLauncherZevUIManager"})");
@@ -220,9 +220,14 @@ TEST_F(MeleeSeriesLoopbackTest, TheShippedSetupScriptSetsTheSeriesAndItsStartJoi
     EXPECT_EQ(wrapper->HostingRefreshCount, refreshes);
     EXPECT_TRUE(wrapper->OppConditionSelected);
 
-    // Back on the melee window, the start takes the series' first step: it joins and shows the matching window.
+    // Back on the melee window, the start takes the series' first step: it joins and shows the shipped matching
+    // window, whose stop asks the series to end.
     ASSERT_TRUE(RunUntil([main] { return main->opponent != nullptr; }, 1200));
     ASSERT_TRUE(Idle("ui_win_MatchingOpp"));
+    UIManager* matching = controller->uiManager.Get();
+    ASSERT_TRUE(matching && matching->hasLuaScript);
+    matching->Invoke(Variant(), Text("OnStopZevClick"));
+    EXPECT_TRUE(wrapper->StopHostingFight);
 }
 } // namespace zev
 

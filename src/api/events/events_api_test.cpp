@@ -1,6 +1,7 @@
 #include "api/api_testing.h"
 #include "api/city/inventory_api.h"
 #include "api/events/events_api.h"
+#include "api/modes/fight_reward_api.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/inventory.h"
@@ -57,6 +58,7 @@ TEST_F(EventsApiTest, EveryRequestGoesOutUnderItsNameWithItsRetryFlagAndTheBusyI
         {"RewardCaiShen", true, [](ZevHttpWrapper& w) { ZevRewardCaiShen(w, nullptr, nullptr); }},
         {"RefreshJuBaoPen", true, [](ZevHttpWrapper& w) { ZevRefreshJuBaoPen(w, nullptr, nullptr); }},
         {"RewardJuBaoPen", true, [](ZevHttpWrapper& w) { ZevRewardJuBaoPen(w, nullptr, nullptr); }},
+        {"GetFightReward", true, [](ZevHttpWrapper& w) { ZevGetFightReward(w, 1000, nullptr, nullptr); }},
         {"InitRoulette", false, [](ZevHttpWrapper& w) { ZevInitRoulette(w, nullptr, nullptr); }},
         {"RefreshRoulette", false, [](ZevHttpWrapper& w) { ZevRefreshRoulette(w, nullptr, nullptr); }},
         {"StartRoulette", false, [](ZevHttpWrapper& w) { ZevStartRoulette(w, true, nullptr, nullptr); }},

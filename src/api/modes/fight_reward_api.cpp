@@ -63,7 +63,6 @@ void ZevGetFightReward(ZevHttpWrapper& facade, int32_t fight, std::function<void
                 onFinished(reply->status);
         });
     facade.ZevHttpRequest<ZevGetFightRewardReq, ZevGetFightRewardResp>(
-        Text(RequestName::GetFightReward), std::move(req), std::move(handler), std::move(onError),
-        RequestFlags{.retry = false});
+        Text(RequestName::GetFightReward), std::move(req), std::move(handler), std::move(onError), RequestFlags{});
 }
 } // namespace zev

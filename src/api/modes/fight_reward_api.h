@@ -18,7 +18,7 @@ struct ZevFightRewardResp;
 void ZevInitFightReward(ZevHttpWrapper& facade, std::function<void(const Ref<ZevFightRewardResp>&)> onFinished,
                         std::function<void()> onError);
 
-/// "GetFightReward" (enciphered, busy indicator, no retry) for the step of `fight`: the reply's allReceived and
+/// "GetFightReward" (enciphered, busy indicator, retry offered) for the step of `fight`: the reply's allReceived and
 /// step, player record, generals and items are folded into the caches, then its status (0 granted) is passed on.
 void ZevGetFightReward(ZevHttpWrapper& facade, int32_t fight, std::function<void(int32_t status)> onFinished,
                        std::function<void()> onError);

@@ -64,7 +64,8 @@ TEST_F(FightRewardApiTest, AClaimFoldsTheStepPlayerGeneralsAndItemsThenPassesThe
     auto sent = server->Open("GetFightReward");
     ASSERT_TRUE(sent);
     EXPECT_EQ(static_cast<const ZevGetFightRewardReq*>(sent->message.get())->fight, 1000);
-    EXPECT_FALSE(sent->retry);
+    EXPECT_TRUE(sent->showLoading);
+    EXPECT_TRUE(sent->retry);
 
     auto reply = MakeRef<ZevGetFightRewardResp>();
     reply->item = Step(1000, true);

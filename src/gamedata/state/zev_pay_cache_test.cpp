@@ -157,6 +157,7 @@ TEST(ZevPayCacheTest, ClearLeavesNoRecordButTheOpenPaymentSwitchAndTheMoneyLimit
     cache.ZevUpdateBuySilver(MakeRef<ZevBuySilver>());
     cache.ZevUpdateMonthCard(MakeRef<ZevMonthCardResp>());
     cache.ZevUpdateVIPGiftResp(MakeRef<ZevVIPGiftResp>());
+    cache.ZevUpdateVIPLevelGiftResp(MakeRef<ZevVIPLevelGiftResp>());
     cache.UpdateLifeTimeCard(MakeRef<LifeTimeCardResp>());
     cache.ZevUpdateGifts(List<Ref<ZevGiftItem>>{Gift(1)});
     cache.ZevGetgoodIdMap(Text(R"({"a": "b"})"));
@@ -164,6 +165,8 @@ TEST(ZevPayCacheTest, ClearLeavesNoRecordButTheOpenPaymentSwitchAndTheMoneyLimit
     EXPECT_EQ(cache.ZevGetBuySilver(), nullptr);
     EXPECT_EQ(cache.ZevGetMonthCard(), nullptr);
     EXPECT_EQ(cache.ZevGetVIPGiftResp(), nullptr);
+    // The VIP level gifts go too (the scripts' clear is this one): a new player's gifts never show the last one's.
+    EXPECT_EQ(cache.vipLevelGiftResp, nullptr);
     EXPECT_EQ(cache.getLifeTimeCard(), nullptr);
     EXPECT_EQ(cache.gifts.Count(), 0u);
     EXPECT_TRUE(cache.goodIdMap.IsEmpty());

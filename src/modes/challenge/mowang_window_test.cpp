@@ -14,6 +14,7 @@
 #include "modes/challenge/mowang_zev_ui_manager.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
 
@@ -87,22 +88,42 @@ TEST_F(MoWangWindowTest, TheBuffAreaAndFightButtonFollowTheFightWindowWithinASec
     EXPECT_TRUE(Clickable(mode->fightBtn));
 }
 
-TEST_F(MoWangWindowTest, ALifeBuffIsReportedBeforeItsPurchaseAndNotTakenBack)
+TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase)
 {
     MoWang().buffValueLife = 0;
     Mode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
-    mode->OnLifeZevClick(Variant());
-    ASSERT_EQ(alerts, std::vector<std::string>{"buy/buy life 6-12/30"});
-    ASSERT_TRUE(lastSure);
-    lastSure();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)");
-    const auto* ask = Request<ZevMoWangBuffReq>("MoWangBuff");
-    ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->buffType, 2);
-    server->Fail("MoWangBuff", "refused");
-    Settle();
-    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)");
+    struct Case
+    {
+        bool fails;
+        bool success;
+        const char* reports;
+    };
+    const Case cases[] = {
+        {true, false, "none"}, {false, false, "none"}, {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reports);
+        alerts.clear();
+        mode->OnLifeZevClick(Variant());
+        ASSERT_EQ(alerts, std::vector<std::string>{"buy/buy life 6-12/30"});
+        ASSERT_TRUE(lastSure);
+        lastSure();
+        EXPECT_EQ(Reports(), "none"); // nothing before the server answers
+        const auto* ask = Request<ZevMoWangBuffReq>("MoWangBuff");
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->buffType, 2);
+        if (c.fails)
+            server->Fail("MoWangBuff", "refused");
+        else
+        {
+            auto reply = MakeRef<ZevMoWangBuffResp>();
+            reply->success = c.success;
+            server->Reply<ZevMoWangBuffResp>("MoWangBuff", reply);
+        }
+        Settle();
+        EXPECT_EQ(Reports(), c.reports);
+    }
 }
 
 TEST_F(MoWangWindowTest, TheRankingOpensOnlyOutsideTheCountBeforeCheckOut)

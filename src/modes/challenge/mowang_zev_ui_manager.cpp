@@ -315,17 +315,17 @@ void Window::BuyBuff(int32_t kind)
             ZevHttpWrapper* facade = Facade();
             if (!facade)
                 return;
-            // Reported before the purchase, as the publisher counts spends; a refused purchase is not taken back.
             const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
-            if (GenSDKHelper* sdk = GenSDKHelper::instance())
-                sdk->consume(GenSDKHelper::PlayerRole(), price, Text(Format("MoWangBuff_{0}", {FormatArg(kind)})),
-                             player ? player->gold : 0);
+            const int32_t goldBefore = player ? player->gold : 0;
             ZevMoWangBuff(
                 *facade, kind,
-                [self](bool success)
+                [self, kind, price, goldBefore](bool success)
                 {
+                    if (!success)
+                        return;
+                    GenSDKHelper::ReportSpend(price, Text(Format("MoWangBuff_{0}", {FormatArg(kind)})), goldBefore);
                     Window* w = self.Get();
-                    if (!w || !success)
+                    if (!w)
                         return;
                     w->ZevLoadValue();
                     if (ZevTopWindowContent* top = ZevTopWindowContent::instance())

@@ -153,12 +153,6 @@ bool EnoughSilver(int32_t need)
     return player && player->silver >= need;
 }
 
-void ReportGold(int32_t amount, const char* reason, int32_t balance)
-{
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), balance);
-}
-
 void ReportUse(const Text& item, int32_t amount)
 {
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
@@ -439,7 +433,7 @@ void Window::StartGoldLookFor()
                                              CityToast(Keyed("conquerVisit_tianziresp_", reply->status));
                                              return;
                                          }
-                                         ReportGold(price, "ZlzyGoldVisit", balance);
+                                         GenSDKHelper::ReportSpend(price, Text("ZlzyGoldVisit"), balance);
                                          if (reply->goldLookFor)
                                              initLookFor->goldLookFor->CopyFrom(reply->goldLookFor);
                                          rewardItems =
@@ -742,7 +736,7 @@ void Window::UptoSpeed(const Ref<ZevSpendMat>& mat)
                        if (!token.IsNullOrEmpty())
                            ReportUse(token, 1);
                        else if (reply->gold > 0)
-                           ReportGold(reply->gold, "ZlzyUpSpeedVisit", balance);
+                           GenSDKHelper::ReportSpend(reply->gold, Text("ZlzyUpSpeedVisit"), balance);
                        const Ref<ZevSilverLookFor>& next = reply->silverLookFor;
                        if (reply->gold > 0 || (next && next->nextRecoverTime <= 0))
                            SetActive(restTimeObj, false);

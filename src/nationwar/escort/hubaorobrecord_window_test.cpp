@@ -204,12 +204,13 @@ TEST_F(HuBaoRobRecordTest, ARevengeSearchesTheRobberAndOpensTheSearchWindowForHi
     ASSERT_EQ(priceAlerts, std::vector<std::string>{"tip/search the robber?/1000/ui_com_yinbi1/atlas_general"});
     ASSERT_TRUE(lastSure);
     lastSure();
-    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u) << "the silver report goes out before the search";
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()) << "the silver is reported once the search is taken";
     const auto* ask = Request<ZevHuBaoSearchReq>("HuBaoSearch");
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(ask->playerId.str(), "robber9");
     server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", Found("robber9"));
     Settle();
+    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u);
     auto* search = Window<hubaosearchZevUIManager>("ui_win_hubaosearch");
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(controller->currentWindow, "ui_win_hubaosearch");
@@ -224,6 +225,7 @@ TEST_F(HuBaoRobRecordTest, ARevengeThatFindsNobodySaysSoAndOpensNothing)
 {
     Records* w = OpenRecords({Record("robber9", false, 0, 2)});
     ASSERT_NE(w, nullptr);
+    BridgeRecorder::Clear();
     w->OnRevengeZevClick(w->robRecordResp->robRecords[0]);
     Settle();
     ASSERT_TRUE(lastSure);
@@ -231,6 +233,7 @@ TEST_F(HuBaoRobRecordTest, ARevengeThatFindsNobodySaysSoAndOpensNothing)
     server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", MakeRef<ZevHuBaoSearchResp>());
     Settle();
     EXPECT_EQ(toasts, std::vector<std::string>{"nobody found"});
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty());
     EXPECT_EQ(controller->currentWindow, "ui_win_hubaorobrecord");
 }
 } // namespace

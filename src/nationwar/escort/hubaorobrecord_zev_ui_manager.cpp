@@ -125,12 +125,11 @@ void Window::Revenge(const Ref<ZevRobRecord>& record)
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (!facade || !myResp)
         return;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), myResp->searchMoney);
     const Text robber = record->playerId;
+    const int32_t cost = myResp->searchMoney;
     ZevHuBaoSearch(*facade, robber,
                    WhileAlive(*this,
-                              [this, robber](const Ref<ZevHuBaoSearchResp>& reply)
+                              [this, robber, cost](const Ref<ZevHuBaoSearchResp>& reply)
                               {
                                   if (!reply)
                                       return;
@@ -139,6 +138,7 @@ void Window::Revenge(const Ref<ZevRobRecord>& record)
                                       CityToast(CityLoc("hubaosearchfail"));
                                       return;
                                   }
+                                  GenSDKHelper::ReportItemUse(Text("Silver"), cost);
                                   ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_hubaosearch"),
                                                 Pars{Variant::Shared(reply), Variant::Shared(myResp),
                                                      Variant(RevengeBackLevels), Variant(robber.str())},

@@ -146,6 +146,7 @@ TEST_F(HuBaoSearchWindowTest, SearchingAgainIsCheckedAndASuccessBringsANewOppone
     EXPECT_EQ(TextOf(w->title), "name_opp1's grain convoy");
     EXPECT_LE(w->endTime, 30000);
     EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(BridgeRecorder::CallsOf("useItem").empty()); // a search not taken spent no silver
 
     w->OnSearchZevClick(Variant());
     server->Reply<ZevHuBaoSearchResp>("HuBaoSearch", Found("opp2", 1, 1300));
@@ -154,7 +155,7 @@ TEST_F(HuBaoSearchWindowTest, SearchingAgainIsCheckedAndASuccessBringsANewOppone
     EXPECT_EQ(TextOf(w->searchMoney), "1300");
     EXPECT_EQ(TextOf(w->time), "rob within 01:00");
     EXPECT_TRUE(Shown(w->wuJiangs[1]->add));
-    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 2u);
+    EXPECT_EQ(BridgeRecorder::CallsOf("useItem").size(), 1u);
 }
 
 TEST_F(HuBaoSearchWindowTest, ARevengeSearchesTheRobberAgainAndALaterPlainOpeningAnyone)

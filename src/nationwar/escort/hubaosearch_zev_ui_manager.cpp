@@ -219,14 +219,13 @@ void Window::OnSearchZevClick(const Variant&)
         return;
     if (!ZevCheckStatusHelper::Passes(ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower)))
         return;
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
     ZevHuBaoSearch(*facade, robPlayerId,
                    WhileAlive(*this,
-                              [this](const Ref<ZevHuBaoSearchResp>& reply)
+                              [this, cost](const Ref<ZevHuBaoSearchResp>& reply)
                               {
                                   if (!reply || !reply->success)
                                       return;
+                                  GenSDKHelper::ReportItemUse(Text("Silver"), cost);
                                   myResp = reply;
                                   RestartTime();
                                   ZevLoadValue();

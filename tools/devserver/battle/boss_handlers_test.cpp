@@ -4,6 +4,7 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -164,6 +165,35 @@ TEST_F(BossHandlersTest, HengSaoKeepsTheBestKillCountWhichRanksThePlayersOfEachS
     EXPECT_EQ(swept.battleEndResp->playerInfo->silver, 125 + 25 + 125);
     EXPECT_EQ(swept.daGuanInfo->leaveCount, 3);
     EXPECT_EQ(Refused("HengSaoBattleEnd", HengSaoFight(3, 1)), 915);
+}
+
+TEST_F(BossHandlersTest, AHengSaoFightWithKillsDropsItsSilverAndTheChaptersMaterialIntoTheBag)
+{
+    const struct
+    {
+        int32_t kills;
+        std::size_t drops;
+        int32_t material;
+        int32_t stack;
+    } cases[] = {{0, 0, 0, 0}, {25, 2, 3, 3}, {4, 2, 1, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kills);
+        const auto end = Ask<ZevHengSaoBattleEndResp>("HengSaoBattleEnd", HengSaoFight(1, c.kills));
+        ASSERT_EQ(end.battleEnd->items.Count(), c.drops);
+        if (c.drops == 0)
+        {
+            EXPECT_EQ(end.packageItems.Count(), 0u);
+            continue;
+        }
+        EXPECT_EQ(end.battleEnd->items[0]->name.str(), "money_silver");
+        EXPECT_EQ(end.battleEnd->items[0]->count, 5 * c.kills);
+        EXPECT_EQ(end.battleEnd->items[1]->name.str(), "item_cailiao_1");
+        EXPECT_EQ(end.battleEnd->items[1]->count, c.material);
+        ASSERT_EQ(end.packageItems.Count(), 1u);
+        EXPECT_EQ(end.packageItems[0]->itemId.str(), "item_cailiao_1");
+        EXPECT_GE(end.packageItems[0]->count, c.stack); // the stack the bag held before, and these
+    }
 }
 } // namespace zev::devserver
 

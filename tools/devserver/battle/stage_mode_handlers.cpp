@@ -1,5 +1,6 @@
 #include "devserver/battle/stage_mode_handlers.h"
 
+#include "devserver/city/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -9,6 +10,7 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 
@@ -288,6 +290,38 @@ int32_t HengSaoRank(Database& db, const PlayerScope& p, int32_t chapter, int32_t
     return 0;
 }
 
+constexpr int32_t KillsPerMaterial = 10;
+
+// What a hengsao fight with kills drops: the silver it earned and the chapter's material (one, and one more per
+// ten kills), the material into the stock; its stack goes to the reply so the client's bag follows.
+Result<void> HengSaoDrops(Database& db, const PlayerScope& p, int32_t chapter, int32_t kills, int32_t silver,
+                          ZevHengSaoBattleEndResp& reply)
+{
+    if (kills <= 0)
+        return {};
+    const auto drop = [&reply](const Text& name, int32_t count)
+    {
+        auto item = MakeRef<BattleDropItem>();
+        item->name = name;
+        item->count = count;
+        reply.battleEnd->items.Add(item);
+    };
+    drop(Text("money_silver"), silver);
+    const Text material = DropsOf(HengSao, chapter, 1)[0];
+    const int32_t count = 1 + kills / KillsPerMaterial;
+    auto held = FindStockItem(db, p, material);
+    if (!held)
+        return held.error();
+    auto stack = *held ? *held : MakeRef<ZevPackageItemInfo>();
+    stack->itemId = material;
+    stack->count = std::max(stack->count, 0) + count;
+    if (auto put = PutStockCount(db, p, stack); !put)
+        return put.error();
+    drop(material, count);
+    reply.packageItems.Add(stack);
+    return {};
+}
+
 HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
 {
     return WithStage(
@@ -300,10 +334,14 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
             const int32_t kills = std::max(0, req.killCount);
             play.stage.best = std::max(play.stage.best, kills);
             play.stage.passed = play.stage.passed || kills > 0;
-            play.player.state.silver += SilverPerKill * kills;
+            const int32_t silver = SilverPerKill * kills;
+            play.player.state.silver += silver;
             // Stored before the reply so that the rank counts this fight.
             (void)SaveStage(context.database, play.player, HengSao, req.daguanID, req.xiaoguanID, play.stage);
             ZevHengSaoBattleEndResp reply;
+            if (auto dropped = HengSaoDrops(context.database, play.player, req.daguanID, kills, silver, reply);
+                !dropped)
+                return ModeFailure(context.name, dropped.error().message);
             reply.playerInfo = PlayerRecordOf(play.player);
             reply.daGuanInfo = HengSaoChapter(req.daguanID, play);
             reply.xiaoGuanInfo = HengSaoStage(req.daguanID, req.xiaoguanID, play.stage);

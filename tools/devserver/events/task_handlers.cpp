@@ -1,10 +1,12 @@
 #include "devserver/events/task_handlers.h"
 
+#include "devserver/city/inventory_stock.h"
 #include "devserver/events/event_claims.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -363,10 +365,65 @@ Result<Ref<ZevGoalTaskItem>> GoalItem(Database& db, const PlayerScope& p, const 
     return item;
 }
 
+// The goal window's discounted offers: each may be bought up to maxTimes from its day on, for gold.
+struct GoalOffer
+{
+    int32_t day;
+    const char* taskId;
+    const char* itemId;
+    int32_t count;
+    int32_t price;
+    int32_t discount;
+    int32_t maxTimes;
+};
+constexpr std::array<GoalOffer, 2> GoalOffers{
+    {{1, "goal_sale_1", "item_tili_1", 5, 40, 8, 2}, {2, "goal_sale_2", "item_cailiao_1", 10, 80, 6, 1}}};
+constexpr int32_t GoalCurrentDay = 1; // the development server's goal week never moves on
+constexpr std::string_view OfferClaims = "RewardGoalTaskLimitTimeBuy ";
+
+std::string OfferKey(const GoalOffer& offer, int32_t purchase)
+{
+    return std::string(offer.taskId) + "/" + std::to_string(purchase);
+}
+
+// Each purchase is one claim, so a repeated request never buys past the limit.
+Result<int32_t> OffersBought(Database& db, const PlayerScope& p, const GoalOffer& offer)
+{
+    int32_t bought = 0;
+    while (bought < offer.maxTimes)
+    {
+        auto taken = EventClaimed(db, p, OfferClaims, OfferKey(offer, bought + 1));
+        if (!taken)
+            return taken.error();
+        if (!*taken)
+            break;
+        ++bought;
+    }
+    return bought;
+}
+
+Result<Ref<ZevGoalTaskLimitBuyItem>> OfferItem(Database& db, const PlayerScope& p, const GoalOffer& offer)
+{
+    auto bought = OffersBought(db, p, offer);
+    if (!bought)
+        return bought.error();
+    auto item = MakeRef<ZevGoalTaskLimitBuyItem>();
+    item->day = offer.day;
+    item->itemId = Text(offer.itemId);
+    item->count = offer.count;
+    item->price = offer.price;
+    item->canBuyTimes = *bought;
+    item->discount = offer.discount;
+    item->taskId = Text(offer.taskId);
+    item->status = *bought < offer.maxTimes ? 0 : 1;
+    item->maxTimes = offer.maxTimes;
+    return item;
+}
+
 Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
 {
     auto state = MakeRef<ZevGoalTaskResp>();
-    state->currentDay = 1;
+    state->currentDay = GoalCurrentDay;
     state->totalDay = 7;
     for (const GoalTask& task : GoalTasks)
     {
@@ -382,6 +439,13 @@ Result<Ref<ZevGoalTaskResp>> GoalState(Database& db, const PlayerScope& p)
         return total.error();
     state->totalReceived = *total;
     state->totalRewards.Add(Gold(GoalTotalGold));
+    for (const GoalOffer& offer : GoalOffers)
+    {
+        auto item = OfferItem(db, p, offer);
+        if (!item)
+            return item.error();
+        state->onSaleItems.Add(*item);
+    }
     return state;
 }
 
@@ -555,6 +619,54 @@ void RegisterGoalHandlers(HandlerTable& table)
                                       });
 }
 
+// Buys one of an offer the player may still buy, for its price in gold, into his stock; a refusal answers the
+// offer as it stands.
+HandlerReply BuyGoalOffer(ZevBuyOnSaleItemReq& request, RequestContext& context)
+{
+    const GoalOffer* offer = nullptr;
+    for (const GoalOffer& o : GoalOffers)
+        if (request.taskId.str() == o.taskId)
+            offer = &o;
+    if (!offer)
+        return BadRequestReply(context, "no such goal offer");
+    auto p = LoadStockPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto before = OfferItem(context.database, *p, *offer);
+    if (!before)
+        return StockFailure(context.name, before.error());
+    ZevRewardGoalTaskLimitTimeBuy reply;
+    const bool buyable =
+        offer->day <= GoalCurrentDay && (*before)->canBuyTimes < offer->maxTimes && p->state.gold >= offer->price;
+    if (buyable)
+    {
+        auto took = TakeEventClaim(context.database, *p, OfferClaims, OfferKey(*offer, (*before)->canBuyTimes + 1));
+        if (!took)
+            return StockFailure(context.name, took.error());
+        if (*took)
+        {
+            auto held = FindStockItem(context.database, *p, Text(offer->itemId));
+            if (!held)
+                return StockFailure(context.name, held.error());
+            auto stack = *held ? *held : MakeRef<ZevPackageItemInfo>();
+            stack->itemId = Text(offer->itemId);
+            stack->count = std::max(stack->count, 0) + offer->count;
+            if (auto put = PutStockCount(context.database, *p, stack); !put)
+                return StockFailure(context.name, put.error());
+            if (auto paid = Pay(context, *p, -offer->price); !paid)
+                return StockFailure(context.name, paid.error());
+            reply.items.Add(stack);
+            reply.success = true;
+        }
+    }
+    auto after = OfferItem(context.database, *p, *offer);
+    if (!after)
+        return StockFailure(context.name, after.error());
+    reply.item = *after;
+    reply.playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(reply);
+}
+
 void RegisterGiftHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevRewardLevelGiftReq>(
@@ -655,6 +767,7 @@ void RegisterTaskHandlers(HandlerTable& table)
     table.RegisterTyped<ServerAccept>("clickReward", &ClickReward);
     table.RegisterTyped<ServerAccept>("getVitalityBoxreWard", &OpenChest);
     RegisterGoalHandlers(table);
+    table.RegisterTyped<ZevBuyOnSaleItemReq>(std::string(RequestName::RewardGoalTaskLimitTimeBuy), &BuyGoalOffer);
     RegisterGiftHandlers(table);
 }
 

@@ -23,8 +23,9 @@ struct PlayerState;
 /// "GetTotalSignReward" pays once seven days are signed (table player_signs); "clickReward" takes a finished
 /// daily task's reward (table player_tasks), adds its vitality and answers the tasks in the envelope;
 /// "getVitalityBoxreWard" opens a chest the vitality reaches; "InitGoalTask", "RewardGoalTask" and
-/// "RewardGoalTaskTotal" the goal tasks; "RewardLevelGift", "RewardLoginGift" and "getAccLoginGift" the level,
-/// login and accumulated-login gifts. Each reward is taken once (table player_claims) and pays gold.
+/// "RewardGoalTaskTotal" the goal tasks, and "RewardGoalTaskLimitTimeBuy " (with its blank) their discounted offers,
+/// bought for gold into the stock up to each one's limit; "RewardLevelGift", "RewardLoginGift" and "getAccLoginGift"
+/// the level, login and accumulated-login gifts. Each reward is taken once (table player_claims) and pays gold.
 void RegisterTaskHandlers(HandlerTable& table);
 
 /// The sign-in, the chests and the level, login and accumulated-login gifts of the main data.

@@ -1,6 +1,8 @@
 #include "devserver/events/task_handlers.h"
 #include "devserver/server/handler_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -154,5 +156,56 @@ TEST_F(TaskHandlersTest, GoalLevelLoginAndAccumulatedGiftsPayWhatIsReachedOnce)
     EXPECT_EQ(ext.loginGiftResp->items[0]->status, 2);
     EXPECT_TRUE(ext.showGoalTask);
 }
+TEST_F(TaskHandlersTest, AGoalOfferSellsUpToItsLimitFromItsDayForItsPriceIntoTheStock)
+{
+    PlayerStore players(*database);
+    PlayerState start;
+    if (auto loaded = players.Load(*session.accountId, "zone1"))
+        start = *loaded;
+    start.gold = 100;
+    ASSERT_TRUE(players.Save(*session.accountId, "zone1", start));
+    const auto state = Ask<ZevGoalTaskResp>("InitGoalTask", ServerAccept{});
+    ASSERT_EQ(state.onSaleItems.Count(), 2u);
+    EXPECT_EQ(state.onSaleItems[0]->canBuyTimes, 0);
+    EXPECT_EQ(state.onSaleItems[0]->maxTimes, 2);
+    ZevBuyOnSaleItemReq buy;
+    buy.taskId = Text("goal_sale_1");
+    const std::string name(RequestName::RewardGoalTaskLimitTimeBuy);
+    ASSERT_EQ(name.back(), ' '); // the client sends the name with its trailing blank
+    const struct
+    {
+        bool success;
+        int32_t bought;
+        int32_t stack;
+    } cases[] = {{true, 1, 5}, {true, 2, 10}, {false, 2, 0}};
+    int32_t gold = -1;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bought);
+        const auto reply = Ask<ZevRewardGoalTaskLimitTimeBuy>(name, buy);
+        EXPECT_EQ(reply.success, c.success);
+        ASSERT_TRUE(reply.item);
+        EXPECT_EQ(reply.item->canBuyTimes, c.bought);
+        ASSERT_TRUE(reply.playerInfo);
+        if (gold >= 0)
+            EXPECT_EQ(reply.playerInfo->gold, gold - (c.success ? 40 : 0));
+        else
+            EXPECT_EQ(reply.playerInfo->gold, 60);
+        gold = reply.playerInfo->gold;
+        ASSERT_EQ(reply.items.Count(), c.success ? 1u : 0u);
+        if (c.success)
+        {
+            EXPECT_EQ(reply.items[0]->itemId.str(), "item_tili_1");
+            EXPECT_GE(reply.items[0]->count, c.stack);
+        }
+    }
+    // Not before its day; an unknown offer is a bad request.
+    buy.taskId = Text("goal_sale_2");
+    EXPECT_FALSE(Ask<ZevRewardGoalTaskLimitTimeBuy>(name, buy).success);
+    buy.taskId = Text("goal_sale_9");
+    EXPECT_TRUE(Answer(name, Serialize(buy)).IsError());
+    EXPECT_EQ(Ask<ZevGoalTaskResp>("InitGoalTask", ServerAccept{}).onSaleItems[0]->canBuyTimes, 2);
+}
+
 } // namespace
 } // namespace zev::devserver

@@ -7,8 +7,10 @@
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
+#include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/battle_units.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -184,6 +186,51 @@ HandlerReply SingleApply(ZevSingleReq& req, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
+constexpr std::size_t DuelTeam = 3; // a player's first generals make his duel team, as his battle team is made
+
+// The duel level's warrior for a general: one of the level's own warriors (either side, or a candidate) by name.
+Ref<WarriorData> DuelWarrior(const PBLevelInfo& file, const std::string& general)
+{
+    const List<Ref<WarriorData>>* const pools[] = {&file.firstLevelInfo->playerWarrior,
+                                                   &file.firstLevelInfo->enemyWarrior, &file.playerCandi};
+    for (const List<Ref<WarriorData>>* pool : pools)
+        if (!pool->IsNull())
+            for (const Ref<WarriorData>& warrior : *pool)
+                if (warrior && warrior->warriorName.str() == general)
+                {
+                    auto copy = Parse<WarriorData>(Serialize(*warrior)); // a side of its own
+                    if (copy)
+                        return *copy;
+                    return nullptr;
+                }
+    return nullptr;
+}
+
+// One side from its team: the team's generals the level holds a warrior for, in team order; a team without any
+// keeps the level's side. Its flocks lose the places of warriors it no longer has.
+void TeamSide(const PBLevelInfo& file, const PlayerState& player, List<Ref<WarriorData>>& side,
+              List<Ref<FlockData>>& flocks)
+{
+    auto warriors = List<Ref<WarriorData>>::New();
+    for (std::size_t i = 0; i < player.generals.size() && i < DuelTeam; ++i)
+        if (Ref<WarriorData> warrior = DuelWarrior(file, player.generals[i].name))
+            warriors.Add(warrior);
+    if (warriors.Count() == 0)
+        return;
+    side = warriors;
+    const auto count = static_cast<int32_t>(warriors.Count());
+    if (!flocks.IsNull())
+        for (const Ref<FlockData>& flock : flocks)
+            if (flock && !flock->warriorId.IsNull())
+            {
+                auto kept = List<int32_t>::New();
+                for (const int32_t id : flock->warriorId)
+                    if (id < count)
+                        kept.Add(id);
+                flock->warriorId = kept;
+            }
+}
+
 HandlerReply FriendBattle(ZevSingleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
 {
     auto p = PlayerScope::Load(context);
@@ -204,7 +251,13 @@ HandlerReply FriendBattle(ZevSingleReq& req, RequestContext& context, const std:
     auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
     if (!file || !(*file)->firstLevelInfo)
         return HandlerReply::Error(ServerCode::unkownError, "the duel level does not read");
-    return HandlerReply::Message(*(*file)->firstLevelInfo);
+    const PBLevelInfo& duel = **file;
+    auto level = Parse<LevelInfo>(Serialize(*duel.firstLevelInfo));
+    if (!level || !*level)
+        return HandlerReply::Error(ServerCode::unkownError, "the duel level does not copy");
+    TeamSide(duel, p->state, (*level)->playerWarrior, (*level)->playerFlockData);
+    TeamSide(duel, **target, (*level)->enemyWarrior, (*level)->enemyFlockData);
+    return HandlerReply::Message(**level);
 }
 
 // The friend list and its power gifts. A friendship is two rows, one per direction; the row (me, friend) holds

@@ -5,6 +5,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/battle_units.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -26,7 +29,11 @@ protected:
     void SetUp() override
     {
         Open();
-        std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+        std::ofstream(dir.path() / "level_pvp.json")
+            << R"({"firstLevelInfo":{"mode":2,"randomSeed":7,)"
+               R"("playerWarrior":[{"warriorName":"wujiang_x"}],)"
+               R"("enemyWarrior":[{"warriorName":"wujiang_a"},{"warriorName":"wujiang_y"}],)"
+               R"("enemyFlockData":[{"warriorId":[-3,0,1]}]}})";
         rival = Role("caocao", "Cao", {{"wujiang_a", 10, 2, 1, 1, 100}, {"wujiang_b", 10, 2, 0, 1, 200}});
         me = Role("liubei", "Liu", {});
         RegisterMailChatHandlers(table, {});
@@ -130,6 +137,33 @@ TEST_F(FriendHandlersTest, FriendBattleAnswersTheDuelLevelFor923UnknownOpponents
     EXPECT_EQ(level.randomSeed, 7);
     EXPECT_EQ(Refused("FriendBattle", Of("777777")), 923);
     EXPECT_EQ(Refused("FriendBattle", Of(PlayerIdOf(me))), 923);
+}
+
+TEST_F(FriendHandlersTest, FriendBattleFieldsEachSidesTeamFromTheDuelLevelsWarriors)
+{
+    const auto names = [](const List<Ref<WarriorData>>& side)
+    {
+        std::vector<std::string> out;
+        for (const auto& w : side)
+            out.push_back(w->warriorName.str());
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    // The rival's wujiang_a has a warrior, wujiang_b none; the player, without generals, keeps the level's side.
+    auto level = Ask<LevelInfo>("FriendBattle", Of(PlayerIdOf(rival)));
+    EXPECT_EQ(names(level.playerWarrior), Names{"wujiang_x"});
+    EXPECT_EQ(names(level.enemyWarrior), Names{"wujiang_a"});
+    ASSERT_EQ(level.enemyFlockData.Count(), 1u);
+    EXPECT_EQ(level.enemyFlockData[0]->warriorId.Count(), 2u) << "the second warrior's place goes with it";
+    // A player with the same general fights with it too, on his own side.
+    PlayerStore players(*database);
+    auto state = players.Load(me, "zone1");
+    ASSERT_TRUE(state);
+    state->generals = {{"wujiang_y", 10, 2, 0, 1, 100}, {"wujiang_a", 10, 2, 0, 1, 100}};
+    ASSERT_TRUE(players.Save(me, "zone1", *state));
+    level = Ask<LevelInfo>("FriendBattle", Of(PlayerIdOf(rival)));
+    EXPECT_EQ(names(level.playerWarrior), (Names{"wujiang_y", "wujiang_a"}));
+    EXPECT_EQ(names(level.enemyWarrior), Names{"wujiang_a"});
 }
 
 TEST_F(FriendHandlersTest, AnAcceptedApplicationMakesBothAccountsFriendsAndLeavesTheList)

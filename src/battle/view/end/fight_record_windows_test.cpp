@@ -12,8 +12,10 @@
 #include "boot/gen_sdk_helper.h"
 #include "engine/bridge/java_bridge.h"
 #include "engine/transform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/arena.h"
@@ -23,6 +25,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
+#include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/panels/zev_jiangli_ui_base.h"
 #include "ui/popups/zev_float_view.h"
@@ -49,6 +52,8 @@ class FightRecordWindowsTest : public WindowsTest
 {
 protected:
     static constexpr std::string_view Texts = "FightRewardStatus_3 = Your team is not strong enough\n"
+                                              "FightRewardDesp = {0}\n"
+                                              "FightRewardCount = {1} of {0} left\n"
                                               "gift_CAN_RECEIVE = Take\n"
                                               "gift_RECEIVED = Taken\n"
                                               "gift_CANNOT_RECEIVE = Locked\n"
@@ -449,13 +454,62 @@ TEST_F(FightRecordWindowsTest, TheClaimButtonIsOnOnlyForAnUnclaimedStepTheTeamRe
     ASSERT_EQ(rows.size(), 4u);
     Names order;
     for (ZevFightRewardItemProp* row : rows)
-        order.push_back(row->needFight->text() + ":" + row->btnLabel->text() + (row->ZevCanClickBtn() ? "+" : "-"));
+        order.push_back(row->lbTitle->text() + ":" + row->btnLabel->text() + (row->ZevCanClickBtn() ? "+" : "-"));
     // Unclaimed first, then by rising step.
     EXPECT_EQ(order, (Names{"800:Locked-", "1500:Take+", "1501:Locked-", "1000:Taken-"}));
     EXPECT_EQ(page->fightRewardList->ZevTopFight, 1500);
     for (int32_t locked : {1501, 1000, 800})
         ASSERT_TRUE(Claim(*page, locked));
     EXPECT_TRUE(server->sent.empty()); // a button that is off claims nothing
+}
+
+TEST_F(FightRecordWindowsTest, AStepRowShowsItsRewardsAndItsClaimsLeftUnlessItsLimitIsUnlimited)
+{
+    OwnGenerals({2000});
+    auto limited = Step(1000, false, 5);
+    limited->totalCount = 99999999;
+    auto second = MakeRef<ZevRewardItem>();
+    second->itemName = Text("silver");
+    second->count = 7;
+    limited->rewardItemList.Add(second);
+    auto unlimited = Step(1500, false);
+    unlimited->totalCount = 100000000;
+    auto taken = Step(500, true);
+    CacheSteps({limited, unlimited, taken});
+    fightrewardZevUIManager* page = ShowPage();
+    ASSERT_TRUE(page);
+    struct Case
+    {
+        int32_t needFight;
+        const char* claims;
+        std::size_t cells;
+        const char* sprite;
+        bool enabled;
+    };
+    const Case cases[] = {{1000, "5 of 99999999 left", 2, "ui_com_anniu1", true},
+                          {1500, "", 1, "ui_com_anniu1", true},
+                          {500, "1 of 1 left", 1, "", false}};
+    const auto rows = RewardRows(*page);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.needFight);
+        ZevFightRewardItemProp* row = nullptr;
+        for (ZevFightRewardItemProp* candidate : rows)
+            if (candidate->ZevValue()->needFight == c.needFight)
+                row = candidate;
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->lbTitle->text(), std::to_string(c.needFight));
+        EXPECT_EQ(row->leaveCount->text(), c.claims);
+        ASSERT_EQ(row->cells.size(), 4u);
+        for (std::size_t i = 0; i < row->cells.size(); ++i)
+        {
+            ASSERT_TRUE(row->cells[i]) << i;
+            EXPECT_EQ(row->cells[i]->gameObject().activeSelf(), i < c.cells) << i;
+        }
+        EXPECT_EQ(row->spGetBtn->spriteName, c.sprite);
+        EXPECT_EQ(row->btnGet->isEnabled(), c.enabled);
+    }
 }
 
 TEST_F(FightRecordWindowsTest, ARefusedClaimRebindsItsRowAndToastsTheStatusText)

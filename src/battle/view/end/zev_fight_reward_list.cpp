@@ -17,7 +17,7 @@ Component& ZevFightRewardList::EnsureItem(GameObject& row)
 void ZevFightRewardList::ZevBindValue(const Ref<ZevFightRewardItem>& val, GameObject& row)
 {
     if (auto* item = row.GetComponent<ZevFightRewardItemProp>())
-        item->ZevTopFight = ZevTopFight;
+        item->TopFight = ZevTopFight;
     ZevListBase::ZevBindValue(val, row);
 }
 

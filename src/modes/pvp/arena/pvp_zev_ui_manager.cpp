@@ -77,13 +77,6 @@ void UpdateTopBar()
         top->UpdateValue();
 }
 
-/// The purchase's spend report, once the server has taken the purchase: a refused one spent nothing.
-void ReportSpend(int32_t amount, const char* reason, int32_t goldBefore)
-{
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), goldBefore);
-}
-
 bool RechargeHidden()
 {
     const GenSDKHelper* sdk = GenSDKHelper::instance();
@@ -427,7 +420,7 @@ void Window::OnOpponentZevClick(const Variant&)
                                      {
                                          if (!success)
                                              return;
-                                         ReportSpend(price, "ResetPVPCD", goldBefore);
+                                         GenSDKHelper::ReportSpend(price, Text("ResetPVPCD"), goldBefore);
                                          if (Window* w = self.Get())
                                              w->ZevLoadValue(w->pvpInfo);
                                          UpdateTopBar();
@@ -466,7 +459,7 @@ void Window::OnBuyZevClick(const Variant&)
                                      {
                                          if (!success)
                                              return;
-                                         ReportSpend(price, "BuyPVPCount", goldBefore);
+                                         GenSDKHelper::ReportSpend(price, Text("BuyPVPCount"), goldBefore);
                                          if (Window* w = self.Get())
                                              w->ZevLoadValue(w->pvpInfo);
                                          UpdateTopBar();

@@ -5,6 +5,7 @@
 #include "api/modes/pvp_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
+#include "boot/gen_sdk_helper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/time_source.h"
@@ -712,10 +713,12 @@ void Window::ResetRequst(Action requstFinished)
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
+    const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->buyMoney : 0;
+    const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
         Text(RequestName::CrossPvpBuyCount), OwnAccept(),
         WhileAlive(*this,
-                   [this, requstFinished](const Ref<ZevCrossPvpBuyResp>& reply)
+                   [this, requstFinished, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
                    {
                        if (!reply)
                            return;
@@ -723,6 +726,7 @@ void Window::ResetRequst(Action requstFinished)
                        ApplyBuy(reply);
                        if (reply->status < 1)
                        {
+                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpBuyCount), goldBefore);
                            if (requstFinished)
                                requstFinished();
                            return;
@@ -783,14 +787,18 @@ void Window::ResetCDRequest()
     ZevHttpWrapper* facade = Facade();
     if (!facade)
         return;
+    const int32_t price = crossPvpInfo && crossPvpInfo->crossPvpInfo ? crossPvpInfo->crossPvpInfo->resetCDMoney : 0;
+    const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     facade->ZevHttpRequest<ServerAccept, ZevCrossPvpBuyResp>(
         Text(RequestName::CrossPvpResetCD), OwnAccept(),
         WhileAlive(*this,
-                   [this](const Ref<ZevCrossPvpBuyResp>& reply)
+                   [this, price, goldBefore](const Ref<ZevCrossPvpBuyResp>& reply)
                    {
                        if (!reply)
                            return;
                        ApplyBuy(reply);
+                       if (reply->status < 1)
+                           GenSDKHelper::ReportSpend(price, Text(RequestName::CrossPvpResetCD), goldBefore);
                        if (reply->status >= 1)
                            ZevShowWarning(Loc("warning"),
                                           reply->msg.IsNullOrEmpty()

@@ -4,7 +4,9 @@
 // the reward tiers.
 
 #include "api/generals/generals_api.h"
+#include "boot/gen_sdk_helper.h"
 #include "core/msg_def.h"
+#include "engine/bridge/java_bridge.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "modes/pvp/crossserver/cross_pvp_formation_zev_ui_manager.h"
@@ -492,6 +494,8 @@ TEST_F(CrossPvpMainTest, SavingReplacesTheMainTeamsWithCopiesAndClosingKeepsThem
 
 TEST_F(CrossPvpMainTest, APurchaseReplyIsAppliedWhateverItsStatus)
 {
+    engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    BridgeRecorder::Clear();
     CrossPvpZevUIManager* main = OpenMain(InitReply(0, 5, 0, 100));
     ASSERT_TRUE(main);
     main->ResetRequst(nullptr);
@@ -508,6 +512,7 @@ TEST_F(CrossPvpMainTest, APurchaseReplyIsAppliedWhateverItsStatus)
     EXPECT_EQ(Player().gold, 3);
     EXPECT_EQ(Counts(*main).totalCount, 6);
     EXPECT_EQ(warnings.back(), "tip/crosspvp_reset_2");
+    EXPECT_TRUE(BridgeRecorder::CallsOf("consume").empty()); // a refused purchase spent nothing
 
     // A taken purchase runs the follow-up and shows nothing.
     int followed = 0;
@@ -519,6 +524,10 @@ TEST_F(CrossPvpMainTest, APurchaseReplyIsAppliedWhateverItsStatus)
     server->Reply<ZevCrossPvpBuyResp>("CrossPvpBuyCount", taken);
     Settle();
     EXPECT_EQ(followed, 1);
+    const auto reports = BridgeRecorder::CallsOf("consume");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_GE(reports[0].args.size(), 7u);
+    EXPECT_EQ(reports[0].args[6].AsString(), "CrossPvpBuyCount");
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_EQ(Counts(*main).leaveCount, 1);
     EXPECT_TRUE(Shown(main->tiaozhan));

@@ -73,13 +73,6 @@ void UpdateTopBar()
         top->UpdateValue();
 }
 
-/// Reported once the server has taken the purchase: a refused one spent nothing.
-void ReportSpend(int32_t amount, const char* reason, int32_t goldBefore)
-{
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), goldBefore);
-}
-
 /// The copy takes the facade's king counters.
 void TakeCachedInfo(const Ref<ZevWangZhePB>& copy)
 {
@@ -296,7 +289,7 @@ void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
                 [self, price, goldBefore, acceptAnyAnswer](bool success)
                 {
                     if (success)
-                        ReportSpend(price, "BuyWangZheCount", goldBefore);
+                        GenSDKHelper::ReportSpend(price, Text("BuyWangZheCount"), goldBefore);
                     if (!success && !acceptAnyAnswer)
                         return;
                     Window* w = self.Get();
@@ -340,7 +333,7 @@ void Window::ResetCooldown()
                                      {
                                          if (!success)
                                              return;
-                                         ReportSpend(price, "ResetWangZheCD", goldBefore);
+                                         GenSDKHelper::ReportSpend(price, Text("ResetWangZheCD"), goldBefore);
                                          Window* w = self.Get();
                                          if (!w)
                                              return;

@@ -5,6 +5,7 @@
 #include "api/generals/generals_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/units/animation_behaviour.h"
+#include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "city/scene/zev_main_dialog_manager.h"
@@ -951,10 +952,12 @@ void Window::ZevMeleePVPRefreshOPP()
         Tip(Loc("meleePVP_RefreshNotEnoughsilver"));
         return;
     }
+    const int32_t price = currentMeleePvpInfo->refreshMoney;
+    const int32_t goldBefore = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
     facade->ZevHttpRequest<ServerAccept, ZevMeleePVPRefreshOPPResp>(
         Text(RequestName::RefreshMeleePVPOPP), OwnAccept(),
         WhileAlive(*this,
-                   [this](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
+                   [this, price, goldBefore](const Ref<ZevMeleePVPRefreshOPPResp>& reply)
                    {
                        ZevHttpWrapper* f = Facade();
                        if (!reply || !currentMeleePvpInfo || !f)
@@ -965,6 +968,7 @@ void Window::ZevMeleePVPRefreshOPP()
                            Tip(Loc("meleePVPRefreshStatus_" + std::to_string(reply->status)));
                            return;
                        }
+                       GenSDKHelper::ReportSpend(price, Text(RequestName::RefreshMeleePVPOPP), goldBefore);
                        currentMeleePvpInfo->refreshCount = reply->refreshCount;
                        if (opponent)
                            opponent = reply->oppPlayerInfo;
@@ -989,7 +993,7 @@ void Window::OnfightZevClick(const Variant&)
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(const VariantList&)>>(Weak(*this, &Window::ZevOnFormationFight))));
     pars.Add(Variant(Loc("fight").str()));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpFormation"), pars, true, nullptr);
 }
 
 void Window::ZevOnFormationFight(const VariantList& obj)
@@ -1117,7 +1121,7 @@ void Window::OnFightDecZevClick(const Variant&)
     pars.Add(Variant::Shared(currentMeleePvpInfo));
     pars.Add(Variant::Shared(
         std::make_shared<std::function<void(Ref<ZevMeleePvpInfo>)>>(Weak(*this, &Window::ZevLoadMeleePvpInfo))));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, true, nullptr);
 }
 
 void Window::OpenSeasonRewards()
@@ -1128,7 +1132,7 @@ void Window::OpenSeasonRewards()
     pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleePvpRewardItem>>>(initMeleePvpInfo->seasonRewardItems)));
     pars.Add(Variant(currentMeleePvpInfo ? currentMeleePvpInfo->grade : 0));
     pars.Add(Variant(initMeleePvpInfo->maxGrade));
-    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, false, nullptr);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, true, nullptr);
 }
 
 void Window::OnRewardZevClick(const Variant&)
@@ -1174,7 +1178,7 @@ void Window::OnRankbtnZevClick(const Variant&)
                 pars.Add(Variant::Shared(initMeleePvpInfo->lastSeasonInfo));
                 pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(initMeleePvpInfo->lastRankList)));
                 pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(Weak(*this, &Window::ZevShowScene))));
-                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
+                ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRank"), pars, true, nullptr);
             }),
         nullptr);
 }

@@ -21,6 +21,7 @@
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
 #include <gtest/gtest.h>
@@ -419,6 +420,7 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     lastSure();
     Settle();
     EXPECT_EQ(server->Count("RefreshMeleePVPOPP "), 1);
+    EXPECT_EQ(Reports(), "none"); // the silver is spent once the server has taken it
     auto paid = MakeRef<ZevMeleePVPRefreshOPPResp>();
     paid->refreshCount = 2;
     paid->oppPlayerInfo = Opponent({"wj_b"}, "");
@@ -426,6 +428,7 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     paid->playerInfo->silver = 0;
     server->Reply<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", paid);
     Settle();
+    EXPECT_NE(Reports().find(",500,RefreshMeleePVPOPP ,"), std::string::npos) << Reports();
     // The state follows right after, and its reply redraws the window.
     EXPECT_EQ(server->Count("RefreshMeleePVP") - refreshes, 1);
     EXPECT_EQ(main->currentMeleePvpInfo->refreshCount, 2);
@@ -461,6 +464,8 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
         Settle();
         auto* formation = Window<MeleePvpformationZevUIManager>("ui_win_MeleePvpFormation");
         ASSERT_TRUE(formation) << c.status;
+        // Above the stage's 3D generals, not behind them.
+        EXPECT_EQ(formation->gameObject().layer(), UIController::Before3DUILayer) << c.status;
         VariantList fight{Variant::Shared(std::make_shared<List<Text>>(List<Text>{Text("wj_a")})),
                           Variant(VariantList{Variant(std::string("ws1"))})};
         main->ZevOnFormationFight(fight);
