@@ -71,8 +71,6 @@ constexpr OnPurpose EmptyOnPurpose[] = {
     {"SysDelegate.ShowChatWindow", "nothing calls it: the chat overlay shows itself"},
     {"ZoneHooks.openWindow", "for runs without a window manager: the start window opens through it"},
     {"ZoneHooks.resetMain", "for runs without a window manager: the start window resets home through it"},
-    {"CityHooks.showReceivedItems", "the city's own received-items popup answers while it is empty"},
-    {"CityHooks.hideReceivedItems", "the city's own received-items popup answers while it is empty"},
     {"ZevFightWuJiangSkillReads.isReady", "the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.readyRate", "the unit's own main-skill pass-throughs answer"},
     {"ZevFightWuJiangSkillReads.canInterrupt", "the unit's own main-skill pass-throughs answer"},
