@@ -211,6 +211,11 @@ std::string ResManager::AssetPathByAssetName(std::string_view assetName) const
     return {};
 }
 
+bool ResManager::HasAsset(std::string_view assetName) const
+{
+    return _bundleMappingDict.contains(AsciiLower(WithoutAt(assetName)));
+}
+
 std::string ResManager::BundlePathByAssetName(std::string_view assetName) const
 {
     const std::string path = AssetPathByAssetName(WithoutAt(assetName));

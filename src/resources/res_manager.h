@@ -63,6 +63,8 @@ public:
                                                                  ResourcePack* bundle) const;
     /// The bytes of the script mapped as luaName + ".lua"; empty when unmapped or missing.
     [[nodiscard]] std::vector<uint8_t> loadLua(std::string_view luaName) const;
+    /// Whether the mapping names the asset; unlike the loads, a miss is not an error.
+    [[nodiscard]] bool HasAsset(std::string_view assetName) const;
     /// The bytes of a schema file; empty when unmapped or missing.
     [[nodiscard]] std::vector<uint8_t> loadPb(std::string_view pbName) const;
     /// The file names (ending in ".pb") of every schema in the schema bundle, in its order.

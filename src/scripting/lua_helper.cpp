@@ -43,7 +43,9 @@ LuaHelper::ScriptReader LuaHelper::PackedScriptsOr(ScriptReader unpacked)
     {
         if (!LuaState::IsInsideRoot(name))
             return std::vector<uint8_t>{};
-        if (const ResManager* manager = ResManager::instance(); manager && manager->IsInitialized())
+        // Window scripts the packs do not hold come from the unpacked sources without an error.
+        if (const ResManager* manager = ResManager::instance();
+            manager && manager->IsInitialized() && manager->HasAsset(std::string(name) + ".lua"))
             if (auto bytes = manager->loadLua(name); !bytes.empty())
                 return bytes;
         return unpacked ? unpacked(name) : std::vector<uint8_t>{};

@@ -35,7 +35,11 @@ TEST_F(PackedScriptsTest, OnceTheStartUpLoadedThePacksScriptsComeFromTheirScript
     const auto bundled = manager->loadLua("Core.Main");
     ASSERT_FALSE(bundled.empty());
     EXPECT_EQ(read("Core.Main"), bundled);
-    EXPECT_EQ(read("Logic.NotInThePacks"), Unpacked("Logic.NotInThePacks")); // what the bundle lacks
+    {
+        LogCapture log;
+        EXPECT_EQ(read("Logic.NotInThePacks"), Unpacked("Logic.NotInThePacks")); // what the bundle lacks
+        EXPECT_EQ(log.Count(LogType::Error), 0) << "a script the packs lack is no error: the unpacked sources hold it";
+    }
     EXPECT_TRUE(read("../Core.Main").empty());
 
     // The host's require reads that way, through its root check and its byte cache.
