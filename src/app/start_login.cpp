@@ -75,6 +75,33 @@ void Type(const Handle<ui::Input>& input, const std::string& text)
         field->TypeText(text);
     }
 }
+/// Where no alert view is bound, takes the warning the start window shows (and confirms it) for as long as it
+/// lives; only a stand-in of its own goes again: the alert view's binding stays for the rest of the run.
+class WarningStandIn final
+{
+public:
+    explicit WarningStandIn(std::string& warning) : bound(!SysDelegate::showWarning)
+    {
+        if (bound)
+            SysDelegate::showWarning =
+                [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
+            {
+                warning = content.str();
+                if (onSure)
+                    onSure();
+            };
+    }
+    ~WarningStandIn()
+    {
+        if (bound)
+            SysDelegate::showWarning = {};
+    }
+    WarningStandIn(const WarningStandIn&) = delete;
+    WarningStandIn& operator=(const WarningStandIn&) = delete;
+
+private:
+    bool bound;
+};
 } // namespace
 
 startZevUIManager* ShownStartWindow(Engine& engine)
@@ -91,24 +118,7 @@ Ref<UserLoginResponse> LogInThroughStartWindow(Engine& engine, const RequestLog&
                                                int maxFrames, std::FILE* out, std::FILE* err)
 {
     std::string warning;
-    const bool standIn = !SysDelegate::showWarning;
-    if (standIn)
-        SysDelegate::showWarning =
-            [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
-        {
-            warning = content.str();
-            if (onSure)
-                onSure();
-        };
-    struct Unbind
-    {
-        bool standIn;
-        ~Unbind()
-        {
-            if (standIn)
-                SysDelegate::showWarning = {};
-        }
-    } unbind{standIn};
+    const WarningStandIn standIn(warning);
 
     startZevUIManager* window = OpenWindow(engine);
     if (!window)
@@ -150,25 +160,7 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     // Each run registers a new account: no automatic login of an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
     std::string warning;
-    // Only a stand-in of its own goes again: the alert view's binding stays for the rest of the run.
-    const bool standIn = !SysDelegate::showWarning;
-    if (standIn)
-        SysDelegate::showWarning =
-            [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
-        {
-            warning = content.str();
-            if (onSure)
-                onSure();
-        };
-    struct Unbind
-    {
-        bool standIn;
-        ~Unbind()
-        {
-            if (standIn)
-                SysDelegate::showWarning = {};
-        }
-    } unbind{standIn};
+    const WarningStandIn standIn(warning);
 
     startZevUIManager* window = OpenWindow(engine);
     if (!window)
