@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
 # The fuzz smoke run comes before ctest so that ctest's summary closes the output.
-.PHONY: all run test fuzz tsan tidy bench setup clean
+.PHONY: all run test fuzz tsan tidy bench pin-battles setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -59,6 +59,14 @@ bench: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Rewrites res/levels/pinned/battles.json (what `zev simulate` gives for every shipped level and its
+# recorded inputs; the test command's pinned_battles test compares against it) from the release zev.
+# Only after a change meant to change how battles play: commit the new file with that change.
+pin-battles: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target zev
+	python3 scripts/pin_battles.py --write --zev build/release/src/app/zev
 
 clean:
 	rm -rf build
