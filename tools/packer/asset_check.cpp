@@ -222,23 +222,26 @@ private:
     }
 
     // The object cache hands a template's players the data of the template's own bundle, found by
-    // the name the player holds: a player that names none has nothing to play.
+    // the name the player holds. A player with an animation but no data warns as soon as it plays; one
+    // with neither is left to the code, which plays it only once it is valid.
     void CheckSkeleton(const TemplateComponent& component, const std::string& path)
     {
         const std::string* name = StringProperty(component, "skeletonDataName");
+        const std::string* animation = StringProperty(component, "animationName");
         if (!name)
         {
-            missing.insert(where + " has a skeleton player " + path + " that names no skeleton data");
+            if (animation)
+                missing.insert(where + " has a skeleton player " + path + " that plays the animation " + *animation +
+                               " but names no skeleton data");
             return;
         }
         const SourceAsset* data = index.In(ownBundle->name, *name, AssetKind::SkeletonData);
         if (!data)
         {
-            missing.insert("template " + templateName + " names the skeleton data " + *name +
-                           ", which bundle " + ownBundle->name + " does not hold");
+            missing.insert("template " + templateName + " names the skeleton data " + *name + ", which bundle " +
+                           ownBundle->name + " does not hold");
             return;
         }
-        const std::string* animation = StringProperty(component, "animationName");
         if (!animation)
             return;
         auto decoded = DecodeAsset(AssetKind::SkeletonData, data->payload);

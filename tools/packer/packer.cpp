@@ -1,7 +1,6 @@
 #include "packer.h"
 
 #include "asset_check.h"
-
 #include "engine/assets/asset.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
@@ -167,8 +166,8 @@ Result<Bundle> ReadBundle(const fs::path& packFile, const fs::path& source, bool
         return SourceError(packFile, "\"assets\" is missing or not an array");
     for (size_t i = 0; i < assets->size(); ++i)
     {
-        if (auto added = AddAssetFrom((*assets)[i], i, folder, packFile, bundle.writer,
-                                      keepSources ? &bundle.sources : nullptr);
+        if (auto added =
+                AddAssetFrom((*assets)[i], i, folder, packFile, bundle.writer, keepSources ? &bundle.sources : nullptr);
             !added)
             return added.error();
     }

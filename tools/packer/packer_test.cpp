@@ -143,11 +143,12 @@ TEST_F(PackerTest, RefusesBadSourcesBeforeWritingAnything)
 
 // A window bundle whose template names one asset of each kind that templates name, and the
 // bundles and mapping that hold them as the client finds them.
-Files ShippedWindow(const std::string& mapping = "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\n"
-                                                 "fx_ok,Sources/Product/Fx/fx_ok.prefab\r\n",
-                    const std::string& sprite = R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
-                    const std::string& player = R"({"type":"SkeletonPlayer","skeletonDataName":"joylog","animationName":"animation"})",
-                    const std::string& others = R"({"type":"UI3DFX","fxName":"fx_ok"},{"type":"ui.Texture","mainTexture":"bg"},
+Files ShippedWindow(
+    const std::string& mapping = "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\n"
+                                 "fx_ok,Sources/Product/Fx/fx_ok.prefab\r\n",
+    const std::string& sprite = R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+    const std::string& player = R"({"type":"SkeletonPlayer","skeletonDataName":"joylog","animationName":"animation"})",
+    const std::string& others = R"({"type":"UI3DFX","fxName":"fx_ok"},{"type":"ui.Texture","mainTexture":"bg"},
                                                    {"type":"ui.Label","font":"uifont"})")
 {
     return {
@@ -191,7 +192,8 @@ TEST_F(PackerTest, AssetCheckNamesTheTemplateTheAssetAndTheBundle)
     dataElsewhere["fx/pack.json"] = R"({"bundle":"Sources/Product/Fx","assets":[
         {"name":"Sources/Product/Fx/fx_ok.prefab","kind":"template","data":{"name":"fx_ok"}},
         {"name":"Sources/Product/Fx/joylog.skel","kind":"skeletondata","data":{"animations":[{"name":"animation","duration":1}],"atlases":[]}}]})";
-    const std::string mapped = "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Fx/fx_ok.prefab\r\n";
+    const std::string mapped =
+        "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Fx/fx_ok.prefab\r\n";
     const Case cases[] = {
         {"skeleton data in another bundle", dataElsewhere,
          "template ui_win_x names the skeleton data joylog, which bundle sources/product/ui/win does not hold"},
@@ -203,17 +205,20 @@ TEST_F(PackerTest, AssetCheckNamesTheTemplateTheAssetAndTheBundle)
         {"player without data",
          ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
                        R"({"type":"SkeletonPlayer","animationName":"animation"})"),
-         "has a skeleton player ui_win_x/b/fx that names no skeleton data"},
-        {"sprite the atlas lacks", ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_gone"})"),
+         "has a skeleton player ui_win_x/b/fx that plays the animation animation but names no skeleton data"},
+        {"sprite the atlas lacks",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_gone"})"),
          "names the sprite btn_gone of atlas atlas_ui, which that atlas does not hold"},
         {"atlas nowhere", ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_gone","spriteName":"btn_ok"})"),
          "names the atlas atlas_gone, which no shipped bundle holds"},
         {"atlas the mapping lacks", ShippedWindow("fx_ok,Sources/Product/Fx/fx_ok.prefab\r\n"),
          "names the atlas atlas_ui, which the asset mapping does not list"},
-        {"mapping split at bare LF", ShippedWindow("atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\nfx_ok,Sources/Product/Fx/fx_ok.prefab\n"),
+        {"mapping split at bare LF",
+         ShippedWindow("atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\nfx_ok,Sources/Product/Fx/fx_ok.prefab\n"),
          "names the effect fx_ok, which the asset mapping does not list"},
         {"effect mapped into a bundle that lacks it",
-         ShippedWindow("atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Atlas/fx_ok.prefab\r\n"),
+         ShippedWindow(
+             "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Atlas/fx_ok.prefab\r\n"),
          "names the effect fx_ok, which the asset mapping puts in Sources/Product/Atlas/fx_ok.prefab but bundle "
          "sources/product/atlas does not hold"},
         {"texture nowhere",
