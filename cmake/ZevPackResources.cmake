@@ -1,5 +1,5 @@
 # Runs the resource packer as part of the build, so tests and the program read real packs.
-#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>]
+#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>] [CHECK_ASSETS]
 #                      [SHIP <streaming folder> VERSION <install version>])
 # <target> is a custom target built by default; make the users of the packs depend on it.
 # OUTPUT belongs to the packer: it must lie in the build tree, and each run empties it first so
@@ -7,8 +7,9 @@
 # MANIFEST names the manifest pack's file (default "Linux", the platform folder).
 # SHIP also zips the packs into the shipped packs "<VERSION>-N.zip" with their "localFiles.txt", as
 # an install carries them in its streaming folder (emptied first, like OUTPUT).
+# CHECK_ASSETS fails the build when a template names an asset that the packs do not ship.
 function(zev_pack_resources target)
-    cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST;SHIP;VERSION" "" ${ARGN})
+    cmake_parse_arguments(ARG "CHECK_ASSETS" "SOURCE;OUTPUT;MANIFEST;SHIP;VERSION" "" ${ARGN})
     if(NOT ARG_SOURCE OR NOT ARG_OUTPUT)
         message(FATAL_ERROR "zev_pack_resources(${target}) needs SOURCE and OUTPUT")
     endif()
@@ -18,6 +19,10 @@ function(zev_pack_resources target)
     cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${ARG_OUTPUT}" NORMALIZE output_in_build)
     if(NOT output_in_build)
         message(FATAL_ERROR "zev_pack_resources(${target}): OUTPUT ${ARG_OUTPUT} is not inside ${CMAKE_BINARY_DIR}")
+    endif()
+    set(check)
+    if(ARG_CHECK_ASSETS)
+        set(check --check-assets)
     endif()
     set(ship_args)
     set(ship_clear)
@@ -33,7 +38,7 @@ function(zev_pack_resources target)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_OUTPUT}
         ${ship_clear}
-        COMMAND zev_packer ${ARG_SOURCE} ${ARG_OUTPUT} --manifest ${ARG_MANIFEST} ${ship_args}
+        COMMAND zev_packer ${ARG_SOURCE} ${ARG_OUTPUT} --manifest ${ARG_MANIFEST} ${check} ${ship_args}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS zev_packer ${inputs}
         COMMENT "Packing resources from ${ARG_SOURCE}"

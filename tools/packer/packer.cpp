@@ -1,5 +1,6 @@
 #include "packer.h"
 
+#include "asset_check.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
@@ -32,6 +33,7 @@ struct Bundle
     std::string name; // lower case
     std::vector<std::string> dependencies;
     ResourcePackWriter writer;
+    std::vector<SourceAsset> sources; // kept only for the asset check
 };
 
 Error SourceError(const fs::path& file, std::string message)
@@ -72,7 +74,7 @@ Result<std::string> BundleNameOf(const Json& root, const fs::path& folder, const
 }
 
 Result<void> AddAssetFrom(const Json& asset, size_t position, const fs::path& folder, const fs::path& packFile,
-                          ResourcePackWriter& writer)
+                          ResourcePackWriter& writer, std::vector<SourceAsset>* sources)
 {
     const std::string where = "asset " + std::to_string(position);
     if (!asset.is_object())
@@ -122,12 +124,14 @@ Result<void> AddAssetFrom(const Json& asset, size_t position, const fs::path& fo
         const std::string text = data->dump(-1, ' ', false, Json::error_handler_t::replace);
         payload.assign(text.begin(), text.end());
     }
+    if (sources)
+        sources->push_back({name, *kind, payload});
     if (auto added = writer.AddAsset(name, *kind, std::move(payload)); !added)
         return SourceError(packFile, added.error().message);
     return {};
 }
 
-Result<Bundle> ReadBundle(const fs::path& packFile, const fs::path& source)
+Result<Bundle> ReadBundle(const fs::path& packFile, const fs::path& source, bool keepSources)
 {
     auto bytes = ReadSource(packFile);
     if (!bytes)
@@ -162,7 +166,9 @@ Result<Bundle> ReadBundle(const fs::path& packFile, const fs::path& source)
         return SourceError(packFile, "\"assets\" is missing or not an array");
     for (size_t i = 0; i < assets->size(); ++i)
     {
-        if (auto added = AddAssetFrom((*assets)[i], i, folder, packFile, bundle.writer); !added)
+        if (auto added =
+                AddAssetFrom((*assets)[i], i, folder, packFile, bundle.writer, keepSources ? &bundle.sources : nullptr);
+            !added)
             return added.error();
     }
     return bundle;
@@ -199,7 +205,7 @@ Result<PackerReport> PackResources(const PackerOptions& options)
     std::vector<Bundle> bundles;
     for (const auto& packFile : *packFiles)
     {
-        auto bundle = ReadBundle(packFile, options.source);
+        auto bundle = ReadBundle(packFile, options.source, options.checkAssets);
         if (!bundle)
             return bundle.error();
         if (AsciiEqualsIgnoreCase(bundle->name, options.manifestName))
@@ -207,6 +213,21 @@ Result<PackerReport> PackResources(const PackerOptions& options)
         bundles.push_back(std::move(*bundle));
     }
     std::sort(bundles.begin(), bundles.end(), [](const Bundle& a, const Bundle& b) { return a.name < b.name; });
+
+    if (options.checkAssets)
+    {
+        std::vector<SourceBundle> sources;
+        for (auto& bundle : bundles)
+            sources.push_back({bundle.name, std::move(bundle.sources)});
+        const auto missing = FindMissingAssets(sources);
+        if (!missing.empty())
+        {
+            std::string message = std::to_string(missing.size()) + " asset(s) that templates name are not shipped:";
+            for (const std::string& line : missing)
+                message += "\n  " + line;
+            return MakeError(std::move(message));
+        }
+    }
 
     std::vector<ManifestBundle> listed;
     for (const auto& bundle : bundles)

@@ -14,6 +14,8 @@ struct PackerOptions
     std::filesystem::path output; ///< bundles land here under their lower-cased names
     /// The manifest pack's file name, kept exactly: the loader forms it from the platform folder.
     std::string manifestName = "Linux";
+    /// Also refuses sources whose templates name an asset the client would not find (asset_check.h).
+    bool checkAssets = false;
 };
 
 struct PackerReport

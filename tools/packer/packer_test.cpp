@@ -28,7 +28,7 @@ protected:
         fs::create_directories(root / "out");
     }
 
-    Result<PackerReport> Pack(const Files& files)
+    Result<PackerReport> Pack(const Files& files, bool checkAssets = false)
     {
         fs::remove_all(root / "src");
         for (const auto& [path, content] : files)
@@ -36,7 +36,7 @@ protected:
             fs::create_directories((root / "src" / path).parent_path());
             std::ofstream(root / "src" / path, std::ios::binary) << content;
         }
-        return PackResources({root / "src", root / "out", "Linux"});
+        return PackResources({root / "src", root / "out", "Linux", checkAssets});
     }
 
     std::shared_ptr<ResourcePack> OpenOut(const std::string& file)
@@ -138,6 +138,110 @@ TEST_F(PackerTest, RefusesBadSourcesBeforeWritingAnything)
         ASSERT_FALSE(report.ok());
         EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
         EXPECT_TRUE(fs::is_empty(root / "out"));
+    }
+}
+
+// A window bundle whose template names one asset of each kind that templates name, and the
+// bundles and mapping that hold them as the client finds them.
+Files ShippedWindow(
+    const std::string& mapping = "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\n"
+                                 "fx_ok,Sources/Product/Fx/fx_ok.prefab\r\n",
+    const std::string& sprite = R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+    const std::string& player = R"({"type":"SkeletonPlayer","skeletonDataName":"joylog","animationName":"animation"})",
+    const std::string& others = R"({"type":"UI3DFX","fxName":"fx_ok"},{"type":"ui.Texture","mainTexture":"bg"},
+                                                   {"type":"ui.Label","font":"uifont"})")
+{
+    return {
+        {"cfg/pack.json", R"({"bundle":"Sources/Product/GlobalConfig",
+            "assets":[{"name":"Sources/Product/GlobalConfig/asset_mapping.txt","kind":"text","file":"asset_mapping.txt"}]})"},
+        {"cfg/asset_mapping.txt", mapping},
+        {"atlas/pack.json", R"({"bundle":"Sources/Product/Atlas","assets":[
+            {"name":"Sources/Product/Atlas/atlas_ui.prefab","kind":"atlas","data":{"sprites":[{"name":"btn_ok","width":8,"height":8}]}},
+            {"name":"Sources/Product/Atlas/uifont.ttf","kind":"font","data":{}}]})"},
+        {"fx/pack.json", R"({"bundle":"Sources/Product/Fx","assets":[
+            {"name":"Sources/Product/Fx/fx_ok.prefab","kind":"template","data":{"name":"fx_ok"}}]})"},
+        {"win/pack.json", R"({"bundle":"Sources/Product/UI/Win","assets":[
+            {"name":"Sources/Product/UI/Win/ui_win_x.prefab","kind":"template","file":"ui_win_x.json"},
+            {"name":"Sources/Product/UI/Win/joylog.skel","kind":"skeletondata","data":{"animations":[{"name":"animation","duration":1}],"atlases":[]}},
+            {"name":"Sources/Product/UI/Win/bg.png","kind":"texture","data":{"width":4,"height":4}}]})"},
+        {"win/ui_win_x.json", R"({"name":"ui_win_x","children":[{"name":"a","components":[)" + sprite +
+                                  R"(]},{"name":"b","children":[{"name":"fx","components":[)" + player + "," + others +
+                                  "]}]}]}"},
+    };
+}
+
+TEST_F(PackerTest, AssetCheckPassesWhenEveryNamedAssetShips)
+{
+    const auto report = Pack(ShippedWindow(), true);
+    ASSERT_TRUE(report.ok()) << report.error().message;
+    EXPECT_EQ(report->written.size(), 5u);
+}
+
+TEST_F(PackerTest, AssetCheckNamesTheTemplateTheAssetAndTheBundle)
+{
+    struct Case
+    {
+        const char* label;
+        Files files;
+        const char* want;
+    };
+    Files dataElsewhere = ShippedWindow();
+    dataElsewhere["win/pack.json"] = R"({"bundle":"Sources/Product/UI/Win","assets":[
+        {"name":"Sources/Product/UI/Win/ui_win_x.prefab","kind":"template","file":"ui_win_x.json"},
+        {"name":"Sources/Product/UI/Win/bg.png","kind":"texture","data":{"width":4,"height":4}}]})";
+    dataElsewhere["fx/pack.json"] = R"({"bundle":"Sources/Product/Fx","assets":[
+        {"name":"Sources/Product/Fx/fx_ok.prefab","kind":"template","data":{"name":"fx_ok"}},
+        {"name":"Sources/Product/Fx/joylog.skel","kind":"skeletondata","data":{"animations":[{"name":"animation","duration":1}],"atlases":[]}}]})";
+    const std::string mapped =
+        "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Fx/fx_ok.prefab\r\n";
+    const Case cases[] = {
+        {"skeleton data in another bundle", dataElsewhere,
+         "template ui_win_x names the skeleton data joylog, which bundle sources/product/ui/win does not hold"},
+        {"animation the data lacks",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+                       R"({"type":"SkeletonPlayer","skeletonDataName":"joylog","animationName":"cheer"})"),
+         "template ui_win_x (bundle sources/product/ui/win) plays the animation cheer, which skeleton data joylog "
+         "does not hold"},
+        {"player without data",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+                       R"({"type":"SkeletonPlayer","animationName":"animation"})"),
+         "has a skeleton player ui_win_x/b/fx that plays the animation animation but names no skeleton data"},
+        {"sprite the atlas lacks",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_gone"})"),
+         "names the sprite btn_gone of atlas atlas_ui, which that atlas does not hold"},
+        {"atlas nowhere", ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_gone","spriteName":"btn_ok"})"),
+         "names the atlas atlas_gone, which no shipped bundle holds"},
+        {"atlas the mapping lacks", ShippedWindow("fx_ok,Sources/Product/Fx/fx_ok.prefab\r\n"),
+         "names the atlas atlas_ui, which the asset mapping does not list"},
+        {"mapping split at bare LF",
+         ShippedWindow("atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\nfx_ok,Sources/Product/Fx/fx_ok.prefab\n"),
+         "names the effect fx_ok, which the asset mapping does not list"},
+        {"effect mapped into a bundle that lacks it",
+         ShippedWindow(
+             "atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Atlas/fx_ok.prefab\r\n"),
+         "names the effect fx_ok, which the asset mapping puts in Sources/Product/Atlas/fx_ok.prefab but bundle "
+         "sources/product/atlas does not hold"},
+        {"texture nowhere",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+                       R"({"type":"SkeletonPlayer","skeletonDataName":"joylog"})",
+                       R"({"type":"UI3DFX","fxName":"fx_ok"},{"type":"ui.Texture","mainTexture":"bg_gone"})"),
+         "names the texture bg_gone, which no shipped bundle holds"},
+        {"font nowhere",
+         ShippedWindow(mapped, R"({"type":"ui.Sprite","atlas":"atlas_ui","spriteName":"btn_ok"})",
+                       R"({"type":"SkeletonPlayer","skeletonDataName":"joylog"})",
+                       R"({"type":"UI3DFX","fxName":"fx_ok"},{"type":"ui.Label","font":"fzfont"})"),
+         "names the font fzfont, which no shipped bundle holds"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(root / "out");
+        fs::create_directories(root / "out");
+        const auto report = Pack(c.files, true);
+        ASSERT_FALSE(report.ok());
+        EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
+        EXPECT_TRUE(fs::is_empty(root / "out"));
+        EXPECT_TRUE(Pack(c.files).ok()) << "without the check the same sources pack";
     }
 }
 

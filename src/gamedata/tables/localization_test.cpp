@@ -9,6 +9,7 @@
 #include "gamedata/tables/zev_localization_wrapper.h"
 #include "testing/scoped_data_root.h"
 
+#include <charconv>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -221,6 +222,29 @@ TEST_F(LocalizationTest, TheShippedLanguageFilesParse)
     }
     const auto zh = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/zh-hans.txt"));
     EXPECT_EQ(zh.at("ui_server_busy"), "服务器繁忙。\n请稍后再试。");
+}
+
+// The talent window reads a frame colour number from these texts for every level a talent can
+// reach: 0 before activation up to the development server's highest level, 5.
+TEST_F(LocalizationTest, TheShippedLanguagesGiveEveryTalentLevelAFrameColour)
+{
+    for (const char* language : {"en", "zh-hans"})
+    {
+        SCOPED_TRACE(language);
+        const auto bytes = Fs::ReadAllBytes(std::string("res/lang/") + language + ".txt");
+        ASSERT_TRUE(bytes);
+        const auto dict = Localization::ParseLanguage(*bytes);
+        for (int level = 0; level <= 5; ++level)
+        {
+            const std::string key = "wuJiangTS_framColor" + std::to_string(level);
+            const auto found = dict.find(key);
+            ASSERT_NE(found, dict.end()) << key;
+            int colour = 0;
+            const std::string& text = found->second;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), colour);
+            EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << key << " = " << text;
+        }
+    }
 }
 
 TEST_F(LocalizationTest, LocalStrFallsBackToTheLocalizationTableWithBase64)

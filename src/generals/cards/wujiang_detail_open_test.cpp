@@ -1,4 +1,5 @@
 #include "engine/anim/skeleton_player.h"
+#include "engine/assets/asset.h"
 #include "engine/ui/panel.h"
 #include "generals/cards/destiny_up_grade_pro.h"
 #include "generals/cards/destinyunlock_zev_ui_manager.h"
@@ -32,7 +33,8 @@ protected:
         manager->LoadAssetMapping(
             "ui_win_wujiangdetail,Sources/Product/UI/WuJiangDetail/ui_win_wujiangdetail.prefab\r\n"
             "ui_item_wujiangdetailwujiang,Sources/Product/UI/WuJiangDetail/ui_item_wujiangdetailwujiang.prefab\r\n"
-            "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n");
+            "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n"
+            "ui_background_jc,Sources/Product/UI/WuJiangDetail/ui_background_jc.png\r\n");
         UIController::checkWindowHook = [](const zev::Text& name) { return name; };
         CityHooks::fxPlay = [this](Component& fx) { playedFx.push_back(&fx); };
     }
@@ -111,6 +113,21 @@ TEST_F(DetailOpenTest, ThePackedWindowCarriesTheWidgetsOfItsShows)
     ASSERT_TRUE(w->swornResult);
     EXPECT_NE(w->swornResult->GetComponentInChildren<ui::Label>(true), nullptr);
     EXPECT_NE(w->swornResult->GetComponentInChildren<ui::TextureWidget>(true), nullptr);
+}
+
+// The window's pictures ship with it: the background loads by name from the packs, and the kill
+// success player's skeleton data is learned from the window's bundle.
+TEST_F(DetailOpenTest, TheBackgroundAndTheKillSuccessSkeletonComeFromThePacks)
+{
+    Generals(1, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->background);
+    EXPECT_TRUE(Settle());
+    EXPECT_EQ(w->background->textureName(), "ui_background_jc");
+    const auto data = SkeletonPlayer::FindData("fx_ui_wujiangkill_success");
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data->FindAnimation("animation"), nullptr);
 }
 
 TEST_F(DetailOpenTest, ThePackedWindowCarriesTheBattleSpiritPageTheDestinyListAndThePageHolder)

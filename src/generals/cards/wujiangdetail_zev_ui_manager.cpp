@@ -42,6 +42,7 @@
 #include "ui/controls/finger_move.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/items/texture_loader.h"
 #include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
@@ -197,8 +198,13 @@ void Window::ZevDoShowUI()
         Play(leftFX);
         Play(rightFX);
     }
+    // The picture comes from the packs by name, as a texture widget's reload brings it.
     if (ui::TextureWidget* texture = background.Get())
-        texture->SetTextureName("ui_background_jc");
+    {
+        GameObject& object = texture->gameObject();
+        auto* loader = object.GetComponent<TextureLoader>();
+        (loader ? *loader : object.AddComponent<TextureLoader>()).reload(Text("ui_background_jc"), nullptr);
+    }
 }
 
 void Window::ZevDoEnable()

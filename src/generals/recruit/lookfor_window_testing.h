@@ -56,7 +56,8 @@ protected:
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         mapping += "ui_win_lookfor,Sources/Product/UI/Windows/ui_win_lookfor.prefab\r\n"
-                   "ui_win_showwujiang,Sources/Product/UI/Popups/ui_win_showwujiang.prefab\r\n";
+                   "ui_win_showwujiang,Sources/Product/UI/Popups/ui_win_showwujiang.prefab\r\n"
+                   "ui_background_xf,Sources/Product/UI/Windows/ui_background_xf.png\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {

@@ -27,6 +27,7 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/items/texture_loader.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
@@ -155,8 +156,13 @@ void lookforZevUIManager::ZevdoUnhide()
 void lookforZevUIManager::ZevDoShowUI()
 {
     BaseZevUIManager::ZevDoShowUI();
+    // The picture comes from the packs by name, as a texture widget's reload brings it.
     if (ui::TextureWidget* texture = background.Get())
-        texture->SetTextureName("ui_background_xf");
+    {
+        GameObject& object = texture->gameObject();
+        auto* loader = object.GetComponent<TextureLoader>();
+        (loader ? *loader : object.AddComponent<TextureLoader>()).reload(Text("ui_background_xf"), nullptr);
+    }
 }
 
 void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)

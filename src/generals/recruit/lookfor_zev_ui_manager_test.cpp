@@ -1,5 +1,6 @@
 #include "city/frame/zev_top_window_content.h"
 #include "engine/base/log.h"
+#include "engine/ui/sprite.h"
 #include "generals/recruit/lookfor_window_testing.h"
 
 #include <functional>
@@ -35,6 +36,14 @@ struct GateCase
     std::string alert;
     std::string reports;
 };
+
+TEST_F(LookForWindowTest, TheBackgroundPictureLoadsByNameFromThePacks)
+{
+    lookforZevUIManager* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->background);
+    EXPECT_EQ(window->background->textureName(), "ui_background_xf");
+}
 
 TEST_F(LookForWindowTest, EachDrawChecksItsPriceReportsTheSpendAndSendsTheDraw)
 {
