@@ -52,7 +52,8 @@ inline constexpr ListedFault ListedFaults[] = {
     {"TextureWidget: no texture \"ui_background_jc\"", TourRoad, "fixed by the shipped assets"},
     {"TextureWidget: no texture \"ui_background_xf\"", TourRoad, "fixed by the shipped assets"},
     {"names the skeleton data fx_ui_wujiangkill_success", TourRoad, "fixed by the shipped assets"},
-    {"SkeletonPlayer fx: not initialised", TourRoad, "fixed by the shipped assets (the skeleton data it plays)"},
+    // The "fx" effect under "route" of ui_win_ConquerLookFor names no skeleton data, and the window plays it.
+    {"SkeletonPlayer fx: not initialised", TourRoad, "fixed by the shipped assets"},
     {"wuJiangTS_framColor0 is not a frame colour", TourRoad, "fixed by the shipped assets"},
     // ---- end of the block ----
 };
