@@ -27,7 +27,8 @@ struct ListedFault
     const char* reason; ///< content that cannot ship here, or why the program is right to warn
 };
 
-// The one list. An entry that its roads no longer show is stale and fails the tests that run them.
+// The one list. An entry that its roads no longer show is stale and fails the tests that run them. Emptied, it keeps
+// one entry {"", 0, ""}, which names nothing.
 inline constexpr ListedFault ListedFaults[] = {
     // The development server's "WuJiangDetailAddAttribute" reply leaves out its four required records, so the
     // general's attribute sum warns of each.

@@ -520,13 +520,13 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
         {"warning: Template 'ui_win_a': reference '@x/y' finds no object", true, false},
         {"error: no table named by dirtyWords", true, false},
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
+        {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, false},
         {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
         // Every warning counts, whatever it is about, and so do the program's own.
         {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", true, false},
         {"warning: ScriptValueHooks: the value to call is no script function", true, false},
         {"zev: warning: no configuration bundle: pack x: No such file", true, false},
         {"zev: error: the level names no general", true, false},
-        {"warning: WuJiangDetailBreakdown: no prestige; it adds nothing", true, true},
         {"zev: session: step 1: waited 3 frames", false, false},
         {"zev: toast: Reach level 20 to unlock", false, false},
         {"zev: session: step 4: tapped \"a/warning: b\"", false, false},
@@ -537,8 +537,14 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
         EXPECT_EQ(testing::IsFaultLine(c.line), c.fault);
         EXPECT_EQ(testing::IsListed(c.line, testing::TourRoad), c.listed);
     }
-    // A line listed for one road is a fault on another.
-    EXPECT_FALSE(testing::IsListed("warning: WuJiangDetailBreakdown: no prestige; it adds nothing", testing::MainRoad));
+    // A listed line passes on the roads of its entry only.
+    for (const testing::ListedFault& listed : testing::ListedFaults)
+    {
+        const std::string line = "warning: " + std::string(listed.fragment) + " (as logged)";
+        SCOPED_TRACE(line);
+        for (const testing::FaultRoad road : {testing::TourRoad, testing::MainRoad, testing::SimulateRoad})
+            EXPECT_EQ(testing::IsListed(line, road), *listed.fragment && (listed.roads & road) != 0);
+    }
 }
 
 TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
