@@ -4,6 +4,7 @@
 #include "app/composition.h"
 #include "app/failure_text.h"
 #include "app/log_lines.h"
+#include "app/popup_lines.h"
 #include "app/request_log.h"
 #include "app/session_script.h"
 #include "app/start_login.h"
@@ -590,6 +591,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         return {1, std::nullopt};
     }
     const LogLines logLines(err);
+    const PopupLines popupLines(out);
     std::fprintf(out, "zev: data folder %s\n", EscapedText(*dataFolder).c_str());
     if (session && session->server && !arguments.server.empty())
     {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/fault_lines_testing.h"
 #include "app/failure_text.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
@@ -112,6 +113,14 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     // so stopping did not wait for any of them.
     EXPECT_EQ(connections.cutAtStop, 0u);
     EXPECT_EQ(connections.open, 0u);
+}
+
+TEST_F(AppRunTest, TheMainRoadShowsNoWarningThatIsNotListed)
+{
+    const CapturedRun run = RunWith(AppArguments{});
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::MainRoad), "");
+    EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::MainRoad), "");
 }
 
 /// The hooks that zev leaves empty at the main city, each beside the feature (window, mode) that will fill it.

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
 #include "core/settings.h"
@@ -489,53 +490,20 @@ TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
     }
 }
 
-/// Output lines that tell of a fault (an error, a missing template child, table or asset, an empty hook), each
-/// allowed while the content or binding it waits for is not shipped; the line must hold the fragment.
-struct KnownFault
+TEST_F(SessionRunTest, AToastThatATapShowsIsPrintedAsItsOwnLineBeforeTheTapsLine)
 {
-    const char* fragment;
-    const char* waitsFor;
-};
-
-// Each entry names what takes it off: the work that ships the content or binds the hook.
-constexpr KnownFault KnownFaults[] = {
-    {"", ""}, // none yet
-};
-
-// Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".
-constexpr KnownFault KnownEmptyHooks[] = {
-    {"", ""}, // none yet
-};
-
-/// Whether the line tells of a fault the tour must not show: an error, or a warning of a missing template child,
-/// table or asset, or an empty hook.
-bool IsFaultLine(std::string_view line)
-{
-    if (line.starts_with("error: "))
-        return true;
-    if (line.find("empty hook ") != std::string_view::npos)
-        return true;
-    if (!line.starts_with("warning: "))
-        return false;
-    for (const char* missing : {"Template '", "no table", "Asset", "没有找到", "no sprite", "no model for", "no clip"})
-        if (line.find(missing) != std::string_view::npos)
-            return true;
-    return false;
-}
-
-bool IsKnown(std::string_view line)
-{
-    const auto holds = [line](const KnownFault& known)
-    { return *known.fragment && line.find(known.fragment) != std::string_view::npos; };
-    if (const auto at = line.find("empty hook "); at != std::string_view::npos)
-    {
-        // "empty hook Registry.name": only that name, so that a listed hook does not let another pass.
-        std::string_view rest = line.substr(at + std::string_view("empty hook ").size());
-        rest = rest.substr(0, rest.find_first_of(" :;,()\"'"));
-        return std::any_of(std::begin(KnownEmptyHooks), std::end(KnownEmptyHooks),
-                           [rest](const KnownFault& known) { return *known.fragment && rest == known.fragment; });
-    }
-    return std::any_of(std::begin(KnownFaults), std::end(KnownFaults), holds);
+    // Sending an empty bug report is refused with a toast, and nothing else shows why the tap did nothing.
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/panel/nickname"}, {"expect": "ui_win_mainplayerinfo", "within": 150},
+        {"tap": "ui_win_mainplayerinfo/panel/Anchor/content/BugBtn"}, {"expect": "ui_win_updatebug", "within": 150},
+        {"tap": "ui_win_updatebug/window/Send"}]})"));
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::size_t toast = run.out.find("\nzev: toast: bug_hint\n");
+    ASSERT_NE(toast, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("zev: toast: "), toast + 1) << "no toast before it" << run.out;
+    EXPECT_EQ(run.out.find("zev: session: step 5: tapped \"ui_win_updatebug/window/Send\""),
+              toast + std::string("\nzev: toast: bug_hint\n").size())
+        << run.out;
 }
 
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
@@ -544,7 +512,7 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     {
         const char* line;
         bool fault;
-        bool known;
+        bool listed;
     };
     const Case cases[] = {
         {"error: UIController: the window template ui_win_pve is missing", true, false},
@@ -554,14 +522,28 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
         {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
         {"warning: Sprite: no sprite \"book_szbf_b\" in atlas \"\"", true, false},
         {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
-        {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", false, false},
+        // Every warning counts, whatever it is about, and so do the program's own.
+        {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", true, false},
+        {"warning: ScriptValueHooks: the value to call is no script function", true, false},
+        {"zev: warning: no configuration bundle: pack x: No such file", true, false},
+        {"zev: error: the level names no general", true, false},
         {"zev: session: step 1: waited 3 frames", false, false},
+        {"zev: toast: Reach level 20 to unlock", false, false},
+        {"zev: session: step 4: tapped \"a/warning: b\"", false, false},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(IsFaultLine(c.line), c.fault);
-        EXPECT_EQ(IsKnown(c.line), c.known);
+        EXPECT_EQ(testing::IsFaultLine(c.line), c.fault);
+        EXPECT_EQ(testing::IsListed(c.line, testing::TourRoad), c.listed);
+    }
+    // A listed line passes on the roads of its entry only.
+    for (const testing::ListedFault& listed : testing::ListedFaults)
+    {
+        const std::string line = "warning: " + std::string(listed.fragment) + " (as logged)";
+        SCOPED_TRACE(line);
+        for (const testing::FaultRoad road : {testing::TourRoad, testing::MainRoad, testing::SimulateRoad})
+            EXPECT_EQ(testing::IsListed(line, road), *listed.fragment && (listed.roads & road) != 0);
     }
 }
 
@@ -598,24 +580,9 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
     EXPECT_NE(run.out.find("zev: session: " + std::to_string(script->steps.size()) + " steps played\n"),
               std::string::npos)
         << run.out;
-    std::vector<std::string> unknown;
-    std::istringstream lines(run.out + run.err);
-    for (std::string line; std::getline(lines, line);)
-        if (IsFaultLine(line) && !IsKnown(line))
-            unknown.push_back(line);
-    EXPECT_TRUE(unknown.empty()) << [&]
-    {
-        std::string shown;
-        for (const auto& line : unknown)
-            shown += line + "\n";
-        return shown;
-    }();
+    EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
-    std::string stale;
-    for (const KnownFault& known : KnownFaults)
-        if (run.out.find(known.fragment) == std::string::npos && run.err.find(known.fragment) == std::string::npos)
-            stale += std::string(known.fragment) + "\n";
-    EXPECT_TRUE(stale.empty()) << stale;
+    EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
 }
 } // namespace
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/fault_lines_testing.h"
 #include "app/shipped_packs_testing.h"
 #include "app/simulate.h"
 #include "core/settings.h"
@@ -213,6 +214,7 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
         }
     }
     std::map<std::string, std::string> levelOfDigest;
+    std::string printed; // by every level, for the list's stale entries
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
@@ -220,6 +222,8 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
         arguments.inputs = c.inputs;
         const Run first = Simulate(arguments);
         ASSERT_EQ(first.exit, 0) << first.err;
+        EXPECT_EQ(testing::UnlistedFaults(first.out + first.err, testing::SimulateRoad), "");
+        printed += first.out + first.err;
         EXPECT_TRUE(first.out.starts_with("{\"finished\":true,\"gameOver\":\"" + c.gameOver + "\",")) << first.out;
         if (c.gameOver == "Win" || c.gameOver == "Lose")
         {
@@ -239,6 +243,7 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
         const auto [known, fresh] = levelOfDigest.emplace(digest, c.file);
         EXPECT_TRUE(fresh) << "the same battle as " << known->second;
     }
+    EXPECT_EQ(testing::StaleFaults(printed, testing::SimulateRoad), "");
 }
 
 TEST_F(SimulateTest, ALevelNamingAnUnknownGeneralStopsWithTheFileAndTheUnit)

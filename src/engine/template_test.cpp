@@ -1,8 +1,11 @@
 #include "engine/async_operation.h"
+#include "engine/base/handle.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/template.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 #include "testing/template_builder.h"
@@ -259,6 +262,33 @@ TEST(SceneTest, LoadingASceneReplacesAllButTheKeptRoots)
     LogCapture log;
     engine.scenes().LoadScene("Nowhere");
     EXPECT_TRUE(log.Contains(LogType::Error, "Scene 'Nowhere' is not registered"));
+}
+
+TEST(SceneTest, AChildIsKeptWithAKeptRootAndRefusedUnderAnother)
+{
+    Engine engine;
+    World& world = engine.world();
+    engine.scenes().Register("Game", nullptr);
+    GameObject& kept = world.CreateObject("kept");
+    world.KeepAcrossScenes(kept);
+    GameObject& under = world.CreateObject("under");
+    under.transform().SetParent(&kept.transform(), false);
+    GameObject& loose = world.CreateObject("loose");
+    GameObject& child = world.CreateObject("child");
+    child.transform().SetParent(&loose.transform(), false);
+    const Handle<GameObject> keptChild(under);
+    const Handle<GameObject> looseChild(child);
+
+    LogCapture log;
+    world.KeepAcrossScenes(under); // as a singleton on a child marks its own object
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    world.KeepAcrossScenes(child);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Only root objects are kept across scenes; 'child' has a parent"));
+
+    engine.scenes().LoadScene("Game");
+    engine.Step(0.1f);
+    EXPECT_TRUE(keptChild);
+    EXPECT_FALSE(looseChild);
 }
 
 TEST(SceneTest, AnAsyncLoadCompletesOneFrameLater)

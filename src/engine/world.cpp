@@ -692,7 +692,9 @@ void World::KeepAcrossScenes(GameObject& object)
 {
     if (object.transform().parent())
     {
-        LogWarning("Only root objects are kept across scenes; '" + object.name + "' has a parent");
+        // A child goes and stays with its root: under a kept root it is kept already.
+        if (!object.transform().root().gameObject().keepAcrossScenes())
+            LogWarning("Only root objects are kept across scenes; '" + object.name + "' has a parent");
         return;
     }
     object.keep = true;

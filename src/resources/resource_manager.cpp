@@ -11,6 +11,7 @@
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -148,7 +149,10 @@ Version ResourceManager::installVersion()
 Routine ResourceManager::LoadLocalConf(std::function<void()> onFinished)
 {
     auto path = ResourceSettings::GetBundlePath(LocalConfigBundle);
-    if (path)
+    std::error_code ec;
+    if (path && !std::filesystem::exists(*path, ec))
+        LogInfo("no configuration bundle at " + path->string() + "; the settings come from the resources");
+    else if (path)
     {
         auto open = OpenPackAsync(*path);
         co_await open;

@@ -3,12 +3,14 @@
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "resources/resource_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/resources_testing.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -88,8 +90,24 @@ TEST_F(ResourceManagerTest, TheBootReadFillsTheDictionaryAndSettings)
 
 TEST_F(ResourceManagerTest, WithoutTheConfigurationBundleTheBootReadStillFinishes)
 {
+    LogCapture log;
     ASSERT_TRUE(LoadLocalConf());
     EXPECT_FALSE(resources->configDict());
+    // An install without the bundle is an ordinary one: the settings come from elsewhere.
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(ResourceManagerTest, ADamagedConfigurationBundleIsWarnedOfAndTheBootReadStillFinishes)
+{
+    const auto file = BundleFilePath(Paths::Persistent(), std::string(ResourceManager::LocalConfigBundle));
+    ASSERT_TRUE(file.ok());
+    std::filesystem::create_directories(file->parent_path());
+    ASSERT_TRUE(Fs::WriteAllText(*file, "not a pack").ok());
+    LogCapture log;
+    ASSERT_TRUE(LoadLocalConf());
+    EXPECT_FALSE(resources->configDict());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "configuration bundle")) << log.Entries().size();
 }
 
 TEST_F(ResourceManagerTest, AClearedDictionaryIsReadAgainFromTheCachedText)

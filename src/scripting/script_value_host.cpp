@@ -28,6 +28,9 @@ int TypeOf(const Variant& value)
 
 void CallFunction(const Variant& function, const VariantList& args)
 {
+    // A script leaves out a callback it does not want (nil): nothing to call, and nothing wrong.
+    if (function.IsNull())
+        return;
     if (TypeOf(function) != LUA_TFUNCTION)
     {
         LogWarning("ScriptValueHooks: the value to call is no script function");

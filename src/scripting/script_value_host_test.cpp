@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/world.h"
 #include "scripting/lua_objects.h"
 #include "scripting/scripting_testing.h"
@@ -50,6 +51,18 @@ TEST_F(ScriptValueHostTest, AWindowCallsAScriptFunctionWithItsLists)
     // Calling what is no function does nothing.
     ScriptValueHooks::Call(Returned("return {}"), {});
     EXPECT_EQ(Eval("return got"), "b/2");
+}
+
+TEST_F(ScriptValueHostTest, ALeftOutCallbackCallsNothingQuietlyAndAValueThatIsNoFunctionIsWarnedOf)
+{
+    Host();
+    LogCapture log;
+    // A script that wants no callback leaves it out or passes nil.
+    ScriptValueHooks::Call(Variant(), {});
+    ScriptValueHooks::Call(Returned("return nil"), {});
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    ScriptValueHooks::Call(Returned("return {}"), {});
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the value to call is no script function"));
 }
 
 TEST_F(ScriptValueHostTest, AWindowReadsATablesFieldsAsScriptValues)

@@ -13,6 +13,7 @@
 #include "gamedata/tables/localization.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
+#include "ui/popups/popup_watch.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -37,6 +38,16 @@ void Run(const ZevAlertView::Action& action)
 {
     if (action)
         action();
+}
+
+/// "title: content", or the one of them that is there.
+void TellShown(const Text& title, const Text& content)
+{
+    std::string line = title.str();
+    if (!line.empty() && !content.IsNullOrEmpty())
+        line += ": ";
+    line += content.str();
+    PopupWatch::Tell(PopupWatch::Kind::Alert, line);
 }
 } // namespace
 
@@ -187,6 +198,7 @@ void ZevAlertView::ZevShowAlertView(const Text& titleText, const Text& content, 
 {
     showWindow = true;
     statics.Arm();
+    TellShown(titleText, content);
     DoShow(is3DFX);
     OnCloseZevClickMethod = std::move(_OnCloseClickMethod);
     SetText(title, titleText);
@@ -245,6 +257,7 @@ void ZevAlertView::ZevShowBuyCountAlertView(const Text& titleText, const Text& c
 {
     showBuyCount = true;
     statics.Arm();
+    TellShown(titleText, content + Text(" (costs " + std::to_string(cost) + ")"));
     OnCloseZevClickMethod = {};
     DoShow(is3DFX);
     SetText(title, titleText);
@@ -261,6 +274,7 @@ void ZevAlertView::ZevShowBuyCountAlertView(const Text& titleText, const Text& c
 
 void ZevAlertView::ShowQuit(Action OnSure)
 {
+    PopupWatch::Tell(PopupWatch::Kind::Alert, "the quit question");
     DoShow(false);
     SetActive(quitWindow, true);
     const bool open = showWindow || showBuyCount;

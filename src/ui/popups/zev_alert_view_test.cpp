@@ -6,8 +6,14 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "resources/item_display_testing.h"
+#include "ui/popups/popup_watch.h"
 #include "ui/popups/zev_alert_view.h"
+#include "ui/popups/zev_float_view.h"
 #include "ui/ui_event.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zev
 {
@@ -46,6 +52,25 @@ protected:
 
     ZevAlertView* alert = nullptr;
 };
+
+TEST_F(ZevAlertViewTest, EveryAlertShownAndEveryToastIsToldToTheWatchOnce)
+{
+    GameObject& toastObject = engine.CreateObject("floatView");
+    ZevFloatView& toast = toastObject.AddComponent<ZevFloatView>();
+    std::vector<std::string> told;
+    PopupWatch::shown = [&told](PopupWatch::Kind kind, std::string_view text)
+    { told.push_back((kind == PopupWatch::Kind::Toast ? "toast " : "alert ") + std::string(text)); };
+    alert->ZevShowAlertView(Text("Title"), Text("Not enough gold"), Text("No"), {}, Text("Yes"), {});
+    alert->ZevShowWarning(Text(""), Text("Reach level 20"), Text("OK"), {});
+    alert->ZevShowBuyCountAlertView(Text("Buy"), Text("Buy 10 stamina?"), 50, Text("No"), {}, Text("Yes"), {});
+    alert->ShowQuit({});
+    toast.ZevShow(Text("Full"));
+    PopupWatch::shown = nullptr;
+    toast.ZevShow(Text("nobody watches")); // an empty watch tells nobody
+    EXPECT_EQ(told, (std::vector<std::string>{"alert Title: Not enough gold", "alert Reach level 20",
+                                              "alert Buy: Buy 10 stamina? (costs 50)", "alert the quit question",
+                                              "toast Full"}));
+}
 
 TEST_F(ZevAlertViewTest, ButtonsAreLaidOutByTheSidesInUse)
 {

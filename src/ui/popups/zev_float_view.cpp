@@ -11,6 +11,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "ui/popups/popup_watch.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
@@ -38,6 +39,7 @@ void ZevFloatView::AfterAwake()
 void ZevFloatView::ZevShow(const Text& hint, float move, float wait)
 {
     StopRoutine(RoutineName);
+    PopupWatch::Tell(PopupWatch::Kind::Toast, hint.view());
     moveTime = move;
     waitTime = wait;
     UIController* controller = UIController::instance();

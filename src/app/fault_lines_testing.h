@@ -1,0 +1,111 @@
+#pragma once
+
+// The program tests' one rule for what a run prints: every warning or error line is a fault unless the list below
+// names it with its reason (the tour, the main road, the simulated levels).
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace zev::testing
+{
+/// The runs a listed line may show in.
+enum FaultRoad : unsigned
+{
+    TourRoad = 1u << 0,     ///< zev --session res/sessions/tour.json
+    MainRoad = 1u << 1,     ///< zev to the main city
+    SimulateRoad = 1u << 2, ///< zev simulate, over every shipped level
+};
+
+/// A warning or error a run may show: the line holds the fragment ("empty hook Registry.name" names only that hook).
+struct ListedFault
+{
+    const char* fragment;
+    unsigned roads;
+    const char* reason; ///< content that cannot ship here, or why the program is right to warn
+};
+
+// The one list. An entry that its roads no longer show is stale and fails the tests that run them. Emptied, it keeps
+// one entry {"", 0, ""}, which names nothing.
+inline constexpr ListedFault ListedFaults[] = {
+    // The development server's "WuJiangDetailAddAttribute" reply leaves out its four required records, so the
+    // general's attribute sum warns of each.
+    {"WuJiangDetailBreakdown: no conquest team bonus; it adds nothing", TourRoad,
+     "the development server's reply lacks zlzyAttribute"},
+    {"WuJiangDetailBreakdown: no country bonus; it adds nothing", TourRoad,
+     "the development server's reply lacks yybgAddAtrributte"},
+    {"WuJiangDetailBreakdown: no prestige; it adds nothing", TourRoad,
+     "the development server's reply lacks prestigeInfo"},
+    {"WuJiangDetailBreakdown: no strategist passives; it adds nothing", TourRoad,
+     "the development server's reply lacks wiseSkillPassiveAdd"},
+
+    // The prologue (spec5) fights with sixteen stand-in models of its own: the sample material table has no row for
+    // them and they have no chest node. Content still to be made for the sample world.
+    {"ModelWrapper: no material row for mod_", SimulateRoad,
+     "the prologue's stand-in models have no row in the sample material table"},
+    {"has no node ending in Spine1; the shadow follows its root", SimulateRoad,
+     "the prologue's stand-in models have no chest node for the shadow"},
+
+    // ---- Taken off by work merged beside this list: drop this block once both are in. ----
+    {"skill page: no skill row for wujiang_guanyu", TourRoad, "fixed by the skill naming"},
+    {"TextureWidget: no texture \"ui_background_jc\"", TourRoad, "fixed by the shipped assets"},
+    {"TextureWidget: no texture \"ui_background_xf\"", TourRoad, "fixed by the shipped assets"},
+    {"names the skeleton data fx_ui_wujiangkill_success", TourRoad, "fixed by the shipped assets"},
+    // The "fx" effect under "route" of ui_win_ConquerLookFor names no skeleton data, and the window plays it.
+    {"SkeletonPlayer fx: not initialised", TourRoad, "fixed by the shipped assets"},
+    {"wuJiangTS_framColor0 is not a frame colour", TourRoad, "fixed by the shipped assets"},
+    // ---- end of the block ----
+};
+
+/// Whether the line tells of a fault: a warning or an error, the engine's or the program's own.
+inline bool IsFaultLine(std::string_view line)
+{
+    for (const std::string_view start : {"warning:", "error:", "zev: warning:", "zev: error:"})
+        if (line.starts_with(start))
+            return true;
+    return line.find("empty hook ") != std::string_view::npos;
+}
+
+/// Whether an entry for the road names the line.
+inline bool IsListed(std::string_view line, FaultRoad road)
+{
+    const auto names = [line](const ListedFault& listed)
+    {
+        const std::string_view fragment = listed.fragment;
+        constexpr std::string_view hook = "empty hook ";
+        if (const auto at = line.find(hook); at != std::string_view::npos)
+        {
+            // Only that hook's own name, so that a listed hook does not let another pass.
+            std::string_view name = line.substr(at + hook.size());
+            name = name.substr(0, name.find_first_of(" :;,()\"'"));
+            return fragment.starts_with(hook) && fragment.substr(hook.size()) == name;
+        }
+        return !fragment.empty() && line.find(fragment) != std::string_view::npos;
+    };
+    return std::any_of(std::begin(ListedFaults), std::end(ListedFaults),
+                       [&](const ListedFault& listed) { return (listed.roads & road) != 0 && names(listed); });
+}
+
+/// The fault lines of the output that no entry for the road names, one a line; empty when there are none.
+inline std::string UnlistedFaults(const std::string& output, FaultRoad road)
+{
+    std::string unlisted;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (IsFaultLine(line) && !IsListed(line, road))
+            unlisted += line + "\n";
+    return unlisted;
+}
+
+/// The entries for the road that the output (every run of that road together) no longer shows, one a line.
+inline std::string StaleFaults(const std::string& output, FaultRoad road)
+{
+    std::string stale;
+    for (const ListedFault& listed : ListedFaults)
+        if ((listed.roads & road) != 0 && output.find(listed.fragment) == std::string::npos)
+            stale += std::string(listed.fragment) + " (" + listed.reason + ")\n";
+    return stale;
+}
+} // namespace zev::testing
