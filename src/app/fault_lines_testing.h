@@ -30,17 +30,6 @@ struct ListedFault
 // The one list. An entry that its roads no longer show is stale and fails the tests that run them. Emptied, it keeps
 // one entry {"", 0, ""}, which names nothing.
 inline constexpr ListedFault ListedFaults[] = {
-    // The development server's "WuJiangDetailAddAttribute" reply leaves out its four required records, so the
-    // general's attribute sum warns of each.
-    {"WuJiangDetailBreakdown: no conquest team bonus; it adds nothing", TourRoad,
-     "the development server's reply lacks zlzyAttribute"},
-    {"WuJiangDetailBreakdown: no country bonus; it adds nothing", TourRoad,
-     "the development server's reply lacks yybgAddAtrributte"},
-    {"WuJiangDetailBreakdown: no prestige; it adds nothing", TourRoad,
-     "the development server's reply lacks prestigeInfo"},
-    {"WuJiangDetailBreakdown: no strategist passives; it adds nothing", TourRoad,
-     "the development server's reply lacks wiseSkillPassiveAdd"},
-
     // The prologue (spec5) fights with sixteen stand-in models of its own: the sample material table has no row for
     // them and they have no chest node. Content still to be made for the sample world.
     {"ModelWrapper: no material row for mod_", SimulateRoad,
@@ -48,14 +37,8 @@ inline constexpr ListedFault ListedFaults[] = {
     {"has no node ending in Spine1; the shadow follows its root", SimulateRoad,
      "the prologue's stand-in models have no chest node for the shadow"},
 
-    // ---- Taken off by work merged beside this list: drop this block once both are in. ----
+    // ---- Taken off by work merged beside this list: drop this block once it is in. ----
     {"skill page: no skill row for wujiang_guanyu", TourRoad, "fixed by the skill naming"},
-    {"TextureWidget: no texture \"ui_background_jc\"", TourRoad, "fixed by the shipped assets"},
-    {"TextureWidget: no texture \"ui_background_xf\"", TourRoad, "fixed by the shipped assets"},
-    {"names the skeleton data fx_ui_wujiangkill_success", TourRoad, "fixed by the shipped assets"},
-    // The "fx" effect under "route" of ui_win_ConquerLookFor names no skeleton data, and the window plays it.
-    {"SkeletonPlayer fx: not initialised", TourRoad, "fixed by the shipped assets"},
-    {"wuJiangTS_framColor0 is not a frame colour", TourRoad, "fixed by the shipped assets"},
     // ---- end of the block ----
 };
 

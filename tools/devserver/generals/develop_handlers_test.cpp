@@ -342,6 +342,17 @@ TEST_F(DevelopHandlersTest, TheChangedFormationIsStoredAndTheMainDataCarriesIt)
     EXPECT_EQ(Ask<ZevFormation>("ChangeFormation", req).wuJiangs.Count(), 3u); // the stored one stayed
 }
 
+// The attribute sum reads five required records: a role without such bonuses gets them at zero, not left out.
+TEST_F(DevelopHandlersTest, TheDetailAttributeSumCarriesEveryRequiredRecord)
+{
+    const auto reply = Ask<WuJiangDetailAddAttribute>("WuJiangDetailAddAttribute", WuJiangDetailAddAttribute{});
+    EXPECT_TRUE(reply.zlzyAttribute);
+    EXPECT_TRUE(reply.yybgAddAtrributte);
+    EXPECT_TRUE(reply.prestigeInfo);
+    EXPECT_TRUE(reply.wiseSkillPassiveAdd);
+    EXPECT_TRUE(reply.swornTeamAddValue);
+}
+
 TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsKind)
 {
     // The rest of these screens' requests have handlers of their own, tested beside them.

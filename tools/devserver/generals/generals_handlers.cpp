@@ -279,7 +279,18 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
     table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
-    Fixed<WuJiangDetailAddAttribute>(table, "WuJiangDetailAddAttribute");
+    table.Register("WuJiangDetailAddAttribute",
+                   [](RequestContext&)
+                   {
+                       // Its five records are required: a role with no such bonus has them at zero.
+                       WuJiangDetailAddAttribute reply;
+                       reply.zlzyAttribute = MakeRef<ZevZlzyAttribute>();
+                       reply.yybgAddAtrributte = MakeRef<YybgAddAtrributte>();
+                       reply.prestigeInfo = MakeRef<PrestigeInfo>();
+                       reply.wiseSkillPassiveAdd = MakeRef<WiseSkillPassiveAdd>();
+                       reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
+                       return HandlerReply::Message(reply);
+                   });
     Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
     Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
     Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
