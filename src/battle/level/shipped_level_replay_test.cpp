@@ -6,6 +6,7 @@
 #include "battle/level/shipped_content_testing.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/dub_manager.h"
+#include "battle/units/soldier.h"
 #include "core/util/utils.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,8 @@ protected:
         int32_t frames = 0;
         std::string result;
         std::string digest;
+        std::shared_ptr<BattleEndInfo> end;
+        std::map<std::string, std::string> mainSkillRan; ///< player unit seen running its main skill: that skill
     };
 
     /// The whole battle of a shipped level file through the headless runner.
@@ -58,12 +63,19 @@ protected:
         BattleTrace trace;
         BattleSimulation simulation;
         simulation.inputs = std::move(inputs);
+        simulation.onFightFrame = [this, &played](int32_t)
+        {
+            for (const Handle<Soldier>& h : level->player)
+                if (const Soldier* s = h.Get(); s && s->IsMainSkillRunning())
+                    played.mainSkillRan.emplace(s->gameObject().name, s->MainSkillName().str());
+        };
         const BattleSimulation::Outcome outcome = simulation.Run(engine, info);
         played.finished = outcome.finished;
         played.lines = trace.Lines();
         played.frames = outcome.frames;
         played.result = outcome.end ? BattleEndJson(*outcome.end) : "none";
         played.digest = trace.Digest();
+        played.end = outcome.end;
         return played;
     }
 
@@ -145,6 +157,35 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
         const auto [known, fresh] = levelOfDigest.emplace(first.digest, name);
         EXPECT_TRUE(fresh) << "the same battle as " << known->second;
     }
+}
+
+// A main skill's hits go to the total of its slot, and the total is the blows' and the skills' damage together. One
+// release may strike nobody (it was cut short, or its targets fell while it was prepared), so each general that
+// released a skill needs damage from it over all the levels.
+TEST_F(ShippedLevelReplayTest, EveryGeneralThatReleasesASkillRecordsItsDamage)
+{
+    const std::vector<BattleInput> autoRelease = {{0, BattleInput::Action::AutoOn, {}}};
+    std::map<std::string, int64_t> skillDamageOf; // of every general's released skill, over all levels
+    for (const std::string& name : ShippedLevels())
+    {
+        if (name == "spec5") // the prologue's script plays its fight without hits
+            continue;
+        SCOPED_TRACE(name);
+        const Played played = Play(name, autoRelease);
+        ASSERT_TRUE(played.finished);
+        ASSERT_TRUE(played.end);
+        for (const PlayerInfoOnBattleEnd& p : played.end->playerInfo)
+        {
+            SCOPED_TRACE(p.name);
+            const int64_t skill = std::accumulate(p.skillTotalDams.begin(), p.skillTotalDams.end(), int64_t{0});
+            EXPECT_EQ(p.totalDam, p.normalDam + skill);
+            if (const auto ran = played.mainSkillRan.find(p.name); ran != played.mainSkillRan.end())
+                skillDamageOf[p.name + " " + ran->second] += skill;
+        }
+    }
+    EXPECT_FALSE(skillDamageOf.empty());
+    for (const auto& [generalAndSkill, damage] : skillDamageOf)
+        EXPECT_GT(damage, 0) << generalAndSkill;
 }
 
 TEST_F(ShippedLevelReplayTest, TheProloguesUnitsBindTheClipsOfTheirJobs)

@@ -7,6 +7,7 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
+#include "engine/platform/fs.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
@@ -18,6 +19,8 @@
 #include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,19 @@ namespace zev::devserver
 namespace
 {
 namespace G = GrowthRules;
+
+/// The row keys of the shipped "skill" table, the skills the client's pages can show.
+std::set<std::string> ShippedSkillKeys()
+{
+    std::set<std::string> keys;
+    std::istringstream lines(Fs::ReadAllText("res/tables/skill.csv").value_or(""));
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line))
+        if (!line.empty())
+            keys.insert(line.substr(0, line.find(',')));
+    return keys;
+}
 
 class GrowthHandlersTest : public HandlerFixture
 {
@@ -322,6 +338,37 @@ TEST_F(GrowthHandlersTest, AwakeningTakesSoulsAndEverySlotBeforeTheNextLevel)
     ASSERT_EQ(raised.wuJiangDetails.Count(), 1u);
     EXPECT_EQ(raised.wuJiangDetails[0]->factionSkill->currentLevel, 1);
     EXPECT_EQ(Ask<WuJiangTalentLevelUpResp>("levelUpFactionSkill", talent).status, 3); // no silver left for level 2
+}
+TEST_F(GrowthHandlersTest, EverySkillAndTalentOfTheMainDataNamesARowOfTheShippedSkillTable)
+{
+    RegisterMainDataHandlers(table);
+    PlayerState start;
+    start.nickName = "liubei";
+    for (const char* general : {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun", "wujiang_liubei"})
+        start.generals.push_back({general, 10, 1, 0, 1, 3000});
+    PlayerStore players(*database);
+    ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
+
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    const std::set<std::string> shipped = ShippedSkillKeys();
+    ASSERT_EQ(main.wuJiangDetails.Count(), start.generals.size());
+    for (const Ref<ZevWuJiang>& detail : main.wuJiangDetails)
+    {
+        SCOPED_TRACE(detail->name.str());
+        const std::string stem = detail->name.str().substr(std::string_view("wujiang_").size());
+        const Ref<ZevSkill> skills[] = {detail->activeSkill, detail->autoSkill1, detail->autoSkill2};
+        for (std::size_t slot = 0; slot < std::size(skills); ++slot)
+        {
+            ASSERT_TRUE(skills[slot] && skills[slot]->detail);
+            const std::string row = skills[slot]->detail->resName.str();
+            EXPECT_EQ(row, stem + std::to_string(slot));
+            EXPECT_TRUE(shipped.contains(row)) << row;
+        }
+        ASSERT_TRUE(detail->factionSkill);
+        const std::string talent = detail->factionSkill->factionSkillName.str();
+        EXPECT_EQ(talent, stem + "_talent");
+        EXPECT_TRUE(shipped.contains(talent)) << talent;
+    }
 }
 } // namespace
 } // namespace zev::devserver

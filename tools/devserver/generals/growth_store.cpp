@@ -16,6 +16,8 @@
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace zev::devserver
 {
@@ -275,6 +277,14 @@ void FillAwakening(const Growth& g, const Ref<ZevWuJiang>& w)
         }
 }
 
+/// A general's skills are its item name less the "wujiang_" prefix, with the slot or "_talent" after it: the
+/// client's "skill" table is keyed so.
+std::string SkillStem(const std::string& general)
+{
+    constexpr std::string_view Prefix = "wujiang_";
+    return general.starts_with(Prefix) ? general.substr(Prefix.size()) : general;
+}
+
 void FillSkills(const Growth& g, const Ref<ZevWuJiang>& w)
 {
     const Ref<ZevSkill>* skills[] = {&w->activeSkill, &w->autoSkill1, &w->autoSkill2};
@@ -287,7 +297,7 @@ void FillSkills(const Growth& g, const Ref<ZevWuJiang>& w)
         ZevSkill& skill = **skills[i];
         skill.type = type;
         skill.owner = Text(g.general->name);
-        skill.name = Text(g.general->name + std::to_string(i));
+        skill.name = Text(SkillStem(g.general->name) + std::to_string(i));
         skill.detail->resName = skill.name;
         skill.detail->level = static_cast<int32_t>(g.Get(key + "level", 1));
         skill.detail->breakLevel = static_cast<int32_t>(g.Get(key + "break"));
@@ -299,7 +309,7 @@ void FillSkills(const Growth& g, const Ref<ZevWuJiang>& w)
 void FillTalent(const Growth& g, const Ref<ZevWuJiang>& w)
 {
     FactionSkillInfo& talent = *w->factionSkill;
-    talent.factionSkillName = Text(g.general->name + "_talent");
+    talent.factionSkillName = Text(SkillStem(g.general->name) + "_talent");
     talent.currentLevel = static_cast<int32_t>(g.Get("talent.level"));
     talent.isMaxLevel = talent.currentLevel >= G::TalentMaxLevel;
     talent.lvUpConsumeYinBi = G::TalentSilver * (talent.currentLevel + 1);
