@@ -31,6 +31,10 @@ std::string_view CommandLineUsage()
 void UseSampleGame(DevServerOptions& options)
 {
     options.starterGenerals = SampleStarterGenerals();
+    // Enough for every paid step of the sample's roads (the dearest, a legion's founding, costs 200 gold; an escort
+    // search 1000 silver), many times over.
+    options.newRole.gold = 20000;
+    options.newRole.silver = 2000000;
     options.carnival = SampleCarnival();
     options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
 }
@@ -41,7 +45,8 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     options.port = line.port;
     options.dataFolder = line.data;
     options.switches.submitTag = line.reviewTag;
-    options.newRole = {line.newRoleLevel, line.stagesPassed};
+    options.newRole.level = line.newRoleLevel;
+    options.newRole.stagesPassed = line.stagesPassed;
 }
 
 namespace
