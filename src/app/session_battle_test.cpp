@@ -101,5 +101,25 @@ TEST_F(SessionBattleTest, TheBattleStepSendsTheStageWithTheMainFormationInPositi
     // The sample team takes no boss along: an empty one, sent.
     EXPECT_EQ(sent->bossID, std::optional<std::string>(""));
 }
+
+TEST_F(SessionBattleTest, ABattleStepOnAStageTheMapKeepsLockedFailsAtTheMapNamingTheStage)
+{
+    const auto script = scripts.path() / "locked.json";
+    ASSERT_TRUE(Fs::WriteAllText(script, R"({"steps": [{"battle": {"daguan": 3, "xiaoguan": 10}, "within": 900}]})"));
+    AppArguments arguments;
+    arguments.session = script;
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int exitCode = RunProgram(arguments, out, err).exitCode;
+    const std::string shown = testing::ReadAll(out);
+    const std::string failed = testing::ReadAll(err);
+    EXPECT_EQ(exitCode, 1) << shown;
+    EXPECT_NE(
+        failed.find("zev: session: step 1 ({\"battle\":{\"daguan\":3,\"xiaoguan\":10},\"within\":900}) failed: the "
+                    "chapter map did not show the detail of stage 3-10 (current window \"ui_win_pve\")"),
+        std::string::npos)
+        << failed;
+    EXPECT_EQ(shown.find("\"PVEBattle\""), std::string::npos) << shown;
+}
 } // namespace
 } // namespace zev
