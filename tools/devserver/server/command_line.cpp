@@ -24,15 +24,16 @@ std::string_view CommandLineUsage()
            "              default 0). A session script's \"server\" section names both: res/sessions/tour.json\n"
            "              plays against --new-role-level 40 --stages-passed 5\n"
            "  -h, --help  this text\n"
-           "A new player starts with the sample team, as zev's in-process server gives it; the carnival runs and\n"
-           "the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
+           "A new player starts with the sample team, and a role named with 20000 gold and 2000000 silver, as\n"
+           "zev's in-process server gives them; the carnival runs and the tomorrow gift is due a day on. Runs\n"
+           "until SIGINT or SIGTERM.\n";
 }
 
 void UseSampleGame(DevServerOptions& options)
 {
     options.starterGenerals = SampleStarterGenerals();
-    // Enough for every paid step of the sample's roads (the dearest, a legion's founding, costs 200 gold; an escort
-    // search 1000 silver), many times over.
+    // Many times what the paid steps of the sample's roads take (an escort search 1000 silver, a legion's founding
+    // 200 gold); the help says both.
     options.newRole.gold = 20000;
     options.newRole.silver = 2000000;
     options.carnival = SampleCarnival();
