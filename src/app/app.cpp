@@ -502,7 +502,11 @@ int RunClient(const std::string& serverUrl, const AppArguments& arguments, const
     const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
     if (!entered)
         return 1;
-    if (*entered == "ui_win_nickname" && UIController::instance())
+    // A new role meets the prologue first, when the server asks for it; the naming window follows it.
+    const bool prologue = *entered == "ui_win_prologue" && UIController::instance();
+    if (prologue && !SkipPrologueToNamingWindow(engine, 3 * maxFrames, out, err))
+        return 1;
+    if ((prologue || *entered == "ui_win_nickname") && UIController::instance())
     {
         // A name of twelve narrow characters at most, should every proposed one be taken.
         if (!NameRoleThroughNamingWindow(engine, requests, "zev" + RandomHex(), 3 * maxFrames, out, err))
@@ -616,7 +620,10 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         }
         devserver::UseSampleGame(*options); // as zev_devserver plays it: a new player starts with a team
         if (session && session->server)
-            options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
+        {
+            options->newRole.level = session->server->newRoleLevel;
+            options->newRole.stagesPassed = session->server->stagesPassed;
+        }
         server = std::make_unique<devserver::DevServer>(std::move(*options));
         auto port = server->Start();
         if (!port)

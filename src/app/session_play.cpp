@@ -22,7 +22,6 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "protocol/messages/battle.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_controller.h"
@@ -44,6 +43,13 @@ constexpr int32_t SettleFramesAfterTap = 2;
 constexpr int32_t SessionFinger = 0;
 // The window that starts a stage's battle.
 constexpr const char* LauncherWindow = "ui_win_BattleTemp";
+// A battle step takes the campaign's own road: the chapter map opened on the stage shows the stage's detail, whose
+// challenge button starts the fight; the map builds the start request from the cached main formation.
+constexpr const char* ChapterMapWindow = "ui_win_pve";
+constexpr const char* StageDetailWindow = "ui_win_pvexiaoguandetail";
+constexpr const char* ChallengeButton = "ui_win_pvexiaoguandetail/Window/btns/TiaoZhan";
+// The windows a battle step closes over the stage's detail at most (popups the map opens by itself).
+constexpr int32_t MostWindowsOverDetail = 4;
 
 std::string StepName(std::size_t index, const std::string& text)
 {
@@ -479,17 +485,41 @@ private:
         bus->Subscribe(MsgDef::Notify_BattleEnd,
                        MsgAction::Bind(owner, &result,
                                        [&result](const Variant& info) { result = info.AsShared<BattleEndInfo>(); }));
-        auto stage = MakeRef<ZevStartPVEPB>();
-        stage->daguanID = step.daguan;
-        stage->xiaoguanID = step.xiaoguan;
-        const std::string from = CurrentWindow();
-        current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text(LauncherWindow),
-                               UIManager::Pars{Variant::Shared(stage), Variant(true)}, false, {});
-        const auto opened = [&from] { return CurrentWindow() != from && Settled(); };
-        StepUntil(engine, opened, maxFrames);
-        if (CurrentWindow() == from)
-            return MakeError("the battle launcher \"ui_win_BattleTemp\" did not open (current window \"" +
-                             EscapedText(from) + "\")");
+        const std::string stage = std::to_string(step.daguan) + "-" + std::to_string(step.xiaoguan);
+        current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text(ChapterMapWindow),
+                               UIManager::Pars{Variant(step.daguan), Variant(step.xiaoguan)}, false, {});
+        const auto detailOpen = [this] { return OpenWindow(engine, StageDetailWindow) && Settled(); };
+        StepUntil(engine, detailOpen, maxFrames);
+        // The map opens its chapter reward window over the detail when one is due: a player closes what covers
+        // the stage before the challenge.
+        StepUntil(
+            engine, [] { return false; }, SettleFramesAfterTap);
+        StepUntil(engine, Settled, maxFrames);
+        std::string closedOver;
+        for (int32_t i = 0;
+             i < MostWindowsOverDetail && OpenWindow(engine, StageDetailWindow) && CurrentWindow() != StageDetailWindow;
+             ++i)
+        {
+            const std::string over = CurrentWindow();
+            if (auto closed = Close(over); !closed)
+                return closed;
+            closedOver += (closedOver.empty() ? "" : ", ") + ("\"" + EscapedText(over) + "\"");
+        }
+        if (CurrentWindow() != StageDetailWindow)
+            return MakeError("the chapter map did not show the detail of stage " + stage + " (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        if (auto tapped = Tap(ChallengeButton); !tapped)
+            return tapped;
+        const auto launched = []
+        {
+            const std::string window = CurrentWindow();
+            return window != StageDetailWindow && window != ChapterMapWindow && Settled();
+        };
+        StepUntil(engine, launched, maxFrames);
+        if (!launched())
+            return MakeError("the challenge of stage " + stage + " did not open the battle launcher \"" +
+                             std::string(LauncherWindow) + "\" (current window \"" + EscapedText(CurrentWindow()) +
+                             "\")");
         // A won stage tells its closing story first: the step skips it as a player taps "skip".
         int32_t storiesSkipped = 0;
         const auto ended = [&]
@@ -503,14 +533,13 @@ private:
         };
         const int32_t frames = StepUntil(engine, ended, within);
         if (!result)
-            return MakeError("the battle of stage " + std::to_string(step.daguan) + "-" +
-                             std::to_string(step.xiaoguan) + " did not end within " + std::to_string(within) +
+            return MakeError("the battle of stage " + stage + " did not end within " + std::to_string(within) +
                              " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
         if (!ended())
-            return MakeError("the battle of stage " + std::to_string(step.daguan) + "-" +
-                             std::to_string(step.xiaoguan) + " ended but no end window opened (current window \"" +
+            return MakeError("the battle of stage " + stage + " ended but no end window opened (current window \"" +
                              EscapedText(CurrentWindow()) + "\")");
-        return "battle of stage " + std::to_string(step.daguan) + "-" + std::to_string(step.xiaoguan) + " " +
+        return "battle of stage " + stage +
+               (closedOver.empty() ? "" : " (closed over its detail: " + closedOver + ")") + " " +
                (result->isWin ? "won" : "lost") + " with " + std::to_string(result->alivePlayerCnt) + " of " +
                std::to_string(result->playerInfo.size()) + " generals standing after " + std::to_string(frames) +
                " frames" + (storiesSkipped > 0 ? ", its story skipped" : "") + "; end window \"" +

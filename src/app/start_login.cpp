@@ -21,6 +21,8 @@
 #include "ui/ui_controller.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace zev
 {
@@ -106,10 +108,16 @@ private:
 
 startZevUIManager* ShownStartWindow(Engine& engine)
 {
-    if (GameObject* shown = engine.world().Find("ui_win_start"))
-        if (auto* window = shown->GetComponent<startZevUIManager>())
-            return window;
+    // By name, not as the current window: the server's notice opens over the start window, and in review mode
+    // the start window goes by the first window's name.
     const UIController* windows = UIController::instance();
+    std::vector<std::string> names{"ui_win_start"};
+    if (windows && !windows->MainWindow.IsNullOrEmpty() && windows->MainWindow.view() != "ui_win_start")
+        names.push_back(windows->MainWindow.str());
+    for (const std::string& name : names)
+        if (GameObject* shown = engine.world().Find(name); shown && !shown->IsPendingDestroy())
+            if (auto* window = shown->GetComponent<startZevUIManager>())
+                return window;
     UIManager* current = windows ? windows->uiManager.Get() : nullptr;
     return current && !current->gameObject().IsPendingDestroy() ? dynamic_cast<startZevUIManager*>(current) : nullptr;
 }

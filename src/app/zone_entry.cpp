@@ -8,6 +8,7 @@
 #include "app/start_login.h"
 #include "app/stepping.h"
 #include "boot/start/nickname_zev_ui_manager.h"
+#include "boot/start/prologue_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
 #include "city/main/main_city_summary.h"
@@ -173,6 +174,35 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     std::fprintf(out, "zev: entered zone %s (%s) on the zone server %s; next window \"%s\"\n", zone.c_str(),
                  name.c_str(), http ? EscapedText(http->serverURL.str()).c_str() : "?", EscapedText(next()).c_str());
     return next();
+}
+
+bool SkipPrologueToNamingWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err)
+{
+    const auto prologue = [&engine]() -> prologueZevUIManager*
+    {
+        GameObject* shown = engine.world().Find("ui_win_prologue");
+        return shown && !shown->IsPendingDestroy() ? shown->GetComponent<prologueZevUIManager>() : nullptr;
+    };
+    StepUntil(engine, Settled, maxFrames);
+    prologueZevUIManager* window = prologue();
+    if (!window)
+    {
+        std::fprintf(err, "zev: the prologue window is not open (current window \"%s\")\n",
+                     EscapedText(CurrentWindow()).c_str());
+        return false;
+    }
+    std::fprintf(out, "zev: prologue: shown; skipping it\n");
+    window->Invoke(Variant(Handle<GameObject>()), Text("OnSkipBtnZevClick"));
+    const auto naming = [&engine] { return NamingWindow(engine) && CurrentWindow() == "ui_win_nickname" && Settled(); };
+    StepUntil(engine, naming, maxFrames);
+    if (!naming())
+    {
+        std::fprintf(err, "zev: the prologue did not lead to the naming window (current window \"%s\")\n",
+                     EscapedText(CurrentWindow()).c_str());
+        return false;
+    }
+    std::fprintf(out, "zev: prologue: skipped; naming window \"ui_win_nickname\"\n");
+    return true;
 }
 
 std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLog& requests,

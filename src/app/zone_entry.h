@@ -18,6 +18,11 @@ class RequestLog;
 [[nodiscard]] std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLog& requests,
                                                                      int maxFrames, std::FILE* out, std::FILE* err);
 
+/// Passes the open prologue as a player who skips it: once the prologue window has come to rest, presses its skip
+/// button and waits for the naming window it leads to; prints both. False, with the reason on `err`, when the naming
+/// window does not open within maxFrames. Main thread.
+[[nodiscard]] bool SkipPrologueToNamingWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err);
+
 /// Names the new role in the open naming window: takes the name it proposes (another random one while the server
 /// says a name is taken, a last one made of `fallback`), confirms it and waits for the home window; prints the
 /// name and the window. Only the naming's own answer refuses a name: a side request that fails meanwhile (the

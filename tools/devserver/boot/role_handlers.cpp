@@ -73,6 +73,8 @@ Result<void> GiveNewRoleStart(RequestContext& context)
     if (!player->known && context.starterGenerals)
         player->generals = *context.starterGenerals;
     player->level = context.newRole->level;
+    player->gold = context.newRole->gold;
+    player->silver = context.newRole->silver;
     if (auto saved = players.Save(accountId, zone, *player); !saved)
         return saved;
     return SetCampaignStagesPassed(context.database, accountId, zone, context.newRole->stagesPassed);

@@ -1,9 +1,13 @@
 #include "devserver/boot/role_handlers.h"
 #include "devserver/boot/zone_handlers.h"
 #include "devserver/city/main_data_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
+#include "devserver/server/command_line.h"
+#include "devserver/server/dev_server.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
+#include "devserver/shop/store_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -11,6 +15,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/shop.h"
 #include "protocol/messages/zone.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +180,25 @@ TEST_F(RoleHandlersTest, ARoleMadeOnAServerThatStartsRolesDevelopedIsStoredAtTha
     zone.zone = Text("2");
     ASSERT_FALSE(Send("doChooseZone", zone).IsError());
     EXPECT_EQ(sync().resp->playerInfo->Level, 1);
+}
+
+TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTake)
+{
+    DevServerOptions sample;
+    UseSampleGame(sample);
+    starters = sample.starterGenerals;
+    newRole = sample.newRole;
+    RegisterStoreHandlers(table);
+    ASSERT_FALSE(Name("Mengde").IsError());
+    const auto start = PlayerStore(*database).Load(*session.accountId, "1");
+    ASSERT_TRUE(start);
+    EXPECT_GE(start->silver, escort::SearchMoney); // the escort search
+    // A paid step through its own handler: stamina bought with gold.
+    BuyPowerResp bought;
+    ASSERT_TRUE(ParseInto(bought, Send("BuyPower", BuyReq{}).message));
+    ASSERT_TRUE(bought.resp);
+    EXPECT_TRUE(bought.resp->success);
+    EXPECT_LT(PlayerStore(*database).Load(*session.accountId, "1")->gold, start->gold);
 }
 
 TEST_F(RoleHandlersTest, ANewRoleStartOutOfRangeIsNamed)

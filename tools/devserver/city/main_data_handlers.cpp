@@ -170,6 +170,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     player->todaySpendGold = TodaySpendGold(state);
     ext->resp->playerInfo = player;
     ext->resp->formation = MakeRef<ZevFormation>();
+    ext->resp->formation->bossID = Text(""); // none: written empty, as every formation the server sends
     for (const auto& g : state.generals)
     {
         auto general = MakeRef<WuJiangBase>();

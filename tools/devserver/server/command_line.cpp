@@ -24,13 +24,18 @@ std::string_view CommandLineUsage()
            "              default 0). A session script's \"server\" section names both: res/sessions/tour.json\n"
            "              plays against --new-role-level 40 --stages-passed 5\n"
            "  -h, --help  this text\n"
-           "A new player starts with the sample team, as zev's in-process server gives it; the carnival runs and\n"
-           "the tomorrow gift is due a day on. Runs until SIGINT or SIGTERM.\n";
+           "A new player starts with the sample team, and a role named with 20000 gold and 2000000 silver, as\n"
+           "zev's in-process server gives them; the carnival runs and the tomorrow gift is due a day on. Runs\n"
+           "until SIGINT or SIGTERM.\n";
 }
 
 void UseSampleGame(DevServerOptions& options)
 {
     options.starterGenerals = SampleStarterGenerals();
+    // Many times what the paid steps of the sample's roads take (an escort search 1000 silver, a legion's founding
+    // 200 gold); the help says both.
+    options.newRole.gold = 20000;
+    options.newRole.silver = 2000000;
     options.carnival = SampleCarnival();
     options.tomorrowGift.delayMs = 24LL * 3600 * 1000;
 }
@@ -41,7 +46,8 @@ void ApplyCommandLine(const CommandLine& line, DevServerOptions& options)
     options.port = line.port;
     options.dataFolder = line.data;
     options.switches.submitTag = line.reviewTag;
-    options.newRole = {line.newRoleLevel, line.stagesPassed};
+    options.newRole.level = line.newRoleLevel;
+    options.newRole.stagesPassed = line.stagesPassed;
 }
 
 namespace

@@ -212,6 +212,9 @@ Result<void> NewRoleStart::Check() const
     if (stagesPassed < 0 || stagesPassed > MaxStagesPassed)
         return MakeError("a new role's stages passed are 0 to " + std::to_string(MaxStagesPassed) + ", not " +
                          std::to_string(stagesPassed));
+    if (gold < 0 || silver < 0)
+        return MakeError("a new role's gold and silver are not negative, not " + std::to_string(gold) + " and " +
+                         std::to_string(silver));
     return {};
 }
 } // namespace zev::devserver

@@ -65,8 +65,11 @@ struct NewRoleStart
 
     int32_t level = 1;
     int32_t stagesPassed = 0;
+    /// The purse the role starts with, so that the paid steps of the roads it is to try can be paid.
+    int32_t gold = 0;
+    int64_t silver = 0;
 
-    [[nodiscard]] bool IsFresh() const { return level <= 1 && stagesPassed <= 0; }
+    [[nodiscard]] bool IsFresh() const { return level <= 1 && stagesPassed <= 0 && gold <= 0 && silver <= 0; }
     /// An error naming the value out of range.
     [[nodiscard]] Result<void> Check() const;
 };

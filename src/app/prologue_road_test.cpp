@@ -1,0 +1,60 @@
+#include "app/app.h"
+#include "app/app_arguments.h"
+#include "app/captured_output_testing.h"
+#include "app/shipped_packs_testing.h"
+#include "core/settings.h"
+#include "devserver/city/main_data_sample.h"
+#include "devserver/server/dev_server.h"
+#include "engine/platform/paths.h"
+#include "testing/scoped_data_root.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+class PrologueRoadTest : public testing::ShippedPacksTest
+{
+protected:
+    ScopedDataRoot dataRoot{"zev-prologue-road"};
+};
+
+TEST_F(PrologueRoadTest, ANewRoleMeetsThePrologueThenTheNamingWindowBeforeTheMainData)
+{
+    auto roots = Paths::Roots();
+    roots.packaged = "res";
+    Paths::SetRoots(roots);
+    Settings::Reload();
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    options->starterGenerals = devserver::SampleStarterGenerals();
+    options->switches.hasPrologue = true;
+    devserver::DevServer server(std::move(*options));
+    ASSERT_TRUE(server.Start());
+    AppArguments arguments;
+    arguments.server = server.Url();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int exitCode = RunProgram(arguments, out, err).exitCode;
+    const std::string shown = testing::ReadAll(out);
+    const std::string failed = testing::ReadAll(err);
+    EXPECT_EQ(exitCode, 0) << failed;
+    // In this order: the zone login opens the prologue, the prologue leads to the naming window, the named role's
+    // main city asks for the main data.
+    std::size_t at = 0;
+    for (const char* line :
+         {"prologue on", "next window \"ui_win_prologue\"", "zev: prologue: skipped; naming window",
+          "zev: naming window: confirming the name", "zev: role \"", "zev: main city: panel: ", "zev: main data: "})
+    {
+        SCOPED_TRACE(line);
+        const std::size_t found = shown.find(line, at);
+        ASSERT_NE(found, std::string::npos) << shown << failed;
+        at = found;
+    }
+    EXPECT_EQ(shown.find("the road stops before"), std::string::npos) << shown;
+}
+} // namespace
+} // namespace zev
