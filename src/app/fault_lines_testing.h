@@ -30,13 +30,6 @@ struct ListedFault
 // The one list. An entry that its roads no longer show is stale and fails the tests that run them. Emptied, it keeps
 // one entry {"", 0, ""}, which names nothing.
 inline constexpr ListedFault ListedFaults[] = {
-    // The prologue (spec5) fights with sixteen stand-in models of its own: the sample material table has no row for
-    // them and they have no chest node. Content still to be made for the sample world.
-    {"ModelWrapper: no material row for mod_", SimulateRoad,
-     "the prologue's stand-in models have no row in the sample material table"},
-    {"has no node ending in Spine1; the shadow follows its root", SimulateRoad,
-     "the prologue's stand-in models have no chest node for the shadow"},
-
     // ---- Taken off by work merged beside this list: drop this block once it is in. ----
     {"skill page: no skill row for wujiang_guanyu", TourRoad, "fixed by the skill naming"},
     // ---- end of the block ----

@@ -498,11 +498,12 @@ TEST_F(SessionRunTest, AToastThatATapShowsIsPrintedAsItsOwnLineBeforeTheTapsLine
         {"tap": "ui_win_mainplayerinfo/panel/Anchor/content/BugBtn"}, {"expect": "ui_win_updatebug", "within": 150},
         {"tap": "ui_win_updatebug/window/Send"}]})"));
     ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-    const std::size_t toast = run.out.find("\nzev: toast: bug_hint\n");
+    // The toast shows the hint's text of the sample language, not its key "bug_hint".
+    const std::string line = "\nzev: toast: Write both a subject and a message first.\n";
+    const std::size_t toast = run.out.find(line);
     ASSERT_NE(toast, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("zev: toast: "), toast + 1) << "no toast before it" << run.out;
-    EXPECT_EQ(run.out.find("zev: session: step 5: tapped \"ui_win_updatebug/window/Send\""),
-              toast + std::string("\nzev: toast: bug_hint\n").size())
+    EXPECT_EQ(run.out.find("zev: session: step 5: tapped \"ui_win_updatebug/window/Send\""), toast + line.size())
         << run.out;
 }
 
