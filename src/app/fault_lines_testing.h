@@ -30,9 +30,7 @@ struct ListedFault
 // The one list. An entry that its roads no longer show is stale and fails the tests that run them. Emptied, it keeps
 // one entry {"", 0, ""}, which names nothing.
 inline constexpr ListedFault ListedFaults[] = {
-    // ---- Taken off by work merged beside this list: drop this block once it is in. ----
-    {"skill page: no skill row for wujiang_guanyu", TourRoad, "fixed by the skill naming"},
-    // ---- end of the block ----
+    {"", 0, ""},
 };
 
 /// Whether the line tells of a fault: a warning or an error, the engine's or the program's own.
