@@ -296,6 +296,19 @@ TEST_F(TowerWindowTest, AChargeShowsItsRewardsAndAFailedOneChangesNothing)
     EXPECT_EQ(item->count->text(), "x3");
     tower->OnSureZevClick(Variant());
     EXPECT_FALSE(Shown(tower->rewardPanel));
+
+    // A later sweep shows the panel again and replays the animation from its start.
+    started.clear();
+    tower->OnFightZevClick(Variant());
+    ASSERT_NE(server->Open("TongTianSaoDang"), nullptr);
+    auto sweep = MakeRef<ZevTongTianSaoDangResp>();
+    sweep->success = true;
+    sweep->info = reply->info;
+    sweep->rewardItems.Add(reward);
+    server->Reply<ZevTongTianSaoDangResp>("TongTianSaoDang", sweep);
+    Settle();
+    ASSERT_TRUE(Shown(tower->rewardPanel));
+    EXPECT_EQ(started, std::vector<std::string>{"animation"});
 }
 
 TEST_F(TowerWindowTest, TheResetReloadsTheWindowWhateverItsAnswer)
