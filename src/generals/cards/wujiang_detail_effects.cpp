@@ -24,6 +24,7 @@
 #include "resources/object_cache.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/items/texture_loader.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/widget_setters.h"
@@ -193,7 +194,11 @@ Routine Window::ShowAni(Handle<Window> self)
     if (sex == 0 || sex == 1)
     {
         if (ui::TextureWidget* widget = FirstUnder<ui::TextureWidget>(self->swornResult).Get())
-            widget->SetTextureName(texture);
+        {
+            GameObject& object = widget->gameObject();
+            auto* loader = object.GetComponent<TextureLoader>();
+            (loader ? *loader : object.AddComponent<TextureLoader>()).reload(Text(texture), nullptr);
+        }
         if (UI3DFX* effect = self->anifx.Get())
             effect->setFxName(fxName);
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();

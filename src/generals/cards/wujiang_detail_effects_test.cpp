@@ -29,7 +29,9 @@ protected:
         DetailTest::SetUp();
         // The test windows and the weapon-up effect.
         std::string mapping =
-            "fx_weapon_tongyong_jinjie,Sources/Product/UI/WuJiangDetail/fx_weapon_tongyong_jinjie.prefab\r\n";
+            "fx_weapon_tongyong_jinjie,Sources/Product/UI/WuJiangDetail/fx_weapon_tongyong_jinjie.prefab\r\n"
+            "ui_background_jh,Sources/Product/UI/WuJiangDetail/ui_background_jh.png\r\n"
+            "ui_background_tyjy,Sources/Product/UI/WuJiangDetail/ui_background_tyjy.png\r\n";
         for (const char* name : {"home", "a", "b"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
@@ -143,12 +145,6 @@ TEST_F(DetailEffectsTest, TheWeaponUpPlaysOnTheHandsOfItsHandTypeAndEndsAfterAll
 TEST_F(DetailEffectsTest, TheSwornResultTypesItsTextThenOpensTheSwornWindow)
 {
     Player().nickName = Text("Liu");
-    for (const char* name : {"ui_background_jh", "ui_background_tyjy"})
-    {
-        auto texture = std::make_shared<Texture>();
-        texture->name = name;
-        ui::UiSystem::For(engine).AddTexture(texture);
-    }
     GameObject& texture = Child(*window->swornResult, "swornBackground");
     auto& background = texture.AddComponent<ui::TextureWidget>();
     auto& label = Child(*window->swornResult, "swornTitle").AddComponent<ui::Label>();
@@ -176,7 +172,6 @@ TEST_F(DetailEffectsTest, TheSwornResultTypesItsTextThenOpensTheSwornWindow)
         played.clear();
         window->StartRoutine(wujiangdetailZevUIManager::ShowAni(Handle<wujiangdetailZevUIManager>(*window)));
         EXPECT_TRUE(window->swornResult->activeSelf());
-        EXPECT_EQ(background.textureName(), c.texture);
         EXPECT_EQ(window->anifx->fxName, c.fx);
         EXPECT_EQ(played, std::vector<std::string>{c.fx});
         // One character every 0.1 s: part of the text a little after the start, all of it later.
@@ -188,6 +183,8 @@ TEST_F(DetailEffectsTest, TheSwornResultTypesItsTextThenOpensTheSwornWindow)
         }
         StepSeconds(0.1f * static_cast<float>(c.text.size()));
         EXPECT_EQ(label.text(), c.text);
+        // The picture comes by name from the window's bundle.
+        EXPECT_EQ(background.textureName(), c.texture);
         // The sworn window (no template here) is asked for 3 s after the typing.
         LogCapture log;
         StepSeconds(2.5f);

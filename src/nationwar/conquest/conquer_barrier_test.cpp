@@ -93,7 +93,8 @@ protected:
         for (const char* name : {"ui_win_ConquerBarrier", "ui_win_ConquerBarrierdetail", "fx_ui_jiantou6",
                                  "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02"})
             mapping += std::string(name) + ",Sources/Product/UI/Conquest/" + name + ".prefab\r\n";
-        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
+        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n"
+                   "ui_conquer_citytex,Sources/Product/UI/Conquest/ui_conquer_citytex.png\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
@@ -245,6 +246,15 @@ TEST_F(ConquerBarrierTest, AReplyShortOfFourBarriersBindsWhatItHolds)
     EXPECT_EQ(window->barriers[1]->barrier->id, 312);
     EXPECT_EQ(window->barriers[2]->barrier, nullptr);
     EXPECT_FALSE(window->passObj->activeSelf());
+}
+
+TEST_F(ConquerBarrierTest, TheCitysPictureLoadsByNameFromThePacks)
+{
+    Barrier* window = OpenBarrier(BarriersOf(0));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->guanqia);
+    EXPECT_EQ(window->guanqia->textureName(), "ui_conquer_citytex"); // "ConquerPve" city 31
+    EXPECT_TRUE(window->guanqia->gameObject().activeSelf());
 }
 
 TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOrTheTodayToast)

@@ -22,6 +22,7 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/template_containers.h"
+#include "ui/items/texture_loader.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
 #include "ui/widget_setters.h"
@@ -154,9 +155,14 @@ void Window::ZevLoadValue()
 
     SetText(cityTitle, city->name);
     if (ui::TextureWidget* texture = guanqia.Get())
-        texture->SetTextureName(ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl),
-                                                                 Text(std::to_string(city->id)), Text("texture"))
-                                    .str());
+    {
+        GameObject& object = texture->gameObject();
+        auto* loader = object.GetComponent<TextureLoader>();
+        (loader ? *loader : object.AddComponent<TextureLoader>())
+            .reload(ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl),
+                                                     Text(std::to_string(city->id)), Text("texture")),
+                    nullptr);
+    }
 
     auto onClick = Weak(*this, &Window::OnBarrierZevClick);
     // A reply short of four barriers binds what it holds; the markers beyond keep their template look.

@@ -21,8 +21,10 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/ui_event.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev::testing
@@ -475,6 +477,24 @@ TEST_F(ConquerCenterDetailTest, TheQuickActionAppointsWithoutAGovernorRemovesWit
         EXPECT_EQ(server->Open("reqZlzySummaryInfo"), nullptr);
         controller->ReturnBack(Current(), nullptr);
         Settle();
+    }
+}
+
+// The chosen state's picture, named by "ConquerPve_State", loads by name from the window's bundle.
+TEST_F(ConquerCenterDetailTest, TheChosenStatesPictureLoadsByNameFromThePacks)
+{
+    Centre* c = Open({General("wujiang_a", 0, 1, 0, 5)}, SummaryOf({Passed(1, 2), Passed(2, 2)}));
+    ASSERT_NE(c, nullptr);
+    StatesPage(*c);
+    ASSERT_TRUE(c->cityIcon);
+    for (const auto& [index, picture] : {std::pair<std::size_t, const char*>{1, "ui_com_qxzl_cheng02"},
+                                         std::pair<std::size_t, const char*>{0, "ui_com_qxzl_cheng01"}})
+    {
+        SCOPED_TRACE(picture);
+        c->OnStateZevClick(c->stateItems[index]);
+        Settle();
+        EXPECT_EQ(c->cityIcon->textureName(), picture);
+        EXPECT_TRUE(c->cityIcon->gameObject().activeSelf());
     }
 }
 

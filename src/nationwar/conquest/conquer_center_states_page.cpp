@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "ui/items/texture_loader.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
@@ -149,8 +150,11 @@ void Window::ZevShowAppointCity(int32_t stateID)
     ui::TextureWidget* icon = cityIcon.Get();
     if (!icon)
         return;
-    icon->gameObject().SetActive(true);
-    icon->SetTextureName(Cell("ConquerPve_State", std::to_string(stateID), "texture").str());
+    GameObject& object = icon->gameObject();
+    object.SetActive(true);
+    auto* loader = object.GetComponent<TextureLoader>();
+    (loader ? *loader : object.AddComponent<TextureLoader>())
+        .reload(Text(Cell("ConquerPve_State", std::to_string(stateID), "texture").str()), nullptr);
 }
 
 void Window::ZevUpdateStateDetailInfo(const Ref<ZevStateItem>& stateItem)

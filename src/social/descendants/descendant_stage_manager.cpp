@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "ui/items/texture_loader.h"
 #include "gamedata/tables/descendant_tables.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/social_records.h"
@@ -24,10 +25,17 @@ void Load(const Handle<ui::TextureWidget>& widget, const Text& texture, Vector3 
     ui::TextureWidget* w = widget.Get();
     if (!w)
         return;
-    w->SetTextureName(texture.IsNull() ? std::string_view() : texture.view());
-    if (w->mainTexture)
-        w->MakePixelPerfect(); // the figure takes its texture's own size
-    w->gameObject().transform().SetLocalPosition(position);
+    GameObject& object = w->gameObject();
+    auto* loader = object.GetComponent<TextureLoader>();
+    // The figure takes its texture's own size once the picture has come.
+    (loader ? *loader : object.AddComponent<TextureLoader>())
+        .reload(texture.IsNull() ? Text("") : texture,
+                [](ui::TextureWidget* shown)
+                {
+                    if (shown)
+                        shown->MakePixelPerfect();
+                });
+    object.transform().SetLocalPosition(position);
 }
 } // namespace
 

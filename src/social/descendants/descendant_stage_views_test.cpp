@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
@@ -20,6 +21,8 @@
 #include "social/descendants/descendant_marrage_ui_manager.h"
 #include "social/descendants/descendant_train_ui_manager.h"
 #include "social/descendants/descendant_zev_ui_manager.h"
+#include "social/descendants/zev_train_book_item.h"
+#include "social/descendants/zev_train_book_list.h"
 #include "social/descendants/zev_adult_descendant_item.h"
 #include "social/descendants/zev_adult_descendant_list.h"
 
@@ -44,6 +47,8 @@ protected:
               "ui_item_Apprenticewujiang", "ui_item_trainBook", "ui_item_itemSearch", "ChildAptitudeWindow"})
             mapping += std::string(n) + ",Sources/Product/UI/Windows/" + n + ".prefab\r\n";
         mapping += "name1,Sources/Product/Text/name1.txt\r\nname2,Sources/Product/Text/name2.txt\r\n";
+        for (const char* n : {"descendant_head_2_1", "descendant_body_2_1", "descendant_book_2"})
+            mapping += std::string(n) + ",Sources/Product/UI/Windows/" + n + ".png\r\n";
         mapping += "ui_item_hudtext,Sources/Product/UI/Hud/ui_item_hudtext.prefab\r\n"
                    "ui_item_maindialogleft,Sources/Product/UI/MainCity/ui_item_maindialogleft.prefab\r\n"
                    "ui_item_maindialogright,Sources/Product/UI/MainCity/ui_item_maindialogright.prefab\r\n";
@@ -217,6 +222,56 @@ TEST_F(StageViewsTest, ATrainingThatCompletesTheChildAsksBeforeTheMarriageView)
     StepFrames(10);
     EXPECT_EQ(w->currentWindow, Text("ui_win_DescendantMarrage"));
     EXPECT_EQ(child->stageInfo->stage, 3);
+}
+
+// The child's figure and the book's picture load by name from the window's bundle; the figure takes the
+// pictures' own sizes.
+TEST_F(StageViewsTest, TheFigureAndTheBookPicturesComeFromThePacks)
+{
+    auto root = MakeRoot({{"descendant_quality", {{"key", {"1"}}, {"colorid", {"2"}}, {"name", {"Fine"}}}},
+                          {"descendant_stage",
+                           {{"key", {"2_1_0"}},
+                            {"head_texture", {"descendant_head_2_1"}},
+                            {"body_texture", {"descendant_body_2_1"}},
+                            {"headPos_x", {"0"}},
+                            {"headPos_y", {"70"}},
+                            {"bodyPos_x", {"0"}},
+                            {"bodyPos_y", {"-50"}}}},
+                          {"descendant_trainBook",
+                           {{"key", {"book_silver"}},
+                            {"name", {"Middle"}},
+                            {"desp", {"With silver"}},
+                            {"texture", {"descendant_book_2"}},
+                            {"icon", {"ui_com_yinliang"}}}},
+                          {"dirtyWords", {{"key", {"1"}}, {"index", {"bad"}}}}});
+    UseTableRoot(root);
+    auto state = State({Child("c1", 2, "Liu", "guanyu")});
+    auto book = MakeRef<TrainBook>();
+    book->bookID = Text("book_silver");
+    state->trainInfo->trainBook.Add(book);
+    state->trainInfo->trainCount = 2;
+    state->trainInfo->maxTrainCount = 5;
+    DescendantZevUIManager* w = Open(state);
+    ASSERT_TRUE(w);
+    w->ShowView();
+    ASSERT_TRUE(w->toFunction);
+    w->toFunction->onClick(Handle<GameObject>());
+    Settle();
+    auto* view = View<DescendantTrainUIManager>(*w, "ui_win_DescendantTrain");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->head && view->body);
+    EXPECT_EQ(view->head->textureName(), "descendant_head_2_1");
+    EXPECT_EQ(view->body->textureName(), "descendant_body_2_1");
+    EXPECT_EQ(view->head->width(), 160);
+    EXPECT_EQ(view->body->height(), 260);
+    ASSERT_TRUE(view->trainBookList);
+    std::vector<std::string> books;
+    for (const Handle<GameObject>& row : view->trainBookList->items)
+    {
+        const auto* item = row ? row->GetComponent<ZevTrainBookItem>() : nullptr;
+        books.push_back(item && item->tex ? item->tex->textureName() : "<no row>");
+    }
+    EXPECT_EQ(books, std::vector<std::string>{"descendant_book_2"});
 }
 
 TEST_F(StageViewsTest, TheMarriageViewRefusesBeforeSendingAndCopiesTheId)

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/sprite.h"
+#include "ui/items/texture_loader.h"
 #include "gamedata/tables/descendant_tables.h"
 #include "protocol/messages/social_records.h"
 #include "social/descendants/descendant_widgets.h"
@@ -35,7 +36,11 @@ void ZevTrainBookItem::ZevDoBindValue(const Ref<TrainBook>& book)
     SetActive(lockObj, locked);
     if (const Text t = BookCell(book->bookID, DescendantTrainBookTbl::texture); !t.IsNull())
         if (ui::TextureWidget* w = tex.Get())
-            w->SetTextureName(t.view());
+        {
+            GameObject& object = w->gameObject();
+            auto* loader = object.GetComponent<TextureLoader>();
+            (loader ? *loader : object.AddComponent<TextureLoader>()).reload(t, nullptr);
+        }
     if (const Text d = BookCell(book->bookID, DescendantTrainBookTbl::desp); !d.IsNull())
         SetText(desc, d.str());
     if (const Text n = BookCell(book->bookID, DescendantTrainBookTbl::name); !n.IsNull())

@@ -51,6 +51,7 @@
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/hud/hud_text_manager.h"
+#include "ui/items/texture_loader.h"
 #include "ui/popups/zev_received_item_view.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
@@ -386,7 +387,13 @@ void SwornZevUIManager::CheckSexForScene(const Ref<ZevWuJiang>& detail, float to
     SetSprite(actionIcon, sworn ? "ui_com_yinjiu" : "ui_com_shiqin");
     SetText(LabelAt(ListTab), Str(Loc(sworn ? "Sworn_List" : "Sleep_List")));
     if (ui::TextureWidget* bg = background.Get())
-        bg->SetTextureName(sworn ? "ui_background_jg" : "ui_background_ws");
+    {
+        // The picture comes from the packs by name, as a texture widget's reload brings it.
+        GameObject& object = bg->gameObject();
+        auto* loader = object.GetComponent<TextureLoader>();
+        (loader ? *loader : object.AddComponent<TextureLoader>())
+            .reload(Text(sworn ? "ui_background_jg" : "ui_background_ws"), nullptr);
+    }
     colorFont = sworn ? "e2c9b7" : "552b0b";
     sex = sworn ? 0 : 1;
     if (!sworn)

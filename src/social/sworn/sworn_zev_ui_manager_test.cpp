@@ -39,6 +39,8 @@ protected:
         CityTest::SetUp();
         manager->LoadAssetMapping(
             "ui_win_Sworn,Sources/Product/UI/Windows/ui_win_Sworn.prefab\r\n"
+            "ui_background_jg,Sources/Product/UI/Windows/ui_background_jg.png\r\n"
+            "ui_background_ws,Sources/Product/UI/Windows/ui_background_ws.png\r\n"
             "ui_item_Biography,Sources/Product/UI/Windows/ui_item_Biography.prefab\r\n"
             "ui_item_AddProperty,Sources/Product/UI/Windows/ui_item_AddProperty.prefab\r\n"
             "ui_item_wujiangdetailwujiang,Sources/Product/UI/WuJiangDetail/ui_item_wujiangdetailwujiang.prefab\r\n"
@@ -173,8 +175,9 @@ TEST_F(SwornWindowTest, TheModeFollowsTheSexOfTheOpeningGeneral)
         EXPECT_EQ(w->sex, c.mode);
         EXPECT_EQ(w->colorFont, c.colour);
         EXPECT_EQ(w->actionIcon->spriteName, c.icon);
-        // The sample packs hold no background picture: the texture asked for shows in the warning.
-        EXPECT_TRUE(w->background->textureName() == c.background || log.Contains(LogType::Warning, c.background));
+        // The background picture of the mode loads by name from the window's bundle.
+        EXPECT_TRUE(Settle());
+        EXPECT_EQ(w->background->textureName(), c.background);
         EXPECT_EQ(Text_(w->LabelAt(3)), "3/3");
         EXPECT_EQ(Text_(w->LabelAt(9)), "3/5");
         EXPECT_EQ(w->currentSleepCount, c.sex != 0 ? 2 : 0);

@@ -354,7 +354,7 @@ void Window::ShowSuccess(const ZevBaGuaItem& before, const ZevBaGuaItem& after)
 {
     SetActive(levelUpSuccess, true);
     if (SkeletonPlayer* player = skeleton.Get())
-        player->Play(0, "", false);
+        player->Play(0, player->animationName, false);
     const bool yinYang = after.type == YinYangType;
     SetText(levelUpFromLevel, std::to_string(before.level));
     SetText(levelUpToLevel, std::to_string(after.level));

@@ -2,6 +2,7 @@
 // the client's refusals, the replies by status with the success panel and the fight rise, and the get button.
 
 #include "api/city/inventory_api.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
@@ -14,6 +15,8 @@
 #include "protocol/messages/inventory.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zev::testing
 {
@@ -189,10 +192,16 @@ TEST_F(BaGuaWindowTest, RepliesByStatusRefreshOrToastAndTheRiseShowsOnlyWhenTheF
         {"refused by the server", 3, 7, 900, "status 3", false, false, 3},
     };
     SetFight(100);
+    // The success panel's player replays its own animation from the start.
+    ASSERT_TRUE(b->skeleton);
+    std::vector<std::string> started;
+    b->skeleton->AddHandler(SkeletonPlayer::Event::Start,
+                            [&started](const SkeletonTrackEntry& e) { started.push_back(e.animationName); });
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         toasts.clear();
+        started.clear();
         b->levelUpSuccess->SetActive(false);
         b->fightAddPanel->SetActive(false);
         const int64_t before = ZevTopFight(*facade);
@@ -207,6 +216,7 @@ TEST_F(BaGuaWindowTest, RepliesByStatusRefreshOrToastAndTheRiseShowsOnlyWhenTheF
         StepFrames(2);
         EXPECT_EQ(toasts, c.toast[0] ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
         EXPECT_EQ(b->levelUpSuccess->activeSelf(), c.success);
+        EXPECT_EQ(started, c.success ? std::vector<std::string>{"animation"} : std::vector<std::string>{});
         EXPECT_EQ(b->fightAddPanel->activeSelf(), c.rise);
         EXPECT_EQ(b->curBaGuaItem, selected); // the same slot object, with the new values
         EXPECT_EQ(b->curBaGuaItem->level, c.shownLevel);

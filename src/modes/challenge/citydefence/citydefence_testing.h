@@ -23,6 +23,7 @@ struct CityDefencePart
                                  "ui_win_shouchengbattle", "ui_win_shouchengbattleend", "ui_win_baguayinyang"})
             challenge.extraMapping += std::string(name) + ",Sources/Product/UI/CityDefence/" + name + ".prefab\r\n";
         challenge.extraMapping +=
+            "tex_fx_ui_dljm1,Sources/Product/UI/CityDefence/tex_fx_ui_dljm1.png\r\n"
             "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n"
             "ui_item_battlewujiang,Sources/Product/UI/Windows/ui_item_battlewujiang.prefab\r\n"
             "ui_item_decreasebloodtext,Sources/Product/UI/Hud/ui_item_decreasebloodtext.prefab\r\n"

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "modes/challenge/citydefence/citydefence_testing.h"
@@ -270,6 +271,7 @@ struct SceneCase
 {
     const char* json;
     bool camera, fxHolder, general;
+    const char* backTexture; ///< the picture the background holder loads by name; empty when it loads none
 };
 
 // One window per case: the scene settings are read when the window wakes.
@@ -290,6 +292,11 @@ TEST_P(ShouchengSceneTest, TheSceneSettingsDecideTheCameraAndTheBackgroundHolder
     }
     EXPECT_EQ(w->objFx->activeSelf(), c.fxHolder);
     EXPECT_EQ(w->obj3d->activeSelf(), c.general);
+    const auto* back = w->objFx->transform().Find("background");
+    ASSERT_NE(back, nullptr);
+    const auto* picture = back->gameObject().GetComponent<ui::TextureWidget>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->textureName(), c.backTexture);
     const Handle<GameObject> camera = w->cfwCam;
     w->OnCloseBtnZevClick(Variant());
     Settle();
@@ -298,12 +305,14 @@ TEST_P(ShouchengSceneTest, TheSceneSettingsDecideTheCameraAndTheBackgroundHolder
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneTypes, ShouchengSceneTest,
-                         ::testing::Values(SceneCase{"{}", false, false, false},
-                                           SceneCase{R"({"SceneType": 10000})", true, false, false},
+                         ::testing::Values(SceneCase{"{}", false, false, false, ""},
+                                           SceneCase{R"({"SceneType": 10000})", true, false, false, ""},
                                            // the effect on; a standing general keeps the 3D holder off
-                                           SceneCase{R"({"SceneType": 21101})", true, true, false},
-                                           SceneCase{R"({"SceneType": 21111})", true, true, true},
-                                           SceneCase{R"({"SceneType": 31000})", false, true, false}));
+                                           SceneCase{R"({"SceneType": 21101})", true, true, false, "tex_fx_ui_dljm1"},
+                                           SceneCase{R"({"SceneType": 21111})", true, true, true, "tex_fx_ui_dljm1"},
+                                           SceneCase{R"({"SceneType": 31000})", false, true, false, "tex_fx_ui_dljm1"},
+                                           SceneCase{R"({"SceneType": 31000, "backTexName": ""})", false, true,
+                                                     false, ""}));
 
 TEST_F(ShouchengWindowTest, TheShowcasedGeneralIsDrawnOnlyAmongTheShownAndNeverTheCurrentOne)
 {

@@ -15,6 +15,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "ui/items/texture_loader.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -362,8 +363,11 @@ void Window::texiaofuzhi()
     if (background && background->activeSelf())
     {
         if (!st.ZevbackTexName().IsNullOrEmpty())
-            if (auto* texture = background->GetComponent<ui::TextureWidget>())
-                texture->SetTextureName(st.ZevbackTexName().view());
+            if (background->GetComponent<ui::TextureWidget>())
+            {
+                auto* loader = background->GetComponent<TextureLoader>();
+                (loader ? *loader : background->AddComponent<TextureLoader>()).reload(st.ZevbackTexName(), nullptr);
+            }
         LocalUtils::Utils::SetLayer(Handle<GameObject>(*background), uiLayer);
     }
 }

@@ -3,6 +3,7 @@
 // drop cells, the tower's glows and camera, and the fight from the detail window to the battle launcher.
 
 #include "boot/zev_battle_loading.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box_collider.h"
@@ -17,6 +18,8 @@
 #include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zev::testing
 {
@@ -261,6 +264,12 @@ TEST_F(TowerWindowTest, AChargeShowsItsRewardsAndAFailedOneChangesNothing)
     Settle();
     EXPECT_FALSE(Shown(tower->rewardPanel));
 
+    // The reward panel's player plays its own animation from the start.
+    auto* skeleton = tower->rewardPanel->GetComponentInChildren<SkeletonPlayer>(true);
+    ASSERT_NE(skeleton, nullptr);
+    std::vector<std::string> started;
+    skeleton->AddHandler(SkeletonPlayer::Event::Start,
+                         [&started](const SkeletonTrackEntry& e) { started.push_back(e.animationName); });
     tower->OnFightZevClick(Variant());
     auto reply = MakeRef<ZevTongTianChongFengResp>();
     reply->success = true;
@@ -274,6 +283,7 @@ TEST_F(TowerWindowTest, AChargeShowsItsRewardsAndAFailedOneChangesNothing)
     server->Reply<ZevTongTianChongFengResp>("TongTianChongFeng", reply);
     Settle();
     ASSERT_TRUE(Shown(tower->rewardPanel));
+    EXPECT_EQ(started, std::vector<std::string>{"animation"});
     // The run state the reply carried is shown at once: no charge offered any more, a sweep is.
     EXPECT_EQ(tower->fightLabel->text(), "saodang");
     ASSERT_TRUE(tower->rewardList);
@@ -286,6 +296,19 @@ TEST_F(TowerWindowTest, AChargeShowsItsRewardsAndAFailedOneChangesNothing)
     EXPECT_EQ(item->count->text(), "x3");
     tower->OnSureZevClick(Variant());
     EXPECT_FALSE(Shown(tower->rewardPanel));
+
+    // A later sweep shows the panel again and replays the animation from its start.
+    started.clear();
+    tower->OnFightZevClick(Variant());
+    ASSERT_NE(server->Open("TongTianSaoDang"), nullptr);
+    auto sweep = MakeRef<ZevTongTianSaoDangResp>();
+    sweep->success = true;
+    sweep->info = reply->info;
+    sweep->rewardItems.Add(reward);
+    server->Reply<ZevTongTianSaoDangResp>("TongTianSaoDang", sweep);
+    Settle();
+    ASSERT_TRUE(Shown(tower->rewardPanel));
+    EXPECT_EQ(started, std::vector<std::string>{"animation"});
 }
 
 TEST_F(TowerWindowTest, TheResetReloadsTheWindowWhateverItsAnswer)

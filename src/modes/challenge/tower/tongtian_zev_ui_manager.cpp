@@ -274,7 +274,7 @@ void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
     SetActive(rewardPanel, true);
     if (GameObject* panel = rewardPanel.Get())
         if (auto* skeleton = panel->GetComponentInChildren<SkeletonPlayer>(true))
-            skeleton->Play(0, "", false);
+            skeleton->Play(0, skeleton->animationName, false);
     if (ZevTongTianRewardList* list = rewardList.Get())
     {
         list->UpdateList(rewards ? rewards : List<Ref<BattleDropItem>>::New(), 0, false);
