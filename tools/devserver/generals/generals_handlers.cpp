@@ -280,7 +280,6 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
     // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
     Fixed<WuJiangDetailAddAttribute>(table, "WuJiangDetailAddAttribute");
-    Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
     Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
     Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
 }
