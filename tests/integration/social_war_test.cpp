@@ -2,7 +2,6 @@
 #include "api/nationwar/conquest_escort_api.h"
 #include "api/social/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"

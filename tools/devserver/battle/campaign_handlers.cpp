@@ -694,7 +694,6 @@ void RegisterCampaignHandlers(HandlerTable& table)
     table.RegisterTyped<ZevGetDaguanRewardReq>(std::string(RequestName::GetDaguanReward), Chest);
     table.RegisterTyped<ZevGetPassRewardReq>(std::string(RequestName::GetPassReward), PassReward);
     table.RegisterTyped<ZevPveChapterRewardReq>(std::string(RequestName::GetPassChapterReward), PassChapterReward);
-    table.RegisterTyped<ZevDropGuideReq>(std::string(RequestName::DropGuide), DropGuide);
 }
 
 Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone, ZevMainPBRespExt& ext)
@@ -775,5 +774,9 @@ Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std:
     c->chapter = std::min(passed / StageCount + 1, ChapterCount);
     c->stage = passed - (c->chapter - 1) * StageCount + 1;
     return SaveCampaign(database, *c);
+}
+Handler CampaignDropGuide()
+{
+    return TypedHandler<ZevDropGuideReq>(&DropGuide);
 }
 } // namespace zev::devserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/handler_table.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -19,10 +20,15 @@ class Database;
 class HandlerTable;
 
 /// The campaign of three normal chapters of ten stages: "LoadPVEDaGuanDetail", "PVEBattleEnd" (a win advances
-/// the current stage and grants silver and experience), "PVESaoDang" (a passed stage, one sweep token of the stock a sweep),
-/// "BuyPVECount", "BuySaodangling", "GetDaguanReward" (the star chests), "GetPassReward", "GetPassChapterReward"
-/// and "DropGuide". The progress, attempts, tokens and claims live in the server's database per account and zone.
+/// the current stage and grants silver and experience), "PVESaoDang" (a passed stage, one sweep token of the stock a
+/// sweep), "BuyPVECount", "BuySaodangling", "GetDaguanReward" (the star chests), "GetPassReward",
+/// "GetPassChapterReward"
+/// ("DropGuide" is the horse drop handlers'; CampaignDropGuide answers it for the campaign's items). The progress,
+/// attempts, tokens and claims live in the server's database per account and zone.
 void RegisterCampaignHandlers(HandlerTable& table);
+
+/// "DropGuide" for the campaign's chapter items: each stage of the chapter is a source.
+[[nodiscard]] Handler CampaignDropGuide();
 
 /// Test hook: every stage up to chapter-stage counts as passed (a battle without units ends lost on its timer, so a
 /// test cannot win its way there).

@@ -1,4 +1,5 @@
 #include "devserver/battle/campaign_handlers.h"
+#include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
@@ -27,6 +28,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
+        RegisterHorseDropHandlers(table, {}); // "DropGuide": the campaign's items, no horse
     }
 
     static ZevPVEBattleEndReq Fight(int32_t chapter, int32_t stage, bool win = true)

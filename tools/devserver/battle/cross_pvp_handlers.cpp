@@ -834,9 +834,9 @@ void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFo
     table.RegisterTyped<ServerAccept>(std::string(RequestName::CrossPvpBuyCount), CrossPvpBuyCount);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::CrossPvpResetCD), CrossPvpResetCD);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::CheckCrossPvpReward), CheckCrossPvpReward);
-    table.Replace(std::string(RequestName::GetWorshipReward), TypedHandler<ServerAccept>(GetWorshipReward));
-    table.Replace(std::string(RequestName::InitCrossPVPFightRecord),
-                  TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
+    table.Register(std::string(RequestName::GetWorshipReward), TypedHandler<ServerAccept>(GetWorshipReward));
+    table.Register(std::string(RequestName::InitCrossPVPFightRecord),
+                   TypedHandler<ZevPVPLadderReq>(InitCrossPVPFightRecord));
 }
 
 void SetCrossOppFightPercents(std::vector<int32_t> percents)

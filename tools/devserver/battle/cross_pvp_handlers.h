@@ -15,8 +15,8 @@ class HandlerTable;
 /// zone "2" whose last teams are hidden by their rank, three-team matches on the folder's arena level
 /// ("level_pvp.json"), fight records for both players with revenge on a lost defence, the reward tiers, a
 /// last-season podium of three sample generals and the worship of each place once a day. The state lives in the
-/// server's database per account and zone. It takes over "getWorshipReward" and "InitCrossPVPFightRecord" from the
-/// arena's handlers, so it registers after them. `nowMs` replaces the wall clock in tests.
+/// server's database per account and zone. It answers "getWorshipReward" and "InitCrossPVPFightRecord" for the
+/// arena too. `nowMs` replaces the wall clock in tests.
 void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
                               std::function<int64_t()> nowMs = {});
 /// A test option: the general fights of the opponents that "selectCrossPvpOpp" picks for a player, in percent of

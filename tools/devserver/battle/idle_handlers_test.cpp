@@ -1,6 +1,7 @@
 #include "devserver/battle/battle_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/idle_handlers.h"
+#include "devserver/generals/horse_drop_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
@@ -130,6 +131,7 @@ protected:
     {
         Open("liubei");
         RegisterCampaignHandlers(table);
+        RegisterHorseDropHandlers(table, {}); // "DropGuide": the campaign's items, no horse
     }
 };
 

@@ -310,12 +310,6 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
         });
 }
 
-// Cross-server fights do not happen on one development server.
-HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq&, RequestContext&)
-{
-    return HandlerReply::Message(ZevPVPFightRecordResp{});
-}
-
 HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer(
@@ -518,19 +512,6 @@ HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& conte
                        });
 }
 
-HandlerReply GetWorshipReward(ServerAccept&, RequestContext& context)
-{
-    return ActOnPlayer("getWorshipReward", context, ArenaMode,
-                       [](PlayerScope& p, Arena&)
-                       {
-                           p.state.silver += WorshipSilver;
-                           ZevWorshipResp reply;
-                           reply.success = true;
-                           reply.playerInfo = PlayerRecordOf(p);
-                           return HandlerReply::Message(reply);
-                       });
-}
-
 // One reward band of each event: the top ten, then everybody else.
 HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
 {
@@ -606,14 +587,12 @@ void RegisterPvpHandlers(HandlerTable& table)
     table.RegisterTyped<ZevPVPOppReq>(std::string(RequestName::CheckOpponent), CheckOpponent);
     table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitPVPLadder), InitPVPLadder);
     table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitPVPFightRecord), InitPVPFightRecord);
-    table.RegisterTyped<ZevPVPLadderReq>(std::string(RequestName::InitCrossPVPFightRecord), InitCrossPVPFightRecord);
     table.RegisterTyped<ZevPVPBattleEndReq>(std::string(RequestName::PVPBattleEnd), PVPBattleEnd);
     table.RegisterTyped<ZevBuyPvpCountReq>(std::string(RequestName::BuyPvpCount), BuyPvpCount);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::PVPResetCD), PVPResetCD);
     table.RegisterTyped<ZevChangeFormationReq>(std::string(RequestName::PVPChangeFormation), PVPChangeFormation);
     table.RegisterTyped<ZevRankReq>(std::string(RequestName::LoadLadder), LoadLadder);
     table.RegisterTyped<ZevRankPlayerDetailReq>(std::string(RequestName::RankPlayerDetail), RankPlayerDetail);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetWorshipReward), GetWorshipReward);
     table.RegisterTyped<ZevCheckRewardReq>(std::string(RequestName::CheckRankReward), CheckRankReward);
 }
 } // namespace zev::devserver

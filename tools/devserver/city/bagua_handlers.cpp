@@ -269,12 +269,12 @@ HandlerReply LevelUpAuto(ZevBaGuaLevelUpReq& req, RequestContext& context)
 
 void RegisterBaGuaHandlers(HandlerTable& table)
 {
-    table.Replace(std::string(RequestName::InitYybgFoster),
-                  TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(&Init)));
+    table.Register(std::string(RequestName::InitYybgFoster),
+                   TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(&Init)));
     using LevelUp = std::function<HandlerReply(ZevBaGuaLevelUpReq&, RequestContext&)>;
-    table.Replace(std::string(RequestName::YybgLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpWith)));
-    table.Replace(std::string(RequestName::YybgAutoLevelOnce),
-                  TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpOnce)));
-    table.Replace(std::string(RequestName::YybgAutoLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpAuto)));
+    table.Register(std::string(RequestName::YybgLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpWith)));
+    table.Register(std::string(RequestName::YybgAutoLevelOnce),
+                   TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpOnce)));
+    table.Register(std::string(RequestName::YybgAutoLevelup), TypedHandler<ZevBaGuaLevelUpReq>(LevelUp(&LevelUpAuto)));
 }
 } // namespace zev::devserver

@@ -8,6 +8,6 @@ class HandlerTable;
 /// the potions of the stock (the trigrams' potion for types 0-7, the centre's for 8); a trigram may not rise more
 /// than the margin above the centre, no slot above the maximum. Statuses: 1 the slot rose, 0 experience only,
 /// 2 at the maximum, 3 above the margin, 4 no potion of its kind. A board the zone has not seen starts with ten
-/// potions of each kind. Registered after the recruitment handlers, whose fixed replies it replaces.
+/// potions of each kind.
 void RegisterBaGuaHandlers(HandlerTable& table);
 } // namespace zev::devserver

@@ -5,8 +5,6 @@
 
 namespace zev::devserver
 {
-class HandlerTable;
-
 /// One zone chat line as "syncMainChatInfo" hands it out.
 struct ChatLineRecord
 {
@@ -16,15 +14,9 @@ struct ChatLineRecord
     std::string senderId = {}; ///< the sender's player id; empty for the seed's lines
 };
 
-/// What the main city's entries ask of the world: the zone's chat lines, and whether the three donate events run.
+/// What the main city asks of the world: the zone's chat lines.
 struct MainCityWorld
 {
     std::vector<ChatLineRecord> chatLines;
-    bool donateEventsRunning = false;
 };
-
-/// "syncMainChatInfo" (the newest line when asked for one, else the lines the account has not
-/// had yet), "SnowManInit", "arrowByGrasShipInit", "allOfTheArmedForcesInit" and "reqZlzyConfig" (no
-/// conquest map is configured: an empty one).
-void RegisterMainCityEntryHandlers(HandlerTable& table, MainCityWorld world);
 } // namespace zev::devserver

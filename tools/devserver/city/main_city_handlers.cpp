@@ -1,10 +1,6 @@
 #include "devserver/city/main_city_handlers.h"
 
-#include "devserver/server/handler_table.h"
-#include "protocol/messages/carnival.h"
 #include "protocol/messages/sys_info.h"
-
-#include <utility>
 
 namespace zev::devserver
 {
@@ -31,24 +27,5 @@ void AddMainCityRules(ZevSysInfo& rules)
     rules.unlockBaGuaLevel = 40;
     rules.unlockXianRenLevel = 10;
     rules.unlockMoWangLevel = 15;
-}
-
-void RegisterMainCityHandlers(HandlerTable& table, std::vector<std::string> carnivalTitles)
-{
-    table.RegisterTyped<firstJiaNianHuaReq>(std::string(RequestName::GetActivityList),
-                                            [titles = std::move(carnivalTitles)](firstJiaNianHuaReq&, RequestContext&)
-                                            {
-                                                TotalDataResp reply;
-                                                reply.leftdata = MakeRef<LeftData>();
-                                                int32_t id = 0;
-                                                for (const std::string& title : titles)
-                                                {
-                                                    auto entry = MakeRef<LeftSingledata>();
-                                                    entry->activityID = ++id;
-                                                    entry->activityTitle = Text(title);
-                                                    reply.leftdata->leftsingledata.Add(entry);
-                                                }
-                                                return HandlerReply::Message(reply);
-                                            });
 }
 } // namespace zev::devserver

@@ -24,28 +24,8 @@ class MainCityHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override { Open("guanyu"); }
-
-    TotalDataResp AskActivityList(std::vector<std::string> titles)
-    {
-        table = HandlerTable{}; // each ask with its own titles
-        RegisterMainCityHandlers(table, std::move(titles));
-        return Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
-    }
 };
 } // namespace
-
-TEST_F(MainCityHandlersTest, TheCarnivalListHoldsOneEntryPerTitleAndIsEmptyWhenItIsOff)
-{
-    const TotalDataResp off = AskActivityList({});
-    ASSERT_TRUE(off.leftdata);
-    EXPECT_EQ(off.leftdata->leftsingledata.Count(), 0u);
-
-    const TotalDataResp on = AskActivityList({"Lantern night", "Dragon boats"});
-    ASSERT_TRUE(on.leftdata);
-    ASSERT_EQ(on.leftdata->leftsingledata.Count(), 2u);
-    EXPECT_EQ(on.leftdata->leftsingledata[1]->activityTitle, "Dragon boats");
-    EXPECT_EQ(on.leftdata->leftsingledata[1]->activityID, 2);
-}
 
 TEST_F(MainCityHandlersTest, TheMainDataCarriesTheUnlockLevelsOfTheMainCity)
 {

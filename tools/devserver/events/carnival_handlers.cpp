@@ -343,10 +343,9 @@ std::vector<CarnivalActivity> SampleCarnival()
 void RegisterCarnivalHandlers(HandlerTable& table, std::vector<CarnivalActivity> activities)
 {
     auto shared = std::make_shared<const std::vector<CarnivalActivity>>(std::move(activities));
-    // Replaces the main city's list of bare entries.
-    table.Replace(std::string(RequestName::GetActivityList),
-                  TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
-                                                   { return GetActivityList(shared, request, context); }));
+    table.Register(std::string(RequestName::GetActivityList),
+                   TypedHandler<firstJiaNianHuaReq>([shared](firstJiaNianHuaReq& request, RequestContext& context)
+                                                    { return GetActivityList(shared, request, context); }));
     for (const GoalKind& kind : GoalKinds)
         table.RegisterTyped<rightActivityClickReq>(
             kind.claim, [shared, &kind](rightActivityClickReq& request, RequestContext& context)

@@ -301,10 +301,9 @@ HandlerReply Claim(const EventConfig& e, typename M::ClaimReq& request, RequestC
 }
 template <class M> void RegisterEvent(HandlerTable& table, const EventConfig& e, bool running)
 {
-    // The init replaces the main city's fixed answer.
-    table.Replace(std::string(e.initName),
-                  TypedHandler<ServerAccept>([&e, running](ServerAccept&, RequestContext& context)
-                                             { return Init<M>(e, context, running); }));
+    table.Register(std::string(e.initName),
+                   TypedHandler<ServerAccept>([&e, running](ServerAccept&, RequestContext& context)
+                                              { return Init<M>(e, context, running); }));
     table.RegisterTyped<ServerAccept>(std::string(e.donateName), [&e, running](ServerAccept&, RequestContext& context)
                                       { return Donate<M>(e, context, running); });
     table.RegisterTyped<typename M::ClaimReq>(std::string(e.claimName),

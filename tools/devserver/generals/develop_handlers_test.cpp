@@ -356,9 +356,8 @@ TEST_F(DevelopHandlersTest, TheDetailAttributeSumCarriesEveryRequiredRecord)
 TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsKind)
 {
     // The rest of these screens' requests have handlers of their own, tested beside them.
-    for (const char* name : {"UpgradeWuJiangKillLevel", "WuJiangDetailAddAttribute", "reqWujiangTeamInfo",
-                             "BookTechResearch", "UpdateHorses", "SummonWuJiang", "initYybgFoster", "yybgLevelup",
-                             "yybgAutoLevelOnce", "yybgAutoLevelup", "optimize"})
+    for (const char* name :
+         {"UpgradeWuJiangKillLevel", "WuJiangDetailAddAttribute", "BookTechResearch", "UpdateHorses", "SummonWuJiang"})
     {
         const HandlerReply answer = Answer(name, {});
         EXPECT_FALSE(answer.IsError()) << name;

@@ -109,6 +109,5 @@ Result<void> ApplyStoredFormation(Database& database, int64_t accountId, const s
 void RegisterFormationHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevChangeFormationReq>("ChangeFormation", &ChangeFormation);
-    table.Register("optimize", [](RequestContext&) { return HandlerReply::Message(ZevOptimizeFormationResp{}); });
 }
 } // namespace zev::devserver

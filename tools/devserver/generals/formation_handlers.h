@@ -16,7 +16,7 @@ class Database;
 class HandlerTable;
 
 /// "ChangeFormation" stores the player's main formation (his own generals only, at most five; the strategist
-/// skills and the boss as sent) and answers it; "optimize" answers a fixed refusal.
+/// skills and the boss as sent) and answers it.
 void RegisterFormationHandlers(HandlerTable& table);
 
 /// Puts the stored main formation of the player, when he has one, into his main data reply.

@@ -291,7 +291,6 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                        reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
                        return HandlerReply::Message(reply);
                    });
-    Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
     Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
     Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
 }

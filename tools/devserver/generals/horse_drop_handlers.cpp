@@ -1,5 +1,6 @@
 #include "devserver/generals/horse_drop_handlers.h"
 
+#include "devserver/battle/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
@@ -122,27 +123,19 @@ Result<std::vector<HorseDropSource>> ReadHorseDropSources(const std::string& tex
 void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath)
 {
     auto sources = std::make_shared<const std::vector<HorseDropSource>>(Load(tablePath));
-    Handler earlier;
-    Access access = Access::Account;
-    if (const HandlerTable::Entry* entry = table.Find(RequestName::DropGuide))
-    {
-        earlier = entry->handler;
-        access = entry->access;
-    }
-    table.Replace(
-        std::string(RequestName::DropGuide),
-        [sources, earlier](RequestContext& context) -> HandlerReply
-        {
-            ZevDropGuideReq req;
-            if (auto read = ParseInto(req, context.body); !read)
-                return BadRequestReply(context, read.error().message);
-            bool known = false;
-            for (const HorseDropSource& s : *sources)
-                known = known || s.itemName == req.itemName.view();
-            if (!known && earlier)
-                return earlier(context);
-            return Answer(*sources, req);
-        },
-        access);
+    Handler earlier = CampaignDropGuide();
+    table.Register(std::string(RequestName::DropGuide),
+                   [sources, earlier](RequestContext& context) -> HandlerReply
+                   {
+                       ZevDropGuideReq req;
+                       if (auto read = ParseInto(req, context.body); !read)
+                           return BadRequestReply(context, read.error().message);
+                       bool known = false;
+                       for (const HorseDropSource& s : *sources)
+                           known = known || s.itemName == req.itemName.view();
+                       if (!known && earlier)
+                           return earlier(context);
+                       return Answer(*sources, req);
+                   });
 }
 } // namespace zev::devserver

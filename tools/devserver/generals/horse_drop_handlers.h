@@ -25,7 +25,7 @@ struct HorseDropSource
 [[nodiscard]] Result<std::vector<HorseDropSource>> ReadHorseDropSources(const std::string& text);
 
 /// "DropGuide" for the horses of the sources table at `tablePath` (each place open); any other item is
-/// answered by the handler registered before this one. An empty path lists no horse;
+/// answered by the campaign's. An empty path lists no horse;
 /// an unreadable table is logged and lists none.
 void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath);
 } // namespace zev::devserver

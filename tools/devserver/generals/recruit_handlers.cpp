@@ -260,11 +260,6 @@ HandlerReply Summon(ZevSummonReq& req, RequestContext& context)
     reply.wuJiangBase->soulCount = static_cast<int32_t>(*souls - R::SoulsToSummon);
     return HandlerReply::Message(reply);
 }
-
-template <class Reply> void Fixed(HandlerTable& table, const char* name)
-{
-    table.Register(name, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
-}
 } // namespace
 
 Result<DrawClock> StoredDrawClock(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs)
@@ -358,8 +353,5 @@ void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs
     table.RegisterTyped<ZevLookForReq>("DoLookFor", [nowMs](ZevLookForReq& req, RequestContext& context)
                                        { return LookFor(req, context, nowMs()); });
     table.RegisterTyped<ZevSummonReq>("SummonWuJiang", &Summon);
-    Fixed<ZevBaGuaYinYangInitResp>(table, "initYybgFoster");
-    for (const char* name : {"yybgLevelup", "yybgAutoLevelOnce", "yybgAutoLevelup"})
-        Fixed<ZevBaGuaLevelUpResp>(table, name);
 }
 } // namespace zev::devserver

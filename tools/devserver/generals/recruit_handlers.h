@@ -22,8 +22,8 @@ struct PlayerState;
 /// silver draw) and brings the next general of the draw pool the player lacks, or a star for one he has; the
 /// gold draws are counted. A gold single is free once a day and a silver single a few times a day, ten minutes
 /// apart; the times are kept in the database and the reply carries the countdowns. "SummonWuJiang" turns the
-/// stored souls of a general the player lacks into that general. The hunts, the limited general, the tavern
-/// and the fostering answer a fixed empty reply of their kind. nowMs is the server's clock (the system clock
+/// stored souls of a general the player lacks into that general. The hunts, the limited general and the tavern
+/// answer a fixed empty reply of their kind. nowMs is the server's clock (the system clock
 /// when empty).
 void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
 

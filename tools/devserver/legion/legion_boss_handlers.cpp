@@ -476,23 +476,23 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
 
 void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
 {
-    table.Replace(std::string(RequestName::InitLegionBoss),
-                  TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
-                                             { return InitLegionBoss(context, clock); }));
-    table.Replace(std::string(RequestName::ActiveLegionBoss),
-                  TypedHandler<ZevActiveLegionBossReq>([clock](ZevActiveLegionBossReq& req, RequestContext& context)
-                                                       { return ActiveLegionBoss(req, context, clock); }));
-    table.Replace(std::string(RequestName::ReloadLegionBossItem),
-                  TypedHandler<ZevReloadLegionBossItemReq>(
-                      [clock](ZevReloadLegionBossItemReq& req, RequestContext& context)
-                      { return ReloadLegionBossItem(req, context, clock); }));
-    table.Replace(std::string(RequestName::StartLegionBoss),
-                  TypedHandler<ZevStartLegionBossReq>(
-                      [levelFolder, clock](ZevStartLegionBossReq& req, RequestContext& context)
-                      { return StartLegionBoss(req, context, levelFolder, clock); }));
-    table.Replace(std::string(RequestName::LegionBossBattleEnd),
-                  TypedHandler<ZevLegionBossBattleEndReq>(
-                      [clock](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                      { return LegionBossBattleEnd(req, context, clock); }));
+    table.Register(std::string(RequestName::InitLegionBoss),
+                   TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
+                                              { return InitLegionBoss(context, clock); }));
+    table.Register(std::string(RequestName::ActiveLegionBoss),
+                   TypedHandler<ZevActiveLegionBossReq>([clock](ZevActiveLegionBossReq& req, RequestContext& context)
+                                                        { return ActiveLegionBoss(req, context, clock); }));
+    table.Register(
+        std::string(RequestName::ReloadLegionBossItem),
+        TypedHandler<ZevReloadLegionBossItemReq>([clock](ZevReloadLegionBossItemReq& req, RequestContext& context)
+                                                 { return ReloadLegionBossItem(req, context, clock); }));
+    table.Register(
+        std::string(RequestName::StartLegionBoss),
+        TypedHandler<ZevStartLegionBossReq>([levelFolder, clock](ZevStartLegionBossReq& req, RequestContext& context)
+                                            { return StartLegionBoss(req, context, levelFolder, clock); }));
+    table.Register(
+        std::string(RequestName::LegionBossBattleEnd),
+        TypedHandler<ZevLegionBossBattleEndReq>([clock](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                                                { return LegionBossBattleEnd(req, context, clock); }));
 }
 } // namespace zev::devserver

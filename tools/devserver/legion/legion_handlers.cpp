@@ -814,30 +814,6 @@ Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
     return Reply(reply);
 }
 
-/// A member's profile for the duel preview.
-Result<HandlerReply> FriendDetail(Legions& l, const ZevSingleReq& request)
-{
-    ZevPlayerBaseInfo reply;
-    auto own = l.store.LegionOf(l.self.accountId);
-    if (!own)
-        return own.error();
-    if (*own)
-    {
-        auto target = MemberOf(l, **own, request.playerId);
-        if (!target)
-            return target.error();
-        if (*target)
-        {
-            const PlayerState player = l.PlayerOf((*target)->accountId);
-            reply.playerID = request.playerId;
-            reply.playerName = Text(player.nickName);
-            reply.headTexture = Text("");
-            reply.level = player.level;
-        }
-    }
-    return Reply(reply);
-}
-
 // The reply of a queued status: that status alone, nothing stored changes.
 template <class Resp> HandlerReply StatusOnly(int32_t status)
 {
@@ -924,9 +900,9 @@ void AddLegionRules(ZevSysInfo& rules)
 
 void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses)
 {
-    table.Replace(std::string(RequestName::InitLegion),
-                  TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
-                                             { return WithLegions(RequestName::InitLegion, context, InitLegion); }));
+    table.Register(std::string(RequestName::InitLegion),
+                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                              { return WithLegions(RequestName::InitLegion, context, InitLegion); }));
     Add<ZevLegionLogReq, void>(table, RequestName::CheckLegionLog, statuses, CheckLog);
     Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, RequestName::CheckLegionApply, statuses, CheckApply);
     Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, RequestName::ApprovalApply, statuses, Approve);
@@ -941,6 +917,5 @@ void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses>
     Add<ZevDemoteReq, ZevDemoteResp>(table, RequestName::Demote, statuses, Demote);
     Add<ZevDimissReq, ZevDimissResp>(table, RequestName::Dimiss, statuses, Dimiss);
     Add<ZevQuitReq, ZevQuitResp>(table, RequestName::QuitLegion, statuses, Quit);
-    Add<ZevSingleReq, void>(table, RequestName::FriendDetail, statuses, FriendDetail);
 }
 } // namespace zev::devserver

@@ -67,9 +67,9 @@ struct LegionStatuses
 /// Fills the rule record's legion values.
 void AddLegionRules(ZevSysInfo& rules);
 
-/// "InitLegion" (in place of the main city's fixed answer), "CheckLegionLog", "CheckLegionApply",
+/// "InitLegion", "CheckLegionLog", "CheckLegionApply",
 /// "ApprovalApply", "legionDetail", "addLegion", "cancelAddLegion", "CreateLegion", "legionSet", "ChangeDec"
 /// and "SendLegionMail", on the legions stored per zone. The acting player is always the session's own,
-/// whatever player ids the request names. Registered after the main city's entries.
+/// whatever player ids the request names.
 void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses);
 } // namespace zev::devserver

@@ -356,14 +356,4 @@ TEST_F(LegionDutiesTest, TheChiefHandsOverBeforeHeMayQuit)
     EXPECT_FALSE(Init().isLegion);
     EXPECT_EQ(Ask<ZevQuitResp>("quitLegion", quit).status, ZevQuitStatus::status_NotInTheArmy);
 }
-
-TEST_F(LegionDutiesTest, FriendDetailGivesAFellowMembersProfile)
-{
-    ZevSingleReq request;
-    request.playerId = Text(Id(0));
-    const auto profile = Ask<ZevPlayerBaseInfo>("FriendDetail", request);
-    EXPECT_EQ(profile.playerID.str(), Id(0));
-    EXPECT_EQ(profile.playerName, "zhaoyun");
-    EXPECT_EQ(profile.level, 20);
-}
 } // namespace zev::devserver

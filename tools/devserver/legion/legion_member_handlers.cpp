@@ -294,19 +294,19 @@ template <class Resp> HandlerReply StatusOnly(int32_t status)
 template <class Req, class Resp, class Act>
 void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
 {
-    table.Replace(std::string(name), TypedHandler<Req>(
-                                         [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
-                                         {
-                                             if (auto queued = statuses->Take(std::string(name)))
-                                                 return StatusOnly<Resp>(*queued);
-                                             auto caller = LoadCaller(context);
-                                             if (!caller)
-                                                 return Failed(name, caller.error());
-                                             Result<HandlerReply> reply = act(*caller, request, context);
-                                             if (!reply)
-                                                 return Failed(name, reply.error());
-                                             return std::move(*reply);
-                                         }));
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
+                                          {
+                                              if (auto queued = statuses->Take(std::string(name)))
+                                                  return StatusOnly<Resp>(*queued);
+                                              auto caller = LoadCaller(context);
+                                              if (!caller)
+                                                  return Failed(name, caller.error());
+                                              Result<HandlerReply> reply = act(*caller, request, context);
+                                              if (!reply)
+                                                  return Failed(name, reply.error());
+                                              return std::move(*reply);
+                                          }));
 }
 } // namespace
 

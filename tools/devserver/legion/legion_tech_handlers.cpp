@@ -417,10 +417,11 @@ HandlerReply ResearchSeveral(ZevLegionResearchtenReq& req, RequestContext& reque
 
 void RegisterLegionTechHandlers(HandlerTable& table)
 {
-    table.Replace(std::string(RequestName::InitLegionTech),
-                  TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context) { return InitLegionTech(context); }));
-    table.Replace(std::string(RequestName::LegionResearch), TypedHandler<ZevLegionResearchReq>(ResearchOnce));
-    table.Replace(std::string(RequestName::LegionResearchten), TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
+    table.Register(
+        std::string(RequestName::InitLegionTech),
+        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context) { return InitLegionTech(context); }));
+    table.Register(std::string(RequestName::LegionResearch), TypedHandler<ZevLegionResearchReq>(ResearchOnce));
+    table.Register(std::string(RequestName::LegionResearchten), TypedHandler<ZevLegionResearchtenReq>(ResearchSeveral));
 }
 
 Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone,

@@ -653,25 +653,26 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context,
 
 void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
 {
-    table.Replace(std::string(RequestName::LegionWarGetBattleTeam),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return GetBattleTeam(req, context, clock); }));
-    table.Replace(std::string(RequestName::StartLegionWar),
-                  TypedHandler<ZevStartLegionWarReq>(
-                      [clock, levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
-                      { return StartLegionWar(req, context, levelFolder, clock); }));
-    table.Replace(std::string(RequestName::LegionWarBattleEnd),
-                  TypedHandler<ZevLegionWarBattleEndReq>([clock](ZevLegionWarBattleEndReq& req, RequestContext& context)
-                                                         { return LegionWarBattleEnd(req, context, clock); }));
-    table.Replace(std::string(RequestName::RefreshLegionDetail),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return RefreshLegionDetail(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarReward),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return LegionWarReward(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarFightRecord),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return LegionWarFightRecord(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarGetBattleTeam),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return GetBattleTeam(req, context, clock); }));
+    table.Register(
+        std::string(RequestName::StartLegionWar),
+        TypedHandler<ZevStartLegionWarReq>([clock, levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
+                                           { return StartLegionWar(req, context, levelFolder, clock); }));
+    table.Register(
+        std::string(RequestName::LegionWarBattleEnd),
+        TypedHandler<ZevLegionWarBattleEndReq>([clock](ZevLegionWarBattleEndReq& req, RequestContext& context)
+                                               { return LegionWarBattleEnd(req, context, clock); }));
+    table.Register(std::string(RequestName::RefreshLegionDetail),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return RefreshLegionDetail(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarReward),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarReward(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarFightRecord),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarFightRecord(req, context, clock); }));
 }
 
 Result<void> LockLegionWarTeam(Database& database, std::string_view zone, int32_t legionId, int32_t lane,

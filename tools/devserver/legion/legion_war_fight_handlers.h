@@ -25,12 +25,11 @@ struct LegionWarFightRules
     static constexpr int32_t RewardPerSurvivor = 10;
 };
 
-/// "LegionWarGetBattleTeam" (both legions' teams with their generals' life, in place of the preparation's answer),
+/// "LegionWarGetBattleTeam" (both legions' teams with their generals' life),
 /// "StartLegionWar" (1 no opponent or no such team, 2 held by another attacker, 3 own team fallen, 4 outside the
 /// fights; success holds the enemy team for its attacker and answers the level folder's "level_pvp.json"),
 /// "LegionWarBattleEnd" (applies both sides' losses and deaths, scores, records the fight), "RefreshLegionDetail",
-/// "LegionWarReward" and "LegionWarFightRecord" (with both sides' generals). Registered after
-/// RegisterLegionWarHandlers; `clock` as there.
+/// "LegionWarReward" and "LegionWarFightRecord" (with both sides' generals); `clock` as RegisterLegionWarHandlers'.
 void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder,
                                     std::function<int64_t()> clock = {});
 

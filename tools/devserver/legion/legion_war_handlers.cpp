@@ -540,114 +540,23 @@ HandlerReply LegionWarRank(RequestContext& context, const Clock& clock)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
-{
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarFightRecord, req.legionId, refusal);
-    if (!c)
-        return refusal;
-    auto rows = context.database.Query("SELECT account_id, ms, is_attack, pos, is_win, enemy FROM legion_war_fights "
-                                       "WHERE zone = ? AND legion_id = ? ORDER BY ms DESC",
-                                       {c->self.zone, int64_t{c->legion.id}});
-    if (!rows)
-        return Failure(RequestName::LegionWarFightRecord, rows.error());
-    ZevLegionWarFightRecordResp reply;
-    for (const SqlRow& r : *rows)
-    {
-        auto record = MakeRef<ZevLegionWarFightRecord>();
-        record->time = SqlInt(r.at(1));
-        record->isAttack = SqlInt(r.at(2)) != 0;
-        record->pos = static_cast<int32_t>(SqlInt(r.at(3)));
-        record->isWin = SqlInt(r.at(4)) != 0;
-        auto owner = PlayerStore(context.database).Load(SqlInt(r.at(0)), c->self.zone);
-        if (owner)
-            record->player->nickName = Text(owner->nickName);
-        record->enemy->nickName = Text(SqlText(r.at(5)));
-        reply.records.Add(record);
-    }
-    return HandlerReply::Message(reply);
-}
-
-HandlerReply LegionWarGetBattleTeam(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
-{
-    HandlerReply refusal;
-    auto c = LoadCaller(context, RequestName::LegionWarGetBattleTeam, req.legionId, refusal);
-    if (!c)
-        return refusal;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
-    if (!season)
-        return Failure(RequestName::LegionWarGetBattleTeam, season.error());
-    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
-    if (!teams)
-        return Failure(RequestName::LegionWarGetBattleTeam, teams.error());
-    ZevLegionWarAllTeam reply;
-    for (const Team& t : *teams)
-    {
-        if (t.pos < ZevLegionWarFormationPos::Up)
-            continue;
-        auto team = MakeRef<ZevLegionWarTeam>();
-        team->pos = t.pos;
-        team->formationName = Text(t.generals.front());
-        team->playerId = Text(std::to_string(t.accountId));
-        auto owner = PlayerStore(context.database).Load(t.accountId, c->self.zone);
-        if (owner)
-            team->nickName = Text(owner->nickName);
-        team->showWuJiang = true;
-        for (const std::string& name : t.generals)
-        {
-            auto w = MakeRef<ZevLegionWarTeamWuJiang>();
-            w->name = Text(name);
-            w->life = w->totalLife = 10'000;
-            team->wuJiangs.Add(w);
-        }
-        reply.myTeams.Add(team);
-    }
-    if (season->matched)
-        for (int32_t lane = ZevLegionWarFormationPos::Up; lane <= ZevLegionWarFormationPos::Down; ++lane)
-        {
-            auto team = MakeRef<ZevLegionWarTeam>();
-            team->pos = lane;
-            team->formationName = Text(StandInGenerals[0]);
-            team->playerId = Text(std::string("standin") + std::to_string(lane));
-            team->nickName = Text(StandInName);
-            team->showWuJiang = true;
-            for (const char* name : StandInGenerals)
-            {
-                auto w = MakeRef<ZevLegionWarTeamWuJiang>();
-                w->name = Text(name);
-                w->level = 10;
-                w->star = 2;
-                w->fight = 1000;
-                w->life = w->totalLife = 10'000;
-                team->wuJiangs.Add(w);
-            }
-            reply.enemyTeams.Add(team);
-        }
-    return HandlerReply::Message(reply);
-}
 } // namespace
 
 void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
-    table.Replace(std::string(RequestName::InitLegionWar),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return InitLegionWar(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarRegister),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return LegionWarRegister(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarChangeFormation),
-                  TypedHandler<ZevLegionWarChangeFormationReq>(
-                      [clock](ZevLegionWarChangeFormationReq& req, RequestContext& context)
-                      { return LegionWarChangeFormation(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarRank),
-                  TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
-                                             { return LegionWarRank(context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarGetBattleTeam),
-                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                { return LegionWarGetBattleTeam(req, context, clock); }));
-    table.Replace(std::string(RequestName::LegionWarFightRecord),
-                  TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
-                                                { return LegionWarFightRecord(req, context); }));
+    table.Register(std::string(RequestName::InitLegionWar),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return InitLegionWar(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarRegister),
+                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarRegister(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarChangeFormation),
+                   TypedHandler<ZevLegionWarChangeFormationReq>(
+                       [clock](ZevLegionWarChangeFormationReq& req, RequestContext& context)
+                       { return LegionWarChangeFormation(req, context, clock); }));
+    table.Register(std::string(RequestName::LegionWarRank),
+                   TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
+                                              { return LegionWarRank(context, clock); }));
 }
 
 Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId, int32_t step, int64_t now,

@@ -22,10 +22,9 @@ struct LegionWarRules
     static constexpr int32_t SkillsPerTeam = 3;
 };
 
-/// "InitLegionWar", "LegionWarRegister", "LegionWarChangeFormation", "LegionWarGetBattleTeam", "LegionWarRank" and
-/// "LegionWarFightRecord" on the caller's legion's stored season and its members' stored lane teams, in place of any
-/// earlier answers; a matched legion's opponent holds one stand-in team per lane. A season
-/// starts at its first request; its steps follow `clock` (milliseconds; the system clock when empty). A legion
+/// "InitLegionWar", "LegionWarRegister", "LegionWarChangeFormation" and "LegionWarRank" on the caller's legion's
+/// stored season and its members' stored lane teams; a matched legion's opponent holds one stand-in team per lane. A
+/// season starts at its first request; its steps follow `clock` (milliseconds; the system clock when empty). A legion
 /// registered when preparation begins is matched with a stand-in legion.
 void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
 

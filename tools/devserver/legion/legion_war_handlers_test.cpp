@@ -165,21 +165,6 @@ TEST_F(LegionWarHandlersTest, TeamsChangeOnlyInPreparationAndStaySound)
     EXPECT_EQ(attack, 3);
 }
 
-TEST_F(LegionWarHandlersTest, TheBattleTeamsAreTheLanesTeamsAndTheStandInsOnceMatched)
-{
-    EXPECT_TRUE(Ask<ZevLegionWarAllTeam>("LegionWarGetBattleTeam", Req()).enemyTeams.IsNullOrEmpty());
-    ASSERT_EQ(Register(), 0);
-    ASSERT_TRUE(SetLegionWarStep(*database, "zone1", legionId, ZevLegionWarStep::Prepare, now, Day));
-    ASSERT_EQ(Change({Team(1, {"guanyu", "zhangfei"}), Team(0, {"liubei"})}).status, 0);
-    const auto teams = Ask<ZevLegionWarAllTeam>("LegionWarGetBattleTeam", Req());
-    ASSERT_EQ(teams.myTeams.Count(), 1u); // the team of no lane does not fight
-    EXPECT_EQ(teams.myTeams[0]->formationName, "guanyu");
-    EXPECT_EQ(teams.myTeams[0]->nickName, "guanyu");
-    ASSERT_EQ(teams.enemyTeams.Count(), 3u);
-    for (const auto& enemy : teams.enemyTeams)
-        EXPECT_FALSE(enemy->AllDead());
-}
-
 TEST_F(LegionWarHandlersTest, AnotherLegionsIdIsRefused)
 {
     ZevLegionWarReq other;
@@ -204,7 +189,6 @@ TEST_F(LegionWarHandlersTest, RoundsEndIntoTheNextAndTheRankCountsWins)
     EXPECT_EQ(rank.items[0]->rank, 1);
     now += 100 * Day;
     EXPECT_EQ(Init().step, ZevLegionWarStep::End);
-    EXPECT_TRUE(Ask<ZevLegionWarFightRecordResp>("LegionWarFightRecord", Req()).records.IsNullOrEmpty());
 }
 } // namespace
 } // namespace zev::devserver

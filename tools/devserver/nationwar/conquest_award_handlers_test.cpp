@@ -2,7 +2,6 @@
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/nationwar/conquest_award_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/store/database.h"
@@ -25,7 +24,6 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestMapHandlers(table);
         RegisterConquestBarrierHandlers(table, std::filesystem::path("res") / "levels");
         RegisterConquestStateHandlers(table);

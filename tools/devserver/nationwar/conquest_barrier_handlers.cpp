@@ -80,29 +80,30 @@ Result<Ref<ZevZlzyFightLimit>> ConquestFightLimit(Database& database, int64_t ac
 
 void RegisterConquestBarrierHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.Replace(std::string(RequestName::BuyFightTimes),
-                  TypedHandler<ServerAccept>(
-                      [](ServerAccept&, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return ModeFailure(context.name, p.error().message);
-                          auto f = Load(context.database, p->accountId, p->zone);
-                          if (!f)
-                              return ModeFailure(context.name, f.error().message);
-                          if (f->bought >= ConquestFightPurchases)
-                              return HandlerReply::Error(NoFight, "no more conquest fights to buy");
-                          if (p->state.gold < ConquestFightPurchaseGold)
-                              return HandlerReply::Error(NoGold, "not enough gold");
-                          p->state.gold -= ConquestFightPurchaseGold;
-                          ++f->bought;
-                          if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
-                              return ModeFailure(context.name, put.error().message);
-                          if (auto saved = p->Save(context); !saved)
-                              return ModeFailure(context.name, saved.error().message);
-                          return HandlerReply::Message(*LimitOf(*f));
-                      }));
-    table.Replace(std::string(RequestName::ReqZlzyBattleBegin),
+    table.Register(std::string(RequestName::BuyFightTimes),
+                   TypedHandler<ServerAccept>(
+                       [](ServerAccept&, RequestContext& context)
+                       {
+                           auto p = PlayerScope::Load(context);
+                           if (!p)
+                               return ModeFailure(context.name, p.error().message);
+                           auto f = Load(context.database, p->accountId, p->zone);
+                           if (!f)
+                               return ModeFailure(context.name, f.error().message);
+                           if (f->bought >= ConquestFightPurchases)
+                               return HandlerReply::Error(NoFight, "no more conquest fights to buy");
+                           if (p->state.gold < ConquestFightPurchaseGold)
+                               return HandlerReply::Error(NoGold, "not enough gold");
+                           p->state.gold -= ConquestFightPurchaseGold;
+                           ++f->bought;
+                           if (auto put = Store(context.database, p->accountId, p->zone, *f); !put)
+                               return ModeFailure(context.name, put.error().message);
+                           if (auto saved = p->Save(context); !saved)
+                               return ModeFailure(context.name, saved.error().message);
+                           return HandlerReply::Message(*LimitOf(*f));
+                       }));
+    table
+        .Register(std::string(RequestName::ReqZlzyBattleBegin),
                   TypedHandler<ZevreqConquerBattleBegin>(
                       [levelFolder = std::move(levelFolder)](ZevreqConquerBattleBegin& req, RequestContext& context)
                       {

@@ -1,6 +1,5 @@
 #include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -19,7 +18,6 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestMapHandlers(table);
         RegisterConquestBarrierHandlers(table, std::filesystem::path("res") / "levels");
     }

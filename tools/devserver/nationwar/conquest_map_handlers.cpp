@@ -167,17 +167,17 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Replace(std::string(name), TypedHandler<Req>(
-                                         [act](Req& req, RequestContext& context)
-                                         {
-                                             auto p = PlayerScope::Load(context);
-                                             if (!p)
-                                                 return ModeFailure(context.name, p.error().message);
-                                             auto reply = act(req, *p, context);
-                                             if (!reply)
-                                                 return ModeFailure(context.name, reply.error().message);
-                                             return *reply;
-                                         }));
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act](Req& req, RequestContext& context)
+                                          {
+                                              auto p = PlayerScope::Load(context);
+                                              if (!p)
+                                                  return ModeFailure(context.name, p.error().message);
+                                              auto reply = act(req, *p, context);
+                                              if (!reply)
+                                                  return ModeFailure(context.name, reply.error().message);
+                                              return *reply;
+                                          }));
 }
 } // namespace
 
@@ -215,7 +215,7 @@ Result<void> PassConquestBarriers(Database& database, int64_t accountId, const s
 
 void RegisterConquestMapHandlers(HandlerTable& table)
 {
-    table.Replace(
+    table.Register(
         std::string(RequestName::ReqZlzyConfig),
         TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(Config()); }));
     Add<ServerAccept>(table, RequestName::ReqZlzySummaryInfo,

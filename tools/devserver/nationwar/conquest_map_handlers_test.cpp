@@ -1,4 +1,3 @@
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
@@ -22,7 +21,6 @@ protected:
         starters[0].name = "liubei";
         Open();
         account = LogIn("liubei");
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestMapHandlers(table);
     }
 

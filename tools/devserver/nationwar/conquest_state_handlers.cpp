@@ -27,17 +27,17 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Replace(std::string(name), TypedHandler<Req>(
-                                         [act](Req& req, RequestContext& context)
-                                         {
-                                             auto p = PlayerScope::Load(context);
-                                             if (!p)
-                                                 return ModeFailure(context.name, p.error().message);
-                                             auto reply = act(req, *p, context);
-                                             if (!reply)
-                                                 return ModeFailure(context.name, reply.error().message);
-                                             return *reply;
-                                         }));
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act](Req& req, RequestContext& context)
+                                          {
+                                              auto p = PlayerScope::Load(context);
+                                              if (!p)
+                                                  return ModeFailure(context.name, p.error().message);
+                                              auto reply = act(req, *p, context);
+                                              if (!reply)
+                                                  return ModeFailure(context.name, reply.error().message);
+                                              return *reply;
+                                          }));
 }
 
 Result<std::map<int32_t, std::string>> Governors(Database& db, const PlayerScope& p)
@@ -159,29 +159,6 @@ Result<HandlerReply> ReqZlzyStateShow(ZevReqZlzyStateShow& req, PlayerScope& p, 
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ReqWujiangTeamInfo(ServerAccept&, PlayerScope& p, RequestContext& c)
-{
-    auto governors = Governors(c.database, p);
-    if (!governors)
-        return governors.error();
-    std::map<std::string, int32_t> governs;
-    for (const auto& [city, general] : *governors)
-        governs[general] = city;
-    ZevWujiangTeamInfoResp reply;
-    for (const GeneralRecord& g : p.state.generals)
-    {
-        auto info = MakeRef<ZevWujiangTeamInfo>();
-        const auto at = governs.find(g.name);
-        info->citySid = at != governs.end() ? at->second : 0;
-        info->countryId = GeneralCountry;
-        info->wuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
-        info->wuJiangTeamAttribute->name = Text(g.name);
-        info->wuJiangTeamAttribute->titleSid = FirstTitle;
-        reply.WujiangTeamInfos.Add(info);
-    }
-    return HandlerReply::Message(reply);
-}
-
 Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c)
 {
     auto open = StateIsOpen(c.database, p, req.stateSid);
@@ -220,65 +197,13 @@ Result<HandlerReply> AppointedManager(ZevReqAppointedManager& req, PlayerScope& 
     return AppointReply(c.database, p, req.stateSid, true);
 }
 
-Result<HandlerReply> OneKeyAppointOrRemove(ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c)
-{
-    auto open = StateIsOpen(c.database, p, req.stateId);
-    if (!open)
-        return open.error();
-    if (!*open)
-        return BadRequestReply(c, "no such open conquest state");
-    auto conquered = ConqueredCities(c.database, p, req.stateId);
-    if (!conquered)
-        return conquered.error();
-    auto governors = Governors(c.database, p);
-    if (!governors)
-        return governors.error();
-    bool changed = false;
-    if (!req.isAppoint)
-    {
-        for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
-            if (governors->contains(ConquestCityId(req.stateId, place)))
-            {
-                if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND "
-                                                   "zone = ? AND city_sid = ?",
-                                                   {p.accountId, p.zone, int64_t{ConquestCityId(req.stateId, place)}});
-                    !gone)
-                    return gone.error();
-                changed = true;
-            }
-        return AppointReply(c.database, p, req.stateId, changed);
-    }
-    std::set<std::string> busy;
-    for (const auto& [city, general] : *governors)
-        busy.insert(general);
-    auto next = p.state.generals.begin();
-    for (int32_t city : *conquered)
-    {
-        if (governors->contains(city))
-            continue;
-        while (next != p.state.generals.end() && busy.contains(next->name))
-            ++next;
-        if (next == p.state.generals.end())
-            break;
-        if (auto put = Govern(c.database, p, city, next->name); !put)
-            return put.error();
-        busy.insert(next->name);
-        changed = true;
-    }
-    return AppointReply(c.database, p, req.stateId, changed);
-}
 } // namespace
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
     Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel, &ReqStateUpLevel);
     Add<ZevReqStateGetAward>(table, RequestName::ReqGetStateAward, &ReqGetStateAward);
-    Add<ZevReqStatePassAwardInfo>(table, RequestName::ReqStatePassAwardInfo,
-                                  [](ZevReqStatePassAwardInfo&, PlayerScope&, RequestContext&) -> Result<HandlerReply>
-                                  { return HandlerReply::Message(ZevRespStatePassAwardInfo{}); });
     Add<ZevReqZlzyStateShow>(table, RequestName::ReqZlzyStateShow, &ReqZlzyStateShow);
-    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo, &ReqWujiangTeamInfo);
     Add<ZevReqAppointedManager>(table, RequestName::AppointedManager, &AppointedManager);
-    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove, &OneKeyAppointOrRemove);
 }
 } // namespace zev::devserver

@@ -1,7 +1,7 @@
 #include "devserver/battle/mode_handlers_testing.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestMapHandlers(table);
         RegisterConquestStateHandlers(table);
+        RegisterConquestTitleHandlers(table); // "reqWujiangTeamInfo" and "oneKeyAppointOrRemove"
         PlayerStore players(*database);
         zone = *players.CurrentZone(*session.accountId);
         ASSERT_TRUE(PassConquestBarriers(*database, *session.accountId, zone, 1));

@@ -24,7 +24,7 @@ inline constexpr int32_t ConquestMaxTitle = 4;
 /// stock. "reqWujiangTeamInfo" (each titled general with his bonuses, tokens and city), "reqZlzyAttribute" (the
 /// governors' title bonuses and the bonuses in force of the passed states), "reqWuJiangUpTitle" (spends
 /// 5 × step tokens for the next step) and "oneKeyAppointOrRemove" (the highest titles first, or every governor of
-/// the state removed; `result` false when nothing changes). Registered after the conquest state handlers.
+/// the state removed; `result` false when nothing changes).
 void RegisterConquestTitleHandlers(HandlerTable& table);
 
 /// Fills a state's governors' title steps, its attribute steps and the step it has reached (the lowest title of

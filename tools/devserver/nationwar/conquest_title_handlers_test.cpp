@@ -1,5 +1,4 @@
 #include "devserver/battle/mode_handlers_testing.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/conquest_title_handlers.h"
@@ -21,7 +20,6 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestMapHandlers(table);
         RegisterConquestStateHandlers(table);
         RegisterConquestTitleHandlers(table);

@@ -297,22 +297,22 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 /// Loads the caller and his visits, acts, and stores the visits unless the act failed.
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Replace(std::string(name), TypedHandler<Req>(
-                                         [act](Req& req, RequestContext& context)
-                                         {
-                                             auto p = LoadStockPlayer(context);
-                                             if (!p)
-                                                 return ModeFailure(context.name, p.error().message);
-                                             auto visits = Load(context.database, *p);
-                                             if (!visits)
-                                                 return ModeFailure(context.name, visits.error().message);
-                                             auto reply = act(req, *p, context, *visits);
-                                             if (!reply)
-                                                 return ModeFailure(context.name, reply.error().message);
-                                             if (auto saved = Save(context.database, *p, *visits); !saved)
-                                                 return ModeFailure(context.name, saved.error().message);
-                                             return *reply;
-                                         }));
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act](Req& req, RequestContext& context)
+                                          {
+                                              auto p = LoadStockPlayer(context);
+                                              if (!p)
+                                                  return ModeFailure(context.name, p.error().message);
+                                              auto visits = Load(context.database, *p);
+                                              if (!visits)
+                                                  return ModeFailure(context.name, visits.error().message);
+                                              auto reply = act(req, *p, context, *visits);
+                                              if (!reply)
+                                                  return ModeFailure(context.name, reply.error().message);
+                                              if (auto saved = Save(context.database, *p, *visits); !saved)
+                                                  return ModeFailure(context.name, saved.error().message);
+                                              return *reply;
+                                          }));
 }
 
 Result<HandlerReply> ZlzyPatrolAreaConfig(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,

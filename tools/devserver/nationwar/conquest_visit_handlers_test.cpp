@@ -1,6 +1,5 @@
 #include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/city/inventory_stock.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_visit_handlers.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
@@ -22,7 +21,6 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestEscortHandlers(table, [] { return int64_t{0}; });
         RegisterConquestVisitHandlers(table, [now = now] { return *now; });
         Store(
             [](PlayerState& s)

@@ -316,29 +316,29 @@ using Act = std::function<Result<HandlerReply>(ServerAccept&, PlayerScope&, Data
 
 void Answer(HandlerTable& table, std::string_view name, std::function<int64_t()> clock, Act act)
 {
-    table.Replace(std::string(name),
-                  [name = std::string(name), clock, act](RequestContext& context) -> HandlerReply
-                  {
-                      ServerAccept req;
-                      if (auto read = ParseInto(req, context.body); !read)
-                          return BadRequestReply(context, read.error().message);
-                      auto p = LoadStockPlayer(context);
-                      if (!p)
-                          return ModeFailure(name, p.error().message);
-                      const int64_t now = clock();
-                      auto reply = act(req, *p, context.database, now);
-                      if (!reply)
-                          return ModeFailure(name, reply.error().message);
-                      if (reply->IsError())
-                          return *reply;
-                      if (auto saved = p->Save(context.database); !saved)
-                          return ModeFailure(name, saved.error().message);
-                      auto side = TaskHints(context.database, *p, now);
-                      if (!side)
-                          return ModeFailure(name, side.error().message);
-                      reply->side = std::move(*side);
-                      return *reply;
-                  });
+    table.Register(std::string(name),
+                   [name = std::string(name), clock, act](RequestContext& context) -> HandlerReply
+                   {
+                       ServerAccept req;
+                       if (auto read = ParseInto(req, context.body); !read)
+                           return BadRequestReply(context, read.error().message);
+                       auto p = LoadStockPlayer(context);
+                       if (!p)
+                           return ModeFailure(name, p.error().message);
+                       const int64_t now = clock();
+                       auto reply = act(req, *p, context.database, now);
+                       if (!reply)
+                           return ModeFailure(name, reply.error().message);
+                       if (reply->IsError())
+                           return *reply;
+                       if (auto saved = p->Save(context.database); !saved)
+                           return ModeFailure(name, saved.error().message);
+                       auto side = TaskHints(context.database, *p, now);
+                       if (!side)
+                           return ModeFailure(name, side.error().message);
+                       reply->side = std::move(*side);
+                       return *reply;
+                   });
 }
 
 const Chest* FindChest(std::span<const Chest> chests, const std::string& id)

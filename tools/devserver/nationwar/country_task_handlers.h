@@ -13,8 +13,7 @@ class HandlerTable;
 struct PlayerScope;
 
 /// The country tasks and the fight records of the live nation war, on the war store (tables country_task_claims,
-/// country_war_fights, country_war_moves). Registered after the nation war's handlers, whose fixed answers of
-/// these names it replaces:
+/// country_war_fights, country_war_moves):
 /// - "initCountryTask": the task "countrytask_kill" of the player's country, running to the next midnight of
 ///   `clock` (UTC; the system clock when empty); the country's vitality is the sum over its players (50 per won
 ///   fight), country chests at 100/200/300, the player's own chests at 50 and 100.

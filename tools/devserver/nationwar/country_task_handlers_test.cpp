@@ -159,4 +159,27 @@ TEST_F(CountryTaskHandlersTest, FightsAreRecordedNewestFirstAndEveryHeldBoxOpens
     EXPECT_EQ(opened.packageItemInfos[0]->count, 0);
     EXPECT_EQ(Ask<CountryWarOpenFightBoxResp>("CountryWarOpenFightBox", ServerAccept{}).rewards.Count(), 0u);
 }
+
+TEST_F(CountryTaskHandlersTest, AWonNationWarFightTakesTheCityAndGrantsAFightBoxThatOpensOnce)
+{
+    CountryWarRefreshCityReq city;
+    city.cityId = 2;
+    EXPECT_EQ(Ask<CountryWarCity>("CountryWarRefreshCity", city).belongToCountry, 2);
+    CountryWarBattleEndReq end;
+    end.attackReq = MakeRef<CountryWarAttackReq>();
+    end.attackReq->targetCityId = 2;
+    end.isWin = true;
+    const auto won = Ask<CountryWarBattleEndResp>("CountryWarBattleEnd", end);
+    ASSERT_TRUE(won.packageItemInfo);
+    EXPECT_EQ(won.packageItemInfo->itemId, Text(std::string(FightBoxId)));
+    EXPECT_EQ(won.packageItemInfo->count, 1);
+    EXPECT_EQ(Ask<CountryWarCity>("CountryWarRefreshCity", city).belongToCountry, 1);
+
+    const auto opened = Ask<CountryWarOpenFightBoxResp>("CountryWarOpenFightBox", ServerAccept{});
+    ASSERT_FALSE(opened.packageItemInfos.IsNullOrEmpty());
+    EXPECT_EQ(opened.packageItemInfos[0]->count, 0);
+    EXPECT_EQ(Ask<CountryWarOpenFightBoxResp>("CountryWarOpenFightBox", ServerAccept{}).rewards.Count(), 0u);
+    city.cityId = 9;
+    EXPECT_EQ(Refused("CountryWarRefreshCity", city), 908);
+}
 } // namespace zev::devserver

@@ -225,24 +225,23 @@ Result<Ref<ZevHuBaoResp>> EscortOf(Database& db, int64_t accountId, const std::s
 }
 
 template <class Req>
-void Replace(HandlerTable& table, std::string_view name,
-             std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)> act)
+void Add(HandlerTable& table, std::string_view name,
+         std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)> act)
 {
-    table.Replace(std::string(name),
-                  TypedHandler<Req>(
-                      [act](Req& req, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return ModeFailure(context.name, p.error().message);
-                          auto reply = act(req, *p, context);
-                          if (!reply)
-                              return ModeFailure(context.name, reply.error().message);
-                          if (!reply->IsError())
-                              if (auto saved = p->Save(context.database); !saved)
-                                  return ModeFailure(context.name, saved.error().message);
-                          return *reply;
-                      }));
+    table.Register(std::string(name), TypedHandler<Req>(
+                                          [act](Req& req, RequestContext& context)
+                                          {
+                                              auto p = PlayerScope::Load(context);
+                                              if (!p)
+                                                  return ModeFailure(context.name, p.error().message);
+                                              auto reply = act(req, *p, context);
+                                              if (!reply)
+                                                  return ModeFailure(context.name, reply.error().message);
+                                              if (!reply->IsError())
+                                                  if (auto saved = p->Save(context.database); !saved)
+                                                      return ModeFailure(context.name, saved.error().message);
+                                              return *reply;
+                                          }));
 }
 
 /// Adds `count` to the player's stack of the item; answers the stack as it now stands.
@@ -609,24 +608,24 @@ int32_t escort::RewardVal(int32_t type, int32_t grade)
 void RegisterEscortHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
     *SharedClock() = std::move(clock);
-    Replace<ZevHuBaoReq>(table, RequestName::LoadHuBaoResp,
-                         [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                         {
-                             auto escort = EscortOf(c.database, p.accountId, p.zone, Now());
-                             if (!escort)
-                                 return escort.error();
-                             return HandlerReply::Message(**escort);
-                         });
-    Replace<ZevStartHuSongReq>(table, RequestName::StartHuSong, &Start);
-    Replace<ZevHuBaoRewardReq>(table, RequestName::GetHuBaoReward, &Collect);
-    Replace<ZevHuBaoSearchReq>(table, RequestName::HuBaoSearch, &Search);
-    Replace<ZevHuBaoBattleEndReq>(table, RequestName::HuBaoBattleEnd, &BattleEnd);
-    Replace<ZevRobRecordReq>(table, RequestName::GetRobRecords, &RobRecords);
+    Add<ZevHuBaoReq>(table, RequestName::LoadHuBaoResp,
+                     [](ZevHuBaoReq&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                     {
+                         auto escort = EscortOf(c.database, p.accountId, p.zone, Now());
+                         if (!escort)
+                             return escort.error();
+                         return HandlerReply::Message(**escort);
+                     });
+    Add<ZevStartHuSongReq>(table, RequestName::StartHuSong, &Start);
+    Add<ZevHuBaoRewardReq>(table, RequestName::GetHuBaoReward, &Collect);
+    Add<ZevHuBaoSearchReq>(table, RequestName::HuBaoSearch, &Search);
+    Add<ZevHuBaoBattleEndReq>(table, RequestName::HuBaoBattleEnd, &BattleEnd);
+    Add<ZevRobRecordReq>(table, RequestName::GetRobRecords, &RobRecords);
 }
 
 void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    Replace<ZevHuBaoBattleReq>(
+    Add<ZevHuBaoBattleReq>(
         table, "HuBaoBattle",
         [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
         {

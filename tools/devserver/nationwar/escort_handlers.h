@@ -34,7 +34,7 @@ inline constexpr int32_t SearchMoney = 1000;
 [[nodiscard]] int32_t RewardVal(int32_t type, int32_t grade);
 } // namespace escort
 
-/// Replaces the escort's "LoadHuBaoResp", "StartHuSong", "GetHuBaoReward", "HuBaoSearch", "HuBaoBattleEnd" and
+/// The escort: "LoadHuBaoResp", "StartHuSong", "GetHuBaoReward", "HuBaoSearch", "HuBaoBattleEnd" and
 /// "GetRobRecords":
 /// a convoy starts on an idle, unlocked slot with owned generals that no convoy on the road or waiting carries,
 /// arrives on `clock` (milliseconds; the system clock when empty) and pays its gold and goods once. Robbing

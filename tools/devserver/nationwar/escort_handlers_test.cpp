@@ -1,6 +1,4 @@
 #include "devserver/nationwar/escort_handlers.h"
-
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/main_data.h"
@@ -23,7 +21,6 @@ protected:
         starters[0].name = "liubei";
         starters[1].name = "guanyu";
         Open("liubei");
-        RegisterConquestEscortHandlers(table, [c = clock] { return *c; });
         RegisterEscortHandlers(table, [c = clock] { return *c; });
     }
     ZevEndHuSongResp Start(int32_t pos, int32_t type, int32_t grade, std::initializer_list<const char*> generals)

@@ -3,7 +3,6 @@
 // convoy's goods and gold to the robber, and every attempt becomes the robbed player's record, revenged once he
 // robs the robber back.
 
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/account_store.h"
@@ -34,7 +33,6 @@ protected:
         starters[1].fight = 800;
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
         Open();
-        RegisterConquestEscortHandlers(table, [c = clock] { return *c; });
         RegisterEscortHandlers(table, [c = clock] { return *c; });
         RegisterEscortBattleHandler(table, dir.path());
         // A first request makes each player with his generals.

@@ -31,7 +31,6 @@ namespace
 constexpr int32_t PlayerCountry = 1;
 constexpr int32_t TeamForce = 100;
 constexpr int32_t ReviveGold = 10;
-constexpr int32_t TaskSilver = 100;
 constexpr int32_t NoSuchTeam = 1;
 constexpr int32_t TooLittleGold = 2;
 constexpr const char* TeamName = "0"; // the main war team
@@ -410,20 +409,6 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, std::f
 {
     table.RegisterTyped<Req>(std::string(name), [act](Req& req, RequestContext& context)
                              { return WithStock(context, [&](PlayerScope& p, Database& db) { return act(req, p, db, context); }); });
-}
-
-template <class Resp> Result<HandlerReply> TaskReward(PlayerScope& p)
-{
-    Resp reply;
-    p.state.silver += TaskSilver;
-    auto silver = MakeRef<ZevRewardItem>();
-    silver->itemName = Text("silver");
-    silver->count = TaskSilver;
-    if (reply.items.IsNull())
-        reply.items = List<Ref<ZevRewardItem>>::New();
-    reply.items.Add(silver);
-    reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
 }
 
 constexpr int32_t StartBattleNoToken = 2;
@@ -843,27 +828,6 @@ Result<HandlerReply> CountryWarFastRevive(const std::function<int64_t()>& clock,
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarOpenFightBox(ServerAccept&, PlayerScope& p, Database& db, Ctx&)
-{
-    CountryWarOpenFightBoxResp reply;
-    auto held = FindStockItem(db, p, Text(std::string(FightBoxId)));
-    if (!held)
-        return held.error();
-    if (*held && (*held)->count > 0)
-    {
-        auto box = AddStack(db, p, FightBoxId, -1);
-        if (!box)
-            return box.error();
-        auto reward = AddStack(db, p, FightBoxRewardId, 1);
-        if (!reward)
-            return reward.error();
-        reply.packageItemInfos.Add(*box);
-        reply.packageItemInfos.Add(*reward);
-    }
-    reply.playerInfo = PlayerRecordOf(p);
-    return HandlerReply::Message(reply);
-}
-
 HandlerReply Optimize(RequestContext& context)
 {
     return WithStock(context,
@@ -1002,36 +966,12 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
     Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
                                      [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
                                      { return CountryWarPersonEventEnd(clock, req, p, db, c); });
-    Add<CountryWarRankReq>(table, "CountryWarRank",
-                           [](CountryWarRankReq&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                           {
-                               CountryWarRankResp reply;
-                               reply.myRank = 1;
-                               return HandlerReply::Message(reply);
-                           });
     Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
                                  [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
                                  { return CountryWarFastRevive(clock, req, p, db, c); });
-    Add<ServerAccept>(table, "CountryWarOpenFightBox", &CountryWarOpenFightBox);
-    Add<ServerAccept>(table, "CountryWarFightRecord", [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                      { return HandlerReply::Message(CountryWarFightRecordResp{}); });
 
-    Add<ServerAccept>(table, RequestName::InitCWDailyTask, [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                      { return HandlerReply::Message(ZevInitCountryDailyTask{}); });
-    Add<ServerAccept>(table, RequestName::InitCountryTask, [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
-                      { return HandlerReply::Message(ZevInitCountryTaskVitalityBox{}); });
-    Add<ServerAccept>(table, RequestName::GetCWDailyTaskReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
-                      { return TaskReward<CountryDailyTaskResp>(p); });
-    Add<ServerAccept>(table, RequestName::GetCWDailyBoxReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
-                      { return TaskReward<ZevCountryDailyTaskVitalityRewardResp>(p); });
-    Add<ServerAccept>(table, RequestName::GetCountryTaskReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
-                      { return TaskReward<ZevCountryTaskRewardResp>(p); });
-    Add<ServerAccept>(table, RequestName::GetCountryTaskPersonalReward,
-                      [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
-                      { return TaskReward<ZevSingleTaskRewardResp>(p); });
-    // In place of the formation handlers' empty answer: every general of the player, so that the client
-    // refreshes them and redraws the war teams' fight.
-    table.Replace("optimize", &Optimize);
+    // Every general of the player, so that the client refreshes them and redraws the war teams' fight.
+    table.Register("optimize", &Optimize);
     Add<ZevChangeFormationReq>(table, "CountryWarChangeFormation",
                                [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
                                { return CountryWarChangeFormation(clock, req, p, db, c); });

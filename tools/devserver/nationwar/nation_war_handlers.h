@@ -19,9 +19,8 @@ inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
 /// The live nation war on three stored cities (table nation_war_cities) and one war team of the player (table
 /// nation_war_teams): the five silent refreshes, "CountryWarCityDetail", "CountryWarStartBattle",
 /// "CountryWarAttack" and the two battle ends (a won fight takes the city for the player's country and every
-/// fight grants a fight box), "CountryWarStartPersonEvent", "CountryWarRank", "CountryWarFastRevive" (the team's
-/// force back for 10 gold), "CountryWarOpenFightBox" (one box opened), "CountryWarFightRecord", and the six
-/// country-task names (each reward 100 silver).
+/// fight grants a fight box), "CountryWarStartPersonEvent" and "CountryWarFastRevive" (the team's
+/// force back for 10 gold).
 ///
 /// "InitCountryWar" and "CountryWarRefresh" answer from the stored war: eight cities, the player's country, his
 /// five war teams "0" to "4" (team 0 holds his first five generals), his army tokens (at most 5, one more per

@@ -433,8 +433,8 @@ void RegisterWarSituationHandlers(HandlerTable& table, std::function<int64_t()> 
     table.Register("CountryWarLike", Scoped<CountryWarLikeReq>("CountryWarLike",
                                                                [clock](CountryWarLikeReq& req, PlayerScope& p, Database& db)
                                                                { return Like(req, p, db, clock()); }));
-    table.Replace("CountryWarRank", Scoped<CountryWarRankReq>("CountryWarRank",
-                                                              [](CountryWarRankReq& req, PlayerScope& p, Database& db)
-                                                              { return Rank(req, p, db); }));
+    table.Register("CountryWarRank",
+                   Scoped<CountryWarRankReq>("CountryWarRank", [](CountryWarRankReq& req, PlayerScope& p, Database& db)
+                                             { return Rank(req, p, db); }));
 }
 } // namespace zev::devserver

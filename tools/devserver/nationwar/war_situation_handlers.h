@@ -16,10 +16,9 @@ class HandlerTable;
 /// players, the phase countdowns, yesterday's report when asked, the final result once the war is over, and the
 /// day's remaining likes with the players praised today), "CountryWarLike" (three likes a day; status 0 once per
 /// praised player a day, 1 without likes left, 2 for a second praise, 3 for an unknown player) and
-/// "CountryWarRank" (the zone's players of one country by ranking type, with the caller's own rank and value; it
-/// replaces the fixed answer of the war map's handlers). Ranking types: 1 level, 2 cities taken, 3 fight power;
-/// every entry's second value is the praise the player received. Times run on `clock` (milliseconds, the system
-/// clock when empty); a zone without stored phases has its war and fight open.
+/// "CountryWarRank" (the zone's players of one country by ranking type, with the caller's own rank and value). Ranking
+/// types: 1 level, 2 cities taken, 3 fight power; every entry's second value is the praise the player received. Times
+/// run on `clock` (milliseconds, the system clock when empty); a zone without stored phases has its war and fight open.
 void RegisterWarSituationHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
 
 /// The phase times of a zone's war, as absolute milliseconds on the handlers' clock.

@@ -29,7 +29,6 @@
 #include "devserver/city/inventory_handlers.h"
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
-#include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_handlers.h"
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
@@ -63,7 +62,6 @@
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/nationwar/conquest_award_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
-#include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/conquest_title_handlers.h"
@@ -255,9 +253,7 @@ struct DevServer::Impl
         RegisterFacadeHandlers(table);
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
-        RegisterMainCityHandlers(table, options.carnivalTitles);
-        RegisterMainCityEntryHandlers(table, options.mainCity);
-        RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
+        RegisterLegionHandlers(table, legionStatuses);
         RegisterLegionMemberHandlers(table, options.levelFolder, legionStatuses);
         RegisterGeneralsHandlers(table, levelupStatuses, options.descendantClock);
         RegisterEquipmentHandlers(table, levelupStatuses);
@@ -273,7 +269,7 @@ struct DevServer::Impl
         RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
-        RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
+        RegisterHorseDropHandlers(table, options.dropGuideTable);
         RegisterSideCampaignHandlers(table, options.activityPveLeaveMs);
         RegisterExploreHandlers(table, options.exploreClock);
         RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
@@ -300,51 +296,49 @@ struct DevServer::Impl
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
-        RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
+        RegisterMailChatHandlers(table, options.mainCity.chatLines);
         RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
         RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantClock, options.descendantGrowMs);
-        RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);
-        RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
-        RegisterWarSituationHandlers(table, options.countryWarClock); // its "CountryWarRank" replaces the map's
-        // After the arena's, whose two cross-server answers it replaces.
+        RegisterBaGuaHandlers(table);
+        RegisterWarSituationHandlers(table, options.countryWarClock);
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
-        RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
-        RegisterConquestMapHandlers(table);                 // its "reqZlzyConfig" replaces the escort helper's
+        RegisterEscortHandlers(table, options.escortClock);
+        RegisterConquestMapHandlers(table);
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table, options.storeClock);
         RegisterPayGiftHandlers(table);
         RegisterConditionGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
-        RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
-        RegisterConquestStateHandlers(table);                        // after the conquest map's
+        RegisterConquestBarrierHandlers(table, options.levelFolder);
+        RegisterConquestStateHandlers(table);
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
-        RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
+        RegisterCountryTaskHandlers(table, options.countryWarClock);
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
-        RegisterDonationHandlers(table,
-                                 true); // the donation events run all the time; their inits replace the main city's
+        RegisterDonationHandlers(table, true); // the donation events run all the time
         RegisterTaskHandlers(table);
-        RegisterConquestTitleHandlers(table);               // after the conquest state handlers
-        RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
-        RegisterPaidChatHandlers(table, chatGrants);        // after the mail and chat handlers' plain "DoNewChat"
-        RegisterPolledChatHandlers(table);                  // after the mail and chat handlers' plain "doChat"
+        RegisterConquestTitleHandlers(table);
+        RegisterFriendHandlers(table, options.levelFolder);
+        RegisterPaidChatHandlers(table, chatGrants);
+        RegisterPolledChatHandlers(table, options.mainCity.chatLines);
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
         SetMeleeLastSeason(options.meleeLastSeason);
-        RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
+        RegisterConquestVisitHandlers(table, options.conquestClock);
         RegisterLegionWarHandlers(table, options.legionWarClock);
-        RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock); // after the preparation's
-        RegisterCardHandlers(table, options.cardClock);         // after the payment and pay-gift handlers
-        RegisterQuickBuyHandlers(table, options.quickBuyClock); // replaces the store's fixed power and silver answers
-        RegisterConquestAwardHandlers(table); // replaces the conquest file's fixed battle end and the empty awards
+        RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock);
+        RegisterCardHandlers(table, options.cardClock);
+        RegisterQuickBuyHandlers(table, options.quickBuyClock);
+        RegisterConquestAwardHandlers(table);
         RegisterTestBattleHandlers(table, options.levelFolder);
         RegisterTomorrowGiftHandlers(options.tomorrowGift);
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
-                                                                 : options.carnival); // replaces the city's list
-        RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
-        RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
+                                                                 : options.carnival);
+        RegisterLegionTechHandlers(table);
+        RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock);
+        composed = table.CheckOneOwnerEach();
     }
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.
@@ -573,6 +567,7 @@ struct DevServer::Impl
     FairMutex mutex;                 // guards everything below but the HTTP server itself; granted in arrival order
     std::shared_mutex tableGuard;    // held shared by the answers on readers, alone (with `mutex`) by table changes
     HandlerTable table;
+    Result<void> composed; // a request with two owners in the registration above fails the start
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
     std::shared_ptr<LegionStatuses> legionStatuses = std::make_shared<LegionStatuses>();
@@ -617,6 +612,8 @@ Result<int> DevServer::Start()
     std::lock_guard lifecycle(impl->lifecycle);
     if (impl->server)
         return MakeError("the development server is already running on port " + std::to_string(impl->port));
+    if (!impl->composed)
+        return impl->composed.error();
     if (auto checked = impl->options.newRole.Check(); !checked)
         return checked.error();
     if (auto checked = impl->options.stamina.Check(); !checked)
@@ -793,7 +790,7 @@ void DevServer::Replace(std::string name, Handler handler, Access access)
 {
     std::lock_guard lock(impl->mutex);
     std::lock_guard table(impl->tableGuard);
-    impl->table.Replace(std::move(name), std::move(handler), access);
+    impl->table.ReplaceForTest(std::move(name), std::move(handler), access);
 }
 
 void DevServer::SetNextReply(std::string name, ReplyOverride reply)

@@ -78,7 +78,7 @@ struct DevServerOptions
     bool wiseSkillInitFails = false;
     /// What finishing a guide step earns the first time (none by default).
     std::vector<GuideStepReward> guideRewards;
-    /// The legion, the zone chat lines and the donate events the main city's entries find.
+    /// The zone chat lines the main city finds.
     MainCityWorld mainCity;
     /// Every tower run under way offers a charge.
     bool towerChargeOpen = false;
@@ -182,7 +182,8 @@ public:
     {
         return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
     }
-    /// Puts a handler in place of the request name's earlier one, also while running.
+    /// Test seam: puts a handler in place of the request name's earlier one, also while running (the server's
+    /// own registration never replaces).
     void Replace(std::string name, Handler handler, Access access = Access::Account);
     template <class Request>
     void ReplaceTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,

@@ -28,7 +28,7 @@ bool HandlerTable::Register(std::string name, Handler handler, Access access)
 {
     if (entries.contains(name))
     {
-        LogError("devserver: a second handler of \"" + name + "\" refused; the first stays (Replace replaces it)");
+        LogError("devserver: a second handler of \"" + name + "\" refused; the first stays");
         refused.push_back(std::move(name));
         return false;
     }
@@ -36,9 +36,19 @@ bool HandlerTable::Register(std::string name, Handler handler, Access access)
     return true;
 }
 
-void HandlerTable::Replace(std::string name, Handler handler, Access access)
+void HandlerTable::ReplaceForTest(std::string name, Handler handler, Access access)
 {
+    replaced.push_back(name);
     entries.insert_or_assign(std::move(name), Entry{std::move(handler), access, {}});
+}
+
+Result<void> HandlerTable::CheckOneOwnerEach() const
+{
+    if (!refused.empty())
+        return MakeError("the request \"" + refused.front() + "\" is registered twice");
+    if (!replaced.empty())
+        return MakeError("the request \"" + replaced.front() + "\" is replaced by the server's own registration");
+    return {};
 }
 
 void HandlerTable::ReadsPassword(std::string_view name, PasswordReader reader)

@@ -132,7 +132,7 @@ public:
     };
 
     /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
-    /// (false), so that the order of registration never decides an answer. Replace says it replaces.
+    /// (false) and kept in Refused(): each name has one owner, and a refusal before the start fails it.
     bool Register(std::string name, Handler handler, Access access = Access::Account);
     template <class Request>
     bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
@@ -140,8 +140,9 @@ public:
     {
         return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
     }
-    /// Puts the handler in place of the name's earlier one (or adds it when there is none).
-    void Replace(std::string name, Handler handler, Access access = Access::Account);
+    /// Test seam: puts the handler in place of the name's earlier one (or adds it when there is none).
+    /// The server's own registration never replaces; ReplacedForTest() shows who did.
+    void ReplaceForTest(std::string name, Handler handler, Access access = Access::Account);
 
     /// Says how to read the password of a registered request, so that it is hashed outside the server's lock.
     void ReadsPassword(std::string_view name, PasswordReader reader);
@@ -163,11 +164,17 @@ public:
 
     /// The names a second registration was refused for, in order.
     [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }
+    /// The names ReplaceForTest put a handler for, in order.
+    [[nodiscard]] const std::vector<std::string>& ReplacedForTest() const { return replaced; }
+    /// The server's startup check on its own registration: an error naming the first request that was
+    /// registered twice or replaced, since each name has one owner.
+    [[nodiscard]] Result<void> CheckOneOwnerEach() const;
 
     [[nodiscard]] const Entry* Find(std::string_view name) const;
 
 private:
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<std::string> refused;
+    std::vector<std::string> replaced;
 };
 } // namespace zev::devserver

@@ -42,14 +42,64 @@ TEST(HandlerTableTest, ASecondRegistrationIsRefusedAndTheFirstHandlerKeepsAnswer
     EXPECT_EQ(table.Refused(), (std::vector<std::string>{"ask"}));
     EXPECT_TRUE(log.Contains(LogType::Error, "\"ask\""));
 
-    table.Replace("ask", Answering(942));
+    table.ReplaceForTest("ask", Answering(942));
     EXPECT_EQ(AnswerOf(table, "ask"), 942);
     EXPECT_EQ(table.Find("ask")->access, Access::Account);
-    table.Replace("new", Answering(943));
+    table.ReplaceForTest("new", Answering(943));
     EXPECT_EQ(AnswerOf(table, "new"), 943);
+    EXPECT_EQ(table.ReplacedForTest(), (std::vector<std::string>{"ask", "new"}));
 }
 
-TEST(HandlerTableTest, TheServerRegistersEveryRequestNameOnce)
+TEST(HandlerTableTest, TheStartupCheckNamesARequestRegisteredTwiceOrReplaced)
+{
+    struct Case
+    {
+        const char* what;
+        void (*fill)(HandlerTable&);
+        const char* error; // empty: the check passes
+    };
+    const Case cases[] = {
+        {"each name once",
+         [](HandlerTable& t)
+         {
+             t.Register("ask", Answering(940));
+             t.Register("tell", Answering(941));
+         },
+         ""},
+        {"a name twice",
+         [](HandlerTable& t)
+         {
+             t.Register("ask", Answering(940));
+             t.Register("tell", Answering(941));
+             t.Register("tell", Answering(942));
+         },
+         "the request \"tell\" is registered twice"},
+        {"a replacement",
+         [](HandlerTable& t)
+         {
+             t.Register("ask", Answering(940));
+             t.ReplaceForTest("ask", Answering(941));
+         },
+         "the request \"ask\" is replaced"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        HandlerTable table;
+        c.fill(table);
+        const auto checked = table.CheckOneOwnerEach();
+        if (*c.error == '\0')
+            EXPECT_TRUE(checked);
+        else
+        {
+            ASSERT_FALSE(checked);
+            EXPECT_NE(checked.error().message.find(c.error), std::string::npos) << checked.error().message;
+        }
+    }
+}
+
+TEST(HandlerTableTest, TheServerRegistersEveryRequestNameOnceAndReplacesNone)
 {
     LogCapture log;
     DevServerOptions options;
@@ -62,8 +112,12 @@ TEST(HandlerTableTest, TheServerRegistersEveryRequestNameOnce)
             lines += line + "\n";
         return lines;
     }();
+    // The start runs the startup check on the server's own registration.
+    auto started = server.Start();
+    ASSERT_TRUE(started) << started.error().message;
+    server.Stop();
     EXPECT_FALSE(server.Register("PVEBattleEnd", Answering(940)));
-    server.Replace("PVEBattleEnd", Answering(940));
+    server.Replace("PVEBattleEnd", Answering(940)); // a test may still replace
 }
 TEST(HandlerTableTest, AnAnswerOnAReaderThatWouldWriteGivesUpWithNothingDone)
 {

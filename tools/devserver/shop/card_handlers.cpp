@@ -292,11 +292,9 @@ template <class T> Result<T> Parsed(const HandlerReply& reply)
     return message;
 }
 
-// Runs the earlier handler of the name, then lets `patch` change its message (a reply of type T).
-template <class T, class Patch> Handler Wrapped(const HandlerTable& table, const char* name, Patch patch)
+// Runs `earlier`, then lets `patch` change its message (a reply of type T).
+template <class T, class Patch> Handler Wrapped(Handler earlier, const char* name, Patch patch)
 {
-    const HandlerTable::Entry* entry = table.Find(name);
-    Handler earlier = entry ? entry->handler : Handler();
     return [earlier, name, patch](RequestContext& context) -> HandlerReply
     {
         if (!earlier)
@@ -495,22 +493,22 @@ Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string&
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
     const Clock shared = std::make_shared<const std::function<int64_t()>>(std::move(clock));
-    table.Replace("InitMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                              { return InitMonthCard(shared, accept, context); }));
-    table.Replace("InitLifeTimeCard",
-                  TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                             { return InitLifeTimeCard(shared, accept, context); }));
-    table.Replace("GetMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                             { return GetMonthCard(shared, accept, context); }));
-    table.Replace("GetLifeTimeCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                                { return GetLifeTimeCard(shared, accept, context); }));
+    table.Register("InitMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                               { return InitMonthCard(shared, accept, context); }));
+    table.Register("InitLifeTimeCard",
+                   TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                              { return InitLifeTimeCard(shared, accept, context); }));
+    table.Register("GetMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                              { return GetMonthCard(shared, accept, context); }));
+    table.Register("GetLifeTimeCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
+                                                                 { return GetLifeTimeCard(shared, accept, context); }));
     // A fund level pays once, and only from a bought fund at the player's level.
-    table.Replace("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
+    table.Register("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
-        table.Replace(check, Wrapped<ZevCheckOrderResp>(
-                                 table, check,
-                                 [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
-                                 { return CheckOrderCards(shared, context, p, reply); }));
+        table.Register(check, Wrapped<ZevCheckOrderResp>(
+                                  PaidOrderCheck(), check,
+                                  [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
+                                  { return CheckOrderCards(shared, context, p, reply); }));
 }
 } // namespace zev::devserver

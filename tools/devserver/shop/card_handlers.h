@@ -22,7 +22,6 @@ class HandlerTable;
 /// the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server day while days are
 /// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states,
 /// and "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level.
-/// Registered after the payment and pay-gift handlers, whose answers of these names it replaces.
 void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock);
 
 /// The day number of a clock reading in milliseconds.

@@ -90,14 +90,6 @@ HandlerReply ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& contex
                                             });
 }
 
-Result<bool> CardClaimed(RequestContext& context, const char* kind)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return p.error();
-    return Claimed(context.database, *p, kind, "");
-}
-
 Ref<LifeTimeCardResp> LifeTimeCard(bool bought, bool received)
 {
     auto card = MakeRef<LifeTimeCardResp>();
@@ -116,25 +108,6 @@ Ref<ZevMonthCardResp> MonthCard(bool received)
     return card;
 }
 
-HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
-{
-    auto got = CardClaimed(context, "GetLifeTimeCardGift");
-    if (!got)
-        return Failure(context.name, got.error());
-    return HandlerReply::Message(*LifeTimeCard(false, *got));
-}
-
-HandlerReply GetLifeTimeCard(ServerAccept&, RequestContext& context)
-{
-    return ClaimOnce<RewardLifeTimeCardResp>(context, "",
-                                             [](RewardLifeTimeCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                             {
-                                                 r.status = ok;
-                                                 r.lifeTimeCard = LifeTimeCard(true, false);
-                                                 r.playerInfo = std::move(player);
-                                             });
-}
-
 HandlerReply GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
 {
     return ClaimOnce<RewardLifeTimeCardGiftResp>(context, "",
@@ -144,25 +117,6 @@ HandlerReply GetLifeTimeCardGift(ServerAccept&, RequestContext& context)
                                                      r.lifeTimeCardResp = LifeTimeCard(true, true);
                                                      r.playerInfo = std::move(player);
                                                  });
-}
-
-HandlerReply InitMonthCard(ServerAccept&, RequestContext& context)
-{
-    auto got = CardClaimed(context, "GetMonthCardGift");
-    if (!got)
-        return Failure(context.name, got.error());
-    return HandlerReply::Message(*MonthCard(*got));
-}
-
-HandlerReply GetMonthCard(ServerAccept& request, RequestContext& context)
-{
-    return ClaimOnce<ZevRewardMonthCardResp>(context, request.accStr.IsNull() ? std::string() : request.accStr.str(),
-                                             [](ZevRewardMonthCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                             {
-                                                 r.status = ok;
-                                                 r.monthCard = MonthCard(false);
-                                                 r.playerInfo = std::move(player);
-                                             });
 }
 
 HandlerReply GetMonthCardGift(ServerAccept&, RequestContext& context)
@@ -228,22 +182,6 @@ HandlerReply GetFirstPayGift(ZevRewardFirstPayGiftReq&, RequestContext& context)
                                                 });
 }
 
-HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& context)
-{
-    return ClaimOnce<ZevRewardGrowthFundResp>(context, request.id.str() + "/" + std::to_string(request.level),
-                                              [&](ZevRewardGrowthFundResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                              {
-                                                  r.success = ok;
-                                                  r.resp = MakeRef<ZevGrowthFundResp>();
-                                                  r.resp->id = request.id;
-                                                  auto level = MakeRef<ZevGrowthFundLevelItem>();
-                                                  level->level = request.level;
-                                                  level->status = Received;
-                                                  r.resp->levelItems.Add(level);
-                                                  r.playerInfo = std::move(player);
-                                              });
-}
-
 HandlerReply ChaoZhiGiftReward(ZevDayPayLittleReq& request, RequestContext& context)
 {
     return ClaimOnce<DayPayLittleRewardResp>(context, std::to_string(request.id),
@@ -259,17 +197,12 @@ void RegisterPayGiftHandlers(HandlerTable& table)
 {
     for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift"})
         table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
-    table.RegisterTyped<ServerAccept>("InitLifeTimeCard", &InitLifeTimeCard);
-    table.RegisterTyped<ServerAccept>("GetLifeTimeCard", &GetLifeTimeCard);
     table.RegisterTyped<ServerAccept>("GetLifeTimeCardGift", &GetLifeTimeCardGift);
-    table.RegisterTyped<ServerAccept>("InitMonthCard", &InitMonthCard);
-    table.RegisterTyped<ServerAccept>("GetMonthCard", &GetMonthCard);
     table.RegisterTyped<ServerAccept>("GetMonthCardGift", &GetMonthCardGift);
     table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare", &RewardMonthCardWelfare);
     table.RegisterTyped<ServerAccept>("RewardVIPGift", &RewardVIPGift);
     table.RegisterTyped<ZevRewardVIPLevelGiftReq>("RewardVIPLevelGift", &RewardVIPLevelGift);
     table.RegisterTyped<ZevRewardFirstPayGiftReq>("GetFirstPayGift", &GetFirstPayGift);
-    table.RegisterTyped<ZevRewardGrowthFundReq>("RewardGrowthFund", &RewardGrowthFund);
     table.RegisterTyped<ZevDayPayLittleReq>("chaoZhiGiftReward", &ChaoZhiGiftReward);
 }
 } // namespace zev::devserver

@@ -46,13 +46,10 @@ TEST_F(PayGiftHandlersTest, EachClaimSucceedsOncePerKindAndKey)
     }
 }
 
-TEST_F(PayGiftHandlersTest, TheCardsReadWhatWasClaimedOfThem)
+TEST_F(PayGiftHandlersTest, AMonthCardGiftIsClaimedOnceAndAVipLevelGiftNamesItsLevel)
 {
-    EXPECT_FALSE(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).received);
     EXPECT_TRUE(Ask<ZevRewardMonthCardGiftResp>("GetMonthCardGift", ServerAccept{}).success);
     EXPECT_FALSE(Ask<ZevRewardMonthCardGiftResp>("GetMonthCardGift", ServerAccept{}).success);
-    EXPECT_TRUE(Ask<ZevMonthCardResp>("InitMonthCard", ServerAccept{}).received);
-    EXPECT_FALSE(Ask<LifeTimeCardResp>("InitLifeTimeCard", ServerAccept{}).received);
     ZevRewardVIPLevelGiftReq vip;
     vip.vipLevel = 3;
     const auto level = Ask<ZevRewardVIPLevelGiftResp>("RewardVIPLevelGift", vip);

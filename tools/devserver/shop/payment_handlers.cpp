@@ -303,8 +303,6 @@ void RegisterPaymentHandlers(HandlerTable& table)
     table.RegisterTyped<ABOrderReq>("doAibeiOrder", &AibeiOrder);
     table.RegisterTyped<BFBOrderReq>("upOrderTopayfu", &PayWayOrder);
     table.RegisterTyped<checkUnionPayTNReq>("doUnionOrder", &UnionOrder);
-    for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
-        table.RegisterTyped<ZevCheckOrderReq>(check, &CheckOrder);
     table.RegisterTyped<ZevCheckOrderIosReq>("checkReceiptOrder", &CheckReceipts);
     table.RegisterTyped<ServerAccept>("gamequit", &GameQuit);
 }
@@ -326,5 +324,9 @@ Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32
     return database.Execute("INSERT INTO player_receipts (receipt, product_id, account_id, zone) VALUES (?, ?, -1, '') "
                             "ON CONFLICT (receipt) DO NOTHING",
                             {receipt, static_cast<int64_t>(productId)});
+}
+Handler PaidOrderCheck()
+{
+    return TypedHandler<ZevCheckOrderReq>(&CheckOrder);
 }
 } // namespace zev::devserver

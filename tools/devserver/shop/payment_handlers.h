@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/server/handler_table.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -31,11 +32,13 @@ inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60, 0, true},
 
 /// Real-money purchases on table player_orders: "CreateOnlyOrder" and "createOrder" (a serial number for a
 /// known product), "getKeshNeedfulInfo" (the signature of the session's own order), the web orders
-/// "doAibeiOrder", "upOrderTopayfu" and "doUnionOrder", the order checks "checkAibeiOrder",
-/// "checkSelfPayOrder", "checkBFBOrder" and "checkUnionOrder" (each paid order's gold and VIP points credited
-/// once), the receipt check "checkReceiptOrder" (accepted receipts credited once and listed as confirmed; an
-/// unknown one is not listed, so the client keeps it) and "gamequit".
+/// "doAibeiOrder", "upOrderTopayfu" and "doUnionOrder", the receipt check "checkReceiptOrder" (accepted receipts
+/// credited once and listed as confirmed; an unknown one is not listed, so the client keeps it) and "gamequit".
 void RegisterPaymentHandlers(HandlerTable& table);
+
+/// The order checks' payment part ("checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder" and "checkUnionOrder",
+/// which the card handlers register around it): each paid order's gold and VIP points credited once.
+[[nodiscard]] Handler PaidOrderCheck();
 
 /// The order of that serial number is paid (as the payment platform would say); an unknown serial is an error.
 [[nodiscard]] Result<void> MarkOrderPaid(Database& database, const std::string& serial);

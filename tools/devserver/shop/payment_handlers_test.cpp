@@ -1,4 +1,5 @@
 #include "devserver/server/handler_testing.h"
+#include "devserver/shop/card_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/vip_rules.h"
 #include "devserver/store/player_store.h"
@@ -20,6 +21,7 @@ protected:
     {
         Open("liu");
         RegisterPaymentHandlers(table);
+        RegisterCardHandlers(table, [] { return int64_t{0}; }); // the order checks
         session.zone = "zone1";
         PlayerStore players(*database);
         auto state = players.Load(*session.accountId, "zone1");

@@ -371,11 +371,11 @@ void RegisterQuickBuyHandlers(HandlerTable& table, std::function<int64_t()> cloc
         const std::lock_guard<std::mutex> lock(clockLock);
         quickClock = std::move(clock);
     }
-    table.Replace("BuyPower", TypedHandler<BuyReq>(&BuyPower));
-    table.Replace("BuySilver", TypedHandler<BuyReq>(&BuySilver));
-    table.Replace("BuyConsumeGood", TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
-    table.Replace("checkBuyGift", TypedHandler<ServerAccept>(&CheckBuyGift));
-    table.Replace("DoBuyGift", TypedHandler<ServerAccept>(&DoBuyGift));
+    table.Register("BuyPower", TypedHandler<BuyReq>(&BuyPower));
+    table.Register("BuySilver", TypedHandler<BuyReq>(&BuySilver));
+    table.Register("BuyConsumeGood", TypedHandler<BuyConsumeGoodReq>(&BuyConsumeGood));
+    table.Register("checkBuyGift", TypedHandler<ServerAccept>(&CheckBuyGift));
+    table.Register("DoBuyGift", TypedHandler<ServerAccept>(&DoBuyGift));
 }
 
 Result<void> AddQuickBuyMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

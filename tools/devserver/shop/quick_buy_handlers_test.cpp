@@ -1,4 +1,5 @@
 #include "devserver/server/handler_testing.h"
+#include "devserver/shop/card_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/store/account_store.h"
@@ -29,6 +30,7 @@ protected:
     {
         Open("sun");
         RegisterPaymentHandlers(table);
+        RegisterCardHandlers(table, [this] { return now.load(); }); // the order checks
         RegisterQuickBuyHandlers(table, [this] { return now.load(); });
         session.zone = "zone1";
         SetGold(1000);

@@ -292,90 +292,6 @@ HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
     reply.storeItem->isBought = true;
     return HandlerReply::Message(reply);
 }
-
-Result<int32_t> BuyCount(Database& db, const PlayerScope& p, const char* kind)
-{
-    auto rows = db.Query("SELECT count FROM player_buy_counts WHERE account_id = ? AND zone = ? AND kind = ?",
-                         {p.accountId, p.zone, std::string(kind)});
-    if (!rows)
-        return rows.error();
-    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt((*rows)[0][0]));
-}
-
-// One purchase of the daily kind: its price doubles the first's for every earlier one; false when none is left
-// or the gold does not reach it.
-Result<bool> BuyOnce(Database& db, PlayerScope& p, const char* kind, int32_t& count)
-{
-    auto done = BuyCount(db, p, kind);
-    if (!done)
-        return done.error();
-    count = *done;
-    const int32_t price = FirstBuyPrice * (count + 1);
-    if (count >= DailyBuys || p.state.gold < price)
-        return false;
-    p.state.gold -= price;
-    ++count;
-    if (auto kept = db.Execute("INSERT INTO player_buy_counts (account_id, zone, kind, count) VALUES (?, ?, ?, ?) "
-                               "ON CONFLICT (account_id, zone, kind) DO UPDATE SET count = excluded.count",
-                               {p.accountId, p.zone, std::string(kind), static_cast<int64_t>(count)});
-        !kept)
-        return kept.error();
-    return true;
-}
-
-HandlerReply BuyPower(BuyReq&, RequestContext& context)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    int32_t count = 0;
-    auto bought = BuyOnce(context.database, *p, "power", count);
-    if (!bought)
-        return Failure(context.name, bought.error());
-    if (*bought)
-    {
-        p->state.power += PowerPerBuy;
-        if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
-    }
-    BuyPowerResp reply;
-    reply.resp = MakeRef<BuyResp>();
-    reply.resp->success = *bought;
-    reply.resp->buyCount = count;
-    reply.resp->totalCount = DailyBuys;
-    reply.resp->price = FirstBuyPrice * (count + 1);
-    reply.resp->num = PowerPerBuy;
-    reply.playerInfo = Record(context.database, *p);
-    return HandlerReply::Message(reply);
-}
-
-HandlerReply BuySilver(BuyReq&, RequestContext& context)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    int32_t count = 0;
-    auto bought = BuyOnce(context.database, *p, "silver", count);
-    if (!bought)
-        return Failure(context.name, bought.error());
-    if (*bought)
-    {
-        p->state.silver += SilverPerBuy;
-        if (auto saved = p->Save(context); !saved)
-            return Failure(context.name, saved.error());
-    }
-    ZevBuySilverResp reply;
-    reply.resp = MakeRef<ZevBuySilver>();
-    reply.resp->success = *bought;
-    reply.resp->buyCount = count;
-    reply.resp->totalCount = DailyBuys;
-    reply.resp->price = FirstBuyPrice * (count + 1);
-    reply.resp->num = SilverPerBuy;
-    reply.multiple = 1;
-    reply.addSilver = *bought ? SilverPerBuy : 0;
-    reply.playerInfo = Record(context.database, *p);
-    return HandlerReply::Message(reply);
-}
 } // namespace
 
 void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock)
@@ -387,8 +303,6 @@ void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock)
     table.RegisterTyped<StoreReq>("InitStore", &InitStore);
     table.RegisterTyped<StoreReq>("RefreshStore", &RefreshStore);
     table.RegisterTyped<StoreBuyItemReq>("buyStoreItem", &BuyStoreItem);
-    table.RegisterTyped<BuyReq>("BuyPower", &BuyPower);
-    table.RegisterTyped<BuyReq>("BuySilver", &BuySilver);
 }
 
 Result<void> AddStoreMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext)

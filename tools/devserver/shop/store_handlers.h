@@ -17,11 +17,10 @@ class Database;
 class HandlerTable;
 struct PlayerState;
 
-/// The game-currency stores and purchases on tables player_store_buys and player_buy_counts: "InitStore"
+/// The game-currency stores and purchases on table player_store_buys: "InitStore"
 /// (the store of a type with what the player bought of it), "RefreshStore" (the store's goods on sale again
 /// for its refresh price in gold), "buyStoreItem" (a good of a stored store for its price in gold, once until
-/// the next refresh; status 2 with the store when it is no longer on sale), "BuyPower" and "BuySilver" (a
-/// daily count of purchases, each dearer than the last, gold for stamina or silver). Every store also puts its
+/// the next refresh; status 2 with the store when it is no longer on sale). Every store also puts its
 /// goods on sale again by itself at each of `StoreRefreshHours` (UTC) on `clock` (milliseconds; the system clock
 /// when empty), kept per store on table player_store_refreshes.
 void RegisterStoreHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
@@ -36,10 +35,5 @@ inline constexpr const char* StoreTypes[] = {"yuanbao", "jjc", "gcbz", "wz", "zl
                                              "jt",      "jg",  "hb",   "hc", "sjbs", "shenmi"};
 inline constexpr int32_t StoreRefreshHours[] = {9, 12, 21};
 
-/// Stamina and silver purchases a day, their first price and what each buys.
-inline constexpr int32_t DailyBuys = 10;
-inline constexpr int32_t FirstBuyPrice = 20;
-inline constexpr int32_t PowerPerBuy = 60;
-inline constexpr int32_t SilverPerBuy = 10000;
 inline constexpr int32_t StoreRefreshPrice = 20;
 } // namespace zev::devserver

@@ -137,23 +137,5 @@ TEST_F(StoreHandlersTest, TheMainDataCountsEveryStoresRefreshHoursFromTheStoreCl
         EXPECT_EQ(item->timeStr, Text(r.words));
     }
 }
-
-TEST_F(StoreHandlersTest, DailyPurchasesGetDearerAndStopWhenTheGoldDoesNotReach)
-{
-    // 100 gold: 20, then 40 bought; the third (60) is more than the 40 left.
-    const int32_t golds[] = {80, 40, 40};
-    const bool successes[] = {true, true, false};
-    for (int i = 0; i < 3; ++i)
-    {
-        SCOPED_TRACE(i);
-        const auto reply = Ask<BuyPowerResp>("BuyPower", BuyReq{});
-        ASSERT_TRUE(reply.resp && reply.playerInfo);
-        EXPECT_EQ(reply.resp->success, successes[i]);
-        EXPECT_EQ(reply.playerInfo->gold, golds[i]);
-    }
-    const auto silver = Ask<ZevBuySilverResp>("BuySilver", BuyReq{});
-    EXPECT_TRUE(silver.resp->success); // its own count
-    EXPECT_EQ(silver.addSilver, SilverPerBuy);
-}
 } // namespace
 } // namespace zev::devserver

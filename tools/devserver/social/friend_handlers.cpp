@@ -724,66 +724,66 @@ void RegisterFriendHandlers(HandlerTable& table, std::filesystem::path levelFold
                 .count();
         };
     // In place of any fixed sample answers of these names.
-    table.Replace("chatInitInfo",
-                  TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
-                      [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
-    table.Replace(
+    table.Register("chatInitInfo",
+                   TypedHandler<ServerAccept>(std::function<HandlerReply(ServerAccept&, RequestContext&)>(
+                       [](ServerAccept&, RequestContext& context) { return ChatInitInfo(context); })));
+    table.Register(
         std::string(RequestName::FriendDetail),
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&FriendDetail)));
-    table.Replace(
+    table.Register(
         std::string(RequestName::SingleApply),
         TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(&SingleApply)));
-    table.Replace(std::string(RequestName::FriendBattle),
-                  TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
-                      [levelFolder](ZevSingleReq& req, RequestContext& context)
-                      { return FriendBattle(req, context, levelFolder); })));
+    table.Register(std::string(RequestName::FriendBattle),
+                   TypedHandler<ZevSingleReq>(std::function<HandlerReply(ZevSingleReq&, RequestContext&)>(
+                       [levelFolder](ZevSingleReq& req, RequestContext& context)
+                       { return FriendBattle(req, context, levelFolder); })));
     using Single = std::function<HandlerReply(ZevSingleReq&, RequestContext&)>;
     using Empty = std::function<HandlerReply(ServerAccept&, RequestContext&)>;
-    table.Replace(std::string(RequestName::CheckFriends),
-                  TypedHandler<ServerAccept>(
-                      Empty([clock](ServerAccept&, RequestContext& context) { return CheckFriends(context, clock); })));
-    table.Replace(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
-                                                            [](ZevSingleReq& req, RequestContext& context)
-                                                            {
-                                                                // Naming nobody would collect from everyone.
-                                                                if (req.playerId.IsNullOrEmpty())
-                                                                    return HandlerReply::Error(UnknownPlayer,
-                                                                                               "no friend named");
-                                                                return Gain(req.playerId.str(), context);
-                                                            })));
-    table.Replace(
+    table.Register(std::string(RequestName::CheckFriends),
+                   TypedHandler<ServerAccept>(Empty([clock](ServerAccept&, RequestContext& context)
+                                                    { return CheckFriends(context, clock); })));
+    table.Register(std::string(RequestName::SingleGain), TypedHandler<ZevSingleReq>(Single(
+                                                             [](ZevSingleReq& req, RequestContext& context)
+                                                             {
+                                                                 // Naming nobody would collect from everyone.
+                                                                 if (req.playerId.IsNullOrEmpty())
+                                                                     return HandlerReply::Error(UnknownPlayer,
+                                                                                                "no friend named");
+                                                                 return Gain(req.playerId.str(), context);
+                                                             })));
+    table.Register(
         std::string(RequestName::GainAll),
         TypedHandler<ServerAccept>(Empty([](ServerAccept&, RequestContext& context) { return Gain("", context); })));
-    table.Replace(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
-                                                              [clock](ZevSingleReq& req, RequestContext& context)
-                                                              {
-                                                                  if (req.playerId.IsNullOrEmpty())
-                                                                      return HandlerReply::Error(UnknownPlayer,
-                                                                                                 "no friend named");
-                                                                  return Reward(req.playerId.str(), context, clock);
-                                                              })));
-    table.Replace(std::string("RewardAll"),
-                  TypedHandler<ServerAccept>(
-                      Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
-    table.Replace(std::string(RequestName::DeleteFriend),
-                  TypedHandler<ZevDeleteFriendReq>(
-                      std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
-    table.Replace(std::string(RequestName::RefreshFriend),
-                  TypedHandler<ServerAccept>(
-                      Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
-    table.Replace(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
-    table.Replace(std::string(RequestName::MultApply),
-                  TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
-    table.Replace(std::string(RequestName::CheckApplies),
-                  TypedHandler<ServerAccept>(
-                      Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
-    table.Replace(std::string(RequestName::SingleAgree),
-                  TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
-                                                    { return SingleAgree(req, context, clock); })));
-    table.Replace(std::string(RequestName::AgreeAll),
-                  TypedHandler<ServerAccept>(
-                      Empty([clock](ServerAccept&, RequestContext& context) { return AgreeAll(context, clock); })));
+    table.Register(std::string(RequestName::SingleReward), TypedHandler<ZevSingleReq>(Single(
+                                                               [clock](ZevSingleReq& req, RequestContext& context)
+                                                               {
+                                                                   if (req.playerId.IsNullOrEmpty())
+                                                                       return HandlerReply::Error(UnknownPlayer,
+                                                                                                  "no friend named");
+                                                                   return Reward(req.playerId.str(), context, clock);
+                                                               })));
+    table.Register(std::string("RewardAll"),
+                   TypedHandler<ServerAccept>(
+                       Empty([clock](ServerAccept&, RequestContext& context) { return Reward("", context, clock); })));
+    table.Register(std::string(RequestName::DeleteFriend),
+                   TypedHandler<ZevDeleteFriendReq>(
+                       std::function<HandlerReply(ZevDeleteFriendReq&, RequestContext&)>(&DeleteFriend)));
+    table.Register(std::string(RequestName::RefreshFriend),
+                   TypedHandler<ServerAccept>(
+                       Empty([](ServerAccept&, RequestContext& context) { return RefreshFriend(context); })));
+    table.Register(std::string(RequestName::SearchFriend), TypedHandler<ZevSingleReq>(Single(&SearchFriend)));
+    table.Register(std::string(RequestName::MultApply),
+                   TypedHandler<ZevMultApply>(std::function<HandlerReply(ZevMultApply&, RequestContext&)>(&MultApply)));
+    table.Register(std::string(RequestName::CheckApplies),
+                   TypedHandler<ServerAccept>(
+                       Empty([](ServerAccept&, RequestContext& context) { return CheckApplies(context); })));
+    table.Register(std::string(RequestName::SingleAgree),
+                   TypedHandler<ZevSingleReq>(Single([clock](ZevSingleReq& req, RequestContext& context)
+                                                     { return SingleAgree(req, context, clock); })));
+    table.Register(std::string(RequestName::AgreeAll),
+                   TypedHandler<ServerAccept>(
+                       Empty([clock](ServerAccept&, RequestContext& context) { return AgreeAll(context, clock); })));
     // The single form names the applicant; the all form is an empty message, which reads as no name.
-    table.Replace(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
+    table.Register(std::string(RequestName::RefuseOnce), TypedHandler<ZevSingleReq>(Single(&RefuseOnce)));
 }
 } // namespace zev::devserver

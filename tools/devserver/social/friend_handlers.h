@@ -13,8 +13,7 @@ class HandlerTable;
 /// profile of any stored player of the caller's zone, with his generals), "SingleApply" (an application
 /// row; 0 once stored, 1 when the target is unknown, 2 to oneself) and "FriendBattle" (the duel level from
 /// the level folder's "level_pvp.json", each side fielding its team's generals that the level holds a warrior for;
-/// 923 for an unknown player). Registered after the legion's handlers:
-/// its "FriendDetail" answers the legion's members too.
+/// 923 for an unknown player); its "FriendDetail" answers the legion's members too.
 /// The friend list itself: "CheckFriends" (the friends in the order they were made, the cap, waiting
 /// applications), the power gifts "SingleGain", "GainAll", "SingleReward" and "RewardAll" (a friend may be given
 /// power once a day of `clock`, in ms, the system clock when empty; the gift waits until collected),

@@ -437,18 +437,6 @@ HandlerReply SyncMainChatInfo(const std::shared_ptr<const std::vector<ChatLineRe
     return HandlerReply::Message(reply);
 }
 
-HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(context.name, p.error().message);
-    if (req.hurt < 0)
-        return BadRequestReply(context, "a negative hurt");
-    ZevLegionBossBattleEndResp reply;
-    reply.totalHurt = req.hurt;
-    reply.playerInfo = PlayerRecordOf(*p);
-    return HandlerReply::Message(reply);
-}
 } // namespace
 
 Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail)
@@ -495,12 +483,6 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
     table.RegisterTyped<ZevMailReq>(std::string(RequestName::DeleteMail), &DeleteMail);
     table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::DeleteAllMail), &DeleteAllMail);
 
-    table.RegisterTyped<ZevDoChatReq>(std::string(RequestName::DoChat),
-                                      [seed](ZevDoChatReq& req, RequestContext& context)
-                                      { return Chat(req, context, *seed); });
-    table.RegisterTyped<ZevDoChatReq>(std::string(RequestName::DoNewChat),
-                                      [seed](ZevDoChatReq& req, RequestContext& context)
-                                      { return Chat(req, context, *seed); });
     table.RegisterTyped<ZevSysChatReq>(std::string(RequestName::SyncChatInfo),
                                        [seed](ZevSysChatReq& req, RequestContext& context)
                                        { return SyncChatInfo(seed, req, context); });
@@ -508,15 +490,17 @@ void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> s
     auto handedOut = std::make_shared<std::map<std::pair<int64_t, std::string>, std::size_t>>();
     auto ticker = [seed, handedOut](ZevMainChatReq& request, RequestContext& context)
     { return SyncMainChatInfo(seed, handedOut, request, context); };
-    table.Replace(std::string(RequestName::SyncMainChatInfo), TypedHandler<ZevMainChatReq>(ticker));
+    table.Register(std::string(RequestName::SyncMainChatInfo), TypedHandler<ZevMainChatReq>(ticker));
 
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::CheckFriends), [](ServerAccept&, RequestContext&)
-                                      { return HandlerReply::Message(ZevInitFriendResp{}); });
     table.RegisterTyped<ZevBlockPlayerReq>("BlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
                                            { return Block(req, context, true); });
     table.RegisterTyped<ZevBlockPlayerReq>("UnBlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
                                            { return Block(req, context, false); });
-
-    table.RegisterTyped<ZevLegionBossBattleEndReq>(std::string(RequestName::LegionBossBattleEnd), &LegionBossBattleEnd);
+}
+Handler PlainChat(std::vector<ChatLineRecord> seedLines)
+{
+    auto seed = std::make_shared<const std::vector<ChatLineRecord>>(std::move(seedLines));
+    return TypedHandler<ZevDoChatReq>([seed](ZevDoChatReq& req, RequestContext& context)
+                                      { return Chat(req, context, *seed); });
 }
 } // namespace zev::devserver

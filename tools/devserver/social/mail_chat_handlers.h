@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/server/handler_table.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -37,11 +38,13 @@ struct MailToSend
 /// The player's mails (table player_mails): "RefreshMail", "readMail" (status 1), "clickMailAttachement" (the
 /// stack granted once, status 2; a second time Status_Fail), "getAllMailAttachement", "deleteMail" and
 /// "deleteAllMail" (status 3, the row kept). The zone's chat (table chat_lines, after the seed's lines):
-/// "doChat" and "DoNewChat" append a line of the caller, "syncChatInfo" answers the lines of a chat type after
-/// a time, "syncMainChatInfo" the newest line or the lines the account has not had. "CheckFriends" (no friends
-/// kept: an empty list), "BlockPlayer" and "UnBlockPlayer" (the block list answered, empty), and the legion's
-/// "LegionBossBattleEnd" (the research requests are the legion technology's).
+/// "syncChatInfo" answers the lines of a chat type after
+/// a time, "syncMainChatInfo" the newest line or the lines the account has not had. "BlockPlayer" and
+/// "UnBlockPlayer" (the block list answered, empty).
 void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seed);
+
+/// The zone chat's plain line (the polled chat handlers register "doChat" around it): appends a line of the caller.
+[[nodiscard]] Handler PlainChat(std::vector<ChatLineRecord> seed);
 
 /// Puts the player's stored mails into the main data after the sample's.
 [[nodiscard]] Result<void> AddMailMainData(Database& database, int64_t accountId, const std::string& zone,

@@ -24,6 +24,8 @@ protected:
     {
         Open("liubei");
         RegisterMailChatHandlers(table, {{"npc", "welcome", "000000000000001"}});
+        // The plain line that "doChat" keeps after taking its price (the polled chat handlers' part).
+        table.Register("plainChat", PlainChat({{"npc", "welcome", "000000000000001"}}));
         liubei = *session.accountId;
     }
     int64_t Send(const char* item = "item_gift", int32_t count = 3, bool expired = false)
@@ -129,14 +131,14 @@ TEST_F(MailChatHandlersTest, ChatLinesOfTwoAccountsReachBothAndTheTickerHandsEac
     ZevDoChatReq line;
     line.content = Text("hello");
     line.chatType = 1;
-    const auto mine = Ask<ZevChatInfo>("doChat", line);
+    const auto mine = Ask<ZevChatInfo>("plainChat", line);
     ASSERT_EQ(mine.detailList.Count(), 1u);
     EXPECT_TRUE(mine.detailList[0]->isMy);
 
     LogIn("guanyu");
     line.content = Text("brother");
-    const auto paid = Ask<ZevChatInfo>("DoNewChat", line);
-    EXPECT_GT(paid.serverTime, 0);
+    const auto second = Ask<ZevChatInfo>("plainChat", line);
+    EXPECT_GT(second.serverTime, 0);
     ZevSysChatReq sync;
     sync.chatType = 1;
     const auto seen = Ask<ZevChatInfo>("syncChatInfo", sync);
@@ -157,7 +159,7 @@ TEST_F(MailChatHandlersTest, ChatLinesOfTwoAccountsReachBothAndTheTickerHandsEac
     ticker.requireOne = false;
     EXPECT_EQ(Ask<ZevMainChatInfo>("syncMainChatInfo", ticker).detailList.Count(), 0u);
     line.content = Text("");
-    EXPECT_EQ(Refused("doChat", line), 908);
+    EXPECT_EQ(Refused("plainChat", line), 908);
 }
 
 TEST_F(MailChatHandlersTest, BlocksAreKeptPerPlayer)

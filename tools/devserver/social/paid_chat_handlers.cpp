@@ -149,8 +149,9 @@ int32_t ChatGrants::SilencedHours(const std::string& zone, const std::string& pl
 
 void RegisterPaidChatHandlers(HandlerTable& table, std::shared_ptr<ChatGrants> grants)
 {
-    table.Replace(std::string(RequestName::DoNewChat),
-                  TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
-                      [grants](ZevDoChatReq& req, RequestContext& context) { return PaidChat(req, context, *grants); })));
+    table.Register(
+        std::string(RequestName::DoNewChat),
+        TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
+            [grants](ZevDoChatReq& req, RequestContext& context) { return PaidChat(req, context, *grants); })));
 }
 } // namespace zev::devserver

@@ -34,6 +34,6 @@ private:
 /// "DoNewChat" with its price: a zone (1), all-zones (2) or VIP (5) line spends one of the channel's trumpets
 /// from the player's stock, is kept with the zone's chat lines and grants the bridge one line of that channel.
 /// A silenced player is answered silenced, not successful, and spends nothing; so is a player without the
-/// trumpet. Replaces the plain answer of that name.
+/// trumpet.
 void RegisterPaidChatHandlers(HandlerTable& table, std::shared_ptr<ChatGrants> grants);
 } // namespace zev::devserver

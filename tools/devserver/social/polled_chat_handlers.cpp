@@ -2,6 +2,7 @@
 
 #include "devserver/city/inventory_stock.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -149,49 +150,48 @@ HandlerReply SyncSingleChat(ZevSysSingleChatReq& req, RequestContext& context, H
 }
 } // namespace
 
-void RegisterPolledChatHandlers(HandlerTable& table)
+void RegisterPolledChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seed)
 {
     auto handed = std::make_shared<HandedOut>();
-    table.Replace(std::string(RequestName::DoSingleChat),
-                  TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
-                      [handed](ZevSingleChatReq& req, RequestContext& context)
-                      { return SingleChat(req, context, *handed); })));
-    table.Replace(std::string(RequestName::SysSingleChat),
-                  TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
-                      [handed](ZevSysSingleChatReq& req, RequestContext& context)
-                      { return SyncSingleChat(req, context, *handed); })));
+    table.Register(
+        std::string(RequestName::DoSingleChat),
+        TypedHandler<ZevSingleChatReq>(std::function<HandlerReply(ZevSingleChatReq&, RequestContext&)>(
+            [handed](ZevSingleChatReq& req, RequestContext& context) { return SingleChat(req, context, *handed); })));
+    table.Register(std::string(RequestName::SysSingleChat),
+                   TypedHandler<ZevSysSingleChatReq>(std::function<HandlerReply(ZevSysSingleChatReq&, RequestContext&)>(
+                       [handed](ZevSysSingleChatReq& req, RequestContext& context)
+                       { return SyncSingleChat(req, context, *handed); })));
 
     // The plain line keeps the line; this one takes its price first and tells the stock left.
-    const HandlerTable::Entry* plain = table.Find(RequestName::DoChat);
-    Handler keep = plain ? plain->handler : Handler();
-    table.Replace(std::string(RequestName::DoChat),
-                  TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
-                      [keep](ZevDoChatReq& req, RequestContext& context)
-                      {
-                          if (!keep)
-                              return BadRequestReply(context, "no chat kept here");
-                          if (req.content.IsNullOrEmpty())
-                              return BadRequestReply(context, "an empty chat line");
-                          auto p = LoadStockPlayer(context);
-                          if (!p)
-                              return StockFailure(context.name, p.error());
-                          Ref<ZevPackageItemInfo> stack;
-                          auto owned = Trumpets(context.database, *p, stack);
-                          if (!owned)
-                              return StockFailure(context.name, owned.error());
-                          if (*owned <= 0)
-                              return HandlerReply::Message(ZevChatInfo{});
-                          HandlerReply kept = keep(context);
-                          if (kept.IsError())
-                              return kept;
-                          ZevChatInfo reply;
-                          if (auto read = ParseInto(reply, kept.message); !read)
-                              return StockFailure(context.name, read.error());
-                          auto left = Spend(context.database, *p, stack);
-                          if (!left)
-                              return StockFailure(context.name, left.error());
-                          reply.num_xiaolaba = *left;
-                          return HandlerReply::Message(reply);
-                      })));
+    Handler keep = PlainChat(std::move(seed));
+    table.Register(std::string(RequestName::DoChat),
+                   TypedHandler<ZevDoChatReq>(std::function<HandlerReply(ZevDoChatReq&, RequestContext&)>(
+                       [keep](ZevDoChatReq& req, RequestContext& context)
+                       {
+                           if (!keep)
+                               return BadRequestReply(context, "no chat kept here");
+                           if (req.content.IsNullOrEmpty())
+                               return BadRequestReply(context, "an empty chat line");
+                           auto p = LoadStockPlayer(context);
+                           if (!p)
+                               return StockFailure(context.name, p.error());
+                           Ref<ZevPackageItemInfo> stack;
+                           auto owned = Trumpets(context.database, *p, stack);
+                           if (!owned)
+                               return StockFailure(context.name, owned.error());
+                           if (*owned <= 0)
+                               return HandlerReply::Message(ZevChatInfo{});
+                           HandlerReply kept = keep(context);
+                           if (kept.IsError())
+                               return kept;
+                           ZevChatInfo reply;
+                           if (auto read = ParseInto(reply, kept.message); !read)
+                               return StockFailure(context.name, read.error());
+                           auto left = Spend(context.database, *p, stack);
+                           if (!left)
+                               return StockFailure(context.name, left.error());
+                           reply.num_xiaolaba = *left;
+                           return HandlerReply::Message(reply);
+                       })));
 }
 } // namespace zev::devserver

@@ -25,7 +25,7 @@ protected:
         me = LogIn("liubei");
         meId = PlayerIdOf(me);
         RegisterMailChatHandlers(table, {});
-        RegisterPolledChatHandlers(table);
+        RegisterPolledChatHandlers(table, {});
         Trumpets(me, 2);
         Trumpets(other, 5);
     }
