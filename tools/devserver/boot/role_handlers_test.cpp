@@ -7,7 +7,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
-#include "devserver/shop/store_handlers.h"
+#include "devserver/shop/quick_buy_handlers.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -188,7 +188,7 @@ TEST_F(RoleHandlersTest, TheSampleWorldsNewRoleStartsWithThePurseItsPaidStepsTak
     UseSampleGame(sample);
     starters = sample.starterGenerals;
     newRole = sample.newRole;
-    RegisterStoreHandlers(table);
+    RegisterQuickBuyHandlers(table, [] { return int64_t{1'767'225'600'000}; }); // 2026-01-01, a fixed day
     ASSERT_FALSE(Name("Mengde").IsError());
     const auto start = PlayerStore(*database).Load(*session.accountId, "1");
     ASSERT_TRUE(start);

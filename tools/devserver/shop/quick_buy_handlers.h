@@ -42,7 +42,6 @@ inline constexpr int32_t GiftRewardSilver = 10000;
 /// kept per server day in player_quick_buys; "BuyConsumeGood" at the rule record's consumable prices;
 /// "checkBuyGift" (the day's gift on offer until granted; an order of the gift paid and checked is granted once)
 /// and "DoBuyGift". `clock` gives milliseconds (the system clock when empty); the day is counted in UTC.
-/// They replace the store handlers' fixed power and silver answers, so they register after them.
 void RegisterQuickBuyHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
 
 /// The main data's part: the VIP rows, the consumable prices and the money tree's unlock in the rule record,
