@@ -172,8 +172,9 @@ std::string KindWord(AssetKind kind)
 /// How the client loads the asset a table cell names.
 enum class TableAsset : uint8_t
 {
-    Texture, ///< a texture cached by name through the asset mapping (TextureLoader, ObjectCache)
-    Sprite,  ///< a sprite of the atlas its row names in atlasColumn (ZevAtlasHelper::ZevBindSprite)
+    Texture,            ///< a texture cached by name through the asset mapping (TextureLoader, ObjectCache)
+    Sprite,             ///< a sprite of the atlas its row names in atlasColumn (ZevAtlasHelper::ZevBindSprite)
+    SpriteOfFixedAtlas, ///< a sprite of the one atlas the code names, atlasColumn here
 };
 
 struct TableAssetColumn
@@ -181,7 +182,7 @@ struct TableAssetColumn
     const char* table;
     const char* column;
     TableAsset kind;
-    const char* atlasColumn = nullptr;
+    const char* atlasColumn = nullptr; ///< or the atlas itself, for SpriteOfFixedAtlas
 };
 
 // The table cells the client hands, unchanged, to a texture load or a sprite binding with the
@@ -190,6 +191,8 @@ struct TableAssetColumn
 // (equip_mod, actor_res, scene), which the sample world leaves empty or loads by composed names.
 constexpr TableAssetColumn TableAssetColumns[] = {
     {"battleloading", "texture", TableAsset::Texture},
+    {"pve_daguan", "logo", TableAsset::Texture},
+    {"DailyTask", "icon", TableAsset::SpriteOfFixedAtlas, "atlas_task"},
     {"ConquerPve", "texture", TableAsset::Texture},
     {"ConquerPve_State", "texture", TableAsset::Texture},
     {"descendant_stage", "head_texture", TableAsset::Texture},
@@ -292,8 +295,9 @@ public:
             if (table.name != column.table)
                 continue;
             const auto valueAt = columnOf(column.column);
-            const auto atlasAt = column.atlasColumn ? columnOf(column.atlasColumn) : std::nullopt;
-            if (!valueAt || (column.atlasColumn && !atlasAt))
+            const bool atlasInRow = column.kind == TableAsset::Sprite;
+            const auto atlasAt = atlasInRow ? columnOf(column.atlasColumn) : std::nullopt;
+            if (!valueAt || (atlasInRow && !atlasAt))
             {
                 missing.insert("table " + table.name + " has no column " +
                                (valueAt ? column.atlasColumn : column.column) + ", which the client reads");
@@ -309,6 +313,8 @@ public:
                         (cells.empty() ? std::string() : cells.front()) + ") column " + column.column;
                 if (column.kind == TableAsset::Texture)
                     ByName(value, AssetKind::Texture);
+                else if (column.kind == TableAsset::SpriteOfFixedAtlas)
+                    SpriteOf(column.atlasColumn, &value);
                 else
                 {
                     const std::string atlas = *atlasAt < cells.size() ? cells[*atlasAt] : std::string();

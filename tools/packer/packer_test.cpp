@@ -275,6 +275,7 @@ TEST_F(PackerTest, AssetCheckNamesTheTableRowColumnAndAsset)
         const char* label;
         Files tables;
         const char* want;
+        Files sources = ShippedWindowWithMappedTexture();
     };
     const Case cases[] = {
         {"texture nowhere",
@@ -283,8 +284,10 @@ TEST_F(PackerTest, AssetCheckNamesTheTableRowColumnAndAsset)
          "holds"},
         {"texture the mapping lacks",
          {{"ConquerPve_State.csv", "id,altals,enableSprite,disablesprite,texture\n"
-                                   "1,atlas_ui,btn_ok,btn_ok,bg_gone\n"}},
-         "table ConquerPve_State row 1 (key 1) column texture names the texture bg_gone"},
+                                   "1,atlas_ui,btn_ok,btn_ok,bg\n"}},
+         "table ConquerPve_State row 1 (key 1) column texture names the texture bg, which the asset mapping does not "
+         "list",
+         ShippedWindow()},
         {"sprite the atlas lacks",
          {{"item.csv", "itemId,atlasName,logo\r\nitem_a,atlas_ui,btn_ok\r\nitem_b,atlas_ui,btn_gone\r\n"}},
          "table item row 2 (key item_b) column logo names the sprite btn_gone of atlas atlas_ui, which that atlas does "
@@ -299,6 +302,9 @@ TEST_F(PackerTest, AssetCheckNamesTheTableRowColumnAndAsset)
         {"quoted cells before the asset",
          {{"actor.csv", "actorName,desp,atlasName,headFullName\nguanyu,\"a,\"\"b\"\"\nc\",atlas_ui,head_gone\n"}},
          "table actor row 1 (key guanyu) column headFullName names the sprite head_gone of atlas atlas_ui"},
+        {"atlas the code names, nowhere",
+         {{"DailyTask.csv", "id,icon,uiStr\ntask_a,,\ntask_b,ui_task_pve,\n"}},
+         "table DailyTask row 2 (key task_b) column icon names the atlas atlas_task, which no shipped bundle holds"},
         {"column renamed",
          {{"battleloading.csv", "id,picture\r\n1,bg\r\n"}},
          "table battleloading has no column texture, which the client reads"},
@@ -308,7 +314,7 @@ TEST_F(PackerTest, AssetCheckNamesTheTableRowColumnAndAsset)
         SCOPED_TRACE(c.label);
         fs::remove_all(root / "out");
         fs::create_directories(root / "out");
-        const auto report = Pack(ShippedWindowWithMappedTexture(), true, c.tables);
+        const auto report = Pack(c.sources, true, c.tables);
         ASSERT_FALSE(report.ok());
         EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
         EXPECT_TRUE(fs::is_empty(root / "out"));
