@@ -175,6 +175,7 @@ enum class TableAsset : uint8_t
     Texture,            ///< a texture cached by name through the asset mapping (TextureLoader, ObjectCache)
     Sprite,             ///< a sprite of the atlas its row names in atlasColumn (ZevAtlasHelper::ZevBindSprite)
     SpriteOfFixedAtlas, ///< a sprite of the one atlas the code names, atlasColumn here
+    Template,           ///< a model or effect template cached by name through the asset mapping (ObjectCache)
 };
 
 struct TableAssetColumn
@@ -185,14 +186,25 @@ struct TableAssetColumn
     const char* atlasColumn = nullptr; ///< or the atlas itself, for SpriteOfFixedAtlas
 };
 
-// The table cells the client hands, unchanged, to a texture load or a sprite binding with the
-// row's own atlas. Left out: cells whose atlas the window's template gives (pve_liezhuan logo),
-// cells that are keys of another table (ConquerPve_barrier Icon), and the model and effect columns
-// (equip_mod, actor_res, scene), which the sample world leaves empty or loads by composed names.
+// The table cells the client hands, unchanged, to an asset load: a texture or template cached by
+// name, or a sprite binding with the row's own atlas or the one the code names. Left out: cells
+// whose atlas the window's template gives (pve_liezhuan logo), cells that are keys of another
+// table (ConquerPve_barrier Icon), and the state tables' clip and effect lists, which the code
+// splits and composes before loading.
 constexpr TableAssetColumn TableAssetColumns[] = {
     {"battleloading", "texture", TableAsset::Texture},
     {"pve_daguan", "logo", TableAsset::Texture},
     {"DailyTask", "icon", TableAsset::SpriteOfFixedAtlas, "atlas_task"},
+    {"equip_mod", "modFullName", TableAsset::Template},
+    {"equip_mod", "fxName", TableAsset::Template},
+    {"actor_res", "atk1Fx", TableAsset::Template},
+    {"actor_res", "atk2Fx", TableAsset::Template},
+    {"actor_res", "atk3Fx", TableAsset::Template},
+    {"actor_res", "atk4Fx", TableAsset::Template},
+    {"actor_res", "atk1SubFx", TableAsset::Template},
+    {"actor_res", "atk2SubFx", TableAsset::Template},
+    {"actor_res", "atk3SubFx", TableAsset::Template},
+    {"actor_res", "atk4SubFx", TableAsset::Template},
     {"ConquerPve", "texture", TableAsset::Texture},
     {"ConquerPve_State", "texture", TableAsset::Texture},
     {"descendant_stage", "head_texture", TableAsset::Texture},
@@ -313,6 +325,8 @@ public:
                         (cells.empty() ? std::string() : cells.front()) + ") column " + column.column;
                 if (column.kind == TableAsset::Texture)
                     ByName(value, AssetKind::Texture);
+                else if (column.kind == TableAsset::Template)
+                    ByName(value, AssetKind::Template);
                 else if (column.kind == TableAsset::SpriteOfFixedAtlas)
                     SpriteOf(column.atlasColumn, &value);
                 else
