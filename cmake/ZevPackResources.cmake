@@ -1,5 +1,5 @@
 # Runs the resource packer as part of the build, so tests and the program read real packs.
-#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>] [CHECK_ASSETS]
+#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>] [CHECK_ASSETS [TABLES <folder>]]
 #                      [SHIP <streaming folder> VERSION <install version>])
 # <target> is a custom target built by default; make the users of the packs depend on it.
 # OUTPUT belongs to the packer: it must lie in the build tree, and each run empties it first so
@@ -7,9 +7,10 @@
 # MANIFEST names the manifest pack's file (default "Linux", the platform folder).
 # SHIP also zips the packs into the shipped packs "<VERSION>-N.zip" with their "localFiles.txt", as
 # an install carries them in its streaming folder (emptied first, like OUTPUT).
-# CHECK_ASSETS fails the build when a template names an asset that the packs do not ship.
+# CHECK_ASSETS fails the build when a template names an asset that the packs do not ship; with
+# TABLES, also when an asset cell of the folder's *.csv tables does.
 function(zev_pack_resources target)
-    cmake_parse_arguments(ARG "CHECK_ASSETS" "SOURCE;OUTPUT;MANIFEST;SHIP;VERSION" "" ${ARGN})
+    cmake_parse_arguments(ARG "CHECK_ASSETS" "SOURCE;OUTPUT;MANIFEST;SHIP;VERSION;TABLES" "" ${ARGN})
     if(NOT ARG_SOURCE OR NOT ARG_OUTPUT)
         message(FATAL_ERROR "zev_pack_resources(${target}) needs SOURCE and OUTPUT")
     endif()
@@ -23,6 +24,9 @@ function(zev_pack_resources target)
     set(check)
     if(ARG_CHECK_ASSETS)
         set(check --check-assets)
+        if(ARG_TABLES)
+            list(APPEND check --tables ${ARG_TABLES})
+        endif()
     endif()
     set(ship_args)
     set(ship_clear)
@@ -34,6 +38,10 @@ function(zev_pack_resources target)
         set(ship_clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_SHIP})
     endif()
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_SOURCE}/*)
+    if(ARG_TABLES)
+        file(GLOB table_inputs CONFIGURE_DEPENDS ${ARG_TABLES}/*.csv)
+        list(APPEND inputs ${table_inputs})
+    endif()
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_OUTPUT}

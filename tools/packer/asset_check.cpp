@@ -58,12 +58,16 @@ private:
     std::map<std::pair<std::string, NameKind>, const SourceAsset*> inBundle;
 };
 
-std::string_view TextOf(const SourceAsset& asset)
+std::string_view TextOf(std::string_view text)
 {
-    std::string_view text(reinterpret_cast<const char*>(asset.payload.data()), asset.payload.size());
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     return text;
+}
+
+std::string_view TextOf(const SourceAsset& asset)
+{
+    return TextOf(std::string_view(reinterpret_cast<const char*>(asset.payload.data()), asset.payload.size()));
 }
 
 std::vector<std::string_view> Lines(std::string_view text)
@@ -165,6 +169,109 @@ std::string KindWord(AssetKind kind)
     }
 }
 
+/// How the client loads the asset a table cell names.
+enum class TableAsset : uint8_t
+{
+    Texture,            ///< a texture cached by name through the asset mapping (TextureLoader, ObjectCache)
+    Sprite,             ///< a sprite of the atlas its row names in atlasColumn (ZevAtlasHelper::ZevBindSprite)
+    SpriteOfFixedAtlas, ///< a sprite of the one atlas the code names, atlasColumn here
+    Template,           ///< a model or effect template cached by name through the asset mapping (ObjectCache)
+};
+
+struct TableAssetColumn
+{
+    const char* table;
+    const char* column;
+    TableAsset kind;
+    const char* atlasColumn = nullptr; ///< or the atlas itself, for SpriteOfFixedAtlas
+};
+
+// The table cells the client hands, unchanged, to an asset load: a texture or template cached by
+// name, or a sprite binding with the row's own atlas or the one the code names. Left out: cells
+// whose atlas the window's template gives (pve_liezhuan logo), cells that are keys of another
+// table (ConquerPve_barrier Icon), and the state tables' clip and effect lists, which the code
+// splits and composes before loading.
+constexpr TableAssetColumn TableAssetColumns[] = {
+    {"battleloading", "texture", TableAsset::Texture},
+    {"pve_daguan", "logo", TableAsset::Texture},
+    {"DailyTask", "icon", TableAsset::SpriteOfFixedAtlas, "atlas_task"},
+    {"equip_mod", "modFullName", TableAsset::Template},
+    {"equip_mod", "fxName", TableAsset::Template},
+    {"actor_res", "atk1Fx", TableAsset::Template},
+    {"actor_res", "atk2Fx", TableAsset::Template},
+    {"actor_res", "atk3Fx", TableAsset::Template},
+    {"actor_res", "atk4Fx", TableAsset::Template},
+    {"actor_res", "atk1SubFx", TableAsset::Template},
+    {"actor_res", "atk2SubFx", TableAsset::Template},
+    {"actor_res", "atk3SubFx", TableAsset::Template},
+    {"actor_res", "atk4SubFx", TableAsset::Template},
+    {"ConquerPve", "texture", TableAsset::Texture},
+    {"ConquerPve_State", "texture", TableAsset::Texture},
+    {"descendant_stage", "head_texture", TableAsset::Texture},
+    {"descendant_stage", "body_texture", TableAsset::Texture},
+    {"ConquerPve", "Icon", TableAsset::Sprite, "Altlas"},
+    {"ConquerPve", "disableIcon", TableAsset::Sprite, "Altlas"},
+    {"skill", "iconFullName", TableAsset::Sprite, "atlasName"},
+    {"equip", "iconFullName", TableAsset::Sprite, "atlasName"},
+    {"item", "logo", TableAsset::Sprite, "atlasName"},
+    {"giftItem", "logo", TableAsset::Sprite, "atlasName"},
+    {"actor", "headFullName", TableAsset::Sprite, "atlasName"},
+    {"booktech", "smallicon", TableAsset::Sprite, "atlas"},
+    {"booktech", "bigicon", TableAsset::Sprite, "atlas"},
+    {"descendant_stage", "icon", TableAsset::Sprite, "atlas"},
+    {"horse", "icon", TableAsset::Sprite, "atlasName"},
+    {"magicWeaponTable", "logo", TableAsset::Sprite, "atlasName"},
+    {"ConquerPve_State", "enableSprite", TableAsset::Sprite, "altals"},
+    {"ConquerPve_State", "disablesprite", TableAsset::Sprite, "altals"},
+};
+
+// Comma-separated cells; a cell in double quotes may hold commas, line ends and "" for a quote.
+std::vector<std::vector<std::string>> CsvRows(std::string_view text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string cell;
+    bool quoted = false;
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        any = true;
+        if (quoted)
+        {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+            {
+                cell += '"';
+                ++i;
+            }
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        }
+        else if (c == '"')
+            quoted = true;
+        else if (c == ',')
+            row.push_back(std::exchange(cell, {}));
+        else if (c == '\n' || c == '\r')
+        {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            row.push_back(std::exchange(cell, {}));
+            rows.push_back(std::exchange(row, {}));
+            any = false;
+        }
+        else
+            cell += c;
+    }
+    if (any)
+    {
+        row.push_back(std::move(cell));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 class Checker
 {
 public:
@@ -180,6 +287,58 @@ public:
         where = "template " + templateName + " (bundle " + bundle.name + ")";
         ownBundle = &bundle;
         Walk((*tpl)->root(), (*tpl)->root().name);
+    }
+
+    void CheckTable(const SourceTable& table)
+    {
+        const std::vector<std::vector<std::string>> rows = CsvRows(TextOf(table.text));
+        if (rows.empty())
+            return;
+        const std::vector<std::string>& header = rows.front();
+        const auto columnOf = [&header](std::string_view column) -> std::optional<size_t>
+        {
+            for (size_t i = 0; i < header.size(); ++i)
+                if (header[i] == column)
+                    return i;
+            return std::nullopt;
+        };
+        for (const TableAssetColumn& column : TableAssetColumns)
+        {
+            if (table.name != column.table)
+                continue;
+            const auto valueAt = columnOf(column.column);
+            const bool atlasInRow = column.kind == TableAsset::Sprite;
+            const auto atlasAt = atlasInRow ? columnOf(column.atlasColumn) : std::nullopt;
+            if (!valueAt || (atlasInRow && !atlasAt))
+            {
+                missing.insert("table " + table.name + " has no column " +
+                               (valueAt ? column.atlasColumn : column.column) + ", which the client reads");
+                continue;
+            }
+            for (size_t row = 1; row < rows.size(); ++row)
+            {
+                const std::vector<std::string>& cells = rows[row];
+                const std::string value = *valueAt < cells.size() ? cells[*valueAt] : std::string();
+                if (value.empty())
+                    continue;
+                where = "table " + table.name + " row " + std::to_string(row) + " (key " +
+                        (cells.empty() ? std::string() : cells.front()) + ") column " + column.column;
+                if (column.kind == TableAsset::Texture)
+                    ByName(value, AssetKind::Texture);
+                else if (column.kind == TableAsset::Template)
+                    ByName(value, AssetKind::Template);
+                else if (column.kind == TableAsset::SpriteOfFixedAtlas)
+                    SpriteOf(column.atlasColumn, &value);
+                else
+                {
+                    const std::string atlas = *atlasAt < cells.size() ? cells[*atlasAt] : std::string();
+                    if (atlas.empty())
+                        missing.insert(where + " names the sprite " + value + " but the row names no atlas");
+                    else
+                        SpriteOf(atlas, &value);
+                }
+            }
+        }
     }
 
     std::set<std::string> missing;
@@ -256,14 +415,20 @@ private:
         const std::string* atlasName = StringProperty(component, "atlas");
         if (!atlasName)
             return; // the code binds the atlas and its sprite
-        const SourceAsset* atlas = ByName(*atlasName, AssetKind::Atlas);
         const std::string* sprite = StringProperty(component, "spriteName");
+        SpriteOf(*atlasName, sprite);
+    }
+
+    // The atlas by name through the mapping, then the sprite (when one is named) in it.
+    void SpriteOf(const std::string& atlasName, const std::string* sprite)
+    {
+        const SourceAsset* atlas = ByName(atlasName, AssetKind::Atlas);
         if (!atlas || !sprite)
             return;
         auto decoded = DecodeAsset(AssetKind::Atlas, atlas->payload);
         const auto* sprites = decoded ? dynamic_cast<const Atlas*>(decoded->get()) : nullptr;
         if (sprites && !sprites->FindSprite(*sprite))
-            missing.insert(where + " names the sprite " + *sprite + " of atlas " + *atlasName +
+            missing.insert(where + " names the sprite " + *sprite + " of atlas " + atlasName +
                            ", which that atlas does not hold");
     }
 
@@ -306,7 +471,8 @@ private:
 };
 } // namespace
 
-std::vector<std::string> FindMissingAssets(const std::vector<SourceBundle>& bundles)
+std::vector<std::string> FindMissingAssets(const std::vector<SourceBundle>& bundles,
+                                           const std::vector<SourceTable>& tables)
 {
     const AssetIndex index(bundles);
     const Mapping mapping = ReadMapping(index);
@@ -315,6 +481,8 @@ std::vector<std::string> FindMissingAssets(const std::vector<SourceBundle>& bund
         for (const SourceAsset& asset : bundle.assets)
             if (asset.kind == AssetKind::Template)
                 checker.Check(bundle, asset);
+    for (const SourceTable& table : tables)
+        checker.CheckTable(table);
     return {checker.missing.begin(), checker.missing.end()};
 }
 } // namespace zev

@@ -8,7 +8,8 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr, "usage: zev_packer <source folder> <output folder> [--manifest <name>] [--check-assets]\n"
+    std::fprintf(stderr, "usage: zev_packer <source folder> <output folder> [--manifest <name>]\n"
+                         "                  [--check-assets [--tables <folder>]]\n"
                          "                  [--ship <streaming folder> --version <install version>]\n"
                          "Packs every bundle described by a pack.json under the source folder; see README.md.\n");
     return 2;
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--manifest" && i + 1 < argc)
             options.manifestName = argv[++i];
+        else if (arg == "--tables" && i + 1 < argc)
+            options.tables = argv[++i];
         else if (arg == "--check-assets")
             options.checkAssets = true;
         else if (arg == "--ship" && i + 1 < argc)

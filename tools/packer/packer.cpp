@@ -15,6 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -192,6 +193,33 @@ Result<std::vector<fs::path>> FindPackFiles(const fs::path& source)
     std::sort(found.begin(), found.end());
     return found;
 }
+// The folder's *.csv files by name order; none when no folder is given.
+Result<std::vector<SourceTable>> ReadTables(const std::filesystem::path& folder)
+{
+    std::vector<SourceTable> tables;
+    if (folder.empty())
+        return tables;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return MakeError("table folder " + folder.string() + " is not a folder");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".csv")
+            files.push_back(entry.path());
+    if (error)
+        return MakeError("cannot list table folder " + folder.string() + ": " + error.message());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in.is_open())
+            return MakeError("cannot read table " + file.string());
+        std::ostringstream text;
+        text << in.rdbuf();
+        tables.push_back({file.stem().string(), std::move(text).str()});
+    }
+    return tables;
+}
 } // namespace
 
 Result<PackerReport> PackResources(const PackerOptions& options)
@@ -219,10 +247,14 @@ Result<PackerReport> PackResources(const PackerOptions& options)
         std::vector<SourceBundle> sources;
         for (auto& bundle : bundles)
             sources.push_back({bundle.name, std::move(bundle.sources)});
-        const auto missing = FindMissingAssets(sources);
+        auto tables = ReadTables(options.tables);
+        if (!tables)
+            return tables.error();
+        const auto missing = FindMissingAssets(sources, *tables);
         if (!missing.empty())
         {
-            std::string message = std::to_string(missing.size()) + " asset(s) that templates name are not shipped:";
+            std::string message =
+                std::to_string(missing.size()) + " asset(s) that templates or tables name are not shipped:";
             for (const std::string& line : missing)
                 message += "\n  " + line;
             return MakeError(std::move(message));

@@ -16,6 +16,9 @@ struct PackerOptions
     std::string manifestName = "Linux";
     /// Also refuses sources whose templates name an asset the client would not find (asset_check.h).
     bool checkAssets = false;
+    /// With checkAssets, also refuses the *.csv tables of this folder whose asset cells name an
+    /// asset the client would not find; empty checks no tables.
+    std::filesystem::path tables;
 };
 
 struct PackerReport

@@ -28,15 +28,20 @@ protected:
         fs::create_directories(root / "out");
     }
 
-    Result<PackerReport> Pack(const Files& files, bool checkAssets = false)
+    Result<PackerReport> Pack(const Files& files, bool checkAssets = false, const Files& tables = {})
     {
         fs::remove_all(root / "src");
+        fs::remove_all(root / "tables");
         for (const auto& [path, content] : files)
         {
             fs::create_directories((root / "src" / path).parent_path());
             std::ofstream(root / "src" / path, std::ios::binary) << content;
         }
-        return PackResources({root / "src", root / "out", "Linux", checkAssets});
+        fs::create_directories(root / "tables");
+        for (const auto& [path, content] : tables)
+            std::ofstream(root / "tables" / path, std::ios::binary) << content;
+        return PackResources(
+            {root / "src", root / "out", "Linux", checkAssets, tables.empty() ? fs::path() : root / "tables"});
     }
 
     std::shared_ptr<ResourcePack> OpenOut(const std::string& file)
@@ -242,6 +247,77 @@ TEST_F(PackerTest, AssetCheckNamesTheTemplateTheAssetAndTheBundle)
         EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
         EXPECT_TRUE(fs::is_empty(root / "out"));
         EXPECT_TRUE(Pack(c.files).ok()) << "without the check the same sources pack";
+    }
+}
+
+// The window's sources with its texture mapped, so that tables may name it as the client caches it.
+Files ShippedWindowWithMappedTexture()
+{
+    return ShippedWindow("atlas_ui,Sources/Product/Atlas/atlas_ui.prefab\r\nfx_ok,Sources/Product/Fx/fx_ok.prefab\r\n"
+                         "bg,Sources/Product/UI/Win/bg.png\r\n");
+}
+
+TEST_F(PackerTest, AssetCheckPassesTablesWhoseAssetsShip)
+{
+    const Files tables = {
+        {"battleloading.csv", "id,texture\r\n1,bg\r\n2,\r\n"},
+        {"item.csv", "itemId,atlasName,logo,name\r\nitem_a,atlas_ui,btn_ok,\"one, two\"\r\n"},
+        {"notread.csv", "id,texture\r\n1,nothing_here\r\n"}, // no client code loads this table's cells
+    };
+    const auto report = Pack(ShippedWindowWithMappedTexture(), true, tables);
+    ASSERT_TRUE(report.ok()) << report.error().message;
+}
+
+TEST_F(PackerTest, AssetCheckNamesTheTableRowColumnAndAsset)
+{
+    struct Case
+    {
+        const char* label;
+        Files tables;
+        const char* want;
+        Files sources = ShippedWindowWithMappedTexture();
+    };
+    const Case cases[] = {
+        {"texture nowhere",
+         {{"battleloading.csv", "id,texture\r\n1,bg\r\n2,loading_gone\r\n"}},
+         "table battleloading row 2 (key 2) column texture names the texture loading_gone, which no shipped bundle "
+         "holds"},
+        {"texture the mapping lacks",
+         {{"ConquerPve_State.csv", "id,altals,enableSprite,disablesprite,texture\n"
+                                   "1,atlas_ui,btn_ok,btn_ok,bg\n"}},
+         "table ConquerPve_State row 1 (key 1) column texture names the texture bg, which the asset mapping does not "
+         "list",
+         ShippedWindow()},
+        {"sprite the atlas lacks",
+         {{"item.csv", "itemId,atlasName,logo\r\nitem_a,atlas_ui,btn_ok\r\nitem_b,atlas_ui,btn_gone\r\n"}},
+         "table item row 2 (key item_b) column logo names the sprite btn_gone of atlas atlas_ui, which that atlas does "
+         "not hold"},
+        {"atlas nowhere",
+         {{"skill.csv", "skillName,atlasName,iconFullName\nguanyu0,atlas_gone,btn_ok\n"}},
+         "table skill row 1 (key guanyu0) column iconFullName names the atlas atlas_gone, which no shipped bundle "
+         "holds"},
+        {"row without its atlas",
+         {{"booktech.csv", "techType,atlas,smallicon,bigicon\nszbf,,book_s,\n"}},
+         "table booktech row 1 (key szbf) column smallicon names the sprite book_s but the row names no atlas"},
+        {"quoted cells before the asset",
+         {{"actor.csv", "actorName,desp,atlasName,headFullName\nguanyu,\"a,\"\"b\"\"\nc\",atlas_ui,head_gone\n"}},
+         "table actor row 1 (key guanyu) column headFullName names the sprite head_gone of atlas atlas_ui"},
+        {"atlas the code names, nowhere",
+         {{"DailyTask.csv", "id,icon,uiStr\ntask_a,,\ntask_b,ui_task_pve,\n"}},
+         "table DailyTask row 2 (key task_b) column icon names the atlas atlas_task, which no shipped bundle holds"},
+        {"column renamed",
+         {{"battleloading.csv", "id,picture\r\n1,bg\r\n"}},
+         "table battleloading has no column texture, which the client reads"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(root / "out");
+        fs::create_directories(root / "out");
+        const auto report = Pack(c.sources, true, c.tables);
+        ASSERT_FALSE(report.ok());
+        EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
+        EXPECT_TRUE(fs::is_empty(root / "out"));
     }
 }
 
