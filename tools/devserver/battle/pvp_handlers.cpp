@@ -40,7 +40,6 @@ constexpr int32_t BuyMoney = 10; // gold a bought fight costs
 constexpr int32_t ResetCDMoney = 5;
 constexpr int32_t FirstBottomRank = 500;
 constexpr int32_t WinGold = 2;
-constexpr int32_t WorshipSilver = 50;
 constexpr int32_t NoCount = 930;
 constexpr const char* BotPrefix = "bot_";
 // The automatic fight series: shown from this level, an opponent up to a fifth stronger is fought, a refreshed one is

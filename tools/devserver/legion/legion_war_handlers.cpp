@@ -31,9 +31,6 @@ using Step = ZevLegionWarStep;
 
 constexpr const char* StandInZone = "s0";
 constexpr const char* StandInName = "Stand-in Legion";
-// The stand-in legion's line-up: the same five generals hold every lane.
-constexpr const char* StandInGenerals[] = {"wujiang_caocao", "wujiang_simayi", "wujiang_guojia", "wujiang_dianwei",
-                                           "wujiang_xuchu"};
 
 int64_t Now(const Clock& clock)
 {

@@ -21,7 +21,6 @@ namespace
 // The states ban no country in the sample configuration.
 constexpr int32_t BanCountry = 0;
 constexpr int32_t GeneralCountry = 1;
-constexpr int32_t FirstTitle = 1;
 
 template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
 
