@@ -297,11 +297,11 @@ struct DevServer::Impl
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines);
-        RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
+        RegisterNationWarHandlers(table, options.levelFolder);
         RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantGrowMs);
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table);
-        RegisterWarSituationHandlers(table, options.countryWarClock);
+        RegisterWarSituationHandlers(table);
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock);
@@ -315,7 +315,7 @@ struct DevServer::Impl
         RegisterConquestStateHandlers(table);
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
-        RegisterCountryTaskHandlers(table, options.countryWarClock);
+        RegisterCountryTaskHandlers(table);
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
         RegisterDonationHandlers(table, true); // the donation events run all the time
         RegisterTaskHandlers(table);

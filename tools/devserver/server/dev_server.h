@@ -90,9 +90,6 @@ struct DevServerOptions
     /// The clock whose day ba-zhen-tu's first opening of the day follows, in milliseconds (the system clock when
     /// empty).
     std::function<int64_t()> bazhentuClock;
-    /// The clock the country war's army tokens and personal events run on, in milliseconds (the system clock
-    /// when empty).
-    std::function<int64_t()> countryWarClock;
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> exploreClock;
     /// The clock of the melee match, in milliseconds (the system clock when empty), and how long after a player's
