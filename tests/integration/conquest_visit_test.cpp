@@ -60,7 +60,7 @@ protected:
             [clock = serverMs](devserver::DevServerOptions& o)
             {
                 o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                o.conquestClock = [clock] { return clock->load(); };
+                o.clock = [clock] { return clock->load(); };
             },
             [clock = serverMs](devserver::DevServer& s)
             {

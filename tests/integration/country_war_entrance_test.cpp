@@ -53,7 +53,7 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.countryWarClock = [clock = clock] { return clock->load(); };
+                          o.clock = [clock = clock] { return clock->load(); };
                       },
                       [](devserver::DevServer& s)
                       {

@@ -32,7 +32,7 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.countryWarClock = [clock = clock] { return clock->load(); };
+                          o.clock = [clock = clock] { return clock->load(); };
                       });
     }
     std::shared_ptr<std::atomic<int64_t>> clock = std::make_shared<std::atomic<int64_t>>(7'000'000);

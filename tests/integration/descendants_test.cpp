@@ -57,7 +57,7 @@ protected:
             [this](devserver::DevServerOptions& o)
             {
                 o.dataFolder = dataRoot.Root() / "server";
-                o.descendantClock = [clock = clock] { return clock->load(); };
+                o.clock = [clock = clock] { return clock->load(); };
                 o.descendantGrowMs = GrowMs;
             },
             [](devserver::DevServer& s)

@@ -30,7 +30,7 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.forgeClock = [clock = clock] { return clock->load(); };
+                          o.clock = [clock = clock] { return clock->load(); };
                       });
         ASSERT_TRUE(ConnectAndLogin("huang-zhong"));
         ASSERT_TRUE(LoadMain());

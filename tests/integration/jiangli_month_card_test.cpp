@@ -48,7 +48,7 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.dataFolder = dataRoot.Root() / "server";
-                          o.cardClock = [this] { return now.load(); };
+                          o.clock = [this] { return now.load(); };
                       });
         const auto config = dataRoot.Root() / "packaged" / "config" / "localconfig.json";
         std::ofstream(config) << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";

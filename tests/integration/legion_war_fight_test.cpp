@@ -72,7 +72,7 @@ protected:
             [this](devserver::DevServerOptions& o)
             {
                 o.levelFolder = std::filesystem::path("res") / "levels";
-                o.legionWarClock = [clock = clock] { return clock->load(); };
+                o.clock = [clock = clock] { return clock->load(); };
             },
             [this](devserver::DevServer& s)
             {

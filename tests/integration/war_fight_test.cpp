@@ -73,7 +73,7 @@ protected:
             {
                 o.levelFolder = std::filesystem::path("res") / "levels";
                 o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 2800}};
-                o.countryWarClock = [clock = clock] { return clock->load(); };
+                o.clock = [clock = clock] { return clock->load(); };
             });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

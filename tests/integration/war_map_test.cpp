@@ -51,7 +51,7 @@ protected:
                       [this](devserver::DevServerOptions& o)
                       {
                           o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
-                          o.countryWarClock = [clock = clock] { return clock->load(); };
+                          o.clock = [clock = clock] { return clock->load(); };
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

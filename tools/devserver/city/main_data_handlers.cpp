@@ -68,13 +68,8 @@ int32_t MsToDailyRefresh()
 
 constexpr std::size_t MaxTeamSize = 5;
 
-struct MainDataClocks
-{
-    std::function<int64_t()> descendants;
-    std::function<int64_t()> cards;
-};
 
-HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const MainDataClocks& clocks)
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
 {
     PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
@@ -141,10 +136,10 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context, const MainData
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     if (auto added =
-            AddDescendantMainData(context.database, accountId, *zone, *state, *ext, DescendantNow(clocks.descendants));
+            AddDescendantMainData(context.database, accountId, *zone, *state, *ext, context.now);
         !added)
         LogError("devserver: syncMainInfo: " + added.error().message);
-    if (auto cards = AddCardMainData(context.database, accountId, *zone, clocks.cards, *ext); !cards)
+    if (auto cards = AddCardMainData(context.database, accountId, *zone, context.now, *ext); !cards)
         LogError("devserver: syncMainInfo: " + cards.error().message);
     HandlerReply reply = HandlerReply::Message(*ext);
     if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
@@ -198,13 +193,9 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     return ext;
 }
 
-void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock,
-                              std::function<int64_t()> cardClock)
+void RegisterMainDataHandlers(HandlerTable& table)
 {
-    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo),
-                                      [clocks = MainDataClocks{std::move(descendantClock), std::move(cardClock)}](
-                                          ZevMainPBReq& req, RequestContext& context)
-                                      { return SyncMainInfo(req, context, clocks); });
+    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), &SyncMainInfo);
     // Once a player is set up, his main data only reads: the syncs of many players are answered together.
     table.ReadsFirst(RequestName::SyncMainInfo);
 }

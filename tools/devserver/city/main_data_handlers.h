@@ -21,7 +21,6 @@ struct PlayerState;
 [[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});
 
 /// "syncMainInfo": the main data reply of the logged-in account in its current zone; its generals' master records
-/// read on `descendantClock`, its cards by the server day of `cardClock` (ms; the system clock when empty).
-void RegisterMainDataHandlers(HandlerTable& table, std::function<int64_t()> descendantClock = {},
-                              std::function<int64_t()> cardClock = {});
+/// and its cards read on the request's clock.
+void RegisterMainDataHandlers(HandlerTable& table);
 } // namespace zev::devserver

@@ -73,7 +73,6 @@ struct Forge
     }
 };
 
-using Clock = std::function<int64_t()>;
 
 int32_t ForgeNeed(int32_t forgeLevel)
 {
@@ -223,12 +222,12 @@ HandlerReply Failure(RequestContext& context, const Error& error)
     return StoreFailure(context.name, error);
 }
 
-HandlerReply ListForge(RequestContext& context, const Clock& now)
+HandlerReply ListForge(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     ExclusiveForgeResp reply;
     for (Weapon& w : forge->weapons)
     {
@@ -252,12 +251,12 @@ HandlerReply ListForge(RequestContext& context, const Clock& now)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply ListWeapons(RequestContext& context, const Clock& now)
+HandlerReply ListWeapons(RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     ExclusiveWeaponsAttributeResp reply;
     for (Weapon& w : forge->weapons)
     {
@@ -267,12 +266,12 @@ HandlerReply ListWeapons(RequestContext& context, const Clock& now)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Quench(QuenchingReq& req, RequestContext& context, const Clock& now)
+HandlerReply Quench(QuenchingReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     QuenchingResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
     const QuenchingKind* kind = nullptr;
@@ -326,12 +325,12 @@ HandlerReply Quench(QuenchingReq& req, RequestContext& context, const Clock& now
     return HandlerReply::Message(reply);
 }
 
-HandlerReply StartForge(ForgeReq& req, RequestContext& context, const Clock& now)
+HandlerReply StartForge(ForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     ForgeResp reply;
     reply.packageItemInfo = List<Ref<ZevPackageItemInfo>>::New();
     Weapon* w = forge->Find(req.wuJiangName);
@@ -366,12 +365,12 @@ HandlerReply StartForge(ForgeReq& req, RequestContext& context, const Clock& now
     return HandlerReply::Message(reply);
 }
 
-HandlerReply FastForge(FastForgeReq& req, RequestContext& context, const Clock& now)
+HandlerReply FastForge(FastForgeReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     FastForgeResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
     if (w)
@@ -408,12 +407,12 @@ HandlerReply FastForge(FastForgeReq& req, RequestContext& context, const Clock& 
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context, const Clock& now)
+HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context)
 {
     auto forge = LoadForge(context);
     if (!forge)
         return Failure(context, forge.error());
-    const int64_t t = now();
+    const int64_t t = context.now;
     ForgeCompleteResp reply;
     Weapon* w = forge->Find(req.wuJiangName);
     if (w)
@@ -467,26 +466,16 @@ Result<void> PrepareForge(RequestContext& context)
     return GiveKitItems(db, *stock);
 }
 
-void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+void RegisterForgeHandlers(HandlerTable& table)
 {
-    auto clock = std::make_shared<Clock>(std::move(nowMs));
-    if (!*clock)
-        *clock = []
-        {
-            using namespace std::chrono;
-            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-        };
-    const auto now = [clock] { return (*clock)(); };
-    table.RegisterTyped<ServerAccept>("ExclusiveForge",
-                                      [now](ServerAccept&, RequestContext& c) { return ListForge(c, now); });
+    table.RegisterTyped<ServerAccept>("ExclusiveForge", [](ServerAccept&, RequestContext& c) { return ListForge(c); });
     table.RegisterTyped<ServerAccept>("exclusiveWeapons",
-                                      [now](ServerAccept&, RequestContext& c) { return ListWeapons(c, now); });
-    table.RegisterTyped<QuenchingReq>("Quenching",
-                                      [now](QuenchingReq& req, RequestContext& c) { return Quench(req, c, now); });
-    table.RegisterTyped<ForgeReq>("Forge", [now](ForgeReq& req, RequestContext& c) { return StartForge(req, c, now); });
+                                      [](ServerAccept&, RequestContext& c) { return ListWeapons(c); });
+    table.RegisterTyped<QuenchingReq>("Quenching", [](QuenchingReq& req, RequestContext& c) { return Quench(req, c); });
+    table.RegisterTyped<ForgeReq>("Forge", [](ForgeReq& req, RequestContext& c) { return StartForge(req, c); });
     table.RegisterTyped<FastForgeReq>("FastForge",
-                                      [now](FastForgeReq& req, RequestContext& c) { return FastForge(req, c, now); });
-    table.RegisterTyped<ForgeCompleteReq>("ForgeComplete", [now](ForgeCompleteReq& req, RequestContext& c)
-                                          { return Collect(req, c, now); });
+                                      [](FastForgeReq& req, RequestContext& c) { return FastForge(req, c); });
+    table.RegisterTyped<ForgeCompleteReq>("ForgeComplete",
+                                          [](ForgeCompleteReq& req, RequestContext& c) { return Collect(req, c); });
 }
 } // namespace zev::devserver

@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace zev::devserver
 {
@@ -15,8 +14,8 @@ struct RequestContext;
 /// and a kit of forge materials, gold and silver to try it with); "Quenching", "Forge", "FastForge" and
 /// "ForgeComplete" spend materials, silver and gold and answer a tip key, "e_tips_quenchingSuccess",
 /// "e_tips_startForge", "e_tips_fastForgeSuccess", "e_tips_forgeSuccess" or the refusal's key. Forge timers
-/// run on `nowMs` (milliseconds; the system clock when empty).
-void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+/// run on the request's clock.
+void RegisterForgeHandlers(HandlerTable& table);
 
 /// Gives a player new to the forge the kit's materials, once. The main data runs it before it reads the stock, so
 /// that they reach the client's inventory before the forge opens; the purse's top-up stays with the forge's first

@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         Open("liubei");
-        RegisterForgeHandlers(table, [this] { return now; });
+        now = 1'000'000;
+        RegisterForgeHandlers(table);
         PlayerState start;
         start.nickName = "liubei";
         start.gold = 7;
@@ -54,7 +55,6 @@ protected:
         return Ask<Reply>(name, req);
     }
 
-    int64_t now = 1'000'000;
 };
 } // namespace
 

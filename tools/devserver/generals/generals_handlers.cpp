@@ -230,7 +230,7 @@ HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context, const std::function<int64_t()>& descendantClock)
+HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
 {
     auto player = PlayerScope::Load(context);
     if (!player)
@@ -240,7 +240,7 @@ HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context, const std::func
         return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
     Ref<ZevWuJiang> detail = DetailOf(*general);
     // The client copies the detail's master record over the general's: it carries the apprentices.
-    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), DescendantNow(descendantClock));
+    if (auto filled = FillMentor(context.database, *player, nullptr, detail.get(), context.now);
         !filled)
         return StoreFailure(context.name, filled.error());
     return HandlerReply::Message(*detail);
@@ -262,12 +262,9 @@ std::optional<int32_t> LevelupStatuses::Take()
     return status;
 }
 
-void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses,
-                              std::function<int64_t()> descendantClock)
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
-    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", [clock = std::move(descendantClock)](ZevWuJiangReq& req,
-                                                                                             RequestContext& context)
-                                       { return Detail(req, context, clock); });
+    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
     table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
                                               { return Levelup(req, c, statuses); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelOnce",

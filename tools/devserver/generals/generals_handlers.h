@@ -30,9 +30,8 @@ private:
 /// "WuJiangAutoLevelup" as far as they go) feed held potions the same way, lowest id first; "WuJiangLevelup"
 /// without a potion levels with silver. The other requests of generals, equipment, mounts, books, the forge, fight
 /// souls and strategist skills answer a fixed empty reply of their kind. `statuses` (optional) queues level-up
-/// statuses. The detail carries the general's master record, read on `descendantClock` (ms; empty: the system clock).
-void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses = {},
-                              std::function<int64_t()> descendantClock = {});
+/// statuses. The detail carries the general's master record, read on the request's clock.
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses = {});
 
 namespace GeneralRules
 {

@@ -19,7 +19,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -39,19 +38,9 @@ namespace
 {
 using Summon = ZevSummonStatus;
 using Attack = ZevAttackStatus;
-using Clock = std::function<int64_t()>;
 
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 constexpr const char* BossLevel = "level_limitboss.json";
-
-int64_t Now(const Clock& clock)
-{
-    if (clock)
-        return clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string DayOf(int64_t ms)
 {
@@ -268,7 +257,7 @@ List<Ref<ZevRewardRecord>> RankRewards()
     return records;
 }
 
-HandlerReply InitLegionBoss(RequestContext& context, const Clock& clock)
+HandlerReply InitLegionBoss(RequestContext& context)
 {
     auto c = LoadCaller(context);
     if (!c)
@@ -277,7 +266,7 @@ HandlerReply InitLegionBoss(RequestContext& context, const Clock& clock)
     reply.rankRewards = RankRewards();
     if (!c->legion)
         return HandlerReply::Message(reply); // outside a legion there is no boss to show
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     for (const LegionBossRule& rule : LegionBossRules::Bosses)
     {
         auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
@@ -291,7 +280,7 @@ HandlerReply InitLegionBoss(RequestContext& context, const Clock& clock)
     return HandlerReply::Message(reply);
 }
 
-HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context, const Clock& clock)
+HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context)
 {
     auto c = LoadCaller(context);
     if (!c)
@@ -300,7 +289,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
     const LegionBossRule* rule = RuleOf(req.bossId.str());
     if (!rule)
         return BadRequestReply(context, "no such legion boss");
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     // The caller's own legion, whatever legion the request names.
     if (!c->legion)
     {
@@ -339,7 +328,7 @@ HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& conte
     return HandlerReply::Message(reply);
 }
 
-HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context, const Clock& clock)
+HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context)
 {
     auto c = LoadCaller(context);
     if (!c)
@@ -352,7 +341,7 @@ HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContex
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
         return Failure(RequestName::ReloadLegionBossItem, boss.error());
-    auto item = Item(context, *c, *rule, *boss, Now(clock));
+    auto item = Item(context, *c, *rule, *boss, context.now);
     if (!item)
         return Failure(RequestName::ReloadLegionBossItem, item.error());
     return HandlerReply::Message(**item);
@@ -374,7 +363,7 @@ HandlerReply LevelReply(const std::filesystem::path& levelFolder)
 }
 
 HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
-                             const std::filesystem::path& levelFolder, const Clock& clock)
+                             const std::filesystem::path& levelFolder)
 {
     auto c = LoadCaller(context);
     if (!c)
@@ -392,12 +381,12 @@ HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context
     auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
     if (!hurts)
         return Failure(RequestName::StartLegionBoss, hurts.error());
-    if (HurtOf(*hurts, c->self.accountId, DayOf(Now(clock))).attacks >= LegionBossRules::AttacksPerDay)
+    if (HurtOf(*hurts, c->self.accountId, DayOf(context.now)).attacks >= LegionBossRules::AttacksPerDay)
         return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
     return LevelReply(levelFolder);
 }
 
-HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context, const Clock& clock)
+HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context)
 {
     if (req.hurt < 0)
         return BadRequestReply(context, "a negative hurt");
@@ -415,7 +404,7 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
         reply.playerInfo = PlayerRecordOf(c->self);
         return HandlerReply::Message(reply);
     }
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
     if (!boss)
         return Failure(RequestName::LegionBossBattleEnd, boss.error());
@@ -474,25 +463,25 @@ HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext&
 }
 } // namespace
 
-void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
+void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.Register(std::string(RequestName::InitLegionBoss),
-                   TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
-                                              { return InitLegionBoss(context, clock); }));
+                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                              { return InitLegionBoss(context); }));
     table.Register(std::string(RequestName::ActiveLegionBoss),
-                   TypedHandler<ZevActiveLegionBossReq>([clock](ZevActiveLegionBossReq& req, RequestContext& context)
-                                                        { return ActiveLegionBoss(req, context, clock); }));
+                   TypedHandler<ZevActiveLegionBossReq>([](ZevActiveLegionBossReq& req, RequestContext& context)
+                                                        { return ActiveLegionBoss(req, context); }));
     table.Register(
         std::string(RequestName::ReloadLegionBossItem),
-        TypedHandler<ZevReloadLegionBossItemReq>([clock](ZevReloadLegionBossItemReq& req, RequestContext& context)
-                                                 { return ReloadLegionBossItem(req, context, clock); }));
+        TypedHandler<ZevReloadLegionBossItemReq>([](ZevReloadLegionBossItemReq& req, RequestContext& context)
+                                                 { return ReloadLegionBossItem(req, context); }));
     table.Register(
         std::string(RequestName::StartLegionBoss),
-        TypedHandler<ZevStartLegionBossReq>([levelFolder, clock](ZevStartLegionBossReq& req, RequestContext& context)
-                                            { return StartLegionBoss(req, context, levelFolder, clock); }));
+        TypedHandler<ZevStartLegionBossReq>([levelFolder](ZevStartLegionBossReq& req, RequestContext& context)
+                                            { return StartLegionBoss(req, context, levelFolder); }));
     table.Register(
         std::string(RequestName::LegionBossBattleEnd),
-        TypedHandler<ZevLegionBossBattleEndReq>([clock](ZevLegionBossBattleEndReq& req, RequestContext& context)
-                                                { return LegionBossBattleEnd(req, context, clock); }));
+        TypedHandler<ZevLegionBossBattleEndReq>([](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                                                { return LegionBossBattleEnd(req, context); }));
 }
 } // namespace zev::devserver

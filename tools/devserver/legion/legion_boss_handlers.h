@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 namespace zev::devserver
@@ -33,7 +32,6 @@ struct LegionBossRules
 
 /// "InitLegionBoss", "ActiveLegionBoss", "ReloadLegionBossItem", "StartLegionBoss" (with the folder's
 /// "level_limitboss.json") and "LegionBossBattleEnd" on the caller's legion's stored bosses, in place of any
-/// earlier answers of those names. `clock` gives milliseconds (the system clock when empty).
-void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder,
-                                std::function<int64_t()> clock = {});
+/// earlier answers of those names, on the request's clock.
+void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

@@ -24,9 +24,10 @@ class LegionBossHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 1'700'000'000'000;
         Open();
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
-        RegisterLegionBossHandlers(table, std::filesystem::path("res/levels"), [this] { return now; });
+        RegisterLegionBossHandlers(table, std::filesystem::path("res/levels"));
         chief = Player("guanyu");
         ZevCreateLegionReq request;
         request.name = Text("Peach Garden");
@@ -96,7 +97,6 @@ protected:
         return Refused("StartLegionBoss", request);
     }
 
-    int64_t now = 1'700'000'000'000;
     int64_t chief = 0;
     int32_t legionId = 0;
 };

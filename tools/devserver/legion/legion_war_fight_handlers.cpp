@@ -14,7 +14,6 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -28,19 +27,10 @@ namespace zev::devserver
 {
 namespace
 {
-using Clock = std::function<int64_t()>;
 using Rules = LegionWarFightRules;
 using Step = ZevLegionWarStep;
 
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
-
-int64_t Now(const Clock& clock)
-{
-    if (clock)
-        return clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string StandInOwner(int32_t lane)
 {
@@ -343,10 +333,9 @@ int32_t Refusal(const War& war, const ZevStartLegionWarReq& req, const LegionWar
     return ZevStartLegionWarStatus::Success;
 }
 
-HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, const std::filesystem::path& levels,
-                            const Clock& clock)
+HandlerReply StartLegionWar(ZevStartLegionWarReq& req, RequestContext& context, const std::filesystem::path& levels)
 {
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     HandlerReply refusal;
     auto war = LoadWar(context, RequestName::StartLegionWar, req.legionId, now, refusal);
     if (!war)
@@ -434,9 +423,9 @@ void Apply(Life& life, const ZevLegionWarBattleWuJiang& report)
     life.life = std::max<int64_t>(1, life.life - std::max<int64_t>(0, report.bloodLoss));
 }
 
-HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& context, const Clock& clock)
+HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& context)
 {
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     if (!req.startReq)
         return HandlerReply::Error(ServerCode::unkownError, "no start request");
     HandlerReply refusal;
@@ -518,9 +507,9 @@ HandlerReply LegionWarBattleEnd(ZevLegionWarBattleEndReq& req, RequestContext& c
     return HandlerReply::Message(reply);
 }
 
-HandlerReply GetBattleTeam(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply GetBattleTeam(ZevLegionWarReq& req, RequestContext& context)
 {
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     HandlerReply refusal;
     auto war = LoadWar(context, RequestName::LegionWarGetBattleTeam, req.legionId, now, refusal);
     if (!war)
@@ -528,9 +517,9 @@ HandlerReply GetBattleTeam(ZevLegionWarReq& req, RequestContext& context, const 
     return HandlerReply::Message(*AllTeam(*war, now));
 }
 
-HandlerReply RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply RefreshLegionDetail(ZevLegionWarReq& req, RequestContext& context)
 {
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     HandlerReply refusal;
     auto war = LoadWar(context, RequestName::RefreshLegionDetail, req.legionId, now, refusal);
     if (!war)
@@ -567,9 +556,9 @@ Result<std::vector<Fight>> RoundFights(Database& db, const War& war)
     return out;
 }
 
-HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context)
 {
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     HandlerReply refusal;
     auto war = LoadWar(context, RequestName::LegionWarReward, req.legionId, now, refusal);
     if (!war)
@@ -614,10 +603,10 @@ HandlerReply LegionWarReward(ZevLegionWarReq& req, RequestContext& context, cons
     return HandlerReply::Message(reply);
 }
 
-HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
-    auto war = LoadWar(context, RequestName::LegionWarFightRecord, req.legionId, Now(clock), refusal);
+    auto war = LoadWar(context, RequestName::LegionWarFightRecord, req.legionId, context.now, refusal);
     if (!war)
         return refusal;
     auto rows = context.database.Query("SELECT account_id, ms, is_attack, pos, is_win, enemy, player_generals, "
@@ -651,28 +640,28 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context,
 }
 } // namespace
 
-void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
+void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.Register(std::string(RequestName::LegionWarGetBattleTeam),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return GetBattleTeam(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return GetBattleTeam(req, context); }));
     table.Register(
         std::string(RequestName::StartLegionWar),
-        TypedHandler<ZevStartLegionWarReq>([clock, levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
-                                           { return StartLegionWar(req, context, levelFolder, clock); }));
+        TypedHandler<ZevStartLegionWarReq>([levelFolder](ZevStartLegionWarReq& req, RequestContext& context)
+                                           { return StartLegionWar(req, context, levelFolder); }));
     table.Register(
         std::string(RequestName::LegionWarBattleEnd),
-        TypedHandler<ZevLegionWarBattleEndReq>([clock](ZevLegionWarBattleEndReq& req, RequestContext& context)
-                                               { return LegionWarBattleEnd(req, context, clock); }));
+        TypedHandler<ZevLegionWarBattleEndReq>([](ZevLegionWarBattleEndReq& req, RequestContext& context)
+                                               { return LegionWarBattleEnd(req, context); }));
     table.Register(std::string(RequestName::RefreshLegionDetail),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return RefreshLegionDetail(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return RefreshLegionDetail(req, context); }));
     table.Register(std::string(RequestName::LegionWarReward),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarReward(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarReward(req, context); }));
     table.Register(std::string(RequestName::LegionWarFightRecord),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarFightRecord(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarFightRecord(req, context); }));
 }
 
 Result<void> LockLegionWarTeam(Database& database, std::string_view zone, int32_t legionId, int32_t lane,

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +28,8 @@ struct LegionWarFightRules
 /// "StartLegionWar" (1 no opponent or no such team, 2 held by another attacker, 3 own team fallen, 4 outside the
 /// fights; success holds the enemy team for its attacker and answers the level folder's "level_pvp.json"),
 /// "LegionWarBattleEnd" (applies both sides' losses and deaths, scores, records the fight), "RefreshLegionDetail",
-/// "LegionWarReward" and "LegionWarFightRecord" (with both sides' generals); `clock` as RegisterLegionWarHandlers'.
-void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder,
-                                    std::function<int64_t()> clock = {});
+/// "LegionWarReward" and "LegionWarFightRecord" (with both sides' generals), on the request's clock.
+void RegisterLegionWarFightHandlers(HandlerTable& table, std::filesystem::path levelFolder);
 
 /// Test hook: another attacker (shown as `attackerName`) holds the opponent's team of the lane until `now` +
 /// `ms`.

@@ -29,10 +29,11 @@ protected:
     void SetUp() override
     {
         std::ofstream(levels.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+        now = 1'767'225'600'000;
         Open();
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
-        RegisterLegionWarHandlers(table, [this] { return now; });
-        RegisterLegionWarFightHandlers(table, levels.path(), [this] { return now; });
+        RegisterLegionWarHandlers(table);
+        RegisterLegionWarFightHandlers(table, levels.path());
         chief = Player("guanyu", Shu);
         ZevCreateLegionReq request;
         request.name = Text("Peach Garden");
@@ -108,7 +109,6 @@ protected:
     }
 
     ScopedTempDir levels{"legion-war-fights"};
-    int64_t now = 1'767'225'600'000;
     int64_t chief = 0;
     int32_t legionId = 0;
 };

@@ -13,7 +13,6 @@
 #include "protocol/messages/shared_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -26,19 +25,10 @@ namespace zev::devserver
 {
 namespace
 {
-using Clock = std::function<int64_t()>;
 using Step = ZevLegionWarStep;
 
 constexpr const char* StandInZone = "s0";
 constexpr const char* StandInName = "Stand-in Legion";
-
-int64_t Now(const Clock& clock)
-{
-    if (clock)
-        return clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 std::string TimeText(int64_t ms)
 {
@@ -378,13 +368,13 @@ Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
     return out;
 }
 
-HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
     auto c = LoadCaller(context, RequestName::InitLegionWar, req.legionId, refusal);
     if (!c)
         return refusal;
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
     if (!season)
         return Failure(RequestName::InitLegionWar, season.error());
@@ -416,13 +406,13 @@ HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context, const 
     return HandlerReply::Message(reply);
 }
 
-HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context)
 {
     HandlerReply refusal;
     auto c = LoadCaller(context, RequestName::LegionWarRegister, req.legionId, refusal);
     if (!c)
         return refusal;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
     if (!season)
         return Failure(RequestName::LegionWarRegister, season.error());
     ZevLegionWarRegisterResp reply;
@@ -468,14 +458,13 @@ std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& 
     return out;
 }
 
-HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context,
-                                      const Clock& clock)
+HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context)
 {
     HandlerReply refusal;
     auto c = LoadCaller(context, RequestName::LegionWarChangeFormation, req.legionId, refusal);
     if (!c)
         return refusal;
-    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, context.now);
     if (!season)
         return Failure(RequestName::LegionWarChangeFormation, season.error());
     ZevLegionWarChangeFormationResp reply;
@@ -496,7 +485,7 @@ HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, Reque
     return HandlerReply::Message(reply);
 }
 
-HandlerReply LegionWarRank(RequestContext& context, const Clock& clock)
+HandlerReply LegionWarRank(RequestContext& context)
 {
     HandlerReply refusal;
     auto c = LoadCaller(context, RequestName::LegionWarRank, std::nullopt, refusal);
@@ -506,7 +495,7 @@ HandlerReply LegionWarRank(RequestContext& context, const Clock& clock)
     auto legions = store.All();
     if (!legions)
         return Failure(RequestName::LegionWarRank, legions.error());
-    const int64_t now = Now(clock);
+    const int64_t now = context.now;
     std::vector<Ref<LegionWarRankItem>> items;
     for (const LegionRecord& legion : *legions)
     {
@@ -539,21 +528,21 @@ HandlerReply LegionWarRank(RequestContext& context, const Clock& clock)
 
 } // namespace
 
-void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterLegionWarHandlers(HandlerTable& table)
 {
     table.Register(std::string(RequestName::InitLegionWar),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return InitLegionWar(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return InitLegionWar(req, context); }));
     table.Register(std::string(RequestName::LegionWarRegister),
-                   TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
-                                                 { return LegionWarRegister(req, context, clock); }));
+                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                 { return LegionWarRegister(req, context); }));
     table.Register(std::string(RequestName::LegionWarChangeFormation),
                    TypedHandler<ZevLegionWarChangeFormationReq>(
-                       [clock](ZevLegionWarChangeFormationReq& req, RequestContext& context)
-                       { return LegionWarChangeFormation(req, context, clock); }));
+                       [](ZevLegionWarChangeFormationReq& req, RequestContext& context)
+                       { return LegionWarChangeFormation(req, context); }));
     table.Register(std::string(RequestName::LegionWarRank),
-                   TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
-                                              { return LegionWarRank(context, clock); }));
+                   TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                              { return LegionWarRank(context); }));
 }
 
 Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId, int32_t step, int64_t now,

@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +23,9 @@ struct LegionWarRules
 
 /// "InitLegionWar", "LegionWarRegister", "LegionWarChangeFormation" and "LegionWarRank" on the caller's legion's
 /// stored season and its members' stored lane teams; a matched legion's opponent holds one stand-in team per lane. A
-/// season starts at its first request; its steps follow `clock` (milliseconds; the system clock when empty). A legion
+/// season starts at its first request; its steps follow the request's clock. A legion
 /// registered when preparation begins is matched with a stand-in legion.
-void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+void RegisterLegionWarHandlers(HandlerTable& table);
 
 /// Test hook: puts the legion's season (started if need be) in that step of its current round, ending `leaveMs`
 /// after `now`; a registered legion entering preparation or the fights is matched.

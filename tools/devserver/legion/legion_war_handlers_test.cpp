@@ -23,9 +23,10 @@ class LegionWarHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 1'767'225'600'000; // 2026-01-01 00:00:00 UTC
         Open();
         RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
-        RegisterLegionWarHandlers(table, [this] { return now; });
+        RegisterLegionWarHandlers(table);
         chief = Player("guanyu", {"guanyu", "zhangfei", "liubei", "zhaoyun", "machao", "huangzhong"});
         ZevCreateLegionReq request;
         request.name = Text("Peach Garden");
@@ -93,7 +94,6 @@ protected:
         return Ask<ZevLegionWarChangeFormationResp>("LegionWarChangeFormation", r);
     }
 
-    int64_t now = 1'767'225'600'000; // 2026-01-01 00:00:00 UTC
     int64_t chief = 0, soldier = 0;
     int32_t legionId = 0;
 };

@@ -11,7 +11,6 @@
 #include "protocol/messages/wujiang.h"
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace zev::devserver
 {
 namespace
 {
-using Clock = std::function<int64_t()>;
 
 constexpr int64_t DayMs = int64_t{24} * 3600 * 1000;
 constexpr int64_t HourMs = int64_t{3600} * 1000;
@@ -37,12 +35,6 @@ constexpr int32_t EventSilverReward = 5000;
 constexpr std::array<int32_t, Questions> RightAnswers{1, 2, 3, 4, 1, 1};
 constexpr std::array<const char*, 5> GeneralPool{"wujiang_machao", "wujiang_huangzhong", "wujiang_zhaoyun",
                                                  "wujiang_guanyu", "wujiang_zhangfei"};
-
-int64_t SystemMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 struct VisitRow
 {
@@ -315,10 +307,10 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
                                           }));
 }
 
-Result<HandlerReply> ZlzyPatrolAreaConfig(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
-                                          RequestContext&, VisitRow& v)
+Result<HandlerReply> ZlzyPatrolAreaConfig(ServerAccept&, PlayerScope& p,
+                                          RequestContext& c, VisitRow& v)
 {
-    const int64_t now = (*clock)();
+    const int64_t now = c.now;
     RollDay(v, now);
     RollPatrol(v, now);
     ZevInitConquerLookFor reply;
@@ -327,10 +319,10 @@ Result<HandlerReply> ZlzyPatrolAreaConfig(const std::shared_ptr<const Clock>& cl
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyTianZiLookFor(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+Result<HandlerReply> ZlzyTianZiLookFor(ServerAccept&, PlayerScope& p,
                                        RequestContext& c, VisitRow& v)
 {
-    RollDay(v, (*clock)());
+    RollDay(v, c.now);
     ZevrespTianziLookFor reply;
     if (v.goldUsed >= ConquestGoldVisits)
         reply.status = 1;
@@ -359,10 +351,10 @@ Result<HandlerReply> ZlzyTianZiLookFor(const std::shared_ptr<const Clock>& clock
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForBegin(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+Result<HandlerReply> ZlzyLingDiLookForBegin(ServerAccept&, PlayerScope& p,
                                             RequestContext& c, VisitRow& v)
 {
-    const int64_t now = (*clock)();
+    const int64_t now = c.now;
     RollPatrol(v, now);
     // A patrol under way, one to collect or too little silver: the record as it stands.
     if (v.status == 0 && p.state.silver >= ConquestPatrolSilver)
@@ -376,10 +368,10 @@ Result<HandlerReply> ZlzyLingDiLookForBegin(const std::shared_ptr<const Clock>& 
     return HandlerReply::Message(*SilverOf(v, p, now));
 }
 
-Result<HandlerReply> ZlzyLingDiSpeed(const std::shared_ptr<const Clock>& clock, ZevReqUpToSilverLookFor& req,
+Result<HandlerReply> ZlzyLingDiSpeed(ZevReqUpToSilverLookFor& req,
                                      PlayerScope& p, RequestContext& c, VisitRow& v)
 {
-    const int64_t now = (*clock)();
+    const int64_t now = c.now;
     RollPatrol(v, now);
     ZevRespUpToSilverLookFor reply;
     if (v.status == 1)
@@ -418,10 +410,10 @@ Result<HandlerReply> ZlzyLingDiSpeed(const std::shared_ptr<const Clock>& clock, 
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyLingDiLookForEnd(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+Result<HandlerReply> ZlzyLingDiLookForEnd(ServerAccept&, PlayerScope& p,
                                           RequestContext& c, VisitRow& v)
 {
-    const int64_t now = (*clock)();
+    const int64_t now = c.now;
     RollPatrol(v, now);
     ZevRespLingDiLookForReward reply;
     if (v.status != 2)
@@ -442,10 +434,10 @@ Result<HandlerReply> ZlzyLingDiLookForEnd(const std::shared_ptr<const Clock>& cl
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> ZlzyRandomEvent(const std::shared_ptr<const Clock>& clock, ServerAccept&, PlayerScope& p,
+Result<HandlerReply> ZlzyRandomEvent(ServerAccept&, PlayerScope& p,
                                      RequestContext& c, VisitRow& v)
 {
-    const int64_t now = (*clock)();
+    const int64_t now = c.now;
     if (auto rolled = RollEvents(c.database, p, v, now); !rolled)
         return rolled.error();
     auto events = Events(c.database, p);
@@ -511,27 +503,26 @@ Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const 
                             {now + leftMs, accountId, zone});
 }
 
-void RegisterConquestVisitHandlers(HandlerTable& table, std::function<int64_t()> clockFn)
+void RegisterConquestVisitHandlers(HandlerTable& table)
 {
-    auto clock = std::make_shared<const Clock>(clockFn ? std::move(clockFn) : Clock(&SystemMs));
     Add<ServerAccept>(table, RequestName::ZlzyPatrolAreaConfig,
-                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
-                      { return ZlzyPatrolAreaConfig(clock, accept, p, context, v); });
+                      [](ServerAccept& accept, PlayerScope& p, RequestContext& context, VisitRow& v)
+                      { return ZlzyPatrolAreaConfig(accept, p, context, v); });
     Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor,
-                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyTianZiLookFor(clock, accept, p, c, v); });
+                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyTianZiLookFor(accept, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForBegin,
-                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyLingDiLookForBegin(clock, accept, p, c, v); });
+                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyLingDiLookForBegin(accept, p, c, v); });
     Add<ZevReqUpToSilverLookFor>(table, RequestName::ZlzyLingDiSpeed,
-                                 [clock](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
-                                 { return ZlzyLingDiSpeed(clock, req, p, c, v); });
+                                 [](ZevReqUpToSilverLookFor& req, PlayerScope& p, RequestContext& c, VisitRow& v)
+                                 { return ZlzyLingDiSpeed(req, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForEnd,
-                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyLingDiLookForEnd(clock, accept, p, c, v); });
+                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyLingDiLookForEnd(accept, p, c, v); });
     Add<ServerAccept>(table, RequestName::ZlzyRandomEvent,
-                      [clock](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
-                      { return ZlzyRandomEvent(clock, accept, p, c, v); });
+                      [](ServerAccept& accept, PlayerScope& p, RequestContext& c, VisitRow& v)
+                      { return ZlzyRandomEvent(accept, p, c, v); });
     Add<ZevReqRandomEventReward>(table, RequestName::ZlzyRandomEventtRewards, &ZlzyRandomEventtRewards);
     Add<ZevReqRandomEventQuestion>(table, RequestName::ZlzyRandomEventtQuestion, &ZlzyRandomEventtQuestion);
 }

@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev::devserver
@@ -28,8 +27,8 @@ inline constexpr const char* ConquestLargeToken = "xunfangling_10";
 
 /// "ZlzyPatrolAreaConfig", "ZlzyTianZiLookFor", "ZlzyLingDiLookForBegin", "ZlzyLingDiSpeed", "ZlzyLingDiLookForEnd",
 /// "ZlzyRandomEvent", "ZlzyRandomEventtRewards" and "ZlzyRandomEventtQuestion" on the stored visits; they replace
-/// the fixed answers registered before. `clock` gives the server time in ms; empty: the system clock.
-void RegisterConquestVisitHandlers(HandlerTable& table, std::function<int64_t()> clock);
+/// the fixed answers registered before, on the request's clock.
+void RegisterConquestVisitHandlers(HandlerTable& table);
 
 /// Test and tool support: the player's patrol under way ends `leftMs` after `now`.
 [[nodiscard]] Result<void> SetConquestPatrolLeft(Database& database, int64_t accountId, const std::string& zone,

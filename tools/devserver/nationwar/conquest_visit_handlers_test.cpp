@@ -6,7 +6,6 @@
 #include "protocol/messages/requests.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace zev::devserver
@@ -21,7 +20,8 @@ protected:
     void SetUp() override
     {
         ModeHandlersFixture::SetUp();
-        RegisterConquestVisitHandlers(table, [now = now] { return *now; });
+        now = 100 * 24 * Hour;
+        RegisterConquestVisitHandlers(table);
         Store(
             [](PlayerState& s)
             {
@@ -43,7 +43,6 @@ protected:
         return Ask<ZevRespUpToSilverLookFor>("ZlzyLingDiSpeed", req);
     }
 
-    std::shared_ptr<int64_t> now = std::make_shared<int64_t>(100 * 24 * Hour);
 };
 
 TEST_F(ConquestVisitHandlersTest, GoldVisitsAreCountedPerDayAndGrantANewGeneralWithFightSouls)
@@ -62,7 +61,7 @@ TEST_F(ConquestVisitHandlersTest, GoldVisitsAreCountedPerDayAndGrantANewGeneralW
     for (int i = 2; i < ConquestGoldVisits; ++i)
         ASSERT_EQ(Ask<ZevrespTianziLookFor>("ZlzyTianZiLookFor", ServerAccept{}).status, 0);
     EXPECT_EQ(Ask<ZevrespTianziLookFor>("ZlzyTianZiLookFor", ServerAccept{}).status, 1);
-    *now += 24 * Hour;
+    now += 24 * Hour;
     EXPECT_EQ(State().goldLookFor->leaveCount, ConquestGoldVisits);
     Store([](PlayerState& s) { s.gold = 50; });
     const auto poor = Ask<ZevrespTianziLookFor>("ZlzyTianZiLookFor", ServerAccept{});
@@ -84,9 +83,9 @@ TEST_F(ConquestVisitHandlersTest, APatrolRunsOutOnTheClockIsCollectedOnceAndStar
               20000 - ConquestPatrolSilver)
         << "one patrol at a time";
     EXPECT_EQ(Ask<ZevRespLingDiLookForReward>("ZlzyLingDiLookForEnd", ServerAccept{}).status, 1);
-    *now += ConquestPatrolMs - 1000;
+    now += ConquestPatrolMs - 1000;
     EXPECT_EQ(State().silverLookFor->nextRecoverTime, 1000);
-    *now += 1000;
+    now += 1000;
     const auto over = State().silverLookFor;
     EXPECT_EQ(over->lookForStatus, 2);
     EXPECT_EQ(over->nextRecoverTime, 0);
@@ -159,7 +158,7 @@ TEST_F(ConquestVisitHandlersTest, EventsComeInRoundsAndAChestOrARightAnswerPaysO
     EXPECT_EQ(right.rewards[1]->itemName.str(), "jiangling_wujiang_guanyu");
     EXPECT_TRUE(Ask<ZevRespRandomEventItem>("ZlzyRandomEvent", ServerAccept{}).randomEventList.IsNullOrEmpty());
 
-    *now += ConquestEventRoundMs;
+    now += ConquestEventRoundMs;
     const auto next = Ask<ZevRespRandomEventItem>("ZlzyRandomEvent", ServerAccept{});
     ASSERT_EQ(next.randomEventList.Count(), 3u);
     EXPECT_EQ(next.randomEventList[0]->posID, 4);

@@ -15,7 +15,6 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/signin.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -314,10 +313,10 @@ Result<std::vector<uint8_t>> TaskHints(Database& db, const PlayerScope& p, int64
 
 using Act = std::function<Result<HandlerReply>(ServerAccept&, PlayerScope&, Database&, int64_t now)>;
 
-void Answer(HandlerTable& table, std::string_view name, std::function<int64_t()> clock, Act act)
+void Answer(HandlerTable& table, std::string_view name, Act act)
 {
     table.Register(std::string(name),
-                   [name = std::string(name), clock, act](RequestContext& context) -> HandlerReply
+                   [name = std::string(name), act](RequestContext& context) -> HandlerReply
                    {
                        ServerAccept req;
                        if (auto read = ParseInto(req, context.body); !read)
@@ -325,7 +324,7 @@ void Answer(HandlerTable& table, std::string_view name, std::function<int64_t()>
                        auto p = LoadStockPlayer(context);
                        if (!p)
                            return ModeFailure(name, p.error().message);
-                       const int64_t now = clock();
+                       const int64_t now = context.now;
                        auto reply = act(req, *p, context.database, now);
                        if (!reply)
                            return ModeFailure(name, reply.error().message);
@@ -549,22 +548,15 @@ Result<void> RecordCountryWarFight(Database& db, const PlayerScope& p, bool isWi
                       {p.accountId, p.zone, nowMs, int64_t(isWin ? 1 : 0), std::string(enemy)});
 }
 
-void RegisterCountryTaskHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterCountryTaskHandlers(HandlerTable& table)
 {
-    if (!clock)
-        clock = []
-        {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        };
-    Answer(table, RequestName::InitCountryTask, clock, &InitCountryTask);
-    Answer(table, RequestName::GetCountryTaskReward, clock, &GetCountryTaskReward);
-    Answer(table, RequestName::GetCountryTaskPersonalReward, clock, &GetCountryTaskPersonalReward);
-    Answer(table, RequestName::InitCWDailyTask, clock, &InitCWDailyTask);
-    Answer(table, RequestName::GetCWDailyTaskReward, clock, &GetCWDailyTaskReward);
-    Answer(table, RequestName::GetCWDailyBoxReward, clock, &GetCWDailyBoxReward);
-    Answer(table, "CountryWarFightRecord", clock, &AnswerCountryWarFightRecord);
-    Answer(table, "CountryWarOpenFightBox", clock, &CountryWarOpenFightBox);
+    Answer(table, RequestName::InitCountryTask, &InitCountryTask);
+    Answer(table, RequestName::GetCountryTaskReward, &GetCountryTaskReward);
+    Answer(table, RequestName::GetCountryTaskPersonalReward, &GetCountryTaskPersonalReward);
+    Answer(table, RequestName::InitCWDailyTask, &InitCWDailyTask);
+    Answer(table, RequestName::GetCWDailyTaskReward, &GetCWDailyTaskReward);
+    Answer(table, RequestName::GetCWDailyBoxReward, &GetCWDailyBoxReward);
+    Answer(table, "CountryWarFightRecord", &AnswerCountryWarFightRecord);
+    Answer(table, "CountryWarOpenFightBox", &CountryWarOpenFightBox);
 }
 } // namespace zev::devserver

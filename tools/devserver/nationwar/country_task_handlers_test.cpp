@@ -19,11 +19,12 @@ class CountryTaskHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 3'600'000; // one in the morning
         starters = {GeneralRecord{}};
         starters[0].name = "liubei";
         Open("liubei");
-        RegisterNationWarHandlers(table, [this] { return now; });
-        RegisterCountryTaskHandlers(table, [this] { return now; });
+        RegisterNationWarHandlers(table);
+        RegisterCountryTaskHandlers(table);
     }
 
     void Fight(bool isWin)
@@ -59,7 +60,6 @@ protected:
         return s;
     }
 
-    int64_t now = 3'600'000; // one in the morning
 };
 } // namespace
 

@@ -18,13 +18,13 @@ class CountryWarHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 2'000'000;
         starters = {GeneralRecord{}, GeneralRecord{}};
         starters[0].name = "liubei";
         starters[1].name = "guanyu";
         Open("liubei");
-        RegisterNationWarHandlers(table, [this] { return now; });
+        RegisterNationWarHandlers(table);
     }
-    int64_t now = 2'000'000;
 };
 } // namespace
 
@@ -94,10 +94,11 @@ class CountryWarMarchTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 5'000'000;
         starters = {GeneralRecord{}};
         starters[0].name = "liubei";
         Open("liubei");
-        RegisterNationWarHandlers(table, [this] { return now; });
+        RegisterNationWarHandlers(table);
     }
     CountryWarCityDetail Detail(const char* team, int32_t from, int32_t to)
     {
@@ -121,7 +122,6 @@ protected:
         req.formationName = Text(name);
         return Ask<CountryWarFormation>("CountryWarRefreshFormation", req);
     }
-    int64_t now = 5'000'000;
 };
 } // namespace
 
@@ -200,12 +200,12 @@ class CountryWarFightHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 2'000'000;
         starters = {GeneralRecord{}};
         starters[0].name = "liubei";
         Open("liubei");
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
-        RegisterNationWarHandlers(
-            table, [this] { return now; }, dir.path());
+        RegisterNationWarHandlers(table, dir.path());
     }
     static CountryWarAttackReq AttackOn(int32_t city)
     {
@@ -215,7 +215,6 @@ protected:
         return req;
     }
     ScopedTempDir dir;
-    int64_t now = 2'000'000;
 };
 } // namespace
 

@@ -509,11 +509,10 @@ Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
 
 using Ctx = RequestContext;
 
-Result<HandlerReply> CountryWarRefreshFormation(const std::function<int64_t()>& clock,
-                                                CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db,
+Result<HandlerReply> CountryWarRefreshFormation(CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db,
                                                 Ctx& c)
 {
-    auto team = LoadWarTeam(db, p, req.formationName.str(), clock());
+    auto team = LoadWarTeam(db, p, req.formationName.str(), c.now);
     if (!team)
         return team.error();
     if (!*team)
@@ -531,10 +530,10 @@ Result<HandlerReply> CountryWarRefreshCity(CountryWarRefreshCityReq& req, Player
     return HandlerReply::Message(**city);
 }
 
-Result<HandlerReply> InitCountryWar(const std::function<int64_t()>& clock, ServerAccept&, PlayerScope& p, Database& db,
-                                    Ctx&)
+Result<HandlerReply> InitCountryWar(ServerAccept&, PlayerScope& p, Database& db,
+                                    Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
     if (!w)
         return w.error();
@@ -565,10 +564,10 @@ Result<HandlerReply> InitCountryWar(const std::function<int64_t()>& clock, Serve
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarRefresh(const std::function<int64_t()>& clock, ServerAccept&, PlayerScope& p,
-                                       Database& db, Ctx&)
+Result<HandlerReply> CountryWarRefresh(ServerAccept&, PlayerScope& p,
+                                       Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
     if (!w)
         return w.error();
@@ -596,10 +595,10 @@ Result<HandlerReply> CountryWarRefresh(const std::function<int64_t()>& clock, Se
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> AnswerCountryWarCityDetail(const std::function<int64_t()>& clock, CountryWarCityReq& req,
+Result<HandlerReply> AnswerCountryWarCityDetail(CountryWarCityReq& req,
                                                 PlayerScope& p, Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
@@ -627,10 +626,10 @@ Result<HandlerReply> AnswerCountryWarCityDetail(const std::function<int64_t()>& 
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarMove(const std::function<int64_t()>& clock, CountryWarCityReq& req, PlayerScope& p,
+Result<HandlerReply> CountryWarMove(CountryWarCityReq& req, PlayerScope& p,
                                     Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
     if (!team)
         return team.error();
@@ -665,11 +664,10 @@ Result<HandlerReply> CountryWarMove(const std::function<int64_t()>& clock, Count
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarStartBattle(const std::function<int64_t()>& clock,
-                                           const std::filesystem::path& levelFolder, CountryWarAttackReq& req,
+Result<HandlerReply> CountryWarStartBattle(const std::filesystem::path& levelFolder, CountryWarAttackReq& req,
                                            PlayerScope& p, Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
@@ -692,10 +690,10 @@ Result<HandlerReply> CountryWarStartBattle(const std::function<int64_t()>& clock
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarAttack(const std::function<int64_t()>& clock, CountryWarAttackReq& req, PlayerScope& p,
+Result<HandlerReply> CountryWarAttack(CountryWarAttackReq& req, PlayerScope& p,
                                       Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
@@ -736,10 +734,10 @@ Result<HandlerReply> CountryWarAttack(const std::function<int64_t()>& clock, Cou
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarBattleEnd(const std::function<int64_t()>& clock, CountryWarBattleEndReq& req,
-                                         PlayerScope& p, Database& db, Ctx&)
+Result<HandlerReply> CountryWarBattleEnd(CountryWarBattleEndReq& req,
+                                         PlayerScope& p, Database& db, Ctx& c)
 {
-    auto team = LoadWarTeam(db, p, TeamName, clock());
+    auto team = LoadWarTeam(db, p, TeamName, c.now);
     if (!team)
         return team.error();
     auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
@@ -758,11 +756,10 @@ Result<HandlerReply> CountryWarBattleEnd(const std::function<int64_t()>& clock, 
     return HandlerReply::Message(**end);
 }
 
-Result<HandlerReply> CountryWarStartPersonEvent(const std::function<int64_t()>& clock,
-                                                const std::filesystem::path& levelFolder,
-                                                CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx&)
+Result<HandlerReply> CountryWarStartPersonEvent(const std::filesystem::path& levelFolder,
+                                                CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
     if (!w)
         return w.error();
@@ -790,14 +787,14 @@ Result<HandlerReply> CountryWarStartPersonEvent(const std::function<int64_t()>& 
     return HandlerReply::Message(reply);
 }
 
-Result<HandlerReply> CountryWarPersonEventEnd(const std::function<int64_t()>& clock, CountryWarPersonEventEndReq& req,
-                                              PlayerScope& p, Database& db, Ctx&)
+Result<HandlerReply> CountryWarPersonEventEnd(CountryWarPersonEventEndReq& req,
+                                              PlayerScope& p, Database& db, Ctx& c)
 {
     auto end = Fight(db, p, 0, req.isWin);
     if (!end)
         return end.error();
     // Fought out, won or lost: the event is over.
-    auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, c.now);
     if (!w)
         return w.error();
     w->eventId = 0;
@@ -806,8 +803,8 @@ Result<HandlerReply> CountryWarPersonEventEnd(const std::function<int64_t()>& cl
     return HandlerReply::Message(**end);
 }
 
-Result<HandlerReply> CountryWarFastRevive(const std::function<int64_t()>& clock, CountryWarFastReviveReq& req,
-                                          PlayerScope& p, Database& db, Ctx&)
+Result<HandlerReply> CountryWarFastRevive(CountryWarFastReviveReq& req,
+                                          PlayerScope& p, Database& db, Ctx& c)
 {
     CountryWarFastReviveResp reply;
     if (req.formationName.str() != TeamName)
@@ -820,7 +817,7 @@ Result<HandlerReply> CountryWarFastRevive(const std::function<int64_t()>& clock,
         if (auto revived = SetForce(db, p, TeamForce); !revived)
             return revived.error();
     }
-    auto team = LoadWarTeam(db, p, TeamName, clock());
+    auto team = LoadWarTeam(db, p, TeamName, c.now);
     if (!team)
         return team.error();
     reply.formation = *team;
@@ -841,10 +838,10 @@ HandlerReply Optimize(RequestContext& context)
                      });
 }
 
-Result<HandlerReply> CountryWarChangeFormation(const std::function<int64_t()>& clock, ZevChangeFormationReq& req,
-                                               PlayerScope& p, Database& db, Ctx&)
+Result<HandlerReply> CountryWarChangeFormation(ZevChangeFormationReq& req,
+                                               PlayerScope& p, Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     CountryWarChangeFormationResp reply;
     auto team = LoadWarTeam(db, p, req.formationName.str(), now);
     if (!team)
@@ -875,10 +872,10 @@ Result<HandlerReply> CountryWarChangeFormation(const std::function<int64_t()>& c
 
 // A city's defenders (the player's own teams, then the garrison) or its enemies.
 template <class Req>
-Result<HandlerReply> ShowTeams(const std::function<int64_t()>& clock, bool enemies, Req& req, PlayerScope& p,
+Result<HandlerReply> ShowTeams(bool enemies, Req& req, PlayerScope& p,
                                Database& db, Ctx& c)
 {
-    const int64_t now = clock();
+    const int64_t now = c.now;
     auto city = LoadCity(db, p, req.targetCityId);
     if (!city)
         return city.error();
@@ -924,13 +921,11 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
     return db.Execute("INSERT OR REPLACE INTO country_war_zones VALUES (?, 1)", {zone});
 }
 
-void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock, std::filesystem::path levelFolder)
+void RegisterNationWarHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    if (!clock)
-        clock = &SystemMs;
     Add<CountryWarRefreshFormationReq>(table, "CountryWarRefreshFormation",
-                                       [clock](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                       { return CountryWarRefreshFormation(clock, req, p, db, c); });
+                                       [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                       { return CountryWarRefreshFormation(req, p, db, c); });
     Add<CountryWarRefreshCityReq>(table, "CountryWarRefreshCity", &CountryWarRefreshCity);
     Add<ServerAccept>(table, "CountryWarRefreshWorldEvent",
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
@@ -939,47 +934,47 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarPersonEvent{}); });
     Add<ServerAccept>(table, "InitCountryWar",
-                      [clock](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
-                      { return InitCountryWar(clock, accept, p, db, c); });
+                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+                      { return InitCountryWar(accept, p, db, c); });
     Add<ServerAccept>(table, "CountryWarRefresh",
-                      [clock](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
-                      { return CountryWarRefresh(clock, accept, p, db, c); });
+                      [](ServerAccept& accept, PlayerScope& p, Database& db, Ctx& c)
+                      { return CountryWarRefresh(accept, p, db, c); });
     Add<CountryWarCityReq>(table, "CountryWarCityDetail",
-                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
-                           { return AnswerCountryWarCityDetail(clock, req, p, db, c); });
+                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+                           { return AnswerCountryWarCityDetail(req, p, db, c); });
     Add<CountryWarCityReq>(table, "CountryWarMove",
-                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
-                           { return CountryWarMove(clock, req, p, db, c); });
+                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c)
+                           { return CountryWarMove(req, p, db, c); });
     Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
-                             { return CountryWarStartBattle(clock, levelFolder, req, p, db, c); });
+                             [levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+                             { return CountryWarStartBattle(levelFolder, req, p, db, c); });
     Add<CountryWarAttackReq>(table, "CountryWarAttack",
-                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
-                             { return CountryWarAttack(clock, req, p, db, c); });
+                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+                             { return CountryWarAttack(req, p, db, c); });
     Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
-                                [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                { return CountryWarBattleEnd(clock, req, p, db, c); });
+                                [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                { return CountryWarBattleEnd(req, p, db, c); });
     Add<CountryWarStartPersonEventReq>(
         table, "CountryWarStartPersonEvent",
-        [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
-        { return CountryWarStartPersonEvent(clock, levelFolder, req, p, db, c); });
+        [levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p, Database& db, Ctx& c)
+        { return CountryWarStartPersonEvent(levelFolder, req, p, db, c); });
     Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
-                                     [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                     { return CountryWarPersonEventEnd(clock, req, p, db, c); });
+                                     [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                     { return CountryWarPersonEventEnd(req, p, db, c); });
     Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
-                                 [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                 { return CountryWarFastRevive(clock, req, p, db, c); });
+                                 [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                 { return CountryWarFastRevive(req, p, db, c); });
 
     // Every general of the player, so that the client refreshes them and redraws the war teams' fight.
     table.Register("optimize", &Optimize);
     Add<ZevChangeFormationReq>(table, "CountryWarChangeFormation",
-                               [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
-                               { return CountryWarChangeFormation(clock, req, p, db, c); });
+                               [](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+                               { return CountryWarChangeFormation(req, p, db, c); });
     Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
-                                   [clock](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                   { return ShowTeams(clock, false, req, p, db, c); });
+                                   [](CountryWarShowDefenderReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                   { return ShowTeams(false, req, p, db, c); });
     Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
-                                [clock](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                { return ShowTeams(clock, true, req, p, db, c); });
+                                [](CountryWarShowEnemyReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                { return ShowTeams(true, req, p, db, c); });
 }
 } // namespace zev::devserver

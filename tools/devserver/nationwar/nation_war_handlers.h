@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,16 +23,15 @@ inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
 ///
 /// "InitCountryWar" and "CountryWarRefresh" answer from the stored war: eight cities, the player's country, his
 /// five war teams "0" to "4" (team 0 holds his first five generals), his army tokens (at most 5, one more per
-/// 60 s of `clock`, in milliseconds; the system clock when empty), his personal event and two world events.
+/// 60 s of the request's clock), his personal event and two world events.
 ///
-/// "CountryWarMove" sends a standing team to a neighbouring city for 30 s of `clock` (table country_war_marches);
+/// "CountryWarMove" sends a standing team to a neighbouring city for 30 s of that clock (table country_war_marches);
 /// its refreshes show it on the road until then and standing in that city after.
 /// "CountryWarShowDefender" lists the player's teams standing in the city and the computer garrison of a city his
 /// country does not hold (teams without a player id); "CountryWarShowEnemy" that garrison. "CountryWarStartBattle"
 /// spends an army token and answers the level "level_pvp.json" of `levelFolder`, or status 2 without a token;
 /// "CountryWarAttack" spends one too and resolves the fight at once (status 0 won, 1 lost, 5 without a token).
-void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {},
-                               std::filesystem::path levelFolder = {});
+void RegisterNationWarHandlers(HandlerTable& table, std::filesystem::path levelFolder = {});
 
 class Database;
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -33,12 +32,6 @@ constexpr std::size_t RankRows = 50;
 // The start owner of each city, as res/tables/CountryWarCityTable.csv and the war map's handlers list them.
 constexpr std::array<std::pair<int32_t, int32_t>, 8> StartOwners{{{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}, {6, 3},
                                                                     {7, 1}, {8, 2}}};
-
-int64_t SystemMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 int32_t StartOwner(int32_t cityId)
 {
@@ -408,7 +401,7 @@ template <class Req, class Act> Handler Scoped(std::string name, Act act)
             auto p = PlayerScope::Load(context);
             if (!p)
                 return ModeFailure(name, p.error().message);
-            auto reply = act(req, *p, context.database);
+            auto reply = act(req, *p, context);
             if (!reply)
                 return ModeFailure(name, reply.error().message);
             return *reply;
@@ -422,19 +415,19 @@ Result<void> SetCountryWarPhases(Database& db, const std::string& zone, const Co
                       {zone, phases.startMs, phases.endMs, phases.fightStartMs, phases.fightEndMs});
 }
 
-void RegisterWarSituationHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterWarSituationHandlers(HandlerTable& table)
 {
-    if (!clock)
-        clock = &SystemMs;
     table.Register("CountryWarSituation",
                    Scoped<CountryWarSituationReq>("CountryWarSituation",
-                                                  [clock](CountryWarSituationReq& req, PlayerScope& p, Database& db)
-                                                  { return Situation(req, p, db, clock()); }));
-    table.Register("CountryWarLike", Scoped<CountryWarLikeReq>("CountryWarLike",
-                                                               [clock](CountryWarLikeReq& req, PlayerScope& p, Database& db)
-                                                               { return Like(req, p, db, clock()); }));
+                                                  [](CountryWarSituationReq& req, PlayerScope& p, RequestContext& c)
+                                                  { return Situation(req, p, c.database, c.now); }));
+    table.Register("CountryWarLike",
+                   Scoped<CountryWarLikeReq>("CountryWarLike",
+                                             [](CountryWarLikeReq& req, PlayerScope& p, RequestContext& c)
+                                             { return Like(req, p, c.database, c.now); }));
     table.Register("CountryWarRank",
-                   Scoped<CountryWarRankReq>("CountryWarRank", [](CountryWarRankReq& req, PlayerScope& p, Database& db)
-                                             { return Rank(req, p, db); }));
+                   Scoped<CountryWarRankReq>("CountryWarRank",
+                                             [](CountryWarRankReq& req, PlayerScope& p, RequestContext& c)
+                                             { return Rank(req, p, c.database); }));
 }
 } // namespace zev::devserver

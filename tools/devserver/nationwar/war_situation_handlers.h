@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev::devserver
@@ -18,10 +17,10 @@ class HandlerTable;
 /// praised player a day, 1 without likes left, 2 for a second praise, 3 for an unknown player) and
 /// "CountryWarRank" (the zone's players of one country by ranking type, with the caller's own rank and value). Ranking
 /// types: 1 level, 2 cities taken, 3 fight power; every entry's second value is the praise the player received. Times
-/// run on `clock` (milliseconds, the system clock when empty); a zone without stored phases has its war and fight open.
-void RegisterWarSituationHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+/// run on the request's clock; a zone without stored phases has its war and fight open.
+void RegisterWarSituationHandlers(HandlerTable& table);
 
-/// The phase times of a zone's war, as absolute milliseconds on the handlers' clock.
+/// The phase times of a zone's war, as absolute milliseconds on the server's clock.
 struct CountryWarPhases
 {
     int64_t startMs = 0;

@@ -20,6 +20,7 @@ class WarSituationHandlersTest : public HandlerFixture
 protected:
     void SetUp() override
     {
+        now = 100 * DayMs + 12 * 3'600'000;
         Open();
         // Three roles of the zone: the caller is the last, with the highest level.
         for (const char* name : {"cao", "sun", "liu"})
@@ -33,8 +34,8 @@ protected:
         // "sun" fights for country 2.
         ASSERT_TRUE(database->Execute("INSERT INTO country_war_players VALUES (?, 'zone1', 2, 3, 0, 0, 0, 0, 0)",
                                       {ids[1]}));
-        RegisterNationWarHandlers(table, [this] { return now; });
-        RegisterWarSituationHandlers(table, [this] { return now; });
+        RegisterNationWarHandlers(table);
+        RegisterWarSituationHandlers(table);
     }
 
     CountryWarLikeResp Like(int64_t account)
@@ -53,7 +54,6 @@ protected:
     }
 
     std::vector<int64_t> ids;
-    int64_t now = 100 * DayMs + 12 * 3'600'000;
 };
 } // namespace
 

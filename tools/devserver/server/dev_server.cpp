@@ -249,13 +249,13 @@ struct DevServer::Impl
         RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
-        RegisterMainDataHandlers(table, options.descendantClock, options.cardClock);
+        RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterLegionHandlers(table, legionStatuses);
         RegisterLegionMemberHandlers(table, options.levelFolder, legionStatuses);
-        RegisterGeneralsHandlers(table, levelupStatuses, options.descendantClock);
+        RegisterGeneralsHandlers(table, levelupStatuses);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
         RegisterSkillHandlers(table, levelupStatuses);
@@ -291,17 +291,17 @@ struct DevServer::Impl
         RegisterActivityPveStartHandler(table, options.levelFolder);
         RegisterIdleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
-        RegisterForgeHandlers(table, options.forgeClock);
+        RegisterForgeHandlers(table);
         RegisterLimitWuJiangHandlers(table);
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines);
-        RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
-        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantClock, options.descendantGrowMs);
+        RegisterNationWarHandlers(table, options.levelFolder);
+        RegisterBondsHandlers(table, options.sleepGivesBirth, options.descendantGrowMs);
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table);
-        RegisterWarSituationHandlers(table, options.countryWarClock);
+        RegisterWarSituationHandlers(table);
         RegisterCrossPvpHandlers(table, options.levelFolder, options.crossPvpClock);
         SetCrossOppFightPercents(options.crossOppFightPercents);
         RegisterEscortHandlers(table, options.escortClock);
@@ -315,7 +315,7 @@ struct DevServer::Impl
         RegisterConquestStateHandlers(table);
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
-        RegisterCountryTaskHandlers(table, options.countryWarClock);
+        RegisterCountryTaskHandlers(table);
         RegisterEventHandlers(table, options.eventClock, options.giftClock, options.giftChains);
         RegisterDonationHandlers(table, true); // the donation events run all the time
         RegisterTaskHandlers(table);
@@ -326,10 +326,10 @@ struct DevServer::Impl
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         SetMeleeStandInFightPercents(options.meleeStandInFightPercents);
         SetMeleeLastSeason(options.meleeLastSeason);
-        RegisterConquestVisitHandlers(table, options.conquestClock);
-        RegisterLegionWarHandlers(table, options.legionWarClock);
-        RegisterLegionWarFightHandlers(table, options.levelFolder, options.legionWarClock);
-        RegisterCardHandlers(table, options.cardClock);
+        RegisterConquestVisitHandlers(table);
+        RegisterLegionWarHandlers(table);
+        RegisterLegionWarFightHandlers(table, options.levelFolder);
+        RegisterCardHandlers(table);
         RegisterQuickBuyHandlers(table, options.quickBuyClock);
         RegisterConquestAwardHandlers(table);
         RegisterTestBattleHandlers(table, options.levelFolder);
@@ -337,7 +337,7 @@ struct DevServer::Impl
         RegisterCarnivalHandlers(table, options.carnival.empty() ? CarnivalOfTitles(options.carnivalTitles)
                                                                  : options.carnival);
         RegisterLegionTechHandlers(table);
-        RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock);
+        RegisterLegionBossHandlers(table, options.levelFolder);
         composed = table.CheckOneOwnerEach();
     }
 
@@ -470,7 +470,17 @@ struct DevServer::Impl
                               &options.newRole,
                               &options.stamina,
                               prepared,
-                              &weaponModels};
+                              &weaponModels,
+                              Now()};
+    }
+
+    // The one clock's time, in milliseconds.
+    [[nodiscard]] int64_t Now() const
+    {
+        if (options.clock)
+            return options.clock();
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
 
     // Whether the session sent the request before; from now on it has.
@@ -854,7 +864,7 @@ Result<std::string> DevServer::OfferDescendant(std::string_view account, int32_t
     }
     else
         accountId = SqlInt((*rows)[0][0]);
-    return OfferTrainedChild(*impl->database, accountId, sex, quality, DescendantNow(impl->options.descendantClock));
+    return OfferTrainedChild(*impl->database, accountId, sex, quality, impl->Now());
 }
 
 Result<void> DevServer::MarkOrderPaid(const std::string& serial)
@@ -891,13 +901,7 @@ Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legion
     std::lock_guard lock(impl->mutex);
     if (!impl->database)
         return MakeError("the server is not started");
-    const auto& clock = impl->options.legionWarClock;
-    const int64_t now =
-        clock
-            ? clock()
-            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
+    return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, impl->Now(), leaveMs);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

@@ -84,19 +84,14 @@ struct DevServerOptions
     bool towerChargeOpen = false;
     /// A test option: the activity PVE's time left, in milliseconds, as "ActivityPveDetail" reports it.
     int64_t activityPveLeaveMs = DefaultActivityLeaveMs;
-    /// The clock the forge timers run on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> forgeClock;
+    /// The one clock every request reads its time from, once, in milliseconds (the system clock when empty).
+    std::function<int64_t()> clock;
     std::function<int64_t()> escortClock; // ms; empty: the system clock
     /// The clock whose day ba-zhen-tu's first opening of the day follows, in milliseconds (the system clock when
     /// empty).
     std::function<int64_t()> bazhentuClock;
-    /// The clock the country war's army tokens and personal events run on, in milliseconds (the system clock
-    /// when empty).
-    std::function<int64_t()> countryWarClock;
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> exploreClock;
-    /// The clock the legion bosses' cool-downs and days run on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> legionBossClock;
     /// The clock of the melee match, in milliseconds (the system clock when empty), and how long after a player's
     /// first visit the melee mode opens (0: at once).
     std::function<int64_t()> meleeClock;
@@ -110,13 +105,6 @@ struct DevServerOptions
     /// A test option: the general fights of the cross-server opponents picked for a player, in percent of their
     /// stored fights, by pick number.
     std::vector<int32_t> crossOppFightPercents;
-    /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
-    /// system clock when empty).
-    std::function<int64_t()> conquestClock;
-    /// The clock the guild-war seasons' steps run on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> legionWarClock;
-    /// The clock whose days the paid cards' daily claims count, in milliseconds (the system clock when empty).
-    std::function<int64_t()> cardClock;
     /// The clock whose day the quick buys' daily counts and the daily buy gift follow, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> quickBuyClock;
@@ -134,9 +122,7 @@ struct DevServerOptions
     std::function<int64_t()> giftClock;
     /// Every sleep with a wife brings a descendant (a test switch; otherwise only the player's first one comes).
     bool sleepGivesBirth = false;
-    /// The clock the descendants grow, train and are offered on, in milliseconds (the system clock when empty).
-    std::function<int64_t()> descendantClock;
-    /// How long a named newborn takes to grow up, in milliseconds of that clock.
+    /// How long a named newborn takes to grow up, in milliseconds.
     int64_t descendantGrowMs = 10 * 60 * 1000;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
@@ -216,7 +202,7 @@ public:
     /// started); its id.
     [[nodiscard]] Result<int32_t> GiveLegionPacket(std::string_view account, int32_t gold, int32_t shares);
     /// Test hook: puts the legion's guild-war season of that zone in that step, ending leaveMs from now on the
-    /// war's clock (the server must be started).
+    /// server's clock (the server must be started).
     [[nodiscard]] Result<void> SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step,
                                                 int64_t leaveMs);
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.

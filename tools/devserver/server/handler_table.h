@@ -70,6 +70,7 @@ struct RequestContext
     const StaminaRule* stamina = nullptr; // a new player's stamina and its cap (the server's option; defaults without)
     const PreparedHash* preparedHash = nullptr; // the request's password, hashed before the lock (when it has one)
     const WeaponModels* weaponModels = nullptr; // the generals' weapon models (the server's; none without)
+    int64_t now = 0; // the request's time in milliseconds, read once from the server's one clock
 
     [[nodiscard]] StaminaRule Stamina() const;
 

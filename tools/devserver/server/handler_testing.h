@@ -54,7 +54,7 @@ protected:
                         const HeaderList& headers = {})
     {
         RequestContext context{name,    body,      session,  *accounts, *database, "127.0.0.1",
-                               headers, &starters, &newRole, &stamina,  nullptr,   weaponModels};
+                               headers, &starters, &newRole, &stamina,  nullptr,   weaponModels, now};
         const auto* entry = from.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -80,5 +80,6 @@ protected:
     StaminaRule stamina;                 // a new player's stamina and its cap
     NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
     const WeaponModels* weaponModels = nullptr; // the generals' weapon models, when a test gives them
+    int64_t now = 1'767'268'800'000; // the server's one clock in ms (2026-01-01 12:00 UTC); tests move it
 };
 } // namespace zev::devserver

@@ -17,8 +17,6 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
 
-#include <chrono>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -34,23 +32,6 @@ constexpr int32_t DailyGold = 100; // a card's daily reward
 constexpr const char* FundId = "fund_1";
 constexpr int32_t FundLevels[][2] = {{10, 100}, {20, 200}, {30, 300}, {40, 400}}; // level, gold
 constexpr int32_t VipLevels = VipRules::MaxLevel;                                 // one level gift a level
-
-using Clock = std::shared_ptr<const std::function<int64_t()>>;
-
-int64_t TodayOn(const std::function<int64_t()>& clock)
-{
-    const int64_t ms =
-        clock
-            ? clock()
-            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    return ServerDayOf(ms);
-}
-
-int64_t Today(const Clock& clock)
-{
-    return TodayOn(*clock);
-}
 
 struct Card
 {
@@ -328,12 +309,12 @@ HandlerReply Failure(std::string_view name, const Error& error)
 
 // A daily claim of a card: once a server day while `may` holds; the gold goes to the player.
 template <class Reply, class State, class Load, class May, class Fill>
-HandlerReply DailyClaim(RequestContext& context, const Clock& clock, const char* kind, Load load, May may, Fill fill)
+HandlerReply DailyClaim(RequestContext& context, const char* kind, Load load, May may, Fill fill)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
-    const int64_t today = Today(clock);
+    const int64_t today = ServerDayOf(context.now);
     auto card = LoadCard(context.database, p->accountId, p->zone, kind);
     if (!card)
         return Failure(context.name, card.error());
@@ -355,28 +336,28 @@ HandlerReply DailyClaim(RequestContext& context, const Clock& clock, const char*
     return HandlerReply::Message(reply);
 }
 
-HandlerReply InitMonthCard(const Clock& shared, ServerAccept&, RequestContext& context)
+HandlerReply InitMonthCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
-    auto card = MonthCardOf(context.database, p->accountId, p->zone, Today(shared));
+    auto card = MonthCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
     return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
 }
 
-HandlerReply InitLifeTimeCard(const Clock& shared, ServerAccept&, RequestContext& context)
+HandlerReply InitLifeTimeCard(ServerAccept&, RequestContext& context)
 {
     auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
-    auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, Today(shared));
+    auto card = LifeTimeCardOf(context.database, p->accountId, p->zone, ServerDayOf(context.now));
     return card ? HandlerReply::Message(**card) : Failure(context.name, card.error());
 }
 
-HandlerReply GetMonthCard(const Clock& shared, ServerAccept&, RequestContext& context)
+HandlerReply GetMonthCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<ZevRewardMonthCardResp, ZevMonthCardResp>(
-        context, shared, "month", &MonthCardOf,
+        context, "month", &MonthCardOf,
         [](const Card& card, int64_t today) { return DaysLeft(card, today) > 0; },
         [](ZevRewardMonthCardResp& r, bool ok, const Ref<ZevMonthCardResp>& state, Ref<ZevPlayerInfo> player)
         {
@@ -386,10 +367,10 @@ HandlerReply GetMonthCard(const Clock& shared, ServerAccept&, RequestContext& co
         });
 }
 
-HandlerReply GetLifeTimeCard(const Clock& shared, ServerAccept&, RequestContext& context)
+HandlerReply GetLifeTimeCard(ServerAccept&, RequestContext& context)
 {
     return DailyClaim<RewardLifeTimeCardResp, LifeTimeCardResp>(
-        context, shared, "life", &LifeTimeCardOf, [](const Card& card, int64_t) { return card.bought; },
+        context, "life", &LifeTimeCardOf, [](const Card& card, int64_t) { return card.bought; },
         [](RewardLifeTimeCardResp& r, bool ok, const Ref<LifeTimeCardResp>& state, Ref<ZevPlayerInfo> player)
         {
             r.status = ok;
@@ -431,10 +412,9 @@ HandlerReply RewardGrowthFund(ZevRewardGrowthFundReq& request, RequestContext& c
     return HandlerReply::Message(reply);
 }
 
-Result<void> CheckOrderCards(const Clock& shared, RequestContext& context, const PlayerScope& p,
-                             ZevCheckOrderResp& reply)
+Result<void> CheckOrderCards(RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
 {
-    const int64_t today = Today(shared);
+    const int64_t today = ServerDayOf(context.now);
     bool cards = false;
     for (const Ref<ZevGiftItem>& item : reply.giftItems)
         if (const PayProduct* product = item ? ProductOf(item->id) : nullptr; product && product->giftType != 0)
@@ -463,10 +443,10 @@ int64_t ServerDayOf(int64_t ms)
     return ms >= 0 ? ms / DayMs : -((-ms + DayMs - 1) / DayMs);
 }
 
-Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone,
-                             const std::function<int64_t()>& clock, ZevMainPBRespExt& ext)
+Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs,
+                             ZevMainPBRespExt& ext)
 {
-    const int64_t today = TodayOn(clock);
+    const int64_t today = ServerDayOf(nowMs);
     // Everything is read before anything is set: a part that cannot be read leaves the reply as it was.
     auto month = MonthCardOf(db, accountId, zone, today);
     if (!month)
@@ -490,25 +470,16 @@ Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string&
     return {};
 }
 
-void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterCardHandlers(HandlerTable& table)
 {
-    const Clock shared = std::make_shared<const std::function<int64_t()>>(std::move(clock));
-    table.Register("InitMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                               { return InitMonthCard(shared, accept, context); }));
-    table.Register("InitLifeTimeCard",
-                   TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                              { return InitLifeTimeCard(shared, accept, context); }));
-    table.Register("GetMonthCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                              { return GetMonthCard(shared, accept, context); }));
-    table.Register("GetLifeTimeCard", TypedHandler<ServerAccept>([shared](ServerAccept& accept, RequestContext& context)
-                                                                 { return GetLifeTimeCard(shared, accept, context); }));
+    table.Register("InitMonthCard", TypedHandler<ServerAccept>(&InitMonthCard));
+    table.Register("InitLifeTimeCard", TypedHandler<ServerAccept>(&InitLifeTimeCard));
+    table.Register("GetMonthCard", TypedHandler<ServerAccept>(&GetMonthCard));
+    table.Register("GetLifeTimeCard", TypedHandler<ServerAccept>(&GetLifeTimeCard));
     // A fund level pays once, and only from a bought fund at the player's level.
     table.Register("RewardGrowthFund", TypedHandler<ZevRewardGrowthFundReq>(&RewardGrowthFund));
     // The order checks grant what the credited items buy and answer the new states.
     for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
-        table.Register(check, Wrapped<ZevCheckOrderResp>(
-                                  PaidOrderCheck(), check,
-                                  [shared](RequestContext& context, const PlayerScope& p, ZevCheckOrderResp& reply)
-                                  { return CheckOrderCards(shared, context, p, reply); }));
+        table.Register(check, Wrapped<ZevCheckOrderResp>(PaidOrderCheck(), check, &CheckOrderCards));
 }
 } // namespace zev::devserver

@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev
@@ -16,20 +15,20 @@ namespace zev::devserver
 class Database;
 class HandlerTable;
 
-/// The paid cards and the growth fund on table player_cards, kept by the server day of `clock` (ms; the system
-/// clock when empty, days counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
+/// The paid cards and the growth fund on table player_cards, kept by the server day of the request's clock (days
+/// counted in UTC). A paid recharge item of gift type 1 grants a month card (30 days more,
 /// its gift pack offered), type 5 the lifetime card (its gift pack offered), type 2 marks the growth fund bought;
 /// the order checks answer the new states. "InitMonthCard", "GetMonthCard" (once a server day while days are
 /// left), "InitLifeTimeCard" and "GetLifeTimeCard" (once a server day once bought) answer the stored states,
 /// and "RewardGrowthFund" pays a level's gold once from a bought fund at the player's level.
-void RegisterCardHandlers(HandlerTable& table, std::function<int64_t()> clock);
+void RegisterCardHandlers(HandlerTable& table);
 
 /// The day number of a clock reading in milliseconds.
 [[nodiscard]] int64_t ServerDayOf(int64_t ms);
 
-/// The main data's part of the cards on the server day of `clock` (as above): the card states, the recharge
+/// The main data's part of the cards on the server day of `nowMs` (as above): the card states, the recharge
 /// rows, the fund and the VIP gifts and level gifts as the player took them. All of them or, when one cannot be
 /// read, none.
-[[nodiscard]] Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone,
-                                           const std::function<int64_t()>& clock, ZevMainPBRespExt& ext);
+[[nodiscard]] Result<void> AddCardMainData(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs,
+                                           ZevMainPBRespExt& ext);
 } // namespace zev::devserver

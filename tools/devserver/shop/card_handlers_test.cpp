@@ -30,8 +30,9 @@ protected:
         Open("sun");
         RegisterPaymentHandlers(table);
         RegisterPayGiftHandlers(table);
-        RegisterCardHandlers(table, [this] { return now; });
+        RegisterCardHandlers(table);
         session.zone = "zone1";
+        now = 20000 * Day + 5 * 3600 * 1000;
     }
 
     /// Buys the product: an order, paid, checked.
@@ -57,8 +58,6 @@ protected:
         auto state = PlayerStore(*database).Load(*session.accountId, "zone1");
         return state ? state->gold : -1;
     }
-
-    int64_t now = 20000 * Day + 5 * 3600 * 1000;
 };
 
 TEST_F(CardHandlersTest, AMonthCardIsBoughtForThirtyDaysAndClaimedOncePerServerDay)
@@ -114,10 +113,11 @@ protected:
     void SetUp() override
     {
         Open("sun");
-        RegisterMainDataHandlers(table, {}, [this] { return now; });
+        RegisterMainDataHandlers(table);
         RegisterPaymentHandlers(table);
-        RegisterCardHandlers(table, [this] { return now; });
+        RegisterCardHandlers(table);
         session.zone = "zone1";
+        now = 20000 * Day + 5 * 3600 * 1000;
     }
 };
 

@@ -21,7 +21,8 @@ protected:
     {
         Open("liu");
         RegisterPaymentHandlers(table);
-        RegisterCardHandlers(table, [] { return int64_t{0}; }); // the order checks
+        RegisterCardHandlers(table); // the order checks
+        now = 0;
         session.zone = "zone1";
         PlayerStore players(*database);
         auto state = players.Load(*session.accountId, "zone1");

@@ -30,7 +30,7 @@ protected:
     {
         Open("sun");
         RegisterPaymentHandlers(table);
-        RegisterCardHandlers(table, [this] { return now.load(); }); // the order checks
+        RegisterCardHandlers(table); // the order checks
         RegisterQuickBuyHandlers(table, [this] { return now.load(); });
         session.zone = "zone1";
         SetGold(1000);

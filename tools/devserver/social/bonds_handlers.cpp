@@ -309,7 +309,7 @@ Result<HandlerReply> BiographyRewards(BiographyReq& r, PlayerScope& p, Database&
 }
 } // namespace
 
-void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, DescendantClock clock, int64_t growMs)
+void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, int64_t growMs)
 {
     Add<ZevWuJiangReq>(table, RequestName::EnterHongYanJieYi, &EnterHongYanJieYi);
     Add<ZevWuJiangReq>(table, RequestName::JieYiTalk, &JieYiTalk);
@@ -320,6 +320,6 @@ void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth, Descendant
                               { return JieYiDrinkOrSleep(sleepGivesBirth, r, p, db, c); });
     Add<ServerAccept>(table, RequestName::SureWeiWang, &SureWeiWang);
     Add<BiographyReq>(table, RequestName::BiographyRewards, &BiographyRewards);
-    RegisterDescendantHandlers(table, std::move(clock), growMs);
+    RegisterDescendantHandlers(table, growMs);
 }
 } // namespace zev::devserver

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/social/descendant_handlers.h"
+#include <cstdint>
 
 namespace zev::devserver
 {
@@ -9,8 +9,7 @@ class HandlerTable;
 /// The sworn screens of an owned general, its relation kept on table player_sworn and the player's gifts and
 /// prestige on player_bonds ("enterHongYanJieYi", "initPackageInfo", "useJieYiGift", "jieYiTalk",
 /// "jieYiDrinkOrSleep" (brings the player's first descendant once), "SureWeiWang", "biographyRewards"; the
-/// landed "jieYi" stays) and the descendants' requests (RegisterDescendantHandlers, on `clock`, growing in `growMs`).
+/// landed "jieYi" stays) and the descendants' requests (RegisterDescendantHandlers, growing in `growMs`).
 /// With `sleepGivesBirth` (a test switch) every sleep with a wife brings a descendant.
-void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth = false, DescendantClock clock = {},
-                           int64_t growMs = 10 * 60 * 1000);
+void RegisterBondsHandlers(HandlerTable& table, bool sleepGivesBirth = false, int64_t growMs = 10 * 60 * 1000);
 } // namespace zev::devserver

@@ -17,7 +17,6 @@
 #include "protocol/messages/social_records.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 namespace zev::devserver
@@ -42,16 +41,15 @@ struct Call
 };
 
 template <class Req>
-void Add(HandlerTable& table, std::string_view name, const DescendantClock& clock,
-         std::function<Result<HandlerReply>(Req&, Call&)> act)
+void Add(HandlerTable& table, std::string_view name, std::function<Result<HandlerReply>(Req&, Call&)> act)
 {
     table.RegisterTyped<Req>(std::string(name),
-                             [act, clock](Req& req, RequestContext& context)
+                             [act](Req& req, RequestContext& context)
                              {
                                  auto p = PlayerScope::Load(context);
                                  if (!p)
                                      return ModeFailure(context.name, p.error().message);
-                                 Call call{*p, context.database, context, DescendantNow(clock)};
+                                 Call call{*p, context.database, context, context.now};
                                  auto reply = act(req, call);
                                  if (!reply)
                                      return ModeFailure(context.name, reply.error().message);
@@ -555,14 +553,6 @@ Result<HandlerReply> Marry(MarriageReq& r, Call& k)
 }
 } // namespace
 
-int64_t DescendantNow(const DescendantClock& clock)
-{
-    if (clock)
-        return clock();
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t sex, int32_t quality, int64_t nowMs)
 {
     auto zone = PlayerStore(db).CurrentZone(accountId);
@@ -587,9 +577,9 @@ Result<std::string> OfferTrainedChild(Database& db, int64_t accountId, int32_t s
     return child.id;
 }
 
-void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int64_t growMs)
+void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs)
 {
-    Add<ServerAccept>(table, RequestName::InitChildInfo, clock,
+    Add<ServerAccept>(table, RequestName::InitChildInfo,
                       [](ServerAccept&, Call& k) -> Result<HandlerReply>
                       {
                           auto record = InitRecordOf(k.db, k.p, k.now);
@@ -597,18 +587,18 @@ void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int6
                               return record.error();
                           return HandlerReply::Message(**record);
                       });
-    Add<SetNickNameReq>(table, RequestName::SetChildName, clock,
+    Add<SetNickNameReq>(table, RequestName::SetChildName,
                         [growMs](SetNickNameReq& r, Call& k) { return SetName(r, k, growMs); });
-    Add<ApprenticWujiangReq>(table, RequestName::ApprenticWujiang, clock, &Apprentice);
-    Add<GraduateReq>(table, RequestName::MentoringDisciple, clock, &Graduate);
-    Add<TrainBookReq>(table, RequestName::TrainChild, clock, &Train);
-    Add<TrainBuyBookReq>(table, RequestName::BuyTrainTimes, clock, &BuyTrains);
-    Add<BuyChildPosCountReq>(table, RequestName::BuyChildPosCount, clock, &BuyChildPos);
-    Add<BuyApprenticePosCountReq>(table, RequestName::BuyMentorPos, clock, &BuyMentorSlot);
-    Add<PostChildInfoReq>(table, RequestName::PublishMarriageInfo, clock, &Publish);
-    Add<RevokeChildInfoReq>(table, RequestName::RevokeChildInfo, clock, &Revoke);
-    Add<SearchPartnerReq>(table, RequestName::SearchMarriageObject, clock, &Search);
-    Add<SearchPartnerReq>(table, RequestName::SearchSpecificObject, clock, &FindById);
-    Add<MarriageReq>(table, RequestName::GetMarriage, clock, &Marry);
+    Add<ApprenticWujiangReq>(table, RequestName::ApprenticWujiang, &Apprentice);
+    Add<GraduateReq>(table, RequestName::MentoringDisciple, &Graduate);
+    Add<TrainBookReq>(table, RequestName::TrainChild, &Train);
+    Add<TrainBuyBookReq>(table, RequestName::BuyTrainTimes, &BuyTrains);
+    Add<BuyChildPosCountReq>(table, RequestName::BuyChildPosCount, &BuyChildPos);
+    Add<BuyApprenticePosCountReq>(table, RequestName::BuyMentorPos, &BuyMentorSlot);
+    Add<PostChildInfoReq>(table, RequestName::PublishMarriageInfo, &Publish);
+    Add<RevokeChildInfoReq>(table, RequestName::RevokeChildInfo, &Revoke);
+    Add<SearchPartnerReq>(table, RequestName::SearchMarriageObject, &Search);
+    Add<SearchPartnerReq>(table, RequestName::SearchSpecificObject, &FindById);
+    Add<MarriageReq>(table, RequestName::GetMarriage, &Marry);
 }
 } // namespace zev::devserver

@@ -3,7 +3,6 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace zev::devserver
@@ -11,18 +10,13 @@ namespace zev::devserver
 class Database;
 class HandlerTable;
 
-using DescendantClock = std::function<int64_t()>; // ms; empty: the system clock
-
 /// The descendants of the calling player (social/descendant_state.h keeps them): "initChildInfo", "setChildName"
 /// (a named newborn grows up in `growMs`), "ApprenticWujiang" (within the master's slots),
 /// "MentoringDisciple" (a married apprentice), "TrainChild" (the book's price and a training count; stage 3 at
 /// full progress), "BuyTrainTimes", "BuyChildPosCount" and "BuyMentorPos" (priced by the rule record's purchase
 /// rows), "PublishMarriageInfo", "revokeChildInfo", "SearchMarriageObject", "SearchSpecificObject" and
 /// "GetMarriage" (across accounts: both children reach stage 4, each the other's partner).
-void RegisterDescendantHandlers(HandlerTable& table, DescendantClock clock, int64_t growMs);
-
-/// The milliseconds of the clock now.
-[[nodiscard]] int64_t DescendantNow(const DescendantClock& clock);
+void RegisterDescendantHandlers(HandlerTable& table, int64_t growMs);
 
 /// Test hook: a trained child (stage 3) of that sex and quality, offered for marriage for the longest time, for
 /// the player of that account in his current zone; its id.

@@ -32,7 +32,8 @@ protected:
         starters[0].name = "wujiang_zhaoyun";
         starters[1].name = "wujiang_guanyu";
         Open();
-        RegisterBondsHandlers(table, false, [this] { return now; });
+        now = Start;
+        RegisterBondsHandlers(table, false);
         me = Enter("liubei");
     }
 
@@ -142,7 +143,6 @@ protected:
         row.master = "wujiang_zhaoyun";
     }
 
-    int64_t now = Start;
     int64_t me = 0;
 };
 } // namespace
