@@ -5,14 +5,12 @@
 #include "app/failure_text.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
-#include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/zone.h"
@@ -401,10 +399,7 @@ class AppAgainstServerTest : public AppRunTest
 protected:
     void StartServer(const std::function<void(devserver::DevServerOptions&)>& adjust = {})
     {
-        auto roots = Paths::Roots();
-        roots.packaged = "res";
-        Paths::SetRoots(roots);
-        Settings::Reload();
+        UseSourceSettings();
         auto options = devserver::DevServerOptions::FromSettings();
         ASSERT_TRUE(options) << options.error().message;
         options->starterGenerals = devserver::SampleStarterGenerals();

@@ -2,10 +2,8 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/shipped_packs_testing.h"
-#include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
-#include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
 
 #include <cstdio>
@@ -24,10 +22,7 @@ protected:
 
 TEST_F(PrologueRoadTest, ANewRoleMeetsThePrologueThenTheNamingWindowBeforeTheMainData)
 {
-    auto roots = Paths::Roots();
-    roots.packaged = "res";
-    Paths::SetRoots(roots);
-    Settings::Reload();
+    UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
     options->starterGenerals = devserver::SampleStarterGenerals();

@@ -2,13 +2,11 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/shipped_packs_testing.h"
-#include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
 #include "protocol/messages/battle.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
@@ -53,10 +51,7 @@ protected:
 
 TEST_F(SessionBattleTest, TheBattleStepSendsTheStageWithTheMainFormationInPositionOrder)
 {
-    auto roots = Paths::Roots();
-    roots.packaged = "res";
-    Paths::SetRoots(roots);
-    Settings::Reload();
+    UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
     // Not in the sample's own order: the team is the generals in the order gained.

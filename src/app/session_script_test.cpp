@@ -4,12 +4,10 @@
 #include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
-#include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/command_line.h"
 #include "devserver/server/dev_server.h"
 #include "engine/platform/fs.h"
-#include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -328,10 +326,7 @@ TEST_F(SessionRunTest, TheStandaloneServersOptionsPlayTheTourAsTheInProcessServe
 {
     // The tour's start up to the bag, which opens from level 10 and stage 5: against zev_devserver as its command
     // line sets it up for the tour.
-    auto roots = Paths::Roots();
-    roots.packaged = "res";
-    Paths::SetRoots(roots);
-    Settings::Reload();
+    UseSourceSettings();
     const std::vector<const char*> given = {"--new-role-level", "40", "--stages-passed", "5"};
     const auto line = devserver::ParseCommandLine(given);
     ASSERT_TRUE(line) << line.error().message;
@@ -447,10 +442,7 @@ TEST_F(SessionRunTest, WaitsRunOnTheGameClockAndEachStepSaysItsLine)
 
 TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
 {
-    auto roots = Paths::Roots();
-    roots.packaged = "res";
-    Paths::SetRoots(roots);
-    Settings::Reload();
+    UseSourceSettings();
     auto options = devserver::DevServerOptions::FromSettings();
     ASSERT_TRUE(options) << options.error().message;
     options->starterGenerals = devserver::SampleStarterGenerals();

@@ -27,5 +27,15 @@ protected:
         Paths::ResetRoots();
         Settings::Reload();
     }
+
+    /// The settings of the source tree's res/ (its local configuration), which a development server of the test's
+    /// own reads as zev does.
+    static void UseSourceSettings()
+    {
+        auto roots = Paths::Roots();
+        roots.packaged = "res";
+        Paths::SetRoots(roots);
+        Settings::Reload();
+    }
 };
 } // namespace zev::testing
