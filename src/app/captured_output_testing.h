@@ -2,6 +2,9 @@
 
 // The program tests' reading of what a run printed to a temporary file (app, simulate, table boot).
 
+#include "app/app.h"
+#include "app/app_arguments.h"
+
 #include <cstdio>
 #include <string>
 
@@ -17,5 +20,25 @@ inline std::string ReadAll(std::FILE* file)
         text.append(buffer, got);
     std::fclose(file);
     return text;
+}
+
+/// How a run of the whole program ended, and what it printed on each stream.
+struct CapturedRun
+{
+    RunOutcome outcome;
+    std::string out;
+    std::string err;
+};
+
+/// zev with these arguments, as main runs it, its two streams captured.
+inline CapturedRun RunCaptured(const AppArguments& arguments)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    CapturedRun run;
+    run.outcome = RunProgram(arguments, out, err);
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
 }
 } // namespace zev::testing

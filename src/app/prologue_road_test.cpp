@@ -6,7 +6,6 @@
 #include "devserver/server/dev_server.h"
 #include "testing/scoped_data_root.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -31,12 +30,8 @@ TEST_F(PrologueRoadTest, ANewRoleMeetsThePrologueThenTheNamingWindowBeforeTheMai
     ASSERT_TRUE(server.Start());
     AppArguments arguments;
     arguments.server = server.Url();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int exitCode = RunProgram(arguments, out, err).exitCode;
-    const std::string shown = testing::ReadAll(out);
-    const std::string failed = testing::ReadAll(err);
-    EXPECT_EQ(exitCode, 0) << failed;
+    const testing::CapturedRun run = testing::RunCaptured(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
     // In this order: the zone login opens the prologue, the prologue leads to the naming window, the named role's
     // main city asks for the main data.
     std::size_t at = 0;
@@ -45,11 +40,11 @@ TEST_F(PrologueRoadTest, ANewRoleMeetsThePrologueThenTheNamingWindowBeforeTheMai
           "zev: naming window: confirming the name", "zev: role \"", "zev: main city: panel: ", "zev: main data: "})
     {
         SCOPED_TRACE(line);
-        const std::size_t found = shown.find(line, at);
-        ASSERT_NE(found, std::string::npos) << shown << failed;
+        const std::size_t found = run.out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << run.out << run.err;
         at = found;
     }
-    EXPECT_EQ(shown.find("the road stops before"), std::string::npos) << shown;
+    EXPECT_EQ(run.out.find("the road stops before"), std::string::npos) << run.out;
 }
 } // namespace
 } // namespace zev

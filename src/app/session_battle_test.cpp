@@ -12,7 +12,6 @@
 #include "testing/scoped_temp_dir.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -77,15 +76,11 @@ TEST_F(SessionBattleTest, TheBattleStepSendsTheStageWithTheMainFormationInPositi
     AppArguments arguments;
     arguments.server = server.Url();
     arguments.session = script;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int exitCode = RunProgram(arguments, out, err).exitCode;
-    const std::string shown = testing::ReadAll(out);
-    const std::string failed = testing::ReadAll(err);
-    EXPECT_EQ(exitCode, 1) << "the refused start ends the step: " << failed;
+    const testing::CapturedRun run = testing::RunCaptured(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 1) << "the refused start ends the step: " << run.err;
 
     const std::lock_guard hold(lock);
-    ASSERT_TRUE(sent) << shown << failed;
+    ASSERT_TRUE(sent) << run.out << run.err;
     EXPECT_EQ(sent->daguanID, 1);
     EXPECT_EQ(sent->xiaoguanID, 1);
     std::vector<std::string> team;
@@ -103,18 +98,14 @@ TEST_F(SessionBattleTest, ABattleStepOnAStageTheMapKeepsLockedFailsAtTheMapNamin
     ASSERT_TRUE(Fs::WriteAllText(script, R"({"steps": [{"battle": {"daguan": 3, "xiaoguan": 10}, "within": 900}]})"));
     AppArguments arguments;
     arguments.session = script;
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int exitCode = RunProgram(arguments, out, err).exitCode;
-    const std::string shown = testing::ReadAll(out);
-    const std::string failed = testing::ReadAll(err);
-    EXPECT_EQ(exitCode, 1) << shown;
+    const testing::CapturedRun run = testing::RunCaptured(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 1) << run.out;
     EXPECT_NE(
-        failed.find("zev: session: step 1 ({\"battle\":{\"daguan\":3,\"xiaoguan\":10},\"within\":900}) failed: the "
+        run.err.find("zev: session: step 1 ({\"battle\":{\"daguan\":3,\"xiaoguan\":10},\"within\":900}) failed: the "
                     "chapter map did not show the detail of stage 3-10 (current window \"ui_win_pve\")"),
         std::string::npos)
-        << failed;
-    EXPECT_EQ(shown.find("\"PVEBattle\""), std::string::npos) << shown;
+        << run.err;
+    EXPECT_EQ(run.out.find("\"PVEBattle\""), std::string::npos) << run.out;
 }
 } // namespace
 } // namespace zev

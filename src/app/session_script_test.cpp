@@ -180,12 +180,7 @@ TEST(SessionArgumentsTest, TheRunTakesASessionScriptAndTheHelpSaysSo)
               std::string_view::npos);
 }
 
-struct CapturedRun
-{
-    RunOutcome outcome;
-    std::string out;
-    std::string err;
-};
+using testing::CapturedRun;
 
 /// zev with a session script, as main runs it, against its in-process development server.
 class SessionRunTest : public testing::ShippedPacksTest
@@ -195,13 +190,7 @@ protected:
     {
         AppArguments arguments;
         arguments.session = session;
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        CapturedRun run;
-        run.outcome = RunProgram(arguments, out, err);
-        run.out = testing::ReadAll(out);
-        run.err = testing::ReadAll(err);
-        return run;
+        return testing::RunCaptured(arguments);
     }
 
     std::filesystem::path Script(const std::string& text)
