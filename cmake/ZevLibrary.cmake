@@ -1,10 +1,11 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [THREADED] [DEPS libs...] [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [UNITY_TESTS] [DEPS libs...] [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
-# THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them.
+# THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
+# its test files in batches of ZEV_TEST_UNITY_BATCH (their anonymous namespaces must not clash).
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED" "" "DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -23,6 +24,14 @@ function(zev_library name)
         add_executable(${target}_tests ${tests})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
         zev_test_program(${target}_tests)
+        if(ARG_UNITY_TESTS)
+            # Each test file repeats the instantiations and inline code of the fixture and protocol headers it
+            # includes, most of its compile time: compiled in batches, a batch shares them.
+            set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEV_TEST_UNITY_BATCH})
+            # g++ takes every file of a batch but the first for a header, where a fixture in an anonymous
+            # namespace would be a fault; in a test file it is not.
+            target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
+        endif()
         set(labels "")
         if(ARG_THREADED)
             set(labels PROPERTIES LABELS threaded)

@@ -50,7 +50,7 @@ public:
     void HideBtn() { useButton->SetActive(false); }
 };
 
-class OpenGuides final : public INewGuideHelper
+class ZevNewGuideOverlayOpenGuides final : public INewGuideHelper
 {
 public:
     bool checkUnlock(int32_t, int32_t, int32_t) const override { return true; }
@@ -113,7 +113,7 @@ protected:
     static Vector2 Pixel(float x, float y) { return {x + 640, y + 360}; }
 
     Engine engine;
-    OpenGuides helper;
+    ZevNewGuideOverlayOpenGuides helper;
     ZevNewGuideController* controller = nullptr;
     OverlayTestWindow* window = nullptr;
     std::vector<std::string> clicks;

@@ -13,10 +13,10 @@ namespace zev::testing
 {
 namespace
 {
-int restarts = 0;
-void CountRestart(const Variant&)
+int CreateLegionRestarts = 0;
+void CreateLegionCountRestart(const Variant&)
 {
-    ++restarts;
+    ++CreateLegionRestarts;
 }
 
 class CreateLegionTest : public LegionTest
@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         LegionTest::SetUp();
-        restarts = 0;
-        MsgCenter::instance()->Subscribe(ZevWorkMsg::Notify_RestartLegion, MsgAction(&CountRestart));
+        CreateLegionRestarts = 0;
+        MsgCenter::instance()->Subscribe(ZevWorkMsg::Notify_RestartLegion, MsgAction(&CreateLegionCountRestart));
     }
 
     /// Opens the join window's stand-in, then the creation window above it at a price of 200.
@@ -138,7 +138,7 @@ TEST_F(CreateLegionTest, AnAnswerClosesBothWindowsAndAFoundingReentersTheLegion)
         createLegionZevUIManager* w = OpenCreate();
         ASSERT_NE(w, nullptr);
         chats.clear();
-        restarts = 0;
+        CreateLegionRestarts = 0;
         BridgeRecorder::Clear();
         Type(*w, "abcd", "we ride at dawn");
         w->OncreatelegionZevClick(Variant());
@@ -157,7 +157,7 @@ TEST_F(CreateLegionTest, AnAnswerClosesBothWindowsAndAFoundingReentersTheLegion)
         EXPECT_EQ(TakeToasts(), std::vector<std::string>{"createLegionStatus_" + std::to_string(c.status)});
         EXPECT_EQ(controller->currentWindow, "ui_win_home"); // this window and the join window closed
         EXPECT_EQ(chats, c.chats);
-        EXPECT_EQ(restarts, c.restarts);
+        EXPECT_EQ(CreateLegionRestarts, c.restarts);
         EXPECT_EQ(Player().gold, c.gold);
         Player().gold = 500;
     }

@@ -1,3 +1,4 @@
+#include "testing/bytes_of.h"
 #include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,6 @@
 
 namespace zev
 {
-namespace
-{
-std::vector<uint8_t> Bytes(std::string_view text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-} // namespace
-
 TEST(FakeHttpClientTest, RecordsRequestsAndAnswersAfterTheirLatency)
 {
     FakeHttpClient client;
@@ -28,12 +21,12 @@ TEST(FakeHttpClientTest, RecordsRequestsAndAnswersAfterTheirLatency)
             return reply;
         });
     const HttpHeaders headers = {{"URL", "login"}, {"Retry", "False"}};
-    auto request = client.Post("http://server.test/", Bytes("body"), headers);
+    auto request = client.Post("http://server.test/", BytesOf("body"), headers);
 
     ASSERT_EQ(client.sent().size(), 1u);
     EXPECT_EQ(client.sent()[0].method, HttpMethod::Post);
     EXPECT_EQ(client.sent()[0].headers, headers);
-    EXPECT_EQ(client.sent()[0].body, Bytes("body"));
+    EXPECT_EQ(client.sent()[0].body, BytesOf("body"));
     std::vector<bool> doneAfterPoll;
     for (int i = 0; i < 4; ++i)
     {
@@ -56,7 +49,7 @@ TEST(FakeHttpClientTest, ScriptedOutcomesGiveTheRealClientsErrorTexts)
         int32_t wantStatus;
     };
     const Case cases[] = {
-        {{200, "", {}, Bytes("ok"), "", 0}, "", 200},
+        {{200, "", {}, BytesOf("ok"), "", 0}, "", 200},
         {{500, "", {}, {}, "", 0}, "500 Internal Server Error", 500},
         {{503, "Busy Now", {}, {}, "", 0}, "503 Busy Now", 503},
         {{599, "", {}, {}, "", 0}, "599 HTTP error", 599},
@@ -149,7 +142,7 @@ TEST(HttpClientTest, RefusesBadAddressesAndHeadersBeforeSendingAndFinishesThemWh
     {
         SCOPED_TRACE(c.url);
         FakeHttpClient client;
-        auto request = client.Post(c.url, Bytes("x"), c.headers);
+        auto request = client.Post(c.url, BytesOf("x"), c.headers);
         EXPECT_TRUE(client.sent().empty());
         EXPECT_FALSE(request->IsDone());
         EXPECT_TRUE(client.HasPending());
@@ -177,7 +170,7 @@ TEST(HttpClientTest, DisposeAbortsAndReleasesTheReply)
     FakeHttpClient client;
     client.SetHandler(
         [](const HttpOutgoing&) {
-            return std::optional<FakeHttpReply>(FakeHttpReply{200, "", {{"A", "b"}}, Bytes("kept"), "", 0});
+            return std::optional<FakeHttpReply>(FakeHttpReply{200, "", {{"A", "b"}}, BytesOf("kept"), "", 0});
         });
     auto finished = client.Get("http://server.test/");
     client.Poll();

@@ -28,7 +28,7 @@ using testing::Summary;
 
 // The caches as one line: summaries in cache order (level, star, soul-only, locked), details' levels,
 // stacks, gold, the reward-general status and whether a prestige record is held.
-std::string Describe(ZevHttpWrapper& w)
+std::string GeneralsApiDescribe(ZevHttpWrapper& w)
 {
     std::string s;
     for (const auto& g : w.state.wuJCache->wuJiangs)
@@ -60,7 +60,7 @@ protected:
 };
 
 // Where a row merges two records of one general, the later merge shows: the order is pinned too.
-const RequestRow Rows[] = {
+const RequestRow GeneralsApiRows[] = {
     {"Levelup",
      [](ZevHttpWrapper& w, std::string& a)
      {
@@ -399,10 +399,10 @@ const RequestRow Rows[] = {
 
 TEST_P(GeneralRequestsTest, SendsItsRequestFoldsTheReplyInOrderAndCallsBack)
 {
-    RunRow(GetParam(), [this] { return Describe(*wrapper); });
+    RunRow(GetParam(), [this] { return GeneralsApiDescribe(*wrapper); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GeneralRequestsTest, ::testing::ValuesIn(Rows),
+INSTANTIATE_TEST_SUITE_P(GeneralsApiRows, GeneralRequestsTest, ::testing::ValuesIn(GeneralsApiRows),
                          [](const ::testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.op); });
 
 using GeneralLookupsTest = DevelopTest;

@@ -38,7 +38,7 @@ template <class Gifts> std::string GiftText(const Ref<Gifts>& gifts)
 
 // Generals, stacks, gold, souls, the look-for price, the two gift records (count:status), the hunt prices,
 // the limited general (count, reward statuses) and the main formation (name: generals | skills | boss).
-std::string Describe(ZevHttpWrapper& w)
+std::string RecruitApiDescribe(ZevHttpWrapper& w)
 {
     PlayerState& st = w.state;
     std::string s = "g[";
@@ -148,7 +148,7 @@ void BaGuaReply(ScriptedServer& s, const char* url)
     s.Reply(url, r);
 }
 
-Ref<ZevFormation> FormationReply()
+Ref<ZevFormation> RecruitApiFormationReply()
 {
     auto f = MakeRef<ZevFormation>();
     f->name = Text("main");
@@ -164,7 +164,7 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
     return s;
 }
 
-const RequestRow Rows[] = {
+const RequestRow RecruitApiRows[] = {
     {"DoLookFor",
      [](ZevHttpWrapper& w, std::string& a)
      {
@@ -435,7 +435,7 @@ const RequestRow Rows[] = {
              w, List<Text>{Text("zhaoyun"), Text("liubei")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\""},
-     [](ScriptedServer& s) { s.Reply("ChangeFormation", FormationReply()); },
+     [](ScriptedServer& s) { s.Reply("ChangeFormation", RecruitApiFormationReply()); },
      "done",
      Replace(Start, "f[main: liubei | | b0]", "f[main: zhaoyun liubei | s1 | b0]")},
     {"ChangeFormationWithSkillsSendsTheCachedBoss",
@@ -445,7 +445,7 @@ const RequestRow Rows[] = {
              w, List<Text>{Text("zhaoyun"), Text("liubei")}, List<Text>{Text("s1")}, [&a] { a = "done"; }, nullptr);
      },
      {"ChangeFormation", "1111", "f2: \"zhaoyun\" f2: \"liubei\" f3: \"s1\" f4: \"b0\""},
-     [](ScriptedServer& s) { s.Reply("ChangeFormation", FormationReply()); },
+     [](ScriptedServer& s) { s.Reply("ChangeFormation", RecruitApiFormationReply()); },
      "done",
      Replace(Start, "f[main: liubei | | b0]", "f[main: zhaoyun liubei | s1 | b0]")},
     {"Optimize",
@@ -485,10 +485,10 @@ const RequestRow Rows[] = {
 
 TEST_P(RecruitRequestsTest, SendsItsRequestFoldsTheReplyInOrderAndCallsBack)
 {
-    RunRow(GetParam(), [this] { return Describe(*wrapper); });
+    RunRow(GetParam(), [this] { return RecruitApiDescribe(*wrapper); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RecruitRequestsTest, ::testing::ValuesIn(Rows),
+INSTANTIATE_TEST_SUITE_P(RecruitApiRows, RecruitRequestsTest, ::testing::ValuesIn(RecruitApiRows),
                          [](const ::testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.op); });
 
 using RecruitLookupsTest = DevelopTest;

@@ -60,7 +60,7 @@ Ref<ZevPackageItemInfo> Stack(const char* id, int32_t count)
     return item;
 }
 
-Ref<ZevPlayerInfo> Player(int32_t silver)
+Ref<ZevPlayerInfo> CampaignApiPlayer(int32_t silver)
 {
     auto player = MakeRef<ZevPlayerInfo>();
     player->silver = silver;
@@ -236,7 +236,7 @@ TEST_F(CampaignApiTest, ABattleEndFoldsItsPartsInOrderWonOrLost)
         reply->currentDaGuanIndex = 2;
         reply->currentXiaoGuanIndex = 1;
         auto ext = MakeRef<ZevBattleEndRespExt>();
-        ext->playerInfo = Player(500);
+        ext->playerInfo = CampaignApiPlayer(500);
         auto detail = MakeRef<ZevWuJiang>();
         detail->name = Text("wujiang_a");
         detail->posType = 1;
@@ -334,7 +334,7 @@ TEST_F(CampaignApiTest, OnlyAWonSweepIsFoldedAndEitherCallsBack)
         reply->currentDaGuan->id = 1;
         reply->currentDaGuan->star = 30;
         reply->battleEndResp = MakeRef<ZevBattleEndRespExt>();
-        reply->battleEndResp->playerInfo = Player(77);
+        reply->battleEndResp->playerInfo = CampaignApiPlayer(77);
         reply->battleEndResp->packageItems.Add(Stack("item_drop", 2));
         reply->battleEndResp->resp = MakeRef<ZevBattleEndResp>();
         reply->battleEndResp->resp->isWin = won;
@@ -371,7 +371,7 @@ TEST_F(CampaignApiTest, PurchasesFoldTheirRecordsWhateverTheyAnswer)
     bought->success = false;
     bought->xiaoGuan = Stage(1, 3, true);
     bought->xiaoGuan->buyCount = 2;
-    bought->playerInfo = Player(12);
+    bought->playerInfo = CampaignApiPlayer(12);
     server->Reply("BuyPVECount", bought);
     EXPECT_EQ(Cache().ZevGetXiaoGuan(1, 3)->buyCount, 2);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 12);
@@ -450,7 +450,7 @@ TEST_F(CampaignApiTest, AChapterPassRewardMarksItsEntryOnlyWhenGranted)
         EXPECT_EQ(Sent<ZevPveChapterRewardReq>("GetPassChapterReward").chapterRewardMode, c.mode);
         auto reply = MakeRef<ZevGetPassChapterRewardResp>();
         reply->success = c.success;
-        reply->playerInfo = Player(c.mode * 100);
+        reply->playerInfo = CampaignApiPlayer(c.mode * 100);
         reply->packageItems.Add(Stack("item_pass", c.mode));
         auto general = MakeRef<WuJiangBase>();
         general->name = Text("wujiang_pass");

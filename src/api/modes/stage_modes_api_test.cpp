@@ -12,7 +12,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevBattleEndRespExt> EndReply(bool won)
+Ref<ZevBattleEndRespExt> StageModesApiEndReply(bool won)
 {
     auto ext = MakeRef<ZevBattleEndRespExt>();
     ext->playerInfo = MakeRef<ZevPlayerInfo>();
@@ -64,7 +64,7 @@ TEST_F(StageModesApiTest, AHengSaoSweepFoldsWhateverTheResultOntoTheChapterItsId
         wrapper->state.isInited = false;
         wrapper->state.playerInfo->silver = 0;
         auto reply = MakeRef<ZevHengSaoSaoDangResp>();
-        reply->battleEndResp = EndReply(c.won);
+        reply->battleEndResp = StageModesApiEndReply(c.won);
         reply->daGuanInfo = MakeRef<ZevHengSaoDaGuanInfo>();
         reply->daGuanInfo->id = c.chapter;
         reply->daGuanInfo->leaveCount = 10 + c.chapter;
@@ -97,7 +97,7 @@ TEST_F(StageModesApiTest, ALostQunXiongSweepChangesNothingAndStillCallsBack)
         SCOPED_TRACE(won ? "won" : "lost");
         wrapper->state.playerInfo->silver = 0;
         auto reply = MakeRef<ZevQunXiongBattleEndResp>();
-        reply->battleEndResp = EndReply(won);
+        reply->battleEndResp = StageModesApiEndReply(won);
         bool answered = false;
         ZevQunXiongSaoDang(
             *wrapper, 1, 2, 3, [&](const Ref<ZevBattleEndResp>&) { answered = true; }, nullptr);

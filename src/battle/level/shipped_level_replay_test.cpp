@@ -30,7 +30,7 @@ namespace zev
 namespace
 {
 /// Hours of game time before the second run: a battle started this late reads a clock whose float value is coarse.
-constexpr float LateStart = 5 * 3600;
+constexpr float ShippedLevelReplayLateStart = 5 * 3600;
 
 class ShippedLevelReplayTest : public testing::ShippedContentTest
 {
@@ -109,7 +109,8 @@ protected:
         std::vector<std::string> names;
         ModelWrapper::PrepareResOfModel(warrior, names, false, false);
         bool cached = false;
-        cache->CacheAssets(false, "models", nullptr, [&cached] { cached = true; }, names);
+        cache->CacheAssets(
+            false, "models", nullptr, [&cached] { cached = true; }, names);
         return engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound);
     }
 
@@ -147,8 +148,8 @@ TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
             EXPECT_GT(count("115"), 0);
             EXPECT_GT(count("112"), 0);
         }
-        Random::Global().InitState(4321); // the UI's generator plays no part
-        engine.Step(LateStart);           // nor how long the program ran before
+        Random::Global().InitState(4321);         // the UI's generator plays no part
+        engine.Step(ShippedLevelReplayLateStart); // nor how long the program ran before
         const Played again = Play(name, inputs);
         ASSERT_TRUE(again.finished);
         EXPECT_EQ(FirstDifference(first.lines, again.lines), "");

@@ -7,7 +7,7 @@ namespace zev
 namespace
 {
 using testing::SkillTest;
-namespace T = skill_trigger;
+namespace Trigger = skill_trigger;
 
 class SkillParamsTest : public SkillTest
 {
@@ -30,13 +30,14 @@ TEST_F(SkillParamsTest, TriggerMasksGiveSituationsBuffIdsAndTheSkillNumber)
     };
     for (const Case& c : cases)
     {
-        const auto p = T::FromMasks(c.mask1, c.mask2);
+        const auto p = Trigger::FromMasks(c.mask1, c.mask2);
         EXPECT_EQ(p->situations, c.situations) << c.mask1 << " " << c.mask2;
         EXPECT_EQ(p->triggerSkillId, c.skill);
     }
-    EXPECT_EQ(T::ToString(*T::FromMasks(1025, 1 << 28)), "[BuffTriggerParam: TriggerSkillId=2, situation=-1,0,]");
-    EXPECT_EQ(T::GetTriggerSituation(T::SITUATION_CRIT), "造成暴击");
-    EXPECT_EQ(T::GetTriggerSituation(12), "受到buff效果，id号12");
+    EXPECT_EQ(Trigger::ToString(*Trigger::FromMasks(1025, 1 << 28)),
+              "[BuffTriggerParam: TriggerSkillId=2, situation=-1,0,]");
+    EXPECT_EQ(Trigger::GetTriggerSituation(Trigger::SITUATION_CRIT), "造成暴击");
+    EXPECT_EQ(Trigger::GetTriggerSituation(12), "受到buff效果，id号12");
 }
 
 TEST_F(SkillParamsTest, AStagedSkillReadsTheSetOfItsStageAndStageZeroOutsideThem)

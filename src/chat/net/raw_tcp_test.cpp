@@ -2,6 +2,7 @@
 #include "chat/net/raw_tcp.h"
 #include "engine/engine.h"
 #include "engine/threads/thread.h"
+#include "testing/bytes_of.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,11 +29,6 @@ std::optional<RawTCP::Message> Next(RawTCP& tcp)
     if (tcp.TryGet(m) || (tcp.WaitPosted(PeerGuard) && tcp.TryGet(m)))
         return m;
     return std::nullopt;
-}
-
-std::vector<uint8_t> Bytes(const std::string& s)
-{
-    return std::vector<uint8_t>(s.begin(), s.end());
 }
 
 struct Chunking
@@ -93,10 +89,10 @@ TEST(RawTcpTest, BodiesQueuedBeforeTheConnectLeaveInOrderAndEmptyOnesAreNotSent)
     BridgePeer peer;
     auto tcp = RawTCP::Create("127.0.0.1", peer.port(), 4096, 10000);
     EXPECT_TRUE(tcp->connecting());
-    tcp->SendAsync(Bytes("one"));
+    tcp->SendAsync(BytesOf("one"));
     tcp->SendAsync(std::vector<uint8_t>());
-    tcp->SendAsync(Bytes("two"));
-    tcp->SendAsync(Bytes(std::string(20000, 'z')));
+    tcp->SendAsync(BytesOf("two"));
+    tcp->SendAsync(BytesOf(std::string(20000, 'z')));
     ASSERT_TRUE(peer.Accept());
     EXPECT_EQ(peer.ReadFrame(), "one");
     EXPECT_EQ(peer.ReadFrame(), "two");
@@ -104,10 +100,10 @@ TEST(RawTcpTest, BodiesQueuedBeforeTheConnectLeaveInOrderAndEmptyOnesAreNotSent)
     // Sent while connected, then nothing after the close.
     auto connected = Next(*tcp);
     ASSERT_TRUE(connected && connected->connectFlag);
-    tcp->SendAsync(Bytes("three"));
+    tcp->SendAsync(BytesOf("three"));
     EXPECT_EQ(peer.ReadFrame(), "three");
     tcp->CloseAsync();
-    tcp->SendAsync(Bytes("lost"));
+    tcp->SendAsync(BytesOf("lost"));
     EXPECT_TRUE(peer.SeesClose());
     EXPECT_EQ(tcp->State(), RawTCP::ConnectState::ToClose);
 }

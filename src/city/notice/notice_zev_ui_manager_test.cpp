@@ -38,7 +38,7 @@ protected:
     ui::BoxCollider* collider = nullptr;
 };
 
-UIManager::Pars Strings(std::initializer_list<const char*> texts)
+UIManager::Pars NoticeStrings(std::initializer_list<const char*> texts)
 {
     auto pars = UIManager::Pars::New();
     for (const char* text : texts)
@@ -49,7 +49,7 @@ UIManager::Pars Strings(std::initializer_list<const char*> texts)
 
 TEST_F(NoticeTest, FewerThanTwoParametersLeaveTheNoticeUnset)
 {
-    for (const auto& pars : {UIManager::Pars(), Strings({}), Strings({"only one"})})
+    for (const auto& pars : {UIManager::Pars(), NoticeStrings({}), NoticeStrings({"only one"})})
     {
         window->notice.clear();
         Open(pars);
@@ -61,7 +61,7 @@ TEST_F(NoticeTest, FewerThanTwoParametersLeaveTheNoticeUnset)
 
 TEST_F(NoticeTest, ThePassedNoticeShowsAndTheColliderCoversItFromTheTopLeft)
 {
-    Open(Strings({"line one\nline two\nline three", "activity"}));
+    Open(NoticeStrings({"line one\nline two\nline three", "activity"}));
     EXPECT_EQ(window->activity, "activity");
     EXPECT_EQ(label->text(), "line one\nline two\nline three");
     StepFrames(2);

@@ -1,4 +1,5 @@
 #include "core/crypto/xxtea.h"
+#include "testing/bytes_of.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@ namespace zev
 {
 namespace
 {
-std::vector<uint8_t> Bytes(std::string_view s)
-{
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-
 void KeyOf(std::string_view text, uint32_t (&k)[4])
 {
     std::memcpy(k, text.data(), 16); // little-endian host, as the published vectors assume
@@ -54,7 +50,7 @@ TEST(XxteaTest, BlockCipherMatchesPublishedVectors)
 }
 TEST(XxteaTest, FramesThePlaintextWithItsLength)
 {
-    const auto key = Bytes("RBNVTX81k49q%");
+    const auto key = BytesOf("RBNVTX81k49q%");
     struct Case
     {
         size_t length;
@@ -77,8 +73,8 @@ TEST(XxteaTest, FramesThePlaintextWithItsLength)
 
 TEST(XxteaTest, FiveBytesBecomeTwoPaddedWordsAndTheLengthWord)
 {
-    const auto key = Bytes("k");
-    const auto cipher = Xxtea::Encrypt(Bytes("abcde"), key);
+    const auto key = BytesOf("k");
+    const auto cipher = Xxtea::Encrypt(BytesOf("abcde"), key);
     ASSERT_EQ(cipher.size(), 12u);
     uint32_t words[3];
     std::memcpy(words, cipher.data(), 12);
@@ -91,12 +87,12 @@ TEST(XxteaTest, FiveBytesBecomeTwoPaddedWordsAndTheLengthWord)
 
 TEST(XxteaTest, TakesTheKeyAsExactlySixteenBytes)
 {
-    const auto plain = Bytes("secret");
-    const auto longKey = Bytes("0123456789ABCDEF-and-more");
-    EXPECT_EQ(Xxtea::Encrypt(plain, longKey), Xxtea::Encrypt(plain, Bytes("0123456789ABCDEF")));
-    std::vector<uint8_t> padded = Bytes("short");
+    const auto plain = BytesOf("secret");
+    const auto longKey = BytesOf("0123456789ABCDEF-and-more");
+    EXPECT_EQ(Xxtea::Encrypt(plain, longKey), Xxtea::Encrypt(plain, BytesOf("0123456789ABCDEF")));
+    std::vector<uint8_t> padded = BytesOf("short");
     padded.resize(16, 0);
-    EXPECT_EQ(Xxtea::Encrypt(plain, Bytes("short")), Xxtea::Encrypt(plain, padded));
+    EXPECT_EQ(Xxtea::Encrypt(plain, BytesOf("short")), Xxtea::Encrypt(plain, padded));
 }
 
 TEST(XxteaTest, AcceptsOnlyLengthWordsThatFitTheWordCount)
@@ -127,7 +123,7 @@ TEST(XxteaTest, AcceptsOnlyLengthWordsThatFitTheWordCount)
 
 TEST(XxteaTest, AShortInputIsOnlyLengthChecked)
 {
-    const auto key = Bytes("k");
+    const auto key = BytesOf("k");
     for (size_t n = 1; n <= 4; ++n)
     {
         SCOPED_TRACE(n);
@@ -139,7 +135,7 @@ TEST(XxteaTest, AShortInputIsOnlyLengthChecked)
         EXPECT_FALSE(Xxtea::Decrypt(nonZero, key));
     }
     // Not a multiple of four: the short last word is zero-padded, then the length check decides.
-    auto cipher = Xxtea::Encrypt(Bytes("abcdefgh"), key);
+    auto cipher = Xxtea::Encrypt(BytesOf("abcdefgh"), key);
     cipher.push_back(0);
     EXPECT_FALSE(Xxtea::Decrypt(cipher, key));
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/zip_writer.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "testing/bytes_of.h"
 #include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@ namespace zev
 {
 namespace
 {
-std::vector<uint8_t> Bytes(std::string_view text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 std::string ReadWhole(ZipEntryReader& reader)
 {
     std::string out;
@@ -35,8 +31,8 @@ TEST(ZipEntryReaderTest, StreamsEntriesInArchiveOrderWithNormalisedNames)
     ScopedDataRoot root;
     ZipWriter writer;
     writer.Add("data/");
-    writer.Add("data/./a.txt", Bytes("hello, entries"));
-    writer.Add("b.bin", Bytes(std::string(10000, 'x')));
+    writer.Add("data/./a.txt", BytesOf("hello, entries"));
+    writer.Add("b.bin", BytesOf(std::string(10000, 'x')));
     const auto file = Paths::Temporary() / "one.zip";
     ASSERT_TRUE(writer.WriteFile(file));
 
@@ -83,7 +79,7 @@ TEST(ZipEntryReaderTest, RefusesHostileNamesAndOversizedArchivesBeforeAnyEntry)
         SCOPED_TRACE(c.names.back());
         ZipWriter writer;
         for (const auto& name : c.names)
-            writer.Add(name, Bytes("four"));
+            writer.Add(name, BytesOf("four"));
         const auto file = Paths::Temporary() / "hostile.zip";
         ASSERT_TRUE(writer.WriteFile(file));
         auto reader = ZipEntryReader::Open(file, c.limits);
@@ -96,12 +92,12 @@ TEST(ZipEntryReaderTest, CorruptAndTruncatedArchivesFailAsValues)
 {
     ScopedDataRoot root;
     ZipWriter writer;
-    writer.Add("a.txt", Bytes(std::string(5000, 'a')));
+    writer.Add("a.txt", BytesOf(std::string(5000, 'a')));
     const auto file = Paths::Temporary() / "good.zip";
     ASSERT_TRUE(writer.WriteFile(file));
     const auto good = *Fs::ReadAllBytes(file);
 
-    auto junk = std::make_shared<const std::vector<uint8_t>>(Bytes("not a zip archive at all"));
+    auto junk = std::make_shared<const std::vector<uint8_t>>(BytesOf("not a zip archive at all"));
     EXPECT_FALSE(ZipEntryReader::FromBytes(junk, "junk"));
     auto truncated = std::make_shared<const std::vector<uint8_t>>(good.begin(), good.begin() + good.size() / 2);
     EXPECT_FALSE(ZipEntryReader::FromBytes(truncated, "truncated"));

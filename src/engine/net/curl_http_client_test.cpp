@@ -1,4 +1,5 @@
 #include "engine/net/curl_http_client.h"
+#include "testing/bytes_of.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -44,11 +45,6 @@ bool PollUntilDone(HttpClient& client, const HttpRequest& request)
 bool HasDigit(const std::string& text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<uint8_t> Bytes(std::string_view text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 /// A TCP socket bound to a free port of 127.0.0.1, not yet listening.
@@ -329,7 +325,7 @@ TEST(CurlHttpClientTest, RefusedConnectionFailsWithATextWithoutDigits)
 {
     ClosedPort closed;
     CurlHttpClient client;
-    auto request = client.Post("http://127.0.0.1:" + std::to_string(closed.port) + "/", Bytes("x"), {});
+    auto request = client.Post("http://127.0.0.1:" + std::to_string(closed.port) + "/", BytesOf("x"), {});
     ASSERT_TRUE(PollUntilDone(client, *request));
     EXPECT_TRUE(request->Error().starts_with("couldn't connect: ")) << request->Error();
     EXPECT_FALSE(HasDigit(request->Error())) << request->Error();

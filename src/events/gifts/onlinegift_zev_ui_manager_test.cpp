@@ -14,7 +14,6 @@
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ namespace zev::testing
 {
 namespace
 {
-Routine FacadeClock(ZevHttpWrapper* facade)
+Routine OnlinegiftFacadeClock(ZevHttpWrapper* facade)
 {
     for (;;)
     {
@@ -118,7 +117,7 @@ TEST_F(OnlineGiftTest, TheFacadeClockBringsTheGiftDueAndAnEarlyTapOnlyToasts)
     ASSERT_TRUE(w);
     w->OnLingquBtnZevClick(Variant());
     EXPECT_EQ(toasts, (std::vector<std::string>{"onlinegifttime"}));
-    facade->StartRoutine("clock", FacadeClock(facade));
+    facade->StartRoutine("clock", OnlinegiftFacadeClock(facade));
     ASSERT_TRUE(engine.RunUntil([&] { return w->time->text().empty(); }, DefaultFrameBound));
     EXPECT_TRUE(Clickable(*w));
     EXPECT_TRUE(server->sent.empty());

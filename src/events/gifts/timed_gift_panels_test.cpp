@@ -29,7 +29,7 @@ namespace zev::testing
 {
 namespace
 {
-Routine FacadeClock(ZevHttpWrapper* facade)
+Routine TimedGiftPanelsFacadeClock(ZevHttpWrapper* facade)
 {
     for (;;)
     {
@@ -186,7 +186,7 @@ TEST_F(TimedGiftTest, TheSpendGoldCountdownEndsOnTheClockAndRestartsFromTheCache
     EXPECT_EQ(panel->myResp->huoDongGifts[0]->count, 40);
     EXPECT_TRUE(Shown(panel->timeObj.Get()));
 
-    facade->StartRoutine("clock", FacadeClock(facade));
+    facade->StartRoutine("clock", TimedGiftPanelsFacadeClock(facade));
     ASSERT_TRUE(engine.RunUntil([&] { return Shown(panel->endObj.Get()); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(panel->timeObj.Get()));
     EXPECT_LE(panel->myResp->endTime, 0);

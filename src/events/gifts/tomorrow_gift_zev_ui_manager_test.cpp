@@ -24,7 +24,7 @@ namespace zev::testing
 {
 namespace
 {
-Routine FacadeClock(ZevHttpWrapper* facade)
+Routine TomorrowGiftFacadeClock(ZevHttpWrapper* facade)
 {
     for (;;)
     {
@@ -129,7 +129,7 @@ TEST_F(TomorrowGiftTest, TheClaimOpensWhenTheDelayRunsOutOnTheFacadeClock)
                                       {FormatArg(std::string("00:00:02")),
                                        FormatArg(ZevDropHelper::ZevDropTitle(Text("caocao")).str())}));
     EXPECT_EQ(w->btnDesp->text(), jiangli::Loc("TomorrowGift_receive").str());
-    facade->StartRoutine("clock", FacadeClock(facade));
+    facade->StartRoutine("clock", TomorrowGiftFacadeClock(facade));
     ASSERT_TRUE(engine.RunUntil([&] { return ClaimOpen(*w); }, DefaultFrameBound));
     EXPECT_FALSE(Shown(&w->desp->gameObject()));
 }

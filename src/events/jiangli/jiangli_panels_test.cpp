@@ -28,7 +28,7 @@ bool Clickable(const Handle<GameObject>& button)
     return collider && collider->enabled();
 }
 
-std::string TextOf(const Handle<ui::Label>& label)
+std::string JiangliPanelsTextOf(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
@@ -112,14 +112,14 @@ TEST_F(JiangLiPanelsTest, TheMonthCardPageShowsBuyRenewOrClaimByItsDaysLeft)
         card->received = c.received;
         card->count = 3;
         panel->ZevLoadValue();
-        EXPECT_EQ(TextOf(panel->lbBtn), c.text) << c.remainDays;
+        EXPECT_EQ(JiangliPanelsTextOf(panel->lbBtn), c.text) << c.remainDays;
         EXPECT_EQ(Shown(panel->xufei.Get()), c.renewal) << c.remainDays;
         if (c.renewal)
         {
-            EXPECT_EQ(TextOf(panel->remainDay), c.days) << c.remainDays;
+            EXPECT_EQ(JiangliPanelsTextOf(panel->remainDay), c.days) << c.remainDays;
         }
         EXPECT_EQ(Clickable(panel->btnLingqu), c.clickable) << c.remainDays << " " << c.received;
-        EXPECT_EQ(TextOf(panel->monthcardCount), "3");
+        EXPECT_EQ(JiangliPanelsTextOf(panel->monthcardCount), "3");
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(JiangLiPanelsTest, TheGiftPackWindowBuysOrClaimsByItsStatus)
         Settle();
         auto* window = Window<monthcardgiftZevUIManager>("ui_win_monthcardgift");
         ASSERT_TRUE(window) << status;
-        EXPECT_EQ(TextOf(window->btnlabel), text) << status;
+        EXPECT_EQ(JiangliPanelsTextOf(window->btnlabel), text) << status;
         EXPECT_EQ(Clickable(window->btn), clickable) << status;
         window->OnLingquBtnZevClick(Variant());
         Settle();
@@ -281,8 +281,8 @@ TEST_F(JiangLiPanelsTest, TheLevelUpPopupShowsTheNextLevelsNeedBelowTheTopLevelA
         Settle();
         auto* popup = Window<viplevelupZevUIManager>("ui_win_viplevelup");
         ASSERT_TRUE(popup) << level;
-        EXPECT_EQ(TextOf(popup->spOldLevel), "VIP2");
-        EXPECT_EQ(TextOf(popup->spCurrentLevel), "VIP" + std::to_string(level));
+        EXPECT_EQ(JiangliPanelsTextOf(popup->spOldLevel), "VIP2");
+        EXPECT_EQ(JiangliPanelsTextOf(popup->spCurrentLevel), "VIP" + std::to_string(level));
         EXPECT_EQ(Shown(popup->needPayObj.Get()), !top) << level;
         EXPECT_EQ(Shown(popup->maxLevel.Get()), top) << level;
         EXPECT_EQ(server->Count("updataCache"), ++asked) << level;
@@ -339,7 +339,7 @@ TEST_F(JiangLiPanelsTest, TheGrowthFundListsItsPurchaseRowFirstAndAnswersEachRow
     // The purchase row (level 0, the fund's gold) is claimed once bought.
     EXPECT_EQ(levels(), (std::vector<std::pair<int32_t, int32_t>>{{10, 1}, {40, 1}, {0, 2}, {20, 2}}));
     EXPECT_EQ(panel->growthFundList->dataValues[2]->gold, 300);
-    EXPECT_EQ(TextOf(panel->buyBtnLb), "VIPGift_IsBuy");
+    EXPECT_EQ(JiangliPanelsTextOf(panel->buyBtnLb), "VIPGift_IsBuy");
 
     for (const auto& [row, toast] : std::vector<std::pair<Ref<ZevGrowthFundLevelItem>, std::string>>{
              {FundLevel(50, 0, 1), "growthfundnotbought"},
@@ -401,12 +401,12 @@ TEST_F(JiangLiPanelsTest, TheLifetimeCardShowsTheCacheThenAsksTheServerOnceInIts
     card->received = true;
     auto* panel = TabPanel<LifeTimeCardZevUIManager>(16, &jiangliZevUIManager::lifeTimeCardObj);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(TextOf(panel->lbBtn), "monthCard_lingqu");
+    EXPECT_EQ(JiangliPanelsTextOf(panel->lbBtn), "monthCard_lingqu");
     EXPECT_FALSE(Clickable(panel->btnLingqu));
     EXPECT_EQ(server->Count("InitLifeTimeCard"), 1);
     auto fresh = MakeRef<LifeTimeCardResp>();
     Answer("InitLifeTimeCard", fresh);
-    EXPECT_EQ(TextOf(panel->lbBtn), "monthCard_buy");
+    EXPECT_EQ(JiangliPanelsTextOf(panel->lbBtn), "monthCard_buy");
     EXPECT_TRUE(Clickable(panel->btnLingqu));
     EXPECT_FALSE(panel->refreshLifeTimeCard);
     panel->ZevUpdateValue();

@@ -7,6 +7,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_testing.h"
 #include "gamedata/tables/zev_localization_wrapper.h"
+#include "testing/bytes_of.h"
 #include "testing/scoped_data_root.h"
 
 #include <charconv>
@@ -17,11 +18,6 @@ namespace zev
 {
 namespace
 {
-std::vector<uint8_t> Bytes(std::string_view s)
-{
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
-
 TEST(LanguageFileTest, ParsesLinesAsKeyAndText)
 {
     struct Case
@@ -51,7 +47,7 @@ TEST(LanguageFileTest, ParsesLinesAsKeyAndText)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const auto dict = Localization::ParseLanguage(Bytes(c.file));
+        const auto dict = Localization::ParseLanguage(BytesOf(c.file));
         const std::map<std::string, std::string> got(dict.begin(), dict.end());
         EXPECT_EQ(got, c.want);
     }
@@ -70,7 +66,7 @@ protected:
                 const auto it = files.find(std::string(language));
                 if (it == files.end())
                     return std::nullopt;
-                return Bytes(it->second);
+                return BytesOf(it->second);
             });
         Localization::SetOnLocalize(
             [this](Localization& l)

@@ -4,6 +4,7 @@
 #include "engine/platform/paths.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/messages/shared_records.h"
+#include "testing/bytes_of.h"
 #include "testing/scoped_data_root.h"
 
 #include <cstdlib>
@@ -15,11 +16,6 @@ namespace zev
 namespace
 {
 namespace stdfs = std::filesystem;
-
-std::vector<uint8_t> Bytes(std::string_view s)
-{
-    return std::vector<uint8_t>(s.begin(), s.end());
-}
 
 // A stand-in record parser: accepts any bytes that start with 0x0A (a field 1 string).
 Result<std::vector<uint8_t>> ParseRecord(std::span<const uint8_t> bytes)
@@ -56,11 +52,11 @@ protected:
 TEST_F(MyPBFileHelperTest, AWrittenRecordReadsBackAndASecondWriteReplacesIt)
 {
     const auto path = Paths::Persistent() / "resRoot";
-    const auto first = Bytes("\x0A\x05tower-and-more-bytes");
+    const auto first = BytesOf("\x0A\x05tower-and-more-bytes");
     ASSERT_TRUE(MyPBFileHelper::WritePbFile(first, path, true));
     EXPECT_EQ(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("resRoot", true, ParseRecord), first);
 
-    const auto second = Bytes("\x0A\x01x");
+    const auto second = BytesOf("\x0A\x01x");
     ASSERT_TRUE(MyPBFileHelper::WritePbFile(second, path, true));
     EXPECT_EQ(Fs::FileSize(path), 8u);
     EXPECT_EQ(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("resRoot", true, ParseRecord), second);
@@ -72,8 +68,8 @@ TEST_F(MyPBFileHelperTest, AWrittenRecordReadsBackAndASecondWriteReplacesIt)
 TEST_F(MyPBFileHelperTest, TheEncipheredFileIsTheWordsAndTheLengthWord)
 {
     const auto path = Paths::Persistent() / "five";
-    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x03"
-                                                  "abc"),
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(BytesOf("\x0A\x03"
+                                                             "abc"),
                                             path, true));
     EXPECT_EQ(Fs::FileSize(path), 12u);
     ASSERT_TRUE(MyPBFileHelper::WritePbFile({}, path, true));
@@ -85,7 +81,7 @@ TEST_F(MyPBFileHelperTest, TheEncipheredFileIsTheWordsAndTheLengthWord)
 
 TEST_F(MyPBFileHelperTest, MissingRejectedOrUnparsableFilesGiveNoneAndAnError)
 {
-    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x02hi"), Paths::Persistent() / "allWarrior", true));
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(BytesOf("\x0A\x02hi"), Paths::Persistent() / "allWarrior", true));
     ASSERT_TRUE(Fs::WriteAllBytes(Paths::Persistent() / "short", std::vector<uint8_t>{0, 0, 1}));
     struct Case
     {
@@ -174,7 +170,7 @@ TEST_F(MyPBFileHelperTest, AMessageUnderAWrongKeyOrFromATruncatedFileReadsAsNone
 
 TEST_F(MyPBFileHelperTest, AFailedWriteReachesTheCaller)
 {
-    EXPECT_FALSE(MyPBFileHelper::WritePbFile(Bytes("x"), Paths::Persistent() / "no" / "dir" / "f", true));
+    EXPECT_FALSE(MyPBFileHelper::WritePbFile(BytesOf("x"), Paths::Persistent() / "no" / "dir" / "f", true));
 }
 } // namespace
 } // namespace zev

@@ -18,7 +18,7 @@ protected:
     void SetUp() override { UseSampleRoot(); }
 };
 
-std::vector<Text> Items(const List<Text>& list)
+std::vector<Text> ResTableFullNameWrapperItems(const List<Text>& list)
 {
     return list.IsNull() ? std::vector<Text>{} : *list;
 }
@@ -81,7 +81,7 @@ TEST(ResTableFullNameWrapperNamesTest, ParsesActionCellsIntoClips)
         SCOPED_TRACE(c.cell);
         List<Text> result{Text("stale")};
         EXPECT_EQ(W::ParseActionFullName(c.cell, result), c.type);
-        EXPECT_EQ(Items(result), c.clips);
+        EXPECT_EQ(ResTableFullNameWrapperItems(result), c.clips);
     }
 }
 

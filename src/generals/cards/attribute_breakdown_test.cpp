@@ -137,14 +137,14 @@ void ExpectOnly(const WuJiangDetailAddVal& got, const Want& want)
     EXPECT_FLOAT_EQ(got.defQunVal, w.defQunVal);
 }
 
-struct Case
+struct BreakdownCase
 {
     const char* what;
     std::function<void(Inputs&)> setup;
     Want want;
 };
 
-void RunCases(const std::vector<Case>& cases)
+void RunCases(const std::vector<BreakdownCase>& cases)
 {
     for (const auto& c : cases)
     {

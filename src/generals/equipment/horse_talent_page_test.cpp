@@ -11,7 +11,7 @@ namespace zev::testing
 {
 namespace
 {
-constexpr const char* Scroll = "item_horsescroll";
+constexpr const char* HorseTalentPageScroll = "item_horsescroll";
 
 class HorseTalentPageTest : public HorseTest
 {
@@ -129,7 +129,7 @@ TEST_F(HorseTalentPageTest, ThePricesFollowTheLocksWithAndWithoutScrolls)
         SCOPED_TRACE(std::to_string(c.scrolls) + " scrolls, " + std::to_string(c.locks) + " locks");
         Cache().packageItems = List<Ref<ZevPackageItemInfo>>::New();
         if (c.scrolls > 0)
-            Hold(Scroll, c.scrolls);
+            Hold(HorseTalentPageScroll, c.scrolls);
         page = nullptr;
         OpenTalents(Talented({3, 4, 5, 6}));
         for (int32_t i = 0; i < c.locks; ++i)

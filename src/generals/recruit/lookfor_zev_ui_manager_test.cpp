@@ -27,7 +27,7 @@ std::string Reports()
     return s.empty() ? "none" : s;
 }
 
-struct GateCase
+struct LookforGateCase
 {
     const char* name;
     std::function<void(ZevLookForInitResp&, ZevPlayerInfo&)> state;
@@ -47,7 +47,7 @@ TEST_F(LookForWindowTest, TheBackgroundPictureLoadsByNameFromThePacks)
 
 TEST_F(LookForWindowTest, EachDrawChecksItsPriceReportsTheSpendAndSendsTheDraw)
 {
-    const std::vector<GateCase> cases = {
+    const std::vector<LookforGateCase> cases = {
         {"free gold single without gold", [](auto& s, auto& p) { s.isFree = true, p.gold = 0; },
          &lookforZevUIManager::OnlookforZevClick, "1 gold", "", "none"},
         {"paid gold single short of gold", [](auto& s, auto& p) { s.isFree = false, p.gold = 99; },

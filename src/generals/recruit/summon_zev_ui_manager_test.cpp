@@ -26,15 +26,15 @@ namespace zev
 {
 namespace
 {
-constexpr const char* SummonTexts = "breakcolorwhite_0 = [white]{0}\n"
-                                    "breakcolorwhite_2 = [green]{0}\n"
-                                    "canSummonWuJiang = Summon now\n"
-                                    "summon = Summon\n"
-                                    "summon_haswujiang = Owned\n"
-                                    "summonsoulnotenough = Not enough souls\n";
+constexpr const char* SummonSummonTexts = "breakcolorwhite_0 = [white]{0}\n"
+                                          "breakcolorwhite_2 = [green]{0}\n"
+                                          "canSummonWuJiang = Summon now\n"
+                                          "summon = Summon\n"
+                                          "summon_haswujiang = Owned\n"
+                                          "summonsoulnotenough = Not enough souls\n";
 
 // a and d are owned; b (30 of 30 souls) and c (29 of 30) can be collected; e is not offered.
-std::vector<testing::TableDef> SummonTables()
+std::vector<testing::TableDef> SummonSummonTables()
 {
     return {
         {"actor",
@@ -67,12 +67,12 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        const auto root = testing::MakeRoot(SummonTables());
+        const auto root = testing::MakeRoot(SummonSummonTables());
         testing::UseTableRoot(root);
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
-                const std::string_view text = SummonTexts;
+                const std::string_view text = SummonSummonTexts;
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));

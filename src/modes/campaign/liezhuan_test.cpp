@@ -47,7 +47,7 @@ namespace zev::testing
 namespace
 {
 using LieZhuan = liezhuanZevUIManager;
-using Detail = liezhuanxiaoguandetailZevUIManager;
+using LiezhuanDetail = liezhuanxiaoguandetailZevUIManager;
 
 constexpr const char* Texts = "LieZhuanBuyHint = {0} of {1} left\n"
                               "LieZhuanXX = {0}'s story\n"
@@ -584,20 +584,20 @@ TEST_F(LieZhuanTest, TheCloseButtonAlwaysLeadsToTheHengsaoWindow)
 class LieZhuanDetailTest : public LieZhuanTest
 {
 protected:
-    Detail* OpenDetail(const char* general, int32_t stage)
+    LiezhuanDetail* OpenDetail(const char* general, int32_t stage)
     {
         LieZhuan* w = OpenLieZhuan({Variant(std::string(general))});
         if (!w)
             return nullptr;
         w->ZevOnXiaoGuanDetail(StageOf(general, stage));
         Settle();
-        return Window<Detail>("ui_win_liezhuanxiaoguandetail");
+        return Window<LiezhuanDetail>("ui_win_liezhuanxiaoguandetail");
     }
 };
 
 TEST_F(LieZhuanDetailTest, ShowsTitleAttemptsPowerStarsAndTheTeam)
 {
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->daguanName->text(), "【Guan's story】  a stage 1");
     EXPECT_EQ(d->leaveCount->text(), "[ff3917]2[-][ffe5d2]/3[-]");
@@ -626,7 +626,7 @@ TEST_F(LieZhuanDetailTest, ButtonsFollowTheAttemptsTheStarsAndTheVipLimit)
         SCOPED_TRACE(c.name);
         const Ref<ZevLieZhuanXiaoGuan> stage = StageOf("wujiang_a", 1);
         stage->leaveCount = 2;
-        Detail* d = OpenDetail("wujiang_a", 1);
+        LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
         ASSERT_NE(d, nullptr);
         stage->leaveCount = c.leaveCount;
         stage->star = c.star;
@@ -648,7 +648,7 @@ TEST_F(LieZhuanDetailTest, ButtonsFollowTheAttemptsTheStarsAndTheVipLimit)
 
 TEST_F(LieZhuanDetailTest, AGreySweepShowsItsCheckAndAGreyBuyOffersTheVipWindow)
 {
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     d->xiaoguanData->star = 2;
     d->OnSaoDangZevClick(Variant());
@@ -666,7 +666,7 @@ TEST_F(LieZhuanDetailTest, AGreySweepShowsItsCheckAndAGreyBuyOffersTheVipWindow)
 TEST_F(LieZhuanDetailTest, ABoughtAttemptRedrawsTheDetailAndItsOpener)
 {
     const Ref<ZevLieZhuanXiaoGuan> stage = StageOf("wujiang_a", 1);
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     stage->leaveCount = 0;
     d->ZevChangeValue();
@@ -692,18 +692,18 @@ TEST_F(LieZhuanDetailTest, ABoughtAttemptRedrawsTheDetailAndItsOpener)
 
 TEST_F(LieZhuanDetailTest, TheDailyReloadClosesOnlyTheWindowOnTop)
 {
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     controller->tranverseEachWindow([](UIManager& w) { w.ZevAfterReloadValue(); });
     Settle();
-    EXPECT_EQ(Window<Detail>("ui_win_liezhuanxiaoguandetail"), nullptr);
+    EXPECT_EQ(Window<LiezhuanDetail>("ui_win_liezhuanxiaoguandetail"), nullptr);
     EXPECT_EQ(controller->currentWindow, "ui_win_liezhuan");
 }
 
 TEST_F(LieZhuanDetailTest, AFightAtOnceClosesTheDetailAndStartsTheStageWithTheTeam)
 {
     Cover();
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     d->OnTiaoZhanZevClick(Variant());
     const auto used = BridgeRecorder::CallsOf("useItem");
@@ -717,7 +717,7 @@ TEST_F(LieZhuanDetailTest, AFightAtOnceClosesTheDetailAndStartsTheStageWithTheTe
     Settle();
     RecordingWindow* launcher = BiographyLauncher();
     ASSERT_NE(launcher, nullptr) << controller->currentWindow.str();
-    EXPECT_EQ(Window<Detail>("ui_win_liezhuanxiaoguandetail"), nullptr);
+    EXPECT_EQ(Window<LiezhuanDetail>("ui_win_liezhuanxiaoguandetail"), nullptr);
     const auto start = launcher->receivedPars[0].AsShared<ZevStartLieZhuanReq>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->wuJiangName, "wujiang_a");
@@ -732,7 +732,7 @@ TEST_F(LieZhuanDetailTest, AFightAtOnceClosesTheDetailAndStartsTheStageWithTheTe
 TEST_F(LieZhuanDetailTest, TheFormationPathSendsTheTeamChosenThere)
 {
     Cover();
-    Detail* d = OpenDetail("wujiang_a", 1);
+    LiezhuanDetail* d = OpenDetail("wujiang_a", 1);
     ASSERT_NE(d, nullptr);
     d->OnZhenRongZevClick(Variant());
     Settle();

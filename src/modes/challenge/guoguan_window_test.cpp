@@ -29,7 +29,7 @@ namespace zev::testing
 {
 namespace
 {
-using Mode = GuoGuanZevUIManager;
+using GuoguanWindowMode = GuoGuanZevUIManager;
 
 Ref<ZevGuoGuanInfo> Track(int32_t first, int32_t current)
 {
@@ -72,9 +72,9 @@ Ref<ZevPveChapterRewardResp> Chapter(int32_t daGuan, int32_t status)
     return entry;
 }
 
-Mode::Group Entries(std::initializer_list<std::pair<int32_t, int32_t>> rows)
+GuoguanWindowMode::Group Entries(std::initializer_list<std::pair<int32_t, int32_t>> rows)
 {
-    auto out = Mode::Group::New();
+    auto out = GuoguanWindowMode::Group::New();
     for (const auto& [daGuan, status] : rows)
         out.Add(Chapter(daGuan, status));
     return out;
@@ -124,7 +124,7 @@ protected:
         ChallengeTest::TearDown();
     }
     ZevGuoGuanInitInfo& State() const { return *facade->info; }
-    Mode* OpenMode() { return Open<Mode>("ui_win_GuoGuan"); }
+    GuoguanWindowMode* OpenMode() { return Open<GuoguanWindowMode>("ui_win_GuoGuan"); }
     static std::string LabelOf(const Handle<ui::Label>& l) { return l ? l->text() : "<none>"; }
 };
 
@@ -135,14 +135,17 @@ TEST(GuoGuanChapterProgress, FillsTheBarByThePlaceBetweenTheGroupsThresholds)
         int32_t current, d0, d2;
         float p;
     } cases[] = {
-        {1005, 1010, 1030, 0.17f},  {1015, 1010, 1030, 0.472f}, {1031, 1010, 1030, 1.0f},
-        {1010, 1010, 1030, 0.307f}, {1010, 1010, 1010, 0.34f},  // coinciding thresholds: no infinite fill
+        {1005, 1010, 1030, 0.17f},
+        {1015, 1010, 1030, 0.472f},
+        {1031, 1010, 1030, 1.0f},
+        {1010, 1010, 1030, 0.307f},
+        {1010, 1010, 1010, 0.34f},             // coinciding thresholds: no infinite fill
         {5, 0, 30, 4 / 30.0f * 0.66f + 0.34f}, // a zero first threshold on the normal track
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.current);
-        const float p = Mode::ChapterProgress(c.current, c.d0, c.d2);
+        const float p = GuoguanWindowMode::ChapterProgress(c.current, c.d0, c.d2);
         EXPECT_NEAR(p, c.p, 1e-4);
         EXPECT_TRUE(std::isfinite(p));
     }
@@ -153,15 +156,15 @@ TEST(GuoGuanChapterGroup, PicksTheFirstGroupOfThreeStillOpen)
     const struct
     {
         const char* name;
-        Mode::Group entries;
+        GuoguanWindowMode::Group entries;
         int32_t current;
         int32_t firstDaGuan; // 0: none
     } cases[] = {
-        {"empty", Mode::Group::New(), 3, 0},
+        {"empty", GuoguanWindowMode::Group::New(), 3, 0},
         {"seven", Entries({{5, 0}, {10, 0}, {15, 0}, {20, 0}, {25, 0}, {30, 0}, {35, 0}}), 3, 0},
         {"two", Entries({{5, 0}, {10, 0}}), 3, 0},
-        {"ahead in group 0 beats claimable in group 1",
-         Entries({{1, 2}, {2, 2}, {15, 0}, {20, 1}, {25, 0}, {30, 0}}), 12, 1},
+        {"ahead in group 0 beats claimable in group 1", Entries({{1, 2}, {2, 2}, {15, 0}, {20, 1}, {25, 0}, {30, 0}}),
+         12, 1},
         {"group 0 passed and claimed", Entries({{1, 2}, {2, 2}, {3, 2}, {20, 0}, {25, 0}, {30, 0}}), 12, 20},
         {"a claimable entry keeps a passed group", Entries({{1, 2}, {2, 1}, {3, 2}, {20, 0}, {25, 0}, {30, 0}}), 12, 1},
         {"everything passed", Entries({{1, 2}, {2, 2}, {3, 2}}), 12, 0},
@@ -169,7 +172,7 @@ TEST(GuoGuanChapterGroup, PicksTheFirstGroupOfThreeStillOpen)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const auto group = Mode::GetGuoGuanChapterReward(c.entries, c.current);
+        const auto group = GuoguanWindowMode::GetGuoGuanChapterReward(c.entries, c.current);
         if (c.firstDaGuan == 0)
         {
             EXPECT_FALSE(group.has_value());
@@ -183,7 +186,7 @@ TEST(GuoGuanChapterGroup, PicksTheFirstGroupOfThreeStillOpen)
 
 TEST_F(GuoGuanWindowTest, OpensOnTheNormalTrackWithItsNodesHoldersAndChest)
 {
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->currentInfo.get(), State().normal.get()); // the cached record, not a copy
     EXPECT_EQ(LabelOf(mode->fastestTime), "fastest Liu 903");
@@ -218,7 +221,7 @@ TEST_F(GuoGuanWindowTest, OpensOnTheNormalTrackWithItsNodesHoldersAndChest)
 TEST_F(GuoGuanWindowTest, AShorterTrackEmptiesAndHidesTheNodesPastItsEnd)
 {
     State().normal->guanQias->resize(3);
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(mode->guanQias[2]->gameObject().activeSelf());
     for (size_t i : {3u, 4u})
@@ -231,7 +234,7 @@ TEST_F(GuoGuanWindowTest, AShorterTrackEmptiesAndHidesTheNodesPastItsEnd)
 TEST_F(GuoGuanWindowTest, OpensOnTheHardTrackWhenItWasShownLastWithItsHandicap)
 {
     facade->guoGuanCurrent = 1003;
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->currentInfo.get(), State().hard.get());
     EXPECT_TRUE(Shown(mode->limitObj));
@@ -256,7 +259,7 @@ TEST_F(GuoGuanWindowTest, TheHardTabOpensOnlyPastNormalStage99AndWhileTheServerA
         State().normal->current = c.normalCurrent;
         State().hardIsOpen = c.open;
         facade->guoGuanCurrent = c.normalCurrent;
-        Mode* mode = OpenMode();
+        GuoguanWindowMode* mode = OpenMode();
         ASSERT_NE(mode, nullptr);
         toasts.clear();
         mode->OnhardModelZevClick(Variant());
@@ -283,7 +286,7 @@ TEST_F(GuoGuanWindowTest, TheHardTabOpensOnlyPastNormalStage99AndWhileTheServerA
 
 TEST_F(GuoGuanWindowTest, TheChestWarnsWhenTakenOrUnreachedAndRebindsAfterEveryReply)
 {
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     State().todayRewarded = true;
     mode->OnRewardZevClick(Variant());
@@ -332,7 +335,7 @@ TEST_F(GuoGuanWindowTest, TheChestWarnsWhenTakenOrUnreachedAndRebindsAfterEveryR
 TEST_F(GuoGuanWindowTest, TheChapterRewardWindowGetsTheGroupModeAndProgress)
 {
     facade->guoGuanCurrent = 1003;
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnPassRewardBtnZevClick(Variant());
     Settle();
@@ -340,7 +343,7 @@ TEST_F(GuoGuanWindowTest, TheChapterRewardWindowGetsTheGroupModeAndProgress)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(requested.back(), "ui_win_pveChapterReward");
     ASSERT_EQ(shown->receivedPars.Count(), 3u);
-    const auto group = shown->receivedPars[0].AsShared<Mode::Group>();
+    const auto group = shown->receivedPars[0].AsShared<GuoguanWindowMode::Group>();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ((*group)[0]->daGuan, 1005);
     EXPECT_EQ(shown->receivedPars[1].AsInt(), 2);
@@ -349,10 +352,11 @@ TEST_F(GuoGuanWindowTest, TheChapterRewardWindowGetsTheGroupModeAndProgress)
 
 TEST_F(GuoGuanWindowTest, TheFormationsLineUpIsKeptAndStartsTheCurrentStage)
 {
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     toasts.clear();
-    VariantList empty{Variant(VariantList{Variant(std::string()), Variant(std::string())}), Variant(2), Variant(VariantList{})};
+    VariantList empty{Variant(VariantList{Variant(std::string()), Variant(std::string())}), Variant(2),
+                      Variant(VariantList{})};
     mode->ZevDoFormationFight(empty);
     Settle();
     EXPECT_EQ(toasts, std::vector<std::string>{"chooseformationwujiang"});
@@ -422,7 +426,7 @@ TEST_F(GuoGuanWindowTest, TheDetailOfAStageWarnsOffAnythingButTheCurrentOne)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.node);
-        Mode* mode = OpenMode();
+        GuoguanWindowMode* mode = OpenMode();
         ASSERT_NE(mode, nullptr);
         mode->guanQias[c.node]->ZevOnClickEvent({});
         Settle();
@@ -471,7 +475,7 @@ TEST_F(GuoGuanWindowTest, TheDetailOfAStageWarnsOffAnythingButTheCurrentOne)
 
 TEST_F(GuoGuanWindowTest, AResetOfTheCurrentStageRebindsItsEnemiesFromTheReply)
 {
-    Mode* mode = OpenMode();
+    GuoguanWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnTiaoZhanZevClick(Variant());
     Settle();
@@ -529,10 +533,20 @@ TEST_F(GuoGuanWindowTest, TheEndReportLosesTheLineUpOnALossAndSendsEachEnemyAsTh
         int64_t aLoss;
         int32_t aAnger;
     } cases[] = {
-        {"a loss, enemy b missing", Fought(false, {Left("enemy_a", true, 5'000'000'000, 12.9f)}),
-         {"wujiang_a", "wujiang_b"}, false, true, 5'000'000'000, 12},
-        {"a win, enemy a killed", Fought(true, {Left("enemy_b", true, 10, 0), Left("enemy_a", false, 99, 3)}), {},
-         true, false, 0, 0},
+        {"a loss, enemy b missing",
+         Fought(false, {Left("enemy_a", true, 5'000'000'000, 12.9f)}),
+         {"wujiang_a", "wujiang_b"},
+         false,
+         true,
+         5'000'000'000,
+         12},
+        {"a win, enemy a killed",
+         Fought(true, {Left("enemy_b", true, 10, 0), Left("enemy_a", false, 99, 3)}),
+         {},
+         true,
+         false,
+         0,
+         0},
     };
     for (const auto& c : cases)
     {

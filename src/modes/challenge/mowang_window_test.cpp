@@ -22,14 +22,14 @@ namespace zev::testing
 {
 namespace
 {
-using Mode = mowangZevUIManager;
+using MowangWindowMode = mowangZevUIManager;
 
 class MoWangWindowTest : public ChallengeTest
 {
 protected:
-    Mode* OpenMode()
+    MowangWindowMode* OpenMode()
     {
-        Mode* mode = Open<Mode>("ui_win_mowang");
+        MowangWindowMode* mode = Open<MowangWindowMode>("ui_win_mowang");
         AnswerReloads();
         return mode;
     }
@@ -49,12 +49,10 @@ TEST_F(MoWangWindowTest, BoughtBuffsShowRoundedToOneDecimalTiesToEven)
         const char* dialog;
     } cases[] = {
         {0.04, false, "", "changebuff"}, // rounds to nothing, yet was bought
-        {0.16, true, "attack +0.2", "changebuff"},
-        {0.25, true, "attack +0.2", "changebuff"},
-        {0.35, true, "attack +0.4", "changebuff"},
-        {0, false, "", "buybuff"},
+        {0.16, true, "attack +0.2", "changebuff"}, {0.25, true, "attack +0.2", "changebuff"},
+        {0.35, true, "attack +0.4", "changebuff"}, {0, false, "", "buybuff"},
     };
-    Mode* mode = OpenMode();
+    MowangWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     for (const auto& c : cases)
     {
@@ -66,13 +64,13 @@ TEST_F(MoWangWindowTest, BoughtBuffsShowRoundedToOneDecimalTiesToEven)
         {
             EXPECT_EQ(mode->currentAttack->text(), c.line);
         }
-        EXPECT_STREQ(Mode::ZevBuffDialogKey(c.value), c.dialog);
+        EXPECT_STREQ(MowangWindowMode::ZevBuffDialogKey(c.value), c.dialog);
     }
 }
 
 TEST_F(MoWangWindowTest, TheBuffAreaAndFightButtonFollowTheFightWindowWithinASecond)
 {
-    Mode* mode = OpenMode();
+    MowangWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(Shown(mode->buffLayout));
     EXPECT_TRUE(Clickable(mode->fightBtn));
@@ -91,7 +89,7 @@ TEST_F(MoWangWindowTest, TheBuffAreaAndFightButtonFollowTheFightWindowWithinASec
 TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase)
 {
     MoWang().buffValueLife = 0;
-    Mode* mode = OpenMode();
+    MowangWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     struct Case
     {
@@ -99,8 +97,9 @@ TEST_F(MoWangWindowTest, ALifeBuffIsReportedOnlyOnceTheServerHasTakenItsPurchase
         bool success;
         const char* reports;
     };
-    const Case cases[] = {
-        {true, false, "none"}, {false, false, "none"}, {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
+    const Case cases[] = {{true, false, "none"},
+                          {false, false, "none"},
+                          {false, true, "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.reports);
@@ -133,7 +132,7 @@ TEST_F(MoWangWindowTest, TheRankingOpensOnlyOutsideTheCountBeforeCheckOut)
         int64_t startTime, checkOutTime;
         bool opens;
     } cases[] = {{0, 0, true}, {5000, 0, false}, {5000, 3000, true}};
-    Mode* mode = OpenMode();
+    MowangWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     for (const auto& c : cases)
     {
@@ -160,7 +159,7 @@ TEST_F(MoWangWindowTest, TheRankingOpensOnlyOutsideTheCountBeforeCheckOut)
 TEST_F(MoWangWindowTest, TheFormationsFightReachesTheLauncherThroughEventFightStart)
 {
     Cover();
-    Mode* mode = OpenMode();
+    MowangWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnFightZevClick(Variant());
     Settle();
@@ -171,7 +170,8 @@ TEST_F(MoWangWindowTest, TheFormationsFightReachesTheLauncherThroughEventFightSt
 
     mode->ZevOnFormationFight(VariantList{});
     EXPECT_EQ(toasts, std::vector<std::string>{"chooseformationwujiang"});
-    mode->ZevOnFormationFight(VariantList{Variant(VariantList{Variant("wujiang_b")}), Variant(VariantList{Variant("ws_2")})});
+    mode->ZevOnFormationFight(
+        VariantList{Variant(VariantList{Variant("wujiang_b")}), Variant(VariantList{Variant("ws_2")})});
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
     RecordingWindow* launcher = Showing(LauncherStandIn);

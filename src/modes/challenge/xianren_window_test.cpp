@@ -27,28 +27,28 @@ namespace zev::testing
 {
 namespace
 {
-using Mode = xianrenZevUIManager;
-using Detail = xianrenxiaoguandetailZevUIManager;
+using XianrenWindowMode = xianrenZevUIManager;
+using XianrenWindowDetail = xianrenxiaoguandetailZevUIManager;
 
 class XianRenWindowTest : public ChallengeTest
 {
 protected:
-    Mode* OpenMode()
+    XianrenWindowMode* OpenMode()
     {
-        Mode* mode = Open<Mode>("ui_win_xianren");
+        XianrenWindowMode* mode = Open<XianrenWindowMode>("ui_win_xianren");
         AnswerReloads();
         return mode;
     }
-    Detail* OpenDetail(int32_t index)
+    XianrenWindowDetail* OpenDetail(int32_t index)
     {
-        Mode* mode = OpenMode();
+        XianrenWindowMode* mode = OpenMode();
         if (!mode)
             return nullptr;
         mode->OnFightZevClick(Variant());
         mode->ClickXiaoGuan(XianRenXiaoGuan{index, XianRen().unlockLevelId < index, mode->GetUnlockLevel(index)});
         Settle();
         AnswerReloads();
-        return Window<Detail>("ui_win_xianrenxiaoguandetail");
+        return Window<XianrenWindowDetail>("ui_win_xianrenxiaoguandetail");
     }
     static bool Clickable(const Handle<ui::Button>& b)
     {
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(XianRenWindowTest, StagesOpenByProgressAndLevel)
 {
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnFightZevClick(Variant());
     Settle();
@@ -70,10 +70,8 @@ TEST_F(XianRenWindowTest, StagesOpenByProgressAndLevel)
         const char* title;
         const char* locked;
     } rows[] = {
-        {0, true, "stage zero", ""},
-        {1, true, "stage one", ""},
-        {2, true, "stage two", ""},
-        {3, false, "", "not reached"}, // level 35 reaches 30, progress does not
+        {0, true, "stage zero", ""}, {1, true, "stage one", ""},
+        {2, true, "stage two", ""},  {3, false, "", "not reached"}, // level 35 reaches 30, progress does not
         {4, false, "", "level 40"},
     };
     std::map<int32_t, XianRenXiaoGuanProp*> byIndex;
@@ -101,7 +99,7 @@ TEST_F(XianRenWindowTest, StagesOpenByProgressAndLevel)
     EXPECT_EQ(controller->currentWindow, "ui_win_xianren");
     mode->ClickXiaoGuan(XianRenXiaoGuan{1, false, 10});
     Settle();
-    Detail* detail = Window<Detail>("ui_win_xianrenxiaoguandetail");
+    XianrenWindowDetail* detail = Window<XianrenWindowDetail>("ui_win_xianrenxiaoguandetail");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->myResp.get(), &XianRen()) << "the facade's own record, not a copy";
     EXPECT_EQ(detail->xiaoGuan.xiaoguanId, 1);
@@ -111,7 +109,7 @@ TEST_F(XianRenWindowTest, StagesOpenByProgressAndLevel)
 TEST_F(XianRenWindowTest, NoUnlockLevelsMeanNoStagesAndIconsStopAtSeven)
 {
     XianRen().unlockLevels = List<int32_t>::New();
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(mode->XiaoGuans().IsNullOrEmpty());
     EXPECT_EQ(mode->GetUnlockLevel(0), 15) << "the rules' level stands in";
@@ -122,7 +120,7 @@ TEST_F(XianRenWindowTest, NoUnlockLevelsMeanNoStagesAndIconsStopAtSeven)
 
 TEST_F(XianRenWindowTest, TheFightButtonFollowsTheFightWindowWithinASecond)
 {
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_TRUE(Clickable(mode->fightBtn));
     EXPECT_EQ(TextOf(mode->battleTime), "20:00-21:00");
@@ -142,7 +140,7 @@ TEST_F(XianRenWindowTest, TheFightButtonFollowsTheFightWindowWithinASecond)
 TEST_F(XianRenWindowTest, TheTabBarsLeastFormCompletesTheOpeningAndBuildsTheBarWhenItShips)
 {
     // No bar template in this mapping: the window still becomes the current one.
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(controller->currentWindow, "ui_win_xianren");
 
@@ -163,7 +161,7 @@ TEST_F(XianRenWindowTest, TheTabBarsLeastFormCompletesTheOpeningAndBuildsTheBarW
 
 TEST_F(XianRenWindowTest, EventFightStartsOnlyWhileTheWindowIsEnabled)
 {
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     const VariantList payload{Variant(VariantList{Variant("wujiang_a"), Variant("wujiang_b")}), Variant(2),
                               Variant(VariantList{Variant("ws_9")})};
@@ -187,12 +185,12 @@ TEST_F(XianRenWindowTest, EventFightStartsOnlyWhileTheWindowIsEnabled)
     EXPECT_EQ(start->wiseSkillIds[0], "ws_9");
     EXPECT_EQ(start->bossID, "boss_x");
     EXPECT_TRUE(launcher->receivedPars[1].AsBool());
-    EXPECT_EQ(Window<Mode>("ui_win_xianren"), nullptr) << "the launcher replaces the mode window";
+    EXPECT_EQ(Window<XianrenWindowMode>("ui_win_xianren"), nullptr) << "the launcher replaces the mode window";
 }
 
 TEST_F(XianRenWindowTest, RankingAndRewardsOpenWithTheirParameters)
 {
-    Mode* mode = OpenMode();
+    XianrenWindowMode* mode = OpenMode();
     ASSERT_NE(mode, nullptr);
     mode->OnRankZevClick(Variant());
     const auto* ask = Request<ZevSingleRankReq>("GetXianRenRank");
@@ -232,7 +230,7 @@ TEST_F(XianRenWindowTest, SweepChecksInOrderAndTheLevelAloneRefusesSilently)
     {
         SCOPED_TRACE(c.name);
         XianRen().timesup = true;
-        Detail* detail = OpenDetail(c.index);
+        XianrenWindowDetail* detail = OpenDetail(c.index);
         ASSERT_NE(detail, nullptr);
         XianRen().timesup = c.timesup;
         Player().Level = c.playerLevel;
@@ -258,7 +256,7 @@ TEST_F(XianRenWindowTest, SweepChecksInOrderAndTheLevelAloneRefusesSilently)
 
 TEST_F(XianRenWindowTest, ASweepShowsTheNewCountsFromTheCachedRecord)
 {
-    Detail* detail = OpenDetail(0);
+    XianrenWindowDetail* detail = OpenDetail(0);
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(Shown(detail->rewardObj));
     EXPECT_EQ(detail->leaveCount->text(), "[ff3917]3[-][ffe5d2]/5[-]");
@@ -276,12 +274,12 @@ TEST_F(XianRenWindowTest, ASweepShowsTheNewCountsFromTheCachedRecord)
     EXPECT_EQ(detail->leaveCount->text(), "[ff3917]2[-][ffe5d2]/5[-]");
     EXPECT_TRUE(Shown(detail->rewardObj));
     EXPECT_EQ(detail->rewardSilver->text(), "700");
-    EXPECT_EQ(Window<Mode>("ui_win_xianren")->leaveCount->text(), "2") << "the opener redrew too";
+    EXPECT_EQ(Window<XianrenWindowMode>("ui_win_xianren")->leaveCount->text(), "2") << "the opener redrew too";
 }
 
 TEST_F(XianRenWindowTest, TheSavedTeamFillsThreeSlotsAndLeavesTwoEmpty)
 {
-    Detail* detail = OpenDetail(0);
+    XianrenWindowDetail* detail = OpenDetail(0);
     ASSERT_NE(detail, nullptr);
     ASSERT_EQ(detail->wuJiangs.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
@@ -296,7 +294,7 @@ TEST_F(XianRenWindowTest, TheSavedTeamFillsThreeSlotsAndLeavesTwoEmpty)
 TEST_F(XianRenWindowTest, TheSavedTeamsFightGoesBackToTheModeWindowAndReachesTheLauncher)
 {
     ZevBattleLoading& cover = Cover();
-    Detail* detail = OpenDetail(1);
+    XianrenWindowDetail* detail = OpenDetail(1);
     ASSERT_NE(detail, nullptr);
     detail->OnTiaoZhanZevClick(Variant());
     EXPECT_TRUE(cover.ZevisShowing());
@@ -316,9 +314,10 @@ TEST_F(XianRenWindowTest, TheSavedTeamsFightGoesBackToTheModeWindowAndReachesThe
 TEST_F(XianRenWindowTest, WithoutAttemptsEveryButtonAnswersWithItsToast)
 {
     XianRen().leaveCount = 0;
-    Detail* detail = OpenDetail(0);
+    XianrenWindowDetail* detail = OpenDetail(0);
     ASSERT_NE(detail, nullptr);
-    for (auto press : {&Detail::OnSaoDangZevClick, &Detail::OnTiaoZhanZevClick, &Detail::OnZhenRongZevClick})
+    for (auto press : {&XianrenWindowDetail::OnSaoDangZevClick, &XianrenWindowDetail::OnTiaoZhanZevClick,
+                       &XianrenWindowDetail::OnZhenRongZevClick})
     {
         toasts.clear();
         (detail->*press)(Variant());

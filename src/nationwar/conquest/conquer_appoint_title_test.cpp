@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_testing.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_testing.h"
@@ -22,11 +23,6 @@ namespace
 {
 using Appoint = ConquerAppointTitleZevUIManager;
 constexpr int32_t Banned = 2;
-
-std::string Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key)).str();
-}
 
 Ref<ZevWujiangTeamInfo> General(const char* name, int32_t country, int32_t city, int32_t title)
 {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_testing.h"
 #include "generals/formation/pveformation_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
@@ -32,11 +33,6 @@ namespace
 using Barrier = ConquerBarrierZevUIManager;
 using Detail = ConquerBarrierdetailZevUIManager;
 constexpr const char* FormationStandIn = "ui_win_b";
-
-std::string Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key)).str();
-}
 
 std::string LabelText(const Handle<ui::Label>& label)
 {

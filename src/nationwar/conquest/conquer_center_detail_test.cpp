@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_testing.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_center_detail_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_testing.h"
@@ -33,11 +34,6 @@ namespace
 {
 using Centre = ConquerCenterDetailZevUIManager;
 constexpr int32_t TopTitle = 4;
-
-std::string Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key)).str();
-}
 
 Ref<ZevWujiangTeamInfo> General(const char* name, int32_t country, int32_t title, int32_t held, int32_t needed,
                                 int32_t city = 0)
@@ -300,7 +296,8 @@ TEST_F(ConquerCenterDetailTest, TheDetailAtTheTopTitleAndOfAGeneralWithANextStep
     Settle();
     ASSERT_EQ(c->currentWujiangTeamInfo, next);
     EXPECT_EQ(LabelText(*c, 3),
-              ResTableFullNameWrapper::GetItem(zev::Text("ConquerPve"), zev::Text("12"), zev::Text("CityName")).str() + "太守");
+              ResTableFullNameWrapper::GetItem(zev::Text("ConquerPve"), zev::Text("12"), zev::Text("CityName")).str() +
+                  "太守");
     const std::string note = Format(Localization::Localize(zev::Text("conquerstate_unlockTitle")), {"刺史二阶"});
     EXPECT_EQ(LabelText(*c, 4), "物攻+30\n生命+3%\n" + note);
     EXPECT_FLOAT_EQ(c->wujiangLevelSlider->value(), 0.5f);
@@ -326,8 +323,7 @@ TEST_F(ConquerCenterDetailTest, ALevelUpBelowFullOnlyToastsARefusalChangesNothin
     c->OnlevelUpZevClick(Variant());
     (void)engine.RunUntil([this] { return server->Open("reqWuJiangUpTitle") != nullptr; }, DefaultFrameBound);
     ASSERT_NE(server->Open("reqWuJiangUpTitle"), nullptr);
-    EXPECT_EQ(server->Request<ZevReqWujiangUpTitle>("reqWuJiangUpTitle")->wujiangName,
-              "wujiang_ready");
+    EXPECT_EQ(server->Request<ZevReqWujiangUpTitle>("reqWuJiangUpTitle")->wujiangName, "wujiang_ready");
     server->Reply("reqWuJiangUpTitle", MakeRef<ZevRespWujiangUpTitle>());
     StepFrames(2);
     EXPECT_FALSE(Shown(c->levelUpSuccessObj));
@@ -442,7 +438,8 @@ TEST_F(ConquerCenterDetailTest, AttributesInForceTakeTheLaterEntryLockedOnesShow
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->cityId, rows[i].city);
         EXPECT_EQ(static_cast<bool>(row->onClickWrapper->onClick), rows[i].appointable);
-        EXPECT_EQ(row->wujiangName->text(), rows[i].name.empty() ? "" : ZevDropHelper::ZevDropTitle(zev::Text(rows[i].name)).str());
+        EXPECT_EQ(row->wujiangName->text(),
+                  rows[i].name.empty() ? "" : ZevDropHelper::ZevDropTitle(zev::Text(rows[i].name)).str());
     }
     EXPECT_EQ(c->cityWujiangItem[2]->wujiangName->text(), "") << "a governor beyond the passed cities is not shown";
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_testing.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_look_for_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_testing.h"
@@ -32,11 +33,6 @@ namespace
 {
 using Visit = ConquerLookForZevUIManager;
 constexpr int64_t Hour = 3600000;
-
-std::string Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key)).str();
-}
 
 Ref<ZevSpendMat> Mat(const char* name, int32_t need, int32_t hours)
 {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/localization_testing.h"
 #include "nationwar/conquest/conquest_testing.h"
 #include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
 #include "ui/ui_event.h"
@@ -19,11 +20,6 @@ namespace zev::testing
 {
 namespace
 {
-std::string Loc(const std::string& key)
-{
-    return Localization::Localize(Text(key)).str();
-}
-
 class StateDetailPanelTest : public ConquestTest
 {
 protected:

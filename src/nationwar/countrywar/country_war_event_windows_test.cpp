@@ -12,7 +12,7 @@ namespace zev::testing
 namespace
 {
 using Encounter = CountryWarEncounterZevUIManager;
-using Detail = CountryWarEventDetailZevUIManager;
+using EventDetail = CountryWarEventDetailZevUIManager;
 
 Ref<CountryWarPersonEvent> Event(int32_t npcs)
 {
@@ -62,7 +62,7 @@ protected:
         return Window<Encounter>("ui_win_CountryWarEncounter");
     }
 
-    Detail* OpenDetail(const Variant& event)
+    EventDetail* OpenDetail(const Variant& event)
     {
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(event);
@@ -70,7 +70,7 @@ protected:
                                                                                { wentTo.emplace_back(city, open); })));
         controller->ShowWindow(Current(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
         Settle();
-        return Window<Detail>("ui_win_CountryWarEventDetail");
+        return Window<EventDetail>("ui_win_CountryWarEventDetail");
     }
 
     std::vector<std::pair<int32_t, bool>> wentTo;
@@ -151,7 +151,7 @@ TEST_F(CountryWarEventWindowsTest, TheDetailDropsWholeDaysAndGoesToTheCityOnTheT
 {
     auto world = WorldEvent(3, 90'061'000, 1);
     world->eventType = 2;
-    Detail* w = OpenDetail(Variant::Shared(world));
+    EventDetail* w = OpenDetail(Variant::Shared(world));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextOf(w->m_EventDuration), "01:01:01");
     EXPECT_EQ(TextOf(w->m_EventTips), "countryWar_worldEventTips2");
@@ -177,7 +177,7 @@ TEST_F(CountryWarEventWindowsTest, TheDetailDropsWholeDaysAndGoesToTheCityOnTheT
 TEST_F(CountryWarEventWindowsTest, TheCountdownRedrawsOnTheSecondsMessage)
 {
     auto world = WorldEvent(3, 3'723'000, 1);
-    Detail* w = OpenDetail(Variant::Shared(world));
+    EventDetail* w = OpenDetail(Variant::Shared(world));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(TextOf(w->m_EventDuration), "01:02:03");
     world->leaveTime = 3'722'000;

@@ -16,7 +16,7 @@ namespace zev::testing
 {
 namespace
 {
-using Rows = std::initializer_list<std::pair<int64_t, int32_t>>;
+using VitalityRows = std::initializer_list<std::pair<int64_t, int32_t>>;
 
 class CountryTaskWindowTest : public TasksTest
 {
@@ -30,8 +30,8 @@ protected:
 
     static Ref<ZevInitCountryTaskVitalityBox> Sample(int64_t leaveTime = 3'600'000)
     {
-        return Task(leaveTime, 250, Boxes<ZevTaskVitalityBox, int64_t>(Rows{{100, 0}, {200, 1}, {300, 2}}), 3,
-                    Boxes<ZevTaskVitalityBox, int64_t>(Rows{{5, 1}, {10, 2}}));
+        return Task(leaveTime, 250, Boxes<ZevTaskVitalityBox, int64_t>(VitalityRows{{100, 0}, {200, 1}, {300, 2}}), 3,
+                    Boxes<ZevTaskVitalityBox, int64_t>(VitalityRows{{5, 1}, {10, 2}}));
     }
 
     static std::string TextOf(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }

@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage BattleCatalogue[] = {
     {"LevelInfo", {
         {1, "map", WireKind::Message, false, false, false, true},
         {2, "playerWarrior", WireKind::Message, true, false, false, false},
@@ -266,17 +266,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(BattleMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(BattleCatalogue);
 }
 
 TEST(BattleMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(BattleCatalogue);
 }
 
 TEST(BattleMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(BattleCatalogue);
 }
 
 TEST(BattleMessagesTest, NewLevelInfoWritesItsThreeRecordsAndZeroNumbersOnly)

@@ -8,7 +8,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable CampaignTables[] = {
     {"ZevXiaoGuan", "1 i32, 2 i32, 3 bool, 4 bool, 5 i32, 6 i32, 7 i32, 8 i32, 9 i32, 10 i32, 11 i32, 12 i32, 13 text*,"
                     " 14 i32, 15 i32, 16 bool"},
     {"ZevPassReward", "1 i32, 2 bool, 3 ZevRewardItem*"},
@@ -85,7 +85,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(CampaignMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(CampaignTables);
 }
 
 Ref<ZevDaGuanIndex> Chapter(int32_t id, int32_t difficulty)

@@ -12,7 +12,7 @@ namespace
 using testing::ExpectedMessage;
 
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage ChatBusCatalogue[] = {
     {"ChatContent", {
         {1, "playerId", WireKind::Text, false, false, false, false},
         {2, "nickName", WireKind::Text, false, false, false, false},
@@ -79,17 +79,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ChatBusMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(ChatBusCatalogue);
 }
 
 TEST(ChatBusMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(ChatBusCatalogue);
 }
 
 TEST(ChatBusMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(ChatBusCatalogue);
 }
 
 TEST(ChatBusMessagesTest, BacklogRecordsKeepTheirGroupsAndOrderThroughBase64)

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage ChatCatalogue[] = {
     {"ZevNewBlockPlayer", {
         {1, "playerID", WireKind::Text, false, false, false, false},
         {2, "serverId", WireKind::Text, false, false, false, false},
@@ -84,17 +84,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ChatMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(ChatCatalogue);
 }
 
 TEST(ChatMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(ChatCatalogue);
 }
 
 TEST(ChatMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(ChatCatalogue);
 }
 
 TEST(ChatMessagesTest, TheChatStartUpDataCarriesFriendsAndBlockedPlayers)

@@ -20,7 +20,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable CompletedRecordsTables[] = {
     {"ParamBoxData", "1 i32, 2 f32*"},
     {"WeaponData", "1 text"},
     {"FightData",
@@ -88,7 +88,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(CompletedRecordsTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(CompletedRecordsTables);
 }
 
 TEST(CompletedRecordsTest, ABattleReadFromTheWireKeepsItsUnits)

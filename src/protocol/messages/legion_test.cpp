@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage LegionCatalogue[] = {
     {"ZevLegion", {
         {1, "id", WireKind::Int32, false, false, false, false},
         {2, "name", WireKind::Text, false, false, false, false},
@@ -240,17 +240,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(LegionMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(LegionCatalogue);
 }
 
 TEST(LegionMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(LegionCatalogue);
 }
 
 TEST(LegionMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(LegionCatalogue);
 }
 
 TEST(LegionMessagesTest, CheckIsAppliedLooksForTheLegionsOwnId)

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage LegionWarCatalogue[] = {
     {"LegionTechInfo", {
         {1, "type", WireKind::Text, false, false, false, false},
         {2, "level", WireKind::Int32, false, false, false, false},
@@ -252,17 +252,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(LegionTechBossAndWarMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(LegionWarCatalogue);
 }
 
 TEST(LegionTechBossAndWarMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(LegionWarCatalogue);
 }
 
 TEST(LegionTechBossAndWarMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(LegionWarCatalogue);
 }
 
 Ref<ZevLegionTech> Tech(const char* type, int32_t level)

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage MailCatalogue[] = {
     {"ZevPlayerMailInfo", {
         {1, "dayTime", WireKind::Int32, false, false, false, false},
         {2, "mails", WireKind::Message, true, false, false, false}}},
@@ -47,17 +47,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(MailMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(MailCatalogue);
 }
 
 TEST(MailMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(MailCatalogue);
 }
 
 TEST(MailMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(MailCatalogue);
 }
 
 TEST(MailMessagesTest, AMailIdAboveThirtyTwoBitsComesBackUnchanged)

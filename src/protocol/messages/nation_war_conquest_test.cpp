@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage NationWarConquestCatalogue[] = {
     {"ZevZlzyFightLimit", {
         {1, "totalFightCount", WireKind::Int32, false, false, false, false},
         {2, "leaveFightCount", WireKind::Int32, false, false, false, false},
@@ -315,17 +315,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ConquestMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(NationWarConquestCatalogue);
 }
 
 TEST(ConquestMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(NationWarConquestCatalogue);
 }
 
 TEST(ConquestMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(NationWarConquestCatalogue);
 }
 
 TEST(ConquestMessagesTest, StateProgressSkipsFieldsEightAndNine)

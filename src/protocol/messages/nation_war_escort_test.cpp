@@ -15,7 +15,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage NationWarEscortCatalogue[] = {
     {"ZevHuBaoItem", {
         {1, "pos", WireKind::Int32, false, false, false, false},
         {2, "status", WireKind::Int32, false, false, false, false},
@@ -101,17 +101,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(EscortMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(NationWarEscortCatalogue);
 }
 
 TEST(EscortMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(NationWarEscortCatalogue);
 }
 
 TEST(EscortMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(NationWarEscortCatalogue);
 }
 
 Ref<ZevHuBaoItem> Journey(int32_t pos)

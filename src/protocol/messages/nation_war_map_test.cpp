@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage NationWarMapCatalogue[] = {
     {"CountryWarFormation", {
         {1, "formation", WireKind::Message, false, false, false, false},
         {2, "status", WireKind::Int32, false, false, false, false},
@@ -253,17 +253,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(NationWarMapMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(NationWarMapCatalogue);
 }
 
 TEST(NationWarMapMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(NationWarMapCatalogue);
 }
 
 TEST(NationWarMapMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(NationWarMapCatalogue);
 }
 
 Ref<CountryWarWorldEvent> Event(int64_t startTime, int32_t eventId = 0)

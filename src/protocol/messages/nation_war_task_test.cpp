@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage NationWarTaskCatalogue[] = {
     {"ZevTaskVitalityBox", {
         {1, "boxId", WireKind::Text, false, false, false, false},
         {2, "status", WireKind::Int32, false, false, false, false},
@@ -69,17 +69,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(CountryTaskMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(NationWarTaskCatalogue);
 }
 
 TEST(CountryTaskMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(NationWarTaskCatalogue);
 }
 
 TEST(CountryTaskMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(NationWarTaskCatalogue);
 }
 
 Ref<ZevTaskVitalityBox> Box(int32_t status, int64_t vitality)

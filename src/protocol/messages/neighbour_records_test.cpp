@@ -25,7 +25,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage NeighbourRecordsCatalogue[] = {
     {"FightSoulItem", {
         {1, "id", WireKind::Int32, false, false, false, false},
         {2, "type", WireKind::Int32, false, false, false, false},
@@ -135,17 +135,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(NeighbourRecordsTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(NeighbourRecordsCatalogue);
 }
 
 TEST(NeighbourRecordsTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(NeighbourRecordsCatalogue);
 }
 
 TEST(NeighbourRecordsTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(NeighbourRecordsCatalogue);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage RechargeCatalogue[] = {
     {"ZevFirstPayGiftResp", {
         {1, "ReceivedStatus", WireKind::Int32, false, false, false, false},
         {2, "rewardItemList", WireKind::Message, true, false, true, false}}},
@@ -275,17 +275,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(RechargeMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(RechargeCatalogue);
 }
 
 TEST(RechargeMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(RechargeCatalogue);
 }
 
 TEST(RechargeMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(RechargeCatalogue);
 }
 
 Ref<ZevHuoDongGift> Gift(int32_t id, int32_t subTaskId = 0)

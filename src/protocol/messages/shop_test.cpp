@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage ShopCatalogue[] = {
     {"StoreReq", {
         {1, "typeId", WireKind::Text, false, false, false, false}}},
     {"StoreResp", {
@@ -228,17 +228,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(ShopMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(ShopCatalogue);
 }
 
 TEST(ShopMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(ShopCatalogue);
 }
 
 TEST(ShopMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(ShopCatalogue);
 }
 
 TEST(ShopMessagesTest, WeChatOrderPriceIsWrittenAsFixed32)

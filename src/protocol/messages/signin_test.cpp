@@ -17,7 +17,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage SigninCatalogue[] = {
     {"SignInitResp", {
         {1, "monthSignTotal", WireKind::Int32, false, false, false, false},
         {2, "month", WireKind::Int32, false, false, false, false},
@@ -235,17 +235,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(SignInAndTaskMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(SigninCatalogue);
 }
 
 TEST(SignInAndTaskMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(SigninCatalogue);
 }
 
 TEST(SignInAndTaskMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(SigninCatalogue);
 }
 
 Ref<SignReward> Day(int32_t day, int32_t signStatus)

@@ -11,7 +11,7 @@ namespace zev
 {
 namespace
 {
-constexpr testing::ExpectedTable tables[] = {
+constexpr testing::ExpectedTable SocialRecordsTables[] = {
     {"SearchingInfo", "1 bool, 2 i32*, 3 i32, 4 i64, 5 bool"},
     {"Descendant",
      "1 text, 2 i32, 3 text, 4 StageInfo, 5 i32, 6 i32, 7 Aptitude, 8 SearchingInfo, 9 Partner, 10 text, 11 text,"
@@ -31,7 +31,7 @@ constexpr testing::ExpectedTable tables[] = {
 
 TEST(SocialRecordsTest, FieldTablesMatchTheCatalogue)
 {
-    testing::ExpectFieldTables(tables);
+    testing::ExpectFieldTables(SocialRecordsTables);
 }
 
 TEST(SocialRecordsTest, ADescendantsMarriageOfferTravelsWhole)
@@ -139,8 +139,11 @@ TEST(DescendantTest, TheFigureKeysAndTheMarriedAndOfferedTests)
         int32_t stage;
         bool married;
     };
-    const Case cases[] = {{true, true, true, 4, true},   {false, false, true, 4, false}, {true, false, true, 4, false},
-                          {true, true, false, 4, false}, {true, true, true, 3, false}};
+    const Case cases[] = {{true, true, true, 4, true},
+                          {false, false, true, 4, false},
+                          {true, false, true, 4, false},
+                          {true, true, false, 4, false},
+                          {true, true, true, 3, false}};
     for (const Case& c : cases)
     {
         Descendant d;

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage SocialCatalogue[] = {
     {"ZevPlayerRecord", {
         {1, "playerId", WireKind::Text, false, false, false, false},
         {2, "nickName", WireKind::Text, false, false, false, false},
@@ -78,17 +78,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(FriendMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(SocialCatalogue);
 }
 
 TEST(FriendMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(SocialCatalogue);
 }
 
 TEST(FriendMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(SocialCatalogue);
 }
 
 TEST(FriendMessagesTest, AnEmptyPlayerIdIsStillWritten)

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const ExpectedMessage Catalogue[] = {
+const ExpectedMessage StartupCatalogue[] = {
     {"SavedFileInfo", {
         {1, "filePath", WireKind::Text, false, false, false, false},
         {2, "md5", WireKind::Text, false, false, false, false},
@@ -125,17 +125,17 @@ const ExpectedMessage Catalogue[] = {
 
 TEST(StartUpMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    testing::CheckFieldTables(Catalogue);
+    testing::CheckFieldTables(StartupCatalogue);
 }
 
 TEST(StartUpMessagesTest, EveryClassRoundTripsThroughTheCodec)
 {
-    testing::CheckRoundTrips(Catalogue);
+    testing::CheckRoundTrips(StartupCatalogue);
 }
 
 TEST(StartUpMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
-    testing::CheckAgainstProtobuf(Catalogue);
+    testing::CheckAgainstProtobuf(StartupCatalogue);
 }
 
 TEST(StartUpMessagesTest, AResourceReplyWithAFieldEightReadsTheRest)

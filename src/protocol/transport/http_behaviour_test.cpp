@@ -12,6 +12,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/bytes_of.h"
 #include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@ namespace
 {
 const std::vector<uint8_t> SessionKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-std::vector<uint8_t> Bytes(std::string_view text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 std::vector<std::string> Names(const HttpHeaders& headers)
 {
     std::vector<std::string> names;
@@ -38,7 +34,7 @@ std::vector<std::string> Names(const HttpHeaders& headers)
     return names;
 }
 
-template <class T> std::vector<uint8_t> OkReply(const T& message, std::span<const uint8_t> key)
+template <class T> std::vector<uint8_t> HttpBehaviourOkReply(const T& message, std::span<const uint8_t> key)
 {
     std::vector<uint8_t> body = {0};
     const auto cipher = Xxtea::Encrypt(Serialize(message), key);
@@ -162,7 +158,7 @@ TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderAndSignsOnlyWithCalcSign)
         return Text("SIG");
     };
     http->zoneTag = "cn";
-    http->symKey = Bytes("abc\xFF");
+    http->symKey = BytesOf("abc\xFF");
     Send(false, outcome);
     ASSERT_EQ(fake->sent().size(), 2u);
     auto names = unsigned_;
@@ -178,7 +174,8 @@ TEST_F(HttpBehaviourTest, EnciphersTheBodyBehindAZeroByteButSendsNoPBRequestAsFo
     request->accStr = "hi";
     OnServerResponse<ServerAccept> ignore = [](const Text&, const Ref<ServerAccept>&) {};
     http->Request<ServerAccept, ServerAccept>("a", request, ignore, RequestFlags{.showLoading = false, .retry = false});
-    http->Request<NoPBRequest, ServerAccept>("b", MakeRef<NoPBRequest>(), ignore, RequestFlags{.showLoading = false, .retry = false});
+    http->Request<NoPBRequest, ServerAccept>("b", MakeRef<NoPBRequest>(), ignore,
+                                             RequestFlags{.showLoading = false, .retry = false});
     ASSERT_EQ(fake->sent().size(), 2u);
     const auto plain = Xxtea::Decrypt(fake->sent()[0].body, SessionKey);
     ASSERT_TRUE(plain);
@@ -227,7 +224,7 @@ TEST_F(HttpBehaviourTest, EvaluatesEveryOutcomeAsTheTableSays)
 {
     ServerAccept ok;
     ok.accStr = "fine";
-    const auto good = OkReply(ok, SessionKey);
+    const auto good = HttpBehaviourOkReply(ok, SessionKey);
     auto truncated = good;
     truncated.resize(truncated.size() - 3);
     const EvaluationCase cases[] = {
@@ -344,7 +341,7 @@ TEST_F(HttpBehaviourTest, ReplaySendsRetryTrueWithTheSameTimestampAndReachesTheC
 
     ServerAccept ok;
     ok.accStr = "fine";
-    fake->Answer(1, BodyReply(OkReply(ok, SessionKey)));
+    fake->Answer(1, BodyReply(HttpBehaviourOkReply(ok, SessionKey)));
     StepFrames(2);
     EXPECT_EQ(outcome.calls, 1);
     EXPECT_TRUE(outcome.error.IsNull());
@@ -379,14 +376,14 @@ TEST_F(HttpBehaviourTest, ARequestSentWhileTheRetryOfferIsOpenIsHeldAndGetsItsAn
     EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "URL"), "first");
     ServerAccept ok;
     ok.accStr = "fine";
-    fake->Answer(1, BodyReply(OkReply(ok, SessionKey)));
+    fake->Answer(1, BodyReply(HttpBehaviourOkReply(ok, SessionKey)));
     StepFrames(2);
     EXPECT_EQ(first.calls, 1);
     ASSERT_EQ(fake->sent().size(), 3u); // the offer closed: the held request went out
     EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "URL"), "other");
     EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "Retry"), "False");
     EXPECT_EQ(http->lastRec->url, "other");
-    fake->Answer(2, BodyReply(OkReply(ok, SessionKey)));
+    fake->Answer(2, BodyReply(HttpBehaviourOkReply(ok, SessionKey)));
     StepFrames(2);
     EXPECT_EQ(second.calls, 1);
     EXPECT_TRUE(second.error.IsNull());
@@ -448,7 +445,7 @@ TEST_F(HttpBehaviourTest, AnAnswerThatComesAfterItsSessionEndedReachesNeitherIts
         std::optional<FakeHttpReply> reply; // none: the server never answers
     };
     const Case cases[] = {
-        {"a reply", BodyReply(OkReply(ok, SessionKey))},
+        {"a reply", BodyReply(HttpBehaviourOkReply(ok, SessionKey))},
         {"a server error", BodyReply({9})},
         {"a lost session", BodyReply({0x0C})},
         {"a retryable failure", FailureReply("couldn't connect")},
@@ -477,7 +474,7 @@ TEST_F(HttpBehaviourTest, AnAnswerThatComesAfterItsSessionEndedReachesNeitherIts
         // The next session's requests are answered as ever.
         Outcome after;
         Send(true, after, "after");
-        fake->Answer(index + 1, BodyReply(OkReply(ok, SessionKey)));
+        fake->Answer(index + 1, BodyReply(HttpBehaviourOkReply(ok, SessionKey)));
         StepFrames(3);
         EXPECT_EQ(after.calls, 1);
         EXPECT_TRUE(after.error.IsNull());
@@ -508,7 +505,7 @@ TEST_F(HttpBehaviourTest, TheEndOfASessionClosesItsRetryOfferAndDropsItsHeldRequ
     EXPECT_EQ(http->lastRec->url, "next");
     ServerAccept ok;
     ok.accStr = "fine";
-    fake->Answer(1, BodyReply(OkReply(ok, SessionKey)));
+    fake->Answer(1, BodyReply(HttpBehaviourOkReply(ok, SessionKey)));
     StepFrames(3);
     EXPECT_EQ(next.calls, 1);
     EXPECT_EQ(held.calls, 0);
@@ -642,7 +639,8 @@ TEST_F(HttpBehaviourTest, AReplyAboveTheSizeLimitIsAFailure)
 TEST_F(HttpBehaviourTest, RefusesANullCallback)
 {
     LogCapture log;
-    http->Request<ServerAccept, ServerAccept>("a", MakeRef<ServerAccept>(), nullptr, RequestFlags{.showLoading = false});
+    http->Request<ServerAccept, ServerAccept>("a", MakeRef<ServerAccept>(), nullptr,
+                                              RequestFlags{.showLoading = false});
     EXPECT_TRUE(log.Contains(LogType::Error, "Delegate 'onResponse' can't be null"));
     EXPECT_TRUE(fake->sent().empty());
     EXPECT_FALSE(http->lastRec);
@@ -712,7 +710,7 @@ TEST_F(HttpBehaviourTest, ScriptReplayResendsTheRecordedBytes)
     ZevObjPackage<LuaResp> package;
     package.obj = MakeRef<LuaResp>();
     package.obj->base64Val = "AQI=";
-    fake->Answer(1, BodyReply(OkReply(package, SessionKey)));
+    fake->Answer(1, BodyReply(HttpBehaviourOkReply(package, SessionKey)));
     StepFrames(2);
     ASSERT_TRUE(got);
     ASSERT_TRUE(got->obj);

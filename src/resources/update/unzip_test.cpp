@@ -8,6 +8,7 @@
 #include "engine/threads/thread.h"
 #include "resources/update/pack_staging.h"
 #include "resources/update/unzip.h"
+#include "testing/bytes_of.h"
 #include "testing/scoped_data_root.h"
 
 #include <atomic>
@@ -21,11 +22,6 @@ namespace zev::Client::Library
 namespace
 {
 namespace stdfs = std::filesystem;
-
-std::vector<uint8_t> Bytes(std::string_view text)
-{
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
 
 std::string Read(const stdfs::path& file)
 {
@@ -58,7 +54,7 @@ protected:
     {
         ZipWriter writer;
         for (auto& [entry, text] : entries)
-            writer.Add(entry, Bytes(text));
+            writer.Add(entry, BytesOf(text));
         const auto file = Paths::Temporary() / "packs" / name;
         EXPECT_TRUE(writer.WriteFile(file));
         return file;

@@ -19,7 +19,7 @@ namespace zev::testing
 {
 namespace
 {
-std::string LabelText(const Handle<ui::Label>& label)
+std::string BuyConsumeGoodLabelText(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
@@ -80,7 +80,7 @@ protected:
 
     static std::string Shown(const buyConsumeGoodZevUIManager& d)
     {
-        return LabelText(d.countLabel) + " " + LabelText(d.totalLabel);
+        return BuyConsumeGoodLabelText(d.countLabel) + " " + BuyConsumeGoodLabelText(d.totalLabel);
     }
 };
 } // namespace
@@ -95,8 +95,8 @@ TEST_F(BuyConsumeGoodTest, TheKeypadAppendsDigitsCapsAtTheMaximumAndDeletes)
         const char* key;
         const char* shown;
     } steps[] = {
-        {"2", "12/50 48"}, {"3", "50/50 200"}, {"cehui", "5/50 20"}, {"cehui", "0/50 0"}, {"7", "7/50 28"},
-        {"close", "7/50 28"},
+        {"2", "12/50 48"},   {"3", "50/50 200"}, {"cehui", "5/50 20"},
+        {"cehui", "0/50 0"}, {"7", "7/50 28"},   {"close", "7/50 28"},
     };
     for (const auto& s : steps)
     {
@@ -153,8 +153,8 @@ TEST_F(BuyConsumeGoodTest, AnItemWithoutAPriceRowIsNotForSale)
 {
     auto* dialog = OpenFor("inherite_stone");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(LabelText(dialog->countLabel), "1/0");
-    EXPECT_EQ(LabelText(dialog->nameLabel), "");
+    EXPECT_EQ(BuyConsumeGoodLabelText(dialog->countLabel), "1/0");
+    EXPECT_EQ(BuyConsumeGoodLabelText(dialog->nameLabel), "");
     ASSERT_TRUE(dialog->icon);
     EXPECT_FALSE(dialog->icon->gameObject().activeSelf());
     const auto* look = dialog->buyBtn ? dialog->buyBtn->GetComponent<ui::Sprite>() : nullptr;

@@ -14,7 +14,7 @@ namespace zev::testing
 {
 namespace
 {
-std::string LabelText(const Handle<ui::Label>& label)
+std::string BuypowerLabelText(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
@@ -66,7 +66,7 @@ TEST_F(BuyPowerTest, TheDayLimitComesFromThePlayersVipRowAndIsZeroWithout)
     auto* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(buypowerZevUIManager::Limit(), 5);
-    EXPECT_EQ(LabelText(dialog->countLabel), "buyPower_todayCount"); // the key has no text: no numbers to fill
+    EXPECT_EQ(BuypowerLabelText(dialog->countLabel), "buyPower_todayCount"); // the key has no text: no numbers to fill
     Player().VipLevel = 7;
     EXPECT_EQ(buypowerZevUIManager::Limit(), 0);
     // Without a row nothing is bought: the click offers the VIP-up road.
@@ -95,8 +95,8 @@ TEST_F(BuyPowerTest, TheNextPointAndFullPowerTimes)
         SCOPED_TRACE(c.power);
         Player().power = c.power;
         EXPECT_TRUE(dialog->ShowTime());
-        EXPECT_EQ(LabelText(dialog->nextLabel), c.next);
-        EXPECT_EQ(LabelText(dialog->fullLabel), c.full);
+        EXPECT_EQ(BuypowerLabelText(dialog->nextLabel), c.next);
+        EXPECT_EQ(BuypowerLabelText(dialog->fullLabel), c.full);
         EXPECT_TRUE(Shown(dialog->nextRow));
         EXPECT_FALSE(Shown(dialog->fullHint));
     }

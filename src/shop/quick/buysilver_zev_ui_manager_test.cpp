@@ -20,12 +20,12 @@ namespace zev::testing
 {
 namespace
 {
-std::string LabelText(const Handle<ui::Label>& label)
+std::string BuysilverLabelText(const Handle<ui::Label>& label)
 {
     return label ? label->text() : std::string("<none>");
 }
 
-std::string Look(const Handle<GameObject>& button)
+std::string BuysilverLook(const Handle<GameObject>& button)
 {
     const auto* sprite = button ? button->GetComponent<ui::Sprite>() : nullptr;
     return sprite ? sprite->spriteName : std::string("<none>");
@@ -94,7 +94,7 @@ TEST_F(MoneyTreeTest, TheLevelAndStageGatesToastAndSendNothing)
         toasts.clear();
         auto* tree = OpenTree();
         ASSERT_NE(tree, nullptr);
-        EXPECT_EQ(Look(tree->buyBtn), "ui_com_anniu2");
+        EXPECT_EQ(BuysilverLook(tree->buyBtn), "ui_com_anniu2");
         tree->OnBuyBtnZevClick(Variant());
         EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
         EXPECT_EQ(server->Open("BuySilver"), nullptr);
@@ -108,8 +108,8 @@ TEST_F(MoneyTreeTest, NineShakesLeftDisableTenButOneStillShakes)
     facade->state.payCache->ZevGetBuySilver()->buyCount = 11;
     auto* tree = OpenTree();
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(Look(tree->buyBtn), "ui_com_anniu1");
-    EXPECT_EQ(Look(tree->buyTenBtn), "ui_com_anniu2");
+    EXPECT_EQ(BuysilverLook(tree->buyBtn), "ui_com_anniu1");
+    EXPECT_EQ(BuysilverLook(tree->buyTenBtn), "ui_com_anniu2");
     tree->OnBuyTenBtnZevClick(Variant());
     EXPECT_EQ(alerts, std::vector<std::string>{"tip/buysilvercountnotenough"});
     EXPECT_EQ(server->Open("BuySilver"), nullptr);
@@ -150,7 +150,7 @@ TEST_F(MoneyTreeTest, TenShakesListTheResultsAndTheirOwnSum)
     for (int i = 0; i < 10; ++i)
         results.push_back(Result(i == 3 ? 2 : 1, 2000 * (i == 3 ? 2 : 1), 9));
     AnswerShakes(results, 10);
-    EXPECT_EQ(LabelText(tree->tenTotalLabel), "22000");
+    EXPECT_EQ(BuysilverLabelText(tree->tenTotalLabel), "22000");
     ASSERT_TRUE(tree->tenPanel);
     EXPECT_TRUE(tree->tenPanel->activeSelf());
     ASSERT_NE(tree->resultList.Get(), nullptr);
@@ -175,8 +175,8 @@ TEST_F(MoneyTreeTest, TheCritTextShowsOnlyAboveOneAndTheRowShowsGoldAndSilver)
         row->ZevBindValue(Result(c.multiple, 300, 10));
         ASSERT_TRUE(row->critLabel);
         EXPECT_EQ(row->critLabel->gameObject().activeSelf(), c.crit);
-        EXPECT_EQ(LabelText(row->silverLabel), "300");
-        EXPECT_EQ(LabelText(row->goldLabel), "10");
+        EXPECT_EQ(BuysilverLabelText(row->silverLabel), "300");
+        EXPECT_EQ(BuysilverLabelText(row->goldLabel), "10");
     }
 }
 

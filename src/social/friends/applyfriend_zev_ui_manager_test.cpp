@@ -16,7 +16,7 @@ namespace zev::testing
 {
 namespace
 {
-Ref<ZevPlayerRecord> Candidate(const char* id, int32_t vip = 0)
+Ref<ZevPlayerRecord> ApplyfriendCandidate(const char* id, int32_t vip = 0)
 {
     auto record = MakeRef<ZevPlayerRecord>();
     record->playerId = Text(id);
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ApplyFriendWindowTest, TheTwoRefusalsShareOneNameAndTheAllButtonsFollowTheList)
 {
-    applyfriendZevUIManager* w = OpenApply({Candidate("a"), Candidate("b")});
+    applyfriendZevUIManager* w = OpenApply({ApplyfriendCandidate("a"), ApplyfriendCandidate("b")});
     ASSERT_TRUE(w);
     const auto on = [w]
     { return w->agreeOnceBtn->gameObject().GetComponentInChildren<ui::BoxCollider>(true)->enabled(); };
@@ -91,7 +91,7 @@ TEST_F(ApplyFriendWindowTest, TheTwoRefusalsShareOneNameAndTheAllButtonsFollowTh
 
 TEST_F(ApplyFriendWindowTest, AcceptingOneDropsItAndTheLastDisablesTheAllButtons)
 {
-    applyfriendZevUIManager* w = OpenApply({Candidate("a")});
+    applyfriendZevUIManager* w = OpenApply({ApplyfriendCandidate("a")});
     ASSERT_TRUE(w);
     w->ZevAgreeFriend(w->applyFriends[0]);
     auto agreed = MakeRef<ZevSingleAgreeResp>();

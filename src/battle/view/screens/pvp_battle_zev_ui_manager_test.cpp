@@ -25,7 +25,7 @@ namespace zev::testing
 {
 namespace
 {
-template <class T> Variant Msg()
+template <class T> Variant PvpBattleMsg()
 {
     return Variant::Shared(MakeRef<T>());
 }
@@ -68,19 +68,19 @@ TEST_F(ResultRouteTest, MainScreenRoutesEachModesResultAndLeavesSkippedBattlesOf
         size_t pars;
     };
     const Case cases[] = {
-        {"always attack, skipped", Msg<ZevAlwaysAttackBattleReq>(), true, "alwaysattackbattleend", 2},
-        {"demon king", Msg<ZevStartMoWangReq>(), false, "mowangbattleend", 2},
-        {"demon king, skipped", Msg<ZevStartMoWangReq>(), true, "home", 0},
-        {"xianren, skipped", Msg<StartXianRenReq>(), true, "home", 0},
-        {"hengsao", Msg<ZevStartHengSaoReq>(), false, "hengsaobattleend", 1},
-        {"activity, skipped", Msg<StartActivityPveReq>(), true, "activityPvebattleend", 3},
-        {"conquest", Msg<ZevreqConquerBattleBegin>(), false, "ConquerBattleend", 3},
-        {"conquest, skipped", Msg<ZevreqConquerBattleBegin>(), true, "home", 0},
-        {"guoguan, skipped", Msg<ZevGuoGuanBattleReq>(), true, "GuoGuanBattleEnd", 2},
-        {"campaign", Msg<ZevStartPVEPB>(), false, "battleend", 3},
-        {"campaign, skipped", Msg<ZevStartPVEPB>(), true, "home", 0},
-        {"biography, skipped", Msg<ZevStartLieZhuanReq>(), true, "battleend", 3},
-        {"qunxiong", Msg<ZevStartQunXiongReq>(), false, "battleend", 3},
+        {"always attack, skipped", PvpBattleMsg<ZevAlwaysAttackBattleReq>(), true, "alwaysattackbattleend", 2},
+        {"demon king", PvpBattleMsg<ZevStartMoWangReq>(), false, "mowangbattleend", 2},
+        {"demon king, skipped", PvpBattleMsg<ZevStartMoWangReq>(), true, "home", 0},
+        {"xianren, skipped", PvpBattleMsg<StartXianRenReq>(), true, "home", 0},
+        {"hengsao", PvpBattleMsg<ZevStartHengSaoReq>(), false, "hengsaobattleend", 1},
+        {"activity, skipped", PvpBattleMsg<StartActivityPveReq>(), true, "activityPvebattleend", 3},
+        {"conquest", PvpBattleMsg<ZevreqConquerBattleBegin>(), false, "ConquerBattleend", 3},
+        {"conquest, skipped", PvpBattleMsg<ZevreqConquerBattleBegin>(), true, "home", 0},
+        {"guoguan, skipped", PvpBattleMsg<ZevGuoGuanBattleReq>(), true, "GuoGuanBattleEnd", 2},
+        {"campaign", PvpBattleMsg<ZevStartPVEPB>(), false, "battleend", 3},
+        {"campaign, skipped", PvpBattleMsg<ZevStartPVEPB>(), true, "home", 0},
+        {"biography, skipped", PvpBattleMsg<ZevStartLieZhuanReq>(), true, "battleend", 3},
+        {"qunxiong", PvpBattleMsg<ZevStartQunXiongReq>(), false, "battleend", 3},
         {"script bytes outside a script battle", Variant(Bytes{1}), false, "home", 0},
         {"no request", Variant(), false, "battleend", 3},
     };
@@ -157,12 +157,15 @@ TEST_F(ResultRouteTest, PvpModesAreReadFromTheParameters)
     const Variant s("s");
     const Case cases[] = {
         {"cross-server", {s, s, s, Variant(1), Variant(0)}, &pvpbattleZevUIManager::isCrossPvp, false},
-        {"legion war", {s, s, s, Msg<ZevStartLegionWarReq>()}, &pvpbattleZevUIManager::isLegionWar, false},
-        {"melee", {s, s, s, Msg<ZevMeleeStartBattleReq>()}, &pvpbattleZevUIManager::isMeleePVP, true},
-        {"bazhentu", {s, s, s, Msg<ZveBaZhenTuFightReq>()}, &pvpbattleZevUIManager::isBaZhenTu, true},
-        {"country attack", {s, s, s, Msg<CountryWarAttackReq>()}, &pvpbattleZevUIManager::isCountryWarFight, false},
+        {"legion war", {s, s, s, PvpBattleMsg<ZevStartLegionWarReq>()}, &pvpbattleZevUIManager::isLegionWar, false},
+        {"melee", {s, s, s, PvpBattleMsg<ZevMeleeStartBattleReq>()}, &pvpbattleZevUIManager::isMeleePVP, true},
+        {"bazhentu", {s, s, s, PvpBattleMsg<ZveBaZhenTuFightReq>()}, &pvpbattleZevUIManager::isBaZhenTu, true},
+        {"country attack",
+         {s, s, s, PvpBattleMsg<CountryWarAttackReq>()},
+         &pvpbattleZevUIManager::isCountryWarFight,
+         false},
         {"person event",
-         {s, s, s, Msg<CountryWarStartPersonEventReq>()},
+         {s, s, s, PvpBattleMsg<CountryWarStartPersonEventReq>()},
          &pvpbattleZevUIManager::isCountryWarStartEventFight,
          false},
         {"series", {s, s, s, Variant(true), Variant(VariantList{})}, &pvpbattleZevUIManager::isSeqBattle, false},
@@ -273,9 +276,9 @@ TEST_F(ResultRouteTest, SkippedLegionCountryAndEscortBattlesSendNothingAndGoBack
         int back;
     };
     const Case cases[] = {
-        {"legion war", {s, s, s, Msg<ZevStartLegionWarReq>()}, Msg<LevelInfo>(), 3},
-        {"country attack", {s, s, s, Msg<CountryWarAttackReq>()}, Msg<LevelInfo>(), 2},
-        {"escort", {s, s, s}, Msg<ZevHuBaoBattleReq>(), 2},
+        {"legion war", {s, s, s, PvpBattleMsg<ZevStartLegionWarReq>()}, PvpBattleMsg<LevelInfo>(), 3},
+        {"country attack", {s, s, s, PvpBattleMsg<CountryWarAttackReq>()}, PvpBattleMsg<LevelInfo>(), 2},
+        {"escort", {s, s, s}, PvpBattleMsg<ZevHuBaoBattleReq>(), 2},
     };
     for (const Case& c : cases)
     {
@@ -327,7 +330,7 @@ protected:
     {
         auto end = std::make_shared<BattleEndInfo>();
         end->isWin = won;
-        end->info = Msg<LevelInfo>();
+        end->info = PvpBattleMsg<LevelInfo>();
         end->playerInfo.push_back(
             {.name = "guanyu", .bloodLoss = (1LL << 32) + 5, .killCnt = 2, .alive = true, .lq = 3.7f});
         end->playerInfo.push_back({.name = "zhangfei", .killCnt = 1});
@@ -460,7 +463,7 @@ TEST_F(PvpResultRequestTest, ACountryWarEndCountsTheDeadFromTheWarTeamAndNeverBe
         if (c.installed)
             InstallBattleHooks();
         const Variant s("s");
-        OpenPvp({s, s, s, Msg<CountryWarAttackReq>()});
+        OpenPvp({s, s, s, PvpBattleMsg<CountryWarAttackReq>()});
         auto result = Result(true);
         result->alivePlayerCnt = c.alive;
         LogCapture log;
@@ -478,7 +481,7 @@ TEST_F(PvpResultRequestTest, ACountryWarEndCountsTheDeadFromTheWarTeamAndNeverBe
 TEST_F(PvpResultRequestTest, AFailedResultRequestLeavesTheBattleAsASkipDoes)
 {
     const Variant s("s");
-    OpenPvp({s, s, s, Msg<CountryWarAttackReq>()});
+    OpenPvp({s, s, s, PvpBattleMsg<CountryWarAttackReq>()});
     BattleScreenHooks::countryWarTotalWuJiangCount = [] { return 5; };
     End(Result(true));
     const auto req = Sent<CountryWarBattleEndReq>("CountryWarBattleEnd");
@@ -500,8 +503,8 @@ TEST_F(PvpResultRequestTest, BothNationWarEndsPutTheirRewardStackIntoTheInventor
         int32_t count;
     };
     const Case cases[] = {
-        {"CountryWarBattleEnd", Msg<CountryWarAttackReq>(), 2},
-        {"CountryWarPersonEventEnd", Msg<CountryWarStartPersonEventReq>(), 5},
+        {"CountryWarBattleEnd", PvpBattleMsg<CountryWarAttackReq>(), 2},
+        {"CountryWarPersonEventEnd", PvpBattleMsg<CountryWarStartPersonEventReq>(), 5},
     };
     BattleScreenHooks::countryWarTotalWuJiangCount = [] { return 5; };
     for (const Case& c : cases)

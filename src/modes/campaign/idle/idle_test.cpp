@@ -28,7 +28,7 @@ namespace
 using Idle = guajiZevUIManager;
 using End = guajibossbattleendZevUIManager;
 
-std::string LabelText(const Handle<ui::Label>& label)
+std::string IdleLabelText(const Handle<ui::Label>& label)
 {
     const ui::Label* l = label.Get();
     return l ? l->text() : "<none>";
@@ -122,7 +122,8 @@ protected:
         CampaignTest::TearDown();
     }
 
-    static Ref<GuajiwujiangInfo> General(const char* name, int32_t lv, int32_t price1, int32_t price10, int32_t price100)
+    static Ref<GuajiwujiangInfo> General(const char* name, int32_t lv, int32_t price1, int32_t price10,
+                                         int32_t price100)
     {
         auto g = MakeRef<GuajiwujiangInfo>();
         g->nickName = Text(name);
@@ -185,15 +186,15 @@ TEST_F(IdleTest, OpeningSendsTheConfiguredLineUpAndShowsTheRunAndTheRanking)
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(lineUp, (std::vector<std::string>{"wujiang_a", "wujiang_b", ""}));
     EXPECT_EQ(boss, "wujiang_boss");
-    EXPECT_EQ(LabelText(idle->Yinbishu), "1500");
-    EXPECT_EQ(LabelText(idle->Guanqiashu), "第3关");
+    EXPECT_EQ(IdleLabelText(idle->Yinbishu), "1500");
+    EXPECT_EQ(IdleLabelText(idle->Guanqiashu), "第3关");
     EXPECT_EQ(idle->bossName.str(), "wujiang_boss");
     const auto rows = LineUpRows(*idle);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(LabelText(rows[0]->ATK), "ATK:1.5K");
-    EXPECT_EQ(LabelText(rows[0]->HP), "HP:2.0M");
-    EXPECT_EQ(LabelText(rows[0]->xiaohao1), "消耗1.5K");
-    EXPECT_EQ(LabelText(rows[0]->xiaohao100), "消耗1000.0K");
+    EXPECT_EQ(IdleLabelText(rows[0]->ATK), "ATK:1.5K");
+    EXPECT_EQ(IdleLabelText(rows[0]->HP), "HP:2.0M");
+    EXPECT_EQ(IdleLabelText(rows[0]->xiaohao1), "消耗1.5K");
+    EXPECT_EQ(IdleLabelText(rows[0]->xiaohao100), "消耗1000.0K");
 }
 
 TEST_F(IdleTest, RankRowsShowMedalsAndColoursForTheFirstThreeAndTheSeparatorOnEvenRanks)
@@ -225,11 +226,11 @@ TEST_F(IdleTest, RankRowsShowMedalsAndColoursForTheFirstThreeAndTheSeparatorOnEv
             EXPECT_EQ(row.background->spriteName, want[i].sprite) << r;
         }
         EXPECT_EQ(row.rank->gameObject().activeSelf(), !want[i].medal) << r;
-        EXPECT_EQ(LabelText(row.playerName), "[" + want[i].colour + "]p" + std::to_string(r) + "[-]") << r;
-        EXPECT_EQ(LabelText(row.guanqia), "[" + want[i].colour + "]" + std::to_string(10 - r) + "关[-]") << r;
+        EXPECT_EQ(IdleLabelText(row.playerName), "[" + want[i].colour + "]p" + std::to_string(r) + "[-]") << r;
+        EXPECT_EQ(IdleLabelText(row.guanqia), "[" + want[i].colour + "]" + std::to_string(10 - r) + "关[-]") << r;
         EXPECT_EQ(row.fenge->activeSelf(), want[i].separator) << r;
     }
-    EXPECT_EQ(LabelText(rows[3]->rank), "4");
+    EXPECT_EQ(IdleLabelText(rows[3]->rank), "4");
 }
 
 TEST_F(IdleTest, ALevelPurchaseIsSentWhenTheSilverShownCoversThePriceAndTheReplyRedraws)
@@ -240,8 +241,8 @@ TEST_F(IdleTest, ALevelPurchaseIsSentWhenTheSilverShownCoversThePriceAndTheReply
         bool sent;
         int32_t code;
     };
-    for (const Case& c : std::vector<Case>{{1500, 1, true, 1}, {1499, 1, false, 0}, {15000, 2, true, 2},
-                                           {999999, 3, true, 3}, {999998, 3, false, 0}})
+    for (const Case& c : std::vector<Case>{
+             {1500, 1, true, 1}, {1499, 1, false, 0}, {15000, 2, true, 2}, {999999, 3, true, 3}, {999998, 3, false, 0}})
     {
         toasts.clear();
         Idle* idle = OpenIdle(c.silver);
@@ -268,8 +269,8 @@ TEST_F(IdleTest, ALevelPurchaseIsSentWhenTheSilverShownCoversThePriceAndTheReply
             data->guanQiaWuJiangList.Add(General("wujiang_a", 13, 1, 2, 3));
             server->Reply("updateWuJiangLevel", data);
             Settle();
-            EXPECT_EQ(LabelText(idle->Yinbishu), "7");
-            EXPECT_EQ(LabelText(idle->Guanqiashu), "第4关");
+            EXPECT_EQ(IdleLabelText(idle->Yinbishu), "7");
+            EXPECT_EQ(IdleLabelText(idle->Guanqiashu), "第4关");
             EXPECT_EQ(idle->bossName.str(), "wujiang_next");
         }
         controller->ReturnBack(Current(), nullptr);
@@ -312,8 +313,8 @@ TEST_F(IdleTest, TheResultShowsTheDamageAndSilverTheServerAnswered)
     Settle();
     End* end = Window<End>("ui_win_guajibossbattleend");
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(LabelText(end->hurt), "6000000000");
-    EXPECT_EQ(LabelText(end->silver), "43");
+    EXPECT_EQ(IdleLabelText(end->hurt), "6000000000");
+    EXPECT_EQ(IdleLabelText(end->silver), "43");
     EXPECT_TRUE(end->sureBtn->activeSelf());
 }
 } // namespace

@@ -32,7 +32,7 @@ namespace zev::testing
 namespace
 {
 using Main = ActivityPveZevUIManager;
-using Detail = activityxiaoguandetailZevUIManager;
+using ActivitypveWindowsDetail = activityxiaoguandetailZevUIManager;
 
 constexpr const char* Ticket = "item_ticket";
 
@@ -63,7 +63,7 @@ protected:
             {
                 const std::string text = "UnLockLevel = level {0} first\n"
                                          "unlockLevel = opens at level {0}\n"
-                                                                                  "activityPveLocked = locked\n"
+                                         "activityPveLocked = locked\n"
                                          "Snowman_TimeOut = over\n"
                                          "activityPveLeaveCountNotEnough = no attempts\n"
                                          "activityPveFightTips = no ticket\n"
@@ -78,7 +78,9 @@ protected:
             });
         if (Localization* texts = Localization::instance())
             texts->LoadLanguage(Text("en"));
-        auto root = MakeRoot({{"actor", {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c"}}, {"title", {"Guan", "Zhang", "Zhao"}}}}});
+        auto root = MakeRoot(
+            {{"actor",
+              {{"actorName", {"wujiang_a", "wujiang_b", "wujiang_c"}}, {"title", {"Guan", "Zhang", "Zhao"}}}}});
         UseTableRoot(root);
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, previous](const Text& name)
@@ -275,8 +277,8 @@ TEST_F(ActivityPveWindowTest, TheChallengeRefusesInItsOrderAndOpensTheDetailOthe
         StepFrames(2);
         EXPECT_EQ(toasts, *c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{}) << c.name;
         EXPECT_TRUE(alerts.empty()) << c.name;
-        EXPECT_EQ(requested, c.opens ? std::vector<std::string>{"ui_win_activityxiaoguandetail"}
-                                     : std::vector<std::string>{})
+        EXPECT_EQ(requested,
+                  c.opens ? std::vector<std::string>{"ui_win_activityxiaoguandetail"} : std::vector<std::string>{})
             << c.name;
         if (c.opens)
         {
@@ -356,7 +358,7 @@ TEST_F(ActivityPveWindowTest, TheDetailShowsTheStageAndTheFormationAndAsksForThe
     main->OnGuanQiaDetail(main->ActivityResp->detail->xiaoGuans[1]);
     AnswerReloads();
     Settle();
-    Detail* detail = Window<Detail>("ui_win_activityxiaoguandetail");
+    ActivitypveWindowsDetail* detail = Window<ActivitypveWindowsDetail>("ui_win_activityxiaoguandetail");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(TextOf(detail->daguanName), "【Hard】  Guan");
     ASSERT_EQ(detail->wuJiangs.size(), 5u);
@@ -370,7 +372,7 @@ TEST_F(ActivityPveWindowTest, TheDetailShowsTheStageAndTheFormationAndAsksForThe
     // Fighting at once goes back to the main window, which hears the team and launches the stage it noted.
     detail->OnTiaoZhanZevClick(Variant());
     Settle();
-    EXPECT_FALSE(Window<Detail>("ui_win_activityxiaoguandetail"));
+    EXPECT_FALSE(Window<ActivitypveWindowsDetail>("ui_win_activityxiaoguandetail"));
     const RecordingWindow* launcher = Showing(LauncherStandIn);
     ASSERT_NE(launcher, nullptr);
     const auto start = launcher->receivedPars[0].AsShared<StartActivityPveReq>();

@@ -42,10 +42,10 @@ namespace zev::testing
 {
 namespace
 {
-using Main = alwaysattackZevUIManager;
-using End = alwaysattackbattleendZevUIManager;
-using Detail = alwaysattackdaguandetailZevUIManager;
-using Sweep = alwaysattacksaodangZevUIManager;
+using AlwaysattackWindowsMain = alwaysattackZevUIManager;
+using AlwaysattackWindowsEnd = alwaysattackbattleendZevUIManager;
+using AlwaysattackWindowsDetail = alwaysattackdaguandetailZevUIManager;
+using AlwaysattackWindowsSweep = alwaysattacksaodangZevUIManager;
 
 class AlwaysAttackWindowTest : public ChallengeTest
 {
@@ -115,7 +115,7 @@ protected:
     }
 
     ZevAlwaysAttackInfo& Run() const { return *facade->state.alwaysAttackCache->alwaysAttackInfo; }
-    Main* OpenMain() { return Open<Main>("ui_win_alwaysattack"); }
+    AlwaysattackWindowsMain* OpenMain() { return Open<AlwaysattackWindowsMain>("ui_win_alwaysattack"); }
 
     static bool Clickable(const Handle<ui::Button>& button)
     {
@@ -142,7 +142,7 @@ TEST_F(AlwaysAttackWindowTest, TheActionButtonAndRestartFollowTheRunState)
         {"not passed, a charge", 0, 1, 1, false, "chongfeng", true, false},
         {"nothing left", 0, 2, 0, false, "tiaozhan", false, false},
     };
-    Main* window = OpenMain();
+    AlwaysattackWindowsMain* window = OpenMain();
     ASSERT_NE(window, nullptr);
     for (const auto& c : cases)
     {
@@ -161,7 +161,7 @@ TEST_F(AlwaysAttackWindowTest, TheActionButtonAndRestartFollowTheRunState)
 
 TEST_F(AlwaysAttackWindowTest, ChapterCellsArePlacedFromTheTableAndOpenUpToTheReachedChapter)
 {
-    Main* window = OpenMain();
+    AlwaysattackWindowsMain* window = OpenMain();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->items.size(), 3u);
     const struct
@@ -208,21 +208,21 @@ TEST_F(AlwaysAttackWindowTest, TheStripScrollsTheCurrentChapterIntoView)
         float cellX, offset;
     } cases[] = {{-600, 0}, {-400, -180}, {0, -321}, {-580, 0}, {-259, -321}};
     for (const auto& c : cases)
-        EXPECT_EQ(Main::ScrollOffset(c.cellX), c.offset) << c.cellX;
+        EXPECT_EQ(AlwaysattackWindowsMain::ScrollOffset(c.cellX), c.offset) << c.cellX;
 }
 
 TEST_F(AlwaysAttackWindowTest, RewardsSortMoneyFirstThenColourThenCount)
 {
     auto list = List<Ref<ZevRewardItem>>::New();
-    for (auto [name, count] : {std::pair{"item_a", 1}, std::pair{"money_silver", 5}, std::pair{"item_a", 9},
-                               std::pair{"money_gold", 1}})
+    for (auto [name, count] :
+         {std::pair{"item_a", 1}, std::pair{"money_silver", 5}, std::pair{"item_a", 9}, std::pair{"money_gold", 1}})
     {
         auto item = MakeRef<ZevRewardItem>();
         item->itemName = Text(name);
         item->count = count;
         list.Add(item);
     }
-    Main::ZevSortList(list);
+    AlwaysattackWindowsMain::ZevSortList(list);
     std::vector<std::string> order;
     for (const auto& item : list)
         order.push_back(item->itemName.str() + "x" + std::to_string(item->count));
@@ -271,10 +271,10 @@ TEST_F(AlwaysAttackWindowTest, TheChapterDetailShowsItsNumberTextsAndDistinctRew
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        auto fight = std::make_shared<Main::FightCallback>([](const VariantList&) {});
+        auto fight = std::make_shared<AlwaysattackWindowsMain::FightCallback>([](const VariantList&) {});
         const Ref<ZevAlwaysAttackDaGuanItem> chapter =
             ChapterWith(c.id, {"item_zz", "[wujiang_3]", "[cailiao_2]", "[x]wujiang", "item_zz"});
-        Detail* detail = Open<Detail>(
+        AlwaysattackWindowsDetail* detail = Open<AlwaysattackWindowsDetail>(
             "ui_win_alwaysattackdaguandetail",
             UIManager::Pars{Variant::Shared(chapter), Variant(c.canFight), Variant::Shared(fight), c.count});
         ASSERT_NE(detail, nullptr);
@@ -295,14 +295,14 @@ TEST_F(AlwaysAttackWindowTest, TheChapterDetailShowsItsNumberTextsAndDistinctRew
 
 TEST_F(AlwaysAttackWindowTest, TheDetailsFightGoesThroughTheFormationBackToTheMainWindowsBattle)
 {
-    Main* window = OpenMain();
+    AlwaysattackWindowsMain* window = OpenMain();
     ASSERT_NE(window, nullptr);
     Run().status = 0;
     Run().todayCount = 0;
     window->ZevLoadValue(window->initResp);
     window->items[1]->doOnClick(Variant());
     Settle();
-    Detail* detail = Window<Detail>("ui_win_alwaysattackdaguandetail");
+    AlwaysattackWindowsDetail* detail = Window<AlwaysattackWindowsDetail>("ui_win_alwaysattackdaguandetail");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->num->text(), "[ff5a00]2[-][ffe5d2]/3[-]") << "the main window's chapter count";
     EXPECT_TRUE(detail->canFight);
@@ -315,7 +315,7 @@ TEST_F(AlwaysAttackWindowTest, TheDetailsFightGoesThroughTheFormationBackToTheMa
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_alwaysAttackformation"}));
     ASSERT_EQ(formation->receivedPars.Count(), 2u);
     EXPECT_EQ(formation->receivedPars[1].AsInt(), 2) << "back past the formation and the detail";
-    const auto fight = formation->receivedPars[0].AsShared<Main::FightCallback>();
+    const auto fight = formation->receivedPars[0].AsShared<AlwaysattackWindowsMain::FightCallback>();
     ASSERT_TRUE(fight && *fight);
 
     // The formation's fight: both windows go and the main window starts the battle.
@@ -360,7 +360,7 @@ protected:
         return reply;
     }
 
-    Sweep* OpenSweep(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
+    AlwaysattackWindowsSweep* OpenSweep(const Ref<ZevAlwaysAttackSaoDangResp>& reply)
     {
         auto owned = List<Text>::New();
         for (const char* name : {"wujiang_a", "wujiang_b", "wujiang_c"})
@@ -370,8 +370,8 @@ protected:
         general->isWuJiang = true;
         facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
         requested.clear();
-        return Open<Sweep>("ui_win_alwaysattacksaodang",
-                           UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});
+        return Open<AlwaysattackWindowsSweep>("ui_win_alwaysattacksaodang",
+                                              UIManager::Pars{Variant::Shared(reply), Variant(VariantsOf(owned))});
     }
 
     bool Announced() const
@@ -393,7 +393,7 @@ TEST_F(AlwaysAttackSweepTest, TheResultShowsTheGeneralsKillsSilverAndRewards)
     for (int32_t silver : {0, 250})
     {
         SCOPED_TRACE(silver);
-        Sweep* sweep = OpenSweep(Reply("wujiang_b", silver));
+        AlwaysattackWindowsSweep* sweep = OpenSweep(Reply("wujiang_b", silver));
         ASSERT_NE(sweep, nullptr);
         EXPECT_EQ(sweep->silver->text(), "+" + std::to_string(silver));
         ASSERT_TRUE(sweep->wujiangList && sweep->itemList);
@@ -413,7 +413,7 @@ TEST_F(AlwaysAttackSweepTest, TheResultShowsTheGeneralsKillsSilverAndRewards)
 TEST_F(AlwaysAttackSweepTest, ANewGeneralsDestiniesAreAnnouncedOneSecondOfGameTimeAfterShowing)
 {
     const float start = Time::time();
-    Sweep* sweep = OpenSweep(Reply("wujiang_new", 10));
+    AlwaysattackWindowsSweep* sweep = OpenSweep(Reply("wujiang_new", 10));
     ASSERT_NE(sweep, nullptr);
     ASSERT_LT(Time::time() - start, 1.0f) << "the opening itself is quicker than the wait";
     EXPECT_FALSE(Announced()) << "not at once";
@@ -423,14 +423,14 @@ TEST_F(AlwaysAttackSweepTest, ANewGeneralsDestiniesAreAnnouncedOneSecondOfGameTi
 
 TEST_F(AlwaysAttackSweepTest, NothingIsAnnouncedForAnOwnedGeneralOrAWindowClosedWithinTheSecond)
 {
-    Sweep* owned = OpenSweep(Reply("wujiang_b", 10));
+    AlwaysattackWindowsSweep* owned = OpenSweep(Reply("wujiang_b", 10));
     ASSERT_NE(owned, nullptr);
     StepFrames(45);
     EXPECT_FALSE(Announced()) << "an owned general unlocks nothing new";
     owned->OnCloseZevClick(Variant());
     Settle();
 
-    Sweep* closed = OpenSweep(Reply("wujiang_new", 10));
+    AlwaysattackWindowsSweep* closed = OpenSweep(Reply("wujiang_new", 10));
     ASSERT_NE(closed, nullptr);
     closed->OnCloseZevClick(Variant());
     Settle();
@@ -452,7 +452,7 @@ TEST(AlwaysAttackBattleEndTest, OnlyTheFirstTroopGroupsEnemiesAreReportedAndTheR
         record.enemyInfo.push_back(enemy);
     }
     auto out = List<Ref<ZevAlwaysAttackResultEnemy>>::New();
-    End::ZevGetEnemies(record, out);
+    AlwaysattackWindowsEnd::ZevGetEnemies(record, out);
     ASSERT_EQ(out.Count(), 3u);
     EXPECT_EQ(out[0]->bloodLoss, 10);
     EXPECT_EQ(out[1]->bloodLoss, std::numeric_limits<int32_t>::max()); // saturated, not cut to 5
@@ -494,7 +494,7 @@ TEST(AlwaysAttackBattleEndTest, EachGeneralsFateIsHisFirstUnitsAndLossesSaturate
             record.playerInfo.push_back(unit);
         }
         auto out = List<Ref<ZevAlwaysAttackResultWuJiang>>::New();
-        End::ZevGetWuJiangInfos(record, out);
+        AlwaysattackWindowsEnd::ZevGetWuJiangInfos(record, out);
         ASSERT_EQ(out.Count(), 1u); // the empty slot is skipped
         EXPECT_EQ(out[0]->isDead, c.dead);
         EXPECT_EQ(out[0]->bloodLoss, c.loss);
@@ -504,7 +504,7 @@ TEST(AlwaysAttackBattleEndTest, EachGeneralsFateIsHisFirstUnitsAndLossesSaturate
 
 TEST(AlwaysAttackBattleEndTest, TheGeneralRowIsCentredAndOnlyNewGeneralsAreAnnounced)
 {
-    const Vector3 row = End::RowPosition(120, 4);
+    const Vector3 row = AlwaysattackWindowsEnd::RowPosition(120, 4);
     EXPECT_EQ(row.x, -180);
     EXPECT_EQ(row.y, -28);
     auto resp = MakeRef<ZevAlwaysAttackBattleEndResp>();
@@ -516,7 +516,7 @@ TEST(AlwaysAttackBattleEndTest, TheGeneralRowIsCentredAndOnlyNewGeneralsAreAnnou
     }
     auto owned = List<Text>::New();
     owned.Add(Text("wujiang_owned"));
-    const List<Text> fresh = End::NewWuJiangs(resp, owned);
+    const List<Text> fresh = AlwaysattackWindowsEnd::NewWuJiangs(resp, owned);
     ASSERT_EQ(fresh.Count(), 1u);
     EXPECT_EQ(fresh[0], Text("wujiang_new"));
 }

@@ -33,10 +33,10 @@ namespace zev::testing
 {
 namespace
 {
-using Chapter = hengsaoZevUIManager;
+using HengsaoWindowsChapter = hengsaoZevUIManager;
 using Stages = hengsaoxiaoguanZevUIManager;
 using Detail = hengsaoxiaoguandetailZevUIManager;
-using End = hengsaobattleendZevUIManager;
+using HengsaoWindowsEnd = hengsaobattleendZevUIManager;
 
 List<Text> Texts(std::initializer_list<const char*> ids)
 {
@@ -102,10 +102,10 @@ TEST(StageModeDropsTest, LockedChaptersListDistinctDropsEachByItsOwnRule)
 class HengSaoWindowTest : public StageModesTest
 {
 protected:
-    Chapter* OpenChapter() { return Open<Chapter>("ui_win_hengsao"); }
+    HengsaoWindowsChapter* OpenChapter() { return Open<HengsaoWindowsChapter>("ui_win_hengsao"); }
     Stages* OpenStages()
     {
-        Chapter* chapter = OpenChapter();
+        HengsaoWindowsChapter* chapter = OpenChapter();
         if (!chapter)
             return nullptr;
         chapter->OnChangBanZevClick(Variant());
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(HengSaoWindowTest, AnOpenChapterOpensItsStagesAndALockedOneItsDrops)
 {
-    Chapter* chapter = OpenChapter();
+    HengsaoWindowsChapter* chapter = OpenChapter();
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->changbanpo.get(), &ChangBanPo()) << "the cache's own records";
     EXPECT_FALSE(Shown(chapter->rulePanel));
@@ -154,7 +154,7 @@ TEST_F(HengSaoWindowTest, AnOpenChapterOpensItsStagesAndALockedOneItsDrops)
 TEST_F(HengSaoWindowTest, TheGuideAimsAtQixingWhileChangbanpoIsLocked)
 {
     ChangBanPo().info->islocked = true;
-    Chapter* chapter = OpenChapter();
+    HengsaoWindowsChapter* chapter = OpenChapter();
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->CheckGuanQiaObj(), chapter->qixing.Get());
     EXPECT_NE(chapter->qixing.Get(), nullptr);
@@ -258,7 +258,8 @@ TEST_F(HengSaoWindowTest, BothFightRoadsReachTheLauncherWithTheClickedStageAndTh
         EXPECT_EQ(start->bossID, "boss_x") << "the main formation's boss, not the chapter's";
         EXPECT_TRUE(launcher->receivedPars[1].AsBool());
         EXPECT_EQ(BattleScreenStatics::star, 0);
-        EXPECT_EQ(Window<Chapter>("ui_win_hengsao"), nullptr) << "the launcher replaced the chapter window";
+        EXPECT_EQ(Window<HengsaoWindowsChapter>("ui_win_hengsao"), nullptr)
+            << "the launcher replaced the chapter window";
         EXPECT_EQ(Window<Stages>("ui_win_hengsaoxiaoguan"), nullptr);
         controller->ChangeWindow(Current(), Text("ui_win_home"), {}, false, nullptr);
         Settle();
@@ -362,19 +363,19 @@ protected:
         return record;
     }
     /// Open until its report is sent; the opening completes with the answer.
-    End* OpenEnd(const BattleEndInfo& record)
+    HengsaoWindowsEnd* OpenEnd(const BattleEndInfo& record)
     {
         controller->ShowWindow(Current(), Text("ui_win_hengsaobattleend"),
                                {Variant::Shared(std::make_shared<BattleEndInfo>(record))}, false, nullptr);
         (void)engine.RunUntil([this] { return server->Open("HengSaoBattleEnd") != nullptr; }, DefaultFrameBound);
         // Still opening: not yet among the shown windows.
-        return engine.world().FindOfType<End>(true);
+        return engine.world().FindOfType<HengsaoWindowsEnd>(true);
     }
 };
 
 TEST_F(HengSaoBattleEndTest, TheRequestSumsTheKillsInTheRecordsOrderZeroIncluded)
 {
-    const Ref<ZevHengSaoEndPB> req = End::ZevBuildRequest(Record({{"A", 3}, {"B", 0}, {"C", 5}}));
+    const Ref<ZevHengSaoEndPB> req = HengsaoWindowsEnd::ZevBuildRequest(Record({{"A", 3}, {"B", 0}, {"C", 5}}));
     EXPECT_EQ(req->daguanID, 2);
     EXPECT_EQ(req->xiaoguanID, 3);
     EXPECT_EQ(req->killCount, 8);
@@ -392,13 +393,13 @@ TEST_F(HengSaoBattleEndTest, TheRequestSumsTheKillsInTheRecordsOrderZeroIncluded
     for (const auto& c : counts)
     {
         SCOPED_TRACE(c.elapsed);
-        EXPECT_EQ(End::CountAt(c.total, c.elapsed), c.want);
+        EXPECT_EQ(HengsaoWindowsEnd::CountAt(c.total, c.elapsed), c.want);
     }
 }
 
 TEST_F(HengSaoBattleEndTest, TheCountRunsOnTheClockAndTheRankFollowsIt)
 {
-    End* end = OpenEnd(Record({{"A", 3}, {"B", 0}, {"C", 5}, {"D", 0}}));
+    HengsaoWindowsEnd* end = OpenEnd(Record({{"A", 3}, {"B", 0}, {"C", 5}, {"D", 0}}));
     ASSERT_NE(end, nullptr);
     const auto* sent = Request<ZevHengSaoEndPB>("HengSaoBattleEnd");
     ASSERT_NE(sent, nullptr);
@@ -441,7 +442,7 @@ TEST_F(HengSaoBattleEndTest, TheCountRunsOnTheClockAndTheRankFollowsIt)
 
 TEST_F(HengSaoBattleEndTest, AFailedReportStillOffersTheWayBack)
 {
-    End* end = OpenEnd(Record({{"A", 1}}));
+    HengsaoWindowsEnd* end = OpenEnd(Record({{"A", 1}}));
     ASSERT_NE(end, nullptr);
     server->Fail("HengSaoBattleEnd", "refused");
     Settle();

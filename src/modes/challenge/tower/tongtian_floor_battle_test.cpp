@@ -22,8 +22,8 @@ namespace zev::testing
 {
 namespace
 {
-using Detail = tongtiandetailZevUIManager;
-using End = tongtianbattleendZevUIManager;
+using TongtianFloorBattleDetail = tongtiandetailZevUIManager;
+using TongtianFloorBattleEnd = tongtianbattleendZevUIManager;
 using Fates = List<Ref<ZevTongTianResultWuJiang>>;
 
 class TowerFloorTest : public ChallengeTest
@@ -31,9 +31,9 @@ class TowerFloorTest : public ChallengeTest
 protected:
     TowerFloorTest()
     {
-        for (const char* name : {"ui_win_tongtian", "ui_item_tongtianrewarditem", "ui_win_tongtiandetail",
-                                 "ui_win_tongtianbattleend", "scene_ttt", "fx_ui_ttt_yun", "fx_ui_ttt",
-                                 "fx_ui_ttt_glow1", "fx_ui_ttt_glow2", "fx_ui_ttt_glow3"})
+        for (const char* name :
+             {"ui_win_tongtian", "ui_item_tongtianrewarditem", "ui_win_tongtiandetail", "ui_win_tongtianbattleend",
+              "scene_ttt", "fx_ui_ttt_yun", "fx_ui_ttt", "fx_ui_ttt_glow1", "fx_ui_ttt_glow2", "fx_ui_ttt_glow3"})
             extraMapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
     }
 
@@ -43,8 +43,8 @@ protected:
         auto previous = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, previous](const Text& name)
         {
-            for (const char* own : {"ui_win_tongtian", "ui_item_tongtianrewarditem", "ui_win_tongtiandetail",
-                                    "ui_win_tongtianbattleend"})
+            for (const char* own :
+                 {"ui_win_tongtian", "ui_item_tongtianrewarditem", "ui_win_tongtiandetail", "ui_win_tongtianbattleend"})
                 if (name == own)
                     return name;
             if (name == "ui_win_tongtianformation")
@@ -99,10 +99,11 @@ protected:
     ZevTongTianInfo& Run() const { return *facade->state.tongTianCache->info; }
 
     /// Opens the detail with a callback that records what it is handed.
-    Detail* OpenDetail()
+    TongtianFloorBattleDetail* OpenDetail()
     {
-        auto fight = std::make_shared<Detail::FightCallback>([this](const VariantList& pars) { handed.push_back(pars); });
-        return Open<Detail>("ui_win_tongtiandetail", {Variant::Shared(fight)});
+        auto fight = std::make_shared<TongtianFloorBattleDetail::FightCallback>([this](const VariantList& pars)
+                                                                                { handed.push_back(pars); });
+        return Open<TongtianFloorBattleDetail>("ui_win_tongtiandetail", {Variant::Shared(fight)});
     }
 
     void OpenEnd(BattleEndInfo record)
@@ -113,7 +114,8 @@ protected:
         Settle();
     }
 
-    static BattleEndInfo Fought(bool isWin, std::vector<const char*> team, std::vector<std::pair<const char*, bool>> own,
+    static BattleEndInfo Fought(bool isWin, std::vector<const char*> team,
+                                std::vector<std::pair<const char*, bool>> own,
                                 std::vector<std::pair<const char*, bool>> enemies)
     {
         BattleEndInfo record;
@@ -167,7 +169,7 @@ protected:
 
 TEST_F(TowerFloorTest, TheDetailShowsTheGuardsWithOnlyNamedFallenMarked)
 {
-    Detail* detail = OpenDetail();
+    TongtianFloorBattleDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     ASSERT_EQ(detail->oppWuJiangs.size(), 5u);
     const struct
@@ -188,7 +190,7 @@ TEST_F(TowerFloorTest, TheDetailShowsTheGuardsWithOnlyNamedFallenMarked)
 
 TEST_F(TowerFloorTest, AFallenOwnGeneralShowsEmptyAndIsSentEmpty)
 {
-    Detail* detail = OpenDetail();
+    TongtianFloorBattleDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     const bool shown[] = {true, false, false, true, false};
     for (size_t i = 0; i < 5; ++i)
@@ -204,7 +206,7 @@ TEST_F(TowerFloorTest, AFallenOwnGeneralShowsEmptyAndIsSentEmpty)
 
 TEST_F(TowerFloorTest, TheFormationWindowFightsWithItsOwnBackLevel)
 {
-    Detail* detail = OpenDetail();
+    TongtianFloorBattleDetail* detail = OpenDetail();
     ASSERT_NE(detail, nullptr);
     detail->OnFormationZevClick(Variant());
     Settle();
@@ -222,9 +224,9 @@ TEST_F(TowerFloorTest, TheFormationWindowFightsWithItsOwnBackLevel)
 
 TEST_F(TowerFloorTest, ShownFightCutsTheProductTowardZero)
 {
-    EXPECT_EQ(Detail::ShownFight(1000, 1.15f), 1150);
-    EXPECT_EQ(Detail::ShownFight(11499, 0.1f), 1149);
-    EXPECT_EQ(Detail::ShownFight(0, 1.5f), 0);
+    EXPECT_EQ(TongtianFloorBattleDetail::ShownFight(1000, 1.15f), 1150);
+    EXPECT_EQ(TongtianFloorBattleDetail::ShownFight(11499, 0.1f), 1149);
+    EXPECT_EQ(TongtianFloorBattleDetail::ShownFight(0, 1.5f), 0);
 }
 
 TEST_F(TowerFloorTest, FatesMatchEachLivingUnitToOneGeneral)
@@ -248,7 +250,7 @@ TEST_F(TowerFloorTest, FatesMatchEachLivingUnitToOneGeneral)
         for (const char* n : c.names)
             names.Add(Text(n));
         auto out = Fates::New();
-        End::ZevAddResultWuJiang(names, c.living, out);
+        TongtianFloorBattleEnd::ZevAddResultWuJiang(names, c.living, out);
         EXPECT_EQ(Describe(out), c.fates);
     }
 }
@@ -280,11 +282,11 @@ TEST_F(TowerFloorTest, TheEndReportsFatesAndShowsAtMostThreeDrops)
     server->Reply<TongTianBattleEndRespEx>("TongTianBattleEnd", reply);
     Settle();
     StepFrames(90);
-    End* end = Window<End>("ui_win_tongtianbattleend");
+    TongtianFloorBattleEnd* end = Window<TongtianFloorBattleEnd>("ui_win_tongtianbattleend");
     ASSERT_NE(end, nullptr);
     ASSERT_NE(end->battleEndRespInfo, nullptr);
     EXPECT_TRUE(end->battleEndRespInfo->isWin);
-    for (size_t i = 0; i < End::DropCount; ++i)
+    for (size_t i = 0; i < TongtianFloorBattleEnd::DropCount; ++i)
     {
         ASSERT_TRUE(end->drops[i]);
         EXPECT_TRUE(end->drops[i]->gameObject().activeSelf()) << i;
@@ -317,7 +319,7 @@ TEST_F(TowerFloorTest, ASkippedOrFailedEndShowsTheLossWithItsSureButton)
         }
         EXPECT_EQ(Run().currentFloor, 1) << "the cache is untouched";
         EXPECT_TRUE(Run().formation->IsBattled("wujiang_a"));
-        End* end = Window<End>("ui_win_tongtianbattleend");
+        TongtianFloorBattleEnd* end = Window<TongtianFloorBattleEnd>("ui_win_tongtianbattleend");
         ASSERT_NE(end, nullptr);
         ASSERT_NE(end->battleEndRespInfo, nullptr);
         EXPECT_FALSE(end->battleEndRespInfo->isWin);
@@ -355,11 +357,11 @@ TEST_F(TowerFloorTest, TheNextFloorChainsBackToTheTowerThroughEitherPath)
         reply->floors.Add(Floor(reply->info->currentFloor, {{"guard_c", false}}));
         server->Reply<TongTianBattleEndRespEx>("TongTianBattleEnd", reply);
         Settle();
-        End* end = Window<End>("ui_win_tongtianbattleend");
+        TongtianFloorBattleEnd* end = Window<TongtianFloorBattleEnd>("ui_win_tongtianbattleend");
         ASSERT_NE(end, nullptr);
         end->OnFightZevClick(Variant());
         Settle();
-        Detail* detail = Window<Detail>("ui_win_tongtiandetail");
+        TongtianFloorBattleDetail* detail = Window<TongtianFloorBattleDetail>("ui_win_tongtiandetail");
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->guarder->text(), throughFormation ? "Guard 3" : "Guard 2") << "the next floor";
         launchedFrom.clear();
@@ -384,9 +386,9 @@ TEST_F(TowerFloorTest, TheNextFloorChainsBackToTheTowerThroughEitherPath)
         ASSERT_EQ(launcher->receivedPars.Count(), 7u);
         const auto req = launcher->receivedPars[0].AsShared<ZevTongTianBattleReq>();
         ASSERT_TRUE(req);
-        const std::vector<std::string> team =
-            throughFormation ? std::vector<std::string>{"wujiang_c", "wujiang_a"}
-                             : std::vector<std::string>{"wujiang_a", "", "", "wujiang_c"};
+        const std::vector<std::string> team = throughFormation
+                                                  ? std::vector<std::string>{"wujiang_c", "wujiang_a"}
+                                                  : std::vector<std::string>{"wujiang_a", "", "", "wujiang_c"};
         ASSERT_EQ(req->wuJiangs.Count(), team.size());
         for (size_t i = 0; i < team.size(); ++i)
             EXPECT_EQ(req->wuJiangs[i].str(), team[i]) << i;
