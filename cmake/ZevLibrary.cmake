@@ -3,7 +3,7 @@
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
 # THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them. UNITY_TESTS compiles
-# its test files in batches of ZEV_TEST_UNITY_BATCH (their anonymous namespaces must not clash).
+# its test files in batches of ZEV_TEST_UNITY_BATCH (zev_unity; their file-local names must not clash).
 function(zev_library name)
     cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED;UNITY_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -25,12 +25,7 @@ function(zev_library name)
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
         zev_test_program(${target}_tests)
         if(ARG_UNITY_TESTS)
-            # Each test file repeats the instantiations and inline code of the fixture and protocol headers it
-            # includes, most of its compile time: compiled in batches, a batch shares them.
-            set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEV_TEST_UNITY_BATCH})
-            # g++ takes every file of a batch but the first for a header, where a fixture in an anonymous
-            # namespace would be a fault; in a test file it is not.
-            target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
+            zev_unity(${target}_tests ${ZEV_TEST_UNITY_BATCH})
         endif()
         set(labels "")
         if(ARG_THREADED)
@@ -51,6 +46,18 @@ function(zev_test_program target)
         <utility> <vector>)
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
         target_compile_options(${target} PRIVATE -O0)
+    endif()
+endfunction()
+
+# Compiles a target's files in batches of the given size, one translation unit each: a test file repeats the
+# instantiations and inline code of the fixture and protocol headers it includes, most of its compile time,
+# and a batch shares them. Off where each file needs its own compile command (ZEV_UNITY off: the tidy preset).
+function(zev_unity target batch)
+    if(ZEV_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+        # g++ takes every file of a batch but the first for a header, where a type in an anonymous namespace
+        # would be a fault; in a source file it is not.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()
 
