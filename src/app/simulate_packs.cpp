@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -27,11 +28,21 @@ constexpr auto StaleAfter = std::chrono::hours(24);
 struct Fnv
 {
     uint64_t value = 0xcbf29ce484222325ull;
+    // Eight bytes a step (the packs are read whole at every run), the rest one by one.
     void Add(std::string_view bytes)
     {
-        for (const char c : bytes)
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8)
         {
-            value ^= static_cast<unsigned char>(c);
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            value ^= word;
+            value *= 0x100000001b3ull;
+            value ^= value >> 29;
+        }
+        for (; i < bytes.size(); ++i)
+        {
+            value ^= static_cast<unsigned char>(bytes[i]);
             value *= 0x100000001b3ull;
         }
     }

@@ -338,8 +338,9 @@ TEST(CapsuleCastTest, WhetherAnyIsHitAnswersAsTheNearestHitDoesInACrowd)
     for (int32_t i = 0; i < 60; ++i)
     {
         GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 8;
         unit.transform().SetPosition(
-            {static_cast<float>(i % 8) * 1.3f + (i % 3) * 0.17f, 0, static_cast<float>(i / 8) * 1.1f});
+            {static_cast<float>(i % 8) * 1.3f + static_cast<float>(i % 3) * 0.17f, 0, static_cast<float>(row) * 1.1f});
         auto& capsule = unit.AddComponent<CapsuleCollider>();
         capsule.radius = 0.4f + static_cast<float>(i % 4) * 0.05f;
         capsule.center = {0, 1, 0};
@@ -357,8 +358,9 @@ TEST(CapsuleCastTest, WhetherAnyIsHitAnswersAsTheNearestHitDoesInACrowd)
             for (const float length : {0.3f, 2.0f, 6.5f, 14.0f})
                 for (const int32_t mask : {~0, ~(1 << 9)})
                 {
+                    const int32_t row = from / 6;
                     const Vector3 p{static_cast<float>(from % 6) * 1.9f - 1.2f, 0,
-                                    static_cast<float>(from / 6) * 2.3f - 1.7f};
+                                    static_cast<float>(row) * 2.3f - 1.7f};
                     const float angle = static_cast<float>(heading) * 0.3927f;
                     const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
                     RaycastHit hit;
