@@ -1,9 +1,12 @@
 // A campaign battle simulated headless from its level to its result, as the battle runner plays it: 30 player
 // units (a general with a blade, soldiers and archers) against two waves of 15 archers and swordsmen, packs and
-// tables warm. Target: the whole battle (set-up included) at most 5 ms. The counters give the frames, the frames
-// per second of simulation and the share of the set-up (to message 116). The battle runs without skills, with skills
-// that release by themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
+// tables warm. Target: the whole battle (set-up included) at most 5 ms (20 ms on the way). The counters give the
+// frames, the frames per second of simulation and the share of the set-up (to message 116); the label the goal, the
+// ratio to it (at 4x and 10x the units: to the 1x figure of the same run) and the digest of the battle's events, which
+// a change that keeps how battles play keeps. The battle runs without skills, with skills that release by
+// themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
 #include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_trace.h"
 #include "battle/flock/flock.h"
 #include "battle/level/battle_simulation.h"
 #include "battle/level/level_behaviour.h"
@@ -28,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,18 +55,20 @@ struct Battle
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
         const auto tables = testing::MakeRoot({
             testing::Rows("graphicMatrix",
-                 {"level", "hitFx", "soulFx", "starFx", "weaponFx", "hudText", "waterFx", "fogFx", "actorShadow",
-                  "actorRenderQueue", "fullQiFx", "hasLightmap"},
-                 {{"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
+                          {"level", "hitFx", "soulFx", "starFx", "weaponFx", "hudText", "waterFx", "fogFx",
+                           "actorShadow", "actorRenderQueue", "fullQiFx", "hasLightmap"},
+                          {{"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
             testing::Rows("scene", {"sceneName", "lightmap1FullName", "lightmap2FullName", "fxFullName"},
-                 {{"scene_plain", "", "", ""}}),
-            testing::Rows("actor", {"actorName", "job", "modName"},
-                 {{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}, {"swordsman", "job1", "guanyu"}}),
+                          {{"scene_plain", "", "", ""}}),
+            testing::Rows(
+                "actor", {"actorName", "job", "modName"},
+                {{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}, {"swordsman", "job1", "guanyu"}}),
             testing::Rows("equip_mod", {"equipName", "modFullName"}, {{"equip_blade", "mod_wep_blade"}}),
-            testing::Rows("job",
-                 {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
-                  "atk4EndF"},
-                 {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}),
+            testing::Rows(
+                "job",
+                {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+                 "atk4EndF"},
+                {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}),
             testing::StateTable("job1", ""),
             testing::StateTable("job2", "fx_arrow"),
         });
@@ -228,8 +234,18 @@ enum class Skills
     Tapped,
 };
 
+constexpr double GoalMs = 5;
+// How far the cost may grow with the units: at most 5x the 1x cost at 4x, 15x at 10x.
+double GrowthGoal(int32_t scale)
+{
+    return scale == 4 ? 5 : scale == 10 ? 15 : 1;
+}
+
 void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
 {
+    // The 1x figure of this run, which the bigger battles' ratios are taken to.
+    static double oneXMs = 0;
+    std::string digest;
     Battle battle;
     int64_t frames = 0;
     double setupSeconds = 0;
@@ -275,11 +291,54 @@ void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
         totalSeconds += std::chrono::duration<double>(end - start).count();
         ++battles;
     }
+    {
+        // Once more, untimed, with the trace of its events (recording them costs time of its own).
+        battle.level->Recycle();
+        Ref<LevelInfo> info = Battle::Campaign(scale);
+        if (skills == Skills::Ticks)
+            GiveSkills(*info);
+        if (skills == Skills::Tapped)
+            GiveTappedSkills(*info);
+        const BattleTrace trace;
+        BattleSimulation simulation;
+        LevelBehaviour* level = battle.level;
+        if (skills == Skills::Tapped)
+            simulation.onFightFrame = [level](int32_t f)
+            {
+                if (f % 45 == 0)
+                    for (const Handle<Soldier>& h : level->player)
+                        if (Soldier* s = h.Get(); s && s->IsWujiang() && s->IsMainSkillReady())
+                            s->TryReleaseMainSkill();
+            };
+        (void)simulation.Run(battle.engine, info);
+        digest = trace.Digest();
+    }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(battles);
     state.counters["framesPerSec"] = static_cast<double>(frames) / totalSeconds;
     state.counters["setupShare"] = setupSeconds / totalSeconds;
     state.counters["won"] = won ? 1 : 0;
     state.counters["taps"] = static_cast<double>(tapped) / static_cast<double>(battles);
+    const double ms = totalSeconds / static_cast<double>(battles) * 1e3;
+    char label[128];
+    if (scale == 1)
+    {
+        if (skills == Skills::None)
+            oneXMs = ms;
+        state.counters["goal_ms"] = GoalMs;
+        std::snprintf(label, sizeof label, "goal %.0f ms, %.1fx of goal, digest %s", GoalMs, ms / GoalMs,
+                      digest.c_str());
+    }
+    else if (oneXMs > 0)
+    {
+        state.counters["goal_x_of_1x"] = GrowthGoal(scale);
+        state.counters["x_of_1x"] = ms / oneXMs;
+        std::snprintf(label, sizeof label, "goal %.0fx of 1x, %.1fx of 1x, digest %s", GrowthGoal(scale), ms / oneXMs,
+                      digest.c_str());
+    }
+    else
+        std::snprintf(label, sizeof label, "goal %.0fx of 1x (run /1 first for the ratio), digest %s",
+                      GrowthGoal(scale), digest.c_str());
+    state.SetLabel(label);
 }
 
 // range(0): how many times the units of the battle above (1: 60; 4: 240; 10: 600). Target: the cost grows with

@@ -1,5 +1,6 @@
 // One fixed step's trigger pass of a battle: 60 units (character controller, hit volume, one weapon each) and
-// 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 10 µs per pass.
+// 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 10 µs per pass (the label gives the
+// goal and the ratio to it).
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -12,6 +13,8 @@
 #include "engine/transform.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace zev
@@ -135,16 +138,25 @@ void BM_TriggerPass(benchmark::State& state)
     detail::TriggerPass pass;
     int64_t step = 0;
     pass.Run(detail::PhysicsRegistry::Colliders());
+    double passSeconds = 0;
     for (auto _ : state)
     {
         if (moving)
             Move(battle, step++);
+        const auto start = std::chrono::steady_clock::now();
         // A copy, as the physics step makes: receivers may change the list.
         const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
         pass.Run(colliders);
+        passSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["colliders"] = static_cast<double>(detail::PhysicsRegistry::Colliders().size());
     state.counters["pairs"] = static_cast<double>(pass.PairCount());
+    constexpr double GoalUs = 10;
+    const double us = state.iterations() > 0 ? passSeconds / static_cast<double>(state.iterations()) * 1e6 : 0;
+    state.counters["goal_us"] = GoalUs;
+    char label[64];
+    std::snprintf(label, sizeof label, "goal %.0f us, %.1fx of goal", GoalUs, us / GoalUs);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_TriggerPass)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 

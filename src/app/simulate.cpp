@@ -1,6 +1,7 @@
 #include "app/simulate.h"
 
 #include "app/failure_text.h"
+#include "app/simulate_packs.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/battle_simulation.h"
@@ -16,6 +17,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/my_pb_file_helper.h"
@@ -26,6 +28,7 @@
 #include "resources/quality_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resource_manager.h"
+#include "resources/resource_settings.h"
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 #include "table_builder.h"
@@ -40,6 +43,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace zev
@@ -200,20 +204,23 @@ struct QuietLog
 };
 
 /// Steps until done holds; bounded in real time, since the unpacking runs on worker threads. The steps are empty,
-/// so that however long the workers take the battle starts at the same clock value.
+/// so that however long the workers take the battle starts at the same clock value. Between steps that leave it
+/// undone the thread sleeps briefly instead of spinning: only the workers have anything to do then.
 template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
 {
+    constexpr auto Pause = std::chrono::microseconds(200);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline)
     {
         engine.Step(0);
-        std::this_thread::yield();
+        if (!done())
+            std::this_thread::sleep_for(Pause);
     }
     return done();
 }
 
-/// The boot's resource steps without its connection: the shipped packs unpacked, the configuration bundle read,
-/// the bundle manager started.
+/// The boot's resource steps without its connection: the shipped packs unpacked (or linked from the store of
+/// unpacked packs, and kept there after a first unpack), the configuration bundle read, the bundle manager started.
 Result<void> LoadPacks(Engine& engine)
 {
     const std::filesystem::path shipped = Paths::Streaming();
@@ -236,6 +243,11 @@ Result<void> LoadPacks(Engine& engine)
                 return MakeError("the shipped pack \"" + (shipped / entry).string() +
                                  "\" that localFiles.txt lists is missing");
         }
+    const UnpackedPacksStore store(std::filesystem::temp_directory_path(ec));
+    const std::optional<std::string> key = store.usable() ? UnpackedPacksStore::KeyOf(shipped) : std::nullopt;
+    const auto placed = key ? store.Place(*key, Paths::Persistent()) : std::nullopt;
+    if (placed)
+        Prefs::SetString(placed->first, placed->second); // the record that the unpack would have left
     bool unpacked = false;
     auto& update = engine.CreateObject("updateObj").AddComponent<ResourceUpdateManager>();
     update.checkLocalResourcesUnZip([&] { unpacked = true; });
@@ -245,6 +257,11 @@ Result<void> LoadPacks(Engine& engine)
     if (update._unzipLocalRes && update._unzipLocalRes->failed() > 0)
         return MakeError(std::to_string(update._unzipLocalRes->failed()) + " of the shipped packs of \"" +
                          shipped.string() + "\" could not be unpacked (damaged?)");
+    if (key && !placed && update._unzipLocalRes)
+    {
+        const std::string recordKey = ResourceSettings::LocalResKey(update.installVersion());
+        store.Keep(*key, Paths::Persistent(), recordKey, Prefs::GetString(recordKey));
+    }
     auto& bundles = engine.CreateObject("ResManager").AddComponent<ResManager>();
     engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
     auto& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
@@ -321,15 +338,21 @@ const char* GameOverName(LevelBehaviour::GameOverType type)
     return "Unknown";
 }
 
+/// The CPU time of every thread of the process so far.
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Escaped: a file's name, its content (an input's unit name) or the game's log may carry control bytes.
 int Fail(std::FILE* err, const std::string& why)
 {
     std::fprintf(err, "zev: simulate: %s\n", EscapedText(why).c_str());
     return ExitFailure;
 }
-} // namespace
-
-int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+int RunSimulationInto(SimulationReport& report, const AppArguments& arguments, std::FILE* out, std::FILE* err)
 {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(arguments.res / Settings::FileName, missing))
@@ -390,7 +413,14 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
         BattleTrace trace;
         BattleSimulation simulation;
         simulation.inputs = std::move(inputs);
+        const double cpuBefore = ProcessCpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
         outcome = simulation.Run(engine, *level);
+        report.battleCpuSeconds = ProcessCpuSeconds() - cpuBefore;
+        report.battleWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        report.played = true;
+        report.frames = outcome.frames;
+        report.playSeconds = outcome.frames * static_cast<double>(Engine::DefaultStep);
         digest = trace.Digest();
         engine.RequestQuit();
         engine.Step(Engine::DefaultStep);
@@ -409,11 +439,28 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
     }
     else
         std::fwrite(result.data(), 1, result.size(), out);
+    // Apart from the result, which stays the same bytes run after run.
+    std::fprintf(err, "zev: battle: %d frames (%.1f s of play) in %.2f ms of CPU, %.0fx real time\n", report.frames,
+                 report.playSeconds, report.battleCpuSeconds * 1e3,
+                 report.battleCpuSeconds > 0 ? report.playSeconds / report.battleCpuSeconds : 0.0);
     if (!outcome.finished)
     {
         std::fprintf(err, "zev: simulate: the battle did not end within %d frames\n", outcome.frames);
         return ExitUnfinished;
     }
     return 0;
+}
+} // namespace
+
+int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+{
+    return RunSimulationReport(arguments, out, err).exit;
+}
+
+SimulationReport RunSimulationReport(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+{
+    SimulationReport report;
+    report.exit = RunSimulationInto(report, arguments, out, err);
+    return report;
 }
 } // namespace zev

@@ -3,18 +3,22 @@
 #include "app/fault_lines_testing.h"
 #include "app/shipped_packs_testing.h"
 #include "app/simulate.h"
+#include "app/simulate_packs.h"
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
+#include "resources/update/unzip.h"
 #include "testing/scoped_data_root.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -63,6 +67,8 @@ protected:
     }
 
     ScopedDataRoot dataRoot{"zev-simulate-test"};
+    std::string lastOut;
+    std::string lastErr;
 };
 
 TEST_F(SimulateTest, ASampleLevelRunsToItsResultTheSameEveryTimeWithoutAServer)
@@ -85,6 +91,99 @@ TEST_F(SimulateTest, ASampleLevelRunsToItsResultTheSameEveryTimeWithoutAServer)
     ASSERT_EQ(toFile.exit, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(Fs::ReadAllText(arguments.out).value_or(""), first.out);
+}
+
+/// The system's temporary folder pointed at a folder of the test's own while it lives (the simulation's folders and
+/// its store of unpacked packs go there).
+class ScopedTemporaryFolder
+{
+public:
+    explicit ScopedTemporaryFolder(const std::filesystem::path& folder)
+    {
+        if (const char* kept = std::getenv("TMPDIR"))
+            old = kept;
+        std::filesystem::create_directories(folder);
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (old)
+            ::setenv("TMPDIR", old->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> old;
+};
+
+TEST_F(SimulateTest, TheShippedPacksAreUnpackedOnceAndLinkedIntoLaterRuns)
+{
+    const ScopedTemporaryFolder temporary(dataRoot.Root() / "tmp");
+    int32_t written = 0;
+    Client::Library::Unzip::SetFaults({{},
+                                       [&written](Client::Library::UnpackPoint point, std::string_view, int32_t)
+                                       {
+                                           if (point == Client::Library::UnpackPoint::EntryWritten)
+                                               ++written;
+                                       }});
+    const Run first = Simulate(Level("res/levels/level_1_2.json"));
+    const int32_t firstWritten = written;
+    const Run second = Simulate(Level("res/levels/level_1_2.json"));
+    Client::Library::Unzip::SetFaults({});
+    ASSERT_EQ(first.exit, 0) << first.err;
+    ASSERT_EQ(second.exit, 0) << second.err;
+    EXPECT_GT(firstWritten, 0);
+    EXPECT_EQ(written, firstWritten) << "the second run unpacked the packs again";
+    EXPECT_EQ(second.out, first.out);
+    // The kept files are read-only: a write through a run's link cannot change what later runs read.
+    const auto store = dataRoot.Root() / "tmp" / ("zev-unpacked-packs-" + std::to_string(::getuid()));
+    int32_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(store))
+        if (entry.is_regular_file() && entry.path().parent_path() != store && entry.path().filename() != "record")
+        {
+            ++files;
+            EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::owner_write, std::filesystem::perms::none)
+                << entry.path();
+        }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(SimulateTest, AStoreFolderThatIsNotThisUsersAloneIsNotUsed)
+{
+    const auto temporary = dataRoot.Root() / "shared-tmp";
+    const auto store = temporary / ("zev-unpacked-packs-" + std::to_string(::getuid()));
+    std::filesystem::create_directories(store);
+    std::filesystem::permissions(store, std::filesystem::perms::all);
+    EXPECT_FALSE(UnpackedPacksStore(temporary).usable());
+    std::filesystem::permissions(store, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(UnpackedPacksStore(temporary).usable());
+    std::filesystem::remove(store);
+    std::filesystem::create_directory_symlink(dataRoot.Root(), store);
+    EXPECT_FALSE(UnpackedPacksStore(temporary).usable());
+}
+
+TEST_F(SimulateTest, TheBattlesCpuTimeIsReportedApartFromTheResult)
+{
+    const SimulationReport report = [&]
+    {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const SimulationReport r = RunSimulationReport(Level("res/levels/level_1_2.json"), out, err);
+        lastOut = ReadAll(out);
+        lastErr = ReadAll(err);
+        return r;
+    }();
+    ASSERT_EQ(report.exit, 0) << lastErr;
+    EXPECT_TRUE(report.played);
+    const std::string frames = lastOut.substr(lastOut.find("\"frames\":") + 9);
+    EXPECT_EQ(report.frames, std::stoi(frames));
+    EXPECT_GT(report.battleCpuSeconds, 0);
+    EXPECT_NEAR(report.playSeconds, report.frames / 30.0, 1e-3);
+    EXPECT_NE(lastErr.find("zev: battle: " + std::to_string(report.frames) + " frames ("), std::string::npos)
+        << lastErr;
+    EXPECT_NE(lastErr.find(" ms of CPU, "), std::string::npos) << lastErr;
+    EXPECT_EQ(lastOut.find("CPU"), std::string::npos) << "the result line stays the same bytes run after run";
 }
 
 TEST_F(SimulateTest, TheEncipheredLevelFileGivesTheSameBattleAsItsSource)

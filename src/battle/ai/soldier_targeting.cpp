@@ -215,9 +215,8 @@ bool Soldier::IsObstacled(Vector2 dir, float dist) const
     if (!(dist > 0))
         return false;
     const Vector3 p = transform().position();
-    RaycastHit hit;
-    return Physics::CapsuleCast(p, p + Vector3::up() * (2 * midHeight), bodyRadius + 0.1f, {dir.x, 0, dir.y}, hit, dist,
-                                1 << gameObject().layer());
+    return Physics::CapsuleCastHitsAny(p, p + Vector3::up() * (2 * midHeight), bodyRadius + 0.1f, {dir.x, 0, dir.y},
+                                       dist, 1 << gameObject().layer());
 }
 
 bool Soldier::Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -274,6 +275,73 @@ TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
     EXPECT_EQ(run(), (std::vector<std::string>{"a:enter b", "b:enter a"}));
 }
 
+TEST(BroadPhaseTest, APairOfCollidersThatStayPutFollowsWhatChangesWithoutMovingThem)
+{
+    // Two overlapping triggers that never move, passes apart: every change the pair test reads shows at the next pass.
+    Engine engine;
+    std::vector<std::string> log;
+    const auto make = [&](const char* name, Vector3 at) -> SphereCollider&
+    {
+        GameObject& object = engine.CreateObject(name);
+        object.transform().SetPosition(at);
+        object.SetLayer(8);
+        auto& sphere = object.AddComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        object.AddComponent<TriggerLog>().log = &log;
+        return sphere;
+    };
+    SphereCollider& a = make("a", {0, 0, 0});
+    SphereCollider& b = make("b", {0.5f, 0, 0.25f});
+    auto* body = &a.gameObject().AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    detail::TriggerPass pass;
+    const auto run = [&]
+    {
+        log.clear();
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders);
+        return log;
+    };
+    const std::vector<std::string> enter{"a:enter b", "b:enter a"};
+    const std::vector<std::string> stay{"a:stay b", "b:stay a"};
+    const std::vector<std::string> exit{"a:exit b", "b:exit a"};
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> then;
+    };
+    const std::vector<Step> steps = {
+        {"first pass", [] {}, enter},
+        {"nothing", [] {}, stay},
+        {"nothing again", [] {}, stay},
+        {"neither a trigger", [&] { a.isTrigger = b.isTrigger = false; }, exit},
+        {"still neither", [] {}, {}},
+        {"a trigger again", [&] { a.isTrigger = true; }, enter},
+        {"b on a layer that a's ignores",
+         [&]
+         {
+             Physics::IgnoreLayerCollision(8, 9);
+             b.gameObject().SetLayer(9);
+         },
+         exit},
+        {"the layers meet again", [&] { Physics::IgnoreLayerCollision(8, 9, false); }, enter},
+        {"held", [] {}, stay},
+        {"no body", [&] { engine.world().DestroyImmediate(*body); }, exit},
+        {"a body on b", [&] { b.gameObject().AddComponent<Rigidbody>().isKinematic = true; }, enter},
+        {"b disabled", [&] { b.SetEnabled(false); }, {}},
+        {"b enabled", [&] { b.SetEnabled(true); }, enter},
+        {"held once more", [] {}, stay},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(run(), step.then);
+    }
+    Physics::IgnoreLayerCollision(8, 9, false);
+}
+
 /// Every collider the exact test says a probe overlaps, in id order.
 std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe, int32_t layerMask = Physics::AllLayers)
 {
@@ -288,7 +356,8 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
 {
     Field field(7);
     std::mt19937 random(11);
-    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const auto uniform = [&random](float lo, float hi)
+    { return std::uniform_real_distribution<float>(lo, hi)(random); };
     size_t overlaps = 0;
     size_t hits = 0;
     for (int32_t probe = 0; probe < 300; ++probe)
@@ -301,7 +370,8 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
         const Vector3 half{uniform(0.1f, 3), uniform(0.1f, 2), uniform(0.1f, 3)};
         const Quaternion turn = Quaternion::Euler(0, uniform(0, 360), uniform(0, 30));
         const Vector3 axes[3] = {turn * Vector3::right(), turn * Vector3::up(), turn * Vector3::forward()};
-        EXPECT_EQ(Physics::OverlapBox(at, half, turn), OverlapsByEveryCollider(detail::WorldShape::Box(at, axes, half)));
+        EXPECT_EQ(Physics::OverlapBox(at, half, turn),
+                  OverlapsByEveryCollider(detail::WorldShape::Box(at, axes, half)));
         const Vector3 end = at + Vector3{uniform(-4, 4), uniform(0, 3), uniform(-4, 4)};
         EXPECT_EQ(Physics::OverlapCapsule(at, end, radius),
                   OverlapsByEveryCollider(detail::WorldShape::Capsule(at, end, radius)));
@@ -378,7 +448,8 @@ TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
 {
     Field field(5);
     std::mt19937 random(13);
-    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const auto uniform = [&random](float lo, float hi)
+    { return std::uniform_real_distribution<float>(lo, hi)(random); };
     size_t hits = 0;
     for (int32_t probe = 0; probe < 150; ++probe)
     {
@@ -419,7 +490,8 @@ void CheckQueriesBetweenSteps(int32_t count)
         field.Add(i);
     field.engine.Step(Engine::DefaultStep);
     std::mt19937 random(17);
-    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const auto uniform = [&random](float lo, float hi)
+    { return std::uniform_real_distribution<float>(lo, hi)(random); };
     size_t found = 0;
     for (int32_t round = 0; round < 8; ++round)
     {
@@ -481,7 +553,8 @@ void CheckQueriesBetweenSteps(int32_t count)
             const float capsuleRadius = uniform(0.1f, 1);
             const std::vector<RaycastHit> expected =
                 SweepEveryCollider(at, at + Vector3::up(), capsuleRadius, dir.normalized(), length);
-            const std::vector<RaycastHit> all = Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length);
+            const std::vector<RaycastHit> all =
+                Physics::CapsuleCastAll(at, at + Vector3::up(), capsuleRadius, dir, length);
             ASSERT_EQ(all.size(), expected.size());
             for (size_t i = 0; i < all.size(); ++i)
                 EXPECT_EQ(all[i].collider, expected[i].collider);
@@ -517,7 +590,8 @@ TEST(BroadPhaseTest, ACrowdThatFillsEveryQuerysBoxIsFoundExactlyWhileTheIndexLap
     // reads every place anew when it resumes; moves, turns and new colliders fall on both sides of that.
     Engine engine;
     std::mt19937 random(23);
-    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const auto uniform = [&random](float lo, float hi)
+    { return std::uniform_real_distribution<float>(lo, hi)(random); };
     std::vector<Transform*> crowd;
     for (int32_t i = 0; i < 40; ++i)
     {
@@ -578,18 +652,18 @@ TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALon
         const char* hit; // the nearest, or null
     };
     const Case cases[] = {
-        {{0, 0, 0}, 100, "offset"},     // the offset volume first
-        {{0, 0, 25}, 100, "scaled"},    // past it, the scaled ball's edge
-        {{0, 0, 50}, 100, nullptr},     // nothing within 100
+        {{0, 0, 0}, 100, "offset"},  // the offset volume first
+        {{0, 0, 25}, 100, "scaled"}, // past it, the scaled ball's edge
+        {{0, 0, 50}, 100, nullptr},  // nothing within 100
         {{0, 0, 50}, Physics::Infinity, "far"},
-        {{0, 0, 0}, 18, nullptr},       // stops short of the offset volume
+        {{0, 0, 0}, 18, nullptr}, // stops short of the offset volume
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.from.z) + " " + std::to_string(c.reach));
         RaycastHit hit;
-        const bool capsule = Physics::CapsuleCast(c.from, c.from + Vector3{0, 2, 0}, 0.4f, Vector3::forward(), hit,
-                                                  c.reach);
+        const bool capsule =
+            Physics::CapsuleCast(c.from, c.from + Vector3{0, 2, 0}, 0.4f, Vector3::forward(), hit, c.reach);
         EXPECT_EQ(capsule ? hit.collider->name() : std::string("none"), c.hit ? c.hit : "none");
         const bool ray = Physics::Raycast(Ray(c.from + Vector3{0, 1, 0}, Vector3::forward()), hit, c.reach);
         EXPECT_EQ(ray ? hit.collider->name() : std::string("none"), c.hit ? c.hit : "none");

@@ -209,8 +209,7 @@ float SweepLength(float maxDistance)
 /// The stretch of a sweep (along the unit dir, the capsule a-b of radius) in which it can touch shape at all: where
 /// the balls holding either come within reach of each other, with a little to spare for rounding. False when
 /// they never do.
-bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo,
-                 float& hi)
+bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo, float& hi)
 {
     Vector3 around;
     float reach = 0;
@@ -263,14 +262,11 @@ bool BesideLevelSweep(const detail::WorldShape& shape, Vector3 a, Vector3 b, flo
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
 /// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
 /// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
-/// the sweep's window cannot touch and are not tested.
-bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
-               float& distance, float giveUpAt = Physics::Infinity)
+/// the sweep's window [lo, hi] cannot touch and are not tested. With onlyWhether, the first touching step answers
+/// (distance is then that step's, not the contact's).
+bool SweepHitsIn(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
+                 float lo, float hi, float& distance, float giveUpAt, bool onlyWhether)
 {
-    float lo = 0;
-    float hi = 0;
-    if (!SweepWindow(shape, a, b, radius, dir, lo, hi))
-        return false;
     const float step = std::max(radius * 0.5f, 1e-3f);
     const float reach = SweepLength(maxDistance);
     const float rr = radius * radius;
@@ -290,6 +286,11 @@ bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radi
         if (t >= lo && touches(t))
         {
             float hitAt = t;
+            if (onlyWhether)
+            {
+                distance = t;
+                return true;
+            }
             while (hitAt - free > radius * 1e-3f)
             {
                 const float mid = (free + hitAt) * 0.5f;
@@ -302,6 +303,15 @@ bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radi
         if (t >= reach || free >= giveUpAt)
             return false;
     }
+}
+
+bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
+               float& distance, float giveUpAt = Physics::Infinity)
+{
+    float lo = 0;
+    float hi = 0;
+    return SweepWindow(shape, a, b, radius, dir, lo, hi) &&
+           SweepHitsIn(shape, a, b, radius, dir, maxDistance, lo, hi, distance, giveUpAt, false);
 }
 } // namespace
 
@@ -372,7 +382,8 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
             continue;
         candidates.push_back(candidate);
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y)
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& x, const Candidate& y)
               { return x.opens < y.opens || (x.opens == y.opens && x.order < y.order); });
     bool found = false;
     float best = 0;
@@ -400,6 +411,37 @@ bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 
         return false;
     hit = {bestCollider, point0 + dir * best, -dir, best};
     return true;
+}
+
+bool Physics::CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance,
+                                 int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    // CapsuleCast finds a hit exactly when one of its candidates, not overlapping the capsule at the start, is touched
+    // at one of its steps; which one is nearest does not matter here, so the first such answers.
+    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+        return false;
+    const Vector3 dir = direction.normalized();
+    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
+    const Vector3 middle = (point0 + point1) * 0.5f;
+    const float around = radius + (point1 - point0).magnitude() * 0.5f;
+    const float sweep = SweepLength(maxDistance);
+    thread_local std::vector<Collider*> near;
+    for (Collider* c : Candidates(middle, dir, sweep, around, layerMask, near))
+    {
+        if (!Seen(*c, layerMask, triggers) ||
+            detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
+            continue;
+        const detail::WorldShape shape = c->WorldShape();
+        float lo = 0;
+        float hi = 0;
+        float distance = 0;
+        if (BesideLevelSweep(shape, point0, point1, radius, dir) ||
+            !SweepWindow(shape, point0, point1, radius, dir, lo, hi) || detail::ShapesOverlap(start, shape))
+            continue;
+        if (SweepHitsIn(shape, point0, point1, radius, dir, maxDistance, lo, hi, distance, Physics::Infinity, true))
+            return true;
+    }
+    return false;
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

@@ -63,6 +63,10 @@ public:
     [[nodiscard]] static bool CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
                                           RaycastHit& hit, float maxDistance = Infinity, int32_t layerMask = AllLayers,
                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// Whether CapsuleCast would find a hit, without finding the nearest: the first collider met answers.
+    [[nodiscard]] static bool CapsuleCastHitsAny(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
+                                                 float maxDistance = Infinity, int32_t layerMask = AllLayers,
+                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     /// Every collider the swept capsule meets, by distance then id.
     [[nodiscard]] static std::vector<RaycastHit>
     CapsuleCastAll(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance = Infinity,

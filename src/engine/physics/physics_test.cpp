@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 #include "engine/world.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -327,6 +328,50 @@ TEST(CapsuleCastTest, SeesOnlyEnabledCollidersOnItsLayersAndTiesGoToTheLowerId)
     ASSERT_TRUE(Physics::SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, hit, 10));
     EXPECT_EQ(hit.collider, &other);
     EXPECT_NEAR(hit.distance, 2.0f, 0.001f);
+}
+
+TEST(CapsuleCastTest, WhetherAnyIsHitAnswersAsTheNearestHitDoesInACrowd)
+{
+    // A crowd of units (upright capsules, some on another layer, some disabled) and crates; casts from inside and
+    // beside it in every direction, short and long, grazing included: both answers agree on every one.
+    Engine engine;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        GameObject& unit = engine.CreateObject("unit" + std::to_string(i));
+        const int32_t row = i / 8;
+        unit.transform().SetPosition(
+            {static_cast<float>(i % 8) * 1.3f + static_cast<float>(i % 3) * 0.17f, 0, static_cast<float>(row) * 1.1f});
+        auto& capsule = unit.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.4f + static_cast<float>(i % 4) * 0.05f;
+        capsule.center = {0, 1, 0};
+        if (i % 7 == 0)
+            unit.SetLayer(9);
+        if (i % 11 == 0)
+            capsule.SetEnabled(false);
+    }
+    for (int32_t i = 0; i < 6; ++i)
+        AddBox(engine, "crate" + std::to_string(i), {static_cast<float>(i) * 2.1f - 1, 0.5f, -2.5f}, {0.8f, 1, 0.8f});
+    int32_t hits = 0;
+    int32_t misses = 0;
+    for (int32_t from = 0; from < 24; ++from)
+        for (int32_t heading = 0; heading < 16; ++heading)
+            for (const float length : {0.3f, 2.0f, 6.5f, 14.0f})
+                for (const int32_t mask : {~0, ~(1 << 9)})
+                {
+                    const int32_t row = from / 6;
+                    const Vector3 p{static_cast<float>(from % 6) * 1.9f - 1.2f, 0,
+                                    static_cast<float>(row) * 2.3f - 1.7f};
+                    const float angle = static_cast<float>(heading) * 0.3927f;
+                    const Vector3 dir{std::sin(angle), 0, std::cos(angle)};
+                    RaycastHit hit;
+                    const bool nearest = Physics::CapsuleCast(p, p + Vector3{0, 2, 0}, 0.5f, dir, hit, length, mask);
+                    SCOPED_TRACE(std::to_string(from) + " " + std::to_string(heading) + " " + std::to_string(length));
+                    EXPECT_EQ(Physics::CapsuleCastHitsAny(p, p + Vector3{0, 2, 0}, 0.5f, dir, length, mask), nearest);
+                    (nearest ? hits : misses) += 1;
+                }
+    // Both kinds of answer were asked.
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(misses, 100);
 }
 
 TEST(CharacterControllerTest, MoveStopsAtAWallAndSlidesAlongIt)

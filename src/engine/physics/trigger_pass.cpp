@@ -47,6 +47,7 @@ struct Entry
     bool trigger;
     int8_t moves; // -1 until asked
     bool oversize;
+    bool still; // nothing the pair test reads of it changed since the last pass
     uint32_t layerBit;
     uint32_t meets; // the layers whose colliders this one meets
     Vector3 min;
@@ -269,6 +270,13 @@ struct Record
     WorldShape shape;
     Vector3 min;
     Vector3 max;
+    // What the pair test read of it at the pass it was last an entry of, and whether it moves, when asked then.
+    uint32_t entryPass = 0;
+    uint32_t movesPass = 0;
+    int32_t layer = 0;
+    uint32_t meets = 0;
+    bool trigger = false;
+    bool moves = false;
 
     uint32_t chainLength = 0; // 0: not known
     uint32_t chainReads = 0;
@@ -281,8 +289,9 @@ struct Record
     std::vector<Receivers::Receiver> receivers;
 };
 
-/// The shape and box of the record's collider now, worked out again only when its pose or sizes changed.
-void Reshape(Record& r)
+/// The shape and box of the record's collider now, worked out again only when its pose or sizes changed; true when
+/// they were kept.
+bool Reshape(Record& r)
 {
     Collider& c = *r.collider;
     Sizes sizes{};
@@ -290,7 +299,7 @@ void Reshape(Record& r)
     const Transform& t = c.transform();
     const Pose pose{t.position(), t.rotation(), t.lossyScale()};
     if (r.shapeKept && said && sizes == r.sizes && std::memcmp(&pose, &r.pose, sizeof pose) == 0)
-        return;
+        return true;
     r.shape = c.WorldShape();
     const Bounds box = BoundsOfShape(r.shape);
     r.min = box.min();
@@ -298,6 +307,7 @@ void Reshape(Record& r)
     r.pose = pose;
     r.sizes = sizes;
     r.shapeKept = said;
+    return false;
 }
 
 /// Whether the objects from the collider's own up to its body's (or the root) are the ones last read and no
@@ -414,6 +424,7 @@ struct CellEntry
     int32_t cellX0;
     int32_t cellZ0;
     bool trigger;
+    bool still;
     Vector3 min;
     Vector3 max;
 };
@@ -421,16 +432,19 @@ struct CellEntry
 
 struct TriggerPass::Scratch
 {
-    std::vector<Record> records; // as the last pass's list of colliders
+    std::vector<Record> records;       // as the last pass's list of colliders
     std::vector<uint32_t> recordSlots; // open table by id into records, for the pairs that end
     uint32_t pass = 0;
+    int32_t axis = 0;      // the sweep axis of the last pass
+    uint32_t axisPass = 0; // and that pass
     std::vector<Entry> entries;
     std::vector<uint32_t> cellStart;
     std::vector<CellEntry> cellEntries;
     std::vector<uint32_t> oversize;
     std::vector<uint32_t> rank;
     std::vector<uint32_t> fill;
-    std::vector<uint32_t> order; // entries by layer
+    std::vector<uint32_t> order;   // entries by layer
+    std::vector<uint32_t> entryOf; // by record: its entry this pass, or none
     std::vector<Found> found;
     std::vector<Found> sorted;
     std::vector<std::pair<const Pair*, TriggerEvent>> events;
@@ -570,21 +584,22 @@ uint32_t SlotHash(int32_t id, size_t mask)
 }
 
 /// The records in the order of this pass's list: those of colliders listed last time carried over, new ones empty.
-void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders);
+/// True when the list is the last pass's, so that its records stand where they stood.
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders);
 
 uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c);
 } // namespace
 
 namespace
 {
-void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders)
+bool KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& colliders)
 {
     std::vector<Record>& records = s.records;
     bool same = records.size() == colliders.size();
     for (size_t k = 0; same && k < colliders.size(); ++k)
         same = records[k].collider == colliders[k] && records[k].id == colliders[k]->InstanceId();
     if (same)
-        return;
+        return true;
     std::vector<Record> next(colliders.size());
     for (size_t k = 0; k < colliders.size(); ++k)
     {
@@ -612,6 +627,7 @@ void KeepRecords(TriggerPass::Scratch& s, const std::vector<Collider*>& collider
             i = (i + 1) & (size - 1);
         s.recordSlots[i] = k;
     }
+    return false;
 }
 
 uint32_t RecordOf(const TriggerPass::Scratch& s, const Collider& c)
@@ -641,10 +657,11 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     std::vector<Entry>& entries = s.entries;
     entries.clear();
     ++s.pass;
-    KeepRecords(s, colliders);
+    const bool sameList = KeepRecords(s, colliders);
     std::array<uint32_t, 32> layerMeets{};
     std::array<bool, 32> knownLayers{};
     entries.reserve(colliders.size());
+    s.entryOf.assign(colliders.size(), NoRecord);
     bool byId = true; // as the physics lists them
     for (uint32_t k = 0; k < colliders.size(); ++k)
     {
@@ -656,13 +673,32 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             layerMeets[static_cast<size_t>(layer)] = ~Physics::IgnoredLayersOf(layer);
             knownLayers[static_cast<size_t>(layer)] = true;
         }
-        Reshape(r);
+        const bool kept = Reshape(r);
         // A box with a NaN edge overlaps nothing, as Bounds::Intersects answers.
         if (HasNaN(r.min) || HasNaN(r.max))
             continue;
         byId = byId && (entries.empty() || entries.back().id < r.id);
-        entries.push_back({c, r.id, layer, c->isTrigger, -1, false, 1u << layer, layerMeets[static_cast<size_t>(layer)],
-                           r.min, r.max, &r.shape, k, 0, 0, 0, 0});
+        const bool trigger = c->isTrigger;
+        const uint32_t meets = layerMeets[static_cast<size_t>(layer)];
+        // A collider that kept its shape is asked whether it moves (its chain is read once, then checked): with that
+        // and its layer, trigger flag and layer matrix as at the last pass, its pairs' answers are the last pass's.
+        int8_t moves = -1;
+        bool still = false;
+        if (kept && r.entryPass + 1 == s.pass && r.layer == layer && r.trigger == trigger && r.meets == meets)
+        {
+            const bool m = FactsOf(*c).controller || HasBody(r);
+            moves = m ? 1 : 0;
+            still = r.movesPass + 1 == s.pass && r.moves == m;
+            r.moves = m;
+            r.movesPass = s.pass;
+        }
+        r.entryPass = s.pass;
+        r.layer = layer;
+        r.trigger = trigger;
+        r.meets = meets;
+        s.entryOf[k] = static_cast<uint32_t>(entries.size());
+        entries.push_back(
+            {c, r.id, layer, trigger, moves, false, still, 1u << layer, meets, r.min, r.max, &r.shape, k, 0, 0, 0, 0});
     }
     // The exact shape test takes the two shapes in the order a sweep along the axis the boxes spread most on
     // meets them (the road's length, in a battle), as it always has; that order is only worked out in full
@@ -682,6 +718,17 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (hi[k] - lo[k] > hi[axis] - lo[axis])
                 axis = k;
     }
+    // The last pass's pairs of two still colliders stand as they were, unless the sweep's order of the two could
+    // differ (another axis, or boxes starting at one place): those, and every pair with a collider that changed,
+    // are tested again. Entries out of id order (never, as the physics lists them) carry nothing.
+    const bool carry = byId && s.axisPass + 1 == s.pass && s.axis == axis;
+    s.axis = axis;
+    s.axisPass = s.pass;
+    if (!carry)
+        for (Entry& e : entries)
+            e.still = false;
+    const auto carried = [axis](const Entry& a, const Entry& b)
+    { return a.still && b.still && Comp(a.min, axis) != Comp(b.min, axis); };
     s.rank.clear();
     const auto rankOf = [&s, &entries, axis](uint32_t entry)
     {
@@ -782,8 +829,9 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 continue;
             for (int32_t z = e.cellZ0; z <= e.cellZ1; ++z)
                 for (int32_t x = e.cellX0; x <= e.cellX1; ++x)
-                    s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x)]++] =
-                        {i, e.layerBit, e.meets, e.cellX0, e.cellZ0, e.trigger, e.min, e.max};
+                    s.cellEntries[fill[static_cast<size_t>(z) * static_cast<size_t>(grid.nx) +
+                                       static_cast<size_t>(x)]++] = {i,         e.layerBit, e.meets, e.cellX0, e.cellZ0,
+                                                                     e.trigger, e.still,    e.min,   e.max};
         }
     }
     // A pair is taken in the first cell both boxes cover, so once.
@@ -814,8 +862,10 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
                 // Taken in the order of the entries, as the pass has always compared them.
                 const CellEntry& a = p.entry < q.entry ? p : q;
                 const CellEntry& b = p.entry < q.entry ? q : p;
-                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 ||
-                    std::max(a.cellX0, b.cellX0) != x || std::max(a.cellZ0, b.cellZ0) != z)
+                if ((!a.trigger && !b.trigger) || (a.meets & b.layerBit) == 0 || std::max(a.cellX0, b.cellX0) != x ||
+                    std::max(a.cellZ0, b.cellZ0) != z)
+                    return;
+                if (a.still && b.still && Comp(a.min, axis) != Comp(b.min, axis))
                     return;
                 if (!(a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
                       a.min.z <= b.max.z && a.max.z >= b.min.z))
@@ -838,9 +888,31 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
     {
         const uint32_t o = s.oversize[k];
         for (uint32_t i = 0; i < entries.size(); ++i)
-            if (i != o && (!entries[i].oversize || i > o))
+            if (i != o && (!entries[i].oversize || i > o) && !carried(entries[o], entries[i]))
                 consider(o, i);
     }
+    if (carry)
+        for (const Pair& p : pairs)
+        {
+            // Where the last pass kept each side, when the list is the same; else by id.
+            const auto entryOf = [&entries, &s, sameList](int32_t id, uint32_t record)
+            {
+                if (sameList)
+                {
+                    const uint32_t at = record < s.entryOf.size() ? s.entryOf[record] : NoRecord;
+                    return at != NoRecord && entries[at].id == id ? at : NoRecord;
+                }
+                const auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                                 [](const Entry& e, int32_t want) { return e.id < want; });
+                return at != entries.end() && at->id == id ? static_cast<uint32_t>(at - entries.begin()) : NoRecord;
+            };
+            const uint32_t low = entryOf(p.lowId, p.lowRecord);
+            const uint32_t high = low == NoRecord ? NoRecord : entryOf(p.highId, p.highRecord);
+            if (high == NoRecord || !carried(entries[low], entries[high]) ||
+                (entries[low].moves == 0 && entries[high].moves == 0))
+                continue;
+            found.push_back({(static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId), low, high});
+        }
     if (byId)
         SortByKey(found, entries.size(), s.sorted, s.fill);
     else

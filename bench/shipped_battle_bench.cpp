@@ -1,0 +1,71 @@
+// The shipped 90 s-class battle as `zev simulate` plays it: special level 1 with automatic release from the first
+// frame, which fights until the screen's 90 s time-out (2,778 frames). Each iteration is one whole `zev simulate`
+// run in this process (packs linked from the store of unpacked packs, tables built, the battle); the figure is the
+// process's CPU time over the battle alone, as the run reports it. Goal: 20 ms (at least 4,500x real time).
+#include "app/app_arguments.h"
+#include "app/simulate.h"
+#include "engine/platform/paths.h"
+#include "testing/scoped_data_root.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+using namespace zev;
+
+constexpr double GoalMs = 20;
+
+void BM_ShippedBattleSimulated(benchmark::State& state)
+{
+    ScopedDataRoot root("zev-shipped-battle-bench");
+    std::error_code failed;
+    std::filesystem::copy(ZEV_BENCH_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive,
+                          failed);
+    if (failed)
+    {
+        state.SkipWithError("the shipped packs cannot be copied");
+        return;
+    }
+    AppArguments arguments;
+    arguments.command = AppArguments::Command::Simulate;
+    arguments.res = ZEV_BENCH_RES;
+    arguments.level = std::filesystem::path(ZEV_BENCH_RES) / "levels" / "spec1.json";
+    arguments.inputs = std::filesystem::path(ZEV_BENCH_RES) / "levels" / "inputs" / "auto_on.json";
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    double cpu = 0;
+    double wall = 0;
+    double play = 0;
+    int64_t runs = 0;
+    for (auto _ : state)
+    {
+        const SimulationReport report = RunSimulationReport(arguments, sink, sink);
+        if (!report.played || report.exit != 0)
+        {
+            state.SkipWithError("the battle did not play to its end (run zev simulate on it to see why)");
+            break;
+        }
+        state.SetIterationTime(report.battleCpuSeconds);
+        cpu += report.battleCpuSeconds;
+        wall += report.battleWallSeconds;
+        play += report.playSeconds;
+        ++runs;
+    }
+    std::fclose(sink);
+    if (runs == 0)
+        return;
+    const double meanMs = cpu / static_cast<double>(runs) * 1e3;
+    state.counters["goal_ms"] = GoalMs;
+    state.counters["of_goal"] = meanMs / GoalMs;
+    state.counters["x_real_time"] = play / cpu;
+    state.counters["wall_per_cpu"] = wall / cpu;
+    char label[64];
+    std::snprintf(label, sizeof label, "goal %.0f ms, %.2fx of goal", GoalMs, meanMs / GoalMs);
+    state.SetLabel(label);
+}
+BENCHMARK(BM_ShippedBattleSimulated)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

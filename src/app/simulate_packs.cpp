@@ -1,0 +1,246 @@
+#include "app/simulate_packs.h"
+
+#include "engine/platform/fs.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <signal.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr std::string_view RecordFile = "record";
+constexpr std::string_view FilesFolder = "files";
+constexpr std::string_view AsideMark = ".aside-";
+// Entries of other contents (other builds, other trees) untouched this long are removed when one is kept.
+constexpr auto StaleAfter = std::chrono::hours(24);
+
+struct Fnv
+{
+    uint64_t value = 0xcbf29ce484222325ull;
+    // Eight bytes a step (the packs are read whole at every run), the rest one by one.
+    void Add(std::string_view bytes)
+    {
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8)
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            value ^= word;
+            value *= 0x100000001b3ull;
+            value ^= value >> 29;
+        }
+        for (; i < bytes.size(); ++i)
+        {
+            value ^= static_cast<unsigned char>(bytes[i]);
+            value *= 0x100000001b3ull;
+        }
+    }
+    void AddNumber(uint64_t n) { Add(std::string_view(reinterpret_cast<const char*>(&n), sizeof n)); }
+};
+
+/// A folder of this user's alone, not a link: what the store reads from it is what this user wrote.
+bool IsOwnPrivateFolder(const fs::path& folder)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+/// The pack names that the list holds, as the boot reads it (".zip" lines, trailing blanks dropped).
+std::vector<std::string> ListedPacks(std::string_view listed)
+{
+    std::vector<std::string> packs;
+    for (std::size_t start = 0; start < listed.size();)
+    {
+        const std::size_t end = std::min(listed.find('\n', start), listed.size());
+        std::string entry(listed.substr(start, end - start));
+        start = end + 1;
+        while (!entry.empty() && (entry.back() == '\r' || entry.back() == ' '))
+            entry.pop_back();
+        if (!entry.empty() && entry.ends_with(".zip"))
+            packs.push_back(std::move(entry));
+    }
+    return packs;
+}
+
+/// Every regular file under `from` linked (or, across file systems, copied) to the same place under `to`; the
+/// folders made as needed. Links and other kinds of entry are not followed. False on the first failure.
+bool LinkTree(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec)
+            return false;
+        const fs::path target = to / it->path().lexically_relative(from);
+        if (fs::is_directory(status))
+            fs::create_directories(target, ec);
+        else if (fs::is_regular_file(status))
+        {
+            fs::create_hard_link(it->path(), target, ec);
+            if (ec)
+                fs::copy_file(it->path(), target, ec);
+        }
+        if (ec)
+            return false;
+    }
+    return !ec;
+}
+
+/// Whether the process of a "<key>.aside-<pid>" entry is gone.
+bool AsideOfAGoneRun(std::string_view name)
+{
+    const std::size_t at = name.find(AsideMark);
+    if (at == std::string_view::npos)
+        return false;
+    const std::string_view digits = name.substr(at + AsideMark.size());
+    pid_t pid = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return error == std::errc() && stop == digits.data() + digits.size() && pid > 0 && pid != ::getpid() &&
+           ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+} // namespace
+
+UnpackedPacksStore::UnpackedPacksStore(const fs::path& temporary)
+{
+    const fs::path own = temporary / ("zev-unpacked-packs-" + std::to_string(::getuid()));
+    if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST)
+        return;
+    if (IsOwnPrivateFolder(own))
+        folder = own;
+}
+
+std::optional<std::string> UnpackedPacksStore::KeyOf(const fs::path& streaming)
+{
+    const auto listed = Fs::ReadAllText(streaming / "localFiles.txt");
+    if (!listed)
+        return std::nullopt;
+    Fnv digest;
+    digest.Add(*listed);
+    for (const std::string& pack : ListedPacks(*listed))
+    {
+        const auto bytes = Fs::ReadAllBytes(streaming / pack);
+        if (!bytes)
+            return std::nullopt;
+        digest.AddNumber(bytes->size());
+        digest.Add(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    }
+    // Another build may unpack differently.
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::nullopt;
+    digest.AddNumber(fs::file_size(program, ec));
+    digest.AddNumber(static_cast<uint64_t>(fs::last_write_time(program, ec).time_since_epoch().count()));
+    if (ec)
+        return std::nullopt;
+    char hex[17] = {};
+    const auto [end, error] = std::to_chars(hex, hex + 16, digest.value, 16);
+    (void)error;
+    return std::string(16 - static_cast<std::size_t>(end - hex), '0') + std::string(hex, end);
+}
+
+std::optional<std::pair<std::string, std::string>> UnpackedPacksStore::Place(const std::string& key,
+                                                                             const fs::path& persistent) const
+{
+    if (!usable())
+        return std::nullopt;
+    const fs::path entry = folder / key;
+    const auto record = Fs::ReadAllText(entry / RecordFile);
+    if (!record || !IsOwnPrivateFolder(entry))
+        return std::nullopt;
+    const std::size_t newline = record->find('\n');
+    if (newline == std::string::npos || newline == 0)
+        return std::nullopt;
+    if (!LinkTree(entry / FilesFolder, persistent))
+    {
+        std::error_code ec;
+        for (fs::directory_iterator it(persistent, ec), end; !ec && it != end; it.increment(ec))
+            fs::remove_all(it->path(), ec);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    fs::last_write_time(entry, fs::file_time_type::clock::now(), ec); // in use: not stale
+    return std::pair(record->substr(0, newline), record->substr(newline + 1));
+}
+
+void UnpackedPacksStore::Keep(const std::string& key, const fs::path& persistent, const std::string& recordKey,
+                              const std::string& record) const
+{
+    if (!usable() || recordKey.empty() || recordKey.find('\n') != std::string::npos)
+        return;
+    std::error_code ec;
+    const fs::path entry = folder / key;
+    if (fs::exists(entry, ec))
+        return;
+    // Others' entries that nothing used for a day, and what runs that died left aside.
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        std::error_code timeError;
+        const auto touched = fs::last_write_time(it->path(), timeError);
+        const bool stale = name.find(AsideMark) == std::string::npos && !timeError && now - touched > StaleAfter;
+        if (stale || AsideOfAGoneRun(name))
+        {
+            std::error_code removed;
+            fs::remove_all(it->path(), removed);
+        }
+    }
+    const fs::path aside = folder / (key + std::string(AsideMark) + std::to_string(::getpid()));
+    fs::remove_all(aside, ec);
+    if (::mkdir(aside.c_str(), 0700) != 0)
+        return;
+    bool whole = true;
+    for (fs::directory_iterator it(persistent, ec), end; whole && !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("prefs.sqlite") || name.starts_with("."))
+            continue; // the run's own preferences, and the unpack's work folder
+        const fs::path target = aside / FilesFolder / name;
+        std::error_code made;
+        fs::create_directories(target.parent_path(), made);
+        const fs::file_status status = it->symlink_status(made);
+        if (made)
+            whole = false;
+        else if (fs::is_directory(status))
+            whole = LinkTree(it->path(), target);
+        else if (fs::is_regular_file(status))
+        {
+            fs::create_hard_link(it->path(), target, made);
+            if (made)
+                fs::copy_file(it->path(), target, made);
+            whole = !made;
+        }
+    }
+    // Read-only, so that a write through a run's link fails instead of changing every later run's packs.
+    for (fs::recursive_directory_iterator it(aside / FilesFolder, ec), end; whole && !ec && it != end; it.increment(ec))
+    {
+        std::error_code made;
+        if (it->symlink_status(made).type() == fs::file_type::regular)
+        {
+            fs::permissions(it->path(), fs::perms::owner_read, made);
+            whole = !made;
+        }
+    }
+    if (whole && !ec)
+        whole = static_cast<bool>(Fs::WriteAllText(aside / RecordFile, recordKey + "\n" + record));
+    // Renamed whole or not at all; a run that made the same entry meanwhile wins.
+    if (!whole || ec || ::rename(aside.c_str(), entry.c_str()) != 0)
+        fs::remove_all(aside, ec);
+}
+} // namespace zev

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zev
+{
+/// The shipped packs as a first unpack left them, kept per content so that later simulations link them instead of
+/// unpacking them again. The store is a folder of this user's in the temporary folder (mode 0700, not a link); each
+/// entry is named by a digest of the streaming folder's pack list, the listed packs' bytes and the program's file,
+/// and is made aside and renamed into place whole. Main thread.
+class UnpackedPacksStore final
+{
+public:
+    /// The store under `temporary`; unusable (every call does nothing) when its folder cannot be made safely.
+    explicit UnpackedPacksStore(const std::filesystem::path& temporary);
+
+    /// The entry's name for the packs that `streaming` lists; none when the list or a listed pack cannot be read.
+    [[nodiscard]] static std::optional<std::string> KeyOf(const std::filesystem::path& streaming);
+
+    /// Links (or copies) the entry's files into `persistent` and returns the unpack record that goes with them
+    /// (its preference key and value); none when there is no whole entry, or when placing it failed (then
+    /// `persistent` holds none of it).
+    [[nodiscard]] std::optional<std::pair<std::string, std::string>>
+    Place(const std::string& key, const std::filesystem::path& persistent) const;
+    /// Keeps the files that the unpack put into `persistent` (all but the preferences and the unpack's own work
+    /// folder) with their record, as the entry for `key`; an entry already there stays.
+    void Keep(const std::string& key, const std::filesystem::path& persistent, const std::string& recordKey,
+              const std::string& record) const;
+
+    [[nodiscard]] bool usable() const { return !folder.empty(); }
+
+private:
+    std::filesystem::path folder;
+};
+} // namespace zev
