@@ -671,16 +671,12 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     }
 }
 
-TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
+/// Each expect, page and close step of the script says it was done on the run's output, and the run played all.
+void ExpectEveryStepDone(const SessionScript& script, const CapturedRun& run)
 {
-    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
-    const auto script = ReadSessionScript(tour);
-    ASSERT_TRUE(script) << script.error().message;
-    const CapturedRun run = RunWith(tour);
-    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-    for (std::size_t i = 0; i < script->steps.size(); ++i)
+    for (std::size_t i = 0; i < script.steps.size(); ++i)
     {
-        const SessionStep& step = script->steps[i];
+        const SessionStep& step = script.steps[i];
         const std::string line = "zev: session: step " + std::to_string(i + 1) + ": ";
         const std::size_t at = run.out.find(line);
         ASSERT_NE(at, std::string::npos) << line << run.out;
@@ -701,12 +697,44 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
         }
     }
     // Each window it opens it closes again: the walk ends where it began.
-    EXPECT_NE(run.out.find("zev: session: " + std::to_string(script->steps.size()) + " steps played\n"),
+    EXPECT_NE(run.out.find("zev: session: " + std::to_string(script.steps.size()) + " steps played\n"),
               std::string::npos)
         << run.out;
+}
+
+TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
+{
+    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
+    const auto script = ReadSessionScript(tour);
+    ASSERT_TRUE(script) << script.error().message;
+    const CapturedRun run = RunWith(tour);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    ExpectEveryStepDone(*script, run);
     EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
     EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
+}
+
+TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)
+{
+    std::vector<std::filesystem::path> sessions;
+    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
+        if (entry.path().extension() == ".json" && entry.path().filename() != "tour.json")
+            sessions.push_back(entry.path());
+    std::sort(sessions.begin(), sessions.end());
+    ASSERT_FALSE(sessions.empty());
+    for (const auto& session : sessions)
+    {
+        SCOPED_TRACE(session.string());
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const auto script = ReadSessionScript(session);
+        ASSERT_TRUE(script) << script.error().message;
+        const CapturedRun run = RunWith(session);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+        ExpectEveryStepDone(*script, run);
+        EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
+    }
 }
 } // namespace
 } // namespace zev
