@@ -165,8 +165,6 @@ constexpr UnopenedWindow UnopenedWindows[] = {
     {"ui_win_mail_attachement", Unreached},
     {"ui_win_mail_content", Unreached},
     {"ui_win_maildetail", Unreached},
-    {"ui_win_mailmain", Unreached},
-    {"ui_win_main", Unreached},
     {"ui_win_mainChangePassword", Unreached},
     {"ui_win_meleedec", Unreached},
     {"ui_win_meleepvpbattleend", Unreached},
