@@ -570,6 +570,9 @@ TEST_F(SessionRunTest, ANameTypedIntoTheCreateWindowFoundsALegionAndOpensItsHome
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("requests: \"CreateLegion\" ok, \"InitLegion\" ok"), std::string::npos) << run.out;
+    // The confirmation and the outcome read as the sample language says them, not as their keys.
+    EXPECT_NE(run.out.find("zev: alert: Note: Found the legion now?\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: toast: The legion is founded.\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: session:   ui_win_legion/Window/header/name label \"PeachGarden\"\n"),
               std::string::npos)
         << run.out;
