@@ -6,6 +6,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/devstate/dev_state_handlers.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
+#include "protocol/messages/requests.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_controller.h"
@@ -56,16 +58,25 @@ std::string StepName(std::size_t index, const std::string& text)
     return "step " + std::to_string(index + 1) + " (" + text + ")";
 }
 
+/// Whether a shown label in the object's subtree reads the text, as a player picks a list's row by what it shows.
+bool ShowsText(GameObject& object, std::string_view text)
+{
+    for (ui::Label* label : object.GetComponentsInChildren<ui::Label>())
+        if (label->gameObject().activeInHierarchy() && label->isVisible() && label->text() == text)
+            return true;
+    return false;
+}
+
 /// The shown widget at a tap's path. Up to its first indexed name the path is found as the world finds it; from
 /// there each name is a shown child of the one before, "name[N]" the N-th of the children of that name, so a tap
-/// can pick one of a list's rows that all carry their template's name.
+/// can pick one of a list's rows that all carry their template's name, and "name[=TEXT]" the one that shows TEXT.
 GameObject* FindWidget(Engine& engine, std::string_view path)
 {
     const auto segments = SplitPath(path);
     if (!segments)
         return nullptr;
     std::size_t first = 0;
-    while (first < segments->size() && (*segments)[first].nth == 0)
+    while (first < segments->size() && (*segments)[first].nth == 0 && (*segments)[first].shows.empty())
         ++first;
     if (first == segments->size())
         return engine.world().Find(path);
@@ -83,8 +94,9 @@ GameObject* FindWidget(Engine& engine, std::string_view path)
         for (int32_t k = 0; k < parent.childCount() && !found; ++k)
         {
             GameObject& child = parent.GetChild(k)->gameObject();
-            if (child.name == segment.name && child.activeInHierarchy() && !child.IsPendingDestroy() &&
-                ++seen == wanted)
+            if (child.name != segment.name || !child.activeInHierarchy() || child.IsPendingDestroy())
+                continue;
+            if (segment.shows.empty() ? ++seen == wanted : ShowsText(child, segment.shows))
                 found = &child;
         }
         node = found;
@@ -282,6 +294,12 @@ const char* ActionName(SessionStep::Kind kind)
         return "page";
     case SessionStep::Kind::Show:
         return "show";
+    case SessionStep::Kind::Type:
+        return "type";
+    case SessionStep::Kind::Place:
+        return "place";
+    case SessionStep::Kind::DevState:
+        return "devState";
     }
     return "unknown";
 }
@@ -351,6 +369,12 @@ private:
             return Page(step.target, step.page, step.frames > 0 ? step.frames : maxFrames);
         case SessionStep::Kind::Show:
             return Show(step.target);
+        case SessionStep::Kind::Type:
+            return Type(step.target, step.page);
+        case SessionStep::Kind::Place:
+            return Place(step.target, step.page);
+        case SessionStep::Kind::DevState:
+            return DevState(step.state);
         }
         return MakeError("an unknown step");
     }
@@ -470,6 +494,109 @@ private:
             return MakeError("the window \"" + EscapedText(name) + "\" did not close within " +
                              std::to_string(maxFrames) + " frames");
         return "closed \"" + EscapedText(name) + "\"; current window \"" + EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Type(const std::string& path, const std::string& typed)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        GameObject* widget = FindWidget(engine, path);
+        if (!widget)
+            return MakeError("no widget \"" + EscapedText(path) + "\" is shown (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        auto* input = widget->GetComponent<ui::Input>();
+        if (!input)
+            return MakeError("\"" + EscapedText(path) + "\" is no input: nothing can be typed into it");
+        // The player selects the field, clears what it holds and types: the field validates and cuts each
+        // character as it comes.
+        const Handle<ui::Input> field(*input);
+        ui::UiSystem::For(engine).events().SetSelected(widget);
+        input->SetValue("");
+        if (field)
+            field->TypeText(typed);
+        StepUntil(
+            engine, [] { return false; }, SettleFramesAfterTap);
+        StepUntil(engine, Settled, maxFrames);
+        if (!field)
+            return "typed \"" + EscapedText(typed) + "\" into \"" + EscapedText(path) +
+                   "\", which went away; current window \"" + EscapedText(CurrentWindow()) + "\"";
+        const std::string& reads = field->value();
+        return "typed \"" + EscapedText(typed) + "\" into \"" + EscapedText(path) + "\"" +
+               (reads == typed ? std::string() : ", which the field cut to \"" + EscapedText(reads) + "\"") +
+               "; current window \"" + EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> Place(const std::string& row, const std::string& slot)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        const auto segments = SplitPath(row);
+        std::string general;
+        if (segments)
+            for (const PathSegment& segment : *segments)
+                if (!segment.shows.empty())
+                    general = std::string(segment.shows);
+        GameObject* slotWidget = FindWidget(engine, slot);
+        if (!slotWidget)
+            return MakeError("no slot \"" + EscapedText(slot) + "\" is shown (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        // A tap on a placed general's row takes him out again: a player taps only a general not yet there.
+        if (ShowsText(*slotWidget, general))
+            return "\"" + EscapedText(general) + "\" is in \"" + EscapedText(slot) + "\" already; current window \"" +
+                   EscapedText(CurrentWindow()) + "\"";
+        auto tapped = Tap(row);
+        if (!tapped)
+            return tapped;
+        slotWidget = FindWidget(engine, slot);
+        if (!slotWidget || !ShowsText(*slotWidget, general))
+            return MakeError("the slot \"" + EscapedText(slot) + "\" does not show \"" + EscapedText(general) +
+                             "\" after the tap on his row: he went into another slot or none (current window \"" +
+                             EscapedText(CurrentWindow()) + "\")");
+        return "placed \"" + EscapedText(general) + "\" into \"" + EscapedText(slot) + "\"; current window \"" +
+               EscapedText(CurrentWindow()) + "\"";
+    }
+
+    Result<std::string> DevState(const std::string& state)
+    {
+        StepUntil(engine, Settled, maxFrames);
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!facade)
+            return MakeError("no server connection to ask for a sample state");
+        enum class Answer
+        {
+            Waiting,
+            Done,
+            Refused,
+        };
+        auto answer = std::make_shared<Answer>(Answer::Waiting);
+        auto said = std::make_shared<std::string>();
+        auto request = MakeRef<ServerAccept>();
+        request->accStr = Text(state);
+        facade->ZevHttpRequest<ServerAccept, ServerAccept>(
+            Text(devserver::DevStateRequest), request,
+            [answer, said](const Ref<ServerAccept>& reply)
+            {
+                *said = reply ? reply->accStr.str() : std::string();
+                *answer = Answer::Done;
+            },
+            [answer] { *answer = Answer::Refused; }, RequestFlags{.showLoading = false, .retry = false});
+        const auto answered = [&answer] { return *answer != Answer::Waiting; };
+        StepUntil(engine, answered, maxFrames);
+        if (*answer != Answer::Done)
+            return MakeError(*answer == Answer::Refused ? "the server refused the sample state " + EscapedText(state) +
+                                                              " (only the development server sets one)"
+                                                        : "the server did not answer the sample state within " +
+                                                              std::to_string(maxFrames) + " frames");
+        // What the main data carries follows the new state, as after a new login.
+        facade->state.isInited = false;
+        auto reloaded = std::make_shared<Answer>(Answer::Waiting);
+        facade->ZevLoadMain([reloaded](const Ref<ZevMainPBResponse>&) { *reloaded = Answer::Done; },
+                            [reloaded] { *reloaded = Answer::Refused; });
+        const auto loaded = [&reloaded] { return *reloaded != Answer::Waiting; };
+        StepUntil(engine, loaded, maxFrames);
+        StepUntil(engine, Settled, maxFrames);
+        if (*reloaded != Answer::Done)
+            return MakeError("the main data did not load again after the sample state " + EscapedText(state));
+        return "the server set the sample state: " + EscapedText(*said) +
+               "; main data loaded again; current window \"" + EscapedText(CurrentWindow()) + "\"";
     }
 
     Result<std::string> Battle(const SessionStep& step, int32_t within)

@@ -4,6 +4,7 @@
 #include "devserver/store/player_store.h"
 #include "engine/platform/fs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ namespace
 // A script is a short list of steps; a bigger file is not one.
 constexpr std::uintmax_t MaxScriptBytes = 1u << 20;
 constexpr int32_t MaxWaitSeconds = 3600;
+constexpr std::string_view ActionList = "\"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", \"close\", "
+                                        "\"battle\", \"page\", \"show\", \"type\", \"place\", \"devState\"";
 
 std::string StepName(std::size_t index, const std::string& text)
 {
@@ -41,18 +44,18 @@ Result<std::string> Name(const nlohmann::json& value, const char* key)
 Result<SessionStep> ParseStep(const nlohmann::json& step)
 {
     if (!step.is_object())
-        return MakeError("a step is an object with one of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
-                         "\"close\", \"battle\", \"page\", \"show\"");
+        return MakeError("a step is an object with one of " + std::string(ActionList));
     SessionStep parsed;
     const char* action = nullptr;
     for (const auto& [key, value] : step.items())
     {
-        const char* const actions[] = {"tap", "waitFrames", "waitSeconds", "expect", "close", "battle", "page", "show"};
+        const char* const actions[] = {"tap",  "waitFrames", "waitSeconds", "expect", "close",   "battle",
+                                       "page", "show",       "type",        "place",  "devState"};
         const char* named = nullptr;
         for (const char* candidate : actions)
             if (key == candidate)
                 named = candidate;
-        if (key == "within" || key == "note")
+        if (key == "within" || key == "note" || key == "text" || key == "slot")
             continue;
         if (!named)
             return MakeError("unknown key \"" + EscapedText(key) + "\"");
@@ -61,8 +64,7 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         action = named;
     }
     if (!action)
-        return MakeError("no action: a step has one of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
-                         "\"close\", \"battle\", \"page\", \"show\"");
+        return MakeError("no action: a step has one of " + std::string(ActionList));
     const std::string_view kind = action;
     const nlohmann::json& value = step.at(action);
     if (step.contains("within"))
@@ -76,6 +78,52 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
     }
     if (step.contains("note") && !step.at("note").is_string())
         return MakeError("\"note\" takes a text");
+    if (step.contains("text") != (kind == "type"))
+        return MakeError(kind == "type" ? "\"type\" takes its \"text\": what the player types"
+                                        : "\"text\" goes only with \"type\"");
+    if (step.contains("slot") != (kind == "place"))
+        return MakeError(kind == "place" ? "\"place\" takes its \"slot\": the path of the slot the general goes into"
+                                         : "\"slot\" goes only with \"place\"");
+    if (kind == "type" || kind == "place")
+    {
+        auto path = Name(value, action);
+        if (!path)
+            return path.error();
+        auto split = SplitPath(*path);
+        if (!split)
+            return split.error();
+        if (kind == "place" && std::none_of(split->begin(), split->end(),
+                                            [](const PathSegment& segment) { return !segment.shows.empty(); }))
+            return MakeError("\"place\" picks the general's row by what it shows: a path with \"name[=TEXT]\"");
+        parsed.target = std::move(*path);
+        if (kind == "type")
+        {
+            if (!step.at("text").is_string())
+                return MakeError("\"text\" takes a text");
+            parsed.kind = SessionStep::Kind::Type;
+            parsed.page = step.at("text").get<std::string>();
+        }
+        else
+        {
+            auto slot = Name(step.at("slot"), "slot");
+            if (!slot)
+                return slot.error();
+            if (auto split = SplitPath(*slot); !split)
+                return split.error();
+            parsed.kind = SessionStep::Kind::Place;
+            parsed.page = std::move(*slot);
+        }
+        return parsed;
+    }
+    if (kind == "devState")
+    {
+        if (!value.is_object() || value.empty())
+            return MakeError("\"devState\" takes an object of sample state for the development server, such as "
+                             "{\"legion\": \"NAME\"}");
+        parsed.kind = SessionStep::Kind::DevState;
+        parsed.state = value.dump();
+        return parsed;
+    }
     if (kind == "tap" || kind == "expect" || kind == "close" || kind == "show")
     {
         auto name = Name(value, action);
@@ -198,10 +246,31 @@ Result<std::vector<PathSegment>> SplitPath(std::string_view path)
     std::vector<PathSegment> segments;
     while (true)
     {
-        const std::size_t slash = path.find('/');
+        // A row's text may hold a "/": "[=" runs to the "]" that ends the path or stands before one.
+        std::size_t slash = path.find('/');
+        if (const std::size_t content = path.find("[="); content != std::string_view::npos && content < slash)
+        {
+            std::size_t close = path.find(']', content + 2);
+            while (close != std::string_view::npos && close + 1 < path.size() && path[close + 1] != '/')
+                close = path.find(']', close + 1);
+            if (close == std::string_view::npos)
+                return MakeError("\"" + std::string(path) + "\" has a \"[=\" without its \"]\"");
+            slash = close + 1 < path.size() ? close + 1 : std::string_view::npos;
+        }
         std::string_view text = path.substr(0, slash);
         PathSegment segment{text};
-        if (const std::size_t open = text.find('['); open != std::string_view::npos)
+        if (text.find("[=") != std::string_view::npos)
+        {
+            const std::size_t open = text.find("[=");
+            if (open == 0)
+                return MakeError("\"" + std::string(text) + "\" is no name nor \"name[=TEXT]\"");
+            if (open + 3 == text.size())
+                return MakeError("\"" + std::string(text) + "\" names no text: \"name[=TEXT]\" takes a non-empty TEXT");
+            if (segments.empty())
+                return MakeError("the first name of a path picks no child: \"" + std::string(text) + "\"");
+            segment = {text.substr(0, open), 0, text.substr(open + 2, text.size() - open - 3)};
+        }
+        else if (const std::size_t open = text.find('['); open != std::string_view::npos)
         {
             const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
             int32_t nth = 0;

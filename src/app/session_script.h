@@ -29,15 +29,20 @@ struct SessionStep
         Battle,      ///< "battle": {"daguan", "xiaoguan"}: the stage through the launcher, until its end window
         Page,        ///< "page": "<window>/<page>": a page inside an open window shown within "within" frames
         Show,        ///< "show": a window by name, which must be open: its shown widgets printed
+        Type,        ///< "type": the input at a path, its text replaced by "text" as a player types it
+        Place,       ///< "place": a general's row ("name[=TEXT]" in its path) tapped into the formation: the
+                     ///< "slot" must then show TEXT
+        DevState,    ///< "devState": an object of sample state the development server sets for the player
     };
     Kind kind = Kind::WaitFrames;
     std::string target; ///< the path or the window's name; of Page, the window's name
-    std::string page;   ///< of Page: the page object's name
+    std::string page;   ///< of Page: the page object's name; of Place: the slot's path; of Type: the text typed
     int32_t frames = 0; ///< of WaitFrames; the bound of Expect and Battle (0: the run's own bound)
     double seconds = 0; ///< of WaitSeconds
     int32_t daguan = 0;
     int32_t xiaoguan = 0;
-    std::string text; ///< the step as written, for messages
+    std::string text;  ///< the step as written, for messages
+    std::string state; ///< of DevState: the object as JSON text, as the request carries it
 };
 
 /// What the script's "server" object asks of the in-process development server: the role this run creates
@@ -60,13 +65,16 @@ inline constexpr int32_t MaxSessionFrames = 108000;
 /// Arrays and objects of a script nest no deeper: a script is a list of flat steps.
 inline constexpr int32_t MaxSessionNesting = 16;
 
-/// One segment of a tap's path: a name, and of "name[N]" the N-th (from 1) shown child of that name.
+/// One segment of a tap's path: a name, and of "name[N]" the N-th (from 1) shown child of that name; of
+/// "name[=TEXT]" the first shown child of that name with a shown label reading TEXT (a list's row by its content).
 struct PathSegment
 {
     std::string_view name;
-    int32_t nth = 0; ///< 0: no index written
+    int32_t nth = 0;        ///< 0: no index written
+    std::string_view shows; ///< of "name[=TEXT]": TEXT; empty otherwise
 };
-/// The segments of a tap's path; an error naming the segment that is no name nor "name[N]".
+/// The segments of a tap's path; an error naming the segment that is no name nor "name[N]" nor "name[=TEXT]".
+/// TEXT runs to the first "]" that ends the path or stands before a "/", so it may hold a "/".
 [[nodiscard]] Result<std::vector<PathSegment>> SplitPath(std::string_view path);
 
 /// Reads {"server": {...}, "steps": [...]}; an error that names the step (its index from 1 and its text) and what is

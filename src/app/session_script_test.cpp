@@ -76,6 +76,21 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
         {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 0}}]})", "\"xiaoguan\" takes a whole number from 1"},
+        {R"({"steps": [{"type": "w/name"}]})", "\"type\" takes its \"text\": what the player types"},
+        {R"({"steps": [{"type": "w/name", "text": 3}]})", "\"text\" takes a text"},
+        {R"({"steps": [{"tap": "w/name", "text": "x"}]})", "\"text\" goes only with \"type\""},
+        {R"({"steps": [{"type": "", "text": "x"}]})", "\"type\" takes a non-empty text"},
+        {R"({"steps": [{"place": "w/list/row[=Zhao Yun]"}]})", "\"place\" takes its \"slot\""},
+        {R"({"steps": [{"place": "w/list/row[=Zhao Yun]", "slot": ""}]})", "\"slot\" takes a non-empty text"},
+        {R"({"steps": [{"expect": "w", "slot": "w/s"}]})", "\"slot\" goes only with \"place\""},
+        {R"({"steps": [{"place": "w/list/row[2]", "slot": "w/slots/slot2"}]})",
+         "\"place\" picks the general's row by what it shows: a path with \"name[=TEXT]\""},
+        {R"({"steps": [{"devState": "legion"}]})", "\"devState\" takes an object of sample state"},
+        {R"({"steps": [{"devState": {}}]})", "\"devState\" takes an object of sample state"},
+        {R"({"steps": [{"tap": "w/grid/row[=]"}]})", "\"row[=]\" names no text"},
+        {R"({"steps": [{"tap": "w/grid/row[=Zhao Yun/Btn"}]})", "has a \"[=\" without its \"]\""},
+        {R"({"steps": [{"tap": "w[=a]/b"}]})", "the first name of a path picks no child: \"w[=a]\""},
+        {R"({"steps": [{"type": "w/grid/[=a]", "text": "x"}]})", "\"[=a]\" is no name nor \"name[=TEXT]\""},
         // Text from the file is shown escaped.
         {"{\"steps\": [{\"tap\": \"a\", \"\\u001b]0;t\": 1}]}", "unknown key \"\\x1b]0;t\""},
     };
@@ -121,6 +136,57 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[5].xiaoguan, 3);
     EXPECT_EQ(steps[5].frames, 9000);
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
+}
+
+TEST(SessionScriptTest, ThePlayersStepsReadWithTheirValues)
+{
+    const auto parsed = ParseSessionScript(R"({"steps": [
+        {"type": "ui_win_createLegion/Window/name", "text": "Peach Garden"},
+        {"type": "ui_win_createLegion/Window/dec", "text": ""},
+        {"place": "ui_win_pveformation/list/row[=Zhao Yun]", "slot": "ui_win_pveformation/slots/slot[2]"},
+        {"devState": {"legion": "Peach Garden"}}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const auto& steps = parsed->steps;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, SessionStep::Kind::Type);
+    EXPECT_EQ(steps[0].target, "ui_win_createLegion/Window/name");
+    EXPECT_EQ(steps[0].page, "Peach Garden");
+    EXPECT_EQ(steps[1].page, "") << "typing nothing clears the field";
+    EXPECT_EQ(steps[2].kind, SessionStep::Kind::Place);
+    EXPECT_EQ(steps[2].target, "ui_win_pveformation/list/row[=Zhao Yun]");
+    EXPECT_EQ(steps[2].page, "ui_win_pveformation/slots/slot[2]");
+    EXPECT_EQ(steps[3].kind, SessionStep::Kind::DevState);
+    EXPECT_EQ(steps[3].state, R"({"legion":"Peach Garden"})");
+}
+
+TEST(SessionScriptTest, ARowIsPickedByTheTextItShowsEvenWithASlashInIt)
+{
+    struct Case
+    {
+        const char* path;
+        std::vector<std::pair<std::string, std::string>> segments; // name and the text it shows
+        std::vector<int32_t> nth;
+    };
+    const Case cases[] = {
+        {"w/grid/row[=Zhao Yun]", {{"w", ""}, {"grid", ""}, {"row", "Zhao Yun"}}, {0, 0, 0}},
+        {"w/grid/row[=Zhao Yun]/Btn", {{"w", ""}, {"grid", ""}, {"row", "Zhao Yun"}, {"Btn", ""}}, {0, 0, 0, 0}},
+        {"w/grid/row[=1/2]/Btn", {{"w", ""}, {"grid", ""}, {"row", "1/2"}, {"Btn", ""}}, {0, 0, 0, 0}},
+        {"w/grid/row[=a]b]", {{"w", ""}, {"grid", ""}, {"row", "a]b"}}, {0, 0, 0}},
+        {"w/grid[2]/row[=7]", {{"w", ""}, {"grid", ""}, {"row", "7"}}, {0, 2, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const auto split = SplitPath(c.path);
+        ASSERT_TRUE(split) << split.error().message;
+        ASSERT_EQ(split->size(), c.segments.size());
+        for (std::size_t i = 0; i < split->size(); ++i)
+        {
+            EXPECT_EQ((*split)[i].name, c.segments[i].first);
+            EXPECT_EQ((*split)[i].shows, c.segments[i].second);
+            EXPECT_EQ((*split)[i].nth, c.nth[i]);
+        }
+    }
 }
 
 TEST(SessionScriptTest, ADeeplyNestedScriptIsRefusedBeforeItIsRead)
@@ -488,6 +554,85 @@ TEST_F(SessionRunTest, AToastThatATapShowsIsPrintedAsItsOwnLineBeforeTheTapsLine
         << run.out;
 }
 
+TEST_F(SessionRunTest, ANameTypedIntoTheCreateWindowFoundsALegionAndOpensItsHome)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/legion"}, {"expect": "ui_win_addLegion", "within": 300},
+        {"expect": "ui_win_LuaUILegionDesc", "within": 300}, {"tap": "ui_win_LuaUILegionDesc/Close"},
+        {"tap": "ui_win_addLegion/Window/Create"}, {"expect": "ui_win_createLegion", "within": 300},
+        {"type": "ui_win_createLegion/Window/name", "text": "PeachGarden"},
+        {"type": "ui_win_createLegion/Window/dec", "text": "WeRideAtDawn"},
+        {"tap": "ui_win_createLegion/Window/createlegion"}, {"tap": "alertview/window/sureBtn"},
+        {"expect": "ui_win_legion", "within": 300}, {"show": "ui_win_legion"},
+        {"type": "ui_win_legion/Window/header/name", "text": "x"}]})"));
+    EXPECT_NE(run.out.find("zev: session: step 7: typed \"PeachGarden\" into \"ui_win_createLegion/Window/name\"; "
+                           "current window \"ui_win_createLegion\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("requests: \"CreateLegion\" ok, \"InitLegion\" ok"), std::string::npos) << run.out;
+    // The confirmation and the outcome read as the sample language says them, not as their keys.
+    EXPECT_NE(run.out.find("zev: alert: Note: Found the legion now?\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: toast: The legion is founded.\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_legion/Window/header/name label \"PeachGarden\"\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: session:   ui_win_legion/Window/header/declaration label \"WeRideAtDawn\"\n"),
+              std::string::npos)
+        << run.out;
+    // A label takes no typing.
+    EXPECT_NE(run.err.find("step 13 ({\"text\":\"x\",\"type\":\"ui_win_legion/Window/header/name\"}) failed: "
+                           "\"ui_win_legion/Window/header/name\" is no input"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(SessionRunTest, AGeneralIsPlacedIntoTheFormationByTheRowThatShowsHisName)
+{
+    // The sample team fills three slots; a tap on a placed general's row takes him out, a second puts him in the
+    // first free slot.
+    const std::string row = "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=\u8d75\u4e91]/detail";
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/bottomwindow/Formation"}, {"expect": "ui_win_pveformation", "within": 150},
+        {"place": ")" + row + R"(", "slot": "ui_win_pveformation/Window/slots/slot2"},
+        {"tap": ")" + row + R"("}, {"waitSeconds": 1, "note": "a second tap within a tenth of a second is dropped"},
+        {"place": ")" + row + R"(", "slot": "ui_win_pveformation/Window/slots/slot2"},
+        {"tap": "ui_win_pveformation/Window/list/view/grid/ui_item_formationwujiang[=Nobody]/detail"}]})"));
+    const std::string zhaoYun = "\xe8\xb5\xb5\xe4\xba\x91";
+    EXPECT_NE(run.out.find("zev: session: step 3: \"" + zhaoYun +
+                           "\" is in \"ui_win_pveformation/Window/slots/slot2\" already"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(
+        run.out.find("zev: session: step 6: placed \"" + zhaoYun +
+                     "\" into \"ui_win_pveformation/Window/slots/slot2\"; current window \"ui_win_pveformation\""),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("step 7 ({\"tap\":\"ui_win_pveformation/Window/list/view/grid/"
+                           "ui_item_formationwujiang[=Nobody]/detail\"}) failed: no widget"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(SessionRunTest, ASampleStateOfTheDevelopmentServerPutsTheRoleInALegion)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40}, "steps": [
+        {"devState": {"legion": "PeachGarden"}},
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/legion"}, {"expect": "ui_win_legion", "within": 300},
+        {"close": "ui_win_legion"},
+        {"devState": {"vip": 3}}]})"));
+    EXPECT_NE(run.out.find("zev: session: step 1: the server set the sample state: founded the legion "
+                           "\"PeachGarden\" as its chief; main data loaded again; current window \"ui_win_main\"; "
+                           "requests: "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"devSampleState\" ok, \"syncMainInfo\" ok"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 3: window \"ui_win_legion\" open after "), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("step 5 ({\"devState\":{\"vip\":3}}) failed: the server refused the sample state "
+                           "{\"vip\":3}"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
 {
     struct Case
@@ -529,16 +674,12 @@ TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
     }
 }
 
-TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
+/// Each expect, page and close step of the script says it was done on the run's output, and the run played all.
+void ExpectEveryStepDone(const SessionScript& script, const CapturedRun& run)
 {
-    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
-    const auto script = ReadSessionScript(tour);
-    ASSERT_TRUE(script) << script.error().message;
-    const CapturedRun run = RunWith(tour);
-    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
-    for (std::size_t i = 0; i < script->steps.size(); ++i)
+    for (std::size_t i = 0; i < script.steps.size(); ++i)
     {
-        const SessionStep& step = script->steps[i];
+        const SessionStep& step = script.steps[i];
         const std::string line = "zev: session: step " + std::to_string(i + 1) + ": ";
         const std::size_t at = run.out.find(line);
         ASSERT_NE(at, std::string::npos) << line << run.out;
@@ -559,12 +700,44 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
         }
     }
     // Each window it opens it closes again: the walk ends where it began.
-    EXPECT_NE(run.out.find("zev: session: " + std::to_string(script->steps.size()) + " steps played\n"),
+    EXPECT_NE(run.out.find("zev: session: " + std::to_string(script.steps.size()) + " steps played\n"),
               std::string::npos)
         << run.out;
+}
+
+TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
+{
+    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
+    const auto script = ReadSessionScript(tour);
+    ASSERT_TRUE(script) << script.error().message;
+    const CapturedRun run = RunWith(tour);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    ExpectEveryStepDone(*script, run);
     EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
     // An entry whose fault the tour no longer shows goes, so the list names only what still waits.
     EXPECT_EQ(testing::StaleFaults(run.out + run.err, testing::TourRoad), "");
+}
+
+TEST_F(SessionRunTest, EveryOtherShippedSessionPlaysToItsEndWithoutAnUnknownFault)
+{
+    std::vector<std::filesystem::path> sessions;
+    for (const auto& entry : std::filesystem::directory_iterator("res/sessions"))
+        if (entry.path().extension() == ".json" && entry.path().filename() != "tour.json")
+            sessions.push_back(entry.path());
+    std::sort(sessions.begin(), sessions.end());
+    ASSERT_FALSE(sessions.empty());
+    for (const auto& session : sessions)
+    {
+        SCOPED_TRACE(session.string());
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        testing::PlaceShippedPacks();
+        const auto script = ReadSessionScript(session);
+        ASSERT_TRUE(script) << script.error().message;
+        const CapturedRun run = RunWith(session);
+        ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+        ExpectEveryStepDone(*script, run);
+        EXPECT_EQ(testing::UnlistedFaults(run.out + run.err, testing::TourRoad), "");
+    }
 }
 } // namespace
 } // namespace zev

@@ -32,6 +32,7 @@
 #include "devserver/city/main_data_handlers.h"
 #include "devserver/city/reward_wujiang_handlers.h"
 #include "devserver/city/services_handlers.h"
+#include "devserver/devstate/dev_state_handlers.h"
 #include "devserver/city/tavern_handlers.h"
 #include "devserver/events/donation_handlers.h"
 #include "devserver/events/event_handlers.h"
@@ -338,6 +339,7 @@ struct DevServer::Impl
                                                                  : options.carnival);
         RegisterLegionTechHandlers(table);
         RegisterLegionBossHandlers(table, options.levelFolder);
+        RegisterDevStateHandlers(table);
         composed = table.CheckOneOwnerEach();
     }
 

@@ -1,0 +1,102 @@
+#include "devserver/devstate/dev_state_handlers.h"
+#include "devserver/legion/legion_handlers.h"
+#include "devserver/server/handler_testing.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/requests.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+class DevStateHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open();
+        RegisterDevStateHandlers(table);
+        RegisterLegionHandlers(table, std::make_shared<LegionStatuses>());
+    }
+
+    /// Logs the account in as a player of the zone.
+    void Play(const char* account)
+    {
+        const int64_t id = LogIn(account);
+        PlayerState state;
+        state.nickName = account;
+        state.level = 20;
+        EXPECT_TRUE(PlayerStore(*database).Save(id, "zone1", state));
+    }
+
+    HandlerReply Set(const std::string& state)
+    {
+        ServerAccept request;
+        request.accStr = Text(state);
+        return Answer(DevStateRequest, Serialize(request));
+    }
+
+    std::string Said(const HandlerReply& reply)
+    {
+        EXPECT_FALSE(reply.IsError()) << reply.text;
+        ServerAccept said;
+        EXPECT_TRUE(ParseInto(said, reply.message));
+        return said.accStr.str();
+    }
+
+    ZevInitLegionResp Init() { return Ask<ZevInitLegionResp>("InitLegion", ServerAccept{}); }
+};
+
+TEST_F(DevStateHandlersTest, ALegionOfTheStateIsFoundedFirstAndJoinedByTheNext)
+{
+    Play("liubei");
+    ASSERT_FALSE(Init().isLegion) << "a fresh role has no legion";
+    EXPECT_EQ(Said(Set(R"({"legion": "Peach Garden"})")), "founded the legion \"Peach Garden\" as its chief");
+    const auto founded = Init();
+    ASSERT_TRUE(founded.isLegion);
+    ASSERT_TRUE(founded.legionInfo && founded.legionInfo->legionInfo);
+    EXPECT_EQ(founded.legionInfo->legionInfo->name, "Peach Garden");
+    EXPECT_EQ(Said(Set(R"({"legion": "Peach Garden"})")), "already a member of the legion \"Peach Garden\"");
+
+    Play("guanyu");
+    EXPECT_EQ(Said(Set(R"({"legion": "Peach Garden"})")), "joined the legion \"Peach Garden\" as a soldier");
+    const auto joined = Init();
+    ASSERT_TRUE(joined.isLegion);
+    EXPECT_EQ(joined.legionInfo->legionInfo->name, "Peach Garden");
+    const auto other = Set(R"({"legion": "Yellow Turbans"})");
+    EXPECT_EQ(other.code, 923) << "a member of another legion is refused";
+    EXPECT_EQ(Init().legionInfo->legionInfo->name, "Peach Garden") << "nothing changed";
+}
+
+TEST_F(DevStateHandlersTest, AStateThatDoesNotReadIsRefusedWithNothingChanged)
+{
+    Play("liubei");
+    struct Case
+    {
+        const char* state;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "a JSON object"},
+        {"{\"legion\": ", "a JSON object"},
+        {"[]", "a JSON object"},
+        {"{}", "a JSON object"},
+        {R"({"vip": 3})", "no key \"vip\""},
+        {R"({"legion": "Peach Garden", "gold": 1})", "no key \"gold\""},
+        {R"({"legion": ""})", "a legion's name of 1 to 64 bytes"},
+        {R"({"legion": 7})", "a legion's name of 1 to 64 bytes"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.state);
+        const HandlerReply refused = Set(c.state);
+        EXPECT_EQ(refused.code, 908);
+        EXPECT_NE(refused.text.find(c.why), std::string::npos) << refused.text;
+    }
+    const std::string tooLong = R"({"legion": ")" + std::string(65, 'x') + R"("})";
+    EXPECT_EQ(Set(tooLong).code, 908);
+    EXPECT_FALSE(Init().isLegion);
+}
+} // namespace
+} // namespace zev::devserver
