@@ -1,8 +1,8 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
-#include "app/fault_lines_testing.h"
 #include "app/failure_text.h"
+#include "app/fault_lines_testing.h"
 #include "app/session_script.h"
 #include "app/shipped_packs_testing.h"
 #include "devserver/city/main_data_sample.h"
@@ -34,14 +34,7 @@ namespace zev
 {
 namespace
 {
-/// A run with its two output streams kept as text.
-struct CapturedRun
-{
-    RunOutcome outcome;
-    std::string out;
-    std::string err;
-};
-
+using testing::CapturedRun;
 using testing::ReadAll;
 
 class AppRunTest : public testing::ShippedPacksTest

@@ -490,15 +490,15 @@ TEST_F(SimulateTest, AFolderThatAKilledRunLeftIsRemovedByTheNextRun)
     std::filesystem::remove_all(live);
 }
 
-Result<AppArguments> Parse(std::vector<const char*> arguments)
+Result<AppArguments> SimulateParse(std::vector<const char*> arguments)
 {
     return ParseAppArguments(arguments);
 }
 
 TEST(SimulateArgumentsTest, TakesTheLevelTheInputsTheSeedTheOutputAndTheResourceFolder)
 {
-    const auto parsed = Parse({"simulate", "--seed", "-12", "res/levels/level_1_1.json", "--inputs", "in.json", "--out",
-                               "o.json", "--res", "../res"});
+    const auto parsed = SimulateParse({"simulate", "--seed", "-12", "res/levels/level_1_1.json", "--inputs", "in.json",
+                                       "--out", "o.json", "--res", "../res"});
     ASSERT_TRUE(parsed) << parsed.error().message;
     EXPECT_EQ(parsed->command, AppArguments::Command::Simulate);
     EXPECT_EQ(parsed->level, "res/levels/level_1_1.json");
@@ -506,11 +506,11 @@ TEST(SimulateArgumentsTest, TakesTheLevelTheInputsTheSeedTheOutputAndTheResource
     EXPECT_EQ(parsed->out, "o.json");
     EXPECT_EQ(parsed->res, "../res");
     EXPECT_EQ(parsed->seed, -12);
-    const auto plain = Parse({"simulate", "l.json"});
+    const auto plain = SimulateParse({"simulate", "l.json"});
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->seed);
     EXPECT_TRUE(plain->inputs.empty());
-    EXPECT_EQ(Parse({})->command, AppArguments::Command::Run);
+    EXPECT_EQ(SimulateParse({})->command, AppArguments::Command::Run);
 }
 
 TEST(SimulateArgumentsTest, TheHelpNamesTheShippedLevelsFolderAndItsLevelsExist)
@@ -550,7 +550,7 @@ TEST(SimulateArgumentsTest, AMissingLevelABadSeedOrAnOptionOfTheOtherCommandIsNa
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.message);
-        const auto parsed = Parse(c.arguments);
+        const auto parsed = SimulateParse(c.arguments);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error().message, c.message);
     }

@@ -36,7 +36,7 @@ namespace zev
 {
 namespace
 {
-using Main = alwaysattackZevUIManager;
+using AlwaysAttackMain = alwaysattackZevUIManager;
 using End = alwaysattackbattleendZevUIManager;
 using Formation = alwaysAttackformationZevUIManager;
 
@@ -47,14 +47,14 @@ protected:
     {
         const std::filesystem::path levels =
             testing::LevelFolderLedBy(dataRoot.Root() / "always-attack-levels", "wujiang_guanyu");
-        StartLoopback("always-attack-device",
-                      [levels](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = levels;
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      nullptr);
+        StartLoopback(
+            "always-attack-device",
+            [levels](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = levels;
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            nullptr);
         MakeBattleParts();
         ASSERT_NO_FATAL_FAILURE(UseShippedContent());
         InstallModes();
@@ -101,7 +101,7 @@ TEST_F(ShippedAlwaysAttackLoopbackTest, TwoChainedBattlesCarryTheFirstOnesHealth
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     ASSERT_NE(facade, nullptr);
     ASSERT_TRUE(OpenOver("ui_win_alwaysattack"));
-    Main* main = Top<Main>();
+    AlwaysAttackMain* main = Top<AlwaysAttackMain>();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(main->initResp);
     EXPECT_EQ(main->items.size(), 5u) << "the stored run's chapters";

@@ -60,24 +60,25 @@ public:
     }
 };
 
-const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                                     {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
-                                                     {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
+const std::vector<devserver::GeneralRecord> CrossSeriesGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
+                                                                {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
 class CrossSeriesLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("cross-series-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                          o.crossPvpClock = [clock = serverClock] { return clock->load(); };
-                      },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "cross-series-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = CrossSeriesGenerals;
+                o.crossPvpClock = [clock = serverClock] { return clock->load(); };
+            },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, CrossSeriesGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -167,7 +168,8 @@ protected:
     Ref<ZevPVPFightRecordResp> Records()
     {
         Ref<ZevPVPFightRecordResp> records;
-        ZevInitCrossPVPFightRecord(*wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
+        ZevInitCrossPVPFightRecord(
+            *wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
         EXPECT_TRUE(RunUntil([&] { return records != nullptr; }));
         return records;
     }

@@ -58,23 +58,24 @@ public:
     }
 };
 
-const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                                     {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
-                                                     {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
+const std::vector<devserver::GeneralRecord> KingWindowsGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
+                                                                {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
 class KingWindowsLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("king-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                      },
-                      [](devserver::DevServer& s)
-                      { RegisterGrant(s, Generals, [](devserver::PlayerState& p) { p.level = 30; }); });
+        StartLoopback(
+            "king-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = KingWindowsGenerals;
+            },
+            [](devserver::DevServer& s)
+            { RegisterGrant(s, KingWindowsGenerals, [](devserver::PlayerState& p) { p.level = 30; }); });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -128,7 +129,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_home"; }));
         // Three formations of one general each.
         auto formations = List<Ref<ZevFormation>>::New();
-        for (const auto& general : Generals)
+        for (const auto& general : KingWindowsGenerals)
         {
             auto formation = MakeRef<ZevFormation>();
             formation->name = Text(std::to_string(formations.Count() + 1));
@@ -136,7 +137,8 @@ protected:
             formations.Add(formation);
         }
         bool saved = false;
-        ZevwangzheChangeFormation(*wrapper, formations, [&](bool ok) { saved = ok; }, nullptr);
+        ZevwangzheChangeFormation(
+            *wrapper, formations, [&](bool ok) { saved = ok; }, nullptr);
         ASSERT_TRUE(RunUntil([&] { return saved; }));
     }
     /// The king window, through the tab bar of a window beside it.
@@ -176,7 +178,8 @@ protected:
         pars.Add(Variant(opponent));
         pars.Add(Variant(wins));
         pars.Add(Variant(losses));
-        pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>{MakeRef<ZevHurtRecord>()})));
+        pars.Add(Variant::Shared(
+            std::make_shared<List<Ref<ZevHurtRecord>>>(List<Ref<ZevHurtRecord>>{MakeRef<ZevHurtRecord>()})));
         controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
                                              Text("ui_win_pvpbattleend"), pars, false, nullptr);
         EXPECT_TRUE(Idle("ui_win_pvpbattleend"));
@@ -231,7 +234,8 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     king->OnFightRecordBtnZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_fightrecord"));
     Ref<ZevPVPFightRecordResp> records;
-    ZevInitWangZheFightRecord(*wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
+    ZevInitWangZheFightRecord(
+        *wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
     ASSERT_EQ(records->records.Count(), 1u);
     const Ref<ZevFightRecord> defence = records->records[0];
@@ -256,7 +260,8 @@ TEST_F(KingWindowsLoopbackTest, AKingSeriesIsPlayedAndTheBeatenPlayerAvengesIt)
     ASSERT_TRUE(Ended(attackerId, 2, 0));
     ASSERT_TRUE(RunUntil([this] { return wrapper->state.wangZheCache->wangZheInfo->info->leaveCount == 2; }));
     records = nullptr;
-    ZevInitWangZheFightRecord(*wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
+    ZevInitWangZheFightRecord(
+        *wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
     ASSERT_EQ(records->records.Count(), 2u);
     EXPECT_TRUE(records->records[1]->revenged);

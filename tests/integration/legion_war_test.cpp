@@ -41,8 +41,8 @@ namespace zev
 {
 namespace
 {
-const std::vector<const char*> UpTeam = {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun", "wujiang_liubei",
-                                         "wujiang_zhugeliang"};
+const std::vector<const char*> LegionWarUpTeam = {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun",
+                                                  "wujiang_liubei", "wujiang_zhugeliang"};
 const std::vector<const char*> DownTeam = {"wujiang_machao", "wujiang_huangzhong", "wujiang_huangyueying",
                                            "wujiang_jiangwei", "wujiang_weiyan"};
 
@@ -51,13 +51,12 @@ class LegionWarLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("legion-war-device",
-                      {},
+        StartLoopback("legion-war-device", {},
                       [](devserver::DevServer& s)
                       {
                           std::vector<devserver::GeneralRecord> generals;
                           int32_t fight = 3000; // the upper team strongest: the list shows its first rows only
-                          for (const auto* team : {&UpTeam, &DownTeam})
+                          for (const auto* team : {&LegionWarUpTeam, &DownTeam})
                               for (const char* name : *team)
                                   generals.push_back({name, 10, 2, 0, 1, fight -= 100});
                           RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 1000; });
@@ -72,8 +71,7 @@ protected:
                                          const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                                                  std::chrono::system_clock::now().time_since_epoch())
                                                                  .count();
-                                         (void)devserver::SetLegionWarStep(context.database, zone,
-                                                                           **store.LegionOf(id),
+                                         (void)devserver::SetLegionWarStep(context.database, zone, **store.LegionOf(id),
                                                                            ZevLegionWarStep::Prepare, now,
                                                                            devserver::LegionWarRules::StepMs);
                                          return devserver::HandlerReply::Message(ServerAccept{});
@@ -89,9 +87,9 @@ protected:
         for (const char* name :
              {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_legionWar", "ui_item_wujiangTeamDetail", "ui_win_legionWarSetTeam",
-                                 "ui_item_legionWujiangTeam", "ui_win_legionWarMemberTeam",
-                                 "ui_item_playerWujiangTeam", "fx_ui_legionwar_lane"})
+        for (const char* name :
+             {"ui_win_legionWar", "ui_item_wujiangTeamDetail", "ui_win_legionWarSetTeam", "ui_item_legionWujiangTeam",
+              "ui_win_legionWarMemberTeam", "ui_item_playerWujiangTeam", "fx_ui_legionwar_lane"})
             mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIDelegate::UseMarkChangedHelper();
@@ -153,7 +151,8 @@ protected:
         debounce();
         editor->transform().Find("Window/FightBtn")->gameObject().GetComponent<UIEvent>()->OnClick();
         ASSERT_TRUE(Idle("ui_win_legionWar"));
-        ASSERT_TRUE(RunUntil([&] { return war.curAllTeamsInfo && war.curAllTeamsInfo->myUnAssignTeam.Count() > before; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return war.curAllTeamsInfo && war.curAllTeamsInfo->myUnAssignTeam.Count() > before; }));
     }
     static void Tap(const pveformationZevUIManager& screen, const std::string& name)
     {
@@ -214,7 +213,7 @@ TEST_F(LegionWarLoopbackTest, ARegisteredLegionSendsTeamsToTwoLanesAndSeesThemIn
     EXPECT_TRUE(war->myLegionWarInfo->matched);
     EXPECT_TRUE(war->teamObj->activeSelf());
 
-    AddTeam(*war, ZevLegionWarFormationPos::Up, UpTeam);
+    AddTeam(*war, ZevLegionWarFormationPos::Up, LegionWarUpTeam);
     AddTeam(*war, ZevLegionWarFormationPos::Down, DownTeam);
     ASSERT_EQ(war->curAllTeamsInfo->myUnAssignTeam.Count(), 2u);
     EXPECT_EQ(war->curAllTeamsInfo->topMyAssignTeamCount, 1);
@@ -222,7 +221,7 @@ TEST_F(LegionWarLoopbackTest, ARegisteredLegionSendsTeamsToTwoLanesAndSeesThemIn
     ASSERT_EQ(war->curAllTeamsInfo->topLegionTeam.Count(), 1u);
     EXPECT_EQ(war->curAllTeamsInfo->topLegionTeam[0]->wuJiangs.Count(), 5u);
     ASSERT_EQ(war->laneLists[0]->ZevData().Count(), 1u);
-    EXPECT_EQ(war->laneLists[0]->ZevData()[0]->name, UpTeam[0]);
+    EXPECT_EQ(war->laneLists[0]->ZevData()[0]->name, LegionWarUpTeam[0]);
 
     // The assignment window checks the teams and shows the lower lane's.
     war->CheckFormation();

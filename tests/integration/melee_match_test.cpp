@@ -54,39 +54,40 @@ public:
     }
 };
 
-const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                                     {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
-                                                     {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
+const std::vector<devserver::GeneralRecord> MeleeMatchGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                               {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
+                                                               {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
 class MeleeMatchLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("melee-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                          devserver::MeleeLastSeason last;
-                          last.score = 420;
-                          last.rank = 7;
-                          last.percent = 0.25f;
-                          last.grade = 3;
-                          last.totalWinCount = 12;
-                          last.ranking = {{"Yunchang", "3", 900, 5, 30, {Generals[0]}},
-                                          {"Yide", "2", 800, 4, 20, {Generals[1]}}};
-                          o.meleeLastSeason = last;
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, Generals,
-                                        [](devserver::PlayerState& p)
-                                        {
-                                            p.level = 40;
-                                            p.silver = 5000;
-                                        });
-                      });
+        StartLoopback(
+            "melee-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = MeleeMatchGenerals;
+                devserver::MeleeLastSeason last;
+                last.score = 420;
+                last.rank = 7;
+                last.percent = 0.25f;
+                last.grade = 3;
+                last.totalWinCount = 12;
+                last.ranking = {{"Yunchang", "3", 900, 5, 30, {MeleeMatchGenerals[0]}},
+                                {"Yide", "2", 800, 4, 20, {MeleeMatchGenerals[1]}}};
+                o.meleeLastSeason = last;
+            },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, MeleeMatchGenerals,
+                              [](devserver::PlayerState& p)
+                              {
+                                  p.level = 40;
+                                  p.silver = 5000;
+                              });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -166,8 +167,8 @@ TEST_F(MeleeMatchLoopbackTest, AMatchIsJoinedRefreshedFoughtAndReportedBackToANe
     ASSERT_LT(main->currentMeleePvpInfo->refreshCount, main->currentMeleePvpInfo->CanRefreshCount);
     main->ChangeFormation(false);
     ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo->refreshCount == 1; }));
-    ASSERT_TRUE(RunUntil([main, &first]
-                         { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
+    ASSERT_TRUE(
+        RunUntil([main, &first] { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silver - main->currentMeleePvpInfo->refreshMoney);
 
     // The fight button opens the real formation window, whose confirmation starts the battle.

@@ -55,31 +55,32 @@ public:
     }
 };
 
-const std::vector<devserver::GeneralRecord> Generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                                     {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
-                                                     {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
+const std::vector<devserver::GeneralRecord> MeleeSeriesGenerals{{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                                                {"wujiang_zhangfei", 10, 2, 0, 1, 2800},
+                                                                {"wujiang_zhaoyun", 10, 2, 0, 1, 2900}};
 
 class MeleeSeriesLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        StartLoopback("melee-series-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = Generals;
-                          o.meleeStandInFightPercents = {300, 50}; // the first opponent too strong, the next not
-                      },
-                      [](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, Generals,
-                                        [](devserver::PlayerState& p)
-                                        {
-                                            p.level = 40;
-                                            p.silver = 5000;
-                                        });
-                      });
+        StartLoopback(
+            "melee-series-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = MeleeSeriesGenerals;
+                o.meleeStandInFightPercents = {300, 50}; // the first opponent too strong, the next not
+            },
+            [](devserver::DevServer& s)
+            {
+                RegisterGrant(s, MeleeSeriesGenerals,
+                              [](devserver::PlayerState& p)
+                              {
+                                  p.level = 40;
+                                  p.silver = 5000;
+                              });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -166,8 +167,8 @@ TEST_F(MeleeSeriesLoopbackTest, ASeriesJoinsRefreshesAStrongOpponentFightsTheNex
     const std::string first = main->opponent->playerBaseInfo->playerID.str();
     ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo->refreshCount == 1; }, 1200));
     EXPECT_EQ(wrapper->HostingRefreshCount, 0);
-    ASSERT_TRUE(RunUntil([main, &first]
-                         { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
+    ASSERT_TRUE(
+        RunUntil([main, &first] { return main->opponent && main->opponent->playerBaseInfo->playerID.str() != first; }));
 
     // The countdown, then the battle with the melee formation; the launcher counts the fight.
     ASSERT_TRUE(Idle("ui_win_BattleTemp", 2400));
