@@ -1,5 +1,6 @@
 // The Lua host's costs: pb.decode of the late-game main data reply (the one main_data_bench reads),
 // a bound C++ method called from Lua, and a C++ callback into a Lua function.
+#include "bench_goal.h"
 #include "main_data_reply.h"
 #include "protocol/codec.h"
 #include "scripting/descriptor_sets.h"
@@ -98,9 +99,11 @@ void CppCallbackIntoLua(benchmark::State& state)
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"PbDecodeLateGameMainData", zev::bench::Ms(10)},
+                              {"BoundMethodCallFromLua", zev::bench::Reported()},
+                              {"CppCallbackIntoLua", zev::bench::Reported()}};
 BENCHMARK(PbDecodeLateGameMainData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundMethodCallFromLua)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CppCallbackIntoLua)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

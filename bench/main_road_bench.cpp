@@ -5,6 +5,7 @@
 // enciphering) is counted apart, and so is the process's resident memory.
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "bench_goal.h"
 #include "core/settings.h"
 #include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
@@ -79,7 +80,7 @@ void BM_MainRoadToTheMainCity(benchmark::State& state)
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
 }
+// Each figure beside its goal (bench_goal.h).
+const zev::bench::Goals goals{{"BM_MainRoadToTheMainCity", zev::bench::Reported()}};
 BENCHMARK(BM_MainRoadToTheMainCity)->Unit(benchmark::kMillisecond)->Iterations(11);
 } // namespace
-
-BENCHMARK_MAIN();
