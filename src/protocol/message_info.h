@@ -219,8 +219,8 @@ private:
     }
 
     bool parsing = true;
-    std::size_t parsed = 0;          // records alive, counted by the parse's thread during the parse
-    std::size_t records = 0;         // parsed, as the parse ended
+    std::size_t parsed = 0;           // records alive, counted by the parse's thread during the parse
+    std::size_t records = 0;          // parsed, as the parse ended
     std::atomic<std::size_t> refs{0}; // records not yet given back, from the parse's end
     char* next = nullptr;
     char* end = nullptr;
