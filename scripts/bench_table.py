@@ -68,6 +68,8 @@ def rows_of(binary_name, report, repetitions):
         seconds = b["cpu_time"] * UNITS[b.get("time_unit", "ns")]
         label = b.get("label", "").replace("|", "/")
         of_goal = b.get("of_goal")
+        if not label and of_goal is not None:  # an aggregate may come without its runs' label
+            label = f"{of_goal:.3g}x of goal"
         met = "—" if of_goal is None else ("yes" if of_goal <= 1.0 else "no")
         rows.append((binary_name, name, f"| `{binary_name}` | `{name}` | {figure(seconds)} | {label} | {met} | {load_text} |"))
     return rows
